@@ -1,0 +1,40 @@
+#include "core/errors.h"
+
+#include <cerrno>
+#include <cstring>
+
+namespace mq {
+namespace {
+
+std::string errno_message(int err, const std::string& filename) {
+    std::string msg = "[Errno " + std::to_string(err) + "] " + std::strerror(err);
+    if (!filename.empty()) msg += ": '" + filename + "'";
+    return msg;
+}
+
+}  // namespace
+
+OSError::OSError(int err, std::string filename)
+    : OSError(err, filename, errno_message(err, filename)) {}
+
+OSError::OSError(int err, std::string filename, std::string message)
+    : Error(message), errno_(err), filename_(std::move(filename)) {}
+
+FileNotFoundError::FileNotFoundError(std::string filename)
+    : OSError(ENOENT, filename, errno_message(ENOENT, filename)) {}
+
+void throw_os_error(int err, const std::string& filename) {
+    if (err == ENOENT) throw FileNotFoundError(filename);
+    throw OSError(err, filename);
+}
+
+std::string kind_name(const std::exception& e) {
+    if (const auto* err = dynamic_cast<const Error*>(&e)) return err->kind();
+    return "Exception";
+}
+
+std::string describe(const std::exception& e) {
+    return kind_name(e) + ": " + e.what();
+}
+
+}  // namespace mq
