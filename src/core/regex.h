@@ -8,7 +8,9 @@
 //   brackets (`[\s\u00a0]`, `[^\S\n]`);
 // - `\Z` is the end of the text;
 // - `(?P<name>...)`, `(?i)`, `(?i:...)` and lookahead are PCRE2 syntax already.
-// `\w`, `\b` and `\d` are Unicode-aware (letters, numbers and "_"; Nd digits).
+// `\w` / `\W` / `\b` / `\B` are spelled out as letters, numbers and "_"
+// (so a combining mark is no word character, whatever the PCRE2 version);
+// `\d` is any Nd digit. `{,n}` means `{0,n}`.
 // `$` also matches before a final "\n"; `.` excludes only "\n"; with
 // multiline, `^` matches after "\n" only.
 //
