@@ -1,7 +1,7 @@
 // Regular expressions: a thin wrapper over PCRE2 (8-bit, UTF and UCP always
-// on) that behaves like the runtime's `re` module for the patterns we use.
+// on) that behaves like Python's `re` module for the patterns we use.
 //
-// Patterns are written in the runtime's syntax and translated once when they
+// Patterns are written in Python's syntax and translated once when they
 // are compiled:
 // - `\uXXXX` / `\UXXXXXXXX` become `\x{...}`;
 // - `\s` / `\S` mean the text white-space set (text::isspace), also inside
@@ -109,7 +109,7 @@ public:
     std::optional<Match> fullmatch(std::string_view subject) const;
 
     // All non-overlapping matches, left to right; an empty match is never
-    // repeated at the same place (the runtime's finditer).
+    // repeated at the same place (as Python's finditer).
     std::vector<Match> finditer(std::string_view subject) const;
 
     // The subject with the first count matches (all when count == 0)

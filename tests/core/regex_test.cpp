@@ -107,7 +107,7 @@ TEST(Regex, SearchMatchFullmatchAndLineRules) {
     EXPECT_EQ(words(Regex("x{,2}"), "xxxxx"), (std::vector<std::string>{"xx", "xx", "x", ""}));
 }
 
-TEST(Regex, FinditerAndSubStepOverEmptyMatchesAsTheRuntime) {
+TEST(Regex, FinditerAndSubStepOverEmptyMatchesAsPython) {
     EXPECT_EQ(spans(Regex("x*"), "abxd"), "(0,0)(1,1)(2,3)(3,3)(4,4)");
     EXPECT_EQ(spans(Regex("|a"), "a"), "(0,0)(0,1)(1,1)");
     EXPECT_EQ(Regex("x*").sub("-", "abxd"), "-a-b--d-");
@@ -125,7 +125,7 @@ TEST(Regex, FinditerAndSubStepOverEmptyMatchesAsTheRuntime) {
     EXPECT_EQ(m->end_cp(), 3u);
 }
 
-TEST(Regex, PatternSyntaxOfTheRuntime) {
+TEST(Regex, PythonPatternSyntax) {
     EXPECT_TRUE(Regex(R"(\u00e9\U0001F600)").fullmatch("\u00e9\U0001f600"));
     EXPECT_TRUE(Regex(R"([\u4e00-\u9fff]+)").fullmatch("\u4e2d\u6587"));
     EXPECT_TRUE(Regex(R"((?P<a>x)(?P=a))").fullmatch("xx"));

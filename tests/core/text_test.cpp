@@ -96,7 +96,7 @@ TEST(Case, FullMappingInTheRootLocale) {
     EXPECT_EQ(length(lower("\u0130")), 2u);
 }
 
-TEST(Properties, PerCodePointAndPerTextAsTheRuntime) {
+TEST(Properties, PerCodePointAndPerTextAsPython) {
     EXPECT_TRUE(isdigit(U'\u00b2'));  // superscript: Numeric_Type Digit
     EXPECT_TRUE(isdigit(U'\u2460'));  // circled one
     EXPECT_TRUE(isdigit(U'\u0663'));
@@ -136,7 +136,7 @@ TEST(Replace, LiteralLeftToRightWithCount) {
     EXPECT_EQ(join(Strings{}, ", "), "");
 }
 
-TEST(Repr, QuotesAndEscapesAsTheRuntime) {
+TEST(Repr, QuotesAndEscapesAsPython) {
     const std::pair<std::string, const char*> cases[] = {
         {"", "''"},
         {"abc", "'abc'"},
