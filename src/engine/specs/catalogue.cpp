@@ -18,8 +18,9 @@ const StyleSpec* SpecTable::find(std::string_view key) const {
 }
 
 StyleSpec* SpecTable::find_mutable(std::string_view key) {
+    const StyleSpec* wanted = find(key);
     for (const auto& record : records_) {
-        if (find(key) == record.get()) return record.get();
+        if (record.get() == wanted) return record.get();
     }
     return nullptr;
 }

@@ -14,6 +14,7 @@
 #include <optional>
 #include <ranges>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -60,11 +61,13 @@ public:
     HeadingRules(const Map& rules);
     HeadingRules(const Map* rules);
     HeadingRules(const Value& rules);
-    template <std::ranges::input_range R>
-        requires requires(std::ranges::range_reference_t<R> e) {
-            { e.first } -> std::convertible_to<std::int64_t>;
-            { e.second } -> std::convertible_to<const HeadingLevelRule&>;
-        } && (!std::same_as<std::remove_cvref_t<R>, Map>)
+    template <class R>
+        requires std::ranges::input_range<const R> &&
+                 std::is_lvalue_reference_v<std::ranges::range_reference_t<const R>> &&
+                 requires(std::ranges::range_reference_t<const R> e) {
+                     { e.first } -> std::convertible_to<std::int64_t>;
+                     requires std::same_as<std::remove_cvref_t<decltype(e.second)>, HeadingLevelRule>;
+                 }
     HeadingRules(const R& rules) {
         for (const auto& entry : rules) {
             given_ = true;
