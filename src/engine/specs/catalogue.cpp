@@ -25,14 +25,12 @@ StyleSpec* SpecTable::find_mutable(std::string_view key) {
     return nullptr;
 }
 
-void SpecTable::add(std::string key, StyleSpec spec) {
+StyleSpec* SpecTable::add_record(StyleSpec spec) {
     records_.push_back(std::make_unique<StyleSpec>(std::move(spec)));
-    entries_.push_back({std::move(key), records_.back().get()});
+    return records_.back().get();
 }
 
-void SpecTable::add_alias(std::string alias, std::string_view target) {
-    entries_.push_back({std::move(alias), find(target)});
-}
+void SpecTable::add_entry(std::string key, const StyleSpec* spec) { entries_.push_back({std::move(key), spec}); }
 
 namespace detail {
 namespace {
@@ -318,14 +316,16 @@ SpecTable build_specs() {
                                  });
 
     SpecTable table;
-    table.add("APA-Student", std::move(apa_student));
-    table.add_alias("APA", "APA-Student");
-    table.add("APA-Professional", std::move(apa_pro));
-    table.add("MLA", mla_spec());
-    table.add("IEEE-Conference", ieee_conference_spec());
-    table.add("IEEE-Journal", ieee_journal_spec());
-    table.add("Other", other_spec());
-    table.add_alias("IEEE", "IEEE-Conference");
+    const StyleSpec* student = table.add_record(std::move(apa_student));
+    const StyleSpec* conference = table.add_record(ieee_conference_spec());
+    table.add_entry("APA", student);
+    table.add_entry("APA-Student", student);
+    table.add_entry("APA-Professional", table.add_record(std::move(apa_pro)));
+    table.add_entry("MLA", table.add_record(mla_spec()));
+    table.add_entry("IEEE-Conference", conference);
+    table.add_entry("IEEE-Journal", table.add_record(ieee_journal_spec()));
+    table.add_entry("Other", table.add_record(other_spec()));
+    table.add_entry("IEEE", conference);
 
     for (const BodyLayoutRow& row : body_layout()) {
         StyleSpec* spec = table.find_mutable(row.key);

@@ -79,10 +79,10 @@ public:
     const std::vector<Entry>& entries() const { return entries_; }
     std::size_t size() const { return entries_.size(); }
 
-    // Building: add a record under its own key, or an alias of an added key.
-    void add(std::string key, StyleSpec spec);
-    void add_alias(std::string alias, std::string_view target);
-    // The record under `key`, for the building steps only.
+    // Building: store a record, then list it under one or more keys.
+    StyleSpec* add_record(StyleSpec spec);
+    void add_entry(std::string key, const StyleSpec* spec);
+    // The stored record under `key`, for the building steps only.
     StyleSpec* find_mutable(std::string_view key);
 
 private:
