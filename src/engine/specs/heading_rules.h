@@ -4,9 +4,10 @@
 //
 // Per-level rules given by a school template, a questionnaire or an AI file
 // are plain maps (`HeadingLevelRule`): their writers put different key sets
-// into them (the comment parser adds keys outside the record, the spec
-// builder keeps absent entries) and their values are untyped, so they stay
-// dynamic values here and are read key by key into a `HeadingLevelFormat`.
+// into them (the comment parser adds keys outside the record, a target made
+// from a style guide keeps absent entries) and their values are untyped, so
+// they stay dynamic values here and are read key by key into a
+// `HeadingLevelFormat`.
 #pragma once
 
 #include <concepts>
