@@ -14,7 +14,7 @@ namespace {
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
 
-TEST(FloatRepr, ShortestRoundTripWithTheRuntimesLayout) {
+TEST(FloatRepr, ShortestRoundTripInPythonsLayout) {
     const std::pair<double, const char*> cases[] = {
         {12.0, "12.0"},
         {0.1, "0.1"},
@@ -116,7 +116,7 @@ TEST(Rounding, FloorDivisionRoundsTowardMinusInfinity) {
     EXPECT_EQ(floor_mod(7, -2), -1);
     EXPECT_EQ(float_floor_div(-7.5, 2.0), -4.0);
     EXPECT_EQ(float_mod(-7.5, 2.0), 0.5);
-    EXPECT_EQ(float_floor_div(1.0, 0.1), 9.0);  // as the runtime: 0.1 is slightly above a tenth
+    EXPECT_EQ(float_floor_div(1.0, 0.1), 9.0);  // 0.1 is slightly above a tenth
     EXPECT_THROW(floor_div(1, 0), ZeroDivisionError);
     EXPECT_THROW(float_floor_div(1.0, 0.0), ZeroDivisionError);
     EXPECT_THROW(floor_div(std::numeric_limits<int64_t>::min(), -1), OverflowError);
@@ -204,7 +204,7 @@ TEST(PyFormat, ConversionsKeepIntAndFloatApart) {
     EXPECT_EQ(py_format("%.3s|%.2d", "abcdef", 5), "abc|05");
 }
 
-TEST(PyFormat, MismatchesFailLikeTheRuntime) {
+TEST(PyFormat, MismatchesFailAsInPython) {
     EXPECT_THROW(py_format("%s %s", 1), TypeError);
     EXPECT_THROW(py_format("%s", 1, 2), TypeError);
     EXPECT_THROW(py_format("%d", "12"), TypeError);
