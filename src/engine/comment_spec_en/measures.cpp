@@ -1,5 +1,7 @@
 #include "engine/comment_spec_en/measures.h"
 
+#include <cmath>
+
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -48,7 +50,11 @@ std::optional<double> numeral_value(std::string_view numeral) {
             ascii.append(numeral.substr(at, pos - at));
         }
     }
-    return parse_float(ascii);
+    // A numeral too long for a double reads as infinity; no instruction
+    // means that, so it counts as not converting.
+    const auto value = parse_float(ascii);
+    if (value && !std::isfinite(*value)) return std::nullopt;
+    return value;
 }
 
 double require_numeral(std::string_view numeral) {

@@ -59,6 +59,12 @@ TEST(CommentMeasures, UnconvertibleIndentNumeralIsAValueError) {
     EXPECT_THROW(find_first_line_indent_in("indented . cm", 12.0), ValueError);
 }
 
+TEST(CommentMeasures, NumeralBeyondTheDoubleRangeDoesNotConvert) {
+    const std::string huge(400, '9');
+    EXPECT_FALSE(numeral_value(huge).has_value());
+    EXPECT_EQ(show(find_space_pt("space before " + huge + " pt", SP_BEFORE_RE.get())), "None");
+}
+
 TEST(CommentMeasures, SpacePoints) {
     struct Case {
         const char* text;
