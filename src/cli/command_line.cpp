@@ -75,6 +75,8 @@ std::optional<std::string> value_of(const ParsedArgs& p, const std::string& key)
     return it->second;
 }
 
+}  // namespace
+
 CommandArgs to_command_args(const ParsedArgs& parsed) {
     CommandArgs args;
     args.cmd = parsed.command;
@@ -94,6 +96,8 @@ CommandArgs to_command_args(const ParsedArgs& parsed) {
     if (cmd == "check" || cmd == "fix" || cmd == "export-schema") args.out = value_of(parsed, "out");
     return args;
 }
+
+namespace {
 
 int columns_of(const Session& session) {
     return session.columns > 0 ? session.columns : terminal_columns();
@@ -135,7 +139,7 @@ ArgParser build_parser(const Session& session) {
     add_command(top, "gui", "Launch the desktop GUI");
     add_document_arguments(add_command(top, "check", "Run a format check from the command line"), false);
     add_document_arguments(
-        add_command(top, "fix", "One-click fix: corrects formatting only, never the text"), true);
+        add_command(top, "fix", "One-click fix: changes formatting only, not the text"), true);
     add_command(top, "export-schema", "Export the AI questionnaire template")
         .add_positional({"out", "Output YAML path"});
     add_command(top, "selfcheck", std::nullopt);

@@ -47,6 +47,8 @@ using WindowLoader = std::function<std::function<void()>()>;
 
 // What a run of the command line works with besides its arguments.
 struct Session {
+    explicit Session(Console& c) : console(c) {}
+
     Console& console;
     // The name shown in synopses and error lines.
     std::string prog = "margentquire";
@@ -71,6 +73,9 @@ std::string default_template_path();
 
 // The whole grammar; looks the version up once for -V.
 ArgParser build_parser(const Session& session);
+
+// The record of a successful parse, defaults filled in and the handler set.
+CommandArgs to_command_args(const ParsedArgs& parsed);
 
 // Parses `argv` (without the program name) and runs the chosen handler.
 // With no sub-command it prints the top-level help when a console exists,

@@ -18,7 +18,7 @@ int launch(const std::vector<std::string>& argv, Console& console, const Launche
     }
     set_process_argv(recorded);
 
-    Session session{console};
+    Session session(console);
     if (!argv.empty()) session.prog = basename(argv.front());
     session.template_path = hooks.template_path.empty() ? default_template_path() : hooks.template_path;
     session.load_window = hooks.load_window;
