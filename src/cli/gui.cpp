@@ -13,6 +13,8 @@ void fatal_message(const std::string& message, Console& console) noexcept {
         if (platform::show_error_box(message, "Margent Quire")) return;
     } catch (...) {
     }
+    // Make sure no character of the message can stop it from being written.
+    console.init();
     console.write_err(message + "\n");
 }
 
