@@ -6,7 +6,9 @@
 #include "cli/platform.h"
 #include "cli/version.h"
 #include "core/fs.h"
+#include "core/numbers.h"
 #include "core/text.h"
+#include "engine/specs/catalogue.h"
 
 namespace mq::cli {
 namespace {
@@ -107,17 +109,16 @@ int columns_of(const Session& session) {
 
 const std::vector<std::string>& spec_keys() {
     // The built-in style guides, in catalogue order.
-    static const std::vector<std::string> keys = {"APA-Student",     "APA-Professional", "MLA",
-                                                  "IEEE-Conference", "IEEE-Journal",     "Other"};
+    static const std::vector<std::string> keys(specs::SPEC_ORDER.begin(), specs::SPEC_ORDER.end());
     return keys;
 }
 
 int terminal_columns() {
     if (auto columns = env_var("COLUMNS")) {
-        std::string v = text::strip(*columns);
-        bool digits = !v.empty() && v.size() < 9;
-        for (char c : v) digits = digits && c >= '0' && c <= '9';
-        if (digits && std::stoi(v) > 0) return std::stoi(v);
+        const std::string v = text::strip(*columns);
+        const bool digits = !v.empty() && v.find_first_not_of("0123456789") == std::string::npos;
+        const auto n = digits ? parse_int(v) : std::nullopt;
+        if (n && *n > 0 && *n <= 100000) return static_cast<int>(*n);
     }
     if (auto cols = platform::terminal_columns(1)) return *cols;
     return 80;
