@@ -46,6 +46,20 @@ public:
     const char* kind() const noexcept override { return "TypeError"; }
 };
 
+// Arithmetic failures: a number too large for its target kind, a division
+// by zero.
+class OverflowError : public Error {
+public:
+    using Error::Error;
+    const char* kind() const noexcept override { return "OverflowError"; }
+};
+
+class ZeroDivisionError : public Error {
+public:
+    using Error::Error;
+    const char* kind() const noexcept override { return "ZeroDivisionError"; }
+};
+
 // An operating-system failure on a file. The message reads
 // "[Errno N] <description>: '<path>'" (the path in the quoted form of
 // text::repr), or "[Errno N] <description>" without a file.

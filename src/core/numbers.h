@@ -46,21 +46,23 @@ double round_to(double x, int ndigits);
 // Nearest whole value, halves to even (10.5 -> 10, 11.5 -> 12).
 double round_half_even(double x);
 
-// round(x) as an integer, halves to even. Throws ValueError for inf, nan
-// and values outside the int64 range.
+// round(x) as an integer, halves to even. Throws ValueError for nan and
+// OverflowError for inf and values outside the int64 range.
 int64_t round_to_int(double x);
 
-// The integer part of x (int(x)): 2.7 -> 2, -3.5 -> -3. Throws ValueError
-// like round_to_int.
+// The integer part of x (int(x)): 2.7 -> 2, -3.5 -> -3. Throws like
+// round_to_int.
 int64_t trunc_to_int(double x);
 
 // Integer floor division and its remainder (a // b, a % b): the quotient is
 // rounded toward minus infinity and the remainder takes the sign of b
-// (-7 // 2 == -4, -7 % 2 == 1). Throws ValueError when b is 0.
+// (-7 // 2 == -4, -7 % 2 == 1). Throws ZeroDivisionError when b is 0 and
+// OverflowError for INT64_MIN // -1.
 int64_t floor_div(int64_t a, int64_t b);
 int64_t floor_mod(int64_t a, int64_t b);
 
-// The same for doubles (a // b, a % b on floats). Throws ValueError when b is 0.
+// The same for doubles (a // b, a % b on floats). Throws ZeroDivisionError
+// when b is 0.
 double float_floor_div(double a, double b);
 double float_mod(double a, double b);
 
@@ -167,8 +169,11 @@ private:
 //   none "None";
 // - %r: as %s, but a text in its quoted form (text::repr);
 // - %d: int, bool as 0/1, float truncated; %f %g %e: any number or bool.
-// Throws TypeError when arguments and conversions do not pair up or a number
-// conversion gets a text or none, ValueError for an unsupported conversion.
+// A precision on %s / %r cuts the text to that many code points; on %d it
+// pads with zeros. Throws TypeError when arguments and conversions do not
+// pair up or a number conversion gets a text or none, ValueError for an
+// unsupported or incomplete conversion (and %d of nan), OverflowError for %d
+// of inf.
 std::string py_format_args(std::string_view fmt, const std::vector<FmtArg>& args);
 
 template <class... Args>
