@@ -50,7 +50,8 @@ std::pair<std::string, std::string> splitext(std::string_view path);
 std::string basename(std::string_view path);
 std::string dirname(std::string_view path);
 
-// isfile and isdir follow links; exists counts anything, a dangling link included.
+// All three follow links: isfile for a regular file, isdir for a folder,
+// exists for anything (a dangling link does not exist).
 bool isfile(const std::string& path) noexcept;
 bool isdir(const std::string& path) noexcept;
 bool exists(const std::string& path) noexcept;

@@ -20,6 +20,8 @@
 #include <variant>
 #include <vector>
 
+#include "core/numbers.h"
+
 namespace mq {
 
 class Value;
@@ -164,6 +166,8 @@ public:
     Value(DateTime d) noexcept : v_(std::move(d)) {}
     Value(Bytes b) noexcept : v_(std::move(b)) {}
     Value(Set s) noexcept : v_(std::move(s)) {}
+    // An int or a float, as the Number holds it.
+    Value(const Number& n) noexcept;
 
     ValueKind kind() const noexcept { return static_cast<ValueKind>(v_.index()); }
     // "NoneType", "bool", "int", "float", "str", "list", "dict", ...
@@ -193,6 +197,9 @@ public:
     std::optional<double> as_float() const noexcept;
     // The numeric value of an int or a float (and of a bool when `accept_bool`).
     std::optional<double> as_number(bool accept_bool = false) const noexcept;
+    // An int or a float (and a bool as 0/1 when `accept_bool`) as a Number
+    // that keeps the kind.
+    std::optional<Number> to_number(bool accept_bool = false) const noexcept;
     const std::string* as_text() const noexcept;
     const List* as_list() const noexcept;
     List* as_list() noexcept;
