@@ -26,13 +26,13 @@ namespace mq::engine {
 // The sources a user chose. A source counts as given only when it is
 // non-empty (for the questionnaire: truthy).
 struct TargetSources {
-    std::optional<std::string> spec_key;
-    std::optional<std::string> template_path;  // a school template .docx
-    std::optional<std::string> ai;              // an AI questionnaire file
-    mq::Value questionnaire;                    // answers, as parsed (a map)
+    std::optional<std::string> spec_key{};
+    std::optional<std::string> template_path{};  // a school template .docx
+    std::optional<std::string> ai{};              // an AI questionnaire file
+    mq::Value questionnaire{};                    // answers, as parsed (a map)
     // Only used without a style-guide base, and only when it is exactly
     // "APA", "MLA" or "IEEE": handed to the template reader.
-    std::optional<std::string> reference_style;
+    std::optional<std::string> reference_style{};
 };
 
 // Builds the target of a school template from its path and the reference

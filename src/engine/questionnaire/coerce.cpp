@@ -132,7 +132,7 @@ std::optional<std::int64_t> answer_int(const Value& answer) {
     if (auto d = answer.as_float()) {
         try {
             return trunc_to_int(*d);
-        } catch (const ValueError&) {
+        } catch (const Error&) {  // nan, infinite or beyond int64
             return std::nullopt;
         }
     }
