@@ -113,8 +113,9 @@ void apply_columns(TargetProfile& target, const std::string& s) {
     store(target, "columns", Value(*n));
 }
 
+// Page keys do not clear: an empty text or a clear word leaves the value.
 void apply_page_key(TargetProfile& target, std::string_view key, const std::string& s) {
-    if (s.empty()) return;
+    if (one_of(CLEAR_WORDS, s)) return;
     Value value(s);
     if (one_of(PAGE_FLOAT_KEYS, key)) {
         value = parse_float_text(s);

@@ -7,6 +7,9 @@
 #include <string>
 
 #include "core/errors.h"
+#include "core/fs.h"
+#include "core/yaml.h"
+#include "engine/questionnaire/schema.h"
 
 namespace mq::engine {
 namespace {
@@ -143,6 +146,32 @@ TEST_F(AiFile, FileErrors) {
         EXPECT_TRUE(std::string(e.what()).starts_with("[Errno ")) << e.what();
     }
     EXPECT_THROW(target_from_ai(write("latin1.yaml", "font_family: Caf\xE9\n")), UnicodeDecodeError);
+}
+
+
+// The blank template the program ships for AI assistants: every schema key
+// under "filled", empty, with its help text and allowed values beside it.
+TEST_F(AiFile, ShippedTemplateCoversTheSchema) {
+    const std::string path = std::string(MQ_SOURCE_DIR) + "/data/ai_questionnaire_template.yaml";
+    const std::string text = read_text_file(path);
+    const Value doc = parse_yaml(text);
+    const mq::Map& filled = *doc.get("filled")->as_map();
+    const auto& schema = questionnaire_schema();
+    ASSERT_EQ(filled.size(), schema.size() + 1);
+    for (std::size_t i = 0; i < schema.size(); ++i) {
+        SCOPED_TRACE(schema[i].key);
+        EXPECT_EQ(filled.entries()[i].first, Value(schema[i].key));
+        EXPECT_TRUE(filled.entries()[i].second.is_none());
+        EXPECT_NE(text.find(schema[i].help), std::string::npos);
+        for (const auto& option : schema[i].options) EXPECT_NE(text.find(option), std::string::npos) << option;
+    }
+    EXPECT_EQ(filled.entries().back().first, Value("heading_formats"));
+
+    // Blank, it states nothing; filled in, it gives its answers.
+    EXPECT_TRUE(value_error(text).starts_with("No valid format fields"));
+    std::string answered = text;
+    answered.replace(answered.find("  columns:\n"), 11, "  columns: 2\n");
+    EXPECT_EQ(target_from_ai(write("answered.yaml", answered)).columns, 2);
 }
 
 }  // namespace

@@ -50,6 +50,8 @@ TEST(PageOverrides, PageKeysCompareTheTextForm) {
     edit(q, "body_alignment", "Justify");
     EXPECT_EQ(*q.page.find("font_family"), Value("Arial"));
     EXPECT_EQ(*q.page.find("body_alignment"), Value("Justify"));
+    for (const char* clear_word : {"-", "none", "\u2014", ""}) edit(q, "font_family", clear_word);
+    EXPECT_EQ(*q.page.find("font_family"), Value("Arial"));
     edit(q, "header_distance_in", nullopt);
     EXPECT_FALSE(q.page.contains("header_distance_in"));
 }
