@@ -19,7 +19,8 @@ bool one_of(const std::array<std::string_view, N>& items, std::string_view s) {
 }
 
 bool is_paper_size_name(std::string_view s) {
-    return std::any_of(PAPER_SIZES.begin(), PAPER_SIZES.end(), [&](const PaperSize& p) { return p.name == s; });
+    return std::any_of(PAPER_SIZES.begin(), PAPER_SIZES.end(),
+                       [&](const PaperSize& p) { return p.name == s; });
 }
 
 std::optional<bool> yes_no(std::string_view s) {

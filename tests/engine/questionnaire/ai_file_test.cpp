@@ -88,7 +88,8 @@ TEST_F(AiFile, ByteOrderMarkFailsJsonAndIsReadAsYaml) {
 }
 
 TEST_F(AiFile, TopLevelMustBeAMapping) {
-    const std::string prefix = "The top level of the AI config file must be an object (key-value pairs); got: ";
+    const std::string prefix =
+        "The top level of the AI config file must be an object (key-value pairs); got: ";
     EXPECT_EQ(value_error("[1, 2]"), prefix + "list");
     EXPECT_EQ(value_error("null"), prefix + "NoneType");
     EXPECT_EQ(value_error("hello"), prefix + "str");
@@ -107,14 +108,15 @@ TEST_F(AiFile, EmptyAndBlankFiles) {
 }
 
 TEST_F(AiFile, AnswersThatAreAllEmpty) {
-    EXPECT_TRUE(value_error("filled:\n  font_family: ''\n  margin_top_in:\n").starts_with(
-        "No valid format fields could be parsed from the input"));
+    EXPECT_TRUE(value_error("filled:\n  font_family: ''\n  margin_top_in:\n")
+                    .starts_with("No valid format fields could be parsed from the input"));
 }
 
 TEST_F(AiFile, NeitherJsonNorYamlIsAValueError) {
     // A YAML syntax error, two documents and an unknown tag all arrive as
     // value errors carrying the YAML reader's message.
-    for (const char* bad : {"filled: [1, 2\n", "a: 1\n---\nb: 2\n", "columns: !custom 2\n", "{\"a\": 1,}x: ]\n"}) {
+    for (const char* bad :
+         {"filled: [1, 2\n", "a: 1\n---\nb: 2\n", "columns: !custom 2\n", "{\"a\": 1,}x: ]\n"}) {
         SCOPED_TRACE(bad);
         try {
             target_from_ai(write("bad.yaml", bad));
@@ -131,7 +133,8 @@ TEST_F(AiFile, HostileNestingAndAliasesAreValueErrors) {
     for (char c = 'b'; c <= 'j'; ++c) {
         const char prev = static_cast<char>(c - 1);
         laughs += std::string(1, c) + ": &" + c + " [*" + prev + ", *" + prev + ", *" + prev + ", *" + prev +
-                  ", *" + prev + ", *" + prev + ", *" + prev + ", *" + prev + ", *" + prev + ", *" + prev + "]\n";
+                  ", *" + prev + ", *" + prev + ", *" + prev + ", *" + prev + ", *" + prev + ", *" + prev +
+                  "]\n";
     }
     EXPECT_NE(value_error(laughs), "");
 }
@@ -148,7 +151,6 @@ TEST_F(AiFile, FileErrors) {
     EXPECT_THROW(target_from_ai(write("latin1.yaml", "font_family: Caf\xE9\n")), UnicodeDecodeError);
 }
 
-
 // The blank template the program ships for AI assistants: every schema key
 // under "filled", empty, with its help text and allowed values beside it.
 TEST_F(AiFile, ShippedTemplateCoversTheSchema) {
@@ -163,7 +165,8 @@ TEST_F(AiFile, ShippedTemplateCoversTheSchema) {
         EXPECT_EQ(filled.entries()[i].first, Value(schema[i].key));
         EXPECT_TRUE(filled.entries()[i].second.is_none());
         EXPECT_NE(text.find(schema[i].help), std::string::npos);
-        for (const auto& option : schema[i].options) EXPECT_NE(text.find(option), std::string::npos) << option;
+        for (const auto& option : schema[i].options)
+            EXPECT_NE(text.find(option), std::string::npos) << option;
     }
     EXPECT_EQ(filled.entries().back().first, Value("heading_formats"));
 

@@ -57,9 +57,9 @@ struct FakeTemplate {
 class BuildTarget : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("mq_build_target_" + std::string(::testing::UnitTest::GetInstance()
-                                                                                   ->current_test_info()
-                                                                                   ->name()));
+        dir_ = fs::temp_directory_path() /
+               ("mq_build_target_" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::create_directories(dir_);
     }
     void TearDown() override { fs::remove_all(dir_); }
@@ -92,9 +92,8 @@ TEST_F(BuildTarget, NothingGiven) {
     EXPECT_FALSE(p.reference_style.has_value());
     EXPECT_FALSE(p.columns.has_value());
     // Empty texts and an empty answer map are sources not given.
-    const TargetProfile blank = build_target({.spec_key = "", .template_path = "", .ai = "",
-                                              .questionnaire = Value(mq::Map{})},
-                                             tpl.reader());
+    const TargetProfile blank = build_target(
+        {.spec_key = "", .template_path = "", .ai = "", .questionnaire = Value(mq::Map{})}, tpl.reader());
     EXPECT_EQ(blank.source, "custom");
     EXPECT_EQ(tpl.calls, 0);
 }
@@ -116,9 +115,10 @@ TEST_F(BuildTarget, AnswersOverAStyleGuide) {
 }
 
 TEST_F(BuildTarget, TemplateWinsOverAnswersWithAConflict) {
-    const TargetProfile p = build_target(
-        {.template_path = "school.docx", .questionnaire = answers(R"({"font_family": "Arial", "columns": 2})")},
-        tpl.reader());
+    const TargetProfile p =
+        build_target({.template_path = "school.docx",
+                      .questionnaire = answers(R"({"font_family": "Arial", "columns": 2})")},
+                     tpl.reader());
     EXPECT_EQ(tpl.last_path, "school.docx");
     EXPECT_EQ(*p.page.find("font_family"), Value("Calibri"));
     EXPECT_EQ(origin(p, "font_family"), "school");
@@ -126,25 +126,27 @@ TEST_F(BuildTarget, TemplateWinsOverAnswersWithAConflict) {
     EXPECT_EQ(p.columns, 2);
     EXPECT_EQ(origin(p, "columns"), "user");
     ASSERT_EQ(p.conflicts.size(), 1u);
-    EXPECT_EQ(p.conflicts[0], (SourceConflict{"font_family", {{{"user", Value("Arial")}, {"school", Value("Calibri")}}}}));
+    EXPECT_EQ(p.conflicts[0],
+              (SourceConflict{"font_family", {{{"user", Value("Arial")}, {"school", Value("Calibri")}}}}));
     EXPECT_EQ(p.source, "user+school");
     EXPECT_FALSE(p.spec_key.has_value());
 }
 
 TEST_F(BuildTarget, EqualValuesAcrossKindsDoNotConflict) {
-    const TargetProfile p = build_target({.ai = ai_file("font_size_pt: 12.0\n"),
-                                          .questionnaire = answers(R"({"font_size_pt": 12})")});
+    const TargetProfile p = build_target(
+        {.ai = ai_file("font_size_pt: 12.0\n"), .questionnaire = answers(R"({"font_size_pt": 12})")});
     EXPECT_TRUE(p.conflicts.empty());
     EXPECT_EQ(origin(p, "font_size_pt"), "ai_import");
     EXPECT_EQ(p.source, "user+ai_import");
 }
 
 TEST_F(BuildTarget, AllChannelsOverAStyleGuide) {
-    const TargetProfile p = build_target({.spec_key = "APA-Student",
-                                          .template_path = "school.docx",
-                                          .ai = ai_file("filled:\n  margin_left_in: 1.5\n  font_family: Georgia\n"),
-                                          .questionnaire = answers(R"({"margin_left_in": 1.0, "columns": 1})")},
-                                         tpl.reader());
+    const TargetProfile p =
+        build_target({.spec_key = "APA-Student",
+                      .template_path = "school.docx",
+                      .ai = ai_file("filled:\n  margin_left_in: 1.5\n  font_family: Georgia\n"),
+                      .questionnaire = answers(R"({"margin_left_in": 1.0, "columns": 1})")},
+                     tpl.reader());
     EXPECT_EQ(p.source, "spec+user+ai_import+school");
     // Every dimension names its winning origin.
     EXPECT_EQ(origin(p, "margin_top_in"), "spec");
@@ -156,10 +158,13 @@ TEST_F(BuildTarget, AllChannelsOverAStyleGuide) {
     // Real disagreements only: user 1.0 -> ai 1.5 -> school 1.25, and ai
     // Georgia -> school Calibri; the style-guide values overwritten first are none.
     ASSERT_EQ(p.conflicts.size(), 3u);
-    EXPECT_EQ(p.conflicts[0], (SourceConflict{"margin_left_in", {{{"user", Value(1.0)}, {"ai_import", Value(1.5)}}}}));
-    EXPECT_EQ(p.conflicts[1],
-              (SourceConflict{"font_family", {{{"ai_import", Value("Georgia")}, {"school", Value("Calibri")}}}}));
-    EXPECT_EQ(p.conflicts[2], (SourceConflict{"margin_left_in", {{{"ai_import", Value(1.5)}, {"school", Value(1.25)}}}}));
+    EXPECT_EQ(p.conflicts[0],
+              (SourceConflict{"margin_left_in", {{{"user", Value(1.0)}, {"ai_import", Value(1.5)}}}}));
+    EXPECT_EQ(
+        p.conflicts[1],
+        (SourceConflict{"font_family", {{{"ai_import", Value("Georgia")}, {"school", Value("Calibri")}}}}));
+    EXPECT_EQ(p.conflicts[2],
+              (SourceConflict{"margin_left_in", {{{"ai_import", Value(1.5)}, {"school", Value(1.25)}}}}));
     // The template's heading levels replace the style guide's five.
     EXPECT_EQ(p.heading_formats.size(), 2u);
     // Style notes first, then the template's.
@@ -188,7 +193,7 @@ TEST_F(BuildTarget, ReferenceStyleReachesTheTemplateOnlyWithoutBaseline) {
         std::optional<std::string> received;
     };
     const Case cases[] = {
-        {nullopt, "IEEE", "IEEE"}, {nullopt, "custom", nullopt}, {nullopt, "apa", nullopt},
+        {nullopt, "IEEE", "IEEE"}, {nullopt, "custom", nullopt},     {nullopt, "apa", nullopt},
         {"Other", "MLA", "MLA"},   {"APA-Student", "IEEE", nullopt},
     };
     for (const auto& c : cases) {
@@ -203,16 +208,19 @@ TEST_F(BuildTarget, ReferenceStyleReachesTheTemplateOnlyWithoutBaseline) {
 
 TEST_F(BuildTarget, AReaderThatFailsEndsTheBuild) {
     // The template is read first: its error wins over the missing AI file.
-    const TemplateTargetReader failing = [](const std::string&, const std::optional<std::string>&) -> TargetProfile {
+    const TemplateTargetReader failing = [](const std::string&,
+                                            const std::optional<std::string>&) -> TargetProfile {
         throw DocxReadError(cannot_read_message("not a zip file"));
     };
-    EXPECT_THROW(build_target({.template_path = "t.docx", .ai = (dir_ / "missing.yaml").string(),
+    EXPECT_THROW(build_target({.template_path = "t.docx",
+                               .ai = (dir_ / "missing.yaml").string(),
                                .questionnaire = answers(R"({"columns": 1})")},
                               failing),
                  DocxReadError);
     // The AI file is read before the answers.
-    EXPECT_THROW(build_target({.ai = (dir_ / "missing.yaml").string(), .questionnaire = answers(R"({"x": 1})")}),
-                 FileNotFoundError);
+    EXPECT_THROW(
+        build_target({.ai = (dir_ / "missing.yaml").string(), .questionnaire = answers(R"({"x": 1})")}),
+        FileNotFoundError);
     EXPECT_THROW(build_target({.questionnaire = answers(R"({"x": 1})")}), ValueError);
 }
 
@@ -228,9 +236,10 @@ TEST_F(BuildTarget, QuestionnaireMustBeAMap) {
             build_target({.questionnaire = answers(c.json)});
             ADD_FAILURE() << "no error";
         } catch (const ValueError& e) {
-            EXPECT_EQ(std::string(e.what()),
-                      std::string("The top level of the questionnaire must be an object (key-value pairs); got: ") +
-                          c.kind);
+            EXPECT_EQ(
+                std::string(e.what()),
+                std::string("The top level of the questionnaire must be an object (key-value pairs); got: ") +
+                    c.kind);
         }
     }
     // Empty values are no questionnaire at all.
@@ -239,9 +248,9 @@ TEST_F(BuildTarget, QuestionnaireMustBeAMap) {
 }
 
 TEST_F(BuildTarget, ReferenceStyleFromAnswersThenMeasuredIndent) {
-    const TargetProfile p = build_target({.template_path = "t.docx",
-                                          .questionnaire = answers(R"({"reference_style": "IEEE"})")},
-                                         tpl.reader());
+    const TargetProfile p =
+        build_target({.template_path = "t.docx", .questionnaire = answers(R"({"reference_style": "IEEE"})")},
+                     tpl.reader());
     EXPECT_EQ(p.reference_style, "IEEE");
     EXPECT_EQ(origin(p, "reference_style"), "user");
     // 0.25 from the IEEE rule ("spec") gave way to the template's 0.5.

@@ -140,11 +140,11 @@ TEST(Coerce, KeepsSchemaOrderAndSkipsUnknownAndEmptyAnswers) {
     EXPECT_TRUE(detail::coerce(questionnaire_schema(), mq::Map{}).empty());
     const mq::Map raw{
         {Value("columns"), Value(2)},
-        {Value("font_famly"), Value("Arial")},      // misspelt
+        {Value("font_famly"), Value("Arial")},         // misspelt
         {Value("heading_formats"), Value(mq::Map{})},  // not a schema key
         {Value("margin_top_in"), Value(1.0)},
-        {Value("margin_left_in"), Value("")},   // empty text: no answer
-        {Value("margin_right_in"), Value()},    // absent: no answer
+        {Value("margin_left_in"), Value("")},  // empty text: no answer
+        {Value("margin_right_in"), Value()},   // absent: no answer
     };
     const mq::Map copy = raw;
     const mq::Map out = detail::coerce(questionnaire_schema(), raw);
@@ -156,13 +156,13 @@ TEST(Coerce, KeepsSchemaOrderAndSkipsUnknownAndEmptyAnswers) {
 
 TEST(CoerceHeadingLevel, KeysAndValues) {
     const mq::Map raw{
-        {Value("Bold"), Value(true)},              // keys are case-sensitive
-        {Value("size_pt"), Value("12pt")},         // unreadable number
-        {Value("italic"), Value("nope")},          // not a yes word: false
+        {Value("Bold"), Value(true)},       // keys are case-sensitive
+        {Value("size_pt"), Value("12pt")},  // unreadable number
+        {Value("italic"), Value("nope")},   // not a yes word: false
         {Value("alignment"), Value(" Center ")},
         {Value("number_prefix"), Value("roman")},
         {Value("run_in_sep"), Value(" : ")},
-        {Value("font_family"), Value("  ")},       // empty after trimming
+        {Value("font_family"), Value("  ")},  // empty after trimming
         {Value("space_before_pt"), Value(12)},
         {Value("bold"), Value(std::int64_t{0})},
         {Value("desc"), Value("not answerable")},
@@ -170,16 +170,14 @@ TEST(CoerceHeadingLevel, KeysAndValues) {
     };
     const HeadingLevelRule out = detail::coerce_heading_level(raw);
     const mq::Map expected{
-        {Value("italic"), Value(false)},
-        {Value("alignment"), Value("center")},
-        {Value("number_prefix"), Value("roman")},
-        {Value("run_in_sep"), Value(":")},
-        {Value("space_before_pt"), Value(12.0)},
-        {Value("bold"), Value(false)},
+        {Value("italic"), Value(false)},          {Value("alignment"), Value("center")},
+        {Value("number_prefix"), Value("roman")}, {Value("run_in_sep"), Value(":")},
+        {Value("space_before_pt"), Value(12.0)},  {Value("bold"), Value(false)},
     };
     EXPECT_EQ(out, expected);
     ASSERT_EQ(out.size(), expected.size());
-    for (std::size_t i = 0; i < out.size(); ++i) EXPECT_EQ(out.entries()[i].first, expected.entries()[i].first);
+    for (std::size_t i = 0; i < out.size(); ++i)
+        EXPECT_EQ(out.entries()[i].first, expected.entries()[i].first);
     EXPECT_TRUE(out.find("space_before_pt")->is_float());
 }
 
@@ -189,10 +187,11 @@ TEST(CoerceHeadingLevel, DroppedValues) {
         Value answer;
     };
     const DropCase cases[] = {
-        {"alignment", "centre"},      {"number_prefix", "Roman"}, {"number_prefix", "none"},
-        {"number_prefix", "No"},      {"run_in_sep", ";"},        {"size_pt", "12pt"},
-        {"font_family", "  "},        {"bold", ""},               {"bold", Value()},
-        {"line_spacing", mq::List{}},
+        {"alignment", "centre"},   {"number_prefix", "Roman"},
+        {"number_prefix", "none"}, {"number_prefix", "No"},
+        {"run_in_sep", ";"},       {"size_pt", "12pt"},
+        {"font_family", "  "},     {"bold", ""},
+        {"bold", Value()},         {"line_spacing", mq::List{}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " <- " + c.answer.repr());

@@ -62,17 +62,19 @@ TEST(TemplateCounts, ThreeLineTables) {
 }
 
 TEST(TemplateCounts, NumberedEntries) {
-    EXPECT_EQ(count_numbered_entries({"[1] A. Author, Title.", "2) B. Author, Title.", "Smith, J. (2020)."}), 2u);
-    EXPECT_EQ(template_entries_numbered({"[1] A. Author, Title.", "2) B. Author, Title.", "Smith, J. (2020)."}),
-              true);
+    EXPECT_EQ(count_numbered_entries({"[1] A. Author, Title.", "2) B. Author, Title.", "Smith, J. (2020)."}),
+              2u);
+    EXPECT_EQ(
+        template_entries_numbered({"[1] A. Author, Title.", "2) B. Author, Title.", "Smith, J. (2020)."}),
+        true);
     struct Case {
         const char* entry;
         bool numbered;
     };
     const Case cases[] = {
-        {"[12] Text", true},   {"[ 3 ]\tText", true}, {"(4) Text", true},    {"5. Text", true},
-        {"6 ) Text", true},    {"  [7] Text", true},  {"[1]Text", false},    {"1.2 Section", false},
-        {"2020. Text", true},  {"Smith 1. x", false}, {"[a] Text", false},   {"\u0663. Text", true},
+        {"[12] Text", true},  {"[ 3 ]\tText", true}, {"(4) Text", true},  {"5. Text", true},
+        {"6 ) Text", true},   {"  [7] Text", true},  {"[1]Text", false},  {"1.2 Section", false},
+        {"2020. Text", true}, {"Smith 1. x", false}, {"[a] Text", false}, {"\u0663. Text", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.entry);

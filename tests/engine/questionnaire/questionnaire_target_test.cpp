@@ -57,7 +57,8 @@ TEST(TargetFromDict, WrapperShapes) {
 }
 
 TEST(TargetFromDict, PageSubMapIsLiftedWhereFree) {
-    const TargetProfile p = from(R"({"page": {"font_family": "Arial", "columns": 2}, "font_family": "Calibri"})");
+    const TargetProfile p =
+        from(R"({"page": {"font_family": "Arial", "columns": 2}, "font_family": "Calibri"})");
     EXPECT_EQ(*p.page.find("font_family"), Value("Calibri"));
     EXPECT_EQ(p.columns, 2);
 }
@@ -131,7 +132,9 @@ TEST(TargetFromDict, HeadingFormats) {
                                                                                   "3": {"bold": true}}})");
     EXPECT_EQ(given.heading_levels, 2);
 
-    EXPECT_EQ(from(R"({"heading_formats": {}, "headingLevels": {"1": {"bold": true}}})").heading_formats.size(), 1u);
+    EXPECT_EQ(
+        from(R"({"heading_formats": {}, "headingLevels": {"1": {"bold": true}}})").heading_formats.size(),
+        1u);
     // A non-empty list counts as given, is no map, and hides "headingLevels".
     expect_empty_error(R"({"heading_formats": [{"bold": true}], "headingLevels": {"1": {"bold": true}}})");
 
@@ -157,14 +160,27 @@ TEST(TargetFromDict, AllowedElementValuesAndResolutionOrder) {
         "margin_top_in": 1})");
     EXPECT_EQ(p.equation_alignment, "center");
     EXPECT_EQ(p.paper_size, "A4");
-    EXPECT_EQ(resolution_keys(p),
-              (std::vector<std::string>{"margin_top_in", "font_family", "heading_levels", "columns", "paper_size",
-                                        "page_number_position", "title_page_title_bold", "abstract_bold",
-                                        "running_head_required", "caption_position_table", "table_gap_pt",
-                                        "table_lines", "equation_size_pt", "equation_alignment",
-                                        "equation_number_position", "equation_font_family",
-                                        "toc_entry_space_after_pt", "reference_style", "reference_size_pt",
-                                        "reference_hanging_indent_in", "reference_numbered"}));
+    EXPECT_EQ(resolution_keys(p), (std::vector<std::string>{"margin_top_in",
+                                                            "font_family",
+                                                            "heading_levels",
+                                                            "columns",
+                                                            "paper_size",
+                                                            "page_number_position",
+                                                            "title_page_title_bold",
+                                                            "abstract_bold",
+                                                            "running_head_required",
+                                                            "caption_position_table",
+                                                            "table_gap_pt",
+                                                            "table_lines",
+                                                            "equation_size_pt",
+                                                            "equation_alignment",
+                                                            "equation_number_position",
+                                                            "equation_font_family",
+                                                            "toc_entry_space_after_pt",
+                                                            "reference_style",
+                                                            "reference_size_pt",
+                                                            "reference_hanging_indent_in",
+                                                            "reference_numbered"}));
     EXPECT_FALSE(from(R"({"columns": 1, "equation_alignment": "right"})").equation_alignment.has_value());
 }
 

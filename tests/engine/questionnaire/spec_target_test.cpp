@@ -118,8 +118,9 @@ TEST(TargetFromSpec, OtherUnknownAndAbsent) {
     EXPECT_EQ(other.reference_style, "Other");
     EXPECT_FALSE(other.reference_hanging_indent_in.has_value());
     EXPECT_FALSE(other.reference_numbered.has_value());
-    EXPECT_EQ(resolution_keys(other),
-              (std::vector<std::string>{"reference_style", "reference_hanging_indent_in", "reference_numbered"}));
+    EXPECT_EQ(
+        resolution_keys(other),
+        (std::vector<std::string>{"reference_style", "reference_hanging_indent_in", "reference_numbered"}));
 
     const TargetProfile chicago = target_from_spec("Chicago");
     EXPECT_EQ(chicago.spec_key, "Chicago");

@@ -92,9 +92,8 @@ TEST(TargetProfile, ToDictKeysAndForms) {
     EXPECT_EQ(formats.entries()[0].first, Value("2"));
     const Value conflict = m.find("conflicts")->as_list()->at(0);
     EXPECT_EQ(*conflict.get("dim"), Value("font_family"));
-    EXPECT_EQ(*conflict.get("entries"),
-              Value(mq::List{Value(mq::List{Value("user"), Value("Arial")}),
-                             Value(mq::List{Value("school"), Value("Calibri")})}));
+    EXPECT_EQ(*conflict.get("entries"), Value(mq::List{Value(mq::List{Value("user"), Value("Arial")}),
+                                                       Value(mq::List{Value("school"), Value("Calibri")})}));
 }
 
 TEST(KeyGroups, ElementKeysAndLayout) {
