@@ -3,12 +3,14 @@
 #include <cerrno>
 #include <cstring>
 
+#include "core/text.h"
+
 namespace mq {
 namespace {
 
 std::string errno_message(int err, const std::string& filename) {
     std::string msg = "[Errno " + std::to_string(err) + "] " + std::strerror(err);
-    if (!filename.empty()) msg += ": '" + filename + "'";
+    if (!filename.empty()) msg += ": " + text::repr(filename);
     return msg;
 }
 
@@ -35,6 +37,10 @@ std::string kind_name(const std::exception& e) {
 
 std::string describe(const std::exception& e) {
     return kind_name(e) + ": " + e.what();
+}
+
+std::string repr_error(const std::exception& e) {
+    return kind_name(e) + "(" + text::repr(e.what()) + ")";
 }
 
 }  // namespace mq

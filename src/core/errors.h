@@ -46,9 +46,23 @@ public:
     const char* kind() const noexcept override { return "TypeError"; }
 };
 
+// Arithmetic failures: a number too large for its target kind, a division
+// by zero.
+class OverflowError : public Error {
+public:
+    using Error::Error;
+    const char* kind() const noexcept override { return "OverflowError"; }
+};
+
+class ZeroDivisionError : public Error {
+public:
+    using Error::Error;
+    const char* kind() const noexcept override { return "ZeroDivisionError"; }
+};
+
 // An operating-system failure on a file. The message reads
-// "[Errno N] <description>: '<path>'", or "[Errno N] <description>" without
-// a file.
+// "[Errno N] <description>: '<path>'" (the path in the quoted form of
+// text::repr), or "[Errno N] <description>" without a file.
 class OSError : public Error {
 public:
     OSError(int err, std::string filename = {});
@@ -91,5 +105,10 @@ std::string kind_name(const std::exception& e);
 
 // "Kind: message".
 std::string describe(const std::exception& e);
+
+// The quoted form of an error, its kind and message: "Kind('message')", the
+// message quoted as text::repr quotes a text (ValueError("it's") gives
+// ValueError("it's")).
+std::string repr_error(const std::exception& e);
 
 }  // namespace mq
