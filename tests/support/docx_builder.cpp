@@ -1,0 +1,1 @@
+#include "support/docx_builder.h"
