@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/numbers.h"
+
 namespace mq::engine {
 
 const PaperSize* find_paper_size(std::string_view name) noexcept {
@@ -26,6 +28,12 @@ std::optional<std::string> identify_paper_size(std::optional<double> width_in,
         }
     }
     return std::nullopt;
+}
+
+std::string describe_paper_size(std::optional<double> width_in, std::optional<double> height_in) {
+    if (auto name = identify_paper_size(width_in, height_in)) return *name;
+    if (!width_in || !height_in) return "unknown";
+    return "non-standard (" + format_fixed(*width_in, 2) + " x " + format_fixed(*height_in, 2) + " in)";
 }
 
 }  // namespace mq::engine

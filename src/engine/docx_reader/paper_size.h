@@ -44,4 +44,9 @@ std::pair<double, double> normalize_paper_dims(double width_in, double height_in
 std::optional<std::string> identify_paper_size(std::optional<double> width_in,
                                                std::optional<double> height_in) noexcept;
 
+// English name of the page: the paper name when one matches, "unknown" when a
+// side is absent, else "non-standard (W x H in)" with the width and height as
+// given (not normalised), two decimals each.
+std::string describe_paper_size(std::optional<double> width_in, std::optional<double> height_in);
+
 }  // namespace mq::engine

@@ -52,5 +52,14 @@ TEST(PaperSizes, ToleranceIsComparedOnBinaryDifferences) {
     EXPECT_EQ(normalize_paper_dims(11.0, 8.5), (std::pair<double, double>{8.5, 11.0}));
 }
 
+TEST(PaperSizes, DescribeKeepsTheGivenOrder) {
+    EXPECT_EQ(describe_paper_size(8.5, 11.0), "Letter");
+    EXPECT_EQ(describe_paper_size(7.0, 10.0), "non-standard (7.00 x 10.00 in)");
+    EXPECT_EQ(describe_paper_size(10.0, 7.0), "non-standard (10.00 x 7.00 in)");
+    EXPECT_EQ(describe_paper_size(0.0, 0.0), "non-standard (0.00 x 0.00 in)");
+    EXPECT_EQ(describe_paper_size(2.675, 3.0), "non-standard (2.67 x 3.00 in)");  // exact binary rounding
+    EXPECT_EQ(describe_paper_size(8.5, std::nullopt), "unknown");
+}
+
 }  // namespace
 }  // namespace mq::engine
