@@ -33,7 +33,8 @@ void write_resolution(docx::Document& doc, SectionCounter& sections, const Repor
         doc.add_paragraph(NO_RESOLUTION);
     } else {
         for (const auto& group : group_by_source(rep.resolution)) {
-            write_labelled_item(doc, group.source + " (" + std::to_string(group.dimensions.size()) + " items): ",
+            write_labelled_item(doc,
+                                group.source + " (" + std::to_string(group.dimensions.size()) + " items): ",
                                 join(group.dimensions, ", "));
         }
     }
@@ -63,7 +64,8 @@ void write_findings(docx::Document& doc, SectionCounter& sections, const Report&
     write_heading(doc, sections, FINDINGS_TITLE);
     for (const Finding* f : findings_for_display(rep.findings)) {
         auto para = doc.add_paragraph({}, BULLET);
-        para.add_run("[" + severity_tag(severity_name(f->severity)) + "] [" + f->dimension + "] ").set_bold(true);
+        para.add_run("[" + severity_tag(severity_name(f->severity)) + "] [" + f->dimension + "] ")
+            .set_bold(true);
         para.add_run(f->message);
         const std::string tail = expected_actual_text(*f);
         if (!tail.empty()) para.add_run(tail);

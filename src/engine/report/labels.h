@@ -34,18 +34,33 @@ struct ConflictLine {
 
 // Keys whose values are shown with the inch mark.
 inline constexpr std::array<std::string_view, 7> INCH_KEYS{
-    "margin_top_in",  "margin_bottom_in",           "margin_left_in",     "margin_right_in",
-    "reference_hanging_indent_in", "first_line_indent_in", "header_distance_in",
+    "margin_top_in",
+    "margin_bottom_in",
+    "margin_left_in",
+    "margin_right_in",
+    "reference_hanging_indent_in",
+    "first_line_indent_in",
+    "header_distance_in",
 };
 
 // Paragraph-spacing keys whose values are shown with "pt" (the equation
 // spacing keys are not among them).
 inline constexpr std::array<std::string_view, 16> POINT_SPACING_KEYS{
-    "space_before_pt",             "space_after_pt",             "reference_space_before_pt",
-    "reference_space_after_pt",    "abstract_space_before_pt",   "abstract_space_after_pt",
-    "caption_space_before_pt",     "caption_space_after_pt",     "table_space_before_pt",
-    "table_space_after_pt",        "toc_heading_space_before_pt", "toc_heading_space_after_pt",
-    "toc_entry_space_before_pt",   "toc_entry_space_after_pt",   "title_page_space_before_pt",
+    "space_before_pt",
+    "space_after_pt",
+    "reference_space_before_pt",
+    "reference_space_after_pt",
+    "abstract_space_before_pt",
+    "abstract_space_after_pt",
+    "caption_space_before_pt",
+    "caption_space_after_pt",
+    "table_space_before_pt",
+    "table_space_after_pt",
+    "toc_heading_space_before_pt",
+    "toc_heading_space_after_pt",
+    "toc_entry_space_before_pt",
+    "toc_entry_space_after_pt",
+    "title_page_space_before_pt",
     "title_page_space_after_pt",
 };
 

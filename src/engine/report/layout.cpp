@@ -53,8 +53,8 @@ std::string summary_text(const SeverityCounts& summary) {
 std::string spec_text(const Report& rep) {
     std::string_view key = meta_text(rep, "spec_key");
     if (key.empty()) key = "Other";
-    return specs::spec_display(key).value_or(std::string(key)) + "  \u00b7  Source: " +
-           std::string(meta_text(rep, "source"));
+    return specs::spec_display(key).value_or(std::string(key)) +
+           "  \u00b7  Source: " + std::string(meta_text(rep, "source"));
 }
 
 std::string expected_actual_text(const Finding& finding) {

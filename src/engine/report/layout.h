@@ -43,9 +43,7 @@ std::string join(const std::vector<std::string>& items, std::string_view sep);
 class SectionCounter {
 public:
     // "n. title" for the next section.
-    std::string next(std::string_view title) {
-        return std::to_string(++count_) + ". " + std::string(title);
-    }
+    std::string next(std::string_view title) { return std::to_string(++count_) + ". " + std::string(title); }
 
 private:
     int count_ = 0;

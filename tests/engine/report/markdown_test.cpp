@@ -14,8 +14,7 @@
 namespace mq::engine::report {
 namespace {
 
-using testing::finding;
-using testing::ReportSet;
+using sets::ReportSet;
 
 std::string golden(const std::string& name) {
     const std::string path = std::string(MQ_SOURCE_DIR) + "/tests/engine/report/golden/" + name + ".md";
@@ -26,24 +25,27 @@ std::string golden(const std::string& name) {
     return text.str();
 }
 
-Report report_of(const ReportSet& s) { return build_report(s.docx_path, s.target, DocumentProfile{}, s.findings); }
+Report report_of(const ReportSet& s) {
+    return build_report(s.docx_path, s.target, DocumentProfile{}, s.findings);
+}
 
 TEST(MarkdownReport, MatchesGoldenTexts) {
-    for (const ReportSet& s : testing::all_sets()) {
+    for (const ReportSet& s : sets::all_sets()) {
         SCOPED_TRACE(s.name);
         EXPECT_EQ(report_of(s).markdown, golden(s.name));
     }
 }
 
 TEST(MarkdownReport, RecordFields) {
-    const ReportSet s = testing::conflicts_set();
+    const ReportSet s = sets::conflicts_set();
     const Report rep = report_of(s);
 
     const std::vector<std::pair<std::string, std::string>> meta(rep.meta.begin(), rep.meta.end());
-    EXPECT_EQ(meta, (std::vector<std::pair<std::string, std::string>>{
-                        {"docx", "paper.docx"},
-                        {"source", "AI Import + School Template + General Spec + School Template + Questionnaire"},
-                        {"spec_key", "APA-Student"}}));
+    EXPECT_EQ(meta,
+              (std::vector<std::pair<std::string, std::string>>{
+                  {"docx", "paper.docx"},
+                  {"source", "AI Import + School Template + General Spec + School Template + Questionnaire"},
+                  {"spec_key", "APA-Student"}}));
     ASSERT_EQ(rep.resolution.size(), s.target.resolution.size());
     EXPECT_EQ(rep.resolution.front(), (ResolutionPair{"Top margin", "General Spec"}));
     EXPECT_EQ(rep.resolution[7], (ResolutionPair{"Column layout", "School Template"}));
@@ -54,7 +56,7 @@ TEST(MarkdownReport, RecordFields) {
 }
 
 TEST(MarkdownReport, RecordKeepsTheEngineOrderOfFindings) {
-    const ReportSet s = testing::severities_set();
+    const ReportSet s = sets::severities_set();
     const Report rep = report_of(s);
     EXPECT_EQ(rep.findings, s.findings);
     EXPECT_EQ(rep.findings.front().severity, Severity::pass);
@@ -98,7 +100,8 @@ TEST(MarkdownReport, SpecLineNamesTheKey) {
         t.spec_key = c.key;
         const Report rep = build_report("p.docx", t, DocumentProfile{}, {});
         EXPECT_EQ(meta_text(rep, "spec_key"), c.meta_key);
-        EXPECT_EQ(line_starting(rep.markdown, "- Spec: "), "- Spec: " + std::string(c.shown) + "  \u00b7  Source: Not set");
+        EXPECT_EQ(line_starting(rep.markdown, "- Spec: "),
+                  "- Spec: " + std::string(c.shown) + "  \u00b7  Source: Not set");
     }
 }
 
@@ -127,7 +130,8 @@ TEST(MarkdownReport, RunningHeadLimitOnlyForBaselinesThatWriteOne) {
         const std::string lead = "> " + std::string(LIMITS_LEAD_IN) + "\n\n- ";
         const auto at = md.find(lead);
         ASSERT_NE(at, std::string::npos);
-        const std::string first = c.listed ? std::string(RUNNING_HEAD_LIMITATION) : std::string(KNOWN_LIMITATIONS[0]);
+        const std::string first =
+            c.listed ? std::string(RUNNING_HEAD_LIMITATION) : std::string(KNOWN_LIMITATIONS[0]);
         EXPECT_EQ(md.compare(at + lead.size(), first.size(), first), 0);
         EXPECT_EQ(md.find(std::string(RUNNING_HEAD_LIMITATION)) != std::string::npos, c.listed);
     }
@@ -138,7 +142,9 @@ TEST(MarkdownReport, SpecAloneGivesOneGeneralSpecGroup) {
     ASSERT_FALSE(t.resolution.empty());
     const Report rep = build_report("p.docx", t, DocumentProfile{}, {});
     const std::string line = line_starting(rep.markdown, "- **");
-    EXPECT_EQ(line.rfind("- **General Spec** (" + std::to_string(t.resolution.size()) + " items): Top margin, ", 0), 0u)
+    EXPECT_EQ(
+        line.rfind("- **General Spec** (" + std::to_string(t.resolution.size()) + " items): Top margin, ", 0),
+        0u)
         << line;
     EXPECT_EQ(line_starting(rep.markdown, "- **", 1), "");
     EXPECT_TRUE(rep.conflicts.empty());
@@ -149,8 +155,9 @@ TEST(MarkdownReport, SectionNumbersHaveNoGaps) {
     t.conflicts.push_back({"columns", {{{"user", Value(1)}, {"school", Value(2)}}}});
     const std::string md = build_report("p.docx", t, DocumentProfile{}, {}).markdown;
     EXPECT_NE(md.find("\n## 2. Spec vs School Template / Inter-source Conflicts\n"), std::string::npos);
-    EXPECT_NE(md.find("\n- **Column layout**: Source conflict \u2192 Questionnaire 1 \u2192 School Template 2\n"),
-              std::string::npos);
+    EXPECT_NE(
+        md.find("\n- **Column layout**: Source conflict \u2192 Questionnaire 1 \u2192 School Template 2\n"),
+        std::string::npos);
     EXPECT_NE(md.find("\n## 3. Capability Boundary / Known Limitations\n"), std::string::npos);
     EXPECT_NE(md.find("\n## 4. Detailed Findings\n"), std::string::npos);
 }

@@ -1,6 +1,6 @@
 #include "engine/report/report_sets.h"
 
-namespace mq::engine::report::testing {
+namespace mq::engine::report::sets {
 
 Finding finding(std::string dimension, Severity severity, std::string message, std::string expected,
                 std::string actual) {
@@ -20,7 +20,8 @@ ReportSet severities_set() {
     ReportSet s{"severities", "C:\\papers\\my_paper *draft*.docx", TargetProfile{}, {}};
     TargetProfile& t = s.target;
     t.spec_key = "APA-Student";
-    for (const char* key : {"margin_top_in", "font_family", "font_size_pt", "line_spacing"}) t.resolution[key] = "spec";
+    for (const char* key : {"margin_top_in", "font_family", "font_size_pt", "line_spacing"})
+        t.resolution[key] = "spec";
     t.page.set(Value("margin_top_in"), Value(1.0));
     t.page.set(Value("font_family"), Value("Times New Roman"));
     t.page.set(Value("font_size_pt"), Value(12.0));
@@ -51,18 +52,19 @@ ReportSet conflicts_set() {
         t.resolution[key] = origin;
     };
     page("margin_top_in", Value(1.0), "spec");
-    page("font_size_pt", Value(11.0), "user");         // differs from the spec's 12.0
+    page("font_size_pt", Value(11.0), "user");                // differs from the spec's 12.0
     page("font_family", Value("Times New Roman"), "school");  // equals the spec
-    page("line_spacing", Value(2), "user");            // 2 equals the spec's 2.0
+    page("line_spacing", Value(2), "user");                   // 2 equals the spec's 2.0
     page("body_alignment", Value("justify"), "ai_import");
-    page("space_after_pt", Value(6.0), "user");        // differs from the spec's 0.0
+    page("space_after_pt", Value(6.0), "user");  // differs from the spec's 0.0
     t.reference_style = "MLA";
     t.resolution["reference_style"] = "school";
     t.columns = 1;
     t.resolution["columns"] = "template";
     t.table_gap_pt = 6.0;
     t.resolution["table_gap_pt"] = "spec";
-    t.conflicts.push_back({"font_family", {{{"user", Value("Arial")}, {"school", Value("Times New Roman")}}}});
+    t.conflicts.push_back(
+        {"font_family", {{{"user", Value("Arial")}, {"school", Value("Times New Roman")}}}});
     t.conflicts.push_back({"margin_left_in", {{{"ai_import", Value(1)}, {"school", Value(1.25)}}}});
     t.notes = {"Template comment ignored: \"use _nice_ fonts\"", "Line spacing taken from the questionnaire"};
 
@@ -86,6 +88,8 @@ ReportSet running_head_set() {
     return s;
 }
 
-std::vector<ReportSet> all_sets() { return {empty_set(), severities_set(), conflicts_set(), running_head_set()}; }
+std::vector<ReportSet> all_sets() {
+    return {empty_set(), severities_set(), conflicts_set(), running_head_set()};
+}
 
-}  // namespace mq::engine::report::testing
+}  // namespace mq::engine::report::sets

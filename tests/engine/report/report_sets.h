@@ -9,7 +9,7 @@
 #include "engine/policy/findings.h"
 #include "engine/questionnaire/target_profile.h"
 
-namespace mq::engine::report::testing {
+namespace mq::engine::report::sets {
 
 struct ReportSet {
     std::string name;  // also the golden file's stem
@@ -33,4 +33,4 @@ ReportSet running_head_set();
 
 std::vector<ReportSet> all_sets();
 
-}  // namespace mq::engine::report::testing
+}  // namespace mq::engine::report::sets
