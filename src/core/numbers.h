@@ -163,7 +163,7 @@ private:
     Value value_;
 };
 
-// The runtime's "fmt % args" for the conversions %s, %r, %d (also %i),
+// Python's "fmt % args" for the conversions %s, %r, %d (also %i),
 // %f / %.Nf, %g / %.Ng, %e / %.Ne and %%:
 // - %s: text as is, int as digits, float as float_repr, bool "True"/"False",
 //   none "None";

@@ -29,10 +29,13 @@ struct RegexCode {
 namespace {
 
 // Work limits of one match attempt. Real patterns on paragraph-sized texts
-// stay far below them; catastrophic backtracking hits them within a fraction
-// of a second and then counts as no match.
+// stay far below them (a group repeated 30 000 times still matches);
+// catastrophic backtracking hits the match limit within some tens of
+// milliseconds and then counts as no match. The heap limit (KiB) caps the
+// memory of deep backtracking.
 constexpr uint32_t kMatchLimit = 2'000'000;
-constexpr uint32_t kDepthLimit = 50'000;
+constexpr uint32_t kDepthLimit = 250'000;
+constexpr uint32_t kHeapLimitKiB = 64 * 1024;
 
 // Class bodies (without brackets) of the white-space set and of word
 // characters (letters, numbers, "_").
@@ -201,6 +204,7 @@ pcre2_match_context* match_context() {
         if (c == nullptr) throw std::bad_alloc();
         pcre2_set_match_limit(c, kMatchLimit);
         pcre2_set_depth_limit(c, kDepthLimit);
+        pcre2_set_heap_limit(c, kHeapLimitKiB);
         return c;
     }();
     return ctx;

@@ -1,14 +1,16 @@
 // Regular expressions: a thin wrapper over PCRE2 (8-bit, UTF and UCP always
-// on) that behaves like the runtime's `re` module for the patterns we use.
+// on) that behaves like Python's `re` module for the patterns we use.
 //
-// Patterns are written in the runtime's syntax and translated once when they
+// Patterns are written in Python's syntax and translated once when they
 // are compiled:
 // - `\uXXXX` / `\UXXXXXXXX` become `\x{...}`;
 // - `\s` / `\S` mean the text white-space set (text::isspace), also inside
 //   brackets (`[\s\u00a0]`, `[^\S\n]`);
 // - `\Z` is the end of the text;
 // - `(?P<name>...)`, `(?i)`, `(?i:...)` and lookahead are PCRE2 syntax already.
-// `\w`, `\b` and `\d` are Unicode-aware (letters, numbers and "_"; Nd digits).
+// `\w` / `\W` / `\b` / `\B` are spelled out as letters, numbers and "_"
+// (so a combining mark is no word character, whatever the PCRE2 version);
+// `\d` is any Nd digit. `{,n}` means `{0,n}`.
 // `$` also matches before a final "\n"; `.` excludes only "\n"; with
 // multiline, `^` matches after "\n" only.
 //
@@ -107,7 +109,7 @@ public:
     std::optional<Match> fullmatch(std::string_view subject) const;
 
     // All non-overlapping matches, left to right; an empty match is never
-    // repeated at the same place (the runtime's finditer).
+    // repeated at the same place (as Python's finditer).
     std::vector<Match> finditer(std::string_view subject) const;
 
     // The subject with the first count matches (all when count == 0)

@@ -1,6 +1,6 @@
 // Text is UTF-8 in std::string throughout. These helpers count, cut and
 // slice in code points, classify characters with Unicode properties, and
-// give texts the runtime's forms (white-space set, full case mapping, the
+// give texts Python-compatible forms (white-space set, full case mapping, the
 // quoted form). Invalid UTF-8 is never produced; where a function decodes
 // invalid input, each bad byte reads as U+FFFD.
 #pragma once
@@ -44,7 +44,7 @@ std::size_t cp_index(std::string_view s, std::size_t byte_pos);
 // Byte offset of code point number cp_pos (s.size() when past the end).
 std::size_t byte_offset(std::string_view s, std::size_t cp_pos);
 
-// s[start:stop] in code points, with the runtime's rules: negative indices
+// s[start:stop] in code points, with Python's slice rules: negative indices
 // count from the end, out-of-range indices clamp, no stop means the end.
 std::string slice(std::string_view s, std::int64_t start, std::optional<std::int64_t> stop = std::nullopt);
 
@@ -99,11 +99,11 @@ std::string upper(std::string_view s);
 std::string ascii_lower(std::string_view s);
 
 // ---- Character properties -------------------------------------------------------
-// The per-code-point forms test one character; the per-text forms follow the
-// runtime: isdigit / isalpha / isalnum / isdecimal / isnumeric are true when
-// the text is non-empty and every character passes; isupper (islower) is
-// true when the text has at least one cased character and none is lower
-// (upper) or title case.
+// The per-code-point forms test one character; the per-text forms follow
+// Python's str methods: isdigit / isalpha / isalnum / isdecimal / isnumeric
+// are true when the text is non-empty and every character passes; isupper
+// (islower) is true when the text has at least one cased character and none
+// is lower (upper) or title case.
 
 // Numeric_Type Decimal or Digit (so superscripts and circled digits count).
 bool isdigit(char32_t cp);
@@ -145,7 +145,7 @@ std::string replace(std::string_view s, std::string_view old, std::string_view r
 
 // ---- Quoted form ---------------------------------------------------------------------
 
-// The runtime's repr of a text: single quotes, or double quotes when the
+// Python's repr of a text: single quotes, or double quotes when the
 // text holds ' and no "; backslash doubled, the enclosing quote escaped;
 // TAB, LF, CR as \t \n \r; every other Cc, Cf, Cs, Co, Cn, Zl, Zp and Zs
 // character except SPACE as \xhh, \uhhhh or \Uhhhhhhhh (lower-case hex).

@@ -29,5 +29,12 @@ TEST(Errors, KindNamesSurviveCatchingByBase) {
     EXPECT_EQ(kind_name(std::runtime_error("x")), "Exception");
 }
 
+TEST(Errors, QuotedFormsUseTheTextQuoting) {
+    EXPECT_STREQ(FileNotFoundError("it's.json").what(), "[Errno 2] No such file or directory: \"it's.json\"");
+    EXPECT_EQ(repr_error(ValueError("bad value")), "ValueError('bad value')");
+    EXPECT_EQ(repr_error(TypeError("it's")), "TypeError(\"it's\")");
+    EXPECT_EQ(repr_error(std::runtime_error("x\ny")), "Exception('x\\ny')");
+}
+
 }  // namespace
 }  // namespace mq

@@ -1,0 +1,171 @@
+#include "core/text.h"
+
+#include <gtest/gtest.h>
+
+#include "core/errors.h"
+
+namespace mq::text {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+TEST(Utf8, StrictValidation) {
+    const std::pair<std::string, bool> cases[] = {
+        {"plain", true},
+        {"\u00e9\u4e2d\U0001f600", true},
+        {"\xc3", false},              // truncated
+        {"\xc0\xaf", false},          // overlong "/"
+        {"\xe0\x80\xaf", false},      // overlong
+        {"\xed\xa0\x80", false},      // surrogate U+D800
+        {"\xf4\x90\x80\x80", false},  // above U+10FFFF
+        {"\x80", false},              // stray continuation byte
+        {"\xef\xbb\xbf", true},       // BOM is a character like any other
+    };
+    for (const auto& [s, ok] : cases) EXPECT_EQ(is_valid_utf8(s), ok) << repr(s);
+    EXPECT_EQ(to_u32("a\xff" "b"), U"a\uFFFDb");
+    EXPECT_EQ(to_utf8(U"\u00e9\U0001f600"), "\u00e9\U0001f600");
+    EXPECT_EQ(to_utf8(char32_t{0xD800}), "\uFFFD");
+}
+
+TEST(CodePoints, LengthSliceAndCutCountCodePoints) {
+    const std::string s = "a\u00e9\u4e2d\U0001f600z";  // 5 code points, 11 bytes
+    EXPECT_EQ(length(s), 5u);
+    EXPECT_EQ(slice(s, 1, 3), "\u00e9\u4e2d");
+    EXPECT_EQ(slice(s, -2), "\U0001f600z");
+    EXPECT_EQ(slice(s, 3, 1), "");
+    EXPECT_EQ(slice(s, -100, 100), s);
+    EXPECT_EQ(head(s, 2), "a\u00e9");
+    EXPECT_EQ(tail(s, 2), "\U0001f600z");
+    EXPECT_EQ(tail(s, 0), "");
+    EXPECT_EQ(char_at(s, -2), "\U0001f600");
+    EXPECT_EQ(char_at(s, 5), "");
+    EXPECT_EQ(cut(s, 5), s);
+    EXPECT_EQ(cut(s, 3), "a\u00e9\u4e2d\u2026");
+    EXPECT_EQ(byte_offset(s, 3), 6u);
+    EXPECT_EQ(cp_index(s, 6), 3u);
+}
+
+TEST(WhiteSpace, TheOneTableDrivesIsspaceStripAndSplit) {
+    for (char32_t c : {U'\t', U'\n', U'\v', U'\f', U'\r', U'\x1c', U'\x1f', U' ', U'\u0085', U'\u00a0',
+                       U'\u1680', U'\u2000', U'\u200a', U'\u2028', U'\u2029', U'\u202f', U'\u205f', U'\u3000'})
+        EXPECT_TRUE(isspace(c)) << std::hex << static_cast<unsigned>(c);
+    for (char32_t c : {U'\u200b', U'\ufeff', U'\u180e', U'a', U'\0'})
+        EXPECT_FALSE(isspace(c)) << std::hex << static_cast<unsigned>(c);
+    EXPECT_TRUE(isspace(std::string_view("\u3000 \x1c")));
+    EXPECT_FALSE(isspace(std::string_view("")));
+
+    EXPECT_EQ(strip("\u00a0 a b\x1f\u3000"), "a b");
+    EXPECT_EQ(strip("\u200bx\u200b"), "\u200bx\u200b");
+    EXPECT_EQ(lstrip("  a  "), "a  ");
+    EXPECT_EQ(rstrip("  a  "), "  a");
+    EXPECT_EQ(strip(" \t "), "");
+    EXPECT_EQ(lstrip("vV12v", "vV"), "12v");
+    EXPECT_EQ(rstrip("end...", "."), "end");
+    EXPECT_EQ(strip("\u2014\u2014x\u2014", "\u2014"), "x");
+
+    EXPECT_EQ(split("  a \u00a0b\x1c\nc  "), (Strings{"a", "b", "c"}));
+    EXPECT_EQ(split(" \u3000 "), Strings{});
+    EXPECT_EQ(join(split("a \u2003 b\tc"), ""), "abc");
+    EXPECT_EQ(split("a\u200bb"), Strings{"a\u200bb"});
+}
+
+TEST(WhiteSpace, SplitBySeparatorKeepsEmptyPieces) {
+    EXPECT_EQ(split("a,,b", ","), (Strings{"a", "", "b"}));
+    EXPECT_EQ(split("a, b, c", ", ", 1), (Strings{"a", "b, c"}));
+    EXPECT_EQ(split("", ","), Strings{""});
+    EXPECT_THROW(split("a", ""), ValueError);
+}
+
+TEST(WhiteSpace, SplitlinesBreaksAtEveryLineBoundary) {
+    EXPECT_EQ(splitlines("a\nb\r\nc\rd\ve\ff\x1cg\x1dh\x1ei\u0085j\u2028k\u2029l"),
+              (Strings{"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l"}));
+    EXPECT_EQ(splitlines("a\n\nb\n"), (Strings{"a", "", "b"}));
+    EXPECT_EQ(splitlines("a\x1f" "b"), Strings{"a\x1f" "b"});  // unit separator is space, not a break
+    EXPECT_EQ(splitlines("a\r\nb", true), (Strings{"a\r\n", "b"}));
+    EXPECT_EQ(splitlines(""), Strings{});
+}
+
+TEST(Case, FullMappingInTheRootLocale) {
+    EXPECT_EQ(lower("\u0130"), "i\u0307");  // İ -> i + combining dot above
+    EXPECT_EQ(upper("stra\u00dfe"), "STRASSE");
+    EXPECT_EQ(upper("\ufb01"), "FI");
+    EXPECT_EQ(lower("\u039f\u0394\u039f\u03a3"), "\u03bf\u03b4\u03bf\u03c2");  // final sigma
+    EXPECT_EQ(lower("I"), "i");                                                 // not Turkish
+    EXPECT_EQ(upper("i"), "I");
+    EXPECT_EQ(ascii_lower("\u00c9Thesis.DOCX"), "\u00c9thesis.docx");
+    EXPECT_EQ(length(lower("\u0130")), 2u);
+}
+
+TEST(Properties, PerCodePointAndPerTextAsPython) {
+    EXPECT_TRUE(isdigit(U'\u00b2'));  // superscript: Numeric_Type Digit
+    EXPECT_TRUE(isdigit(U'\u2460'));  // circled one
+    EXPECT_TRUE(isdigit(U'\u0663'));
+    EXPECT_FALSE(isdigit(U'\u00bd'));  // a fraction is numeric only
+    EXPECT_FALSE(isdigit(U'\u4e09'));
+    EXPECT_TRUE(isnumeric(U'\u4e09'));
+    EXPECT_FALSE(isdecimal(U'\u00b2'));
+    EXPECT_TRUE(isdigit(std::string_view("12\u00b3")));
+    EXPECT_FALSE(isdigit(std::string_view("")));
+    EXPECT_FALSE(isdigit(std::string_view("1 2")));
+
+    EXPECT_TRUE(isalpha(std::string_view("\u00e9\u4e2d\u02b0")));  // Ll, Lo, Lm
+    EXPECT_FALSE(isalpha(std::string_view("e\u0301")));             // a combining mark is no letter
+    EXPECT_TRUE(isalnum(std::string_view("a1\u00bd")));
+
+    EXPECT_TRUE(isupper(std::string_view("ABC 12!")));
+    EXPECT_FALSE(isupper(std::string_view("12!")));  // no cased character
+    EXPECT_FALSE(isupper(std::string_view("ABc")));
+    EXPECT_FALSE(isupper(std::string_view("A\u01c5")));  // title case Dž
+    EXPECT_TRUE(islower(std::string_view("abc \u4e2d")));
+    EXPECT_TRUE(islower(std::string_view("\u02b0a")));  // modifier letter with the Lowercase property
+    EXPECT_FALSE(islower(std::string_view("")));
+    EXPECT_TRUE(isupper(U'\u2160'));  // Roman numeral one: Uppercase, though not Lu
+}
+
+TEST(Replace, LiteralLeftToRightWithCount) {
+    EXPECT_EQ(replace("aaa", "a", "b"), "bbb");
+    EXPECT_EQ(replace("aaa", "aa", "b"), "ba");
+    EXPECT_EQ(replace("aaa", "a", "b", 2), "bba");
+    EXPECT_EQ(replace("\u00e9\u00e9", "", "-"), "-\u00e9-\u00e9-");
+    EXPECT_EQ(replace("ab", "", "-", 2), "-a-b");
+    EXPECT_EQ(replace("abc", "x", "y"), "abc");
+    EXPECT_TRUE(startswith("thesis.docx", "the"));
+    EXPECT_TRUE(endswith("thesis.docx", ".docx"));
+    EXPECT_FALSE(endswith("x", ".docx"));
+    EXPECT_EQ(join({"a", "b", "c"}, ", "), "a, b, c");
+    EXPECT_EQ(join(Strings{}, ", "), "");
+}
+
+TEST(Repr, QuotesAndEscapesAsPython) {
+    const std::pair<std::string, const char*> cases[] = {
+        {"", "''"},
+        {"abc", "'abc'"},
+        {"it's", "\"it's\""},
+        {"say \"hi\"", "'say \"hi\"'"},
+        {"it's \"x\"", "'it\\'s \"x\"'"},
+        {"a\\b", "'a\\\\b'"},
+        {"\t\n\r", "'\\t\\n\\r'"},
+        {"\x01\x7f", "'\\x01\\x7f'"},
+        {"\u00a0", "'\\xa0'"},
+        {"\u00ad", "'\\xad'"},    // soft hyphen, Cf
+        {"\u200b", "'\\u200b'"},  // zero-width space, Cf
+        {"\u3000", "'\\u3000'"},  // ideographic space, Zs
+        {"\u2028", "'\\u2028'"},
+        {"\ue000", "'\\ue000'"},            // private use
+        {"\U000e0001", "'\\U000e0001'"},    // language tag, Cf
+        {"\U0010ffff", "'\\U0010ffff'"},    // unassigned
+        {"caf\u00e9 \u4e2d \U0001f600", "'caf\u00e9 \u4e2d \U0001f600'"},
+    };
+    for (const auto& [s, want] : cases) EXPECT_EQ(repr(s), want);
+    EXPECT_EQ(repr_optional(std::nullopt), "None");
+    EXPECT_EQ(repr_optional(std::string("APA")), "'APA'");
+}
+
+TEST(Time, UtcTimestampInWholeSeconds) {
+    EXPECT_EQ(utc_timestamp(0), "1970-01-01T00:00:00Z");
+    EXPECT_EQ(utc_timestamp(1700000000), "2023-11-14T22:13:20Z");
+    EXPECT_EQ(utc_timestamp_now().size(), 20u);
+}
+
+}  // namespace
+}  // namespace mq::text
