@@ -1,6 +1,7 @@
 #include "engine/docx_reader/soft_breaks.h"
 
 #include "docx/schema_order.h"
+#include "docx/values.h"
 
 namespace mq::engine {
 
@@ -9,18 +10,11 @@ using docx::w;
 
 namespace detail {
 
-bool is_soft_break(const Element& el) {
-    if (el.is(w("cr"))) return true;
-    if (!el.is(w("br"))) return false;
-    const auto type = el.attr(w("type"));
-    return !type || *type == "textWrapping";
-}
-
 std::vector<std::vector<Element>> run_pieces(const Element& run) {
     std::vector<std::vector<Element>> pieces(1);
     for (const Element& child : run.all_children()) {
         if (child.is(w("rPr"))) continue;
-        if (is_soft_break(child)) {
+        if (docx::is_soft_break(child)) {
             pieces.emplace_back();
             continue;
         }
@@ -43,10 +37,10 @@ namespace {
 // True when a direct child, or a direct child of a direct run, is a soft break.
 bool has_top_level_soft_break(const Element& p) {
     for (const Element& child : p.children()) {
-        if (detail::is_soft_break(child)) return true;
+        if (docx::is_soft_break(child)) return true;
         if (child.is(w("r"))) {
             for (const Element& grand : child.children()) {
-                if (detail::is_soft_break(grand)) return true;
+                if (docx::is_soft_break(grand)) return true;
             }
         }
     }
@@ -58,7 +52,7 @@ std::vector<std::vector<Element>> build_lines(const Element& p) {
     std::vector<std::vector<Element>> lines(1);
     for (const Element& child : p.all_children()) {
         if (child.is(w("pPr"))) continue;
-        if (detail::is_soft_break(child)) {
+        if (docx::is_soft_break(child)) {
             lines.emplace_back();
             continue;
         }

@@ -38,9 +38,6 @@ int split_paragraph_on_soft_breaks(docx::Element p);
 
 namespace detail {
 
-// True for "w:cr" and for a "w:br" whose "w:type" is absent or "textWrapping".
-bool is_soft_break(const docx::Element& el);
-
 // The content of a run cut at its soft breaks: k + 1 lists of deep copies for
 // a run with k soft breaks; "w:rPr" and the breaks themselves are in none.
 std::vector<std::vector<docx::Element>> run_pieces(const docx::Element& run);
