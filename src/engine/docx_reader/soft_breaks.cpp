@@ -117,4 +117,48 @@ int split_paragraph_on_soft_breaks(Element p) {
     return static_cast<int>(lines.size()) - 1;
 }
 
+int split_paragraph_on_soft_breaks(const docx::Paragraph& para) { return split_paragraph_on_soft_breaks(para.element()); }
+
+namespace {
+
+int split_each(const std::vector<docx::Paragraph>& targets) {
+    int total = 0;
+    for (const auto& para : targets) {
+        try {
+            total += split_paragraph_on_soft_breaks(para);
+        } catch (const std::exception&) {
+            // This paragraph stays as it was; the pass goes on.
+        }
+    }
+    return total;
+}
+
+}  // namespace
+
+int split_body_soft_breaks(docx::Document& doc) {
+    std::vector<docx::Paragraph> snapshot;
+    try {
+        snapshot = doc.paragraphs();
+    } catch (const std::exception&) {
+        return 0;
+    }
+    return split_each(snapshot);
+}
+
+int split_reference_soft_breaks(docx::Document& doc, const ReferenceEntryLocator& entries_of) {
+    std::vector<int> entries;
+    try {
+        entries = entries_of(doc.paragraphs());
+    } catch (const std::exception&) {
+        return 0;
+    }
+    if (entries.empty()) return 0;
+    const auto paras = doc.paragraphs();
+    std::vector<docx::Paragraph> targets;
+    for (int i : entries) {
+        if (i >= 0 && static_cast<std::size_t>(i) < paras.size()) targets.push_back(paras[static_cast<std::size_t>(i)]);
+    }
+    return split_each(targets);
+}
+
 }  // namespace mq::engine
