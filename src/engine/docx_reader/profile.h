@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "core/errors.h"
+#include "core/value.h"
 #include "engine/docx_reader/ordered_map.h"
 #include "engine/docx_reader/sampler_records.h"
 
@@ -51,6 +52,10 @@ struct HeadingFormatSample {
     std::optional<double> space_before_pt;
     std::optional<double> space_after_pt;
     std::optional<double> line_spacing;
+
+    // The plain per-level mapping a target keeps: all thirteen keys in
+    // declaration order, an absent value as none.
+    Map to_dict() const;
 
     friend bool operator==(const HeadingFormatSample&, const HeadingFormatSample&) = default;
 };

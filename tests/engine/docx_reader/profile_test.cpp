@@ -113,6 +113,23 @@ TEST(HeadingFormatSample, ThirteenKeysAllAbsentByDefault) {
                                               "space_before_pt", "space_after_pt", "line_spacing"}));
 }
 
+TEST(HeadingFormatSample, ToDictKeepsAllKeysAndKinds) {
+    HeadingFormatSample s;
+    s.alignment = "center";
+    s.bold = false;
+    s.size_pt = 14.0;
+    const Map d = s.to_dict();
+    ASSERT_EQ(d.size(), 13u);
+    EXPECT_EQ(d.entries().front().first, Value("alignment"));
+    EXPECT_EQ(d.entries().back().first, Value("line_spacing"));
+    EXPECT_EQ(*d.find("alignment"), Value("center"));
+    ASSERT_TRUE(d.find("bold")->is_bool());  // false stays false, not none
+    EXPECT_EQ(*d.find("bold"), Value(false));
+    EXPECT_TRUE(d.find("size_pt")->is_float());
+    EXPECT_TRUE(d.find("italic")->is_none());
+    EXPECT_TRUE(HeadingFormatSample{}.to_dict().find("number_prefix")->is_none());
+}
+
 TEST(PageNumberInfo, PresentWhenEitherKindWasFound) {
     EXPECT_FALSE(PageNumberInfo{}.present());
     PageNumberInfo info;
