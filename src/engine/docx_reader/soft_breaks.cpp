@@ -34,15 +34,18 @@ Element new_run(const Element& like_run, const std::vector<Element>& children) {
 
 namespace {
 
+bool has_soft_break_child(const Element& el) {
+    for (const Element& child : el.children()) {
+        if (docx::is_soft_break(child)) return true;
+    }
+    return false;
+}
+
 // True when a direct child, or a direct child of a direct run, is a soft break.
 bool has_top_level_soft_break(const Element& p) {
     for (const Element& child : p.children()) {
         if (docx::is_soft_break(child)) return true;
-        if (child.is(w("r"))) {
-            for (const Element& grand : child.children()) {
-                if (docx::is_soft_break(grand)) return true;
-            }
-        }
+        if (child.is(w("r")) && has_soft_break_child(child)) return true;
     }
     return false;
 }
@@ -56,12 +59,8 @@ std::vector<std::vector<Element>> build_lines(const Element& p) {
             lines.emplace_back();
             continue;
         }
-        if (child.is(w("r"))) {
-            auto pieces = detail::run_pieces(child);
-            if (pieces.size() == 1) {
-                lines.back().push_back(child.deep_copy());
-                continue;
-            }
+        if (child.is(w("r")) && has_soft_break_child(child)) {
+            const auto pieces = detail::run_pieces(child);
             for (std::size_t i = 0; i < pieces.size(); ++i) {
                 if (i > 0) lines.emplace_back();
                 if (!pieces[i].empty()) lines.back().push_back(detail::new_run(child, pieces[i]));
