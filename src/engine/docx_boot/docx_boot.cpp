@@ -130,7 +130,8 @@ namespace detail {
 
 std::string error_repr(const std::exception& e) { return kind_name(e) + "(" + text::repr(e.what()) + ")"; }
 
-std::vector<std::string> program_dirs(const std::string& executable, const std::optional<std::string>& argv0) {
+std::vector<std::string> program_dirs(const std::string& executable,
+                                      const std::optional<std::string>& argv0) {
     std::vector<std::string> dirs;
     auto add = [&](const std::string& path) {
         if (path.empty()) return;

@@ -79,11 +79,11 @@ void visit_fields(Self& r, F&& f) {
 
 // The page number found in the headers and footers.
 struct PageNumberInfo {
-    bool has_field = false;              // a page-number field
-    bool has_static = false;             // a typed page number without a field
+    bool has_field = false;                // a page-number field
+    bool has_static = false;               // a typed page number without a field
     std::optional<std::string> location;   // "header" or "footer"
     std::optional<std::string> alignment;  // effective alignment word ("both" for justified)
-    std::string static_text;             // text of the paragraph with the typed number
+    std::string static_text;               // text of the paragraph with the typed number
 
     // True when either kind of page number was found.
     bool present() const noexcept { return has_field || has_static; }
@@ -111,10 +111,10 @@ void visit_fields(Self& r, F&& f) {
 
 // A body paragraph of 50 words or more; the fixer decides which are quotes.
 struct BlockQuoteCandidate {
-    int idx = 0;                          // body paragraph index
-    int words = 0;                        // pieces of the text split at white space
+    int idx = 0;                           // body paragraph index
+    int words = 0;                         // pieces of the text split at white space
     std::optional<double> left_indent_in;  // paragraph, else style, else base format
-    bool has_quote = false;               // opens with a quotation mark and closes one later
+    bool has_quote = false;                // opens with a quotation mark and closes one later
 
     friend bool operator==(const BlockQuoteCandidate&, const BlockQuoteCandidate&) = default;
 };

@@ -51,8 +51,10 @@ DocumentProfile read_docx_impl(docx::Document& doc) {
     using namespace steps;
     DocumentProfile prof;
 
-    guarded([&] { prof.soft_break_splits = split_body_soft_breaks(doc); }, [&] { prof.soft_break_splits = 0; });
-    guarded([&] { prof.template_comments = read_template_comments(doc); }, [&] { prof.template_comments = {}; });
+    guarded([&] { prof.soft_break_splits = split_body_soft_breaks(doc); },
+            [&] { prof.soft_break_splits = 0; });
+    guarded([&] { prof.template_comments = read_template_comments(doc); },
+            [&] { prof.template_comments = {}; });
     std::vector<docx::Section> sections;
     guarded([&] { sections = doc.sections(); }, [&] { sections.clear(); });
 
@@ -174,7 +176,8 @@ DocumentProfile read_docx_impl(docx::Document& doc) {
     return prof;
 }
 
-DocumentProfile measure_document(docx::Document& doc, const std::function<DocumentProfile(docx::Document&)>& measure) {
+DocumentProfile measure_document(docx::Document& doc,
+                                 const std::function<DocumentProfile(docx::Document&)>& measure) {
     try {
         return measure(doc);
     } catch (const DocxReadError&) {

@@ -36,8 +36,8 @@ DocumentProfile read_docx_impl(docx::Document& doc);
 // Runs `measure` on the open document: a DocxReadError passes unchanged, any
 // other error E becomes the "Cannot parse the Word document content: "
 // DocxReadError with E's message, E kept as its cause.
-DocumentProfile measure_document(docx::Document& doc,
-                                 const std::function<DocumentProfile(docx::Document&)>& measure = read_docx_impl);
+DocumentProfile measure_document(
+    docx::Document& doc, const std::function<DocumentProfile(docx::Document&)>& measure = read_docx_impl);
 
 }  // namespace detail
 

@@ -5,7 +5,9 @@
 
 namespace mq::engine::steps {
 
-BaseStyle measure_page_setup(docx::Document&, const std::vector<docx::Section>&, DocumentProfile&) { return {}; }
+BaseStyle measure_page_setup(docx::Document&, const std::vector<docx::Section>&, DocumentProfile&) {
+    return {};
+}
 
 ReferenceList measure_reference_list(docx::Document& doc, DocumentProfile&) {
     ReferenceList refs;
@@ -13,15 +15,16 @@ ReferenceList measure_reference_list(docx::Document& doc, DocumentProfile&) {
     return refs;
 }
 
-std::vector<docx::Paragraph> measure_title_page(docx::Document&, DocumentProfile&, ReferenceList&, const BaseStyle&) {
+std::vector<docx::Paragraph> measure_title_page(docx::Document&, DocumentProfile&, ReferenceList&,
+                                                const BaseStyle&) {
     return {};
 }
 
-void measure_doc_title_and_block_quotes(docx::Document&, DocumentProfile&, const std::vector<docx::Paragraph>&,
-                                        const BaseStyle&) {}
+void measure_doc_title_and_block_quotes(docx::Document&, DocumentProfile&,
+                                        const std::vector<docx::Paragraph>&, const BaseStyle&) {}
 
-BodySamples sample_body(docx::Document&, DocumentProfile&, const ReferenceList&, const std::vector<docx::Paragraph>&,
-                        const BaseStyle&) {
+BodySamples sample_body(docx::Document&, DocumentProfile&, const ReferenceList&,
+                        const std::vector<docx::Paragraph>&, const BaseStyle&) {
     return {};
 }
 

@@ -51,7 +51,7 @@ struct BodySamples {
     OrderedMap<std::string, Tally<double>> family_size_counter;
     Tally<std::string> table_font_counter;
     Tally<double> table_size_counter;
-    std::vector<double> spacing_samples;     // line-spacing multiples of body paragraphs
+    std::vector<double> spacing_samples;      // line-spacing multiples of body paragraphs
     std::vector<std::string> heading_styles;  // with repeats, in order
     std::set<int> heading_levels;
 };
@@ -75,13 +75,14 @@ ReferenceList measure_reference_list(docx::Document& doc, DocumentProfile& prof)
 // `title_alignment`, `title_bold`, `title_italic`, `title_underline`,
 // `first_page_left_lines`, `title_page_detected` and the `tp_` fields.
 // Unguarded; the title-page probe is guarded inside.
-std::vector<docx::Paragraph> measure_title_page(docx::Document& doc, DocumentProfile& prof, ReferenceList& refs,
-                                                const BaseStyle& base);
+std::vector<docx::Paragraph> measure_title_page(docx::Document& doc, DocumentProfile& prof,
+                                                ReferenceList& refs, const BaseStyle& base);
 
 // Document title and block quotes: `doc_title_index`, `doc_title_size_pt`,
 // `block_quote_candidates`. Unguarded; the two locator calls are guarded inside.
 void measure_doc_title_and_block_quotes(docx::Document& doc, DocumentProfile& prof,
-                                        const std::vector<docx::Paragraph>& body_paras, const BaseStyle& base);
+                                        const std::vector<docx::Paragraph>& body_paras,
+                                        const BaseStyle& base);
 
 // Body and table paragraph sampling: `table_gap_samples` (guarded inside),
 // `body_alignment`, `first_line_indent_in`, `space_after_pt`,
@@ -91,10 +92,10 @@ BodySamples sample_body(docx::Document& doc, DocumentProfile& prof, const Refere
                         const std::vector<docx::Paragraph>& body_paras, const BaseStyle& base);
 
 // Style-guide observations, each guarded as a whole by the reader.
-void observe_table_lines(docx::Document& doc, DocumentProfile& prof);        // `table_line_states`
-void observe_equations(docx::Document& doc, DocumentProfile& prof);          // `equation_samples`
+void observe_table_lines(docx::Document& doc, DocumentProfile& prof);  // `table_line_states`
+void observe_equations(docx::Document& doc, DocumentProfile& prof);    // `equation_samples`
 void observe_byline(docx::Document& doc, DocumentProfile& prof);  // `byline_size_pt`, `byline_line_count`
-void observe_boilerplate(docx::Document& doc, DocumentProfile& prof);        // `boilerplate_hits`
+void observe_boilerplate(docx::Document& doc, DocumentProfile& prof);  // `boilerplate_hits`
 // `citation_range_en_dash`, `suffix_name_comma`, `equation_number_styles`
 void observe_text_style_notes(docx::Document& doc, DocumentProfile& prof);
 void observe_ieee(docx::Document& doc, DocumentProfile& prof);  // the ten `ieee_` fields

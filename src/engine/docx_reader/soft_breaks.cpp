@@ -116,7 +116,9 @@ int split_paragraph_on_soft_breaks(Element p) {
     return static_cast<int>(lines.size()) - 1;
 }
 
-int split_paragraph_on_soft_breaks(const docx::Paragraph& para) { return split_paragraph_on_soft_breaks(para.element()); }
+int split_paragraph_on_soft_breaks(const docx::Paragraph& para) {
+    return split_paragraph_on_soft_breaks(para.element());
+}
 
 namespace {
 
@@ -155,7 +157,8 @@ int split_reference_soft_breaks(docx::Document& doc, const ReferenceEntryLocator
     const auto paras = doc.paragraphs();
     std::vector<docx::Paragraph> targets;
     for (int i : entries) {
-        if (i >= 0 && static_cast<std::size_t>(i) < paras.size()) targets.push_back(paras[static_cast<std::size_t>(i)]);
+        if (i >= 0 && static_cast<std::size_t>(i) < paras.size())
+            targets.push_back(paras[static_cast<std::size_t>(i)]);
     }
     return split_each(targets);
 }

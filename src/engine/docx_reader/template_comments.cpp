@@ -95,7 +95,8 @@ std::vector<TemplateComment> read_template_comments(docx::Package& package,
         }
         body = text::strip(body);
         if (body.empty()) continue;
-        records.push_back({*id, text::strip(comment.attr(w("author")).value_or("")), std::move(body), std::nullopt});
+        records.push_back(
+            {*id, text::strip(comment.attr(w("author")).value_or("")), std::move(body), std::nullopt});
     }
     if (records.empty()) return records;
 

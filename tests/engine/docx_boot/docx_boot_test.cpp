@@ -85,7 +85,7 @@ TEST_F(DocxBoot, WalkIsBoundedAtDepthFiveAndSkipsIncompleteDirectories) {
     const std::string base = fresh_dir("walk");
     make_templates(base + "/a/b/c/d/e/templates");  // depth 6: never visited
     EXPECT_EQ(detail::find_templates_dir({base}), "");
-    make_templates(base + "/k/l/m/n/templates");    // depth 5: still found
+    make_templates(base + "/k/l/m/n/templates");  // depth 5: still found
     EXPECT_EQ(detail::find_templates_dir({base}), base + "/k/l/m/n/templates");
 
     const std::string other = fresh_dir("incomplete");
@@ -143,8 +143,8 @@ TEST_F(DocxBoot, NothingFoundReplacesNothingAndRecordsTheCandidates) {
     EXPECT_TRUE(r.patched.empty());
     EXPECT_EQ(r.reasons, std::vector<std::string>{"未在候选目录下找到 docx/templates（候选：" + base + "）"});
     EXPECT_FALSE(docx::has_installed_provider(docx::DefaultPart::Header));
-    EXPECT_EQ(r.templates_ok, (std::variant<std::int64_t, std::string>{
-                                  static_cast<std::int64_t>(docx::builtin_default_part(docx::DefaultPart::Header).size())}));
+    EXPECT_EQ(r.templates_ok, (std::variant<std::int64_t, std::string>{static_cast<std::int64_t>(
+                                  docx::builtin_default_part(docx::DefaultPart::Header).size())}));
 }
 
 TEST_F(DocxBoot, ErrorsShowTheirKindAndQuotedMessage) {

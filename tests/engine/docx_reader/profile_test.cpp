@@ -108,9 +108,10 @@ TEST(HeadingFormatSample, ThirteenKeysAllAbsentByDefault) {
         keys.push_back(k);
         EXPECT_TRUE(v.is_null()) << k;
     }
-    EXPECT_EQ(keys, (std::vector<std::string>{"alignment", "bold", "italic", "indent", "indent_in", "font_family",
-                                              "size_pt", "number_prefix", "uppercase", "page_break_before",
-                                              "space_before_pt", "space_after_pt", "line_spacing"}));
+    EXPECT_EQ(keys,
+              (std::vector<std::string>{"alignment", "bold", "italic", "indent", "indent_in", "font_family",
+                                        "size_pt", "number_prefix", "uppercase", "page_break_before",
+                                        "space_before_pt", "space_after_pt", "line_spacing"}));
 }
 
 TEST(HeadingFormatSample, ToDictKeepsAllKeysAndKinds) {
@@ -141,11 +142,13 @@ TEST(PageNumberInfo, PresentWhenEitherKindWasFound) {
 }
 
 TEST(DocxReadError, MessagesKindAndCause) {
-    EXPECT_EQ(cannot_read_message("File is not a zip file"),
-              "Cannot read the Word document: File is not a zip file (make sure it is a .docx file, not corrupted, "
-              "and not encrypted)");
-    EXPECT_EQ(cannot_parse_message(""),
-              "Cannot parse the Word document content:  (the document may be protected or structurally corrupted)");
+    EXPECT_EQ(
+        cannot_read_message("File is not a zip file"),
+        "Cannot read the Word document: File is not a zip file (make sure it is a .docx file, not corrupted, "
+        "and not encrypted)");
+    EXPECT_EQ(
+        cannot_parse_message(""),
+        "Cannot parse the Word document content:  (the document may be protected or structurally corrupted)");
     const DocxReadError err(cannot_read_message("x"), std::make_exception_ptr(std::runtime_error("x")));
     EXPECT_STREQ(err.kind(), "DocxReadError");
     EXPECT_EQ(kind_name(err), "DocxReadError");

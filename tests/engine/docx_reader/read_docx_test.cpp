@@ -50,12 +50,13 @@ DocxReadError read_error_of(const std::string& path) {
 std::string as_strict(const std::string& transitional_docx) {
     auto members = docx::zip::read_archive(transitional_docx);
     for (auto& m : members) {
-        for (const auto& [from, to] :
-             {std::pair<std::string, std::string>{"http://schemas.openxmlformats.org/wordprocessingml/2006/main",
-                                                  "http://purl.oclc.org/ooxml/wordprocessingml/main"},
-              {"http://schemas.openxmlformats.org/officeDocument/2006/relationships",
-               "http://purl.oclc.org/ooxml/officeDocument/relationships"}}) {
-            for (auto pos = m.data.find(from); pos != std::string::npos; pos = m.data.find(from, pos + to.size()))
+        for (const auto& [from, to] : {std::pair<std::string, std::string>{
+                                           "http://schemas.openxmlformats.org/wordprocessingml/2006/main",
+                                           "http://purl.oclc.org/ooxml/wordprocessingml/main"},
+                                       {"http://schemas.openxmlformats.org/officeDocument/2006/relationships",
+                                        "http://purl.oclc.org/ooxml/officeDocument/relationships"}}) {
+            for (auto pos = m.data.find(from); pos != std::string::npos;
+                 pos = m.data.find(from, pos + to.size()))
                 m.data.replace(pos, from.size(), to);
         }
     }
@@ -78,8 +79,8 @@ TEST(ReadDocx, UnreadableFilesGiveTheCannotReadMessage) {
         const DocxReadError err = read_error_of(path);
         EXPECT_EQ(std::string(err.what()), cannot_read_message(open_error_of(path)));
         EXPECT_TRUE(std::string(err.what()).starts_with("Cannot read the Word document: "));
-        EXPECT_TRUE(std::string(err.what()).ends_with(
-            " (make sure it is a .docx file, not corrupted, and not encrypted)"));
+        EXPECT_TRUE(std::string(err.what())
+                        .ends_with(" (make sure it is a .docx file, not corrupted, and not encrypted)"));
         EXPECT_TRUE(err.cause());
     }
 }
@@ -91,15 +92,19 @@ TEST(ReadDocx, MissingFileNamesTheOsError) {
 }
 
 TEST(ReadDocx, StrictPackageOpensOnTheRetry) {
-    const std::string path =
-        write_temp("strict.docx", as_strict(DocxBuilder().body("<w:p><w:r><w:t>A</w:t><w:br/><w:t>B</w:t></w:r></w:p>").bytes()));
+    const std::string path = write_temp(
+        "strict.docx",
+        as_strict(DocxBuilder().body("<w:p><w:r><w:t>A</w:t><w:br/><w:t>B</w:t></w:r></w:p>").bytes()));
     ASSERT_THROW(docx::Document::open(path), std::exception);
     EXPECT_EQ(read_docx(path).soft_break_splits, 1);
 }
 
 TEST(ReadDocx, StrictPackageFailingAgainReportsTheSecondError) {
-    const std::string bad = as_strict(DocxBuilder().document_xml(
-        "<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><w:body>").bytes());
+    const std::string bad = as_strict(
+        DocxBuilder()
+            .document_xml("<w:document "
+                          "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><w:body>")
+            .bytes());
     const std::string path = write_temp("strict-bad.docx", bad);
     const auto converted = docx::normalize_strict_ooxml(path);
     ASSERT_TRUE(converted);
@@ -117,17 +122,20 @@ TEST(ReadDocx, StrictPackageFailingAgainReportsTheSecondError) {
 TEST(ReadDocx, MeasuringFailuresBecomeTheCannotParseMessage) {
     auto doc = docx::Document::open_bytes(DocxBuilder().body("<w:p/>").bytes());
     try {
-        detail::measure_document(doc, [](docx::Document&) -> DocumentProfile { throw std::runtime_error("boom"); });
+        detail::measure_document(
+            doc, [](docx::Document&) -> DocumentProfile { throw std::runtime_error("boom"); });
         FAIL();
     } catch (const DocxReadError& e) {
-        EXPECT_STREQ(e.what(),
-                     "Cannot parse the Word document content: boom (the document may be protected or structurally "
-                     "corrupted)");
+        EXPECT_STREQ(
+            e.what(),
+            "Cannot parse the Word document content: boom (the document may be protected or structurally "
+            "corrupted)");
         EXPECT_TRUE(e.cause());
     }
     // The reader's own error is not wrapped a second time.
     try {
-        detail::measure_document(doc, [](docx::Document&) -> DocumentProfile { throw DocxReadError("inner"); });
+        detail::measure_document(doc,
+                                 [](docx::Document&) -> DocumentProfile { throw DocxReadError("inner"); });
         FAIL();
     } catch (const DocxReadError& e) {
         EXPECT_STREQ(e.what(), "inner");
@@ -137,11 +145,14 @@ TEST(ReadDocx, MeasuringFailuresBecomeTheCannotParseMessage) {
 TEST(ReadDocx, FixtureProfileHoldsSplitsAndAnchoredCommentsAndNothingMade) {
     const std::string body =
         "<w:p><w:r><w:t>Heading</w:t><w:br/><w:t>Text</w:t></w:r></w:p>"
-        "<w:p><w:r><w:t>One</w:t><w:br/></w:r><w:commentRangeStart w:id=\"1\"/><w:r><w:t>Two</w:t></w:r></w:p>"
-        "<w:sectPr><w:pgSz w:w=\"12240\" w:h=\"15840\"/><w:pgMar w:top=\"1440\" w:bottom=\"1440\" w:left=\"1440\" "
+        "<w:p><w:r><w:t>One</w:t><w:br/></w:r><w:commentRangeStart "
+        "w:id=\"1\"/><w:r><w:t>Two</w:t></w:r></w:p>"
+        "<w:sectPr><w:pgSz w:w=\"12240\" w:h=\"15840\"/><w:pgMar w:top=\"1440\" w:bottom=\"1440\" "
+        "w:left=\"1440\" "
         "w:right=\"1440\"/></w:sectPr>";
     const std::string comments =
-        "<w:comment w:id=\"1\" w:author=\"School\"><w:p><w:r><w:t>Body: Times New Roman, 12 pt</w:t></w:r></w:p>"
+        "<w:comment w:id=\"1\" w:author=\"School\"><w:p><w:r><w:t>Body: Times New Roman, 12 "
+        "pt</w:t></w:r></w:p>"
         "</w:comment>";
     const std::string bytes = DocxBuilder().body(body).comments(comments).bytes();
     const std::string path = write_temp("fixture.docx", bytes);
