@@ -1,0 +1,19 @@
+#include "engine/docx_reader/profile.h"
+
+namespace mq::engine {
+
+std::string cannot_read_message(std::string_view cause) {
+    std::string msg = "Cannot read the Word document: ";
+    msg += cause;
+    msg += " (make sure it is a .docx file, not corrupted, and not encrypted)";
+    return msg;
+}
+
+std::string cannot_parse_message(std::string_view cause) {
+    std::string msg = "Cannot parse the Word document content: ";
+    msg += cause;
+    msg += " (the document may be protected or structurally corrupted)";
+    return msg;
+}
+
+}  // namespace mq::engine

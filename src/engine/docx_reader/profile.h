@@ -1,0 +1,426 @@
+// The document profile: everything the reader measured about one Word
+// document, and the small records that travel with it.
+//
+// The reader only reads and never judges: every field states what the
+// document shows, or that it could not be told. Conventions:
+// - units are part of the field name: `_in` inches, `_pt` points,
+//   `line_spacing` a multiple of single spacing; counts are plain integers;
+// - std::nullopt means "could not be determined", never zero or false; an
+//   optional bool is three-valued;
+// - a bool, integer or text field is never absent: false, 0 and "" mean that
+//   the thing was not found;
+// - alignment values are "left", "center", "right", "justify", except the
+//   fields read through the effective-alignment rule (`page_number_alignment`,
+//   `mla_title_alignment`, PageNumberInfo::alignment), which say "both";
+// - paragraph indices are 0-based positions in the body paragraph list after
+//   soft-break splitting.
+//
+// A profile is made with all defaults, filled field by field by read_docx and
+// then belongs to its caller. All names live in namespace mq::engine.
+#pragma once
+
+#include <cstdint>
+#include <exception>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/errors.h"
+#include "engine/docx_reader/ordered_map.h"
+#include "engine/docx_reader/sampler_records.h"
+
+namespace mq::engine {
+
+// The directly readable formatting of one heading level, taken from one
+// representative heading paragraph. All fields are optional.
+struct HeadingFormatSample {
+    std::optional<std::string> alignment;
+    std::optional<bool> bold;
+    std::optional<bool> italic;
+    std::optional<bool> indent;
+    std::optional<double> indent_in;
+    std::optional<std::string> font_family;
+    std::optional<double> size_pt;
+    // "number", "number_paren", "roman", "upper_letter", "lower_letter",
+    // "lower_roman"; absent when unnumbered or unreadable.
+    std::optional<std::string> number_prefix;
+    std::optional<bool> uppercase;
+    std::optional<bool> page_break_before;
+    std::optional<double> space_before_pt;
+    std::optional<double> space_after_pt;
+    std::optional<double> line_spacing;
+
+    friend bool operator==(const HeadingFormatSample&, const HeadingFormatSample&) = default;
+};
+
+template <detail::SelfOf<HeadingFormatSample> Self, class F>
+void visit_fields(Self& r, F&& f) {
+    f("alignment", r.alignment);
+    f("bold", r.bold);
+    f("italic", r.italic);
+    f("indent", r.indent);
+    f("indent_in", r.indent_in);
+    f("font_family", r.font_family);
+    f("size_pt", r.size_pt);
+    f("number_prefix", r.number_prefix);
+    f("uppercase", r.uppercase);
+    f("page_break_before", r.page_break_before);
+    f("space_before_pt", r.space_before_pt);
+    f("space_after_pt", r.space_after_pt);
+    f("line_spacing", r.line_spacing);
+}
+
+// The page number found in the headers and footers.
+struct PageNumberInfo {
+    bool has_field = false;              // a page-number field
+    bool has_static = false;             // a typed page number without a field
+    std::optional<std::string> location;   // "header" or "footer"
+    std::optional<std::string> alignment;  // effective alignment word ("both" for justified)
+    std::string static_text;             // text of the paragraph with the typed number
+
+    // True when either kind of page number was found.
+    bool present() const noexcept { return has_field || has_static; }
+
+    friend bool operator==(const PageNumberInfo&, const PageNumberInfo&) = default;
+};
+
+// One kept Word comment of the document.
+struct TemplateComment {
+    std::int64_t id = 0;        // the comment's w:id
+    std::string author;         // trimmed w:author, "" when missing
+    std::string text;           // paragraph texts, trimmed, joined by one space
+    std::optional<int> anchor;  // body paragraph holding the start of the comment's range
+
+    friend bool operator==(const TemplateComment&, const TemplateComment&) = default;
+};
+
+template <detail::SelfOf<TemplateComment> Self, class F>
+void visit_fields(Self& r, F&& f) {
+    f("id", r.id);
+    f("author", r.author);
+    f("text", r.text);
+    f("anchor", r.anchor);
+}
+
+// A body paragraph of 50 words or more; the fixer decides which are quotes.
+struct BlockQuoteCandidate {
+    int idx = 0;                          // body paragraph index
+    int words = 0;                        // pieces of the text split at white space
+    std::optional<double> left_indent_in;  // paragraph, else style, else base format
+    bool has_quote = false;               // opens with a quotation mark and closes one later
+
+    friend bool operator==(const BlockQuoteCandidate&, const BlockQuoteCandidate&) = default;
+};
+
+template <detail::SelfOf<BlockQuoteCandidate> Self, class F>
+void visit_fields(Self& r, F&& f) {
+    f("idx", r.idx);
+    f("words", r.words);
+    f("left_indent_in", r.left_indent_in);
+    f("has_quote", r.has_quote);
+}
+
+// The measured formatting of one document: 127 fields, each with its default.
+struct DocumentProfile {
+    // Page setup.
+    OrderedMap<std::string, std::optional<double>> margins;  // "top", "bottom", "left", "right"
+    bool margins_inconsistent = false;
+    std::optional<int> columns;
+    int body_section_count = 0;
+    std::optional<std::string> paper_size;  // a PAPER_SIZES name
+    std::optional<double> paper_width_in;   // 2 decimals
+    std::optional<double> paper_height_in;  // 2 decimals
+    // Body text.
+    std::optional<std::string> font_family;
+    OrderedMap<std::string, double> font_size_by_family;
+    std::optional<double> font_size_pt;
+    std::optional<double> line_spacing;
+    std::optional<std::string> body_alignment;
+    std::optional<double> first_line_indent_in;
+    std::optional<double> space_after_pt;
+    std::optional<double> space_before_pt;
+    // Tables and equations.
+    int table_paragraph_count = 0;
+    std::optional<double> table_space_before_pt;
+    std::optional<double> table_space_after_pt;
+    std::vector<TableGapSample> table_gap_samples;
+    std::vector<TableLineState> table_line_states;
+    std::vector<EquationSample> equation_samples;
+    // Table of contents and notes.
+    bool toc_detected = false;
+    int toc_entry_count = 0;
+    std::string toc_heading_text;
+    std::optional<double> toc_heading_space_before_pt;
+    std::optional<double> toc_heading_space_after_pt;
+    std::optional<double> toc_entry_space_before_pt;
+    std::optional<double> toc_entry_space_after_pt;
+    int footnote_count = 0;
+    int endnote_count = 0;
+    int soft_break_splits = 0;
+    // Headings and references.
+    std::vector<std::string> heading_styles;
+    int heading_levels_used = 0;
+    std::string reference_text;
+    std::vector<std::string> reference_entries;
+    std::vector<bool> reference_entries_numbered;
+    std::vector<bool> reference_entries_italic;
+    bool reference_heading_is_style = false;
+    bool reference_heading_bold = false;
+    bool reference_heading_centered = false;
+    std::optional<double> reference_hanging_indent_in;
+    std::optional<std::string> reference_font_family;
+    std::optional<double> reference_size_pt;
+    std::optional<double> reference_line_spacing;
+    std::optional<double> reference_space_before_pt;
+    std::optional<double> reference_space_after_pt;
+    // Headers, footers and page numbers.
+    std::string header_text;
+    bool page_number_present = false;
+    std::optional<bool> page_number_right_aligned;
+    std::optional<std::string> page_number_in;         // "header" or "footer"
+    std::optional<std::string> page_number_alignment;  // effective alignment word
+    bool page_number_is_static = false;
+    std::string page_number_static_text;
+    std::optional<double> header_distance_in;
+    std::optional<bool> reference_new_page;
+    // Abstract.
+    bool has_abstract = false;
+    bool has_author_note = false;
+    std::optional<double> abstract_first_line_indent_in;
+    std::optional<double> abstract_font_size_pt;
+    std::optional<bool> abstract_bold;
+    std::optional<std::string> abstract_alignment;
+    std::optional<double> abstract_space_before_pt;
+    std::optional<double> abstract_space_after_pt;
+    std::optional<bool> abstract_new_page;
+    // Style-guide observations.
+    int caption_count = 0;
+    std::optional<double> byline_size_pt;
+    int byline_line_count = 0;
+    std::vector<BoilerplateHit> boilerplate_hits;
+    std::vector<TextStyleHit> citation_range_en_dash;
+    std::vector<TextStyleHit> suffix_name_comma;
+    std::vector<std::string> equation_number_styles;
+    std::vector<IeeeCaptionLabel> ieee_caption_labels;
+    std::optional<IeeeCaptionPosition> ieee_caption_position;  // nullopt: empty mapping
+    std::vector<IeeeFigureRef> ieee_figure_ref_order;
+    std::optional<IeeeFirstFootnote> ieee_first_footnote;
+    std::optional<IeeeAcknowledgment> ieee_acknowledgment;
+    std::optional<IeeeCoi> ieee_coi;
+    std::optional<IeeeBiography> ieee_biography;
+    std::optional<IeeeIndexTerms> ieee_index_terms;
+    std::vector<IeeeAbstractRef> ieee_abstract_numbered_refs;
+    std::vector<NumberedHeading> ieee_numbered_singular_heads;
+    bool body_title_repeat = false;
+    std::vector<NumberedHeading> numbered_body_heads;
+    std::optional<int> author_note_index;
+    std::optional<bool> author_note_has_superscript;
+    std::vector<std::string> first_page_left_texts;
+    std::optional<bool> caption_label_bold;
+    std::optional<bool> caption_title_italic;
+    int caption_typography_count = 0;
+    std::optional<int> mla_title_index;
+    std::optional<std::string> mla_title_alignment;  // effective alignment word
+    std::optional<bool> mla_title_bold;
+    std::optional<bool> mla_title_italic;
+    bool mla_title_certain = false;
+    // Captions.
+    std::optional<double> caption_font_size_pt;
+    std::optional<double> caption_line_spacing;
+    std::optional<double> caption_space_before_pt;
+    std::optional<double> caption_space_after_pt;
+    std::vector<std::string> caption_table_positions;  // "top" / "bottom"
+    // Title and title page.
+    std::string title_text;
+    std::optional<std::string> title_alignment;
+    bool title_bold = false;
+    bool title_italic = false;
+    bool title_underline = false;
+    int first_page_left_lines = 0;
+    std::vector<BlockQuoteCandidate> block_quote_candidates;
+    bool title_page_detected = false;
+    std::optional<std::string> tp_title_alignment;
+    std::optional<bool> tp_title_bold;
+    std::optional<std::string> tp_author_alignment;
+    std::optional<double> tp_title_space_before_pt;
+    std::optional<double> tp_title_space_after_pt;
+    std::optional<bool> tp_next_break_before;
+    std::optional<double> tp_author_space_max_pt;
+    std::optional<int> tp_author_gap_paragraphs;
+    std::optional<std::string> tp_author_block_text;
+    // Abstract heading and keywords.
+    std::optional<bool> text_break_before;
+    std::optional<std::string> abstract_heading_alignment;
+    std::optional<bool> abstract_heading_bold;
+    std::optional<bool> abstract_heading_italic;
+    std::optional<bool> keywords_label_italic;
+    std::optional<double> keywords_indent_in;
+    // Heading formats (key 1 = top level, ascending).
+    std::map<int, HeadingFormatSample> heading_formats;
+    bool heading_formats_are_pseudo = false;
+    // Document title.
+    std::optional<int> doc_title_index;
+    std::optional<double> doc_title_size_pt;
+    // Word comments of the document.
+    std::vector<TemplateComment> template_comments;
+
+    friend bool operator==(const DocumentProfile&, const DocumentProfile&) = default;
+};
+
+// Calls f(name, field) for all 127 fields of the profile, in declaration order.
+template <detail::SelfOf<DocumentProfile> Self, class F>
+void visit_fields(Self& p, F&& f) {
+    f("margins", p.margins);
+    f("margins_inconsistent", p.margins_inconsistent);
+    f("columns", p.columns);
+    f("body_section_count", p.body_section_count);
+    f("paper_size", p.paper_size);
+    f("paper_width_in", p.paper_width_in);
+    f("paper_height_in", p.paper_height_in);
+    f("font_family", p.font_family);
+    f("font_size_by_family", p.font_size_by_family);
+    f("font_size_pt", p.font_size_pt);
+    f("line_spacing", p.line_spacing);
+    f("body_alignment", p.body_alignment);
+    f("first_line_indent_in", p.first_line_indent_in);
+    f("space_after_pt", p.space_after_pt);
+    f("space_before_pt", p.space_before_pt);
+    f("table_paragraph_count", p.table_paragraph_count);
+    f("table_space_before_pt", p.table_space_before_pt);
+    f("table_space_after_pt", p.table_space_after_pt);
+    f("table_gap_samples", p.table_gap_samples);
+    f("table_line_states", p.table_line_states);
+    f("equation_samples", p.equation_samples);
+    f("toc_detected", p.toc_detected);
+    f("toc_entry_count", p.toc_entry_count);
+    f("toc_heading_text", p.toc_heading_text);
+    f("toc_heading_space_before_pt", p.toc_heading_space_before_pt);
+    f("toc_heading_space_after_pt", p.toc_heading_space_after_pt);
+    f("toc_entry_space_before_pt", p.toc_entry_space_before_pt);
+    f("toc_entry_space_after_pt", p.toc_entry_space_after_pt);
+    f("footnote_count", p.footnote_count);
+    f("endnote_count", p.endnote_count);
+    f("soft_break_splits", p.soft_break_splits);
+    f("heading_styles", p.heading_styles);
+    f("heading_levels_used", p.heading_levels_used);
+    f("reference_text", p.reference_text);
+    f("reference_entries", p.reference_entries);
+    f("reference_entries_numbered", p.reference_entries_numbered);
+    f("reference_entries_italic", p.reference_entries_italic);
+    f("reference_heading_is_style", p.reference_heading_is_style);
+    f("reference_heading_bold", p.reference_heading_bold);
+    f("reference_heading_centered", p.reference_heading_centered);
+    f("reference_hanging_indent_in", p.reference_hanging_indent_in);
+    f("reference_font_family", p.reference_font_family);
+    f("reference_size_pt", p.reference_size_pt);
+    f("reference_line_spacing", p.reference_line_spacing);
+    f("reference_space_before_pt", p.reference_space_before_pt);
+    f("reference_space_after_pt", p.reference_space_after_pt);
+    f("header_text", p.header_text);
+    f("page_number_present", p.page_number_present);
+    f("page_number_right_aligned", p.page_number_right_aligned);
+    f("page_number_in", p.page_number_in);
+    f("page_number_alignment", p.page_number_alignment);
+    f("page_number_is_static", p.page_number_is_static);
+    f("page_number_static_text", p.page_number_static_text);
+    f("header_distance_in", p.header_distance_in);
+    f("reference_new_page", p.reference_new_page);
+    f("has_abstract", p.has_abstract);
+    f("has_author_note", p.has_author_note);
+    f("abstract_first_line_indent_in", p.abstract_first_line_indent_in);
+    f("abstract_font_size_pt", p.abstract_font_size_pt);
+    f("abstract_bold", p.abstract_bold);
+    f("abstract_alignment", p.abstract_alignment);
+    f("abstract_space_before_pt", p.abstract_space_before_pt);
+    f("abstract_space_after_pt", p.abstract_space_after_pt);
+    f("abstract_new_page", p.abstract_new_page);
+    f("caption_count", p.caption_count);
+    f("byline_size_pt", p.byline_size_pt);
+    f("byline_line_count", p.byline_line_count);
+    f("boilerplate_hits", p.boilerplate_hits);
+    f("citation_range_en_dash", p.citation_range_en_dash);
+    f("suffix_name_comma", p.suffix_name_comma);
+    f("equation_number_styles", p.equation_number_styles);
+    f("ieee_caption_labels", p.ieee_caption_labels);
+    f("ieee_caption_position", p.ieee_caption_position);
+    f("ieee_figure_ref_order", p.ieee_figure_ref_order);
+    f("ieee_first_footnote", p.ieee_first_footnote);
+    f("ieee_acknowledgment", p.ieee_acknowledgment);
+    f("ieee_coi", p.ieee_coi);
+    f("ieee_biography", p.ieee_biography);
+    f("ieee_index_terms", p.ieee_index_terms);
+    f("ieee_abstract_numbered_refs", p.ieee_abstract_numbered_refs);
+    f("ieee_numbered_singular_heads", p.ieee_numbered_singular_heads);
+    f("body_title_repeat", p.body_title_repeat);
+    f("numbered_body_heads", p.numbered_body_heads);
+    f("author_note_index", p.author_note_index);
+    f("author_note_has_superscript", p.author_note_has_superscript);
+    f("first_page_left_texts", p.first_page_left_texts);
+    f("caption_label_bold", p.caption_label_bold);
+    f("caption_title_italic", p.caption_title_italic);
+    f("caption_typography_count", p.caption_typography_count);
+    f("mla_title_index", p.mla_title_index);
+    f("mla_title_alignment", p.mla_title_alignment);
+    f("mla_title_bold", p.mla_title_bold);
+    f("mla_title_italic", p.mla_title_italic);
+    f("mla_title_certain", p.mla_title_certain);
+    f("caption_font_size_pt", p.caption_font_size_pt);
+    f("caption_line_spacing", p.caption_line_spacing);
+    f("caption_space_before_pt", p.caption_space_before_pt);
+    f("caption_space_after_pt", p.caption_space_after_pt);
+    f("caption_table_positions", p.caption_table_positions);
+    f("title_text", p.title_text);
+    f("title_alignment", p.title_alignment);
+    f("title_bold", p.title_bold);
+    f("title_italic", p.title_italic);
+    f("title_underline", p.title_underline);
+    f("first_page_left_lines", p.first_page_left_lines);
+    f("block_quote_candidates", p.block_quote_candidates);
+    f("title_page_detected", p.title_page_detected);
+    f("tp_title_alignment", p.tp_title_alignment);
+    f("tp_title_bold", p.tp_title_bold);
+    f("tp_author_alignment", p.tp_author_alignment);
+    f("tp_title_space_before_pt", p.tp_title_space_before_pt);
+    f("tp_title_space_after_pt", p.tp_title_space_after_pt);
+    f("tp_next_break_before", p.tp_next_break_before);
+    f("tp_author_space_max_pt", p.tp_author_space_max_pt);
+    f("tp_author_gap_paragraphs", p.tp_author_gap_paragraphs);
+    f("tp_author_block_text", p.tp_author_block_text);
+    f("text_break_before", p.text_break_before);
+    f("abstract_heading_alignment", p.abstract_heading_alignment);
+    f("abstract_heading_bold", p.abstract_heading_bold);
+    f("abstract_heading_italic", p.abstract_heading_italic);
+    f("keywords_label_italic", p.keywords_label_italic);
+    f("keywords_indent_in", p.keywords_indent_in);
+    f("heading_formats", p.heading_formats);
+    f("heading_formats_are_pseudo", p.heading_formats_are_pseudo);
+    f("doc_title_index", p.doc_title_index);
+    f("doc_title_size_pt", p.doc_title_size_pt);
+    f("template_comments", p.template_comments);
+}
+
+// The one error the reader raises to its callers. It carries only its message;
+// the error that caused it is kept as cause().
+class DocxReadError : public Error {
+public:
+    explicit DocxReadError(const std::string& message, std::exception_ptr cause = nullptr)
+        : Error(message), cause_(std::move(cause)) {}
+    const char* kind() const noexcept override { return "DocxReadError"; }
+    // The error this one was raised from, or null.
+    const std::exception_ptr& cause() const noexcept { return cause_; }
+
+private:
+    std::exception_ptr cause_;
+};
+
+// "Cannot read the Word document: <cause> (make sure it is a .docx file, not
+// corrupted, and not encrypted)": the package could not be opened.
+std::string cannot_read_message(std::string_view cause);
+
+// "Cannot parse the Word document content: <cause> (the document may be
+// protected or structurally corrupted)": the package opened, measuring failed.
+std::string cannot_parse_message(std::string_view cause);
+
+}  // namespace mq::engine
