@@ -1,10 +1,9 @@
 // Measure parsing.
 #include "docx/units.h"
 
-#include <cctype>
-#include <charconv>
 #include <cmath>
 
+#include "core/numbers.h"
 #include "docx/errors.h"
 
 namespace mq::docx {
@@ -18,34 +17,18 @@ std::string_view trim(std::string_view s) {
     return s;
 }
 
-// A decimal number: optional sign, digits with an optional point, an
-// optional exponent. No "inf", "nan", hex or digit separators.
+// A finite decimal number (no "inf", "nan", hex or digit separators).
 std::optional<double> parse_decimal(std::string_view s) {
-    s = trim(s);
-    if (!s.empty() && s.front() == '+') s.remove_prefix(1);
-    if (s.empty()) return std::nullopt;
-    std::string_view digits = s.front() == '-' ? s.substr(1) : s;
-    if (digits.empty() || !(std::isdigit(static_cast<unsigned char>(digits.front())) || digits.front() == '.'))
-        return std::nullopt;
-    double v = 0;
-    auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), v, std::chars_format::general);
-    if (ec != std::errc() || ptr != s.data() + s.size() || !std::isfinite(v)) return std::nullopt;
+    auto v = parse_float(s);
+    if (!v || !std::isfinite(*v)) return std::nullopt;
     return v;
 }
 
-std::optional<std::int64_t> parse_whole(std::string_view s) {
-    s = trim(s);
-    if (!s.empty() && s.front() == '+') s.remove_prefix(1);
-    if (s.empty()) return std::nullopt;
-    std::int64_t v = 0;
-    auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (ec != std::errc() || ptr != s.data() + s.size()) return std::nullopt;
-    return v;
-}
+std::optional<std::int64_t> parse_whole(std::string_view s) { return parse_int(s); }
 
 Emu round_emu(double v) {
     if (!(std::fabs(v) < 9.2e18)) throw ReadError(ReadErrorCode::BadValue, "length out of range");
-    return static_cast<Emu>(std::nearbyint(v));
+    return static_cast<Emu>(round_half_even(v));
 }
 
 [[noreturn]] void bad(std::string_view type, std::string_view text) {
@@ -81,7 +64,7 @@ Emu parse_signed_twips_measure(std::string_view text) {
     if (auto u = parse_universal_measure(text)) return *u;
     auto v = parse_decimal(text);
     if (!v) bad("ST_SignedTwipsMeasure", text);
-    double twips = std::nearbyint(*v);
+    double twips = round_half_even(*v);
     if (!(std::fabs(twips) < 1e15)) bad("ST_SignedTwipsMeasure", text);
     return static_cast<Emu>(twips) * EMU_PER_TWIP;
 }
@@ -99,5 +82,8 @@ std::int64_t to_twips(Emu emu) {
 }
 
 std::string twips_text(Emu emu) { return std::to_string(to_twips(emu)); }
+
+double to_inches_rounded(Emu emu, int ndigits) { return round_to(to_inches(emu), ndigits); }
+double to_points_rounded(Emu emu, int ndigits) { return round_to(to_points(emu), ndigits); }
 
 }  // namespace mq::docx

@@ -8,8 +8,9 @@
 // A universal measure is a number and one of mm, cm, in, pt, pc, pi; it
 // converts as number x factor rounded half to even to whole EMU. Surrounding
 // white space is allowed. A text of none of these forms raises
-// ReadError(BadValue). Conversions to inches or points with the report
-// rounding rules are not made here; `to_inches` and `to_points` divide only.
+// ReadError(BadValue). `to_inches` and `to_points` divide only; the
+// `_rounded` forms round the quotient half to even on its exact binary
+// value (round_to of core numbers), as reports show lengths.
 #pragma once
 
 #include <cstdint>
@@ -42,5 +43,8 @@ std::string twips_text(Emu emu);
 
 constexpr double to_inches(Emu emu) { return static_cast<double>(emu) / static_cast<double>(EMU_PER_INCH); }
 constexpr double to_points(Emu emu) { return static_cast<double>(emu) / static_cast<double>(EMU_PER_PT); }
+// 1.0 inch = 914400 EMU; to_inches_rounded(1143000, 3) == 1.25.
+double to_inches_rounded(Emu emu, int ndigits);
+double to_points_rounded(Emu emu, int ndigits);
 
 }  // namespace mq::docx

@@ -56,7 +56,7 @@ struct BadCase {
 };
 
 TEST(PackageOpen, EachBadInputGivesACleanCause) {
-    std::string ole("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1 rest of an encrypted file", 40);
+    std::string ole = std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1") + " rest of an encrypted file";
     std::vector<BadCase> cases = {
         {"text file", "just some text\n", ReadErrorCode::NotAZip, "not a ZIP archive"},
         {"empty file", "", ReadErrorCode::NotAZip, "empty"},

@@ -120,6 +120,8 @@ TEST(Measures, ParsingTable) {
     EXPECT_EQ(twips_text(-317), "0");
     EXPECT_EQ(twips_text(-318), "-1");
     EXPECT_EQ(to_inches(457200), 0.5);
+    EXPECT_EQ(to_inches_rounded(57150, 3), 0.062);  // 0.0625, half to even
+    EXPECT_EQ(to_points_rounded(6350 * 21, 1), 10.5);
 }
 
 }  // namespace
