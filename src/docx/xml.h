@@ -1,0 +1,177 @@
+// XML trees of the document-object layer: a non-owning `Element` handle over
+// a libxml2 node, and `XmlDocument`, the owner of one parsed tree.
+//
+// Handles work like pugixml's: cheap to copy, compared and hashed by node,
+// and safe when empty, so `body.child(w("sectPr")).child(w("pgMar"))` needs
+// no checks halfway; every accessor of an empty handle returns an empty
+// handle, an empty list or std::nullopt.
+//
+// Nodes are never freed while their XmlDocument lives: a removed element
+// goes to the document's graveyard, so a node pointer used as a key never
+// aliases a node created later. Every mutation marks the document dirty.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "docx/qname.h"
+
+struct _xmlNode;
+struct _xmlDoc;
+
+namespace mq::docx {
+
+class ChildOrder;
+
+class Element {
+public:
+    Element() = default;
+    explicit Element(_xmlNode* node) : node_(node) {}
+
+    explicit operator bool() const { return node_ != nullptr; }
+    _xmlNode* node() const { return node_; }
+    friend bool operator==(const Element& a, const Element& b) { return a.node_ == b.node_; }
+
+    // Kind of node. Handles normally hold elements; `all_children()` also
+    // yields XML comments and processing instructions.
+    bool is_element() const;
+    bool is_comment() const;
+    bool is_pi() const;
+
+    // ---- names
+    // True when this is an element with that namespace URI and local name.
+    bool is(QName name) const;
+    // Local name, or "" for an empty handle or a comment.
+    std::string_view local_name() const;
+    // Namespace URI, or "" when the element has none.
+    std::string_view ns_uri() const;
+    // "prefix:local" as written, or the local name without prefix.
+    std::string qualified_name() const;
+
+    // ---- navigation (element children only; text, comments and PIs skipped)
+    Element parent() const;
+    Element first_child() const;
+    Element last_child() const;
+    // First child with that name, or an empty handle.
+    Element child(QName name) const;
+    std::vector<Element> children() const;
+    std::vector<Element> children(QName name) const;
+    // Element children plus comments and processing instructions, in order.
+    std::vector<Element> all_children() const;
+    Element next_sibling() const;
+    Element previous_sibling() const;
+    // Descendants with that name in document order (this element excluded).
+    std::vector<Element> descendants(QName name) const;
+    // This element and all its element descendants, in document order.
+    std::vector<Element> self_and_descendants() const;
+    // Position among the parent's element children, or -1 without parent.
+    int index() const;
+
+    // ---- attributes (absent != "")
+    std::optional<std::string> attr(QName name) const;
+    bool has_attr(QName name) const;
+    // Sets or replaces. Throws ValueError for text that is not legal XML.
+    void set_attr(QName name, std::string_view value);
+    void remove_attr(QName name);
+    // Every attribute as (local name, value), in document order.
+    std::vector<std::pair<std::string, std::string>> attributes() const;
+
+    // ---- text
+    // The element's direct character data; std::nullopt when it has none
+    // (<w:t/> and <w:t></w:t> both give nullopt).
+    std::optional<std::string> text() const;
+    // Replaces all children with one text node ("" leaves no children).
+    // Throws ValueError for text that is not legal XML.
+    void set_text(std::string_view value);
+
+    // ---- editing. Inserting an element that sits elsewhere in the same
+    // tree moves it; an element of another XmlDocument is refused
+    // (std::invalid_argument): copy it with `copy_for` first.
+    // A new free element of the same document, no attributes.
+    Element make(QName name) const;
+    // A new free comment node of the same document.
+    Element make_comment(std::string_view text) const;
+    Element append(Element child);
+    // A new element appended as the last child.
+    Element append_new(QName name);
+    // Inserts at `index` among the element children (past the end appends).
+    Element insert(std::size_t index, Element child);
+    Element insert_before(Element child);  // child becomes this one's previous sibling
+    Element insert_after(Element child);   // child becomes this one's next sibling
+    // Detaches from the tree; the node stays alive in the graveyard.
+    void remove();
+    // Removes every child node (elements, text, comments).
+    void clear_children();
+    // Deep copy with attributes, subtree, comments and PIs; free, same document.
+    Element deep_copy() const;
+    // Deep copy into the document of `context`, free.
+    Element copy_for(const Element& context) const;
+
+    // ---- schema order
+    // Inserts `child` before the first present child that `order` puts after
+    // it, else last. Present children are never moved.
+    Element insert_ordered(Element child, const ChildOrder& order);
+    // The first child named `name`, else a new one inserted by `order`.
+    Element get_or_add(QName name, const ChildOrder& order);
+    // The first child named `name`, else a new one as the first child.
+    Element get_or_add_first(QName name);
+
+    // The tree this element belongs to is marked changed.
+    void mark_dirty() const;
+
+private:
+    _xmlNode* node_ = nullptr;
+};
+
+// The owner of one XML tree. Movable, not copyable.
+class XmlDocument {
+public:
+    XmlDocument() = default;
+    XmlDocument(XmlDocument&& other) noexcept;
+    XmlDocument& operator=(XmlDocument&& other) noexcept;
+    XmlDocument(const XmlDocument&) = delete;
+    XmlDocument& operator=(const XmlDocument&) = delete;
+    ~XmlDocument();
+
+    // Parses with the safe settings: no network, no entity substitution, no
+    // DTD loading; a DOCTYPE is refused. Throws ReadError(BadXml) with the
+    // parser's message, line and column; `part` names the part in it.
+    static XmlDocument parse(std::string_view bytes, const std::string& part = {});
+
+    explicit operator bool() const { return doc_ != nullptr; }
+    Element root() const;
+    // UTF-8 text starting with
+    // <?xml version="1.0" encoding="UTF-8" standalone="yes"?>
+    std::string serialize() const;
+    bool dirty() const;
+    void set_dirty(bool dirty);
+
+    _xmlDoc* raw() const { return doc_; }
+
+private:
+    explicit XmlDocument(_xmlDoc* doc) : doc_(doc) {}
+    void release();
+    _xmlDoc* doc_ = nullptr;
+};
+
+// Serialises one element (and its subtree) without declaration.
+std::string serialize_element(const Element& element);
+
+// True when every character of `text` is valid UTF-8 and allowed by XML 1.0.
+bool is_xml_legal(std::string_view text);
+
+}  // namespace mq::docx
+
+template <>
+struct std::hash<mq::docx::Element> {
+    std::size_t operator()(const mq::docx::Element& e) const noexcept {
+        return std::hash<const void*>()(e.node());
+    }
+};

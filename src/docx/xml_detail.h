@@ -1,0 +1,34 @@
+// Internals shared by the xml_*.cpp files. Includes libxml2: never include
+// this from a public header.
+#pragma once
+
+#include <libxml/tree.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace mq::docx::detail {
+
+// Kept in xmlDoc::_private for every tree the layer owns.
+struct DocState {
+    std::vector<xmlNodePtr> graveyard;  // nodes that were free at some time
+    bool dirty = false;
+};
+
+DocState* state_of(xmlDocPtr doc);
+void mark_dirty(xmlNodePtr node);
+void bury(xmlNodePtr node);
+
+inline std::string_view sv(const xmlChar* s) {
+    return s ? std::string_view(reinterpret_cast<const char*>(s)) : std::string_view();
+}
+inline const xmlChar* xc(const std::string& s) { return reinterpret_cast<const xmlChar*>(s.c_str()); }
+
+bool name_is(xmlNodePtr node, std::string_view ns, std::string_view local);
+// The namespace for `uri` in scope at `context` (or declared on the root),
+// else a new declaration on `context` under the conventional prefix.
+xmlNsPtr ns_for(xmlNodePtr context, std::string_view uri);
+void throw_if_illegal(std::string_view text);
+
+}  // namespace mq::docx::detail

@@ -1,0 +1,206 @@
+// Element creation, insertion, removal, copies and schema-ordered insertion.
+//
+// Namespaces: a new element reuses the declaration in scope (or the root's)
+// for its URI; after every insertion the inserted subtree is reconciled
+// against its new ancestors, so a moved or copied subtree neither loses a
+// declaration nor keeps a redundant one.
+#include <stdexcept>
+
+#include "docx/errors.h"
+#include "docx/schema_order.h"
+#include "docx/xml.h"
+#include "docx/xml_detail.h"
+
+namespace mq::docx {
+
+using detail::sv;
+
+namespace detail {
+
+DocState* state_of(xmlDocPtr doc) { return doc ? static_cast<DocState*>(doc->_private) : nullptr; }
+
+void mark_dirty(xmlNodePtr node) {
+    if (node)
+        if (DocState* st = state_of(node->doc)) st->dirty = true;
+}
+
+void bury(xmlNodePtr node) {
+    if (DocState* st = state_of(node->doc)) st->graveyard.push_back(node);
+}
+
+xmlNsPtr ns_for(xmlNodePtr context, std::string_view uri) {
+    std::string href(uri);
+    xmlDocPtr doc = context->doc;
+    if (xmlNsPtr ns = xmlSearchNsByHref(doc, context, xc(href))) return ns;
+    if (xmlNodePtr root = xmlDocGetRootElement(doc)) {
+        if (xmlNsPtr ns = xmlSearchNsByHref(doc, root, xc(href))) {
+            // Usable only if that prefix means the same at `context`.
+            xmlNsPtr here = xmlSearchNs(doc, context, ns->prefix);
+            if (!here || here == ns) return ns;
+        }
+    }
+    std::string prefix(conventional_prefix(uri));
+    if (prefix.empty()) prefix = "ns0";
+    for (int n = 1; xmlSearchNs(doc, context, xc(prefix)); ++n) prefix = "ns" + std::to_string(n);
+    return xmlNewNs(context, xc(href), xc(prefix));
+}
+
+void throw_if_illegal(std::string_view text) {
+    if (!is_xml_legal(text)) throw ValueError("All strings must be XML compatible: Unicode or ASCII, no NULL bytes or control characters");
+}
+
+}  // namespace detail
+
+namespace {
+
+constexpr int RECONCILE_REMOVE_REDUNDANT = 1;  // XML_DOM_RECONNS_REMOVEREDUND
+
+void check_same_tree(xmlNodePtr a, xmlNodePtr b) {
+    if (a->doc != b->doc) throw std::invalid_argument("element belongs to another XML tree; copy it with copy_for()");
+    for (xmlNodePtr p = a; p; p = p->parent)
+        if (p == b) throw std::invalid_argument("cannot insert an element into itself");
+}
+
+// Unlinks `child` from where it is (a move), keeping it alive.
+void unlink_for_move(xmlNodePtr child) {
+    if (child->parent) xmlUnlinkNode(child);
+}
+
+xmlNodePtr attached(xmlNodePtr child) {
+    if (child->type == XML_ELEMENT_NODE) xmlDOMWrapReconcileNamespaces(nullptr, child, RECONCILE_REMOVE_REDUNDANT);
+    detail::mark_dirty(child);
+    return child;
+}
+
+}  // namespace
+
+Element Element::make(QName name) const {
+    if (!node_) return {};
+    std::string local(name.local);
+    xmlNodePtr n = xmlNewDocNode(node_->doc, nullptr, detail::xc(local), nullptr);
+    detail::bury(n);
+    if (!name.ns.empty()) {
+        // Look the namespace up from this element so the new one can use
+        // the declaration it will most likely live under.
+        xmlNsPtr ns = nullptr;
+        std::string href(name.ns);
+        if (node_->type == XML_ELEMENT_NODE) ns = xmlSearchNsByHref(node_->doc, node_, detail::xc(href));
+        if (!ns) ns = detail::ns_for(n, name.ns);
+        xmlSetNs(n, ns);
+    }
+    return Element(n);
+}
+
+Element Element::make_comment(std::string_view text) const {
+    if (!node_) return {};
+    detail::throw_if_illegal(text);
+    std::string t(text);
+    xmlNodePtr n = xmlNewDocComment(node_->doc, detail::xc(t));
+    detail::bury(n);
+    return Element(n);
+}
+
+Element Element::append(Element child) {
+    if (!is_element() || !child) return {};
+    check_same_tree(node_, child.node_);
+    unlink_for_move(child.node_);
+    xmlAddChild(node_, child.node_);
+    return Element(attached(child.node_));
+}
+
+Element Element::append_new(QName name) { return append(make(name)); }
+
+Element Element::insert(std::size_t index, Element child) {
+    if (!is_element() || !child) return {};
+    auto kids = children();
+    if (index >= kids.size()) return append(child);
+    if (kids[index] == child) return child;
+    return kids[index].insert_before(child);
+}
+
+Element Element::insert_before(Element child) {
+    if (!node_ || !node_->parent || !child) return {};
+    check_same_tree(node_, child.node_);
+    if (child.node_ == node_) return child;
+    unlink_for_move(child.node_);
+    xmlAddPrevSibling(node_, child.node_);
+    return Element(attached(child.node_));
+}
+
+Element Element::insert_after(Element child) {
+    if (!node_ || !node_->parent || !child) return {};
+    check_same_tree(node_, child.node_);
+    if (child.node_ == node_) return child;
+    unlink_for_move(child.node_);
+    xmlAddNextSibling(node_, child.node_);
+    return Element(attached(child.node_));
+}
+
+void Element::remove() {
+    if (!node_ || !node_->parent) return;
+    xmlNodePtr parent = node_->parent;
+    // Makes the removed branch carry its own namespace references.
+    xmlDOMWrapRemoveNode(nullptr, node_->doc, node_, 0);
+    if (node_->parent) xmlUnlinkNode(node_);
+    detail::bury(node_);
+    detail::mark_dirty(parent);
+}
+
+void Element::clear_children() {
+    if (!is_element()) return;
+    xmlNodePtr c = node_->children;
+    while (c) {
+        xmlNodePtr next = c->next;
+        if (c->type == XML_ELEMENT_NODE || c->type == XML_COMMENT_NODE || c->type == XML_PI_NODE) {
+            Element(c).remove();
+        } else {
+            xmlUnlinkNode(c);
+            xmlFreeNode(c);  // text nodes have no handles
+        }
+        c = next;
+    }
+    detail::mark_dirty(node_);
+}
+
+Element Element::deep_copy() const {
+    if (!node_) return {};
+    return copy_for(*this);
+}
+
+Element Element::copy_for(const Element& context) const {
+    if (!node_ || !context) return {};
+    xmlNodePtr copy = xmlDocCopyNode(node_, context.node_->doc, 1);
+    if (!copy) throw std::bad_alloc();
+    detail::bury(copy);
+    return Element(copy);
+}
+
+Element Element::insert_ordered(Element child, const ChildOrder& order) {
+    if (!is_element() || !child) return {};
+    int rank = order.rank(QName{child.ns_uri(), child.local_name()});
+    if (rank >= 0) {
+        for (Element c : children()) {
+            if (c == child) continue;
+            if (order.rank(QName{c.ns_uri(), c.local_name()}) > rank) return c.insert_before(child);
+        }
+    }
+    return append(child);
+}
+
+Element Element::get_or_add(QName name, const ChildOrder& order) {
+    if (!is_element()) return {};
+    if (Element existing = child(name)) return existing;
+    return insert_ordered(make(name), order);
+}
+
+Element Element::get_or_add_first(QName name) {
+    if (!is_element()) return {};
+    if (Element existing = child(name)) return existing;
+    Element fresh = make(name);
+    if (Element first = first_child()) return first.insert_before(fresh);
+    return append(fresh);
+}
+
+void Element::mark_dirty() const { detail::mark_dirty(node_); }
+
+}  // namespace mq::docx

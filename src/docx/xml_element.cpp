@@ -1,0 +1,261 @@
+// Element navigation, attributes and text.
+#include <cstring>
+
+#include "docx/xml.h"
+#include "docx/xml_detail.h"
+
+namespace mq::docx {
+
+using detail::sv;
+
+namespace detail {
+
+bool name_is(xmlNodePtr node, std::string_view ns, std::string_view local) {
+    if (!node || node->type != XML_ELEMENT_NODE) return false;
+    if (sv(node->name) != local) return false;
+    std::string_view href = node->ns ? sv(node->ns->href) : std::string_view();
+    return href == ns;
+}
+
+}  // namespace detail
+
+namespace {
+
+bool is_elem(xmlNodePtr n) { return n && n->type == XML_ELEMENT_NODE; }
+
+xmlAttrPtr find_attr(xmlNodePtr node, QName name) {
+    if (!is_elem(node)) return nullptr;
+    for (xmlAttrPtr a = node->properties; a; a = a->next) {
+        if (sv(a->name) != name.local) continue;
+        std::string_view href = a->ns ? sv(a->ns->href) : std::string_view();
+        if (href == name.ns) return a;
+    }
+    return nullptr;
+}
+
+std::string attr_value(xmlAttrPtr a) {
+    std::string out;
+    for (xmlNodePtr c = a->children; c; c = c->next) {
+        if (c->type == XML_TEXT_NODE || c->type == XML_CDATA_SECTION_NODE) out += sv(c->content);
+    }
+    return out;
+}
+
+void collect_descendants(xmlNodePtr node, QName name, std::vector<Element>& out) {
+    for (xmlNodePtr c = node->children; c; c = c->next) {
+        if (!is_elem(c)) continue;
+        if (detail::name_is(c, name.ns, name.local)) out.emplace_back(c);
+        collect_descendants(c, name, out);
+    }
+}
+
+void collect_all(xmlNodePtr node, std::vector<Element>& out) {
+    out.emplace_back(node);
+    for (xmlNodePtr c = node->children; c; c = c->next) {
+        if (is_elem(c)) collect_all(c, out);
+    }
+}
+
+}  // namespace
+
+bool Element::is_element() const { return is_elem(node_); }
+bool Element::is_comment() const { return node_ && node_->type == XML_COMMENT_NODE; }
+bool Element::is_pi() const { return node_ && node_->type == XML_PI_NODE; }
+
+bool Element::is(QName name) const { return detail::name_is(node_, name.ns, name.local); }
+
+std::string_view Element::local_name() const { return is_elem(node_) ? sv(node_->name) : std::string_view(); }
+
+std::string_view Element::ns_uri() const {
+    return is_elem(node_) && node_->ns ? sv(node_->ns->href) : std::string_view();
+}
+
+std::string Element::qualified_name() const {
+    if (!is_elem(node_)) return {};
+    std::string out;
+    if (node_->ns && node_->ns->prefix) {
+        out = sv(node_->ns->prefix);
+        out += ':';
+    }
+    out += sv(node_->name);
+    return out;
+}
+
+Element Element::parent() const {
+    return node_ && is_elem(node_->parent) ? Element(node_->parent) : Element();
+}
+
+Element Element::first_child() const {
+    if (!is_elem(node_)) return {};
+    for (xmlNodePtr c = node_->children; c; c = c->next)
+        if (is_elem(c)) return Element(c);
+    return {};
+}
+
+Element Element::last_child() const {
+    if (!is_elem(node_)) return {};
+    for (xmlNodePtr c = node_->last; c; c = c->prev)
+        if (is_elem(c)) return Element(c);
+    return {};
+}
+
+Element Element::child(QName name) const {
+    if (!is_elem(node_)) return {};
+    for (xmlNodePtr c = node_->children; c; c = c->next)
+        if (detail::name_is(c, name.ns, name.local)) return Element(c);
+    return {};
+}
+
+std::vector<Element> Element::children() const {
+    std::vector<Element> out;
+    if (!is_elem(node_)) return out;
+    for (xmlNodePtr c = node_->children; c; c = c->next)
+        if (is_elem(c)) out.emplace_back(c);
+    return out;
+}
+
+std::vector<Element> Element::children(QName name) const {
+    std::vector<Element> out;
+    if (!is_elem(node_)) return out;
+    for (xmlNodePtr c = node_->children; c; c = c->next)
+        if (detail::name_is(c, name.ns, name.local)) out.emplace_back(c);
+    return out;
+}
+
+std::vector<Element> Element::all_children() const {
+    std::vector<Element> out;
+    if (!is_elem(node_)) return out;
+    for (xmlNodePtr c = node_->children; c; c = c->next) {
+        if (is_elem(c) || c->type == XML_COMMENT_NODE || c->type == XML_PI_NODE) out.emplace_back(c);
+    }
+    return out;
+}
+
+Element Element::next_sibling() const {
+    if (!node_) return {};
+    for (xmlNodePtr c = node_->next; c; c = c->next)
+        if (is_elem(c)) return Element(c);
+    return {};
+}
+
+Element Element::previous_sibling() const {
+    if (!node_) return {};
+    for (xmlNodePtr c = node_->prev; c; c = c->prev)
+        if (is_elem(c)) return Element(c);
+    return {};
+}
+
+std::vector<Element> Element::descendants(QName name) const {
+    std::vector<Element> out;
+    if (is_elem(node_)) collect_descendants(node_, name, out);
+    return out;
+}
+
+std::vector<Element> Element::self_and_descendants() const {
+    std::vector<Element> out;
+    if (is_elem(node_)) collect_all(node_, out);
+    return out;
+}
+
+int Element::index() const {
+    if (!node_ || !is_elem(node_->parent)) return -1;
+    int i = 0;
+    for (xmlNodePtr c = node_->parent->children; c && c != node_; c = c->next)
+        if (is_elem(c)) ++i;
+    return i;
+}
+
+std::optional<std::string> Element::attr(QName name) const {
+    xmlAttrPtr a = find_attr(node_, name);
+    if (!a) return std::nullopt;
+    return attr_value(a);
+}
+
+bool Element::has_attr(QName name) const { return find_attr(node_, name) != nullptr; }
+
+void Element::set_attr(QName name, std::string_view value) {
+    if (!is_elem(node_)) return;
+    detail::throw_if_illegal(value);
+    std::string local(name.local), val(value);
+    xmlNsPtr ns = name.ns.empty() ? nullptr : detail::ns_for(node_, name.ns);
+    // Replaces an existing attribute in place, so attribute order is kept.
+    xmlSetNsProp(node_, ns, detail::xc(local), detail::xc(val));
+    detail::mark_dirty(node_);
+}
+
+void Element::remove_attr(QName name) {
+    if (xmlAttrPtr a = find_attr(node_, name)) {
+        xmlRemoveProp(a);
+        detail::mark_dirty(node_);
+    }
+}
+
+std::vector<std::pair<std::string, std::string>> Element::attributes() const {
+    std::vector<std::pair<std::string, std::string>> out;
+    if (!is_elem(node_)) return out;
+    for (xmlAttrPtr a = node_->properties; a; a = a->next) out.emplace_back(std::string(sv(a->name)), attr_value(a));
+    return out;
+}
+
+std::optional<std::string> Element::text() const {
+    if (!is_elem(node_)) return std::nullopt;
+    std::optional<std::string> out;
+    for (xmlNodePtr c = node_->children; c; c = c->next) {
+        if (c->type == XML_TEXT_NODE || c->type == XML_CDATA_SECTION_NODE) {
+            if (!out) out.emplace();
+            *out += sv(c->content);
+        }
+    }
+    return out;
+}
+
+void Element::set_text(std::string_view value) {
+    if (!is_elem(node_)) return;
+    detail::throw_if_illegal(value);
+    clear_children();
+    if (!value.empty()) {
+        xmlNodePtr text = xmlNewDocTextLen(node_->doc, reinterpret_cast<const xmlChar*>(value.data()),
+                                           static_cast<int>(value.size()));
+        xmlAddChild(node_, text);
+    }
+    detail::mark_dirty(node_);
+}
+
+bool is_xml_legal(std::string_view text) {
+    const auto* s = reinterpret_cast<const unsigned char*>(text.data());
+    std::size_t n = text.size(), i = 0;
+    while (i < n) {
+        unsigned char c = s[i];
+        char32_t cp;
+        std::size_t len;
+        if (c < 0x80) {
+            cp = c;
+            len = 1;
+        } else if ((c & 0xE0) == 0xC0) {
+            cp = c & 0x1F;
+            len = 2;
+        } else if ((c & 0xF0) == 0xE0) {
+            cp = c & 0x0F;
+            len = 3;
+        } else if ((c & 0xF8) == 0xF0) {
+            cp = c & 0x07;
+            len = 4;
+        } else {
+            return false;
+        }
+        if (i + len > n) return false;
+        for (std::size_t k = 1; k < len; ++k) {
+            if ((s[i + k] & 0xC0) != 0x80) return false;
+            cp = (cp << 6) | (s[i + k] & 0x3F);
+        }
+        static constexpr char32_t MIN[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (cp < MIN[len]) return false;  // overlong
+        bool ok = cp == 0x9 || cp == 0xA || cp == 0xD || (cp >= 0x20 && cp <= 0xD7FF) ||
+                  (cp >= 0xE000 && cp <= 0xFFFD) || (cp >= 0x10000 && cp <= 0x10FFFF);
+        if (!ok) return false;
+        i += len;
+    }
+    return true;
+}
+
+}  // namespace mq::docx

@@ -1,0 +1,184 @@
+#include "docx/xml.h"
+
+#include <gtest/gtest.h>
+
+#include <unordered_set>
+
+#include "docx/errors.h"
+#include "docx/schema_order.h"
+
+namespace mq::docx {
+namespace {
+
+constexpr const char* W_DECL = "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"";
+
+XmlDocument doc_of(const std::string& inner) {
+    return XmlDocument::parse(std::string("<w:document ") + W_DECL + "><w:body>" + inner + "</w:body></w:document>");
+}
+
+std::string body_xml(const XmlDocument& d) { return serialize_element(d.root().child(w("body"))); }
+
+TEST(XmlNames, MatchByNamespaceUriNotPrefix) {
+    auto d = XmlDocument::parse(
+        "<x:document xmlns:x=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><x:body/>"
+        "<body/></x:document>");
+    Element root = d.root();
+    EXPECT_TRUE(root.is(w("document")));
+    EXPECT_EQ(root.qualified_name(), "x:document");
+    EXPECT_EQ(root.children(w("body")).size(), 1u);
+    EXPECT_EQ(root.children().size(), 2u);
+    EXPECT_FALSE(root.children()[1].is(w("body")));
+}
+
+TEST(XmlElement, EmptyHandleIsSafe) {
+    Element none;
+    EXPECT_FALSE(none);
+    EXPECT_FALSE(none.child(w("p")).child(w("r")));
+    EXPECT_TRUE(none.children().empty());
+    EXPECT_FALSE(none.attr(w("val")));
+    EXPECT_FALSE(none.text());
+    EXPECT_EQ(none.index(), -1);
+    none.remove();
+}
+
+TEST(XmlElement, AttributeAbsentIsNotEmpty) {
+    auto d = doc_of("<w:p w:a=\"\" b=\"2\"/>");
+    Element p = d.root().child(w("body")).child(w("p"));
+    ASSERT_TRUE(p.attr(w("a")));
+    EXPECT_EQ(*p.attr(w("a")), "");
+    EXPECT_FALSE(p.attr(w("b")));  // b has no namespace
+    EXPECT_EQ(*p.attr(plain("b")), "2");
+    EXPECT_FALSE(p.attr(w("missing")));
+    auto all = p.attributes();
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(all[0].first, "a");
+    p.set_attr(w("a"), "x");
+    EXPECT_EQ(p.attributes()[0].second, "x");  // replaced in place
+}
+
+TEST(XmlElement, TextAbsentVersusEmptyAndPreserved) {
+    auto d = doc_of("<w:t/><w:t></w:t><w:t> </w:t><w:t>a &amp; b</w:t>");
+    auto ts = d.root().child(w("body")).children();
+    EXPECT_FALSE(ts[0].text());
+    EXPECT_FALSE(ts[1].text());
+    EXPECT_EQ(*ts[2].text(), " ");
+    EXPECT_EQ(*ts[3].text(), "a & b");
+    ts[3].set_text("x < y");
+    EXPECT_EQ(serialize_element(ts[3]), "<w:t>x &lt; y</w:t>");
+    EXPECT_THROW(ts[3].set_text(std::string("a\x01") + "b"), ValueError);
+    EXPECT_THROW(ts[3].set_attr(w("val"), "\xff"), ValueError);
+}
+
+TEST(XmlElement, NavigationSkipsTextButAllChildrenKeepsCommentsAndPis) {
+    auto d = doc_of("<w:p>\n  <!--c--><w:r/> <?pi x?><w:r/></w:p>");
+    Element p = d.root().child(w("body")).child(w("p"));
+    EXPECT_EQ(p.children().size(), 2u);
+    auto all = p.all_children();
+    ASSERT_EQ(all.size(), 4u);
+    EXPECT_TRUE(all[0].is_comment());
+    EXPECT_TRUE(all[2].is_pi());
+    EXPECT_EQ(p.children()[1].index(), 1);
+    EXPECT_EQ(p.first_child().next_sibling(), p.last_child());
+}
+
+TEST(XmlEdit, InsertMoveCopyAndRemove) {
+    auto d = doc_of("<w:p><w:r><w:t>a</w:t></w:r></w:p>");
+    Element body = d.root().child(w("body"));
+    Element p = body.child(w("p"));
+    Element copy = p.deep_copy();
+    EXPECT_FALSE(copy.parent());
+    p.insert_after(copy);
+    Element made = body.make(w("tbl"));
+    body.insert(0, made);
+    EXPECT_EQ(body_xml(d),
+              "<w:body><w:tbl/><w:p><w:r><w:t>a</w:t></w:r></w:p><w:p><w:r><w:t>a</w:t></w:r></w:p></w:body>");
+    body.append(made);  // a move
+    EXPECT_EQ(body.last_child(), made);
+    EXPECT_EQ(body.children().size(), 3u);
+    EXPECT_TRUE(d.dirty());
+}
+
+TEST(XmlEdit, RemovedNodesStayAliveSoKeysNeverAlias) {
+    auto d = doc_of("<w:p/><w:p/>");
+    Element body = d.root().child(w("body"));
+    std::unordered_set<Element> seen;
+    for (int i = 0; i < 50; ++i) {
+        Element p = body.first_child();
+        seen.insert(p);
+        p.remove();
+        Element fresh = body.append_new(w("p"));
+        EXPECT_FALSE(seen.count(fresh));
+    }
+}
+
+TEST(XmlEdit, CopyFromAnotherTreeNeedsCopyForAndKeepsNamespacesClean) {
+    auto a = doc_of("<w:p><w:r><w:t xml:space=\"preserve\"> a</w:t></w:r></w:p>");
+    auto b = XmlDocument::parse(std::string("<w:hdr ") + W_DECL + "/>");
+    Element p = a.root().child(w("body")).child(w("p"));
+    EXPECT_THROW(b.root().append(p), std::invalid_argument);
+    b.root().append(p.copy_for(b.root()));
+    EXPECT_EQ(serialize_element(b.root()),
+              std::string("<w:hdr ") + W_DECL + "><w:p><w:r><w:t xml:space=\"preserve\"> a</w:t></w:r></w:p></w:hdr>");
+}
+
+TEST(XmlEdit, NewElementUsesDocumentPrefixAndUnknownNamespacesGetDeclared) {
+    auto d = XmlDocument::parse(
+        "<q:document xmlns:q=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><q:body/></q:document>");
+    Element body = d.root().child(w("body"));
+    Element p = body.append_new(w("p"));
+    p.set_attr(r("id"), "rId1");
+    Element o = p.append_new(m("oMath"));
+    EXPECT_EQ(serialize_element(body),
+              "<q:body><q:p xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\" "
+              "r:id=\"rId1\"><m:oMath xmlns:m=\"http://schemas.openxmlformats.org/officeDocument/2006/math\"/>"
+              "</q:p></q:body>");
+    o.remove();
+    p.append(o);  // a removed node can come back
+    EXPECT_EQ(p.children().size(), 1u);
+}
+
+TEST(XmlOrder, MissingChildGoesBeforeFirstLaterSiblingAndNothingMoves) {
+    auto d = doc_of("<w:p><w:pPr><w:jc w:val=\"left\"/><w:pStyle w:val=\"A\"/><w:foo/></w:pPr></w:p>");
+    Element ppr = d.root().child(w("body")).child(w("p")).child(w("pPr"));
+    ppr.get_or_add(w("spacing"), order::ppr());
+    ppr.get_or_add(w("outlineLvl"), order::ppr());
+    ppr.get_or_add(w("pStyle"), order::ppr());  // present: unchanged
+    EXPECT_EQ(serialize_element(ppr),
+              "<w:pPr><w:spacing/><w:jc w:val=\"left\"/><w:pStyle w:val=\"A\"/><w:foo/><w:outlineLvl/></w:pPr>");
+    Element sect = ppr.get_or_add(w("sectPr"), order::ppr());
+    sect.get_or_add(w("pgSz"), order::sect_pr());
+    sect.insert_ordered(sect.make(w("headerReference")), order::sect_pr());
+    sect.insert_ordered(sect.make(w("footerReference")), order::sect_pr());
+    EXPECT_EQ(serialize_element(sect), "<w:sectPr><w:headerReference/><w:footerReference/><w:pgSz/></w:sectPr>");
+}
+
+TEST(XmlParse, RefusesDoctypeEntitiesAndReportsPosition) {
+    const std::string laughs =
+        "<?xml version=\"1.0\"?><!DOCTYPE lolz [<!ENTITY lol \"lol\"><!ENTITY lol2 \"&lol;&lol;\">]>"
+        "<lolz>&lol2;</lolz>";
+    try {
+        XmlDocument::parse(laughs, "/word/document.xml");
+        FAIL();
+    } catch (const ReadError& e) {
+        EXPECT_EQ(e.code(), ReadErrorCode::BadXml);
+        EXPECT_EQ(e.part(), "/word/document.xml");
+        EXPECT_NE(std::string(e.what()).find("DOCTYPE"), std::string::npos);
+    }
+    EXPECT_THROW(XmlDocument::parse("<!DOCTYPE a SYSTEM \"file:///etc/passwd\"><a/>"), ReadError);
+    try {
+        XmlDocument::parse("<a>\n<b></a>", "/x.xml");
+        FAIL();
+    } catch (const ReadError& e) {
+        EXPECT_NE(std::string(e.what()).find("line 2"), std::string::npos) << e.what();
+    }
+    EXPECT_THROW(XmlDocument::parse(""), ReadError);
+    EXPECT_THROW(XmlDocument::parse("<a>&undefined;</a>"), ReadError);
+}
+
+TEST(XmlParse, SerialiseWritesStandaloneDeclaration) {
+    auto d = XmlDocument::parse("<?xml version=\"1.0\"?><a  b='1'>x</a>");
+    EXPECT_EQ(d.serialize(), "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n<a b=\"1\">x</a>\n");
+}
+
+}  // namespace
+}  // namespace mq::docx
