@@ -1,0 +1,71 @@
+#include "engine/formatting/bold_italic.h"
+
+#include <exception>
+
+#include "docx/values.h"
+#include "engine/formatting/style_chain.h"
+
+namespace mq::engine::formatting {
+
+namespace {
+
+docx::QName element_of(OnOffProp prop) { return docx::w(prop == OnOffProp::Bold ? "b" : "i"); }
+
+// The owner's own w:b / w:i with the strict reading; unreadable counts as unset.
+std::optional<bool> own_value(const docx::FontView& font, OnOffProp prop) {
+    try {
+        return prop == OnOffProp::Bold ? font.bold() : font.italic();
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+// The first run whose character style writes the element decides, read
+// leniently. The character style's own w:basedOn is not followed.
+std::optional<bool> from_character_styles(const std::vector<docx::Run>& runs, const docx::Paragraph& para,
+                                          OnOffProp prop) {
+    if (!para.in_main_part()) return std::nullopt;
+    const docx::Styles styles = detail::styles_of(para);
+    for (const docx::Run& run : runs) {
+        auto id = run.style_id();
+        if (!id || id->empty()) continue;
+        auto style = styles.by_id(*id);
+        if (!style) continue;
+        docx::Element el = style->rpr().child(element_of(prop));
+        if (!el) continue;
+        return docx::read_on_off_lenient(el);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<bool> run_bool_with_style(const std::vector<docx::Run>& runs, const docx::Paragraph& para,
+                                        OnOffProp prop) {
+    if (runs.empty()) return std::nullopt;
+    bool all_false = true;
+    for (const docx::Run& run : runs) {
+        auto v = own_value(run.font(), prop);
+        if (v == true) return true;
+        if (v != false) all_false = false;
+    }
+    if (all_false) return false;
+
+    try {
+        if (auto v = from_character_styles(runs, para, prop)) return v;
+    } catch (const std::exception&) {
+        // The character-style step is abandoned; the paragraph style decides.
+    }
+
+    std::vector<docx::Style> chain;
+    try {
+        chain = detail::style_chain(para);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+    for (const docx::Style& style : chain)
+        if (auto v = own_value(style.font(), prop)) return v;
+    return std::nullopt;
+}
+
+}  // namespace mq::engine::formatting

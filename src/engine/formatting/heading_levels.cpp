@@ -1,0 +1,125 @@
+#include "engine/formatting/heading_levels.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <exception>
+
+#include "core/numbers.h"
+#include "core/regex.h"
+#include "core/text.h"
+#include "engine/formatting/pseudo_headings.h"
+#include "engine/formatting/style_chain.h"
+
+namespace mq::engine::formatting {
+
+namespace {
+
+const LazyRegex INTEGER_SHAPE{R"(^\s*[+-]?\d+\s*$)"};
+
+// One w:outlineLvl/@w:val read as a decimal integer. `integer` is false when
+// the text is none; `level` is value + 1 for the values 0 to 8, and nullopt
+// for every other integer, those beyond int64 included.
+struct OutlineValue {
+    bool integer = false;
+    std::optional<int> level;
+};
+
+OutlineValue read_outline_value(const std::optional<std::string>& val) {
+    if (!val) return {};
+    if (auto n = parse_int_any_script(*val)) {
+        if (*n >= 0 && *n <= 8) return {true, static_cast<int>(*n) + 1};
+        return {true, std::nullopt};
+    }
+    if (INTEGER_SHAPE->match(*val)) return {true, std::nullopt};
+    return {};
+}
+
+std::optional<std::string> outline_val(const docx::Element& ppr) {
+    return ppr.child(docx::w("outlineLvl")).attr(docx::w("val"));
+}
+
+// The value of the first run of decimal digits (any script) in `s`, capped
+// at 10 so that a long run cannot overflow; nullopt when there is none.
+std::optional<int> first_digit_run(std::string_view s) {
+    std::size_t pos = 0;
+    std::optional<int> value;
+    while (pos < s.size()) {
+        const int d = digit_value(text::decode_next(s, pos));
+        if (d < 0) {
+            if (value) break;
+            continue;
+        }
+        value = std::min(10, value.value_or(0) * 10 + d);
+    }
+    return value;
+}
+
+bool begins_with_key(std::string_view norm, std::string_view key) {
+    const std::string k = normalize_style_name(key);
+    return !k.empty() && text::startswith(norm, k);
+}
+
+}  // namespace
+
+std::string normalize_style_name(std::string_view name) {
+    std::string out;
+    std::size_t pos = 0;
+    while (pos < name.size()) {
+        const char32_t cp = text::decode_next(name, pos);
+        if (!text::isspace(cp)) text::append_utf8(out, cp);
+    }
+    return text::lower(out);
+}
+
+std::optional<int> heading_level_from_name(std::optional<std::string_view> name) {
+    if (!name || name->empty()) return std::nullopt;
+    const std::string norm = normalize_style_name(*name);
+    for (std::string_view word : HEADING_KEYWORDS) {
+        if (!text::startswith(norm, word)) continue;
+        auto n = first_digit_run(std::string_view(norm).substr(word.size()));
+        if (n && *n >= 1 && *n <= 9) return n;
+    }
+    for (std::string_view word : TITLE_STYLE_KEYWORDS)
+        if (begins_with_key(norm, word)) return 1;
+    return std::nullopt;
+}
+
+bool is_doc_title_style_name(std::optional<std::string_view> name) {
+    if (!name || name->empty()) return false;
+    const std::string norm = normalize_style_name(*name);
+    for (std::string_view key : DOC_TITLE_STYLE_KEYS)
+        if (begins_with_key(norm, key)) return true;
+    return false;
+}
+
+std::optional<int> style_outline_level(const docx::Paragraph& para) {
+    try {
+        auto style = detail::paragraph_style(para);
+        if (!style) return std::nullopt;
+        return read_outline_value(outline_val(style->ppr())).level;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<int> heading_level(const docx::Paragraph& para) {
+    auto style = detail::paragraph_style(para);
+    const std::optional<std::string> name = style ? style->name() : std::nullopt;
+    if (auto level = heading_level_from_name(name)) return level;
+    try {
+        // An integer on the paragraph decides, body text (9) included.
+        if (OutlineValue own = read_outline_value(outline_val(para.ppr())); own.integer) return own.level;
+    } catch (const std::exception&) {
+    }
+    return style_outline_level(para);
+}
+
+bool is_heading(const docx::Paragraph& para) { return heading_level(para).has_value() || is_pseudo_heading(para); }
+
+std::string norm_matter_title(std::string_view t) {
+    std::string s = text::rstrip(text::lower(text::strip(t)), ":：");
+    std::erase(s, ' ');
+    return s;
+}
+
+}  // namespace mq::engine::formatting

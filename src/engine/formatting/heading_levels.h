@@ -1,0 +1,71 @@
+// Headings the document declares, and their levels 1 to 9: from the name of
+// the paragraph's style (heading and title words of several languages), else
+// from the paragraph's own w:outlineLvl, else from its style's own
+// w:outlineLvl. `is_heading` joins this with the pseudo-heading test, the one
+// heading test that checking and fixing share.
+//
+//   "Heading 2", "heading2", "Überschrift 2", "标题 2"     -> 2
+//   "Title", "Subtitle", "Title 2"                       -> 1
+//   <w:outlineLvl w:val="1"/>                            -> 2 (9 is body text)
+//
+// Names are compared with all white space removed and lower-cased; every
+// keyword test is a prefix test. Numbers never overflow: a value out of range
+// gives no level.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "docx/paragraph.h"
+
+namespace mq::engine::formatting {
+
+// Heading words; a name that begins with one and holds a run of digits
+// worth 1 to 9 after it has that level.
+inline constexpr std::string_view HEADING_KEYWORDS[] = {
+    "heading", "título", "titulo", "titre", "überschrift", "titel",    "标题",    "標題",        "题目",
+    "題目",    "見出し", "제목",   "kop",   "nagłówek",    "naglowek", "заголовок", "intestazione",
+};
+
+// Title words; a name that begins with one is level 1.
+inline constexpr std::string_view TITLE_STYLE_KEYWORDS[] = {
+    "title", "subtitle", "标题",   "標題",   "题目",  "題目",      "見出し",
+    "제목",  "titel",    "título", "titulo", "titre", "заголовок",
+};
+
+// The title words that name the paper's own title: TITLE_STYLE_KEYWORDS
+// without the entries that contain "sub".
+inline constexpr std::string_view DOC_TITLE_STYLE_KEYS[] = {
+    "title", "标题", "標題", "题目", "題目", "見出し", "제목", "titel", "título", "titulo", "titre", "заголовок",
+};
+
+// A style name with every white-space character removed, lower-cased.
+std::string normalize_style_name(std::string_view name);
+
+// The level a style name gives (1 to 9), or nullopt; nullopt for "".
+std::optional<int> heading_level_from_name(std::optional<std::string_view> name);
+
+// True when the name begins with a DOC_TITLE_STYLE_KEYS word ("Title",
+// "Title Char", "标题 1"; not "Subtitle", not "Book Title"); false for "".
+bool is_doc_title_style_name(std::optional<std::string_view> name);
+
+// The level from the w:outlineLvl in the paragraph style's own w:pPr (base
+// styles are not consulted), or nullopt. Never fails.
+std::optional<int> style_outline_level(const docx::Paragraph& para);
+
+// The declared level: from the style name, else the paragraph's own outline
+// level (an integer there decides, 9 and other out-of-range values giving
+// nullopt), else the style's outline level. A pseudo heading has none.
+std::optional<int> heading_level(const docx::Paragraph& para);
+
+// True for a declared heading, else for a pseudo heading at the protection
+// threshold (13 pt).
+bool is_heading(const docx::Paragraph& para);
+
+// A heading text put in the form of the matter-title lists: stripped,
+// lower-cased, trailing ':' and '：' removed, every U+0020 removed
+// ("Abstract :" -> "abstract", "Works Cited" -> "workscited").
+std::string norm_matter_title(std::string_view text);
+
+}  // namespace mq::engine::formatting

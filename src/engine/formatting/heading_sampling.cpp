@@ -1,0 +1,168 @@
+#include "engine/formatting/heading_sampling.h"
+
+#include <exception>
+#include <vector>
+
+#include "core/regex.h"
+#include "core/text.h"
+#include "engine/formatting/fonts.h"
+#include "engine/formatting/line_spacing.h"
+#include "engine/formatting/sizes.h"
+#include "engine/formatting/spacing.h"
+#include "engine/formatting/style_chain.h"
+#include "engine/formatting/units_align.h"
+
+namespace mq::engine::formatting {
+
+namespace {
+
+struct PrefixForm {
+    LazyRegex pattern;
+    const char* kind;
+};
+
+// Tried in order; the first match decides.
+const PrefixForm NUMBER_PREFIX_FORMS[] = {
+    {{R"(^\d+(?:\.\d+)+\.?\s)"}, "number"},  {{R"(^\d+\)\s)"}, "number_paren"},
+    {{R"(^\d+\.\s)"}, "number"},             {{R"(^[IVXLCDM]+\.\s)"}, "roman"},
+    {{R"(^[A-Z]\.\s)"}, "upper_letter"},     {{R"(^[ivxlcdm]+\.\s)"}, "lower_roman"},
+    {{R"(^[a-z]\)\s)"}, "lower_letter"},     {{R"(^\(?[a-z]\)?\s)"}, "lower_letter"},
+};
+
+// True / false when every value is that; nullopt when any is unset or they
+// are mixed (and for no values at all).
+std::optional<bool> agreed(const std::vector<std::optional<bool>>& values) {
+    if (values.empty()) return std::nullopt;
+    bool all_true = true;
+    bool all_false = true;
+    for (const auto& v : values) {
+        all_true = all_true && v == true;
+        all_false = all_false && v == false;
+    }
+    if (all_true) return true;
+    if (all_false) return false;
+    return std::nullopt;
+}
+
+std::optional<bool> uppercase_of(std::string_view stripped) {
+    bool any_letter = false;
+    std::size_t pos = 0;
+    while (pos < stripped.size()) {
+        const char32_t cp = text::decode_next(stripped, pos);
+        if (!text::isalpha(cp)) continue;
+        any_letter = true;
+        if (text::islower(cp)) return false;
+    }
+    if (!any_letter) return std::nullopt;
+    return true;
+}
+
+template <class T>
+Value opt(const std::optional<T>& v) {
+    return v ? Value(*v) : Value();
+}
+
+}  // namespace
+
+HeadingFormatSample sample_heading_format(const docx::Paragraph& para, const docx::ParagraphFormat& doc_pf,
+                                          const std::optional<std::string>& doc_default_font) {
+    HeadingFormatSample s;
+
+    auto word = align_word(para.format().alignment());
+    if (!word) word = align_word(pf_alignment(para, doc_pf));
+    s.alignment = word.value_or("left");
+
+    std::vector<docx::Run> sampled;
+    for (const docx::Run& run : para.runs())
+        if (!text::strip(run.text()).empty()) sampled.push_back(run);
+
+    std::vector<std::optional<bool>> bolds, italics;
+    for (const docx::Run& run : sampled) {
+        bolds.push_back(run.font().bold());
+        italics.push_back(run.font().italic());
+    }
+    s.bold = agreed(bolds);
+    s.italic = agreed(italics);
+
+    std::optional<docx::Style> style;
+    try {
+        style = detail::paragraph_style(para);
+    } catch (const std::exception&) {
+        style.reset();
+    }
+    if (style) {
+        try {
+            if (!s.bold) s.bold = style->font().bold();
+        } catch (const std::exception&) {
+        }
+        try {
+            if (!s.italic) s.italic = style->font().italic();
+        } catch (const std::exception&) {
+        }
+    }
+
+    s.size_pt = max_run_size_pt(para);
+    if (!s.size_pt && style) {
+        try {
+            s.size_pt = pt(style->font().size());
+        } catch (const std::exception&) {
+        }
+    }
+
+    for (const docx::Run& run : sampled) {
+        if (auto name = run_font_name(run); name && !name->empty()) {
+            s.font_family = name;
+            break;
+        }
+    }
+    if (!s.font_family && style) {
+        try {
+            if (auto name = style->font().name(); name && !name->empty()) s.font_family = name;
+        } catch (const std::exception&) {
+        }
+    }
+    if (!s.font_family && doc_default_font && !doc_default_font->empty()) s.font_family = doc_default_font;
+
+    const auto left = inch(pf_left_indent(para, doc_pf));
+    const auto first = inch(pf_first_line_indent(para, doc_pf));
+    if (left && *left > 0) {
+        s.indent = true;
+        s.indent_in = left;
+    } else if (first && *first > 0) {
+        s.indent = true;
+        s.indent_in = first;
+    } else {
+        s.indent = false;
+    }
+
+    const std::string stripped = text::strip(para.text());
+    s.uppercase = uppercase_of(stripped);
+    try {
+        s.page_break_before = para.format().page_break_before();
+    } catch (const std::exception&) {
+        s.page_break_before.reset();
+    }
+    s.number_prefix = detect_number_prefix(stripped);
+
+    const SpacingPair spacing = spacing_pair_of_para(para, s.size_pt);
+    s.space_before_pt = spacing.before;
+    s.space_after_pt = spacing.after;
+    s.line_spacing = line_spacing_of_para(para);
+    return s;
+}
+
+std::optional<std::string> detect_number_prefix(std::string_view t) {
+    const std::string s = text::strip(t);
+    if (s.empty()) return std::nullopt;
+    for (const PrefixForm& form : NUMBER_PREFIX_FORMS)
+        if (form.pattern->match(s)) return std::string(form.kind);
+    return std::nullopt;
+}
+
+Value to_dict(const HeadingFormatSample& sample) {
+    Map m;
+    visit_fields(sample, [&](const char* key, const auto& field) { m.set(key, opt(field)); });
+    return Value(std::move(m));
+}
+
+}  // namespace mq::engine::formatting

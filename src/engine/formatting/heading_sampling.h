@@ -1,0 +1,49 @@
+// The format of one heading paragraph, attribute by attribute, as a
+// HeadingFormatSample: each attribute read at the most specific level that
+// sets it (the runs, the paragraph, its style, a default), the number prefix
+// and the capitalisation inferred from the text.
+//
+//   alignment            own w:jc, else paragraph / style / default format; "left"
+//   bold, italic         the non-blank runs' own w:b / w:i when they agree,
+//                        else the style's own value; else nullopt
+//   size_pt              largest run size, else the style's own size
+//   font_family          first run font, else the style's, else the default
+//   indent, indent_in    left indent when > 0, else first-line indent when > 0
+//   uppercase            no lower-case letter (nullopt without letters)
+//   page_break_before    the paragraph's own w:pageBreakBefore only
+//   number_prefix        "number", "number_paren", "roman", ... from the text
+//   space_*_pt, line_spacing  as the spacing and line-spacing resolvers give
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/value.h"
+#include "docx/formats.h"
+#include "docx/paragraph.h"
+#include "engine/docx_reader/profile.h"
+
+namespace mq::engine::formatting {
+
+// Samples one heading paragraph. `doc_pf` is the last level of the
+// alignment and indent fallback (the reader passes the own format of
+// "Normal"; an empty format means none); `doc_default_font` is used only when
+// neither the runs nor the style name a font. Errors while reading the
+// style's bold, italic, size or font and the page-break setting are absorbed;
+// other read errors of the layer reach the caller. The document is not
+// changed.
+HeadingFormatSample sample_heading_format(const docx::Paragraph& para, const docx::ParagraphFormat& doc_pf,
+                                          const std::optional<std::string>& doc_default_font = std::nullopt);
+
+// The number-prefix kind of a heading text ("1.2 Scope" -> "number",
+// "3) Method" -> "number_paren", "IV. Results" -> "roman", "A. Overview" ->
+// "upper_letter", "iii. Notes" -> "lower_roman", "b) Data" and "(c) Data" ->
+// "lower_letter"), or nullopt. Every form needs white space after the prefix.
+std::optional<std::string> detect_number_prefix(std::string_view text);
+
+// The sample as a mapping of its thirteen keys in field order, nullopt values
+// as none; no key is ever left out.
+Value to_dict(const HeadingFormatSample& sample);
+
+}  // namespace mq::engine::formatting

@@ -1,0 +1,133 @@
+#include "engine/formatting/line_spacing.h"
+
+#include <cmath>
+#include <exception>
+#include <vector>
+
+#include "core/numbers.h"
+#include "core/text.h"
+#include "docx/units.h"
+#include "engine/formatting/sizes.h"
+#include "engine/formatting/style_chain.h"
+
+namespace mq::engine::formatting {
+
+namespace {
+
+enum class Rule { None, Multiple, Exact, AtLeast, Unreadable };
+
+// The rule of one w:spacing: w:lineRule "auto", "exact", "atLeast" (compared
+// case-sensitively); without w:lineRule a multiple when w:line is present.
+Rule rule_of(const docx::Element& spacing) {
+    auto rule = spacing.attr(docx::w("lineRule"));
+    if (!rule) return spacing.has_attr(docx::w("line")) ? Rule::Multiple : Rule::None;
+    if (*rule == "auto") return Rule::Multiple;
+    if (*rule == "exact") return Rule::Exact;
+    if (*rule == "atLeast") return Rule::AtLeast;
+    return Rule::Unreadable;
+}
+
+// w:line as a multiple of 12 points: a measure with a unit (a text holding
+// i, m or p: the last two characters are the unit) or a decimal number of
+// twentieths of a point, each rounded half to even to a whole EMU or twip.
+std::optional<double> line_multiple(std::string_view line) {
+    if (line.find_first_of("imp") != std::string_view::npos) {
+        if (line.size() < 2) return std::nullopt;
+        const std::string_view unit = line.substr(line.size() - 2);
+        double factor = 0;
+        if (unit == "pt") factor = docx::EMU_PER_PT;
+        else if (unit == "in") factor = docx::EMU_PER_INCH;
+        else if (unit == "mm") factor = docx::EMU_PER_MM;
+        else if (unit == "cm") factor = docx::EMU_PER_CM;
+        else if (unit == "pc" || unit == "pi") factor = docx::EMU_PER_PICA;
+        else return std::nullopt;
+        auto number = parse_float(line.substr(0, line.size() - 2));
+        if (!number) return std::nullopt;
+        const double emu = round_half_even(*number * factor);
+        if (!std::isfinite(emu)) return std::nullopt;
+        return round_to(emu / static_cast<double>(12 * docx::EMU_PER_PT), 3);
+    }
+    auto number = parse_float(line);
+    if (!number) return std::nullopt;
+    const double twips = round_half_even(*number);
+    if (!std::isfinite(twips)) return std::nullopt;
+    return round_to(twips / 240.0, 3);
+}
+
+std::optional<RawLine> from_ppr(const docx::Element& ppr) {
+    docx::Element spacing = ppr.child(docx::w("spacing"));
+    if (!spacing) return std::nullopt;
+    auto line = spacing.attr(docx::w("line"));
+    if (!line) return std::nullopt;
+    return RawLine{*line, spacing.attr(docx::w("lineRule"))};
+}
+
+}  // namespace
+
+std::optional<double> line_spacing_of(const docx::ParagraphFormat& pf) {
+    try {
+        docx::Element spacing = pf.ppr().child(docx::w("spacing"));
+        if (!spacing) return std::nullopt;
+        if (rule_of(spacing) != Rule::Multiple) return std::nullopt;
+        auto line = spacing.attr(docx::w("line"));
+        if (!line) return std::nullopt;
+        return line_multiple(*line);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<RawLine> raw_line_pt(const docx::Paragraph& para) {
+    try {
+        if (auto raw = from_ppr(para.ppr())) return raw;
+    } catch (const std::exception&) {
+    }
+    try {
+        for (const docx::Style& style : detail::style_chain(para))
+            if (auto raw = from_ppr(style.ppr())) return raw;
+    } catch (const std::exception&) {
+    }
+    return from_ppr(detail::ppr_default_owner(para).child(docx::w("pPr")));
+}
+
+std::optional<double> line_pt_multiple(const docx::Paragraph& para) {
+    auto raw = raw_line_pt(para);
+    if (!raw) return std::nullopt;
+    const std::string line = text::strip(raw->line);
+    if (!text::endswith(text::lower(line), "pt")) return std::nullopt;
+    if (raw->rule && !raw->rule->empty() && *raw->rule != "auto") return std::nullopt;
+    // "pt" in any letter case is two ASCII bytes.
+    auto number = parse_float(std::string_view(line).substr(0, line.size() - 2));
+    if (!number) return std::nullopt;
+    double size = font_size_hint(para).value_or(0.0);
+    if (size == 0.0) size = LINE_PT_DEFAULT_SIZE;
+    if (size < 0.0) return std::nullopt;
+    return round_to(*number / size, 2);
+}
+
+std::optional<double> line_spacing_of_para(const docx::Paragraph& para, const docx::ParagraphFormat& doc_pf) {
+    try {
+        if (auto converted = line_pt_multiple(para)) return converted;
+    } catch (const std::exception&) {
+    }
+
+    std::vector<docx::ParagraphFormat> candidates;
+    const docx::ParagraphFormat own = para.format();
+    const Rule own_rule = rule_of(own.ppr().child(docx::w("spacing")));
+    // A fixed line height has no multiple; the styles must not stand in for it.
+    if (own_rule == Rule::Exact || own_rule == Rule::AtLeast) return std::nullopt;
+    candidates.push_back(own);
+    try {
+        for (const docx::Style& style : detail::style_chain(para)) candidates.push_back(style.format());
+    } catch (const std::exception&) {
+    }
+    if (doc_pf.owner()) candidates.push_back(doc_pf);
+    // Word renders the document defaults under every style.
+    if (docx::Element defaults = detail::ppr_default_owner(para)) candidates.emplace_back(defaults);
+
+    for (const docx::ParagraphFormat& pf : candidates)
+        if (auto multiple = line_spacing_of(pf)) return multiple;
+    return 1.0;
+}
+
+}  // namespace mq::engine::formatting

@@ -1,0 +1,49 @@
+// Pseudo headings: short lines, wholly and explicitly bold, at or above a
+// size, with neither a heading style nor an outline level. Styles and
+// outline levels are not looked at here.
+//
+// Two thresholds stay apart: 13 pt when the only question is whether a line
+// must be kept out of body formatting (`is_heading`), 10 pt when pseudo
+// headings are ranked into levels for per-level heading formats, so that
+// bold section headings at body size are found.
+//
+// A line that holds "=" and a Greek letter is a typed equation, not a heading.
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "docx/paragraph.h"
+#include "engine/formatting/level_map.h"
+
+namespace mq::engine::formatting {
+
+inline constexpr std::size_t PSEUDO_HEADING_MAX_LEN = 80;
+inline constexpr double PSEUDO_HEADING_MIN_PT = 13.0;
+inline constexpr double PSEUDO_HEADING_FORMAT_MIN_PT = 10.0;
+
+// The characters a pseudo heading may not end with.
+inline constexpr std::string_view PSEUDO_HEADING_END_PUNCT[] = {".", "。", ",", "，", ";", "；",
+                                                                ":", "：", "?", "？", "!", "！"};
+
+// True when the stripped text is 1 to 80 code points, ends with no
+// PSEUDO_HEADING_END_PUNCT character, has at least one non-blank run, no
+// non-blank run in a symbol font, is no typed equation, every non-blank run
+// is explicitly bold (its own w:b), and the largest run size is at least
+// `min_pt` (PSEUDO_HEADING_MIN_PT when nullopt). Never fails: unreadable
+// text, runs or bold settings give false.
+bool is_pseudo_heading(const docx::Paragraph& para, std::optional<double> min_pt = std::nullopt);
+
+// True when the text holds the ASCII "=" and a letter of the basic Greek
+// alphabet (U+0391-U+03A9, U+03B1-U+03C9, without U+03A2 and U+03C2).
+bool looks_like_equation(std::string_view text);
+
+// The pseudo headings among `paras` (threshold `min_pt`, else 10 pt), less
+// the elements of `exclude_ps`, levelled by size tier: the largest size
+// (rounded to 1 decimal) is level 1, the next 2, and so on without cap; a
+// single tier is all level 1. In the order of `paras`.
+LevelMap pseudo_heading_level_map(const std::vector<docx::Paragraph>& paras, std::optional<double> min_pt = std::nullopt,
+                                  const ElementSet& exclude_ps = {});
+
+}  // namespace mq::engine::formatting

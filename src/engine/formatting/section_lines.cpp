@@ -1,0 +1,150 @@
+#include "engine/formatting/section_lines.h"
+
+#include <algorithm>
+#include <exception>
+#include <string>
+
+#include "core/numbers.h"
+#include "core/regex.h"
+#include "core/text.h"
+#include "engine/formatting/pseudo_headings.h"
+
+namespace mq::engine::formatting {
+
+namespace {
+
+const LazyRegex SECTION_HEADING_RE{
+    R"(^\s*(?:\d+(?:\.\d+)*\.?\s+\S|[IVXLC]+\.\s+\S|[A-Z]\.\s+\S|[一二三四五六七八九十]+[、.．]\s*\S|(?i:chapter|section|part)\s+(?:\d+|[IVXLC]+)\b))"};
+
+const LazyRegex DECIMAL_FORM{R"(^(\d+(?:\.\d+)*)\.?\s+\S)"};
+const LazyRegex KEYWORD_DECIMAL_FORM{R"((?i)^(?:chapter|section|part)\s+(\d+)\b)"};
+const LazyRegex KEYWORD_ROMAN_FORM{R"((?i)^(?:chapter|section|part)\s+([IVXLC]+)\b)"};
+const LazyRegex ROMAN_FORM{R"(^([IVXLC]+)\.\s+\S)"};
+const LazyRegex LETTER_FORM{R"(^([A-Z])\.\s+\S)"};
+const LazyRegex CHINESE_FORM{R"(^([一二三四五六七八九十]+)[、.．])"};
+
+struct CnDigit {
+    std::string_view numeral;
+    int value;
+};
+constexpr CnDigit ORD_CN[] = {{"一", 1}, {"二", 2}, {"三", 3}, {"四", 4}, {"五", 5},
+                              {"六", 6}, {"七", 7}, {"八", 8}, {"九", 9}, {"十", 10}};
+
+std::optional<int> ord_cn(std::string_view s) {
+    for (const CnDigit& d : ORD_CN)
+        if (d.numeral == s) return d.value;
+    return std::nullopt;
+}
+
+// Gates 1 to 4 of both tests, on the stripped text.
+bool has_heading_shape(std::string_view stripped) {
+    if (stripped.empty() || text::length(stripped) > PSEUDO_HEADING_MAX_LEN) return false;
+    return std::none_of(std::begin(SENTENCE_END), std::end(SENTENCE_END),
+                        [&](std::string_view m) { return text::endswith(stripped, m); });
+}
+
+std::optional<SectionNumber> one(std::optional<std::int64_t> v) {
+    if (!v) return std::nullopt;
+    return SectionNumber{*v};
+}
+
+std::optional<SectionNumber> roman(std::string_view letters) {
+    const std::int64_t v = detail::roman_to_int(letters);
+    if (v == 0) return std::nullopt;
+    return SectionNumber{v};
+}
+
+}  // namespace
+
+bool is_section_heading_text(std::string_view t) {
+    const std::string stripped = text::strip(t);
+    if (!has_heading_shape(stripped)) return false;
+    if (looks_like_equation(stripped)) return false;
+    return SECTION_HEADING_RE->match(stripped).has_value();
+}
+
+bool is_standalone_heading_text(std::string_view t) { return has_heading_shape(text::strip(t)); }
+
+bool is_section_heading_line(const docx::Paragraph& para) {
+    try {
+        return is_section_heading_text(para.text());
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool is_standalone_heading_shape(const docx::Paragraph& para) {
+    try {
+        return is_standalone_heading_text(para.text());
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+std::optional<SectionNumber> parse_section_number(std::string_view t) {
+    const std::string s = text::strip(t);
+    if (s.empty()) return std::nullopt;
+    if (auto m = DECIMAL_FORM->match(s)) {
+        SectionNumber parts;
+        for (const std::string& piece : text::split(m->str(1), ".")) {
+            auto v = parse_digits(piece);
+            if (!v) return std::nullopt;  // beyond int64
+            parts.push_back(*v);
+        }
+        return parts;
+    }
+    if (auto m = KEYWORD_DECIMAL_FORM->match(s)) return one(parse_digits(m->str(1)));
+    if (auto m = KEYWORD_ROMAN_FORM->match(s)) return roman(m->str(1));
+    if (auto m = ROMAN_FORM->match(s)) return roman(m->str(1));
+    if (auto m = LETTER_FORM->match(s)) return SectionNumber{m->str(1)[0] - 'A' + 1};
+    if (auto m = CHINESE_FORM->match(s)) {
+        auto v = cn_to_int(m->str(1));
+        if (!v || *v == 0) return std::nullopt;
+        return SectionNumber{*v};
+    }
+    return std::nullopt;
+}
+
+std::optional<std::int64_t> cn_to_int(std::string_view s) {
+    if (s.empty()) return std::nullopt;
+    if (s == "十") return 10;
+    if (const auto ten = s.find("十"); ten != std::string_view::npos) {
+        const int tens = ord_cn(s.substr(0, ten)).value_or(1);
+        const int units = ord_cn(s.substr(ten + std::string_view("十").size())).value_or(0);
+        return tens * 10 + units;
+    }
+    if (auto v = ord_cn(s)) return *v;
+    return std::nullopt;
+}
+
+namespace detail {
+
+std::int64_t roman_to_int(std::string_view s) {
+    const std::string letters = text::upper(text::strip(s));
+    std::int64_t total = 0;
+    int largest = 0;
+    for (auto it = letters.rbegin(); it != letters.rend(); ++it) {
+        int v = 0;
+        switch (*it) {
+            case 'I': v = 1; break;
+            case 'V': v = 5; break;
+            case 'X': v = 10; break;
+            case 'L': v = 50; break;
+            case 'C': v = 100; break;
+            case 'D': v = 500; break;
+            case 'M': v = 1000; break;
+            default: return 0;
+        }
+        if (v < largest) {
+            total -= v;
+        } else {
+            total += v;
+            largest = v;
+        }
+    }
+    return total;
+}
+
+}  // namespace detail
+
+}  // namespace mq::engine::formatting

@@ -1,0 +1,81 @@
+#include "engine/formatting/sizes.h"
+
+#include <exception>
+
+#include "core/numbers.h"
+#include "core/text.h"
+#include "engine/formatting/style_chain.h"
+
+namespace mq::engine::formatting {
+
+namespace {
+
+double emu_to_pt(docx::Emu emu) { return static_cast<double>(emu) / static_cast<double>(docx::EMU_PER_PT); }
+
+}  // namespace
+
+std::optional<double> doc_default_size_pt(docx::Document& doc) {
+    try {
+        auto val = docx::Styles(doc.styles_root()).doc_default_size_text();
+        if (!val) return std::nullopt;
+        auto half_points = parse_float(*val);
+        if (!half_points) return std::nullopt;
+        return round_to(*half_points / 2.0, 1);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<double> style_chain_size_pt(const docx::Paragraph& para) {
+    std::vector<docx::Style> chain;
+    try {
+        chain = detail::style_chain(para);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+    for (const docx::Style& style : chain) {
+        // A numbering style carries no run properties.
+        if (style.type() == docx::StyleType::Numbering) return std::nullopt;
+        try {
+            if (auto size = style.font().size()) return round_to(emu_to_pt(*size), 1);
+        } catch (const std::exception&) {
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<double> font_size_hint(const docx::Paragraph& para) {
+    try {
+        for (const docx::Run& run : para.runs()) {
+            if (text::strip(run.text()).empty()) continue;
+            if (auto size = run.font().size()) return round_to(emu_to_pt(*size), 1);
+        }
+    } catch (const std::exception&) {
+        // An unreadable run ends the scan; the style chain answers.
+    }
+    return style_chain_size_pt(para);
+}
+
+std::optional<double> max_run_size_pt(const docx::Paragraph& para) {
+    std::vector<docx::Run> runs;
+    try {
+        runs = para.runs();
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+    std::optional<double> largest;
+    for (const docx::Run& run : runs) {
+        std::optional<docx::Emu> size;
+        try {
+            size = run.font().size();
+        } catch (const std::exception&) {
+            continue;
+        }
+        if (!size) continue;
+        const double points = emu_to_pt(*size);
+        if (!largest || points > *largest) largest = points;
+    }
+    return largest;
+}
+
+}  // namespace mq::engine::formatting

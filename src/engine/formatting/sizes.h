@@ -1,0 +1,41 @@
+// Font sizes in points, at four levels of evidence that callers combine:
+//
+//   max_run_size_pt       largest w:sz written on any run (blank runs too),
+//                         not rounded
+//   font_size_hint        first non-blank run that writes a w:sz, else the
+//                         style chain
+//   style_chain_size_pt   first style of the chain whose own w:rPr writes w:sz
+//   doc_default_size_pt   w:docDefaults/w:rPrDefault/w:rPr/w:sz
+//
+// w:sz counts half-points ('24' is 12 pt); w:szCs and character styles are
+// never read. Text that writes no size anywhere inherits the document
+// default, not the size of "Normal", and no fixed size stands in for an
+// unreadable one. Every function answers nullopt rather than failing.
+#pragma once
+
+#include <optional>
+
+#include "docx/document.h"
+#include "docx/paragraph.h"
+
+namespace mq::engine::formatting {
+
+// The document default run size in points, 1 decimal ('21' -> 10.5,
+// '24.5' -> 12.2); nullopt when an element on the path or w:val is missing or
+// w:val is not a number.
+std::optional<double> doc_default_size_pt(docx::Document& doc);
+
+// The size of the first style along the paragraph's style chain that writes
+// a readable w:sz, in points with 1 decimal. An unreadable size is passed
+// over; a numbering style ends the walk.
+std::optional<double> style_chain_size_pt(const docx::Paragraph& para);
+
+// The size of the first non-blank run that writes a w:sz, 1 decimal; an
+// unreadable size there ends the run scan. Else style_chain_size_pt.
+std::optional<double> font_size_hint(const docx::Paragraph& para);
+
+// The largest readable w:sz written directly on any of the paragraph's runs,
+// in points, not rounded.
+std::optional<double> max_run_size_pt(const docx::Paragraph& para);
+
+}  // namespace mq::engine::formatting

@@ -1,0 +1,109 @@
+#include "engine/formatting/spacing.h"
+
+#include <exception>
+#include <string_view>
+#include <vector>
+
+#include "core/numbers.h"
+#include "core/text.h"
+#include "engine/formatting/sizes.h"
+#include "engine/formatting/style_chain.h"
+
+namespace mq::engine::formatting {
+
+namespace {
+
+// One side of a w:spacing: the *Lines attribute when it parses, else the
+// plain attribute ("120" twips, "6pt", "0.25in"), else nullopt.
+std::optional<double> side_value(const docx::Element& spacing, std::string_view plain, std::string_view lines,
+                                 double size) {
+    if (auto text = spacing.attr(docx::w(lines))) {
+        if (auto hundredths = parse_float(*text)) return round_to(*hundredths / 100.0 * LINE_TO_PT * size, 1);
+    }
+    auto text = spacing.attr(docx::w(plain));
+    if (!text) return std::nullopt;
+    const std::string value = text::strip(*text);
+    const std::string folded = text::lower(value);
+    std::optional<double> points;
+    if (text::endswith(folded, "pt")) {
+        points = parse_float(std::string_view(value).substr(0, value.size() - 2));
+    } else if (text::endswith(folded, "in")) {
+        if (auto inches = parse_float(std::string_view(value).substr(0, value.size() - 2))) points = *inches * 72.0;
+    } else if (auto twips = parse_float(value)) {
+        points = *twips / 20.0;
+    }
+    if (!points) return std::nullopt;
+    return round_to(*points, 1);
+}
+
+template <class T, class Read>
+std::optional<T> fallback(const docx::Paragraph& para, const docx::ParagraphFormat& doc_pf, Read read) {
+    if (auto own = read(para.format())) return own;
+    try {
+        if (auto style = detail::paragraph_style(para))
+            if (auto value = read(style->format())) return value;
+    } catch (const std::exception&) {
+    }
+    if (!doc_pf.owner()) return std::nullopt;
+    try {
+        return read(doc_pf);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+OptionalSpacingPair ppr_spacing_pair(const docx::Element& ppr, std::optional<double> base_size_pt) {
+    docx::Element spacing = ppr.child(docx::w("spacing"));
+    if (!spacing) return {};
+    const double size = base_size_pt && *base_size_pt != 0.0 ? *base_size_pt : DEFAULT_BASE_SIZE_PT;
+    return {side_value(spacing, "before", "beforeLines", size), side_value(spacing, "after", "afterLines", size)};
+}
+
+SpacingPair spacing_pair_of_para(const docx::Paragraph& para, std::optional<double> base_size_pt) {
+    if (!base_size_pt) base_size_pt = max_run_size_pt(para);
+
+    std::vector<docx::Element> pprs;
+    try {
+        if (docx::Element own = para.ppr()) pprs.push_back(own);
+    } catch (const std::exception&) {
+    }
+    try {
+        for (const docx::Style& style : detail::style_chain(para))
+            if (docx::Element ppr = style.ppr()) pprs.push_back(ppr);
+    } catch (const std::exception&) {
+    }
+    // Word renders the document defaults under every style.
+    if (docx::Element defaults = detail::ppr_default_owner(para).child(docx::w("pPr"))) pprs.push_back(defaults);
+
+    std::optional<double> before;
+    std::optional<double> after;
+    for (const docx::Element& ppr : pprs) {
+        OptionalSpacingPair pair;
+        try {
+            pair = ppr_spacing_pair(ppr, base_size_pt);
+        } catch (const std::exception&) {
+            continue;
+        }
+        if (!before) before = pair.before;
+        if (!after) after = pair.after;
+        if (before && after) break;
+    }
+    return {before.value_or(0.0), after.value_or(0.0)};
+}
+
+std::optional<docx::Align> pf_alignment(const docx::Paragraph& para, const docx::ParagraphFormat& doc_pf) {
+    return fallback<docx::Align>(para, doc_pf, [](const docx::ParagraphFormat& pf) { return pf.alignment(); });
+}
+
+std::optional<docx::Emu> pf_left_indent(const docx::Paragraph& para, const docx::ParagraphFormat& doc_pf) {
+    return fallback<docx::Emu>(para, doc_pf, [](const docx::ParagraphFormat& pf) { return pf.left_indent(); });
+}
+
+std::optional<docx::Emu> pf_first_line_indent(const docx::Paragraph& para, const docx::ParagraphFormat& doc_pf) {
+    return fallback<docx::Emu>(para, doc_pf,
+                               [](const docx::ParagraphFormat& pf) { return pf.first_line_indent(); });
+}
+
+}  // namespace mq::engine::formatting

@@ -1,0 +1,30 @@
+#include "engine/formatting/style_chain.h"
+
+#include <exception>
+
+#include "docx/package.h"
+
+namespace mq::engine::formatting::detail {
+
+docx::Styles styles_of(const docx::Paragraph& para) {
+    if (!para.part()) return docx::Styles();
+    return docx::Styles(docx::styles_root(para.part()->package()));
+}
+
+std::optional<docx::Style> paragraph_style(const docx::Paragraph& para) { return para.style(); }
+
+std::vector<docx::Style> style_chain(const docx::Paragraph& para) {
+    std::optional<docx::Style> style = para.style();
+    if (!style) return {};
+    return docx::Styles(style->element().parent()).chain(style);
+}
+
+docx::Element ppr_default_owner(const docx::Paragraph& para) {
+    try {
+        return styles_of(para).doc_defaults().child(docx::w("pPrDefault"));
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+}  // namespace mq::engine::formatting::detail

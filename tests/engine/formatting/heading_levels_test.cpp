@@ -1,0 +1,122 @@
+#include "engine/formatting/heading_levels.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "fixture.h"
+
+namespace mq::engine::formatting {
+namespace {
+
+using std::nullopt;
+using namespace test;
+
+TEST(HeadingLevels, FromStyleNames) {
+    struct Case {
+        const char* name;
+        std::optional<int> level;
+    };
+    const Case cases[] = {
+        {"Heading 1", 1},       {"heading 9", 9},       {"Heading1", 1},      {"H e a d i n g 2", 2},
+        {"Heading\u00a02", 2},  {"Heading 1 Char", 1},  {"Überschrift 3", 3}, {"Titre 4", 4},
+        {"Kop 2", 2},           {"标题 5", 5},          {"Заголовок 6", 6},   {"Heading 10", nullopt},
+        {"Heading 0", nullopt}, {"Heading 12", nullopt}, {"Heading 1.2", 1},  {"Heading 01", 1},
+        {"Heading A2", 2},      {"Heading \uff11", 1},  {"Heading ٣", 3},     {"Heading", nullopt},
+        {"Heading 00000000000000000000000000003", 3},
+        {"Heading 99999999999999999999999", nullopt},
+        {"Title", 1},           {"Subtitle", 1},        {"Titel", 1},         {"标题", 1},
+        {"Title 2", 1},         {"TOC Heading", nullopt}, {"Normal", nullopt}, {"", nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(heading_level_from_name(c.name), c.level);
+    }
+    EXPECT_EQ(heading_level_from_name(std::optional<std::string>()), nullopt);
+}
+
+TEST(HeadingLevels, DocumentTitleStyleNames) {
+    struct Case {
+        std::optional<std::string> name;
+        bool expected;
+    };
+    const Case cases[] = {
+        {"Title", true},      {"title", true},       {"Title Char", true}, {"Titel", true},
+        {"标题 1", true},     {"Subtitle", false},   {"Book Title", false}, {"Heading 1", false},
+        {std::nullopt, false}, {"", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name.value_or("<none>"));
+        EXPECT_EQ(is_doc_title_style_name(c.name), c.expected);
+    }
+}
+
+TEST(HeadingLevels, StyleNameThenOwnOutlineLevelThenStyleOutlineLevel) {
+    auto outline = [](const char* v) { return std::string("<w:outlineLvl w:val=\"") + v + "\"/>"; };
+    const std::string styles =
+        normal() + style("H2", "<w:name w:val=\"heading 2\"/>") +
+        style("Chapter", "<w:name w:val=\"Chapter Title Custom\"/><w:pPr>" + outline("0") + "</w:pPr>") +
+        style("Derived", "<w:name w:val=\"Derived\"/><w:basedOn w:val=\"Chapter\"/>");
+    struct Case {
+        const char* label;
+        std::string ppr;
+        std::optional<int> level;
+    };
+    const Case cases[] = {
+        {"Heading 2 by style name", pstyle("H2"), 2},
+        {"the name decides before the outline level", pstyle("H2") + outline("9"), 2},
+        {"Heading 2 by outline level", outline("1"), 2},
+        {"outline level on the style", pstyle("Chapter"), 1},
+        {"outline level only on the base style", pstyle("Derived"), nullopt},
+        {"own outline level over the style's", pstyle("Chapter") + outline("2"), 3},
+        {"own body-text level hides the style's", pstyle("Chapter") + outline("9"), nullopt},
+        {"no w:val: the style decides", pstyle("Chapter") + "<w:outlineLvl/>", 1},
+        {"not a number: the style decides", pstyle("Chapter") + outline("x"), 1},
+        {"8 is level 9", outline("8"), 9},
+        {"-1", outline("-1"), nullopt},
+        {"10", outline("10"), nullopt},
+        {"padded", outline(" 3 "), 4},
+        {"too large for any integer: no level, no style", pstyle("Chapter") + outline("99999999999999999999999"),
+         nullopt},
+        {"plain body text", "", nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        Doc d(para(run("Text"), c.ppr), styles);
+        EXPECT_EQ(heading_level(d.para()), c.level);
+    }
+    Doc d(para(run("Text"), pstyle("Chapter") + outline("4")), styles);
+    EXPECT_EQ(style_outline_level(d.para()), 1);
+}
+
+TEST(HeadingLevels, IsHeadingJoinsDeclaredAndPseudoHeadings) {
+    Doc d(para(run("Method"), pstyle("H1")) + para(run("Results", "<w:b/><w:sz w:val=\"28\"/>")) +
+              para(run("Results", "<w:b/><w:sz w:val=\"24\"/>")) + para(run("Body text.")),
+          normal() + style("H1", "<w:name w:val=\"Heading 1\"/>"));
+    EXPECT_TRUE(is_heading(d.para(0)));
+    EXPECT_TRUE(is_heading(d.para(1)));
+    EXPECT_FALSE(is_heading(d.para(2)));
+    EXPECT_FALSE(is_heading(d.para(3)));
+}
+
+TEST(HeadingLevels, MatterTitleNormalisation) {
+    struct Case {
+        const char* text;
+        const char* norm;
+    };
+    const Case cases[] = {
+        {"  Abstract:  ", "abstract"},  {"Abstract :", "abstract"},    {"Works Cited", "workscited"},
+        {"Table of Contents", "tableofcontents"}, {"参考文献：", "参考文献"}, {":Notes", ":notes"},
+        {"ABSTRACT", "abstract"},       {"Acknowledgements：", "acknowledgements"}, {"Key words", "keywords"},
+        {"Abstract::", "abstract"},     {"Abstract:：:", "abstract"},  {"Key\twords", "key\twords"},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(norm_matter_title(c.text), c.norm);
+    }
+}
+
+}  // namespace
+}  // namespace mq::engine::formatting

@@ -1,0 +1,107 @@
+#include "engine/formatting/spacing.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "docx/errors.h"
+#include "fixture.h"
+
+namespace mq::engine::formatting {
+namespace {
+
+using std::nullopt;
+using namespace test;
+
+std::string spacing(const std::string& attrs) { return "<w:spacing " + attrs + "/>"; }
+std::string style_ppr(const std::string& inner) { return "<w:pPr>" + inner + "</w:pPr>"; }
+
+TEST(ParagraphSpacing, EachSideFromTheFirstPlaceThatWritesIt) {
+    struct Case {
+        const char* label;
+        std::string body;
+        std::string styles;
+        std::optional<double> base;
+        SpacingPair expected;
+    };
+    const std::string lines100 = spacing(R"(w:beforeLines="100")");
+    const std::string pdefault =
+        "<w:docDefaults><w:pPrDefault><w:pPr>" + spacing(R"(w:after="160")") + "</w:pPr></w:pPrDefault></w:docDefaults>";
+    const Case cases[] = {
+        {"nothing anywhere", para(run("x")), normal(), nullopt, {0.0, 0.0}},
+        {"a written 0 is a value", para(run("x"), spacing(R"(w:after="0")")),
+         normal(style_ppr(spacing(R"(w:before="240" w:after="160")"))), nullopt, {12.0, 0.0}},
+        {"sides from different levels", para(run("x"), pstyle("S") + spacing(R"(w:before="120")")),
+         style("S", style_ppr(spacing(R"(w:after="240")"))), nullopt, {6.0, 12.0}},
+        {"lines at the run size", para(run("x", R"(<w:sz w:val="21"/>)"), lines100), normal(), nullopt, {12.6, 0.0}},
+        {"lines without any size", para(run("x"), lines100), normal(), nullopt, {14.4, 0.0}},
+        {"lines at the given base size", para(run("x", R"(<w:sz w:val="21"/>)"), lines100), normal(), 10.0,
+         {12.0, 0.0}},
+        {"beforeLines beats before", para(run("x"), spacing(R"(w:before="240" w:beforeLines="50")")), normal(),
+         nullopt, {7.2, 0.0}},
+        {"unparseable lines fall back to before", para(run("x"), spacing(R"(w:before="120" w:beforeLines="x")")),
+         normal(), nullopt, {6.0, 0.0}},
+        {"points", para(run("x"), spacing(R"(w:before="6pt")")), normal(), nullopt, {6.0, 0.0}},
+        {"inches", para(run("x"), spacing(R"(w:before="0.25in")")), normal(), nullopt, {18.0, 0.0}},
+        {"millimetres read nothing, the chain answers", para(run("x"), spacing(R"(w:before="5mm")")),
+         normal(style_ppr(spacing(R"(w:before="100")"))), nullopt, {5.0, 0.0}},
+        {"negative", para(run("x"), spacing(R"(w:before="-120")")), normal(), nullopt, {-6.0, 0.0}},
+        {"autospacing is not read", para(run("x"), spacing(R"(w:beforeAutospacing="1")")),
+         normal(style_ppr(spacing(R"(w:before="60")"))), nullopt, {3.0, 0.0}},
+        // Word renders w:docDefaults/w:pPrDefault under every style.
+        {"only in the document defaults", para(run("x")), pdefault + normal(), nullopt, {0.0, 8.0}},
+        {"style before document defaults", para(run("x")),
+         pdefault + normal(style_ppr(spacing(R"(w:after="0")"))), nullopt, {0.0, 0.0}},
+        {"document defaults in lines", para(run("x", R"(<w:sz w:val="20"/>)")),
+         "<w:docDefaults><w:pPrDefault><w:pPr>" + spacing(R"(w:afterLines="50")") +
+             "</w:pPr></w:pPrDefault></w:docDefaults>",
+         nullopt, {0.0, 6.0}},
+        {"basedOn loop", para(run("x"), pstyle("A")),
+         style("A", "<w:basedOn w:val=\"B\"/>") + style("B", "<w:basedOn w:val=\"A\"/>" + style_ppr(spacing(R"(w:after="40")"))),
+         nullopt, {0.0, 2.0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        Doc d(c.body, c.styles);
+        EXPECT_EQ(spacing_pair_of_para(d.para(), c.base), c.expected);
+    }
+}
+
+TEST(ParagraphSpacing, OnePprElement) {
+    Doc d(para(run("x"), spacing(R"(w:before="5mm" w:after="90")")) + para(run("y"), "<w:jc w:val=\"left\"/>"),
+          normal());
+    EXPECT_EQ(ppr_spacing_pair(d.para(0).ppr()), (OptionalSpacingPair{nullopt, 4.5}));
+    EXPECT_EQ(ppr_spacing_pair(d.para(1).ppr()), OptionalSpacingPair{});
+    EXPECT_EQ(ppr_spacing_pair(docx::Element()), OptionalSpacingPair{});
+}
+
+TEST(ParagraphFormatFallback, ParagraphThenStyleThenDefault) {
+    const std::string styles = style("Base", style_ppr(R"(<w:jc w:val="center"/>)")) +
+                               style("Child", "<w:basedOn w:val=\"Base\"/>") +
+                               style("Own", style_ppr(R"(<w:jc w:val="right"/><w:ind w:left="360"/>)")) +
+                               style("Default", style_ppr(R"(<w:jc w:val="both"/><w:ind w:left="720"/>)"));
+    Doc d(para(run("a"), pstyle("Child")) + para(run("b"), pstyle("Own")) +
+              para(run("c"), pstyle("Own") + R"(<w:jc w:val="left"/>)") +
+              para(run("d"), R"(<w:ind w:firstLine="720" w:hanging="360"/>)") +
+              para(run("e"), pstyle("Own") + R"(<w:ind w:left="bad"/>)"),
+          styles);
+    const docx::ParagraphFormat none;
+    const docx::ParagraphFormat doc_pf = d.doc().styles().by_id("Default")->format();
+
+    // The base style is not consulted: only the default format answers.
+    EXPECT_EQ(pf_alignment(d.para(0), none), nullopt);
+    EXPECT_EQ(pf_alignment(d.para(0), doc_pf), docx::Align::Both);
+    EXPECT_EQ(pf_alignment(d.para(1), doc_pf), docx::Align::Right);
+    EXPECT_EQ(pf_alignment(d.para(2), doc_pf), docx::Align::Left);
+    EXPECT_EQ(pf_left_indent(d.para(1), doc_pf), 360 * docx::EMU_PER_TWIP);
+    EXPECT_EQ(pf_left_indent(d.para(0), doc_pf), 720 * docx::EMU_PER_TWIP);
+    EXPECT_EQ(pf_left_indent(d.para(0), none), nullopt);
+    // Both w:firstLine and w:hanging: a hanging indent.
+    EXPECT_EQ(pf_first_line_indent(d.para(3), none), -360 * docx::EMU_PER_TWIP);
+    // An unreadable value on the paragraph itself reaches the caller.
+    EXPECT_THROW(pf_left_indent(d.para(4), doc_pf), docx::ReadError);
+}
+
+}  // namespace
+}  // namespace mq::engine::formatting

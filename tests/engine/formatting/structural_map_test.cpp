@@ -1,0 +1,109 @@
+#include "engine/formatting/structural_map.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "fixture.h"
+
+namespace mq::engine::formatting {
+namespace {
+
+using namespace test;
+
+// One line of a test document: its text and the size of its bold type, 0 for
+// a plain line.
+struct Line {
+    std::string text;
+    int bold_pt = 0;
+};
+
+std::string body_of(const std::vector<Line>& lines) {
+    std::string body;
+    for (const Line& l : lines) {
+        const std::string rpr =
+            l.bold_pt ? "<w:b/><w:sz w:val=\"" + std::to_string(l.bold_pt * 2) + "\"/>" : std::string();
+        body += para(run(l.text, rpr));
+    }
+    return body;
+}
+
+// (text, level) in the map's order.
+std::vector<std::pair<std::string, int>> entries_of(const std::vector<docx::Paragraph>& paras, const LevelMap& map) {
+    std::vector<std::pair<std::string, int>> out;
+    for (const auto& e : map)
+        for (const auto& p : paras)
+            if (p.element() == e.element) out.emplace_back(p.text(), e.level);
+    return out;
+}
+
+using Entries = std::vector<std::pair<std::string, int>>;
+
+TEST(StructuralHeadingMap, PseudoHeadingsAndNumberedLines) {
+    struct Case {
+        const char* label;
+        std::vector<Line> lines;
+        Entries expected;
+    };
+    const Case cases[] = {
+        {"numbered lines only",
+         {{"1. Introduction"}, {"2. Method"}, {"2.1 Sample"}, {"2.2 Procedure"}, {"3. Results"}},
+         {{"1. Introduction", 1}, {"2. Method", 1}, {"3. Results", 1}, {"2.1 Sample", 2}, {"2.2 Procedure", 2}}},
+        {"numbered lines below two pseudo tiers",
+         {{"Part One", 16}, {"Background", 14}, {"1. Introduction"}, {"1.1 Scope"}, {"2. Method"}},
+         {{"Part One", 1}, {"Background", 2}, {"1. Introduction", 3}, {"2. Method", 3}, {"1.1 Scope", 4}}},
+        {"matter title in the largest tier is dropped and levels close up",
+         {{"References", 16}, {"Method", 14}, {"Results", 14}},
+         {{"Method", 1}, {"Results", 1}}},
+        {"matter titles in several forms",
+         {{"Table of Contents", 14}, {"Keywords", 14}, {"参考文献", 14}, {"Method", 14}},
+         {{"Method", 1}}},
+        {"top numbers skip", {{"1. A"}, {"2. B"}, {"4. C"}}, {}},
+        {"top numbers do not start at 1", {{"2. B"}, {"3. C"}}, {}},
+        {"a single top-level line", {{"1. Introduction"}, {"1.1 Scope"}}, {}},
+        {"restart at 1 passes", {{"1. A"}, {"2. B"}, {"1. C"}}, {{"1. A", 1}, {"2. B", 1}, {"1. C", 1}}},
+        {"a bold numbered line does not count in the sequence",
+         {{"1. Introduction", 14}, {"2. Method"}, {"3. Results"}},
+         {{"1. Introduction", 1}}},
+        {"deeper lines need a present top number",
+         {{"1. A"}, {"2. B"}, {"3.1 Limits"}, {"1.1 Scope"}},
+         {{"1. A", 1}, {"2. B", 1}, {"1.1 Scope", 2}}},
+        {"six deep is capped at 5",
+         {{"1. A"}, {"2. B"}, {"1.1.1.1.1.1 Deep"}},
+         {{"1. A", 1}, {"2. B", 1}, {"1.1.1.1.1.1 Deep", 5}}},
+        {"four pseudo tiers push numbered lines to 5",
+         {{"T1", 20}, {"T2", 18}, {"T3", 16}, {"T4", 14}, {"1. A"}, {"2. B"}, {"2.1 C"}},
+         {{"T1", 1}, {"T2", 2}, {"T3", 3}, {"T4", 4}, {"1. A", 5}, {"2. B", 5}, {"2.1 C", 5}}},
+        {"seven pseudo tiers are not capped",
+         {{"T1", 24}, {"T2", 22}, {"T3", 20}, {"T4", 18}, {"T5", 16}, {"T6", 14}, {"T7", 12}, {"1. A"}, {"2. B"}},
+         {{"T1", 1}, {"T2", 2}, {"T3", 3}, {"T4", 4}, {"T5", 5}, {"T6", 6}, {"T7", 7}, {"1. A", 5}, {"2. B", 5}}},
+        {"plain body text", {{"This is a sentence."}, {"Another one."}}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        Doc d(body_of(c.lines), normal());
+        const auto paras = d.paras();
+        EXPECT_EQ(entries_of(paras, structural_heading_map(paras)), c.expected);
+    }
+}
+
+TEST(StructuralHeadingMap, ExclusionsAndEmptyInput) {
+    Doc d(body_of({{"Paper Title", 18}, {"Method", 14}, {"1. Introduction"}, {"2. Method"}, {"3. Results"}}), normal());
+    const auto paras = d.paras();
+    const ElementSet exclude{paras[0].element(), paras[2].element()};
+    // The excluded "1. Introduction" leaves 2, 3, which does not start at 1.
+    EXPECT_EQ(entries_of(paras, structural_heading_map(paras, std::nullopt, exclude)), (Entries{{"Method", 1}}));
+    EXPECT_TRUE(structural_heading_map({}).empty());
+}
+
+TEST(StructuralHeadingMap, SizeFloorIsPassedOn) {
+    Doc d(body_of({{"Method", 12}, {"Results", 14}}), normal());
+    const auto paras = d.paras();
+    EXPECT_EQ(entries_of(paras, structural_heading_map(paras)), (Entries{{"Method", 2}, {"Results", 1}}));
+    EXPECT_EQ(entries_of(paras, structural_heading_map(paras, 13.0)), (Entries{{"Results", 1}}));
+}
+
+}  // namespace
+}  // namespace mq::engine::formatting
