@@ -21,6 +21,7 @@
 namespace mq::engine::observations {
 
 // Lower-case phrases, found as substrings of the lower-cased trimmed text.
+// clang-format off
 inline constexpr std::array<std::string_view, 9> TEMPLATE_BOILERPLATE_CUES = {
     "this electronic document is a",
     "given name surname",
@@ -28,10 +29,11 @@ inline constexpr std::array<std::string_view, 9> TEMPLATE_BOILERPLATE_CUES = {
     "identify applicable funding agency",
     "name of organization",
     "ieee conference templates contain guidance text",
-    "xxx-x-xxxx-xxxx-x/xx",
+    "xxx-x-xxxx-xxxx-x/xx",  // the dummy publication number of the template footer
     "use style: paper title",
     "are not captured in xplore",
 };
+// clang-format on
 
 // True when the trimmed, lower-cased text holds a cue; false for an empty
 // text. Never throws.

@@ -14,9 +14,9 @@ TEST(RomanToInt, ValuesEveryFormByTheBackwardWalk) {
         std::int64_t value;
     };
     const Case cases[] = {
-        {"XIV", 14},       {" XIV ", 14},   {"MCMXCIV", 1994}, {"iv", 4},   {"IIII", 4}, {"IC", 99},
-        {"VX", 5},         {"IIX", 8},      {"MIX", 1009},     {"", 0},     {"   ", 0},  {std::nullopt, 0},
-        {"X V", 0},        {"XIIA", 0},     {"12", 0},         {"Ⅻ", 0},
+        {"XIV", 14}, {" XIV ", 14}, {"MCMXCIV", 1994}, {"iv", 4}, {"IIII", 4}, {"IC", 99},
+        {"VX", 5},   {"IIX", 8},    {"MIX", 1009},     {"", 0},   {"   ", 0},  {std::nullopt, 0},
+        {"X V", 0},  {"XIIA", 0},   {"12", 0},         {"Ⅻ", 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text.value_or("<none>"));
