@@ -31,7 +31,7 @@ Element Document::get_or_add_settings_root() {
     if (Element root = settings_root()) return root;
     std::string name = package_.part("/word/settings.xml") ? package_.next_part_name("/word/settings", ".xml")
                                                             : std::string("/word/settings.xml");
-    Part& part = package_.add_part(name, ctype::settings, default_part_bytes(DefaultPart::Settings));
+    Part& part = package_.add_part(name, ctype::settings, default_part_bytes(DefaultPart::Settings), PartKind::Xml);
     Element root = part.root();
     package_.add_relationship(main_part(), part, reltype::settings);
     package_.add_override(name, ctype::settings);
@@ -50,8 +50,8 @@ Part* Document::comments_part() const {
     return nullptr;
 }
 
-Part& Document::create_comments_part(std::string bytes) {
-    Part& part = package_.add_part("/word/comments.xml", ctype::comments, std::move(bytes));
+Part& Document::create_comments_part(std::string bytes, PartKind kind) {
+    Part& part = package_.add_part("/word/comments.xml", ctype::comments, std::move(bytes), kind);
     package_.add_relationship(main_part(), part, reltype::comments);
     try {
         package_.add_override(part.name(), ctype::comments);
@@ -63,7 +63,7 @@ Part& Document::create_comments_part(std::string bytes) {
 
 Part& Document::get_or_add_comments_part() {
     if (Part* p = comments_part()) return *p;
-    Part& part = create_comments_part(default_part_bytes(DefaultPart::Comments));
+    Part& part = create_comments_part(default_part_bytes(DefaultPart::Comments), PartKind::Xml);
     part.root();
     return part;
 }

@@ -60,10 +60,11 @@ public:
     // The comments part: the main part's comments relationship, else a part
     // named "/word/comments.xml" in any letter case; nullptr when none.
     Part* comments_part() const;
-    // A new comments part "/word/comments.xml" with `bytes`, related from the
-    // main part; its content-type override is added (a failure there is
-    // ignored; saving lists the part under its type anyway).
-    Part& create_comments_part(std::string bytes);
+    // A new comments part "/word/comments.xml" with `bytes` (a raw part
+    // unless asked otherwise), related from the main part; its content-type
+    // override is added (a failure there is ignored; saving lists the part
+    // under its type anyway). Throws ValueError when that name is taken.
+    Part& create_comments_part(std::string bytes, PartKind kind = PartKind::Raw);
     // The comments part, made from the comments provider when missing.
     Part& get_or_add_comments_part();
     // The footnotes / endnotes part of the main part (none / several told apart).

@@ -12,7 +12,12 @@ namespace {
 
 // Adds a property container to its owner at the schema place.
 Element get_or_add_container(Element owner, QName name) {
-    if (owner.is(m("r"))) return owner.get_or_add(name, order::math_run());
+    if (owner.is(m("r"))) {
+        // In a math run w:rPr goes directly after m:rPr, else first.
+        if (Element existing = owner.child(name)) return existing;
+        if (Element math_props = owner.child(m("rPr"))) return math_props.insert_after(owner.make(name));
+        return owner.get_or_add_first(name);
+    }
     if (owner.is(w("style"))) return owner.get_or_add(name, order::style());
     if (owner.is(w("pPr"))) return owner.get_or_add(name, order::ppr());
     return owner.get_or_add_first(name);

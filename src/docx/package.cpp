@@ -22,6 +22,12 @@ bool is_word_main(std::string_view ct) {
            ct == ctype::macro_template;
 }
 
+bool is_modelled_xml(std::string_view ct) {
+    return is_word_main(ct) || ct == ctype::styles || ct == ctype::settings || ct == ctype::numbering ||
+           ct == ctype::header || ct == ctype::footer || ct == ctype::comments || ct == ctype::footnotes ||
+           ct == ctype::endnotes;
+}
+
 bool ends_with(std::string_view s, std::string_view tail) {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
@@ -117,6 +123,7 @@ Package Package::open_bytes(std::string_view bytes) {
         auto type = pkg.content_types_.lookup(name);
         part->typed_ = type.has_value();
         part->content_type_ = type.value_or(std::string(ctype::octet_stream));
+        part->kind_ = is_modelled_xml(part->content_type_) ? PartKind::Xml : PartKind::Raw;
         part->bytes_ = std::move(m.data);
         part->record_ = m;  // data already moved out
         part->from_archive_ = true;
@@ -200,7 +207,7 @@ Part* Package::part_by_rel_id(const Part& source, std::string_view id) const {
     return rel ? resolve(&source, *rel) : nullptr;
 }
 
-Part& Package::add_part(std::string_view name, std::string_view content_type, std::string bytes) {
+Part& Package::add_part(std::string_view name, std::string_view content_type, std::string bytes, PartKind kind) {
     if (name.empty() || name[0] != '/') throw ValueError("part name must start with '/': '" + std::string(name) + "'");
     if (part(name)) throw ValueError("the package already has a part named '" + std::string(name) + "'");
     auto p = std::make_unique<Part>();
@@ -209,6 +216,7 @@ Part& Package::add_part(std::string_view name, std::string_view content_type, st
     p->content_type_ = std::string(content_type);
     p->bytes_ = std::move(bytes);
     p->bytes_dirty_ = true;
+    p->kind_ = kind;
     p->record_.name = p->name_.substr(1);
     Part& ref = *p;
     index_part(p.get());

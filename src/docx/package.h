@@ -24,12 +24,23 @@ namespace mq::docx {
 
 class Package;
 
+// How the layer holds a part. An XML part is one of the WordprocessingML
+// parts the layer models (main document, styles, settings, numbering,
+// headers, footers, comments, footnotes, endnotes) read from the package,
+// or one the layer made from a template: its live tree is what is saved.
+// Every other part is a raw part: bytes, readable and replaceable (they
+// can still be parsed with root()). A part added with add_part is raw
+// unless asked otherwise.
+enum class PartKind { Xml, Raw };
+
 class Part {
 public:
     const std::string& name() const { return name_; }
     const std::string& content_type() const { return content_type_; }
     // True for an XML content type ("...+xml", "application/xml", "text/xml").
     bool is_xml() const;
+    PartKind kind() const { return kind_; }
+    bool is_xml_part() const { return kind_ == PartKind::Xml; }
     // True once the XML has been parsed.
     bool parsed() const { return static_cast<bool>(tree_); }
     // The root element, parsed on first use. Throws ReadError(BadXml).
@@ -54,6 +65,7 @@ private:
     XmlDocument tree_;
     Relationships rels_;
     std::vector<XmlDocument> retired_;  // trees replaced by set_bytes, kept for live handles
+    PartKind kind_ = PartKind::Raw;
     bool bytes_dirty_ = false;
     bool from_archive_ = false;
     bool typed_ = true;  // false when the table gave no type (octet-stream assumed)
@@ -103,7 +115,8 @@ public:
     Part* part_by_rel_id(const Part& source, std::string_view id) const;
 
     // A new part with these bytes; throws ValueError when the name exists.
-    Part& add_part(std::string_view name, std::string_view content_type, std::string bytes);
+    Part& add_part(std::string_view name, std::string_view content_type, std::string bytes,
+                   PartKind kind = PartKind::Raw);
     // A new relationship from `source` to `target`; returns its rId.
     std::string add_relationship(Part& source, const Part& target, std::string_view type);
     std::string add_external_relationship(Part& source, std::string_view url, std::string_view type);

@@ -117,7 +117,7 @@ HeaderFooter Section::get_or_add_header_footer(HeaderFooterKind kind, HeaderFoot
     Package& pkg = main_->package();
     std::string name = pkg.next_part_name(header ? "/word/header" : "/word/footer", ".xml");
     std::string_view ct = header ? ctype::header : ctype::footer;
-    Part& part = pkg.add_part(name, ct, default_part_bytes(header ? DefaultPart::Header : DefaultPart::Footer));
+    Part& part = pkg.add_part(name, ct, default_part_bytes(header ? DefaultPart::Header : DefaultPart::Footer), PartKind::Xml);
     part.root();  // a provider's bad XML fails here, before anything refers to it
     std::string id = pkg.add_relationship(*main_, part, header ? reltype::header : reltype::footer);
     pkg.add_override(name, ct);

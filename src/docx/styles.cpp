@@ -94,7 +94,7 @@ Element styles_root(Package& package) {
         if (Part* p = package.part_by_rel_id(package.main_part(), rel->id)) return p->root();
     std::string name = package.part("/word/styles.xml") ? package.next_part_name("/word/styles", ".xml")
                                                          : std::string("/word/styles.xml");
-    Part& part = package.add_part(name, ctype::styles, default_part_bytes(DefaultPart::Styles));
+    Part& part = package.add_part(name, ctype::styles, default_part_bytes(DefaultPart::Styles), PartKind::Xml);
     Element root = part.root();
     package.add_relationship(package.main_part(), part, reltype::styles);
     package.add_override(part.name(), ctype::styles);

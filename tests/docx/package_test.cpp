@@ -123,6 +123,45 @@ TEST(PackageOpen, CapsOnMemberCountAndInflatedSize) {
     }
 }
 
+// Sets the "encrypted" flag of every member, in local and central headers.
+std::string with_encryption_flag(std::string zip) {
+    for (std::size_t at = 0; (at = zip.find("PK\x03\x04", at)) != std::string::npos; at += 4) zip[at + 6] |= 1;
+    for (std::size_t at = 0; (at = zip.find("PK\x01\x02", at)) != std::string::npos; at += 4) zip[at + 8] |= 1;
+    return zip;
+}
+
+TEST(PackageOpen, EncryptedMembersAreRefused) {
+    try {
+        Package::open_bytes(with_encryption_flag(DocxBuilder().body(BODY).bytes()));
+        FAIL();
+    } catch (const ReadError& e) {
+        EXPECT_EQ(e.code(), ReadErrorCode::Encrypted) << e.what();
+    }
+}
+
+TEST(PackageOpen, DamagedBytesNeverCrash) {
+    const std::string good = DocxBuilder().body(BODY).styles("<w:style w:styleId=\"A\"/>").bytes();
+    unsigned seed = 12345;
+    for (int round = 0; round < 300; ++round) {
+        std::string bad = good;
+        for (int k = 0; k < 4; ++k) {
+            seed = seed * 1103515245u + 12345u;
+            bad[(seed >> 8) % bad.size()] = static_cast<char>(seed >> 24);
+        }
+        try {
+            Package pkg = Package::open_bytes(bad);
+            for (Part* p : pkg.parts()) {
+                try {
+                    p->root();
+                } catch (const ReadError&) {
+                }
+            }
+            (void)pkg.save_bytes();
+        } catch (const ReadError&) {
+        }
+    }
+}
+
 TEST(PackageOpen, MissingFileIsAnOsError) {
     try {
         Package::open("/nonexistent/paper.docx");

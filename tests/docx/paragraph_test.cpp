@@ -178,5 +178,17 @@ TEST(Formats, FontViewBoldNameAndSize) {
     EXPECT_EQ(g.name(), "Arial");
 }
 
+TEST(Formats, MathRunPropertiesGoAfterMathProperties) {
+    auto doc = doc_with(
+        "<w:p><m:oMath><m:r><m:rPr><m:sty m:val=\"p\"/></m:rPr><m:t>x</m:t></m:r><m:r><m:t>y</m:t></m:r>"
+        "</m:oMath></w:p>");
+    auto runs = doc.paragraphs()[0].element().child(m("oMath")).children(m("r"));
+    FontView(runs[0]).set_size_text("24");
+    FontView(runs[1]).set_size_text("24");
+    EXPECT_EQ(runs[0].children()[1].qualified_name(), "w:rPr");
+    EXPECT_EQ(runs[1].first_child().qualified_name(), "w:rPr");
+    EXPECT_EQ(FontView(runs[0]).size(), 12 * EMU_PER_PT);
+}
+
 }  // namespace
 }  // namespace mq::docx

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/errors.h"
 #include "docx/defaults.h"
 #include "docx/document.h"
 #include "support/docx_builder.h"
@@ -78,7 +79,7 @@ TEST(DefaultParts, TableBuiltInsAndInstalledProviders) {
 TEST(Comments, LookupByRelationshipElseByNameAndCreation) {
     auto related = Document::open_bytes(DocxBuilder().comments("<w:comment w:id=\"0\"/>").bytes());
     ASSERT_TRUE(related.comments_part());
-    EXPECT_TRUE(related.comments_part()->is_xml());
+    EXPECT_TRUE(related.comments_part()->is_xml_part());
     DocxBuilder b;
     b.part("/word/Comments.xml", "application/xml", "<w:comments/>");
     auto by_name = Document::open_bytes(b.bytes());
@@ -88,10 +89,13 @@ TEST(Comments, LookupByRelationshipElseByNameAndCreation) {
     EXPECT_FALSE(none.comments_part());
     Part& made = none.create_comments_part("<w:comments xmlns:w=\"x\"/>");
     EXPECT_EQ(none.comments_part(), &made);
+    EXPECT_EQ(made.kind(), PartKind::Raw);
+    EXPECT_THROW(none.create_comments_part("<x/>"), ValueError);
     Document again = Document::open_bytes(none.save_bytes());
     EXPECT_EQ(again.comments_part()->content_type(),
               "application/vnd.openxmlformats-officedocument.wordprocessingml.comments+xml");
     EXPECT_EQ(again.comments_part()->bytes(), "<w:comments xmlns:w=\"x\"/>");
+    EXPECT_TRUE(again.comments_part()->is_xml_part());  // read back as an XML part
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ bool ends_with_unit(std::string_view s, std::string_view unit) {
 // A layer length in inches, 3 decimals.
 std::optional<double> inch(std::optional<docx::Emu> length) {
     if (!length) return std::nullopt;
-    return round_to(docx::to_inches(*length), 3);
+    return docx::to_inches_rounded(*length, 3);
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ std::optional<std::int64_t> id_of(const Element& el) {
 }
 
 // The paragraph's "w:t" texts at any depth, joined with nothing, trimmed.
-std::string paragraph_text(const Element& p) {
+std::string comment_paragraph_text(const Element& p) {
     std::string joined;
     for (const Element& t : p.descendants(w("t"))) joined += t.text().value_or("");
     return text::strip(joined);
@@ -88,14 +88,15 @@ std::vector<TemplateComment> read_template_comments(docx::Package& package,
         if (!id) continue;
         std::string body;
         for (const Element& p : comment.children(w("p"))) {
-            std::string line = paragraph_text(p);
+            std::string line = comment_paragraph_text(p);
             if (line.empty()) continue;
             if (!body.empty()) body += ' ';
             body += line;
         }
         body = text::strip(body);
         if (body.empty()) continue;
-        records.push_back({*id, text::strip(comment.attr(w("author")).value_or("")), std::move(body), std::nullopt});
+        records.push_back(
+            {*id, text::strip(comment.attr(w("author")).value_or("")), std::move(body), std::nullopt});
     }
     if (records.empty()) return records;
 
@@ -105,6 +106,16 @@ std::vector<TemplateComment> read_template_comments(docx::Package& package,
         // Anchors set so far stay; the others stay absent.
     }
     return records;
+}
+
+std::vector<TemplateComment> read_template_comments(docx::Document& doc) {
+    std::vector<Element> body_paragraphs;
+    try {
+        for (const auto& para : doc.paragraphs()) body_paragraphs.push_back(para.element());
+    } catch (const std::exception&) {
+        // No body list: the comments are kept without anchors.
+    }
+    return read_template_comments(doc.package(), body_paragraphs);
 }
 
 }  // namespace mq::engine

@@ -20,13 +20,18 @@
 
 #include <vector>
 
+#include "docx/document.h"
 #include "docx/package.h"
 #include "docx/xml.h"
 #include "engine/docx_reader/profile.h"
 
 namespace mq::engine {
 
-// The comments of the package; `body_paragraphs` is the body paragraph list
+// The comments of an open document whose body soft-break pass has run, so
+// that the anchors index the same list as every other paragraph index.
+std::vector<TemplateComment> read_template_comments(docx::Document& doc);
+
+// The same over a package; `body_paragraphs` is the body paragraph list
 // (after soft-break splitting) that the anchors index.
 std::vector<TemplateComment> read_template_comments(docx::Package& package,
                                                     const std::vector<docx::Element>& body_paragraphs);

@@ -16,7 +16,9 @@ namespace {
 using docx::w;
 using testing::DocxBuilder;
 
-docx::Document doc_with_body(const std::string& body) { return docx::Document::open_bytes(DocxBuilder().body(body).bytes()); }
+docx::Document doc_with_body(const std::string& body) {
+    return docx::Document::open_bytes(DocxBuilder().body(body).bytes());
+}
 
 // The w:sectPr of `body` parsed on its own.
 docx::XmlDocument sect_pr_of(const std::string& inner) {
@@ -30,9 +32,13 @@ TEST(SectionGeometry, TwipsToInchForms) {
         std::optional<double> inches;
     };
     const Case cases[] = {
-        {"1440", 1.0},    {"1418", 0.9847}, {"54pt", 0.75},  {"54PT", 0.75},        {" 54pt ", 0.75},
-        {"54 pt", 0.75},  {"1.5in", 1.5},   {"1.5In", 1.5},  {"-720", -0.5},        {"2.54cm", std::nullopt},
-        {"", std::nullopt}, {"pt", std::nullopt}, {"wide", std::nullopt}, {std::nullopt, std::nullopt},
+        {"1440", 1.0},          {"1418", 0.9847},
+        {"54pt", 0.75},         {"54PT", 0.75},
+        {" 54pt ", 0.75},       {"54 pt", 0.75},
+        {"1.5in", 1.5},         {"1.5In", 1.5},
+        {"-720", -0.5},         {"2.54cm", std::nullopt},
+        {"", std::nullopt},     {"pt", std::nullopt},
+        {"wide", std::nullopt}, {std::nullopt, std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.raw.value_or("<absent>"));
@@ -46,9 +52,9 @@ TEST(SectionGeometry, ColumnsFromTheColsChild) {
         int columns;
     };
     const Case cases[] = {
-        {R"(<w:cols w:num="2"/>)", 2},   {R"(<w:cols w:num=" 3 "/>)", 3}, {R"(<w:cols w:num="0"/>)", 1},
-        {R"(<w:cols w:num="-3"/>)", 1},  {R"(<w:cols w:num="2.0"/>)", 1}, {R"(<w:cols/>)", 1},
-        {R"(<w:pgSz w:w="1"/>)", 1},     {R"(<w:cols x:num="4"/>)", 4},  // the key is the local name
+        {R"(<w:cols w:num="2"/>)", 2},  {R"(<w:cols w:num=" 3 "/>)", 3}, {R"(<w:cols w:num="0"/>)", 1},
+        {R"(<w:cols w:num="-3"/>)", 1}, {R"(<w:cols w:num="2.0"/>)", 1}, {R"(<w:cols/>)", 1},
+        {R"(<w:pgSz w:w="1"/>)", 1},    {R"(<w:cols x:num="4"/>)", 4},  // the key is the local name
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.inner);
@@ -68,12 +74,21 @@ TEST(SectionGeometry, BlocksPerSectionAndTheBodySection) {
     };
     const Case cases[] = {
         {"TieGoesToTheLaterSection",
-         R"(<w:p/><w:p><w:pPr><w:sectPr/></w:pPr></w:p><w:tbl/><w:p/><w:sectPr/>)", {2, 2}, 1},
-        {"ConsecutiveBreaks", R"(<w:p><w:pPr><w:sectPr/></w:pPr></w:p><w:p><w:pPr><w:sectPr/></w:pPr></w:p><w:sectPr/>)",
-         {1, 1, 0}, 1},
-        {"MostBlocksWins", R"(<w:p/><w:p/><w:p><w:pPr><w:sectPr/></w:pPr></w:p><w:p/><w:sectPr/>)", {3, 1}, 0},
+         R"(<w:p/><w:p><w:pPr><w:sectPr/></w:pPr></w:p><w:tbl/><w:p/><w:sectPr/>)",
+         {2, 2},
+         1},
+        {"ConsecutiveBreaks",
+         R"(<w:p><w:pPr><w:sectPr/></w:pPr></w:p><w:p><w:pPr><w:sectPr/></w:pPr></w:p><w:sectPr/>)",
+         {1, 1, 0},
+         1},
+        {"MostBlocksWins",
+         R"(<w:p/><w:p/><w:p><w:pPr><w:sectPr/></w:pPr></w:p><w:p/><w:sectPr/>)",
+         {3, 1},
+         0},
         {"ContentControlCountsNothing",
-         R"(<w:sdt><w:sdtContent><w:p/><w:p/></w:sdtContent></w:sdt><w:sectPr/>)", {0}, -1},
+         R"(<w:sdt><w:sdtContent><w:p/><w:p/></w:sdtContent></w:sdt><w:sectPr/>)",
+         {0},
+         -1},
         {"NoSection", R"(<w:p/>)", {}, -1},
     };
     for (const auto& c : cases) {
