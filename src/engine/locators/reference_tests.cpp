@@ -4,6 +4,8 @@
 
 #include "core/regex.h"
 #include "core/text.h"
+#include "engine/docx_reader/soft_breaks.h"
+#include "engine/structure/reference_section.h"
 
 namespace mq::engine::locators {
 
@@ -56,6 +58,13 @@ bool is_quoted_paragraph(std::optional<std::string_view> text) {
     for (std::size_t i = 1; i < t.size(); ++i)
         if (QUOTE_CLOSERS.find(t[i]) != std::u32string_view::npos) return true;
     return false;
+}
+
+std::vector<int> reference_paragraph_indices(docx::Document& doc) {
+    split_reference_soft_breaks(doc, [](const std::vector<docx::Paragraph>& paras) {
+        return structure::find_reference_section(paras).entries;
+    });
+    return structure::find_reference_section(doc.paragraphs()).entries;
 }
 
 }  // namespace mq::engine::locators
