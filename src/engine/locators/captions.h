@@ -1,0 +1,35 @@
+// The one test of whether a paragraph is a figure or table caption, shared
+// by the caption samplers, the table-gap sampler and the fixer. A paragraph
+// in a caption style is a caption whatever its text; any other paragraph is
+// one when its text opens with a label and a number ("Table 3", "Fig. 1",
+// "表 1", "图2-1") and is not a sentence about it ("Figure 2 shows ...").
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "docx/paragraph.h"
+
+namespace mq::engine::locators {
+
+// Texts that make a style a caption style when they occur in its
+// lower-cased name.
+inline constexpr std::array<std::string_view, 8> CAPTION_STYLE_KEYWORDS = {
+    "caption", "图注", "表注", "图表标题", "captions", "tablehead", "table head", "table title",
+};
+
+// True when the paragraph's style name (lower-cased; empty when the style or
+// its name cannot be read) holds one of CAPTION_STYLE_KEYWORDS, or when its
+// trimmed text opens with a caption label (table, figure, fig., tab., 表 or
+// 图, any case, then a token of a-z and 0-9 holding a digit and ending at a
+// word boundary) and is not a mention ("Table 1 shows ...").
+bool is_caption_paragraph(const docx::Paragraph& para);
+
+// The caption line spacing the caption sampler reports: each known multiple
+// rounded to 2 decimals, then the most frequent value (the first met among
+// equals); nullopt when no caption has one.
+std::optional<double> most_common_caption_line_spacing(const std::vector<std::optional<double>>& spacings);
+
+}  // namespace mq::engine::locators

@@ -1,0 +1,79 @@
+#include "engine/locators/front_matter.h"
+
+#include <array>
+#include <exception>
+#include <string>
+#include <string_view>
+
+#include "core/regex.h"
+#include "core/text.h"
+
+namespace mq::engine::locators {
+
+namespace {
+
+constexpr std::size_t SHORT_PARAGRAPH_MAX_CHARS = 40;
+constexpr std::array<std::string_view, 2> ABSTRACT_CUES = {"abstract", "摘要"};
+constexpr std::array<std::string_view, 2> AUTHOR_NOTE_CUES = {"author note", "作者注"};
+
+// Matched against lower-cased text, so no flags.
+const LazyRegex ABSTRACT_START_RE{R"(^(?:abstract|摘\s*要)\b)"};
+const LazyRegex KEYWORDS_LINE_RE{R"(^\s*(?:key\s*words?|关键词)\s*[:：])", RegexFlag::ignorecase};
+
+template <std::size_t N>
+bool contains_any(std::string_view s, const std::array<std::string_view, N>& cues) {
+    for (std::string_view c : cues)
+        if (text::contains(s, c)) return true;
+    return false;
+}
+
+template <std::size_t N>
+bool starts_with_any(std::string_view s, const std::array<std::string_view, N>& cues) {
+    for (std::string_view c : cues)
+        if (text::startswith(s, c)) return true;
+    return false;
+}
+
+bool style_names_abstract(const docx::Paragraph& para) {
+    try {
+        auto style = para.style();
+        if (!style) return false;
+        return text::contains(text::lower(style->name().value_or("")), "abstract");
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+}  // namespace
+
+FrontMatterLabels scan_front_matter(const std::vector<docx::Paragraph>& paras) {
+    FrontMatterLabels out;
+    for (const docx::Paragraph& para : paras) {
+        std::string t = text::lower(text::strip(para.text()));
+        if (t.empty()) continue;
+        const bool is_short = text::length(t) <= SHORT_PARAGRAPH_MAX_CHARS;
+        if ((is_short && contains_any(t, ABSTRACT_CUES)) || ABSTRACT_START_RE->match(t) ||
+            starts_with_any(t, ABSTRACT_CUES) || style_names_abstract(para))
+            out.has_abstract = true;
+        if (is_short && contains_any(t, AUTHOR_NOTE_CUES)) out.has_author_note = true;
+    }
+    return out;
+}
+
+bool is_keywords_line(const docx::Paragraph& para) {
+    if (!para) return false;
+    std::string t = text::strip(para.text());
+    if (t.empty() || text::length(t) > KEYWORDS_LINE_MAX_CHARS) return false;
+    return KEYWORDS_LINE_RE->match(t).has_value();
+}
+
+std::vector<int> abstract_body_style_indices(const std::vector<docx::Paragraph>& paras, const std::vector<int>& body) {
+    std::vector<int> kept;
+    const auto n = static_cast<long long>(paras.size());
+    for (int i : body)
+        if (i >= 0 && i < n && !is_keywords_line(paras[static_cast<std::size_t>(i)])) kept.push_back(i);
+    if (!kept.empty()) return kept;
+    return body;
+}
+
+}  // namespace mq::engine::locators

@@ -1,0 +1,88 @@
+#include "engine/locators/header_footer_parts.h"
+
+#include <exception>
+
+#include "docx/qname.h"
+#include "docx/values.h"
+
+namespace mq::engine::locators {
+
+namespace {
+
+using docx::Element;
+using docx::HeaderFooterKind;
+using docx::HeaderFooterType;
+using docx::w;
+
+// Different odd and even pages, read with the on/off rule: w:val "0",
+// "false" or "off" turns it off, and an unreadable value counts as off.
+bool even_pages_in_use(const docx::Document& doc) {
+    try {
+        return doc.even_and_odd_headers().value_or(false);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+std::vector<docx::Paragraph> walk(const Element& root, docx::Part* part) {
+    std::vector<docx::Paragraph> out;
+    for (const Element& child : root.children()) {
+        if (child.is(w("p"))) {
+            out.emplace_back(child, part);
+        } else if (child.is(w("sdt"))) {
+            for (const Element& p : child.child(w("sdtContent")).children(w("p"))) out.emplace_back(p, part);
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+std::vector<RenderedPart> iter_header_footer_parts(const docx::Document& doc) {
+    std::vector<docx::Section> sections;
+    try {
+        sections = doc.sections();
+    } catch (const std::exception&) {
+        return {};
+    }
+    const bool even = even_pages_in_use(doc);
+    std::vector<RenderedPart> out;
+    for (const docx::Section& section : sections) {
+        const bool first = section.different_first_page();
+        for (HeaderFooterKind kind : {HeaderFooterKind::Header, HeaderFooterKind::Footer}) {
+            std::string name = kind == HeaderFooterKind::Header ? "header" : "footer";
+            auto add = [&](HeaderFooterType type, const char* scope) {
+                docx::HeaderFooter part;
+                try {
+                    part = section.header_footer(kind, type);
+                } catch (const std::exception&) {
+                    part = {};
+                }
+                out.push_back({part, name, scope});
+            };
+            add(HeaderFooterType::Default, "main");
+            if (first) add(HeaderFooterType::First, "first");
+            if (even) add(HeaderFooterType::Even, "even");
+        }
+    }
+    return out;
+}
+
+std::vector<docx::Paragraph> part_paragraphs(const Element& root, docx::Part* part) {
+    try {
+        return walk(root, part);
+    } catch (const std::exception&) {
+        return docx::paragraphs_in(root, part);
+    }
+}
+
+std::vector<docx::Paragraph> part_paragraphs(const docx::HeaderFooter& part) {
+    if (!part) return {};
+    try {
+        return walk(part.root(), part.part());
+    } catch (const std::exception&) {
+        return part.paragraphs();
+    }
+}
+
+}  // namespace mq::engine::locators

@@ -1,0 +1,86 @@
+#include "engine/locators/page_breaks.h"
+
+#include <exception>
+
+#include "core/text.h"
+#include "docx/qname.h"
+#include "docx/values.h"
+
+namespace mq::engine::locators {
+
+namespace {
+
+using docx::Element;
+using docx::w;
+
+bool is_page_break(const Element& br) { return br.attr(w("type")) == "page"; }
+
+bool holds_page_break(const Element& e) {
+    for (const Element& br : e.descendants(w("br")))
+        if (is_page_break(br)) return true;
+    return false;
+}
+
+bool carries_text(const Element& run) {
+    for (const Element& t : run.descendants(w("t")))
+        if (!t.text().value_or("").empty()) return true;
+    return false;
+}
+
+}  // namespace
+
+bool para_page_break_before(const docx::Paragraph& para) {
+    try {
+        Element pbb = para.element().child(w("pPr")).child(w("pageBreakBefore"));
+        return docx::read_on_off(pbb).value_or(false);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool para_starts_with_page_break(const docx::Paragraph& para) {
+    try {
+        for (const Element& run : para.element().descendants(w("r"))) {
+            // A run with text ends the search; its own breaks do not count.
+            if (carries_text(run)) return false;
+            if (holds_page_break(run)) return true;
+        }
+        return false;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool para_rendered_at_page_top(const docx::Paragraph& para) {
+    try {
+        for (const Element& run : para.element().descendants(w("r"))) {
+            for (const Element& child : run.children()) {
+                if (child.is(w("t"))) {
+                    if (!text::strip(child.text().value_or("")).empty()) return false;
+                } else if (child.is(w("lastRenderedPageBreak"))) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool para_ends_with_page_break(const docx::Paragraph& para) {
+    try {
+        return holds_page_break(para.element());
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool reference_starts_new_page(const docx::Paragraph& prev_para, const docx::Paragraph& cur_para) {
+    if (cur_para &&
+        (para_page_break_before(cur_para) || para_starts_with_page_break(cur_para) || para_rendered_at_page_top(cur_para)))
+        return true;
+    return prev_para && para_ends_with_page_break(prev_para);
+}
+
+}  // namespace mq::engine::locators

@@ -1,0 +1,31 @@
+// Does a paragraph start a new page? A document can say so in four ways,
+// tried in this order:
+//   1. the paragraph's own w:pPr holds w:pageBreakBefore (styles are not
+//      consulted);
+//   2. a run holding <w:br w:type="page"/> comes before the run that holds
+//      the paragraph's first text;
+//   3. a w:lastRenderedPageBreak comes before the paragraph's first
+//      non-blank w:t (Word's trace of its last layout);
+//   4. the previous paragraph holds a page break anywhere.
+// Runs are found at any depth (hyperlinks, insertions, fields, content
+// controls). Every test only reads, never raises, and answers false when it
+// finds no evidence or cannot read the paragraph. An empty paragraph handle
+// stands for "no paragraph".
+#pragma once
+
+#include "docx/paragraph.h"
+
+namespace mq::engine::locators {
+
+bool para_page_break_before(const docx::Paragraph& para);       // signal 1
+bool para_starts_with_page_break(const docx::Paragraph& para);  // signal 2
+bool para_rendered_at_page_top(const docx::Paragraph& para);    // signal 3
+bool para_ends_with_page_break(const docx::Paragraph& para);    // signal 4
+
+// True when `cur_para` starts a new page by signal 1, 2 or 3, or
+// `prev_para` (the body paragraph before it) holds a page break. Either may
+// be empty; both empty gives false. Serves every heading and block that must
+// begin a page, not only the references.
+bool reference_starts_new_page(const docx::Paragraph& prev_para, const docx::Paragraph& cur_para);
+
+}  // namespace mq::engine::locators

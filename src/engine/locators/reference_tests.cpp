@@ -1,0 +1,61 @@
+#include "engine/locators/reference_tests.h"
+
+#include <string>
+
+#include "core/regex.h"
+#include "core/text.h"
+
+namespace mq::engine::locators {
+
+namespace {
+
+const LazyRegex BRACKET_NUMBER_RE{R"(^\[\s*\d+\s*\])"};
+const LazyRegex PAREN_YEAR_RE{R"(\((?:19|20)\d{2}[a-z]?\))"};
+const LazyRegex WORD_YEAR_RE{R"(\b(?:19|20)\d{2}\b)"};
+const LazyRegex LINK_RE{R"(\bdoi\b|https?://|Retrieved from)", RegexFlag::ignorecase};
+
+constexpr std::u32string_view QUOTE_OPENERS = U"\"'\u201C\u2018\u00AB\u300C";
+constexpr std::u32string_view QUOTE_CLOSERS = U"\"'\u201D\u2019\u00BB\u300D";
+
+std::size_t count_full_stops(std::string_view s) {
+    std::size_t n = 0;
+    for (char c : s) n += c == '.';
+    return n;
+}
+
+}  // namespace
+
+bool is_ref_heading_text(std::string_view text) {
+    std::string t = text::strip(text);
+    if (t.empty() || text::length(t) > REF_HEADING_MAX_LEN) return false;
+    std::string low = text::lower(t);
+    for (std::string_view marker : REF_HEADING_MARKERS)
+        if (text::contains(low, marker)) return true;
+    return false;
+}
+
+bool looks_like_reference_entry(std::string_view text) {
+    std::string t = text::strip(text);
+    if (t.empty()) return false;
+    if (BRACKET_NUMBER_RE->match(t)) return true;
+    if (PAREN_YEAR_RE->search(t)) return true;
+    const std::size_t len = text::length(t);
+    if (len > 25 && WORD_YEAR_RE->search(t)) return true;
+    if (LINK_RE->search(t)) return true;
+    if (len > 20 && count_full_stops(t) >= 2) {
+        std::size_t pos = 0;
+        if (text::isupper(text::decode_next(t, pos))) return true;
+    }
+    return false;
+}
+
+bool is_quoted_paragraph(std::optional<std::string_view> text) {
+    std::u32string t = text::to_u32(text::strip(text.value_or("")));
+    if (t.size() < 2) return false;
+    if (QUOTE_OPENERS.find(t.front()) == std::u32string_view::npos) return false;
+    for (std::size_t i = 1; i < t.size(); ++i)
+        if (QUOTE_CLOSERS.find(t[i]) != std::u32string_view::npos) return true;
+    return false;
+}
+
+}  // namespace mq::engine::locators

@@ -1,0 +1,38 @@
+// Small text tests around the reference list: what a reference heading and a
+// reference entry look like, and whether a paragraph opens with a quotation.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+namespace mq::engine::locators {
+
+// A reference heading holds at most this many characters after trimming.
+inline constexpr std::size_t REF_HEADING_MAX_LEN = 40;
+// A reference heading contains one of these once lower-cased.
+inline constexpr std::array<std::string_view, 7> REF_HEADING_MARKERS = {
+    "references", "bibliography", "works cited", "reference list", "参考文献", "参考资料", "引用文献",
+};
+
+// True when the trimmed text is not empty, at most REF_HEADING_MAX_LEN
+// characters long and, lower-cased, contains a REF_HEADING_MARKERS entry
+// ("References and Notes" qualifies, a lone "Reference" does not).
+bool is_ref_heading_text(std::string_view text);
+
+// True when the trimmed text has the shape of a reference entry, the first
+// of these deciding: it opens with a bracketed number ("[12]"); it holds a
+// year 1900-2099 in parentheses, optionally with one lower-case letter
+// ("(1998b)"); it holds such a year as a whole word and is longer than 25
+// characters; it holds "doi", "http://", "https://" or "Retrieved from" in
+// any case; it is longer than 20 characters, holds two full stops and opens
+// with an upper-case letter.
+bool looks_like_reference_entry(std::string_view text);
+
+// True when the trimmed text (none counts as empty) opens with a quotation
+// mark (" ' “ ‘ « 「) and some later character closes one (" ' ” ’ » 」);
+// the marks need not pair up.
+bool is_quoted_paragraph(std::optional<std::string_view> text);
+
+}  // namespace mq::engine::locators

@@ -1,0 +1,71 @@
+// Table-cell paragraph walk and the cell properties of a row.
+#include "engine/samplers/table_cells.h"
+
+#include <exception>
+#include <unordered_set>
+
+namespace mq::engine::samplers {
+
+void iter_table_paragraphs(const docx::Document& doc, const TableParagraphVisitor& visit) {
+    std::unordered_set<docx::Element> visited;
+    std::vector<docx::Table> tables;
+    try {
+        tables = doc.tables();
+    } catch (const std::exception&) {
+        return;
+    }
+    for (const docx::Table& table : tables) {
+        std::vector<docx::Row> rows;
+        try {
+            rows = table.rows();
+        } catch (const std::exception&) {
+            continue;
+        }
+        for (const docx::Row& row : rows) {
+            std::vector<docx::Cell> cells;
+            try {
+                cells = row.cells();
+            } catch (const std::exception&) {
+                continue;
+            }
+            for (const docx::Cell& cell : cells) {
+                docx::Element tc = cell.element();
+                if (!tc || !visited.insert(tc).second) continue;
+                std::vector<docx::Paragraph> paras;
+                try {
+                    paras = cell.paragraphs();
+                } catch (const std::exception&) {
+                    continue;
+                }
+                for (const docx::Paragraph& p : paras)
+                    if (!visit(p)) return;
+            }
+        }
+    }
+}
+
+std::vector<docx::Paragraph> table_paragraphs(const docx::Document& doc) {
+    std::vector<docx::Paragraph> out;
+    iter_table_paragraphs(doc, [&out](const docx::Paragraph& p) {
+        out.push_back(p);
+        return true;
+    });
+    return out;
+}
+
+std::vector<docx::Element> row_tc_prs(const docx::Row& row) {
+    std::vector<docx::Element> out;
+    try {
+        std::unordered_set<docx::Element> seen;
+        for (const docx::Cell& cell : row.cells()) {
+            docx::Element tc = cell.element();
+            if (!tc || !seen.insert(tc).second) continue;
+            out.push_back(tc.child(docx::w("tcPr")));
+        }
+    } catch (const std::exception&) {
+        return {};
+    }
+    return out;
+}
+
+}  // namespace mq::engine::samplers

@@ -1,0 +1,70 @@
+// The room a paper leaves between each body table and the text around it,
+// as the paragraph spacing of the paragraph that carries the gap records it.
+//
+// Positions here are in the body sequence: the direct w:p and w:tbl
+// children of w:body in order (content controls, w:sectPr and bookmarks are
+// left out with everything inside them). Above a table the gap is the
+// space after of the paragraph right above it, or, when a caption block
+// (one or more caption paragraphs, perhaps with a short title line under a
+// label) stands between, the space before of the block's top paragraph.
+// Below a table it is the space before of the paragraph right below it. A
+// side is blank when a blank paragraph (or, below, a table note "Note. ...")
+// is already there, and not judged when there is no neighbour or it is a
+// table:
+//
+//   <w:p>text</w:p> <w:p>Table 1</w:p> <w:p>Results</w:p> <w:tbl/>
+//   -> before_pt = space before of "Table 1", the holder of that side
+//
+// The paragraphs that carry a measured gap are returned as a set, so that
+// the reader can keep them out of its body spacing sample. Nothing here
+// writes to the document. Namespace mq::engine::samplers.
+#pragma once
+
+#include <cstddef>
+#include <unordered_set>
+#include <vector>
+
+#include "docx/document.h"
+#include "engine/docx_reader/sampler_records.h"
+
+namespace mq::engine::samplers {
+
+// The longest text, in characters, of a title line under a caption label.
+inline constexpr std::size_t CAPTION_CONTINUATION_MAX_CHARS = 120;
+// The longest table note, in characters after trimming.
+inline constexpr std::size_t TABLE_NOTE_MAX_CHARS = 200;
+
+struct TableGaps {
+    std::vector<TableGapSample> samples;         // one per body-sequence table, in order
+    std::unordered_set<docx::Element> adjacent;  // w:p elements that carry a measured gap
+};
+
+// The direct w:p and w:tbl children of w:body, in document order.
+std::vector<docx::Element> body_sequence(const docx::Document& doc);
+
+// Samples every table of the body sequence. An unreadable body gives an
+// empty result; an error of the spacing or caption tests reaches the caller.
+TableGaps table_gap_samples(const docx::Document& doc);
+
+// The position of the paragraph that carries the gap above a table whose
+// upper neighbour is at `j`: the top of the caption block that holds `j`;
+// when `j` is no caption but a non-empty text of at most 120 characters
+// right under one, the top of the block above it; otherwise `j` itself
+// (also for any `j` outside the sequence). Never throws.
+std::ptrdiff_t caption_block_top(const std::vector<docx::Element>& seq, std::ptrdiff_t j,
+                                 const docx::Document& doc);
+
+// True when `el` is a paragraph with a w:pPr that switches page break
+// before on (the on/off rule; an unreadable value counts as off) or that
+// holds a w:br of type "page" at any depth. False for no element, a
+// table, and a paragraph without w:pPr. Never throws.
+bool starts_new_page(const docx::Element& el);
+
+// True when the trimmed text is at most 200 characters long and starts
+// with "Note." (any case) and a white-space character. Never throws.
+bool is_table_note(const docx::Paragraph& para);
+
+// True when `el` is the very element under `para`. Never throws.
+bool same_p(const docx::Element& el, const docx::Paragraph& para);
+
+}  // namespace mq::engine::samplers

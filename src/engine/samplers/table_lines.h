@@ -1,0 +1,44 @@
+// Which rules each body table draws, against the three-line rule of the
+// style guides: a rule above the table, one under the header row, one under
+// the table, and no vertical rules and no rules between body rows.
+//
+// A side of a cell counts as drawn when its effective border (cell, else
+// table, else table style; see borders.h) is present and not "nil"/"none".
+// The table-line criterion over rows R1..Rn (n >= 2):
+//   has_top          some distinct cell of R1 has a drawn top
+//   has_bottom       some distinct cell of Rn has a drawn bottom
+//   has_header_line  some distinct cell of R1 has a drawn bottom
+//   has_vertical     some cell of any row has a drawn left, right or insideV
+//   has_inside_h     some cell of any row has a drawn insideH
+//   three_line       the first three and neither of the last two
+// Widths, colours and spacing play no part. Namespace mq::engine::samplers.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "docx/document.h"
+#include "engine/docx_reader/sampler_records.h"
+
+namespace mq::engine::samplers {
+
+// The criterion for one table, given its rows (at least two for a
+// meaningful answer): rows, cols (distinct cells of the first row) and the
+// six flags; `index` is left 0. What the layer cannot give counts as no
+// border. Shared with the table fixer, so both agree on three-line tables.
+TableLineState table_line_state(docx::Document& doc, const docx::Table& table,
+                                const std::vector<docx::Row>& rows);
+
+// One record per body table with two or more rows, in table order; `index`
+// is the table's place among all body tables from 1, so skipped tables leave
+// gaps. Empty when the tables cannot be listed.
+std::vector<TableLineState> sample_table_lines(docx::Document& doc);
+
+// The English wording of one record: "three-line (top / header / bottom, no
+// vertical rules)", or its problems joined by ", " in the order "vertical
+// rules", "inner horizontal rules", "no top rule", "no bottom rule", "no rule
+// under the header"; "unknown" for no record.
+std::string describe_table_lines(const std::optional<TableLineState>& state);
+
+}  // namespace mq::engine::samplers

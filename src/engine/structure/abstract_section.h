@@ -1,0 +1,52 @@
+// The abstract block of a paper: the abstract heading and the paragraphs of
+// the abstract, including the keywords (or index terms) line that closes
+// it. The reader measures, the IEEE observations read and the fixers format
+// exactly these paragraphs.
+//
+// Only positive signals count. Three rules, each over the whole list, the
+// first that finds a heading deciding:
+//   1. a heading (style or outline level) whose compacted title is an
+//      abstract title ("Abstract", "摘要", "Abstract Page"): the body runs
+//      to the next heading;
+//   2. a paragraph in a style whose name contains "abstract" whose text
+//      opens with the word Abstract ("Abstract—This paper ..."): it is
+//      both the heading and the first body paragraph; an "Index Terms" or
+//      "Keywords" line closes the block;
+//   3. among the first 15 paragraphs, a plain short abstract title followed
+//      within 12 paragraphs by some text and a keywords line ("Keywords:").
+// The compacted title is the trimmed, lower-cased text without its U+0020
+// spaces ("摘 要" is a title, "Abstract:" and "摘　要" are not).
+//
+// Namespace mq::engine::structure.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "docx/paragraph.h"
+
+namespace mq::engine::structure {
+
+inline constexpr std::string_view ABSTRACT_TITLES[] = {"abstract", "摘要", "abstractpage"};
+// Rule 3 looks among the first this many paragraphs (empty ones count).
+inline constexpr std::size_t ABS_FALLBACK_WINDOW = 15;
+// The longest trimmed text of a plain abstract title.
+inline constexpr std::size_t ABS_FALLBACK_MAX_CHARS = 40;
+// Rule 3 looks for the keywords line among this many following paragraphs.
+inline constexpr std::size_t ABS_KEYWORDS_LOOKAHEAD = 12;
+
+struct AbstractSection {
+    std::optional<int> heading;  // index of the heading paragraph
+    // Ascending. Rule 1: after the heading, possibly empty. Rule 2: starts
+    // with the heading itself. Rule 3: after the heading, ends with the
+    // keywords line, at least two entries. Empty when no heading.
+    std::vector<int> body;
+    friend bool operator==(const AbstractSection&, const AbstractSection&) = default;
+};
+
+// Walks `paras` (the body paragraph list) afresh on every call; only reads.
+AbstractSection find_abstract_section(const std::vector<docx::Paragraph>& paras);
+
+}  // namespace mq::engine::structure

@@ -1,0 +1,93 @@
+// Caption sampling.
+#include "engine/structure/captions.h"
+
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "core/text.h"
+#include "core/value.h"
+#include "engine/formatting/line_spacing.h"
+#include "engine/formatting/sizes.h"
+#include "engine/formatting/spacing.h"
+#include "engine/formatting/units_align.h"
+#include "engine/locators/captions.h"
+
+namespace mq::engine::structure {
+
+using docx::w;
+
+namespace {
+
+std::optional<double> caption_size(const docx::Paragraph& caption) {
+    if (auto s = formatting::max_run_size_pt(caption)) return s;
+    try {
+        auto style = caption.style();
+        if (!style) return std::nullopt;
+        return formatting::pt(style->font().size());
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+bool empty_p(const docx::Element& el) {
+    return el.is(w("p")) && text::strip(docx::paragraph_text(el)).empty();
+}
+
+std::vector<std::string> table_positions(const docx::Document& doc) {
+    std::vector<std::string> positions;
+    const std::vector<docx::Element> children = doc.body().children();
+    const auto n = static_cast<std::ptrdiff_t>(children.size());
+    for (std::ptrdiff_t i = 0; i < n; ++i) {
+        if (!children[i].is(w("p"))) continue;
+        if (!locators::is_caption_paragraph(docx::Paragraph(children[i], &doc.main_part()))) continue;
+        std::ptrdiff_t j = i - 1;
+        while (j >= 0 && empty_p(children[j])) --j;
+        bool prev_tbl = j >= 0 && children[j].is(w("tbl"));
+        std::ptrdiff_t k = i + 1;
+        while (k < n && empty_p(children[k])) ++k;
+        bool next_tbl = k < n && children[k].is(w("tbl"));
+        if (prev_tbl && !next_tbl) positions.emplace_back("bottom");
+        if (next_tbl && !prev_tbl) positions.emplace_back("top");
+    }
+    return positions;
+}
+
+}  // namespace
+
+void sample_captions(const docx::Document& doc, DocumentProfile& prof) {
+    std::vector<docx::Paragraph> paras;
+    try {
+        paras = doc.paragraphs();
+    } catch (const std::exception&) {
+        return;
+    }
+    std::vector<docx::Paragraph> captions;
+    for (const auto& p : paras)
+        if (locators::is_caption_paragraph(p)) captions.push_back(p);
+    if (captions.empty()) return;
+    prof.caption_count = static_cast<int>(captions.size());
+
+    Tally<double> sizes, befores, afters;
+    std::vector<std::optional<double>> line_spacings;
+    for (const auto& c : captions) {
+        if (auto s = caption_size(c)) sizes.add(*s);
+        if (auto ls = formatting::line_spacing_of_para(c)) line_spacings.push_back(ls);
+        formatting::SpacingPair sp = formatting::spacing_pair_of_para(c);
+        befores.add(sp.before);
+        afters.add(sp.after);
+    }
+    if (auto m = sizes.most_common()) prof.caption_font_size_pt = m;
+    if (auto m = locators::most_common_caption_line_spacing(line_spacings)) prof.caption_line_spacing = m;
+    if (auto m = befores.most_common()) prof.caption_space_before_pt = m;
+    if (auto m = afters.most_common()) prof.caption_space_after_pt = m;
+
+    try {
+        std::vector<std::string> positions = table_positions(doc);
+        if (!positions.empty()) prof.caption_table_positions = std::move(positions);
+    } catch (const std::exception&) {
+        prof.caption_table_positions.clear();
+    }
+}
+
+}  // namespace mq::engine::structure

@@ -1,0 +1,42 @@
+// Reference section locator.
+#include "engine/structure/reference_section.h"
+
+#include <string>
+
+#include "core/text.h"
+#include "engine/formatting/heading_levels.h"
+#include "engine/locators/reference_tests.h"
+
+namespace mq::engine::structure {
+
+namespace {
+
+bool has_level(const docx::Paragraph& para) { return formatting::heading_level(para).has_value(); }
+
+}  // namespace
+
+ReferenceSection find_reference_section(const std::vector<docx::Paragraph>& paras) {
+    const std::size_t n = paras.size();
+    std::vector<std::string> trimmed;
+    trimmed.reserve(n);
+    for (const auto& p : paras) trimmed.push_back(text::strip(p.text()));
+
+    for (std::size_t i = 0; i < n; ++i) {
+        if (!locators::is_ref_heading_text(trimmed[i])) continue;
+        std::size_t j = i + 1;
+        while (j < n && trimmed[j].empty()) ++j;
+        if (j >= n) continue;
+        if (!locators::looks_like_reference_entry(paras[j].text()) && !has_level(paras[i])) continue;
+
+        std::vector<int> entries;
+        for (std::size_t k = j; k < n; ++k) {
+            if (trimmed[k].empty()) continue;
+            if (has_level(paras[k])) break;
+            entries.push_back(static_cast<int>(k));
+        }
+        if (!entries.empty()) return {static_cast<int>(i), std::move(entries)};
+    }
+    return {};
+}
+
+}  // namespace mq::engine::structure

@@ -1,0 +1,33 @@
+// The reference list of a paper: its heading and the entry paragraphs under
+// it, the one answer that the reader, the soft-break splitting of the
+// reference area and the fixers all use.
+//
+// A heading candidate is a short paragraph (at most 40 characters trimmed)
+// whose lower-cased text contains a reference word ("references",
+// "bibliography", "works cited", ...; "Preferences" too). Body text that
+// merely names the section ("See the References section below.") is not
+// taken: the candidate counts only when the next non-empty paragraph looks
+// like a bibliography entry, or when the candidate is itself a heading.
+// The entries are the non-empty paragraphs after it up to the next heading.
+// The first candidate that yields at least one entry wins.
+//
+// Namespace mq::engine::structure.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "docx/paragraph.h"
+
+namespace mq::engine::structure {
+
+struct ReferenceSection {
+    std::optional<int> heading;  // index of the heading paragraph
+    std::vector<int> entries;    // ascending, after the heading; empty exactly when no heading
+    friend bool operator==(const ReferenceSection&, const ReferenceSection&) = default;
+};
+
+// Walks `paras` (the body paragraph list) afresh on every call; only reads.
+ReferenceSection find_reference_section(const std::vector<docx::Paragraph>& paras);
+
+}  // namespace mq::engine::structure

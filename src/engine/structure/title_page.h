@@ -1,0 +1,46 @@
+// Whether a paper opens with a title page, and if so which body paragraph
+// is its title and which lines under it name the authors and their
+// affiliations. The reader, the title-page sampler, the byline sampler and
+// the fixers all take the title page from here.
+//
+// Conservative: a title page needs a positive sign (the word Abstract or
+// Keywords among the first 60 body paragraphs or in a body table), and a
+// first paragraph that is a chapter heading ("Heading 1", "1. Introduction",
+// a left-aligned hand-made heading) is never a title. The author lines are
+// the non-empty lines of at most 90 characters among the 7 paragraphs after
+// the title, up to an Abstract/Keywords line or a heading:
+//
+//   0 "A Study of Things"  (Title style)    -> title 0
+//   1 "Jane Doe"  2 "John Roe"  3 ""  4 "University of X"
+//   5 "Abstract"                            -> authors 1, 2, 4
+//
+// Namespace mq::engine::structure.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+#include "docx/document.h"
+
+namespace mq::engine::structure {
+
+// Body paragraphs that may hold the signal.
+inline constexpr std::size_t TITLE_PAGE_SIGNAL_WINDOW = 60;
+// Paragraphs after the title that may hold author lines.
+inline constexpr std::size_t TITLE_PAGE_AUTHOR_WINDOW = 7;
+// The longest author line, in characters after trimming.
+inline constexpr std::size_t TITLE_PAGE_AUTHOR_MAX_CHARS = 90;
+
+struct TitlePageLocation {
+    int title = 0;             // the first body paragraph with non-blank text
+    std::vector<int> authors;  // ascending, each in title+1 .. title+7; may be empty
+    friend bool operator==(const TitlePageLocation&, const TitlePageLocation&) = default;
+};
+
+// Indices into the body paragraph list, or nullopt when there is no title
+// page. Errors of the layer and of the heading and alignment tests reach
+// the caller; the style name and the table walk never fail the call.
+std::optional<TitlePageLocation> detect_title_page(const docx::Document& doc);
+
+}  // namespace mq::engine::structure

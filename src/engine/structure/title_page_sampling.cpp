@@ -1,0 +1,125 @@
+// Title page sampling.
+#include "engine/structure/title_page_sampling.h"
+
+#include <algorithm>
+#include <exception>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/text.h"
+#include "engine/formatting/spacing.h"
+#include "engine/formatting/units_align.h"
+#include "engine/locators/page_breaks.h"
+#include "engine/structure/title_page.h"
+
+namespace mq::engine::structure {
+
+namespace {
+
+std::string alignment_word(const docx::Paragraph& para) {
+    return formatting::align_word(formatting::pf_alignment(para, docx::ParagraphFormat())).value_or("left");
+}
+
+std::optional<docx::Paragraph> fetch(const std::vector<docx::Paragraph>& paras, int i) {
+    if (i < 0 || static_cast<std::size_t>(i) >= paras.size()) return std::nullopt;
+    return paras[static_cast<std::size_t>(i)];
+}
+
+bool style_bold(const docx::Paragraph& para) {
+    try {
+        auto style = para.style();
+        return style && style->font().bold() == true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool title_bold(const docx::Paragraph& title) {
+    std::vector<std::optional<bool>> settings;
+    for (const docx::Run& run : title.runs())
+        if (!text::strip(run.text()).empty()) settings.push_back(run.font().bold());
+    if (!settings.empty()) {
+        if (std::all_of(settings.begin(), settings.end(), [](const auto& b) { return b == true; }))
+            return true;
+        if (std::all_of(settings.begin(), settings.end(), [](const auto& b) { return b == false; }))
+            return false;
+    }
+    return style_bold(title);
+}
+
+}  // namespace
+
+void sample_title_page(const docx::Document& doc, DocumentProfile& prof) {
+    std::optional<TitlePageLocation> loc = detect_title_page(doc);
+    if (!loc) return;
+    prof.title_page_detected = true;
+
+    std::vector<docx::Paragraph> paras;
+    std::optional<docx::Paragraph> title;
+    try {
+        paras = doc.paragraphs();
+        title = fetch(paras, loc->title);
+    } catch (const std::exception&) {
+        return;
+    }
+    if (!title) return;
+
+    prof.tp_title_alignment = alignment_word(*title);
+    prof.tp_title_bold = title_bold(*title);
+
+    for (int a : loc->authors) {
+        if (auto author = fetch(paras, a)) {
+            prof.tp_author_alignment = alignment_word(*author);
+            break;
+        }
+    }
+
+    formatting::SpacingPair title_sp = formatting::spacing_pair_of_para(*title);
+    prof.tp_title_space_before_pt = title_sp.before;
+    prof.tp_title_space_after_pt = title_sp.after;
+
+    int last_tp = loc->title;
+    std::optional<double> space_max;
+    for (int a : loc->authors) {
+        auto author = fetch(paras, a);
+        if (!author) continue;
+        last_tp = std::max(last_tp, a);
+        formatting::SpacingPair sp = formatting::spacing_pair_of_para(*author);
+        for (double v : {sp.before, sp.after})
+            if (!space_max || *space_max < v) space_max = v;
+    }
+    prof.tp_author_space_max_pt = space_max;
+
+    if (!loc->authors.empty()) {
+        int first = *std::min_element(loc->authors.begin(), loc->authors.end());
+        prof.tp_author_gap_paragraphs = std::max(0, first - loc->title - 1);
+    } else {
+        prof.tp_author_gap_paragraphs = std::nullopt;
+    }
+
+    try {
+        int last = loc->title;
+        for (int a : loc->authors) last = std::max(last, a);
+        std::vector<std::string> kept;
+        for (int i = loc->title + 1; i <= last; ++i) {
+            auto para = fetch(paras, i);
+            if (!para) throw std::out_of_range("author block past the paragraph list");
+            std::string t = text::strip(para->text());
+            if (!t.empty()) kept.push_back(std::move(t));
+        }
+        prof.tp_author_block_text =
+            kept.empty() ? std::nullopt : std::optional<std::string>(text::join(kept, "\n"));
+    } catch (const std::exception&) {
+        prof.tp_author_block_text = std::nullopt;
+    }
+
+    try {
+        if (auto next = fetch(paras, last_tp + 1))
+            prof.tp_next_break_before = locators::reference_starts_new_page(paras[last_tp], *next);
+    } catch (const std::exception&) {
+        prof.tp_next_break_before = std::nullopt;
+    }
+}
+
+}  // namespace mq::engine::structure

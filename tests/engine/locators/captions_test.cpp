@@ -1,0 +1,80 @@
+#include "engine/locators/captions.h"
+
+#include <gtest/gtest.h>
+
+#include "fixtures.h"
+
+namespace mq::engine::locators {
+namespace {
+
+using namespace fixtures;
+using testing::DocxBuilder;
+
+TEST(CaptionParagraphs, ByStyleOrByLabel) {
+    struct Case {
+        const char* style;  // style id, "" for Normal
+        std::string text;
+        bool expected;
+    };
+    const Case cases[] = {
+        {"Cap", "Results of the survey", true},
+        {"Cap", "", true},
+        {"TabHead", "anything", true},
+        {"TabText", "Participants", false},
+        {"TabText", "Table 2 Participants", true},
+        {"CnFig", "实验装置", true},
+        {"", "Figure 2. Results", true},
+        {"", "Figure 2 shows the results", false},
+        {"", "Table 1. Participant characteristics", true},
+        {"", "Table 1 shows the participant characteristics", false},
+        {"", "  TABLE 2  Summary", true},
+        {"", "Table3", true},
+        {"", "Table A1 Results", true},
+        {"", "Table S2: Extra", true},
+        {"", "Table IV Results", false},
+        {"", "Fig. 4 Network layout", true},
+        {"", "Fig 4 Network layout", false},
+        {"", "Tab. 2 Scores", true},
+        {"", "Tab 2 Scores", false},
+        {"", "Figure 1.2 Flow", true},
+        {"", "Tables 1 and 2 summarize the data", false},
+        {"", "Table of contents", false},
+        {"", "Table 1 below lists", false},
+        {"", "Table 12 summarizes the data", false},
+        {"", "figure 10 Illustrates the flow", false},
+        {"", "Table 1 showcase of methods", true},
+        {"", "Table A1 lists the items", true},  // the mention needs digits only
+        {"", "表1 实验结果", true},
+        {"", "表1中的数据如下", false},
+        {"", "表\uFF11 实验结果", false},
+        {"", "图2-1 系统结构", true},
+        {"", "The Table 1 data", false},
+        {"", "", false},
+    };
+    std::string styles = normal_style() + pstyle("Cap", "Caption") + pstyle("TabHead", "Table Heading") +
+                         pstyle("TabText", "Table Text") + pstyle("CnFig", "图注");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.style) + "|" + c.text);
+        auto doc = open(DocxBuilder().styles(styles).body(*c.style ? styled(c.style, c.text) : para(c.text)));
+        EXPECT_EQ(is_caption_paragraph(doc.paragraphs().at(0)), c.expected);
+    }
+}
+
+TEST(CaptionParagraphs, StyleWithoutNameFallsBackToText) {
+    auto doc = open(DocxBuilder()
+                        .styles(normal_style() + "<w:style w:type=\"paragraph\" w:styleId=\"Caption\"/>")
+                        .body(styled("Caption", "Results") + styled("Caption", "Figure 1 Results")));
+    auto ps = doc.paragraphs();
+    EXPECT_FALSE(is_caption_paragraph(ps[0]));  // the style id alone does not count
+    EXPECT_TRUE(is_caption_paragraph(ps[1]));
+}
+
+TEST(CaptionLineSpacing, RoundedBeforeCounting) {
+    EXPECT_EQ(most_common_caption_line_spacing({1.004, 2.0, 0.998}), 1.0);
+    EXPECT_EQ(most_common_caption_line_spacing({1.5, std::nullopt, 2.0}), 1.5);  // a tie: the first met
+    EXPECT_EQ(most_common_caption_line_spacing({std::nullopt}), std::nullopt);
+    EXPECT_EQ(most_common_caption_line_spacing({}), std::nullopt);
+}
+
+}  // namespace
+}  // namespace mq::engine::locators

@@ -1,0 +1,96 @@
+#include "engine/samplers/text_style_notes.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/samplers/fixtures.h"
+
+namespace mq::engine::samplers {
+namespace {
+
+using namespace fixtures;
+
+std::vector<std::string> hit_texts(const std::vector<TextStyleHit>& hits) {
+    std::vector<std::string> out;
+    for (const auto& h : hits) out.push_back(h.text);
+    return out;
+}
+
+using Texts = std::vector<std::string>;
+
+TEST(TextStyleNotes, CitationRanges) {
+    struct Case {
+        const char* text;
+        Texts hits;
+    };
+    const Case cases[] = {
+        {"as shown in [1]\u2013[4] and [2] - [5] or [3]\u2014[6].",
+         {"[1]\u2013[4]", "[2] - [5]", "[3]\u2014[6]"}},
+        {"[1], [2], [3] and [1-4]", {}},
+        {"[1]\u2013[3]\u2013[5]", {"[1]\u2013[3]"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(hit_texts(sample_text_style_notes(open(p(c.text))).citation_range_en_dash), c.hits);
+    }
+}
+
+TEST(TextStyleNotes, NameSuffixes) {
+    struct Case {
+        const char* text;
+        Texts hits;
+    };
+    const Case cases[] = {
+        {"John Smith, Jr. and", {", Jr."}},
+        {"Smith, Jr", {", Jr"}},
+        {"Smith, III, and", {", III"}},
+        {"Smith Jr. and Smith, jr. and Smith, Vance", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(hit_texts(sample_text_style_notes(open(p(c.text))).suffix_name_comma), c.hits);
+    }
+}
+
+TEST(TextStyleNotes, EquationNumberStyles) {
+    struct Case {
+        std::vector<std::string> paras;
+        Texts styles;
+    };
+    const Case cases[] = {
+        {{"x (1) and (2a)"}, {"plain"}},
+        {{"only (2a)"}, {"letter_suffix"}},
+        {{"(1A)"}, {}},
+        {{"(A1)"}, {"appendix"}},
+        {{"(2.1)", "(2-1)"}, {"dotted", "hyphenated"}},
+        {{"Smith (2019)", "see (3.2)"}, {"dotted", "plain"}},
+        {{"\uFF081\uFF09"}, {}},
+        {{"no numbers"}, {}},
+    };
+    for (const auto& c : cases) {
+        std::string body;
+        for (const auto& t : c.paras) body += p(t);
+        SCOPED_TRACE(body);
+        EXPECT_EQ(sample_text_style_notes(open(body)).equation_number_styles, c.styles);
+    }
+}
+
+TEST(TextStyleNotes, HitsCarryTheParagraphIndexAndAreCut) {
+    std::string spaced = "[1]" + std::string(30, ' ') + "\u2013" + std::string(30, ' ') + "[2]";
+    auto doc =
+        open(p("") + p("  ") + p("Smith, Jr.") + tbl({tr({tc("Doe, Sr. in a cell [1]-[2]")})}) + p(spaced));
+    auto notes = sample_text_style_notes(doc);
+    ASSERT_EQ(notes.suffix_name_comma.size(), 1u);
+    EXPECT_EQ(notes.suffix_name_comma[0], (TextStyleHit{2, ", Jr."}));
+    ASSERT_EQ(notes.citation_range_en_dash.size(), 1u);
+    EXPECT_EQ(notes.citation_range_en_dash[0].para, 3);
+    EXPECT_EQ(notes.citation_range_en_dash[0].text,
+              "[1]" + std::string(30, ' ') + "\u2013" + std::string(14, ' ') + "\u2026");
+    EXPECT_EQ(sample_text_style_notes(open("")), TextStyleNotes{});
+
+    std::vector<TextStyleHit> bucket;
+    note(bucket, 7, "   ");
+    EXPECT_TRUE(bucket.empty());
+}
+
+}  // namespace
+}  // namespace mq::engine::samplers

@@ -1,0 +1,91 @@
+#include "engine/structure/abstract_section.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/structure/paragraph_list.h"
+
+namespace mq::engine::structure {
+namespace {
+
+using namespace fixtures;
+
+TEST(AbstractSection, ThreeRulesInOrder) {
+    std::vector<std::string> late_plain(15, "x");
+    late_plain.push_back("Abstract");
+    late_plain.push_back("text");
+    late_plain.push_back("Keywords: a");
+    std::vector<std::string> far_keywords = {"Abstract"};
+    for (int k = 0; k < 12; ++k) far_keywords.push_back("text");
+    far_keywords.push_back("Keywords: a");
+    struct Case {
+        const char* name;
+        std::vector<std::string> paras;
+        std::optional<int> heading;
+        std::vector<int> body;
+    };
+    const Case cases[] = {
+        {"empty list", {}, std::nullopt, {}},
+        {"styled heading with a keywords line",
+         {"#Abstract", "First.", "Second.", "", "Keywords: a, b", "#Introduction", "Body"},
+         0,
+         {1, 2, 4}},
+        {"styled heading followed by a heading", {"Title", "#ABSTRACT", "#Introduction"}, 1, {}},
+        {"styled heading up to the end", {"#Abstract", "a", "", "b", ""}, 0, {1, 3}},
+        {"styled heading with a colon is no title", {"#Abstract:", "text"}, std::nullopt, {}},
+        {"styled heading wins over an earlier inline one",
+         {"~Abstract\u2014Early.", "More.", "#Abstract", "Late."},
+         2,
+         {3}},
+        {"inline abstract closed by index terms",
+         {"~Abstract\u2014This paper studies flows.", "~It ends here.", "", "Index Terms\u2014graphs, flows",
+          "#I. Introduction"},
+         0,
+         {0, 1, 3}},
+        {"inline abstract up to a heading", {"~ABSTRACT. We study.", "More.", "#Method"}, 0, {0, 1}},
+        {"inline label in a style without abstract",
+         {"Abstract\u2014This paper studies flows.", "More."},
+         std::nullopt,
+         {}},
+        {"abstract style without the label", {"~This paper studies flows.", "Keywords: a"}, std::nullopt, {}},
+        {"plain title closed by keywords",
+         {"T", "Name", "", "Abstract", "Text.", "Keywords: x, y", "Body"},
+         3,
+         {4, 5}},
+        {"plain title, full-width colon", {"Abstract", "Text.", "Key words\uFF1Aa"}, 0, {1, 2}},
+        {"plain title spellings", {"ABSTRACT PAGE", "Text.", "Keywords: a"}, 0, {1, 2}},
+        {"ordinary space inside the Chinese title", {"摘 要", "正文。", "关键词：甲"}, 0, {1, 2}},
+        {"ideographic space inside the Chinese title",
+         {"摘\u3000要", "正文。", "关键词：甲"},
+         std::nullopt,
+         {}},
+        {"keywords right after the title ends the search",
+         {"Abstract", "", "Keywords: x", "Abstract", "text", "Keywords: y"},
+         std::nullopt,
+         {}},
+        {"keywords without a colon do not close", {"Abstract", "Text.", "Keywords a, b"}, std::nullopt, {}},
+        {"index terms do not close a plain title",
+         {"Abstract", "Text.", "Index Terms\u2014a, b"},
+         std::nullopt,
+         {}},
+        {"plain title at the 16th paragraph", late_plain, std::nullopt, {}},
+        {"keywords 13 paragraphs after the title", far_keywords, std::nullopt, {}},
+        {"a heading before the keywords", {"Abstract", "Text.", "#Method", "Keywords: a"}, std::nullopt, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto doc = open(paragraph_list(c.paras), kLocatorStyles);
+        AbstractSection found = find_abstract_section(doc.paragraphs());
+        EXPECT_EQ(found.heading, c.heading);
+        EXPECT_EQ(found.body, c.body);
+    }
+}
+
+TEST(AbstractSection, LabelWithColonInAnAbstractHeadingStyle) {
+    // Rule 1 needs an exact title; the style name lets rule 2 take it.
+    auto doc = open(styled("Abstract:", "AbstractHeading") + p("Text.") + styled("Method", "Heading1"),
+                    kLocatorStyles);
+    EXPECT_EQ(find_abstract_section(doc.paragraphs()), (AbstractSection{0, {0, 1}}));
+}
+
+}  // namespace
+}  // namespace mq::engine::structure

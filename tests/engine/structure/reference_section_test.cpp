@@ -1,0 +1,64 @@
+#include "engine/structure/reference_section.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/structure/paragraph_list.h"
+
+namespace mq::engine::structure {
+namespace {
+
+using namespace fixtures;
+
+TEST(ReferenceSection, FindsTheHeadingAndItsEntries) {
+    const std::string entry = "[1] A. Author, \"Title,\" 2020.";
+    const std::string apa = "Smith, J. (2019). A study.";
+    struct Case {
+        const char* name;
+        std::vector<std::string> paras;
+        std::optional<int> heading;
+        std::vector<int> entries;
+    };
+    const Case cases[] = {
+        {"empty list", {}, std::nullopt, {}},
+        {"no heading word", {"Intro", "Body text."}, std::nullopt, {}},
+        {"upper case", {"Body", "REFERENCES", entry}, 1, {2}},
+        {"with a colon", {"References:", entry}, 0, {1}},
+        {"annotated bibliography", {"Annotated Bibliography", entry}, 0, {1}},
+        {"substring inside a word", {"Preferences", entry}, 0, {1}},
+        {"two spaces break the phrase", {"Works  Cited", entry}, std::nullopt, {}},
+        {"40 characters", {std::string(30, 'x') + "references", entry}, 0, {1}},
+        {"41 characters", {std::string(31, 'x') + "references", entry}, std::nullopt, {}},
+        {"Chinese heading", {"参考文献", "[1] 张三. 论文. 2020."}, 0, {1}},
+        {"plain heading, year entry", {"References", apa}, 0, {1}},
+        {"plain heading, no entry shape, walk goes on",
+         {"References", "Thanks to all participants", "Bibliography", apa},
+         2,
+         {3}},
+        {"heading style relaxes the entry test", {"#References", "Thanks to all participants"}, 0, {1}},
+        {"last paragraph", {"Body", "References"}, std::nullopt, {}},
+        {"only empty paragraphs after", {"References", "", " "}, std::nullopt, {}},
+        {"next non-empty is a heading", {"#References", "#Appendix A", "References", apa}, 2, {3}},
+        {"empty paragraphs between entries", {"References", "", apa, "", apa, ""}, 0, {2, 4}},
+        {"stops before the next heading", {"References", apa, apa, "#Appendix", "Appendix text."}, 0, {1, 2}},
+        {"a plain appendix runs to the end", {"References", apa, "Appendix A", "More text"}, 0, {1, 2, 3}},
+        {"a sentence naming the section",
+         {"See the References section below.", "We then discuss results"},
+         std::nullopt,
+         {}},
+        {"a sentence naming the section before text with stops",
+         {"See the References section below.", "Our results. They hold."},
+         0,
+         {1}},
+        {"the earlier of two wins", {"References", apa, "#Method", "Bibliography", entry}, 0, {1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto doc = open(paragraph_list(c.paras), kLocatorStyles);
+        ReferenceSection found = find_reference_section(doc.paragraphs());
+        EXPECT_EQ(found.heading, c.heading);
+        EXPECT_EQ(found.entries, c.entries);
+    }
+}
+
+}  // namespace
+}  // namespace mq::engine::structure
