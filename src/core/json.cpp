@@ -42,7 +42,13 @@ std::string parser_description(const char* what) {
         std::size_t colon = msg.find(": ");
         if (colon != std::string_view::npos) msg.remove_prefix(colon + 2);
     }
-    return std::string(msg);
+    // The library quotes the bytes it last read, which may end inside a
+    // character: keep the message valid UTF-8.
+    std::string out;
+    out.reserve(msg.size());
+    std::size_t pos = 0;
+    while (pos < msg.size()) text::append_utf8(out, text::decode_next(msg, pos));
+    return out;
 }
 
 // Arrays and objects nested deeper than this are refused, so that reading,
@@ -79,7 +85,9 @@ ordered_json parse_checked(std::string_view bytes) {
         return ordered_json::parse(bytes.begin(), bytes.end(), nullptr, true, false);
     } catch (const ordered_json::parse_error& e) {
         // e.byte is the 1-based index of the last byte read.
-        std::size_t offset = e.byte > 0 ? e.byte - 1 : 0;
+        std::size_t offset = e.byte > 0 ? std::min<std::size_t>(e.byte - 1, bytes.size()) : 0;
+        while (offset > 0 && offset < bytes.size() && (static_cast<unsigned char>(bytes[offset]) & 0xC0) == 0x80)
+            --offset;  // to the start of the character
         throw JsonDecodeError(parser_description(e.what()) + ": " + position_text(bytes, offset));
     } catch (const ordered_json::exception& e) {
         throw JsonDecodeError(parser_description(e.what()));

@@ -15,8 +15,10 @@ namespace mq {
 
 // Parses one JSON text (raw bytes) into a Value.
 // - Bytes that are not UTF-8 throw UnicodeDecodeError (the decoder's message).
-// - A leading byte-order mark, a syntax error, trailing content, NaN or
-//   Infinity throw JsonDecodeError; the message ends in "line L column C (char N)".
+// - A leading byte-order mark, a syntax error, trailing content, NaN,
+//   Infinity or nesting deeper than 1000 levels throw JsonDecodeError; a
+//   message with a position ends in "line L column C (char N)", counted in
+//   code points.
 // - Integers stay int, numbers with a point or exponent are float.
 // - A key given twice keeps its last value at its first position.
 Value parse_json(std::string_view bytes);

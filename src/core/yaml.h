@@ -17,9 +17,11 @@ namespace mq {
 //   merge key "<<" are honoured; anchors and aliases are expanded.
 // - Map keys may be any scalar kind (an integer level stays an int); a key
 //   given twice keeps its last value at its first position.
-// - Syntax errors, more than one document, an unknown tag or a list/map used
-//   as a key throw YamlError ("problem: line L, column C"). A timestamp with
-//   an impossible date throws ValueError ("month must be in 1..12").
+// - Syntax errors, more than one document, an unknown tag, a list/map used
+//   as a key, nesting deeper than 1000 levels or aliases that expand beyond a
+//   million values throw YamlError ("[context at line L, column C: ]problem
+//   at line L, column C"). A timestamp with an impossible date throws
+//   ValueError ("month must be in 1..12").
 Value parse_yaml(std::string_view text);
 
 // The YAML 1.1 resolution of one plain (unquoted) scalar: none, bool, int,

@@ -115,7 +115,10 @@ std::optional<Value> digits_value(std::string_view digits, int base, bool negati
                 acc = acc * static_cast<std::uint64_t>(base) + static_cast<std::uint64_t>(d);
         }
     }
-    if (overflow) return Value(negative ? -approx : approx);
+    if (overflow) {
+        if (base == 10) approx = parse_float(digits).value_or(approx);  // correctly rounded
+        return Value(negative ? -approx : approx);
+    }
     if (negative) return Value(static_cast<std::int64_t>(0 - acc));
     return Value(static_cast<std::int64_t>(acc));
 }

@@ -95,11 +95,6 @@ const ChildOrder& style() {
     return o;
 }
 
-const ChildOrder& math_run() {
-    static const ChildOrder o(ns::m, "rPr w:rPr");
-    return o;
-}
-
 const ChildOrder& omath_para() {
     static const ChildOrder o(ns::m, "oMathParaPr oMath");
     return o;

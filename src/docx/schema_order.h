@@ -37,7 +37,6 @@ const ChildOrder& tbl_pr();    // w:tblPr
 const ChildOrder& tc_pr();     // w:tcPr
 const ChildOrder& borders();   // w:pBdr, w:tblBorders, w:tcBorders edges
 const ChildOrder& style();     // w:style
-const ChildOrder& math_run();  // m:r: m:rPr, then w:rPr, then the rest
 const ChildOrder& omath_para();      // m:oMathPara
 const ChildOrder& omath_para_pr();   // m:oMathParaPr
 const ChildOrder& doc_defaults();    // w:docDefaults

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/errors.h"
+#include "core/text.h"
 #include "core/utf8.h"
 
 namespace mq {
@@ -62,6 +63,11 @@ TEST(JsonRead, SyntaxErrorsCarryLineAndColumnInCodePoints) {
     // "é" is two bytes but one column.
     msg = error_of("[\"\xC3\xA9\" x]");
     EXPECT_TRUE(msg.ends_with("line 1 column 6 (char 5)")) << msg;
+    // An error on a multi-byte character points at its start and keeps the
+    // message valid UTF-8.
+    msg = error_of("[1, \xC3\xA9]");
+    EXPECT_TRUE(msg.ends_with("line 1 column 5 (char 4)")) << msg;
+    EXPECT_TRUE(text::is_valid_utf8(msg)) << msg;
 }
 
 TEST(JsonRead, DecodeErrorsAreValueErrors) {

@@ -1,1 +1,164 @@
 #include "support/docx_builder.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+
+#include "docx/opc.h"
+#include "docx/package.h"
+#include "docx/zip.h"
+
+namespace mq::testing {
+
+const char* const WORD_NAMESPACES =
+    "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\" "
+    "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\" "
+    "xmlns:m=\"http://schemas.openxmlformats.org/officeDocument/2006/math\" "
+    "xmlns:wp=\"http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing\" "
+    "xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\" "
+    "xmlns:pic=\"http://schemas.openxmlformats.org/drawingml/2006/picture\" "
+    "xmlns:mc=\"http://schemas.openxmlformats.org/markup-compatibility/2006\" "
+    "xmlns:w14=\"http://schemas.microsoft.com/office/word/2010/wordml\" "
+    "xmlns:v=\"urn:schemas-microsoft-com:vml\" "
+    "xmlns:o=\"urn:schemas-microsoft-com:office:office\"";
+
+namespace {
+
+const char* const DECL = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n";
+
+std::string root_xml(const std::string& root, const std::string& inner) {
+    return std::string(DECL) + "<" + root + " " + WORD_NAMESPACES + ">" + inner + "</" + root + ">";
+}
+
+}  // namespace
+
+DocxBuilder& DocxBuilder::body(std::string inner) {
+    document_ = root_xml("w:document", "<w:body>" + inner + "</w:body>");
+    return *this;
+}
+
+DocxBuilder& DocxBuilder::document_xml(std::string xml) {
+    document_ = std::move(xml);
+    return *this;
+}
+
+DocxBuilder& DocxBuilder::add_root_part(const char* file, const char* root, const char* type, const char* rel,
+                                        std::string inner) {
+    part(std::string("/word/") + file, type, root_xml(root, inner), rel);
+    return *this;
+}
+
+DocxBuilder& DocxBuilder::styles(std::string inner) {
+    return add_root_part("styles.xml", "w:styles", docx::ctype::styles.data(), docx::reltype::styles.data(), inner);
+}
+DocxBuilder& DocxBuilder::settings(std::string inner) {
+    return add_root_part("settings.xml", "w:settings", docx::ctype::settings.data(), docx::reltype::settings.data(),
+                         inner);
+}
+DocxBuilder& DocxBuilder::numbering(std::string inner) {
+    return add_root_part("numbering.xml", "w:numbering", docx::ctype::numbering.data(),
+                         docx::reltype::numbering.data(), inner);
+}
+DocxBuilder& DocxBuilder::comments(std::string inner) {
+    return add_root_part("comments.xml", "w:comments", docx::ctype::comments.data(), docx::reltype::comments.data(),
+                         inner);
+}
+DocxBuilder& DocxBuilder::footnotes(std::string inner) {
+    return add_root_part("footnotes.xml", "w:footnotes", docx::ctype::footnotes.data(),
+                         docx::reltype::footnotes.data(), inner);
+}
+DocxBuilder& DocxBuilder::endnotes(std::string inner) {
+    return add_root_part("endnotes.xml", "w:endnotes", docx::ctype::endnotes.data(), docx::reltype::endnotes.data(),
+                         inner);
+}
+
+std::string DocxBuilder::header(std::string inner) {
+    std::string n = std::to_string(++headers_);
+    return part("/word/header" + n + ".xml", std::string(docx::ctype::header), root_xml("w:hdr", inner),
+                std::string(docx::reltype::header));
+}
+
+std::string DocxBuilder::footer(std::string inner) {
+    std::string n = std::to_string(++footers_);
+    return part("/word/footer" + n + ".xml", std::string(docx::ctype::footer), root_xml("w:ftr", inner),
+                std::string(docx::reltype::footer));
+}
+
+std::string DocxBuilder::part(std::string name, std::string content_type, std::string bytes, std::string rel_type) {
+    std::string id = rel_type.empty() ? std::string() : "rIdB" + std::to_string(parts_.size() + 1);
+    parts_.push_back({std::move(name), std::move(content_type), std::move(bytes), std::move(rel_type), id});
+    return id;
+}
+
+DocxBuilder& DocxBuilder::member(std::string zip_name, std::string bytes) {
+    members_.emplace_back(std::move(zip_name), std::move(bytes));
+    return *this;
+}
+
+DocxBuilder& DocxBuilder::without(std::string zip_name) {
+    without_.push_back(std::move(zip_name));
+    return *this;
+}
+
+std::string DocxBuilder::bytes() const {
+    std::string types = std::string(DECL) +
+                        "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+                        "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package."
+                        "relationships+xml\"/><Default Extension=\"xml\" ContentType=\"application/xml\"/>"
+                        "<Override PartName=\"/word/document.xml\" ContentType=\"" +
+                        std::string(docx::ctype::document) + "\"/>";
+    std::string rels = std::string(DECL) + "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">";
+    for (const auto& p : parts_) {
+        types += "<Override PartName=\"" + p.name + "\" ContentType=\"" + p.content_type + "\"/>";
+        if (!p.rel_id.empty()) {
+            std::string target = p.name.rfind("/word/", 0) == 0 ? p.name.substr(6) : p.name;
+            rels += "<Relationship Id=\"" + p.rel_id + "\" Type=\"" + p.rel_type + "\" Target=\"" + target + "\"/>";
+        }
+    }
+    types += "</Types>";
+    rels += "</Relationships>";
+    std::string package_rels = std::string(DECL) +
+                               "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+                               "<Relationship Id=\"rId1\" Type=\"" + std::string(docx::reltype::office_document) +
+                               "\" Target=\"word/document.xml\"/></Relationships>";
+    std::string document = document_.empty() ? root_xml("w:document", "<w:body/>") : document_;
+
+    std::vector<std::pair<std::string, std::string>> members = {
+        {"[Content_Types].xml", types},
+        {"_rels/.rels", package_rels},
+        {"word/document.xml", document},
+        {"word/_rels/document.xml.rels", rels},
+    };
+    for (const auto& p : parts_) members.emplace_back(p.name.substr(1), p.bytes);
+    for (const auto& m : members_) members.push_back(m);
+    std::erase_if(members, [&](const auto& m) {
+        return std::find(without_.begin(), without_.end(), m.first) != without_.end();
+    });
+    return zip_of(members);
+}
+
+void DocxBuilder::write(const std::string& path) const { docx::write_file_bytes(path, bytes()); }
+
+std::string zip_of(const std::vector<std::pair<std::string, std::string>>& members) {
+    std::vector<docx::zip::Member> list;
+    for (const auto& [name, data] : members) {
+        docx::zip::Member m;
+        m.name = name;
+        m.data = data;
+        list.push_back(std::move(m));
+    }
+    return docx::zip::write_archive(list);
+}
+
+std::string temp_path(const std::string& file_name) {
+    static std::atomic<int> counter{0};
+    auto dir = std::filesystem::temp_directory_path() /
+               ("mq-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    std::filesystem::create_directories(dir);
+    return (dir / file_name).string();
+}
+
+}  // namespace mq::testing

@@ -47,7 +47,8 @@ public:
         }
         carry_all(REFERENCE_KEYS);
         for (const auto& note : extra_.notes)
-            if (!note.empty() && std::find(merged_.notes.begin(), merged_.notes.end(), note) == merged_.notes.end())
+            if (!note.empty() &&
+                std::find(merged_.notes.begin(), merged_.notes.end(), note) == merged_.notes.end())
                 merged_.notes.push_back(note);
     }
 
@@ -65,7 +66,8 @@ private:
     void carry_page(const std::string& key, const Value& value) {
         const Value* prev = merged_.page.find(key);
         const std::string new_origin = origin(key);
-        detail::register_conflict(conflicts_, key, prev ? *prev : Value(), earlier_origin(key), value, new_origin);
+        detail::register_conflict(conflicts_, key, prev ? *prev : Value(), earlier_origin(key), value,
+                                  new_origin);
         merged_.page.set(Value(key), value);
         merged_.resolution[key] = new_origin;
     }
@@ -74,7 +76,8 @@ private:
         const Value value = get_field(extra_, key);
         if (value.is_none()) return;
         const std::string new_origin = origin(key);
-        detail::register_conflict(conflicts_, key, get_field(merged_, key), earlier_origin(key), value, new_origin);
+        detail::register_conflict(conflicts_, key, get_field(merged_, key), earlier_origin(key), value,
+                                  new_origin);
         set_field(merged_, key, value);
         merged_.resolution[std::string(key)] = new_origin;
     }
@@ -105,10 +108,12 @@ void register_conflict(std::vector<SourceConflict>& conflicts, std::string_view 
                        const std::optional<std::string>& prev_origin, const Value& new_val,
                        const std::string& new_origin) {
     if (prev_val.is_none() || !prev_origin || *prev_origin == "spec" || prev_val == new_val) return;
-    conflicts.push_back(SourceConflict{std::string(key), {{{*prev_origin, prev_val}, {new_origin, new_val}}}});
+    conflicts.push_back(
+        SourceConflict{std::string(key), {{{*prev_origin, prev_val}, {new_origin, new_val}}}});
 }
 
-TargetProfile& overlay_one(TargetProfile& merged, const TargetProfile& extra, std::vector<SourceConflict>& conflicts) {
+TargetProfile& overlay_one(TargetProfile& merged, const TargetProfile& extra,
+                           std::vector<SourceConflict>& conflicts) {
     Overlay(merged, extra, conflicts).run();
     return merged;
 }
@@ -129,14 +134,16 @@ TargetProfile build_target(const TargetSources& sources, const TemplateTargetRea
     // Every reader runs before anything is merged.
     std::optional<TargetProfile> from_template, from_ai, from_questionnaire;
     if (given(sources.template_path)) {
-        if (!template_reader) throw std::logic_error("build_target: a template source needs a template reader");
+        if (!template_reader)
+            throw std::logic_error("build_target: a template source needs a template reader");
         from_template = template_reader(*sources.template_path, template_style);
     }
     if (given(sources.ai)) from_ai = target_from_ai(*sources.ai);
     if (sources.questionnaire.truthy()) {
         const mq::Map* answers = sources.questionnaire.as_map();
         if (!answers)
-            throw ValueError(std::string(QUESTIONNAIRE_TOP_LEVEL_MESSAGE) + sources.questionnaire.type_name());
+            throw ValueError(std::string(QUESTIONNAIRE_TOP_LEVEL_MESSAGE) +
+                             sources.questionnaire.type_name());
         from_questionnaire = target_from_dict(*answers, "user");
     }
 

@@ -26,13 +26,13 @@ namespace mq::engine {
 // The sources a user chose. A source counts as given only when it is
 // non-empty (for the questionnaire: truthy).
 struct TargetSources {
-    std::optional<std::string> spec_key;
-    std::optional<std::string> template_path;  // a school template .docx
-    std::optional<std::string> ai;              // an AI questionnaire file
-    mq::Value questionnaire;                    // answers, as parsed (a map)
+    std::optional<std::string> spec_key{};
+    std::optional<std::string> template_path{};  // a school template .docx
+    std::optional<std::string> ai{};             // an AI questionnaire file
+    mq::Value questionnaire{};                   // answers, as parsed (a map)
     // Only used without a style-guide base, and only when it is exactly
     // "APA", "MLA" or "IEEE": handed to the template reader.
-    std::optional<std::string> reference_style;
+    std::optional<std::string> reference_style{};
 };
 
 // Builds the target of a school template from its path and the reference
@@ -62,14 +62,15 @@ namespace detail {
 // fallback origin) recorded, and a conflict appended where an explicit
 // earlier value differs. Notes of `extra` that `merged` lacks are appended.
 // Returns `merged`.
-TargetProfile& overlay_one(TargetProfile& merged, const TargetProfile& extra, std::vector<SourceConflict>& conflicts);
+TargetProfile& overlay_one(TargetProfile& merged, const TargetProfile& extra,
+                           std::vector<SourceConflict>& conflicts);
 
 // The conflict rule: appends {key, [(prev_origin, prev_val), (new_origin,
 // new_val)]} when the earlier value is present, its origin is present and
 // not "spec", and the two values differ by value (12 equals 12.0).
-void register_conflict(std::vector<SourceConflict>& conflicts, std::string_view key, const mq::Value& prev_val,
-                       const std::optional<std::string>& prev_origin, const mq::Value& new_val,
-                       const std::string& new_origin);
+void register_conflict(std::vector<SourceConflict>& conflicts, std::string_view key,
+                       const mq::Value& prev_val, const std::optional<std::string>& prev_origin,
+                       const mq::Value& new_val, const std::string& new_origin);
 
 }  // namespace detail
 

@@ -75,8 +75,8 @@ bool skipped(const Value& answer) {
     return s && s->empty();
 }
 
-constexpr std::array<std::string_view, 7> RULE_TRUTH_KEYS{"bold",      "italic",            "run_in",    "indent",
-                                                          "uppercase", "page_break_before", "small_caps"};
+constexpr std::array<std::string_view, 7> RULE_TRUTH_KEYS{
+    "bold", "italic", "run_in", "indent", "uppercase", "page_break_before", "small_caps"};
 constexpr std::array<std::string_view, 5> RULE_NUMBER_KEYS{"indent_in", "size_pt", "space_before_pt",
                                                            "space_after_pt", "line_spacing"};
 constexpr std::array<std::string_view, 3> NO_PREFIX_WORDS{"none", "no", "false"};
@@ -132,7 +132,7 @@ std::optional<std::int64_t> answer_int(const Value& answer) {
     if (auto d = answer.as_float()) {
         try {
             return trunc_to_int(*d);
-        } catch (const ValueError&) {
+        } catch (const Error&) {  // nan, infinite or beyond int64
             return std::nullopt;
         }
     }

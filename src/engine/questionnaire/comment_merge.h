@@ -24,9 +24,9 @@ namespace detail {
 // field names are allowed (page keys are not field names: a merge into the
 // page map passes PAGE_KEYS). Returns the keys written, in `src` order.
 // A null or empty `src` changes nothing.
-std::vector<std::string> merge_comment_values(mq::Map& dst, const mq::Map* src, Resolution& resolution,
-                                              std::string_view origin,
-                                              std::optional<std::span<const std::string_view>> allowed = std::nullopt);
+std::vector<std::string> merge_comment_values(
+    mq::Map& dst, const mq::Map* src, Resolution& resolution, std::string_view origin,
+    std::optional<std::span<const std::string_view>> allowed = std::nullopt);
 
 }  // namespace detail
 

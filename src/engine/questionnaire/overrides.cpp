@@ -19,7 +19,8 @@ bool one_of(const std::array<std::string_view, N>& items, std::string_view s) {
 }
 
 bool is_paper_size_name(std::string_view s) {
-    return std::any_of(PAPER_SIZES.begin(), PAPER_SIZES.end(), [&](const PaperSize& p) { return p.name == s; });
+    return std::any_of(PAPER_SIZES.begin(), PAPER_SIZES.end(),
+                       [&](const PaperSize& p) { return p.name == s; });
 }
 
 std::optional<bool> yes_no(std::string_view s) {
@@ -113,8 +114,9 @@ void apply_columns(TargetProfile& target, const std::string& s) {
     store(target, "columns", Value(*n));
 }
 
+// Page keys do not clear: an empty text or a clear word leaves the value.
 void apply_page_key(TargetProfile& target, std::string_view key, const std::string& s) {
-    if (s.empty()) return;
+    if (one_of(CLEAR_WORDS, s)) return;
     Value value(s);
     if (one_of(PAGE_FLOAT_KEYS, key)) {
         value = parse_float_text(s);

@@ -23,8 +23,8 @@ inline constexpr std::array<std::string_view, 5> CLEAR_WORDS{"", "\u2014", "-", 
 
 // The ten numeric page keys, stored as floats.
 inline constexpr std::array<std::string_view, 10> PAGE_FLOAT_KEYS{
-    "margin_top_in",   "margin_bottom_in",     "margin_left_in", "margin_right_in", "font_size_pt",
-    "line_spacing",    "first_line_indent_in", "space_before_pt", "space_after_pt", "header_distance_in",
+    "margin_top_in", "margin_bottom_in",     "margin_left_in",  "margin_right_in", "font_size_pt",
+    "line_spacing",  "first_line_indent_in", "space_before_pt", "space_after_pt",  "header_distance_in",
 };
 
 // Applies `edits` to `target` in place, in the order of `edits`.

@@ -21,7 +21,8 @@
 
 namespace mq::engine {
 
-inline constexpr std::array<std::string_view, 4> ANSWER_WRAPPER_KEYS{"filled", "data", "answers", "responses"};
+inline constexpr std::array<std::string_view, 4> ANSWER_WRAPPER_KEYS{"filled", "data", "answers",
+                                                                     "responses"};
 
 // The value error of an answer set with nothing usable in it.
 inline constexpr std::string_view EMPTY_ANSWERS_MESSAGE =

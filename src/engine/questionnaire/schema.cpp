@@ -30,6 +30,9 @@ std::vector<std::string> reference_style_choices() { return texts(specs::REFEREN
 
 using specs::REFERENCE_STYLE_CUSTOM;
 
+// One row per entry: key, label, section, type, options, starting value,
+// unit, range, help.
+// clang-format off
 std::vector<QuestionnaireField> build_schema() {
     return {
         {"margin_top_in", "上页边距", "page", FieldType::Float, {}, Value(1.0), std::string("英寸"), Range{0.2, 3.0},
@@ -182,17 +185,24 @@ std::vector<QuestionnaireField> build_schema() {
          "公式内数学符号的字体（如 Cambria Math）。⚠️ 只提示、绝不自动替换：在 Word 里换数学字体可能让符号渲染成空框。留空=不检查；学校要求时填字体名，修正后请在 Word 里手动设置（公式工具→转换）"},
     };
 }
+// clang-format on
 
 }  // namespace
 
 std::string_view field_type_name(FieldType type) noexcept {
     switch (type) {
-        case FieldType::Float: return "float";
-        case FieldType::Int: return "int";
-        case FieldType::Str: return "str";
-        case FieldType::Bool: return "bool";
-        case FieldType::Tri: return "tri";
-        case FieldType::Choice: return "choice";
+        case FieldType::Float:
+            return "float";
+        case FieldType::Int:
+            return "int";
+        case FieldType::Str:
+            return "str";
+        case FieldType::Bool:
+            return "bool";
+        case FieldType::Tri:
+            return "tri";
+        case FieldType::Choice:
+            return "choice";
     }
     return "str";
 }

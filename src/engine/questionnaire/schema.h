@@ -40,9 +40,9 @@ struct QuestionnaireField {
     FieldType type = FieldType::Str;
     std::vector<std::string> options;  // "choice" entries only, in display order
     mq::Value default_value;           // the form's starting value; "" means no answer
-    std::optional<std::string> unit;   // "英寸", "磅", "倍", "级", "pt" or ""; absent for table_gap_ratio
-    std::optional<FieldRange> range;   // the 42 numeric entries
-    std::string help;                  // Chinese help line
+    std::optional<std::string> unit;  // "英寸", "磅", "倍", "级", "pt" or ""; absent for table_gap_ratio
+    std::optional<FieldRange> range;  // the 42 numeric entries
+    std::string help;                 // Chinese help line
 };
 
 // QUESTIONNAIRE_SCHEMA: the 74 entries, in form order. The options of
@@ -65,14 +65,27 @@ bool is_no_word(std::string_view lowered) noexcept;
 
 // HEADING_LEVEL_KEYS: the keys a per-level heading rule may hold, in order.
 inline constexpr std::array<std::string_view, 16> HEADING_LEVEL_KEYS{
-    "alignment", "bold",        "italic",       "run_in",           "indent",          "indent_in",
-    "font_family", "size_pt",   "number_prefix", "uppercase",       "page_break_before", "space_before_pt",
-    "space_after_pt", "line_spacing", "small_caps", "run_in_sep",
+    "alignment",
+    "bold",
+    "italic",
+    "run_in",
+    "indent",
+    "indent_in",
+    "font_family",
+    "size_pt",
+    "number_prefix",
+    "uppercase",
+    "page_break_before",
+    "space_before_pt",
+    "space_after_pt",
+    "line_spacing",
+    "small_caps",
+    "run_in_sep",
 };
 
 // Allowed heading alignments and number prefixes.
 inline constexpr std::array<std::string_view, 4> HEADING_ALIGN{"left", "center", "right", "justify"};
-inline constexpr std::array<std::string_view, 6> HEADING_PREFIX{"number",       "roman",       "upper_letter",
-                                                                "lower_letter", "lower_roman", "number_paren"};
+inline constexpr std::array<std::string_view, 6> HEADING_PREFIX{
+    "number", "roman", "upper_letter", "lower_letter", "lower_roman", "number_paren"};
 
 }  // namespace mq::engine

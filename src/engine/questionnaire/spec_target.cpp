@@ -72,7 +72,8 @@ TargetProfile target_from_spec(std::optional<std::string_view> key) {
         field = value;
         mark(name);
     };
-    copy(p.abstract_first_line_indent_in, spec.abstract_first_line_indent_in, "abstract_first_line_indent_in");
+    copy(p.abstract_first_line_indent_in, spec.abstract_first_line_indent_in,
+         "abstract_first_line_indent_in");
     copy(p.abstract_new_page, spec.abstract_new_page, "abstract_new_page");
     copy(p.abstract_heading_alignment, spec.abstract_heading_alignment, "abstract_heading_alignment");
     copy(p.abstract_heading_bold, spec.abstract_heading_bold, "abstract_heading_bold");

@@ -101,7 +101,8 @@ mq::Value TargetProfile::to_dict() const {
     for (auto name : ABSTRACT_KEYS) put(name);
     for (auto name : RUNNING_HEAD_KEYS) put(name);
     for (auto name : CAPTION_KEYS) put(name);
-    for (auto name : {"table_lines", "equation_alignment", "equation_number_position", "equation_font_family"})
+    for (auto name :
+         {"table_lines", "equation_alignment", "equation_number_position", "equation_font_family"})
         put(name);
     for (auto name : EQUATION_KEYS) put(name);
     out.set(mq::Value("heading_formats"), plain(heading_formats, true));

@@ -23,10 +23,12 @@
 #pragma once
 
 #include <array>
+#include <concepts>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -251,33 +253,40 @@ const std::string* find_resolution(const TargetProfile& p, std::string_view key)
 // ---- Key groups ---------------------------------------------------------------------
 
 inline constexpr std::array<std::string_view, 12> PAGE_KEYS{
-    "margin_top_in",   "margin_bottom_in",     "margin_left_in",  "margin_right_in",
-    "font_family",     "font_size_pt",         "line_spacing",    "body_alignment",
-    "first_line_indent_in", "space_before_pt", "space_after_pt", "header_distance_in",
+    "margin_top_in",        "margin_bottom_in", "margin_left_in", "margin_right_in",
+    "font_family",          "font_size_pt",     "line_spacing",   "body_alignment",
+    "first_line_indent_in", "space_before_pt",  "space_after_pt", "header_distance_in",
 };
 
 inline constexpr std::array<std::string_view, 9> TITLE_PAGE_KEYS{
-    "title_page_title_centered", "title_page_title_bold",    "title_page_author_centered",
+    "title_page_title_centered",  "title_page_title_bold",     "title_page_author_centered",
     "title_page_space_before_pt", "title_page_space_after_pt", "title_page_title_size_pt",
-    "title_page_title_font",     "title_page_new_page",      "title_page_zero_extra_spacing",
+    "title_page_title_font",      "title_page_new_page",       "title_page_zero_extra_spacing",
 };
 
 inline constexpr std::array<std::string_view, 8> REFERENCE_KEYS{
-    "reference_font_family",     "reference_size_pt",        "reference_line_spacing",
-    "reference_space_before_pt", "reference_space_after_pt", "reference_new_page",
-    "reference_heading_bold",    "reference_heading_centered",
+    "reference_font_family",    "reference_size_pt",  "reference_line_spacing", "reference_space_before_pt",
+    "reference_space_after_pt", "reference_new_page", "reference_heading_bold", "reference_heading_centered",
 };
 
 inline constexpr std::array<std::string_view, 13> ABSTRACT_KEYS{
-    "abstract_first_line_indent_in", "abstract_new_page",      "abstract_space_before_pt",
-    "abstract_space_after_pt",       "abstract_font_size_pt",  "abstract_bold",
-    "abstract_alignment",            "text_new_page",          "abstract_heading_alignment",
-    "abstract_heading_bold",         "abstract_heading_italic", "keywords_label_italic",
+    "abstract_first_line_indent_in",
+    "abstract_new_page",
+    "abstract_space_before_pt",
+    "abstract_space_after_pt",
+    "abstract_font_size_pt",
+    "abstract_bold",
+    "abstract_alignment",
+    "text_new_page",
+    "abstract_heading_alignment",
+    "abstract_heading_bold",
+    "abstract_heading_italic",
+    "keywords_label_italic",
     "keywords_indent_in",
 };
 
-inline constexpr std::array<std::string_view, 3> TABLE_KEYS{
-    "table_space_before_pt", "table_space_after_pt", "table_gap_pt"};
+inline constexpr std::array<std::string_view, 3> TABLE_KEYS{"table_space_before_pt", "table_space_after_pt",
+                                                            "table_gap_pt"};
 
 inline constexpr std::array<std::string_view, 4> EQUATION_KEYS{
     "equation_size_pt", "equation_line_spacing", "equation_space_before_pt", "equation_space_after_pt"};
@@ -292,12 +301,12 @@ inline constexpr std::array<std::string_view, 4> TOC_KEYS{
     "toc_heading_space_before_pt", "toc_heading_space_after_pt", "toc_entry_space_before_pt",
     "toc_entry_space_after_pt"};
 
-inline constexpr std::array<std::string_view, 2> RUNNING_HEAD_KEYS{
-    "running_head_required", "page_number_include_author_name"};
+inline constexpr std::array<std::string_view, 2> RUNNING_HEAD_KEYS{"running_head_required",
+                                                                   "page_number_include_author_name"};
 
 inline constexpr std::array<std::string_view, 6> CAPTION_KEYS{
-    "caption_font_size_pt",    "caption_line_spacing",   "caption_space_before_pt",
-    "caption_space_after_pt",  "caption_position_table", "caption_position_figure",
+    "caption_font_size_pt",   "caption_line_spacing",   "caption_space_before_pt",
+    "caption_space_after_pt", "caption_position_table", "caption_position_figure",
 };
 
 bool is_page_key(std::string_view key);

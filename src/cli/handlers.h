@@ -1,0 +1,40 @@
+// The sub-command handlers. Each takes the parsed arguments and the
+// session and returns the exit status.
+#pragma once
+
+#include <string>
+
+#include "cli/command_line.h"
+#include "core/errors.h"
+
+namespace mq::cli {
+
+// Runs the desktop window until it is closed: 0 then, 1 when the window
+// cannot be loaded or ends with an error (after a fatal message).
+int cmd_gui(const CommandArgs& args, Session& session);
+
+// Copies the blank AI questionnaire template to args.out.
+int cmd_export_schema(const CommandArgs& args, Session& session);
+
+// Commands whose engine is not part of this build yet: they throw
+// NotAvailableError, which the launcher reports with exit status 1.
+int cmd_check(const CommandArgs& args, Session& session);
+int cmd_fix(const CommandArgs& args, Session& session);
+int cmd_selfcheck(const CommandArgs& args, Session& session);
+
+// A command or component this build does not contain.
+class NotAvailableError : public Error {
+public:
+    using Error::Error;
+    const char* kind() const noexcept override { return "NotImplementedError"; }
+};
+
+// A fatal message: the native error box where there is one, else the text
+// and a line feed on the console's error stream. Never fails.
+void fatal_message(const std::string& message, Console& console) noexcept;
+
+// The text shown when the window's code cannot be loaded; `details` is the
+// failure's message.
+std::string toolkit_missing_text(const std::string& details);
+
+}  // namespace mq::cli

@@ -1,0 +1,49 @@
+#include "cli/launcher.h"
+
+#include "cli/handlers.h"
+#include "cli/process.h"
+#include "core/errors.h"
+#include "core/fs.h"
+
+namespace mq::cli {
+
+int launch(const std::vector<std::string>& argv, Console& console, const LauncherHooks& hooks) {
+    std::vector<std::string> args;
+    if (argv.size() > 1) args.assign(argv.begin() + 1, argv.end());
+    std::vector<std::string> recorded = argv;
+    if (args.empty()) {
+        // A start from the desktop: no arguments at all means the window.
+        args = {"gui"};
+        recorded = {argv.empty() ? std::string() : argv.front(), "gui"};
+    }
+    set_process_argv(recorded);
+
+    Session session(console);
+    if (!argv.empty()) session.prog = basename(argv.front());
+    session.template_path = hooks.template_path.empty() ? default_template_path() : hooks.template_path;
+    session.load_window = hooks.load_window;
+
+    try {
+        if (hooks.startup) hooks.startup();
+    } catch (const std::exception& e) {
+        fatal_message("Failed to load application modules.\n\n" + describe(e), console);
+        return 1;
+    } catch (...) {
+        fatal_message("Failed to load application modules.\n\nException: unknown error", console);
+        return 1;
+    }
+
+    try {
+        return main(args, session);
+    } catch (const ExitRequest& request) {
+        return request.code;
+    } catch (const std::exception& e) {
+        fatal_message("Unexpected error while running.\n\n" + describe(e), console);
+        return 1;
+    } catch (...) {
+        fatal_message("Unexpected error while running.\n\nException: unknown error", console);
+        return 1;
+    }
+}
+
+}  // namespace mq::cli

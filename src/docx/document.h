@@ -1,0 +1,89 @@
+// A Word document: the package plus the WordprocessingML views of its main
+// part.
+//
+// The body paragraph list is the direct w:p children of w:body in order;
+// `paragraphs()` takes a fresh snapshot on every call (splitting paragraphs
+// changes it), and paragraphs in tables, content controls, text boxes,
+// headers, footers and notes are not in it.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "docx/package.h"
+#include "docx/paragraph.h"
+#include "docx/section.h"
+#include "docx/styles.h"
+#include "docx/table.h"
+
+namespace mq::docx {
+
+class Document {
+public:
+    // Package::open / open_bytes, then the views. Same failures.
+    static Document open(const std::string& path);
+    static Document open_bytes(std::string_view bytes);
+    // A new document from the built-in blank document.
+    static Document blank();
+
+    explicit Document(Package package);
+
+    Package& package() { return package_; }
+    const Package& package() const { return package_; }
+    Part& main_part() const { return package_.main_part(); }
+    Element root() const { return main_part().root(); }  // w:document
+    Element body() const { return root().child(w("body")); }
+
+    // Direct children of w:body in order (w:p, w:tbl, w:sdt, w:sectPr, ...).
+    std::vector<Element> body_children() const { return body().children(); }
+    std::vector<Paragraph> paragraphs() const { return paragraphs_in(body(), &main_part()); }
+    // Direct w:tbl children of the body.
+    std::vector<Table> tables() const { return tables_in(body(), &main_part()); }
+    std::vector<Section> sections() const { return sections_of(main_part()); }
+    // The body-level w:sectPr, else the last paragraph-level one, else empty.
+    Section last_section() const;
+
+    // w:settings, or an empty handle; reading never creates the part.
+    Element settings_root() const;
+    // w:settings, made from the settings provider when missing.
+    Element get_or_add_settings_root();
+    // w:evenAndOddHeaders with the on/off rule; nullopt without settings
+    // or element. Raises ReadError for a bad w:val.
+    std::optional<bool> even_and_odd_headers() const;
+
+    // w:styles, made from the styles provider when missing.
+    Element styles_root() { return docx::styles_root(package_); }
+    Styles styles() { return Styles(styles_root()); }
+
+    // The comments part: the main part's comments relationship, else a part
+    // named "/word/comments.xml" in any letter case; nullptr when none.
+    Part* comments_part() const;
+    // A new comments part "/word/comments.xml" with `bytes` (a raw part
+    // unless asked otherwise), related from the main part; its content-type
+    // override is added (a failure there is ignored; saving lists the part
+    // under its type anyway). Throws ValueError when that name is taken.
+    Part& create_comments_part(std::string bytes, PartKind kind = PartKind::Raw);
+    // The comments part, made from the comments provider when missing.
+    Part& get_or_add_comments_part();
+    // The footnotes / endnotes part of the main part (none / several told apart).
+    RelatedPart footnotes_part() const;
+    RelatedPart endnotes_part() const;
+
+    // A paragraph appended at the body's end, before the body-level
+    // w:sectPr. A non-empty text becomes one plain run; a style name is
+    // looked up by name (unknown or not a paragraph style raises
+    // ValueError); the default paragraph style writes no w:pStyle.
+    Paragraph add_paragraph(std::string_view text = {}, std::optional<std::string_view> style_name = {});
+    // Level 0 uses "Title", level n (1..9) "Heading n"; others raise ValueError.
+    Paragraph add_heading(std::string_view text, int level = 1);
+
+    void save(const std::string& path) const { package_.save(path); }
+    std::string save_bytes() const { return package_.save_bytes(); }
+
+private:
+    Package package_;
+};
+
+}  // namespace mq::docx

@@ -1,0 +1,333 @@
+// Opening and saving packages.
+#include "docx/package.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "core/errors.h"
+#include "docx/errors.h"
+#include "docx/opc.h"
+
+namespace mq::docx {
+
+namespace {
+
+constexpr std::string_view CONTENT_TYPES_NAME = "[Content_Types].xml";
+
+bool is_word_main(std::string_view ct) {
+    return ct == ctype::document || ct == ctype::template_document || ct == ctype::macro_document ||
+           ct == ctype::macro_template;
+}
+
+bool is_modelled_xml(std::string_view ct) {
+    return is_word_main(ct) || ct == ctype::styles || ct == ctype::settings || ct == ctype::numbering ||
+           ct == ctype::header || ct == ctype::footer || ct == ctype::comments || ct == ctype::footnotes ||
+           ct == ctype::endnotes;
+}
+
+bool ends_with(std::string_view s, std::string_view tail) {
+    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+}  // namespace
+
+// ---- Part
+
+bool Part::is_xml() const {
+    return ends_with(content_type_, "+xml") || content_type_ == "application/xml" || content_type_ == "text/xml";
+}
+
+Element Part::root() {
+    if (!tree_) tree_ = XmlDocument::parse(bytes_, name_);
+    return tree_.root();
+}
+
+XmlDocument& Part::xml() {
+    root();
+    return tree_;
+}
+
+std::string Part::bytes() const { return tree_ && tree_.dirty() ? tree_.serialize() : bytes_; }
+
+void Part::set_bytes(std::string bytes) {
+    if (tree_) retired_.push_back(std::move(tree_));
+    tree_ = XmlDocument();
+    bytes_ = std::move(bytes);
+    bytes_dirty_ = true;
+}
+
+// ---- Package
+
+Package::Package() = default;
+Package::~Package() = default;
+
+Package::Package(Package&& other) noexcept
+    : parts_(std::move(other.parts_)),
+      by_name_(std::move(other.by_name_)),
+      members_(std::move(other.members_)),
+      content_types_(std::move(other.content_types_)),
+      package_rels_(std::move(other.package_rels_)),
+      main_(other.main_) {
+    other.main_ = nullptr;
+    for (auto& p : parts_) p->package_ = this;
+}
+
+Package& Package::operator=(Package&& other) noexcept {
+    if (this != &other) {
+        parts_ = std::move(other.parts_);
+        by_name_ = std::move(other.by_name_);
+        members_ = std::move(other.members_);
+        content_types_ = std::move(other.content_types_);
+        package_rels_ = std::move(other.package_rels_);
+        main_ = other.main_;
+        other.main_ = nullptr;
+        for (auto& p : parts_) p->package_ = this;
+    }
+    return *this;
+}
+
+Package Package::open(const std::string& path) { return open_bytes(read_file_bytes(path)); }
+
+Package Package::open_bytes(std::string_view bytes) {
+    Package pkg;
+    std::vector<zip::Member> members = zip::read_archive(bytes);
+
+    const zip::Member* ct_member = nullptr;
+    for (const auto& m : members)
+        if (ascii_lower(m.name) == ascii_lower(CONTENT_TYPES_NAME)) ct_member = &m;
+    if (!ct_member) throw ReadError(ReadErrorCode::NoContentTypes, "the package has no [Content_Types].xml");
+    pkg.content_types_ = ContentTypes::parse(ct_member->data);
+
+    std::unordered_map<std::string, Relationships> rels_by_source;  // lower-cased source
+    for (auto& m : members) {
+        std::string name = "/" + m.name;
+        if (&m == ct_member) {
+            pkg.members_.push_back(m);
+            continue;
+        }
+        if (auto source = rels_source(name)) {
+            rels_by_source[ascii_lower(*source)] = Relationships::parse(m.data, name);
+            pkg.members_.push_back(m);
+            continue;
+        }
+        if (!m.name.empty() && m.name.back() == '/') {  // a folder entry
+            pkg.members_.push_back(m);
+            continue;
+        }
+        auto part = std::make_unique<Part>();
+        part->package_ = &pkg;
+        part->name_ = name;
+        auto type = pkg.content_types_.lookup(name);
+        part->typed_ = type.has_value();
+        part->content_type_ = type.value_or(std::string(ctype::octet_stream));
+        part->kind_ = is_modelled_xml(part->content_type_) ? PartKind::Xml : PartKind::Raw;
+        part->bytes_ = std::move(m.data);
+        part->record_ = m;  // data already moved out
+        part->from_archive_ = true;
+        pkg.members_.push_back(part->record_);
+        pkg.index_part(part.get());
+        pkg.parts_.push_back(std::move(part));
+    }
+    if (auto it = rels_by_source.find("/"); it != rels_by_source.end()) pkg.package_rels_ = std::move(it->second);
+    for (auto& p : pkg.parts_)
+        if (auto it = rels_by_source.find(ascii_lower(p->name_)); it != rels_by_source.end())
+            p->rels_ = std::move(it->second);
+
+    auto main_rels = pkg.package_rels_.by_type(reltype::office_document);
+    for (const Relationship* rel : main_rels) {
+        if (rel->external) continue;
+        if (Part* p = pkg.resolve(nullptr, *rel)) {
+            pkg.main_ = p;
+            break;
+        }
+    }
+    if (!pkg.main_) {
+        if (main_rels.empty())
+            throw ReadError(ReadErrorCode::NoMainPart,
+                            "the package has no main document part (no officeDocument relationship)");
+        throw ReadError(ReadErrorCode::NoMainPart,
+                        "the main document part '" + main_rels.front()->target + "' is missing from the package");
+    }
+    if (!is_word_main(pkg.main_->content_type_))
+        throw ReadError(ReadErrorCode::NotWordDocument,
+                        "the package is not a Word document (its main part has content type '" +
+                            pkg.main_->content_type_ + "')",
+                        pkg.main_->name_);
+    pkg.main_->root();
+    return pkg;
+}
+
+void Package::index_part(Part* part) { by_name_[ascii_lower(part->name_)] = part; }
+
+std::vector<Part*> Package::parts() const {
+    std::vector<Part*> out;
+    out.reserve(parts_.size());
+    for (const auto& p : parts_) out.push_back(p.get());
+    return out;
+}
+
+Part* Package::part(std::string_view name) const {
+    auto it = by_name_.find(ascii_lower(name));
+    return it == by_name_.end() ? nullptr : it->second;
+}
+
+Part* Package::resolve(const Part* source, const Relationship& rel) const {
+    if (rel.external) return nullptr;
+    auto name = resolve_target(source ? std::string_view(source->name_) : std::string_view("/"), rel.target);
+    return name ? part(*name) : nullptr;
+}
+
+RelatedPart Package::find_related(const Part& source, std::string_view type) const {
+    RelatedPart out;
+    for (const Relationship* rel : source.rels_.by_type(type)) {
+        Part* p = resolve(&source, *rel);
+        if (!p) continue;
+        if (out.part) return {Lookup::Several, nullptr};
+        out = {Lookup::Found, p};
+    }
+    return out;
+}
+
+Part& Package::related_part(const Part& source, std::string_view type) const {
+    RelatedPart r = find_related(source, type);
+    if (r.status == Lookup::Several)
+        throw ReadError(ReadErrorCode::MissingPart,
+                        source.name_ + " has several relationships of type '" + std::string(type) + "'", source.name_);
+    if (!r.part)
+        throw ReadError(ReadErrorCode::MissingPart,
+                        source.name_ + " has no relationship of type '" + std::string(type) + "'", source.name_);
+    return *r.part;
+}
+
+Part* Package::part_by_rel_id(const Part& source, std::string_view id) const {
+    const Relationship* rel = source.rels_.by_id(id);
+    return rel ? resolve(&source, *rel) : nullptr;
+}
+
+Part& Package::add_part(std::string_view name, std::string_view content_type, std::string bytes, PartKind kind) {
+    if (name.empty() || name[0] != '/') throw ValueError("part name must start with '/': '" + std::string(name) + "'");
+    if (part(name)) throw ValueError("the package already has a part named '" + std::string(name) + "'");
+    auto p = std::make_unique<Part>();
+    p->package_ = this;
+    p->name_ = std::string(name);
+    p->content_type_ = std::string(content_type);
+    p->bytes_ = std::move(bytes);
+    p->bytes_dirty_ = true;
+    p->kind_ = kind;
+    p->record_.name = p->name_.substr(1);
+    Part& ref = *p;
+    index_part(p.get());
+    parts_.push_back(std::move(p));
+    return ref;
+}
+
+std::string Package::add_relationship(Part& source, const Part& target, std::string_view type) {
+    return source.rels_.add(type, relative_target(source.name_, target.name_));
+}
+
+std::string Package::add_external_relationship(Part& source, std::string_view url, std::string_view type) {
+    return source.rels_.add(type, url, true);
+}
+
+std::string Package::next_part_name(std::string_view dir_and_stem, std::string_view ext) const {
+    for (int n = 1;; ++n) {
+        std::string name = std::string(dir_and_stem) + std::to_string(n) + std::string(ext);
+        if (!part(name)) return name;
+    }
+}
+
+void Package::add_override(std::string_view part_name, std::string_view content_type) {
+    content_types_.add_override(part_name, content_type);
+}
+
+std::string Package::save_bytes() const {
+    // Every part must be listed under its own type.
+    ContentTypes types = content_types_;
+    for (const auto& p : parts_)
+        if (p->typed_ && types.lookup(p->name_) != p->content_type_) types.add_override(p->name_, p->content_type_);
+
+    std::vector<zip::Member> out;
+    std::unordered_map<std::string, bool> rels_written;  // lower-cased source
+    for (const auto& rec : members_) {
+        std::string name = "/" + rec.name;
+        zip::Member m = rec;
+        if (ascii_lower(rec.name) == ascii_lower(CONTENT_TYPES_NAME)) {
+            if (types.dirty()) m.data = types.serialize();
+        } else if (auto source = rels_source(name)) {
+            rels_written[ascii_lower(*source)] = true;
+            const Relationships* rels = *source == "/" ? &package_rels_ : nullptr;
+            if (!rels)
+                if (Part* p = part(*source)) rels = &p->rels_;
+            if (rels && rels->dirty()) m.data = rels->serialize();
+        } else if (Part* p = part(name); p && !m.name.empty() && m.name.back() != '/') {
+            m.data = p->bytes();
+        }
+        out.push_back(std::move(m));
+    }
+    for (const auto& p : parts_) {
+        if (!p->from_archive_) {
+            zip::Member m;
+            m.name = p->record_.name;
+            m.data = p->bytes();
+            out.push_back(std::move(m));
+        }
+    }
+    auto add_rels = [&](std::string_view source, const Relationships& rels) {
+        if (rels.empty() || rels_written.count(ascii_lower(source))) return;
+        zip::Member m;
+        m.name = rels_part_name(source).substr(1);
+        m.data = rels.serialize();
+        out.push_back(std::move(m));
+    };
+    add_rels("/", package_rels_);
+    for (const auto& p : parts_) add_rels(p->name_, p->rels_);
+    return zip::write_archive(out);
+}
+
+void Package::save(const std::string& path) const { write_file_bytes(path, save_bytes()); }
+
+// ---- files
+
+std::string read_file_bytes(const std::string& path) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) throw_os_error(errno, path);
+    std::string out;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && st.st_size > 0) out.reserve(static_cast<std::size_t>(st.st_size));
+    char buf[65536];
+    for (;;) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            int err = errno;
+            ::close(fd);
+            throw_os_error(err, path);
+        }
+        if (n == 0) break;
+        out.append(buf, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return out;
+}
+
+void write_file_bytes(const std::string& path, std::string_view bytes) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) throw_os_error(errno, path);
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            int err = errno;
+            ::close(fd);
+            throw_os_error(err, path);
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    if (::close(fd) != 0) throw_os_error(errno, path);
+}
+
+}  // namespace mq::docx

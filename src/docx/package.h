@@ -1,0 +1,154 @@
+// An OPC package (.docx) held in memory: its parts with their raw bytes,
+// their relationships and the content-type table.
+//
+// A part's XML is parsed on first use (`root()`); from then on the tree is
+// authoritative. Saving writes a part back byte for byte unless a layer
+// mutation marked it dirty, so an untouched package saves with every member
+// byte-identical. Part names ("/word/document.xml") are keys inside the
+// package only and never become file-system paths.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "docx/content_types.h"
+#include "docx/relationships.h"
+#include "docx/xml.h"
+#include "docx/zip.h"
+
+namespace mq::docx {
+
+class Package;
+
+// How the layer holds a part. An XML part is one of the WordprocessingML
+// parts the layer models (main document, styles, settings, numbering,
+// headers, footers, comments, footnotes, endnotes) read from the package,
+// or one the layer made from a template: its live tree is what is saved.
+// Every other part is a raw part: bytes, readable and replaceable (they
+// can still be parsed with root()). A part added with add_part is raw
+// unless asked otherwise.
+enum class PartKind { Xml, Raw };
+
+class Part {
+public:
+    const std::string& name() const { return name_; }
+    const std::string& content_type() const { return content_type_; }
+    // True for an XML content type ("...+xml", "application/xml", "text/xml").
+    bool is_xml() const;
+    PartKind kind() const { return kind_; }
+    bool is_xml_part() const { return kind_ == PartKind::Xml; }
+    // True once the XML has been parsed.
+    bool parsed() const { return static_cast<bool>(tree_); }
+    // The root element, parsed on first use. Throws ReadError(BadXml).
+    Element root();
+    XmlDocument& xml();
+    // Current bytes: serialised when the tree changed, else as read or set.
+    std::string bytes() const;
+    // Replaces the content; drops any parsed tree.
+    void set_bytes(std::string bytes);
+    bool dirty() const { return bytes_dirty_ || tree_.dirty(); }
+
+    Relationships& rels() { return rels_; }
+    const Relationships& rels() const { return rels_; }
+    Package& package() const { return *package_; }
+
+private:
+    friend class Package;
+    Package* package_ = nullptr;
+    std::string name_;
+    std::string content_type_;
+    std::string bytes_;
+    XmlDocument tree_;
+    Relationships rels_;
+    std::vector<XmlDocument> retired_;  // trees replaced by set_bytes, kept for live handles
+    PartKind kind_ = PartKind::Raw;
+    bool bytes_dirty_ = false;
+    bool from_archive_ = false;
+    bool typed_ = true;  // false when the table gave no type (octet-stream assumed)
+    zip::Member record_;  // name, method, date and attributes of the member; no data
+};
+
+enum class Lookup { Found, None, Several };
+
+struct RelatedPart {
+    Lookup status = Lookup::None;
+    Part* part = nullptr;  // set when Found
+    explicit operator bool() const { return status == Lookup::Found; }
+};
+
+class Package {
+public:
+    // Opens a .docx. File errors are mq::OSError ("[Errno N] ...: 'path'");
+    // every other failure is a ReadError with the cause: not a ZIP, empty,
+    // OLE/encrypted, over the caps, no [Content_Types].xml, no main part
+    // through the Transitional officeDocument relationship (so a Strict
+    // package fails here), a main part that is no WordprocessingML, or a
+    // malformed main part. No Strict conversion happens here.
+    static Package open(const std::string& path);
+    static Package open_bytes(std::string_view bytes);
+
+    Package(Package&& other) noexcept;
+    Package& operator=(Package&& other) noexcept;
+    Package(const Package&) = delete;
+    Package& operator=(const Package&) = delete;
+    ~Package();
+
+    Part& main_part() const { return *main_; }
+    // All parts in archive (central-directory) order, then added parts. The
+    // content-type table and the ".rels" parts are not parts.
+    std::vector<Part*> parts() const;
+    // The part of that name (ASCII case ignored), or nullptr.
+    Part* part(std::string_view name) const;
+    Relationships& package_rels() { return package_rels_; }
+
+    // The target part of `source`'s internal relationship of `type`, telling
+    // none and several apart. Relationships whose target is missing count
+    // as none.
+    RelatedPart find_related(const Part& source, std::string_view type) const;
+    // Same, but throws ReadError(MissingPart) unless exactly one is found.
+    Part& related_part(const Part& source, std::string_view type) const;
+    // The part named by `source`'s relationship `id`, or nullptr.
+    Part* part_by_rel_id(const Part& source, std::string_view id) const;
+
+    // A new part with these bytes; throws ValueError when the name exists.
+    Part& add_part(std::string_view name, std::string_view content_type, std::string bytes,
+                   PartKind kind = PartKind::Raw);
+    // A new relationship from `source` to `target`; returns its rId.
+    std::string add_relationship(Part& source, const Part& target, std::string_view type);
+    std::string add_external_relationship(Part& source, std::string_view url, std::string_view type);
+    // The smallest "/dir/stemN.ext" (N from 1) that no part uses.
+    std::string next_part_name(std::string_view dir_and_stem, std::string_view ext) const;
+
+    ContentTypes& content_types() { return content_types_; }
+    void add_override(std::string_view part_name, std::string_view content_type);
+
+    // The whole package as ZIP bytes, built in memory.
+    std::string save_bytes() const;
+    // Writes the package to `path`, replacing the file; creates no folder.
+    // The archive is built first, so a failure leaves no half-written file
+    // behind. Throws mq::OSError with errno text and path.
+    void save(const std::string& path) const;
+
+private:
+    Package();
+    void index_part(Part* part);
+    Part* resolve(const Part* source, const Relationship& rel) const;
+
+    std::vector<std::unique_ptr<Part>> parts_;
+    std::unordered_map<std::string, Part*> by_name_;  // lower-cased name
+    std::vector<zip::Member> members_;  // every original member, data kept only for non-parts
+    ContentTypes content_types_;
+    Relationships package_rels_;
+    Part* main_ = nullptr;
+};
+
+// The whole file as bytes. Throws mq::OSError ("[Errno N] ...: 'path'").
+std::string read_file_bytes(const std::string& path);
+// Writes `bytes` to `path`, replacing the file. Throws mq::OSError.
+void write_file_bytes(const std::string& path, std::string_view bytes);
+
+}  // namespace mq::docx

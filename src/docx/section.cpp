@@ -1,0 +1,133 @@
+// Sections, headers and footers.
+#include "docx/section.h"
+
+#include "core/errors.h"
+#include "docx/defaults.h"
+#include "docx/errors.h"
+#include "docx/opc.h"
+#include "docx/package.h"
+#include "docx/schema_order.h"
+
+namespace mq::docx {
+
+// ---- HeaderFooter
+
+Element HeaderFooter::root() const { return part_ ? part_->root() : Element(); }
+
+std::vector<Paragraph> HeaderFooter::paragraphs() const { return paragraphs_in(root(), part_); }
+
+Paragraph HeaderFooter::add_paragraph() {
+    Element r = root();
+    if (!r) return {};
+    return Paragraph(r.append_new(w("p")), part_);
+}
+
+// ---- Section
+
+std::vector<Section> sections_of(Part& main) {
+    std::vector<Section> out;
+    Element body = main.root().child(w("body"));
+    for (Element p : body.children(w("p")))
+        if (Element s = p.child(w("pPr")).child(w("sectPr"))) out.emplace_back(s, &main);
+    if (Element s = body.child(w("sectPr"))) out.emplace_back(s, &main);
+    return out;
+}
+
+std::optional<Emu> Section::measure(const Element& e, QName attr, bool is_signed) const {
+    auto v = e.attr(attr);
+    if (!v) return std::nullopt;
+    return is_signed ? parse_signed_twips_measure(*v) : parse_twips_measure(*v);
+}
+
+std::optional<Emu> Section::page_width() const { return measure(pg_sz(), w("w"), false); }
+std::optional<Emu> Section::page_height() const { return measure(pg_sz(), w("h"), false); }
+std::optional<Emu> Section::top_margin() const { return measure(pg_mar(), w("top"), true); }
+std::optional<Emu> Section::bottom_margin() const { return measure(pg_mar(), w("bottom"), true); }
+std::optional<Emu> Section::left_margin() const { return measure(pg_mar(), w("left"), false); }
+std::optional<Emu> Section::right_margin() const { return measure(pg_mar(), w("right"), false); }
+std::optional<Emu> Section::header_distance() const { return measure(pg_mar(), w("header"), false); }
+std::optional<Emu> Section::footer_distance() const { return measure(pg_mar(), w("footer"), false); }
+
+void Section::set_measure(QName container, QName attr, Emu value, bool is_signed) {
+    if (!is_signed && value < 0)
+        throw ValueError("value must be non-negative, got " + std::to_string(value));
+    el_.get_or_add(container, order::sect_pr()).set_attr(attr, twips_text(value));
+}
+
+void Section::set_page_width(Emu v) { set_measure(w("pgSz"), w("w"), v, false); }
+void Section::set_page_height(Emu v) { set_measure(w("pgSz"), w("h"), v, false); }
+void Section::set_top_margin(Emu v) { set_measure(w("pgMar"), w("top"), v, true); }
+void Section::set_bottom_margin(Emu v) { set_measure(w("pgMar"), w("bottom"), v, true); }
+void Section::set_left_margin(Emu v) { set_measure(w("pgMar"), w("left"), v, false); }
+void Section::set_right_margin(Emu v) { set_measure(w("pgMar"), w("right"), v, false); }
+void Section::set_header_distance(Emu v) { set_measure(w("pgMar"), w("header"), v, false); }
+void Section::set_footer_distance(Emu v) { set_measure(w("pgMar"), w("footer"), v, false); }
+
+std::optional<bool> Section::title_page() const { return read_on_off(el_.child(w("titlePg"))); }
+
+bool Section::different_first_page() const {
+    try {
+        return title_page().value_or(false);
+    } catch (const ReadError&) {
+        return false;
+    }
+}
+
+int Section::index() const {
+    if (!main_) return -1;
+    auto all = sections_of(*main_);
+    for (std::size_t i = 0; i < all.size(); ++i)
+        if (all[i] == *this) return static_cast<int>(i);
+    return -1;
+}
+
+Element Section::own_reference(HeaderFooterKind kind, HeaderFooterType type) const {
+    QName tag = kind == HeaderFooterKind::Header ? w("headerReference") : w("footerReference");
+    std::string_view want = header_footer_type_value(type);
+    for (Element ref : el_.children(tag))
+        if (ref.attr(w("type")).value_or("default") == want) return ref;
+    return {};
+}
+
+bool Section::is_linked_to_previous(HeaderFooterKind kind, HeaderFooterType type) const {
+    return !own_reference(kind, type);
+}
+
+HeaderFooter Section::header_footer(HeaderFooterKind kind, HeaderFooterType type) const {
+    if (!main_ || !el_) return {};
+    auto all = sections_of(*main_);
+    int me = index();
+    for (int i = me; i >= 0; --i) {
+        if (Element ref = all[static_cast<std::size_t>(i)].own_reference(kind, type)) {
+            auto id = ref.attr(r("id"));
+            return HeaderFooter(id ? main_->package().part_by_rel_id(*main_, *id) : nullptr);
+        }
+    }
+    return {};
+}
+
+HeaderFooter Section::get_or_add_header_footer(HeaderFooterKind kind, HeaderFooterType type) {
+    if (!main_ || !el_) return {};
+    if (HeaderFooter found = header_footer(kind, type)) return found;
+    auto all = sections_of(*main_);
+    if (all.empty()) return {};
+    // No section up to this one names a part: a new one goes to the first.
+    Section first = all.front();
+    bool header = kind == HeaderFooterKind::Header;
+    Package& pkg = main_->package();
+    std::string name = pkg.next_part_name(header ? "/word/header" : "/word/footer", ".xml");
+    std::string_view ct = header ? ctype::header : ctype::footer;
+    Part& part = pkg.add_part(name, ct, default_part_bytes(header ? DefaultPart::Header : DefaultPart::Footer), PartKind::Xml);
+    part.root();  // a provider's bad XML fails here, before anything refers to it
+    std::string id = pkg.add_relationship(*main_, part, header ? reltype::header : reltype::footer);
+    pkg.add_override(name, ct);
+    // A reference of that type that names no part is replaced.
+    if (Element stale = first.own_reference(kind, type)) stale.remove();
+    Element ref = first.el_.make(header ? w("headerReference") : w("footerReference"));
+    ref.set_attr(w("type"), header_footer_type_value(type));
+    ref.set_attr(r("id"), id);
+    first.el_.insert_ordered(ref, order::sect_pr());
+    return HeaderFooter(&part);
+}
+
+}  // namespace mq::docx

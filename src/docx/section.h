@@ -1,0 +1,118 @@
+// Sections (w:sectPr) with their page geometry, headers and footers.
+//
+// Section order: the w:sectPr inside the w:pPr of each direct body w:p, in
+// document order, then the body-level w:sectPr. A header or footer of a
+// type that a section does not reference itself is linked to the previous
+// section's: the nearest earlier section that names one supplies it.
+//
+// Geometry is in EMU, nullopt when the element or attribute is missing:
+// pgSz/@w:w, @w:h and pgMar/@w:left, @w:right, @w:header (ST_TwipsMeasure),
+// pgMar/@w:top, @w:bottom (ST_SignedTwipsMeasure). An unreadable value
+// raises ReadError(BadValue).
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "docx/paragraph.h"
+#include "docx/units.h"
+#include "docx/values.h"
+#include "docx/xml.h"
+
+namespace mq::docx {
+
+class Part;
+
+enum class HeaderFooterKind { Header, Footer };
+
+// A header or footer part; empty when no section names one.
+class HeaderFooter {
+public:
+    HeaderFooter() = default;
+    explicit HeaderFooter(Part* part) : part_(part) {}
+
+    explicit operator bool() const { return part_ != nullptr; }
+    Part* part() const { return part_; }
+    // w:hdr / w:ftr, or empty.
+    Element root() const;
+    // The direct w:p children of the root, bound to the part.
+    std::vector<Paragraph> paragraphs() const;
+    // A new w:p appended at the end of the root.
+    Paragraph add_paragraph();
+
+private:
+    Part* part_ = nullptr;
+};
+
+class Section {
+public:
+    Section() = default;
+    Section(Element sect_pr, Part* main) : el_(sect_pr), main_(main) {}
+
+    explicit operator bool() const { return static_cast<bool>(el_); }
+    friend bool operator==(const Section& a, const Section& b) { return a.el_ == b.el_; }
+    Element element() const { return el_; }
+    Element pg_sz() const { return el_.child(w("pgSz")); }
+    Element pg_mar() const { return el_.child(w("pgMar")); }
+    Element cols() const { return el_.child(w("cols")); }
+    // w:pgSz/@w:orient as written.
+    std::optional<std::string> orientation() const { return pg_sz().attr(w("orient")); }
+
+    std::optional<Emu> page_width() const;
+    std::optional<Emu> page_height() const;
+    std::optional<Emu> top_margin() const;
+    std::optional<Emu> bottom_margin() const;
+    std::optional<Emu> left_margin() const;
+    std::optional<Emu> right_margin() const;
+    std::optional<Emu> header_distance() const;
+    std::optional<Emu> footer_distance() const;
+
+    // Each write creates w:pgSz / w:pgMar at its schema place and sets that
+    // one attribute in whole twips. A negative value for an unsigned
+    // attribute raises ValueError.
+    void set_page_width(Emu value);
+    void set_page_height(Emu value);
+    void set_top_margin(Emu value);
+    void set_bottom_margin(Emu value);
+    void set_left_margin(Emu value);
+    void set_right_margin(Emu value);
+    void set_header_distance(Emu value);
+    void set_footer_distance(Emu value);
+
+    // w:titlePg, strict on/off (raises for a bad value).
+    std::optional<bool> title_page() const;
+    // The same, with a missing or unreadable value counting as off.
+    bool different_first_page() const;
+
+    // No own w:headerReference / w:footerReference of that type.
+    bool is_linked_to_previous(HeaderFooterKind kind, HeaderFooterType type) const;
+    // Read-only: the part this section shows (own, else inherited), or an
+    // empty handle when no section up to this one names one.
+    HeaderFooter header_footer(HeaderFooterKind kind, HeaderFooterType type) const;
+    HeaderFooter header(HeaderFooterType type = HeaderFooterType::Default) const {
+        return header_footer(HeaderFooterKind::Header, type);
+    }
+    HeaderFooter footer(HeaderFooterType type = HeaderFooterType::Default) const {
+        return header_footer(HeaderFooterKind::Footer, type);
+    }
+    // Get-or-create: as above, but when no section names a part a new one
+    // is made from the header/footer provider (unique name, relationship,
+    // content type) and referenced from the first section's w:sectPr.
+    HeaderFooter get_or_add_header_footer(HeaderFooterKind kind, HeaderFooterType type);
+
+    // Position in the document's section list, or -1.
+    int index() const;
+
+private:
+    std::optional<Emu> measure(const Element& e, QName attr, bool is_signed) const;
+    void set_measure(QName container, QName attr, Emu value, bool is_signed);
+    Element own_reference(HeaderFooterKind kind, HeaderFooterType type) const;
+    Element el_;
+    Part* main_ = nullptr;
+};
+
+// The sections of the main part's body, in order.
+std::vector<Section> sections_of(Part& main);
+
+}  // namespace mq::docx

@@ -1,0 +1,104 @@
+// Styles.
+#include "docx/styles.h"
+
+#include <unordered_set>
+
+#include "docx/defaults.h"
+#include "docx/opc.h"
+#include "docx/package.h"
+
+namespace mq::docx {
+
+std::optional<std::string> Style::name() const { return el_.child(w("name")).attr(w("val")); }
+std::optional<std::string> Style::style_id() const { return el_.attr(w("styleId")); }
+std::optional<std::string> Style::type_text() const { return el_.attr(w("type")); }
+
+StyleType Style::type() const {
+    auto t = type_text();
+    if (!t || *t == "paragraph") return StyleType::Paragraph;
+    if (*t == "character") return StyleType::Character;
+    if (*t == "table") return StyleType::Table;
+    if (*t == "numbering") return StyleType::Numbering;
+    return StyleType::Other;
+}
+
+bool Style::is_default() const {
+    auto d = el_.attr(w("default"));
+    return d && (*d == "1" || *d == "true" || *d == "on");
+}
+
+std::optional<std::string> Style::based_on() const { return el_.child(w("basedOn")).attr(w("val")); }
+
+std::optional<Style> Style::base() const {
+    auto id = based_on();
+    if (!id) return std::nullopt;
+    return Styles(el_.parent()).by_id(*id);
+}
+
+std::vector<Style> Styles::all() const {
+    std::vector<Style> out;
+    for (Element e : root_.children(w("style"))) out.emplace_back(e);
+    return out;
+}
+
+std::optional<Style> Styles::by_id(std::string_view id) const {
+    for (Element e : root_.children(w("style")))
+        if (e.attr(w("styleId")) == id) return Style(e);
+    return std::nullopt;
+}
+
+std::optional<Style> Styles::by_name(std::string_view name) const {
+    for (Element e : root_.children(w("style")))
+        if (e.child(w("name")).attr(w("val")) == name) return Style(e);
+    return std::nullopt;
+}
+
+std::optional<Style> Styles::default_style(StyleType type) const {
+    std::optional<Style> out;
+    for (Element e : root_.children(w("style"))) {
+        Style s(e);
+        if (s.type() == type && s.is_default()) out = s;
+    }
+    return out;
+}
+
+std::vector<Style> Styles::chain(const std::optional<Style>& start) const {
+    std::vector<Style> out;
+    std::unordered_set<std::string> seen;
+    std::optional<Style> cur = start;
+    while (cur && *cur) {
+        auto id = cur->style_id();
+        if (!seen.insert(id.value_or("")).second) break;
+        out.push_back(*cur);
+        auto base_id = cur->based_on();
+        if (!base_id) break;
+        cur = by_id(*base_id);
+    }
+    return out;
+}
+
+std::optional<std::string> Styles::doc_default_size_text() const {
+    return rpr_default().child(w("sz")).attr(w("val"));
+}
+
+Element find_styles_root(Package& package) {
+    RelatedPart r = package.find_related(package.main_part(), reltype::styles);
+    if (!r.part) return {};
+    return r.part->root();
+}
+
+Element styles_root(Package& package) {
+    if (Element root = find_styles_root(package)) return root;
+    // A package with several styles relationships keeps using the first.
+    for (const Relationship* rel : package.main_part().rels().by_type(reltype::styles))
+        if (Part* p = package.part_by_rel_id(package.main_part(), rel->id)) return p->root();
+    std::string name = package.part("/word/styles.xml") ? package.next_part_name("/word/styles", ".xml")
+                                                         : std::string("/word/styles.xml");
+    Part& part = package.add_part(name, ctype::styles, default_part_bytes(DefaultPart::Styles), PartKind::Xml);
+    Element root = part.root();
+    package.add_relationship(package.main_part(), part, reltype::styles);
+    package.add_override(part.name(), ctype::styles);
+    return root;
+}
+
+}  // namespace mq::docx

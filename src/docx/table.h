@@ -1,0 +1,83 @@
+// Tables, rows and cells.
+//
+// `Row::cells()` gives one entry per grid column that a present cell
+// covers: w:gridSpan n repeats the cell n times; a w:vMerge with no value
+// or "continue" stands for the cell that starts the merge, found at the same
+// grid position in the rows above; w:gridBefore / w:gridAfter columns give
+// no entry. Cells compare by their w:tc, so callers de-duplicate by it.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "docx/paragraph.h"
+#include "docx/xml.h"
+
+namespace mq::docx {
+
+class Part;
+class Table;
+
+class Cell {
+public:
+    Cell() = default;
+    Cell(Element tc, Part* part) : el_(tc), part_(part) {}
+
+    explicit operator bool() const { return static_cast<bool>(el_); }
+    friend bool operator==(const Cell& a, const Cell& b) { return a.el_ == b.el_; }
+    Element element() const { return el_; }
+    Element tc_pr() const { return el_.child(w("tcPr")); }
+    Element get_or_add_tc_pr() { return el_.get_or_add_first(w("tcPr")); }
+    // w:tcPr/w:gridSpan/@w:val, 1 when absent or unreadable.
+    int grid_span() const;
+    std::vector<Paragraph> paragraphs() const { return paragraphs_in(el_, part_); }
+    // Direct w:tbl children (nested tables).
+    std::vector<Table> tables() const;
+    // The paragraph texts joined with "\n"; nested tables left out.
+    std::string text() const;
+
+private:
+    Element el_;
+    Part* part_ = nullptr;
+};
+
+class Row {
+public:
+    Row() = default;
+    Row(Element tr, Part* part) : el_(tr), part_(part) {}
+
+    explicit operator bool() const { return static_cast<bool>(el_); }
+    Element element() const { return el_; }
+    Element tr_pr() const { return el_.child(w("trPr")); }
+    int grid_before() const;
+    int grid_after() const;
+    std::vector<Cell> cells() const;
+
+private:
+    Element el_;
+    Part* part_ = nullptr;
+};
+
+class Table {
+public:
+    Table() = default;
+    Table(Element tbl, Part* part) : el_(tbl), part_(part) {}
+
+    explicit operator bool() const { return static_cast<bool>(el_); }
+    friend bool operator==(const Table& a, const Table& b) { return a.el_ == b.el_; }
+    Element element() const { return el_; }
+    Element tbl_pr() const { return el_.child(w("tblPr")); }
+    // w:tblPr/w:tblStyle/@w:val as written.
+    std::optional<std::string> style_id() const { return tbl_pr().child(w("tblStyle")).attr(w("val")); }
+    std::vector<Row> rows() const;
+
+private:
+    Element el_;
+    Part* part_ = nullptr;
+};
+
+// The direct w:tbl children of `parent`.
+std::vector<Table> tables_in(const Element& parent, Part* part);
+
+}  // namespace mq::docx

@@ -1,0 +1,196 @@
+// ZIP reading and writing over libzip, in memory.
+#include "docx/zip.h"
+
+#include <zip.h>
+
+#include <cstring>
+#include <memory>
+#include <unordered_set>
+
+#include "docx/errors.h"
+
+namespace mq::docx::zip {
+
+namespace {
+
+std::string mib(std::uint64_t bytes) { return std::to_string(bytes >> 20) + " MiB"; }
+
+std::string lower_ascii(std::string s) {
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return s;
+}
+
+[[noreturn]] void fail(ReadErrorCode code, const std::string& message) { throw ReadError(code, message); }
+
+struct ArchiveCloser {
+    void operator()(zip_t* za) const { zip_discard(za); }
+};
+struct FileCloser {
+    void operator()(zip_file_t* f) const { zip_fclose(f); }
+};
+
+std::string error_text(zip_error_t* err) {
+    const char* s = zip_error_strerror(err);
+    return s ? s : "unknown error";
+}
+
+}  // namespace
+
+bool looks_like_zip(std::string_view bytes) { return bytes.size() >= 2 && bytes[0] == 'P' && bytes[1] == 'K'; }
+
+bool looks_like_ole(std::string_view bytes) {
+    static constexpr unsigned char SIG[] = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
+    return bytes.size() >= sizeof SIG && std::memcmp(bytes.data(), SIG, sizeof SIG) == 0;
+}
+
+std::vector<Member> read_archive(std::string_view bytes, const Limits& limits) {
+    if (bytes.empty()) fail(ReadErrorCode::NotAZip, "the file is empty");
+    if (looks_like_ole(bytes))
+        fail(ReadErrorCode::Encrypted,
+             "the file is an OLE compound file, not a ZIP package (an encrypted or a legacy binary Word document)");
+    zip_error_t err;
+    zip_error_init(&err);
+    zip_source_t* src = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &err);
+    if (!src) {
+        std::string text = error_text(&err);
+        zip_error_fini(&err);
+        fail(ReadErrorCode::NotAZip, "the file is not a ZIP archive (" + text + ")");
+    }
+    zip_t* raw = zip_open_from_source(src, ZIP_RDONLY, &err);
+    if (!raw) {
+        zip_source_free(src);
+        std::string text = error_text(&err);
+        zip_error_fini(&err);
+        fail(ReadErrorCode::NotAZip, "the file is not a ZIP archive (" + text + ")");
+    }
+    zip_error_fini(&err);
+    std::unique_ptr<zip_t, ArchiveCloser> za(raw);
+
+    zip_int64_t count = zip_get_num_entries(za.get(), 0);
+    if (count < 0) fail(ReadErrorCode::NotAZip, "the file is not a ZIP archive");
+    if (static_cast<std::uint64_t>(count) > limits.max_members)
+        fail(ReadErrorCode::TooLarge,
+             "the package has too many members (more than " + std::to_string(limits.max_members) + ")");
+
+    std::vector<Member> out;
+    out.reserve(static_cast<std::size_t>(count));
+    std::unordered_set<std::string> seen;
+    std::uint64_t total = 0;
+    std::string buffer(64 * 1024, '\0');
+    for (zip_int64_t i = 0; i < count; ++i) {
+        auto idx = static_cast<zip_uint64_t>(i);
+        zip_stat_t st;
+        zip_stat_init(&st);
+        if (zip_stat_index(za.get(), idx, 0, &st) != 0 || !(st.valid & ZIP_STAT_NAME))
+            fail(ReadErrorCode::BadArchive, "member " + std::to_string(i) + " of the archive cannot be read");
+        Member m;
+        m.name = st.name;
+        if (!seen.insert(lower_ascii(m.name)).second)
+            fail(ReadErrorCode::BadArchive, "the package holds two members named '" + m.name + "'");
+        if ((st.valid & ZIP_STAT_ENCRYPTION_METHOD) && st.encryption_method != ZIP_EM_NONE)
+            fail(ReadErrorCode::Encrypted, "member '" + m.name + "' is encrypted");
+        if ((st.valid & ZIP_STAT_SIZE) && st.size > limits.max_member_size)
+            fail(ReadErrorCode::TooLarge, "member '" + m.name + "' inflates to more than " + mib(limits.max_member_size));
+        if (st.valid & ZIP_STAT_COMP_METHOD) m.method = static_cast<std::uint16_t>(st.comp_method);
+        if (st.valid & ZIP_STAT_MTIME) m.mtime = st.mtime;
+        zip_uint8_t opsys = 0;
+        zip_uint32_t attributes = 0;
+        if (zip_file_get_external_attributes(za.get(), idx, 0, &opsys, &attributes) == 0) {
+            m.opsys = opsys;
+            m.external_attributes = attributes;
+            m.has_attributes = true;
+        }
+        if (st.name[0] != '\0' && st.name[std::strlen(st.name) - 1] == '/' && st.size == 0) {
+            out.push_back(std::move(m));  // a directory entry
+            continue;
+        }
+        std::unique_ptr<zip_file_t, FileCloser> file(zip_fopen_index(za.get(), idx, 0));
+        if (!file) {
+            std::string text = zip_strerror(za.get());
+            fail(ReadErrorCode::BadArchive, "member '" + m.name + "' cannot be read (" + text + ")");
+        }
+        for (;;) {
+            zip_int64_t n = zip_fread(file.get(), buffer.data(), buffer.size());
+            if (n < 0) {
+                std::string text = zip_file_strerror(file.get());
+                fail(ReadErrorCode::BadArchive, "member '" + m.name + "' cannot be read (" + text + ")");
+            }
+            if (n == 0) break;
+            auto got = static_cast<std::uint64_t>(n);
+            total += got;
+            if (m.data.size() + got > limits.max_member_size)
+                fail(ReadErrorCode::TooLarge,
+                     "member '" + m.name + "' inflates to more than " + mib(limits.max_member_size));
+            if (total > limits.max_total_size)
+                fail(ReadErrorCode::TooLarge, "the package inflates to more than " + mib(limits.max_total_size));
+            m.data.append(buffer.data(), static_cast<std::size_t>(n));
+        }
+        out.push_back(std::move(m));
+    }
+    return out;
+}
+
+std::string write_archive(const std::vector<Member>& members) {
+    zip_error_t err;
+    zip_error_init(&err);
+    zip_source_t* src = zip_source_buffer_create(nullptr, 0, 0, &err);
+    if (!src) {
+        zip_error_fini(&err);
+        fail(ReadErrorCode::BadArchive, "cannot create an archive in memory");
+    }
+    zip_t* za = zip_open_from_source(src, ZIP_TRUNCATE, &err);
+    if (!za) {
+        zip_source_free(src);
+        std::string text = error_text(&err);
+        zip_error_fini(&err);
+        fail(ReadErrorCode::BadArchive, "cannot create an archive in memory (" + text + ")");
+    }
+    zip_error_fini(&err);
+    zip_source_keep(src);
+    auto abandon = [&](const std::string& why) {
+        std::string text = why + " (" + zip_strerror(za) + ")";
+        zip_discard(za);
+        zip_source_free(src);
+        fail(ReadErrorCode::BadArchive, text);
+    };
+    for (const Member& m : members) {
+        zip_source_t* s = zip_source_buffer(za, m.data.data(), m.data.size(), 0);
+        if (!s) abandon("cannot add member '" + m.name + "'");
+        zip_int64_t idx = zip_file_add(za, m.name.c_str(), s, ZIP_FL_ENC_UTF_8);
+        if (idx < 0) {
+            zip_source_free(s);
+            abandon("cannot add member '" + m.name + "'");
+        }
+        auto uidx = static_cast<zip_uint64_t>(idx);
+        zip_int32_t method = m.method == STORED ? ZIP_CM_STORE : static_cast<zip_int32_t>(m.method);
+        if (zip_set_file_compression(za, uidx, method, 0) != 0) abandon("cannot compress member '" + m.name + "'");
+        if (zip_file_set_mtime(za, uidx, m.mtime, 0) != 0) abandon("cannot date member '" + m.name + "'");
+        if (m.has_attributes && zip_file_set_external_attributes(za, uidx, 0, m.opsys, m.external_attributes) != 0)
+            abandon("cannot set the attributes of member '" + m.name + "'");
+    }
+    if (zip_close(za) != 0) abandon("cannot build the archive");
+
+    std::string out;
+    if (zip_source_open(src) != 0) {
+        zip_source_free(src);
+        fail(ReadErrorCode::BadArchive, "cannot read the archive built in memory");
+    }
+    zip_source_seek(src, 0, SEEK_END);
+    zip_int64_t size = zip_source_tell(src);
+    zip_source_seek(src, 0, SEEK_SET);
+    if (size > 0) {
+        out.resize(static_cast<std::size_t>(size));
+        zip_int64_t got = zip_source_read(src, out.data(), out.size());
+        if (got != size) {
+            zip_source_close(src);
+            zip_source_free(src);
+            fail(ReadErrorCode::BadArchive, "cannot read the archive built in memory");
+        }
+    }
+    zip_source_close(src);
+    zip_source_free(src);
+    return out;
+}
+
+}  // namespace mq::docx::zip

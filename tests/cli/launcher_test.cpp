@@ -1,0 +1,117 @@
+// The launcher: argument settling, start-up failure, fatal reports and the
+// window's start.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "cli/launcher.h"
+#include "cli/process.h"
+#include "cli_test_support.h"
+#include "core/errors.h"
+
+namespace mq::cli {
+namespace {
+
+using testing::ScopedEnv;
+
+const std::string kNoWindow =
+    "Cannot start the graphical interface: the window toolkit Tk is missing from this environment.\n\n"
+    "Details: the desktop window is not part of this build\n\n"
+    "You can use the `check` subcommand from the command line instead.\n";
+
+struct Launch {
+    std::ostringstream out;
+    std::ostringstream err;
+    Console console{Stream(out, false, "UTF-8"), Stream(err, false, "UTF-8")};
+    LauncherHooks hooks;
+    int status = -1;
+
+    Launch& go(const std::vector<std::string>& argv) {
+        status = launch(argv, console, hooks);
+        return *this;
+    }
+};
+
+TEST(Launcher, NoArgumentsMeansTheWindow) {
+    Launch r;
+    r.go({"/opt/mq/margentquire"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err.str(), kNoWindow);
+    EXPECT_EQ(r.out.str(), "");
+    EXPECT_EQ(process_argv(), (std::vector<std::string>{"/opt/mq/margentquire", "gui"}));
+
+    Launch closed;
+    int runs = 0;
+    closed.hooks.load_window = [&] { return std::function<void()>([&] { ++runs; }); };
+    closed.go({"margentquire"});
+    EXPECT_EQ(closed.status, 0);
+    EXPECT_EQ(runs, 1);
+}
+
+TEST(Launcher, AnEmptyArgumentIsNoWindowStart) {
+    Launch r;
+    r.go({"margentquire", ""});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.str().find("invalid choice: ''"), std::string::npos);
+    EXPECT_EQ(process_argv(), (std::vector<std::string>{"margentquire", ""}));
+}
+
+TEST(Launcher, ParserEndsPassThroughWithoutFatalMessage) {
+    ScopedEnv env("QRM_VERSION", "1.2.3");
+    Launch r;
+    r.go({"/usr/bin/margentquire", "-V"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out.str(), "Margent Quire 1.2.3\n");
+    EXPECT_EQ(r.err.str(), "");
+
+    Launch usage;
+    usage.go({"/usr/bin/margentquire", "check"});
+    EXPECT_EQ(usage.status, 2);
+    EXPECT_EQ(usage.err.str().rfind("usage: margentquire check [-h]", 0), 0u);
+}
+
+TEST(Launcher, StartUpFailure) {
+    Launch r;
+    r.hooks.startup = [] { throw ValueError("templates unreadable"); };
+    r.go({"margentquire", "-V"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err.str(), "Failed to load application modules.\n\nValueError: templates unreadable\n");
+    EXPECT_EQ(r.out.str(), "");
+}
+
+TEST(Launcher, UnexpectedErrorsAndCommandsNotBuilt) {
+    Launch r;
+    r.go({"margentquire", "check", "paper.docx"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err.str(),
+              "Unexpected error while running.\n\n"
+              "NotImplementedError: the `check` command is not available in this build\n");
+
+    Launch self;
+    self.go({"margentquire", "selfcheck"});
+    EXPECT_EQ(self.status, 1);
+    EXPECT_NE(self.err.str().find("`selfcheck` command is not available"), std::string::npos);
+}
+
+TEST(Launcher, WindowFailures) {
+    Launch load;
+    load.hooks.load_window = []() -> std::function<void()> { throw Error("no display name and no $DISPLAY"); };
+    load.go({"margentquire", "gui"});
+    EXPECT_EQ(load.status, 1);
+    EXPECT_NE(load.err.str().find("\n\nDetails: no display name and no $DISPLAY\n\n"), std::string::npos);
+
+    Launch crash;
+    crash.hooks.load_window = [] { return std::function<void()>([] { throw TypeError("bad layout"); }); };
+    crash.go({"margentquire", "gui"});
+    EXPECT_EQ(crash.status, 1);
+    EXPECT_EQ(crash.err.str(), "The graphical interface exited unexpectedly:\n\nTypeError: bad layout\n");
+}
+
+TEST(Launcher, FatalMessageWithoutAnyStreamIsDropped) {
+    Console none{Stream(), Stream()};
+    LauncherHooks hooks;
+    EXPECT_EQ(launch({"margentquire", "check", "p.docx"}, none, hooks), 1);
+}
+
+}  // namespace
+}  // namespace mq::cli

@@ -1,0 +1,119 @@
+// Opens every .docx of the shared corpus of real documents and walks all
+// the views. A package that is really broken may fail with a clean
+// ReadError (after the Strict retry); nothing may crash.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "docx/document.h"
+#include "docx/errors.h"
+#include "docx/strict.h"
+#include "docx/zip.h"
+
+namespace mq::docx {
+namespace {
+
+std::filesystem::path corpus_dir() {
+    if (const char* env = std::getenv("MQ_CORPUS_DIR"); env && *env) return env;
+    return std::filesystem::path(MQ_SOURCE_DIR) / ".." / "shared" / "corpus";
+}
+
+struct Tally {
+    std::size_t paragraphs = 0, runs = 0, tables = 0, cells = 0, sections = 0, styles = 0, comments = 0, headers = 0;
+};
+
+// Reads that may meet a present-but-unreadable value count it and go on.
+template <typename F>
+void guarded(F&& f, std::size_t& unreadable) {
+    try {
+        f();
+    } catch (const ReadError&) {
+        ++unreadable;
+    }
+}
+
+void walk(Document& doc, Tally& t, std::size_t& unreadable) {
+    for (const Paragraph& p : doc.paragraphs()) {
+        ++t.paragraphs;
+        (void)p.text();
+        for (const docx::Run& r : p.runs()) {
+            ++t.runs;
+            guarded([&] { (void)r.font().bold(); (void)r.font().size(); }, unreadable);
+        }
+        guarded([&] { (void)p.style(); (void)p.format().alignment(); (void)p.format().line_spacing(); }, unreadable);
+    }
+    for (const Table& tbl : doc.tables()) {
+        ++t.tables;
+        for (const Row& row : tbl.rows())
+            for (const Cell& c : row.cells()) {
+                ++t.cells;
+                (void)c.text();
+            }
+    }
+    for (const Section& s : doc.sections()) {
+        ++t.sections;
+        guarded([&] { (void)s.page_width(); (void)s.left_margin(); (void)s.top_margin(); }, unreadable);
+        (void)s.different_first_page();
+        for (auto type : {HeaderFooterType::Default, HeaderFooterType::First, HeaderFooterType::Even})
+            if (HeaderFooter h = s.header(type)) t.headers += h.paragraphs().size();
+    }
+    Styles styles = doc.styles();
+    for (const Style& st : styles.all()) {
+        ++t.styles;
+        (void)styles.chain(st);
+    }
+    if (Part* c = doc.comments_part()) t.comments += c->root().children(w("comment")).size();
+}
+
+TEST(Corpus, EveryDocumentOpensAndListsItsContent) {
+    auto dir = corpus_dir();
+    if (!std::filesystem::is_directory(dir)) GTEST_SKIP() << "no corpus at " << dir << " (set MQ_CORPUS_DIR)";
+    std::size_t opened = 0, refused = 0, unreadable = 0, converted_count = 0;
+    Tally t;
+    std::vector<std::filesystem::path> files;
+    for (const auto& e : std::filesystem::directory_iterator(dir))
+        if (e.path().extension() == ".docx") files.push_back(e.path());
+    std::sort(files.begin(), files.end());
+    for (const auto& path : files) {
+        SCOPED_TRACE(path.filename().string());
+        try {
+            std::optional<Document> doc;
+            bool was_converted = false;
+            try {
+                doc.emplace(Document::open(path.string()));
+            } catch (const ReadError&) {
+                auto converted = normalize_strict_ooxml(path.string());
+                if (!converted) throw;
+                ++converted_count;
+                was_converted = true;
+                doc.emplace(Document::open_bytes(*converted));
+            }
+            if (!was_converted) {
+                // Untouched, every member goes out byte for byte.
+                auto before = zip::read_archive(read_file_bytes(path.string()));
+                auto after = zip::read_archive(doc->save_bytes());
+                bool same = before.size() == after.size();
+                for (std::size_t i = 0; same && i < before.size(); ++i)
+                    same = before[i].name == after[i].name && before[i].data == after[i].data;
+                EXPECT_TRUE(same);
+            }
+            walk(*doc, t, unreadable);
+            (void)doc->save_bytes();
+            ++opened;
+        } catch (const ReadError& e) {
+            ++refused;
+            std::cout << "  refused " << path.filename().string() << ": " << e.what() << "\n";
+        }
+    }
+    std::cout << "  " << opened << " opened (" << converted_count << " after Strict conversion), " << refused
+              << " refused; " << t.paragraphs << " paragraphs, " << t.runs
+              << " runs, " << t.tables << " tables (" << t.cells << " cells), " << t.sections << " sections, "
+              << t.styles << " styles, " << t.comments << " comments, " << t.headers
+              << " header paragraphs; " << unreadable << " unreadable values\n";
+    EXPECT_GT(opened, files.size() * 9 / 10);
+    EXPECT_GT(t.paragraphs, 0u);
+}
+
+}  // namespace
+}  // namespace mq::docx

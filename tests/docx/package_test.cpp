@@ -1,0 +1,239 @@
+#include "docx/package.h"
+
+#include <gtest/gtest.h>
+
+#include "docx/errors.h"
+#include "docx/opc.h"
+#include "support/docx_builder.h"
+
+namespace mq::docx {
+namespace {
+
+using testing::DocxBuilder;
+using testing::zip_of;
+
+const std::string BODY = "<w:p><w:r><w:t>Hello</w:t></w:r></w:p>";
+
+std::map<std::string, std::string> members_of(const std::string& bytes) {
+    std::map<std::string, std::string> out;
+    for (auto& m : zip::read_archive(bytes)) out[m.name] = m.data;
+    return out;
+}
+
+TEST(PackageOpen, UntouchedPackageSavesEveryMemberByteIdentical) {
+    DocxBuilder b;
+    b.body(BODY).styles("<w:style w:type=\"paragraph\" w:styleId=\"A\"/>").member("custom/odd name.bin", "\x01\x02");
+    std::string in = b.bytes();
+    Package pkg = Package::open_bytes(in);
+    pkg.main_part().root();               // parsed but not changed
+    pkg.part("/word/styles.xml")->root();
+    std::string out = pkg.save_bytes();
+    auto before = members_of(in), after = members_of(out);
+    EXPECT_EQ(before, after);
+    std::vector<std::string> order_in, order_out;
+    for (auto& m : zip::read_archive(in)) order_in.push_back(m.name);
+    for (auto& m : zip::read_archive(out)) order_out.push_back(m.name);
+    EXPECT_EQ(order_in, order_out);
+}
+
+TEST(PackageOpen, ChangedPartIsReserialisedOthersKept) {
+    std::string in = DocxBuilder().body(BODY).styles("").bytes();
+    Package pkg = Package::open_bytes(in);
+    pkg.main_part().root().child(w("body")).append_new(w("p"));
+    auto after = members_of(pkg.save_bytes());
+    auto before = members_of(in);
+    EXPECT_EQ(after["word/styles.xml"], before["word/styles.xml"]);
+    EXPECT_NE(after["word/document.xml"], before["word/document.xml"]);
+    EXPECT_EQ(after["word/document.xml"].rfind(
+                  "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>", 0), 0u);
+}
+
+struct BadCase {
+    const char* name;
+    std::string bytes;
+    ReadErrorCode code;
+    const char* text;
+};
+
+TEST(PackageOpen, EachBadInputGivesACleanCause) {
+    std::string ole = std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1") + " rest of an encrypted file";
+    std::vector<BadCase> cases = {
+        {"text file", "just some text\n", ReadErrorCode::NotAZip, "not a ZIP archive"},
+        {"empty file", "", ReadErrorCode::NotAZip, "empty"},
+        {"OLE file", ole, ReadErrorCode::Encrypted, "OLE compound file"},
+        {"no content types", DocxBuilder().body(BODY).without("[Content_Types].xml").bytes(),
+         ReadErrorCode::NoContentTypes, "[Content_Types].xml"},
+        {"no main relationship", DocxBuilder().body(BODY).without("_rels/.rels").bytes(), ReadErrorCode::NoMainPart,
+         "no main document part"},
+        {"main part missing", DocxBuilder().body(BODY).without("word/document.xml").bytes(),
+         ReadErrorCode::NoMainPart, "missing"},
+        {"doctype in document", DocxBuilder().document_xml("<!DOCTYPE x [<!ENTITY e \"e\">]><x>&e;</x>").bytes(),
+         ReadErrorCode::BadXml, "DOCTYPE"},
+        {"malformed document", DocxBuilder().document_xml("<w:document").bytes(), ReadErrorCode::BadXml,
+         "/word/document.xml"},
+        {"duplicate names", zip_of({{"a.xml", "1"}, {"A.XML", "2"}}), ReadErrorCode::BadArchive, "two members"},
+        {"truncated zip", DocxBuilder().body(BODY).bytes().substr(0, 60), ReadErrorCode::NotAZip, "not a ZIP"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            Package::open_bytes(c.bytes);
+            ADD_FAILURE() << "opened";
+        } catch (const ReadError& e) {
+            EXPECT_EQ(e.code(), c.code) << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.text), std::string::npos) << e.what();
+            EXPECT_STREQ(e.kind(), "DocxReadError");
+        }
+    }
+}
+
+TEST(PackageOpen, StrictPackageFailsToOpenWithoutConversion) {
+    std::string strict_rels =
+        "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+        "<Relationship Id=\"rId1\" Type=\"http://purl.oclc.org/ooxml/officeDocument/relationships/officeDocument\" "
+        "Target=\"word/document.xml\"/></Relationships>";
+    std::string bytes = DocxBuilder().body(BODY).without("_rels/.rels").member("_rels/.rels", strict_rels).bytes();
+    try {
+        Package::open_bytes(bytes);
+        FAIL();
+    } catch (const ReadError& e) {
+        EXPECT_EQ(e.code(), ReadErrorCode::NoMainPart);
+    }
+}
+
+TEST(PackageOpen, CapsOnMemberCountAndInflatedSize) {
+    std::vector<std::pair<std::string, std::string>> many;
+    for (int i = 0; i < 10001; ++i) many.emplace_back("m" + std::to_string(i), "");
+    try {
+        Package::open_bytes(zip_of(many));
+        FAIL();
+    } catch (const ReadError& e) {
+        EXPECT_EQ(e.code(), ReadErrorCode::TooLarge);
+    }
+    std::string big = zip_of({{"a", std::string(5000, 'x')}, {"b", std::string(5000, 'y')}});
+    zip::Limits member_cap{10, 4096, 1 << 20};
+    EXPECT_THROW(zip::read_archive(big, member_cap), ReadError);
+    zip::Limits total_cap{10, 1 << 20, 8000};
+    try {
+        zip::read_archive(big, total_cap);
+        FAIL();
+    } catch (const ReadError& e) {
+        EXPECT_EQ(e.code(), ReadErrorCode::TooLarge);
+        EXPECT_NE(std::string(e.what()).find("inflates"), std::string::npos);
+    }
+}
+
+// Sets the "encrypted" flag of every member, in local and central headers.
+std::string with_encryption_flag(std::string zip) {
+    for (std::size_t at = 0; (at = zip.find("PK\x03\x04", at)) != std::string::npos; at += 4) zip[at + 6] |= 1;
+    for (std::size_t at = 0; (at = zip.find("PK\x01\x02", at)) != std::string::npos; at += 4) zip[at + 8] |= 1;
+    return zip;
+}
+
+TEST(PackageOpen, EncryptedMembersAreRefused) {
+    try {
+        Package::open_bytes(with_encryption_flag(DocxBuilder().body(BODY).bytes()));
+        FAIL();
+    } catch (const ReadError& e) {
+        EXPECT_EQ(e.code(), ReadErrorCode::Encrypted) << e.what();
+    }
+}
+
+TEST(PackageOpen, DamagedBytesNeverCrash) {
+    const std::string good = DocxBuilder().body(BODY).styles("<w:style w:styleId=\"A\"/>").bytes();
+    unsigned seed = 12345;
+    for (int round = 0; round < 300; ++round) {
+        std::string bad = good;
+        for (int k = 0; k < 4; ++k) {
+            seed = seed * 1103515245u + 12345u;
+            bad[(seed >> 8) % bad.size()] = static_cast<char>(seed >> 24);
+        }
+        try {
+            Package pkg = Package::open_bytes(bad);
+            for (Part* p : pkg.parts()) {
+                try {
+                    p->root();
+                } catch (const ReadError&) {
+                }
+            }
+            (void)pkg.save_bytes();
+        } catch (const ReadError&) {
+        }
+    }
+}
+
+TEST(PackageOpen, MissingFileIsAnOsError) {
+    try {
+        Package::open("/nonexistent/paper.docx");
+        FAIL();
+    } catch (const FileNotFoundError& e) {
+        EXPECT_STREQ(e.what(), "[Errno 2] No such file or directory: '/nonexistent/paper.docx'");
+    }
+    EXPECT_THROW(Package::open(""), FileNotFoundError);
+}
+
+TEST(PackageRelationships, ResolveRelativeNeverAboveRootNorExternal) {
+    EXPECT_EQ(resolve_target("/word/document.xml", "media/a.png"), "/word/media/a.png");
+    EXPECT_EQ(resolve_target("/word/document.xml", "../customXml/item1.xml"), "/customXml/item1.xml");
+    EXPECT_EQ(resolve_target("/word/document.xml", "/word/x.xml"), "/word/x.xml");
+    EXPECT_EQ(resolve_target("/", "word/document.xml"), "/word/document.xml");
+    EXPECT_EQ(resolve_target("/word/document.xml", "../../etc/passwd"), std::nullopt);
+    EXPECT_EQ(relative_target("/word/document.xml", "/word/header1.xml"), "header1.xml");
+    EXPECT_EQ(relative_target("/word/document.xml", "/customXml/a.xml"), "../customXml/a.xml");
+    EXPECT_EQ(rels_part_name("/word/document.xml"), "/word/_rels/document.xml.rels");
+    EXPECT_EQ(rels_source("/_rels/.rels"), "/");
+    EXPECT_EQ(rels_source("/word/_rels/document.xml.rels"), "/word/document.xml");
+
+    DocxBuilder b;
+    b.body(BODY);
+    b.part("/word/a.xml", "application/xml", "<a/>", "urn:type:one");
+    b.part("/word/b.xml", "application/xml", "<b/>", "urn:type:two");
+    b.part("/word/c.xml", "application/xml", "<c/>", "urn:type:two");
+    b.part("/word/gone.xml", "application/xml", "<g/>", "urn:type:gone");
+    b.without("word/gone.xml");
+    Package pkg = Package::open_bytes(b.bytes());
+    Part& main = pkg.main_part();
+    EXPECT_EQ(pkg.find_related(main, "urn:type:one").part->name(), "/word/a.xml");
+    EXPECT_EQ(pkg.find_related(main, "urn:type:two").status, Lookup::Several);
+    EXPECT_EQ(pkg.find_related(main, "urn:type:gone").status, Lookup::None);
+    EXPECT_EQ(pkg.find_related(main, "urn:none").status, Lookup::None);
+    EXPECT_THROW(pkg.related_part(main, "urn:type:two"), ReadError);
+    pkg.add_external_relationship(main, "../word/a.xml", "urn:type:ext");
+    EXPECT_EQ(pkg.find_related(main, "urn:type:ext").status, Lookup::None);
+    EXPECT_EQ(pkg.part("/WORD/A.XML")->name(), "/word/a.xml");
+}
+
+TEST(PackageEdit, AddedPartRelationshipAndOverrideSurviveSaving) {
+    Package pkg = Package::open_bytes(DocxBuilder().body(BODY).bytes());
+    Part& comments = pkg.add_part("/word/comments.xml", ctype::comments, "<w:comments/>");
+    EXPECT_THROW(pkg.add_part("/word/COMMENTS.xml", ctype::comments, ""), ValueError);
+    std::string id = pkg.add_relationship(pkg.main_part(), comments, reltype::comments);
+    EXPECT_EQ(id, "rId1");  // the builder's ids are "rIdB<n>"
+    EXPECT_EQ(pkg.next_part_name("/word/header", ".xml"), "/word/header1.xml");
+    Package again = Package::open_bytes(pkg.save_bytes());
+    ASSERT_TRUE(again.part("/word/comments.xml"));
+    EXPECT_EQ(again.part("/word/comments.xml")->content_type(), ctype::comments);
+    EXPECT_EQ(again.find_related(again.main_part(), reltype::comments).part->name(), "/word/comments.xml");
+}
+
+TEST(PackageSave, WritesFileAndReportsOsErrors) {
+    Package pkg = Package::open_bytes(DocxBuilder().body(BODY).bytes());
+    std::string path = testing::temp_path("out.docx");
+    pkg.save(path);
+    EXPECT_EQ(members_of(read_file_bytes(path)), members_of(pkg.save_bytes()));
+    try {
+        pkg.save("/nonexistent-folder/out.docx");
+        FAIL();
+    } catch (const OSError& e) {
+        EXPECT_STREQ(e.what(), "[Errno 2] No such file or directory: '/nonexistent-folder/out.docx'");
+    }
+}
+
+TEST(PackageMove, PartsFollowTheirPackage) {
+    Package a = Package::open_bytes(DocxBuilder().body(BODY).bytes());
+    Package b = std::move(a);
+    EXPECT_EQ(&b.main_part().package(), &b);
+}
+
+}  // namespace
+}  // namespace mq::docx

@@ -1,0 +1,194 @@
+#include "docx/paragraph.h"
+
+#include <gtest/gtest.h>
+
+#include "core/errors.h"
+#include "docx/errors.h"
+#include "docx/document.h"
+#include "support/docx_builder.h"
+
+namespace mq::docx {
+namespace {
+
+using testing::DocxBuilder;
+
+Document doc_with(const std::string& body, const std::string& styles = {}) {
+    DocxBuilder b;
+    b.body(body);
+    if (!styles.empty()) b.styles(styles);
+    return Document::open_bytes(b.bytes());
+}
+
+TEST(RunText, EachChildKindHasItsText) {
+    auto doc = doc_with(
+        "<w:p><w:r><w:rPr><w:b/></w:rPr><w:t>a</w:t><w:tab/><w:ptab/><w:cr/><w:br/>"
+        "<w:br w:type=\"textWrapping\"/><w:br w:type=\"page\"/><w:br w:type=\"column\"/><w:noBreakHyphen/>"
+        "<w:softHyphen/><w:delText>x</w:delText><w:instrText>PAGE</w:instrText><w:t/><w:t xml:space=\"preserve\"> z </w:t>"
+        "</w:r></w:p>");
+    EXPECT_EQ(doc.paragraphs()[0].runs()[0].text(), "a\t\t\n\n\n- z ");
+}
+
+TEST(ParagraphText, DirectRunsAndHyperlinkRunsOnly) {
+    auto doc = doc_with(
+        "<w:p><w:r><w:t>A</w:t></w:r><w:hyperlink r:id=\"x\"><w:r><w:t>B</w:t></w:r></w:hyperlink>"
+        "<w:ins><w:r><w:t>ins</w:t></w:r></w:ins><w:fldSimple><w:r><w:t>fld</w:t></w:r></w:fldSimple>"
+        "<w:sdt><w:sdtContent><w:r><w:t>sdt</w:t></w:r></w:sdtContent></w:sdt>"
+        "<w:smartTag><w:r><w:t>tag</w:t></w:r></w:smartTag><w:r><w:t>C</w:t></w:r></w:p><w:p/>");
+    auto paras = doc.paragraphs();
+    EXPECT_EQ(paras[0].text(), "ABC");
+    EXPECT_EQ(paras[0].runs().size(), 2u);
+    EXPECT_EQ(paras[0].hyperlinks()[0].text(), "B");
+    EXPECT_EQ(paras[1].text(), "");
+}
+
+TEST(BodyParagraphs, DirectChildrenOnlyAndFreshPerCall) {
+    auto doc = doc_with(
+        "<w:p/><w:tbl><w:tr><w:tc><w:p/></w:tc></w:tr></w:tbl><w:sdt><w:sdtContent><w:p/></w:sdtContent></w:sdt>"
+        "<w:p/><w:sectPr/>");
+    EXPECT_EQ(doc.paragraphs().size(), 2u);
+    EXPECT_EQ(doc.body_children().size(), 5u);
+    doc.paragraphs()[0].insert_paragraph_after();
+    EXPECT_EQ(doc.paragraphs().size(), 3u);
+    EXPECT_TRUE(doc.paragraphs()[0].in_main_part());
+}
+
+TEST(RunTextWrites, ReplaceAppendPrefixAndTransform) {
+    auto doc = doc_with("<w:p><w:r><w:rPr><w:i/></w:rPr><w:t>old</w:t><w:br/></w:r></w:p>");
+    docx::Run run = doc.paragraphs()[0].runs()[0];
+    run.set_text("a\tb\nc\r ");
+    EXPECT_EQ(serialize_element(run.element()),
+              "<w:r><w:rPr><w:i/></w:rPr><w:t>a</w:t><w:tab/><w:t>b</w:t><w:br/><w:t>c</w:t><w:br/>"
+              "<w:t xml:space=\"preserve\"> </w:t></w:r>");
+    run.set_text("x");
+    run.prefix_text("\xC2\xA0" "1 ");
+    run.append_text("!");
+    EXPECT_EQ(serialize_element(run.element()),
+              "<w:r><w:rPr><w:i/></w:rPr><w:t xml:space=\"preserve\">\xC2\xA0" "1 </w:t><w:t>x</w:t><w:t>!</w:t></w:r>");
+    run.transform_text([](std::string_view s) {
+        std::string out(s);
+        for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        return out;
+    });
+    EXPECT_EQ(run.text(), "\xC2\xA0" "1 X!");
+    EXPECT_THROW(run.set_text(std::string("bad\x0B")), ValueError);
+    EXPECT_EQ(run.text(), "\xC2\xA0" "1 X!");  // unchanged
+}
+
+TEST(ParagraphStyle, OwnParagraphStyleElseDefault) {
+    const std::string styles =
+        "<w:style w:type=\"paragraph\" w:default=\"1\" w:styleId=\"First\"><w:name w:val=\"First\"/></w:style>"
+        "<w:style w:type=\"paragraph\" w:default=\"1\" w:styleId=\"Normal\"><w:name w:val=\"Normal\"/></w:style>"
+        "<w:style w:type=\"character\" w:styleId=\"Emph\"/>"
+        "<w:style w:styleId=\"NoType\"/>"
+        "<w:style w:type=\"paragraph\" w:styleId=\"Quote\"/>";
+    auto doc = doc_with(
+        "<w:p><w:pPr><w:pStyle w:val=\"Quote\"/></w:pPr></w:p><w:p><w:pPr><w:pStyle w:val=\"Emph\"/></w:pPr></w:p>"
+        "<w:p><w:pPr><w:pStyle w:val=\"Missing\"/></w:pPr></w:p><w:p/>"
+        "<w:p><w:pPr><w:pStyle w:val=\"NoType\"/></w:pPr></w:p>",
+        styles);
+    std::vector<std::string> ids;
+    for (const auto& p : doc.paragraphs()) ids.push_back(p.style()->style_id().value_or("?"));
+    EXPECT_EQ(ids, (std::vector<std::string>{"Quote", "Normal", "Normal", "Normal", "NoType"}));
+}
+
+TEST(AddParagraph, BlankDocumentHeadingsAndStyles) {
+    Document doc = Document::blank();
+    doc.add_heading("Title text", 0);
+    doc.add_heading("Intro", 1);
+    doc.add_paragraph("Body", std::string_view("Normal"));
+    doc.add_paragraph("Item", std::string_view("List Bullet"));
+    Paragraph empty = doc.add_paragraph();
+    docx::Run run = empty.add_run("bold");
+    run.set_bold(true);
+    EXPECT_THROW(doc.add_paragraph("x", std::string_view("No Such Style")), ValueError);
+    EXPECT_THROW(doc.add_heading("x", 10), ValueError);
+    auto children = doc.body_children();
+    ASSERT_EQ(children.size(), 6u);
+    EXPECT_TRUE(children.back().is(w("sectPr")));
+    auto paras = doc.paragraphs();
+    EXPECT_EQ(paras[0].style_id(), "Title");
+    EXPECT_EQ(paras[1].style_id(), "Heading1");
+    EXPECT_EQ(paras[2].style_id(), std::nullopt);
+    EXPECT_EQ(paras[3].style()->name(), "List Bullet");
+    EXPECT_EQ(paras[4].runs()[0].font().bold(), true);
+    EXPECT_EQ(doc.settings_root().child(w("evenAndOddHeaders")), Element());
+    Document again = Document::open_bytes(doc.save_bytes());
+    EXPECT_EQ(again.paragraphs()[1].text(), "Intro");
+}
+
+TEST(Formats, ParagraphFormatReadsAndWrites) {
+    auto doc = doc_with(
+        "<w:p><w:pPr><w:spacing w:before=\"240\" w:after=\"6.5\" w:line=\"360\"/><w:ind w:left=\"-720\" "
+        "w:hanging=\"360\" w:firstLine=\"100\"/><w:jc w:val=\"end\"/></w:pPr></w:p>"
+        "<w:p><w:pPr><w:spacing w:line=\"240.5\" w:lineRule=\"exact\"/><w:jc w:val=\"numTab\"/>"
+        "<w:pageBreakBefore w:val=\"false\"/></w:pPr></w:p>"
+        "<w:p><w:pPr><w:spacing w:line=\"240\" w:lineRule=\"Auto\"/><w:pageBreakBefore w:val=\"no\"/></w:pPr></w:p>");
+    auto paras = doc.paragraphs();
+    ParagraphFormat a = paras[0].format(), b = paras[1].format(), c = paras[2].format();
+    EXPECT_EQ(a.space_before(), 240 * EMU_PER_TWIP);
+    EXPECT_THROW(a.space_after(), ReadError);
+    EXPECT_EQ(std::get<double>(a.line_spacing()->value), 1.5);
+    EXPECT_EQ(a.left_indent(), -720 * EMU_PER_TWIP);
+    EXPECT_EQ(a.first_line_indent(), -360 * EMU_PER_TWIP);
+    EXPECT_EQ(a.alignment(), Align::Right);
+    EXPECT_EQ(b.alignment(), std::nullopt);
+    EXPECT_EQ(std::get<Emu>(b.line_spacing()->value), 240 * EMU_PER_TWIP);
+    EXPECT_EQ(b.page_break_before(), false);
+    EXPECT_THROW(c.line_spacing(), ReadError);
+    EXPECT_THROW(c.page_break_before(), ReadError);
+
+    Paragraph fresh = doc.add_paragraph("x");
+    ParagraphFormat f = fresh.format();
+    f.set_alignment(Align::Center);
+    f.set_space_after(6 * EMU_PER_PT);
+    f.set_first_line_indent(-EMU_PER_INCH / 2);
+    f.set_page_break_before(true);
+    f.set_line_spacing({2.0, LineRule::Auto});
+    EXPECT_THROW(f.set_space_before(-1), ValueError);
+    f.add_tab_stop(EMU_PER_INCH * 2, "right");
+    f.add_tab_stop(EMU_PER_INCH, "left", std::string("dot"));
+    EXPECT_EQ(serialize_element(f.ppr()),
+              "<w:pPr><w:pageBreakBefore/><w:tabs><w:tab w:val=\"left\" w:leader=\"dot\" w:pos=\"1440\"/>"
+              "<w:tab w:val=\"right\" w:pos=\"2880\"/></w:tabs><w:spacing w:after=\"120\" w:line=\"480\" "
+              "w:lineRule=\"auto\"/><w:ind w:hanging=\"720\"/><w:jc w:val=\"center\"/></w:pPr>");
+    EXPECT_EQ(f.tab_stops()[1].position, 2880 * EMU_PER_TWIP);
+}
+
+TEST(Formats, FontViewBoldNameAndSize) {
+    auto doc = doc_with(
+        "<w:p><w:r><w:rPr><w:rStyle w:val=\"Emph\"/><w:b w:val=\"1\"/><w:sz w:val=\"24\"/><w:u w:val=\"single\"/>"
+        "</w:rPr></w:r><w:r><w:rPr><w:sz w:val=\"1.5\"/></w:rPr></w:r><w:r><w:t>x</w:t></w:r></w:p>");
+    auto runs = doc.paragraphs()[0].runs();
+    FontView f = runs[0].font();
+    EXPECT_EQ(f.bold(), true);
+    EXPECT_EQ(f.italic(), std::nullopt);
+    EXPECT_EQ(f.size(), 12 * EMU_PER_PT);
+    EXPECT_EQ(f.underline(), "single");
+    EXPECT_EQ(f.style_id(), "Emph");
+    EXPECT_THROW(runs[1].font().size(), ReadError);
+    FontView g = runs[2].font();
+    g.set_bold(false);
+    g.set_name("Arial");
+    g.set_size_text("22");
+    f.set_bold(true);
+    EXPECT_EQ(serialize_element(runs[2].element()),
+              "<w:r><w:rPr><w:rFonts w:ascii=\"Arial\" w:hAnsi=\"Arial\"/><w:b w:val=\"0\"/><w:sz w:val=\"22\"/>"
+              "</w:rPr><w:t>x</w:t></w:r>");
+    EXPECT_EQ(serialize_element(f.rpr().child(w("b"))), "<w:b/>");
+    EXPECT_EQ(g.name(), "Arial");
+}
+
+TEST(Formats, MathRunPropertiesGoAfterMathProperties) {
+    auto doc = doc_with(
+        "<w:p><m:oMath><m:r><m:rPr><m:sty m:val=\"p\"/></m:rPr><m:t>x</m:t></m:r><m:r><m:t>y</m:t></m:r>"
+        "</m:oMath></w:p>");
+    auto runs = doc.paragraphs()[0].element().child(m("oMath")).children(m("r"));
+    FontView(runs[0]).set_size_text("24");
+    FontView(runs[1]).set_size_text("24");
+    EXPECT_EQ(runs[0].children()[1].qualified_name(), "w:rPr");
+    EXPECT_EQ(runs[1].first_child().qualified_name(), "w:rPr");
+    EXPECT_EQ(FontView(runs[0]).size(), 12 * EMU_PER_PT);
+}
+
+}  // namespace
+}  // namespace mq::docx

@@ -1,0 +1,131 @@
+#include "docx/section.h"
+
+#include <gtest/gtest.h>
+
+#include "core/errors.h"
+#include "docx/defaults.h"
+#include "docx/document.h"
+#include "docx/errors.h"
+#include "docx/opc.h"
+#include "support/docx_builder.h"
+
+namespace mq::docx {
+namespace {
+
+using testing::DocxBuilder;
+
+std::string sect(const std::string& inner) { return "<w:p><w:pPr><w:sectPr>" + inner + "</w:sectPr></w:pPr></w:p>"; }
+
+TEST(Sections, OrderGeometryAndUnreadableMargins) {
+    auto doc = Document::open_bytes(
+        DocxBuilder()
+            .body(sect("<w:pgSz w:w=\"12240\" w:h=\"15840\" w:orient=\"portrait\"/>"
+                       "<w:pgMar w:top=\"54pt\" w:bottom=\"-1440.5\" w:left=\"1in\" w:header=\"720\"/>") +
+                  "<w:p/>" + sect("<w:titlePg w:val=\"off\"/><w:pgMar w:left=\"6.5\"/>") +
+                  "<w:sectPr><w:titlePg w:val=\"maybe\"/></w:sectPr>")
+            .bytes());
+    auto sections = doc.sections();
+    ASSERT_EQ(sections.size(), 3u);
+    EXPECT_EQ(doc.last_section(), sections[2]);
+    EXPECT_EQ(sections[1].index(), 1);
+    const Section& s = sections[0];
+    EXPECT_EQ(s.page_width(), 12240 * EMU_PER_TWIP);
+    EXPECT_EQ(s.top_margin(), 54 * EMU_PER_PT);
+    EXPECT_EQ(s.bottom_margin(), -1440 * EMU_PER_TWIP);
+    EXPECT_EQ(s.left_margin(), EMU_PER_INCH);
+    EXPECT_EQ(s.right_margin(), std::nullopt);
+    EXPECT_EQ(s.header_distance(), 720 * EMU_PER_TWIP);
+    EXPECT_EQ(s.orientation(), "portrait");
+    EXPECT_EQ(s.title_page(), std::nullopt);
+    EXPECT_THROW(sections[1].left_margin(), ReadError);
+    EXPECT_EQ(sections[1].title_page(), false);
+    EXPECT_THROW(sections[2].title_page(), ReadError);
+    EXPECT_FALSE(sections[2].different_first_page());
+}
+
+TEST(Sections, WritesGoToSchemaPlaceAndRefuseNegativeUnsigned) {
+    auto doc = Document::open_bytes(DocxBuilder().body("<w:sectPr><w:cols/><w:headerReference w:type=\"default\" r:id=\"x\"/></w:sectPr>").bytes());
+    Section s = doc.last_section();
+    s.set_left_margin(EMU_PER_INCH);
+    s.set_top_margin(-EMU_PER_INCH);
+    s.set_page_width(8 * EMU_PER_INCH + EMU_PER_INCH / 2);
+    EXPECT_THROW(s.set_right_margin(-1), ValueError);
+    EXPECT_EQ(serialize_element(s.element()),
+              "<w:sectPr><w:pgSz w:w=\"12240\"/><w:pgMar w:left=\"1440\" w:top=\"-1440\"/><w:cols/>"
+              "<w:headerReference w:type=\"default\" r:id=\"x\"/></w:sectPr>");  // the stray reference stays
+}
+
+TEST(HeadersFooters, InheritedFromNearestEarlierSection) {
+    DocxBuilder b;
+    std::string h1 = b.header("<w:p><w:r><w:t>H1</w:t></w:r></w:p>");
+    std::string h3 = b.header("<w:p><w:r><w:t>H3</w:t></w:r></w:p>");
+    std::string f1 = b.footer("<w:p><w:r><w:t>F1 first</w:t></w:r></w:p>");
+    b.body(sect("<w:headerReference w:type=\"default\" r:id=\"" + h1 + "\"/><w:footerReference w:type=\"first\" r:id=\"" +
+                f1 + "\"/>") +
+           sect("") + "<w:sectPr><w:headerReference w:type=\"default\" r:id=\"" + h3 + "\"/></w:sectPr>");
+    auto doc = Document::open_bytes(b.bytes());
+    auto s = doc.sections();
+    EXPECT_FALSE(s[0].is_linked_to_previous(HeaderFooterKind::Header, HeaderFooterType::Default));
+    EXPECT_TRUE(s[1].is_linked_to_previous(HeaderFooterKind::Header, HeaderFooterType::Default));
+    EXPECT_EQ(s[1].header().paragraphs()[0].text(), "H1");
+    EXPECT_EQ(s[2].header().paragraphs()[0].text(), "H3");
+    EXPECT_EQ(s[2].footer(HeaderFooterType::First).paragraphs()[0].text(), "F1 first");
+    EXPECT_FALSE(s[2].footer());  // read-only: nothing is created
+    EXPECT_TRUE(s[2].footer().paragraphs().empty());
+    EXPECT_FALSE(s[0].header(HeaderFooterType::Even));
+    EXPECT_EQ(doc.package().parts().size(), 4u);
+}
+
+TEST(HeadersFooters, GetOrCreateAddsPartToTheFirstSection) {
+    install_default_part_provider(DefaultPart::Footer, [] {
+        return std::string("<w:ftr xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><w:p/><w:p/></w:ftr>");
+    });
+    auto doc = Document::open_bytes(
+        DocxBuilder().body(sect("<w:pgSz w:w=\"100\"/>") + "<w:sectPr><w:pgSz w:w=\"200\"/></w:sectPr>").bytes());
+    Section last = doc.sections()[1];
+    HeaderFooter footer = last.get_or_add_header_footer(HeaderFooterKind::Footer, HeaderFooterType::Default);
+    HeaderFooter header = last.get_or_add_header_footer(HeaderFooterKind::Header, HeaderFooterType::Default);
+    restore_builtin_providers();
+    ASSERT_TRUE(footer);
+    EXPECT_EQ(footer.part()->name(), "/word/footer1.xml");
+    EXPECT_EQ(footer.paragraphs().size(), 2u);
+    EXPECT_EQ(header.paragraphs().size(), 1u);  // the built-in template
+    Element first = doc.sections()[0].element();
+    EXPECT_EQ(first.first_child().qualified_name(), "w:footerReference");
+    EXPECT_EQ(first.children()[1].qualified_name(), "w:headerReference");
+    EXPECT_EQ(doc.sections()[1].element().children().size(), 1u);
+    EXPECT_EQ(last.footer().part(), footer.part());
+    footer.add_paragraph().add_run("page");
+
+    Document again = Document::open_bytes(doc.save_bytes());
+    HeaderFooter reread = again.sections()[1].footer();
+    ASSERT_TRUE(reread);
+    EXPECT_EQ(reread.part()->content_type(), ctype::footer);
+    EXPECT_EQ(reread.paragraphs()[2].text(), "page");
+}
+
+TEST(HeadersFooters, ProviderFailurePropagatesAndChangesNothingReferenced) {
+    install_default_part_provider(DefaultPart::Header, [] () -> std::string { throw_os_error(2, "/t/default-header.xml"); });
+    auto doc = Document::open_bytes(DocxBuilder().body("<w:sectPr/>").bytes());
+    Section s = doc.last_section();
+    EXPECT_THROW(s.get_or_add_header_footer(HeaderFooterKind::Header, HeaderFooterType::Default), FileNotFoundError);
+    restore_builtin_providers();
+    EXPECT_TRUE(s.element().children().empty());
+}
+
+TEST(EvenAndOddHeaders, ReadWithTheOnOffRule) {
+    for (auto [xml, want] : {std::pair<const char*, std::optional<bool>>{"<w:evenAndOddHeaders/>", true},
+                             {"<w:evenAndOddHeaders w:val=\"0\"/>", false},
+                             {"<w:evenAndOddHeaders w:val=\"off\"/>", false},
+                             {"", std::nullopt}}) {
+        auto doc = Document::open_bytes(DocxBuilder().settings(xml).bytes());
+        EXPECT_EQ(doc.even_and_odd_headers(), want) << xml;
+    }
+    auto none = Document::open_bytes(DocxBuilder().bytes());
+    EXPECT_FALSE(none.settings_root());
+    EXPECT_EQ(none.package().parts().size(), 1u);  // reading created nothing
+    EXPECT_TRUE(none.get_or_add_settings_root().is(w("settings")));
+}
+
+}  // namespace
+}  // namespace mq::docx
