@@ -1,0 +1,126 @@
+#include "engine/docx_reader/soft_breaks.h"
+
+#include "docx/schema_order.h"
+
+namespace mq::engine {
+
+using docx::Element;
+using docx::w;
+
+namespace detail {
+
+bool is_soft_break(const Element& el) {
+    if (el.is(w("cr"))) return true;
+    if (!el.is(w("br"))) return false;
+    const auto type = el.attr(w("type"));
+    return !type || *type == "textWrapping";
+}
+
+std::vector<std::vector<Element>> run_pieces(const Element& run) {
+    std::vector<std::vector<Element>> pieces(1);
+    for (const Element& child : run.all_children()) {
+        if (child.is(w("rPr"))) continue;
+        if (is_soft_break(child)) {
+            pieces.emplace_back();
+            continue;
+        }
+        pieces.back().push_back(child.deep_copy());
+    }
+    return pieces;
+}
+
+Element new_run(const Element& like_run, const std::vector<Element>& children) {
+    Element run = like_run.make(w("r"));
+    if (Element rpr = like_run.child(w("rPr"))) run.append(rpr.deep_copy());
+    for (const Element& c : children) run.append(c);
+    return run;
+}
+
+}  // namespace detail
+
+namespace {
+
+// True when a direct child, or a direct child of a direct run, is a soft break.
+bool has_top_level_soft_break(const Element& p) {
+    for (const Element& child : p.children()) {
+        if (detail::is_soft_break(child)) return true;
+        if (child.is(w("r"))) {
+            for (const Element& grand : child.children()) {
+                if (detail::is_soft_break(grand)) return true;
+            }
+        }
+    }
+    return false;
+}
+
+// The lines of the paragraph, all made of copies.
+std::vector<std::vector<Element>> build_lines(const Element& p) {
+    std::vector<std::vector<Element>> lines(1);
+    for (const Element& child : p.all_children()) {
+        if (child.is(w("pPr"))) continue;
+        if (detail::is_soft_break(child)) {
+            lines.emplace_back();
+            continue;
+        }
+        if (child.is(w("r"))) {
+            auto pieces = detail::run_pieces(child);
+            if (pieces.size() == 1) {
+                lines.back().push_back(child.deep_copy());
+                continue;
+            }
+            for (std::size_t i = 0; i < pieces.size(); ++i) {
+                if (i > 0) lines.emplace_back();
+                if (!pieces[i].empty()) lines.back().push_back(detail::new_run(child, pieces[i]));
+            }
+            continue;
+        }
+        lines.back().push_back(child.deep_copy());
+    }
+    return lines;
+}
+
+}  // namespace
+
+int split_paragraph_on_soft_breaks(Element p) {
+    if (!p || !p.parent()) return 0;
+    if (!has_top_level_soft_break(p)) return 0;
+
+    const Element ppr = p.child(w("pPr"));
+    auto lines = build_lines(p);
+    if (lines.size() < 2) return 0;
+
+    // Properties of the new paragraphs, copied before anything changes. The
+    // section properties a paragraph may carry (it ends a section) go with the
+    // last piece only: the copies leave them out, and the original element
+    // moves to the last piece below.
+    const Element sect_pr = ppr ? ppr.child(w("sectPr")) : Element{};
+    std::vector<Element> new_pprs;
+    if (ppr) {
+        for (std::size_t i = 1; i < lines.size(); ++i) {
+            Element copy = ppr.deep_copy();
+            if (Element s = copy.child(w("sectPr"))) s.remove();
+            new_pprs.push_back(copy);
+        }
+    }
+
+    for (Element child : p.all_children()) {
+        if (!child.is(w("pPr"))) child.remove();
+    }
+    for (const Element& el : lines.front()) p.append(el);
+
+    Element previous = p;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        Element np = p.make(w("p"));
+        if (ppr) np.append(new_pprs[i - 1]);
+        for (const Element& el : lines[i]) np.append(el);
+        previous.insert_after(np);
+        previous = np;
+    }
+    if (sect_pr) {
+        Element last_ppr = previous.child(w("pPr"));
+        last_ppr.insert_ordered(sect_pr, docx::order::ppr());
+    }
+    return static_cast<int>(lines.size()) - 1;
+}
+
+}  // namespace mq::engine

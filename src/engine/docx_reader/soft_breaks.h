@@ -1,0 +1,54 @@
+// Soft-break paragraph splitting: every soft line break at the top level of a
+// paragraph becomes a paragraph boundary, in the document held in memory.
+//
+//   <w:p><w:pPr>..</w:pPr><w:r><w:t>Method</w:t><w:br/><w:t>We ...</w:t></w:r></w:p>
+// becomes
+//   <w:p><w:pPr>..</w:pPr><w:r><w:t>Method</w:t></w:r></w:p>
+//   <w:p><w:pPr>..</w:pPr><w:r><w:t>We ...</w:t></w:r></w:p>
+//
+// A soft break is a "w:cr", or a "w:br" whose "w:type" is absent or exactly
+// "textWrapping"; page and column breaks stay where they are. The top level
+// is the paragraph's direct children and the direct children of its direct
+// runs; breaks inside hyperlinks, fields, content controls or text boxes
+// split nothing. No character is added, removed or changed: every piece gets
+// a copy of the paragraph properties, every cut run is rebuilt from copies
+// with a copy of its run properties, and containers and markers move whole
+// into the piece in which they fall. Section properties stay with exactly one
+// piece, the last, so the document keeps its sections.
+//
+// The split depends on nothing but the XML of the paragraphs it visits, so
+// two copies of one package given the same passes agree paragraph for
+// paragraph: an index computed on one is valid on the other.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "docx/xml.h"
+
+namespace mq::engine {
+
+// Splits the paragraph element `p` at its top-level soft breaks. Returns the
+// number of paragraphs added (0 when there is no soft break, or when `p` has
+// no parent). Afterwards `p` holds the first line; the new paragraphs follow
+// it as siblings, in line order. Catches nothing; an error while building the
+// lines leaves the paragraph as it was.
+int split_paragraph_on_soft_breaks(docx::Element p);
+
+namespace detail {
+
+// True for "w:cr" and for a "w:br" whose "w:type" is absent or "textWrapping".
+bool is_soft_break(const docx::Element& el);
+
+// The content of a run cut at its soft breaks: k + 1 lists of deep copies for
+// a run with k soft breaks; "w:rPr" and the breaks themselves are in none.
+std::vector<std::vector<docx::Element>> run_pieces(const docx::Element& run);
+
+// A new "w:r" with a copy of the first "w:rPr" of `like_run` (if any) followed
+// by `children`; none of the model run's attributes.
+docx::Element new_run(const docx::Element& like_run, const std::vector<docx::Element>& children);
+
+}  // namespace detail
+
+}  // namespace mq::engine
