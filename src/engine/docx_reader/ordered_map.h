@@ -37,11 +37,13 @@ public:
     // The entry for `key`, or end() when there is none.
     template <class Key>
     iterator find(const Key& key) {
-        return std::find_if(items_.begin(), items_.end(), [&](const value_type& e) { return e.first == key; });
+        return std::find_if(items_.begin(), items_.end(),
+                            [&](const value_type& e) { return e.first == key; });
     }
     template <class Key>
     const_iterator find(const Key& key) const {
-        return std::find_if(items_.begin(), items_.end(), [&](const value_type& e) { return e.first == key; });
+        return std::find_if(items_.begin(), items_.end(),
+                            [&](const value_type& e) { return e.first == key; });
     }
     template <class Key>
     bool contains(const Key& key) const {

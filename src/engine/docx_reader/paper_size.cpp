@@ -23,7 +23,8 @@ std::optional<std::string> identify_paper_size(std::optional<double> width_in,
     if (!width_in || !height_in) return std::nullopt;
     const auto [shorter, longer] = normalize_paper_dims(*width_in, *height_in);
     for (const auto& row : PAPER_SIZES) {
-        if (std::fabs(shorter - row.width_in) <= PAPER_TOL_IN && std::fabs(longer - row.height_in) <= PAPER_TOL_IN) {
+        if (std::fabs(shorter - row.width_in) <= PAPER_TOL_IN &&
+            std::fabs(longer - row.height_in) <= PAPER_TOL_IN) {
             return std::string(row.name);
         }
     }

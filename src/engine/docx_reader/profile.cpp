@@ -2,6 +2,14 @@
 
 namespace mq::engine {
 
+Map HeadingFormatSample::to_dict() const {
+    Map out;
+    visit_fields(*this, [&](const char* name, const auto& field) {
+        out.set(Value(name), field ? Value(*field) : Value());
+    });
+    return out;
+}
+
 std::string cannot_read_message(std::string_view cause) {
     std::string msg = "Cannot read the Word document: ";
     msg += cause;

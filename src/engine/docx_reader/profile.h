@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "core/errors.h"
+#include "core/value.h"
 #include "engine/docx_reader/ordered_map.h"
 #include "engine/docx_reader/sampler_records.h"
 
@@ -52,6 +53,10 @@ struct HeadingFormatSample {
     std::optional<double> space_after_pt;
     std::optional<double> line_spacing;
 
+    // The plain per-level mapping a target keeps: all thirteen keys in
+    // declaration order, an absent value as none.
+    Map to_dict() const;
+
     friend bool operator==(const HeadingFormatSample&, const HeadingFormatSample&) = default;
 };
 
@@ -74,11 +79,11 @@ void visit_fields(Self& r, F&& f) {
 
 // The page number found in the headers and footers.
 struct PageNumberInfo {
-    bool has_field = false;              // a page-number field
-    bool has_static = false;             // a typed page number without a field
+    bool has_field = false;                // a page-number field
+    bool has_static = false;               // a typed page number without a field
     std::optional<std::string> location;   // "header" or "footer"
     std::optional<std::string> alignment;  // effective alignment word ("both" for justified)
-    std::string static_text;             // text of the paragraph with the typed number
+    std::string static_text;               // text of the paragraph with the typed number
 
     // True when either kind of page number was found.
     bool present() const noexcept { return has_field || has_static; }
@@ -106,10 +111,10 @@ void visit_fields(Self& r, F&& f) {
 
 // A body paragraph of 50 words or more; the fixer decides which are quotes.
 struct BlockQuoteCandidate {
-    int idx = 0;                          // body paragraph index
-    int words = 0;                        // pieces of the text split at white space
+    int idx = 0;                           // body paragraph index
+    int words = 0;                         // pieces of the text split at white space
     std::optional<double> left_indent_in;  // paragraph, else style, else base format
-    bool has_quote = false;               // opens with a quotation mark and closes one later
+    bool has_quote = false;                // opens with a quotation mark and closes one later
 
     friend bool operator==(const BlockQuoteCandidate&, const BlockQuoteCandidate&) = default;
 };

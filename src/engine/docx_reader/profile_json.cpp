@@ -10,7 +10,9 @@ namespace {
 using nlohmann::ordered_json;
 
 template <class T>
-concept Record = requires(const T& r) { visit_fields(r, [](const char*, const auto&) {}); };
+concept Record = requires(const T& r) {
+    visit_fields(r, [](const char*, const auto&) {});
+};
 
 template <class T>
 ordered_json to_json_value(const T& v);
@@ -37,7 +39,10 @@ ordered_json to_json_value(const T& v) {
         return ordered_json(v);
     } else if constexpr (Record<T>) {
         return record_to_json(v);
-    } else if constexpr (requires { typename T::value_type; v.has_value(); }) {
+    } else if constexpr (requires {
+                             typename T::value_type;
+                             v.has_value();
+                         }) {
         return v ? to_json_value(*v) : ordered_json(nullptr);
     } else if constexpr (std::is_same_v<T, std::vector<bool>>) {
         ordered_json out = ordered_json::array();

@@ -25,13 +25,13 @@ concept SelfOf = std::same_as<std::remove_const_t<Self>, T>;
 
 // The space between one body table and the text next to it.
 struct TableGapSample {
-    int index = 0;                       // 1 for the first body table
-    std::optional<double> before_pt;     // gap above, points
-    bool before_blank = false;           // a blank line already separates
-    std::optional<double> after_pt;      // gap below, points
-    bool after_blank = false;            // a blank line or a table note follows
-    bool before_same_page = false;       // false when the element above starts a new page
-    bool after_same_page = false;        // false when the element below starts a new page
+    int index = 0;                    // 1 for the first body table
+    std::optional<double> before_pt;  // gap above, points
+    bool before_blank = false;        // a blank line already separates
+    std::optional<double> after_pt;   // gap below, points
+    bool after_blank = false;         // a blank line or a table note follows
+    bool before_same_page = false;    // false when the element above starts a new page
+    bool after_same_page = false;     // false when the element below starts a new page
     friend bool operator==(const TableGapSample&, const TableGapSample&) = default;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/docx_reader/soft_breaks.h"
 
 #include "docx/schema_order.h"
+#include "docx/values.h"
 
 namespace mq::engine {
 
@@ -9,18 +10,11 @@ using docx::w;
 
 namespace detail {
 
-bool is_soft_break(const Element& el) {
-    if (el.is(w("cr"))) return true;
-    if (!el.is(w("br"))) return false;
-    const auto type = el.attr(w("type"));
-    return !type || *type == "textWrapping";
-}
-
 std::vector<std::vector<Element>> run_pieces(const Element& run) {
     std::vector<std::vector<Element>> pieces(1);
     for (const Element& child : run.all_children()) {
         if (child.is(w("rPr"))) continue;
-        if (is_soft_break(child)) {
+        if (docx::is_soft_break(child)) {
             pieces.emplace_back();
             continue;
         }
@@ -40,15 +34,18 @@ Element new_run(const Element& like_run, const std::vector<Element>& children) {
 
 namespace {
 
+bool has_soft_break_child(const Element& el) {
+    for (const Element& child : el.children()) {
+        if (docx::is_soft_break(child)) return true;
+    }
+    return false;
+}
+
 // True when a direct child, or a direct child of a direct run, is a soft break.
 bool has_top_level_soft_break(const Element& p) {
     for (const Element& child : p.children()) {
-        if (detail::is_soft_break(child)) return true;
-        if (child.is(w("r"))) {
-            for (const Element& grand : child.children()) {
-                if (detail::is_soft_break(grand)) return true;
-            }
-        }
+        if (docx::is_soft_break(child)) return true;
+        if (child.is(w("r")) && has_soft_break_child(child)) return true;
     }
     return false;
 }
@@ -58,16 +55,12 @@ std::vector<std::vector<Element>> build_lines(const Element& p) {
     std::vector<std::vector<Element>> lines(1);
     for (const Element& child : p.all_children()) {
         if (child.is(w("pPr"))) continue;
-        if (detail::is_soft_break(child)) {
+        if (docx::is_soft_break(child)) {
             lines.emplace_back();
             continue;
         }
-        if (child.is(w("r"))) {
-            auto pieces = detail::run_pieces(child);
-            if (pieces.size() == 1) {
-                lines.back().push_back(child.deep_copy());
-                continue;
-            }
+        if (child.is(w("r")) && has_soft_break_child(child)) {
+            const auto pieces = detail::run_pieces(child);
             for (std::size_t i = 0; i < pieces.size(); ++i) {
                 if (i > 0) lines.emplace_back();
                 if (!pieces[i].empty()) lines.back().push_back(detail::new_run(child, pieces[i]));
@@ -121,6 +114,53 @@ int split_paragraph_on_soft_breaks(Element p) {
         last_ppr.insert_ordered(sect_pr, docx::order::ppr());
     }
     return static_cast<int>(lines.size()) - 1;
+}
+
+int split_paragraph_on_soft_breaks(const docx::Paragraph& para) {
+    return split_paragraph_on_soft_breaks(para.element());
+}
+
+namespace {
+
+int split_each(const std::vector<docx::Paragraph>& targets) {
+    int total = 0;
+    for (const auto& para : targets) {
+        try {
+            total += split_paragraph_on_soft_breaks(para);
+        } catch (const std::exception&) {
+            // This paragraph stays as it was; the pass goes on.
+        }
+    }
+    return total;
+}
+
+}  // namespace
+
+int split_body_soft_breaks(docx::Document& doc) {
+    std::vector<docx::Paragraph> snapshot;
+    try {
+        snapshot = doc.paragraphs();
+    } catch (const std::exception&) {
+        return 0;
+    }
+    return split_each(snapshot);
+}
+
+int split_reference_soft_breaks(docx::Document& doc, const ReferenceEntryLocator& entries_of) {
+    std::vector<int> entries;
+    try {
+        entries = entries_of(doc.paragraphs());
+    } catch (const std::exception&) {
+        return 0;
+    }
+    if (entries.empty()) return 0;
+    const auto paras = doc.paragraphs();
+    std::vector<docx::Paragraph> targets;
+    for (int i : entries) {
+        if (i >= 0 && static_cast<std::size_t>(i) < paras.size())
+            targets.push_back(paras[static_cast<std::size_t>(i)]);
+    }
+    return split_each(targets);
 }
 
 }  // namespace mq::engine

@@ -25,6 +25,8 @@
 #include <optional>
 #include <vector>
 
+#include "docx/document.h"
+#include "docx/paragraph.h"
 #include "docx/xml.h"
 
 namespace mq::engine {
@@ -35,11 +37,25 @@ namespace mq::engine {
 // it as siblings, in line order. Catches nothing; an error while building the
 // lines leaves the paragraph as it was.
 int split_paragraph_on_soft_breaks(docx::Element p);
+int split_paragraph_on_soft_breaks(const docx::Paragraph& para);
+
+// The body pass: splits every paragraph of the body paragraph list (a
+// snapshot; the new paragraphs are not visited). Paragraphs in tables,
+// content controls, text boxes, headers, footers and notes are never split.
+// Returns the number of paragraphs added; 0 when the list cannot be taken.
+// An error in one paragraph skips that paragraph only.
+int split_body_soft_breaks(docx::Document& doc);
+
+// Gives the indices of the reference-list entries in a body paragraph list.
+using ReferenceEntryLocator = std::function<std::vector<int>(const std::vector<docx::Paragraph>&)>;
+
+// The reference pass: splits only the paragraphs at the entry indices that
+// `entries_of` finds (the heading is not split). All targets are selected
+// before the first split, so the indices stay valid. Returns the number of
+// paragraphs added; 0 when the locator fails or finds no entry.
+int split_reference_soft_breaks(docx::Document& doc, const ReferenceEntryLocator& entries_of);
 
 namespace detail {
-
-// True for "w:cr" and for a "w:br" whose "w:type" is absent or "textWrapping".
-bool is_soft_break(const docx::Element& el);
 
 // The content of a run cut at its soft breaks: k + 1 lists of deep copies for
 // a run with k soft breaks; "w:rPr" and the breaks themselves are in none.

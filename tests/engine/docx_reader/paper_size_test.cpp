@@ -26,11 +26,11 @@ TEST(PaperSizes, IdentifyAnyOrientationWithinTolerance) {
     };
     const Case cases[] = {
         {8.5, 11.0, "Letter"},
-        {11.0, 8.5, "Letter"},      // landscape
+        {11.0, 8.5, "Letter"},  // landscape
         {8.268, 11.693, "A4"},
-        {11.69, 8.27, "A4"},        // landscape A4
-        {8.55, 11.0, "Letter"},     // inside the tolerance
-        {8.56, 11.0, std::nullopt}, // just outside
+        {11.69, 8.27, "A4"},         // landscape A4
+        {8.55, 11.0, "Letter"},      // inside the tolerance
+        {8.56, 11.0, std::nullopt},  // just outside
         {5.83, 8.27, "A5"},
         {8.5, 14.0, "Legal"},
         {7.0, 10.0, std::nullopt},

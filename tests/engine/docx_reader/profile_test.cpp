@@ -108,9 +108,27 @@ TEST(HeadingFormatSample, ThirteenKeysAllAbsentByDefault) {
         keys.push_back(k);
         EXPECT_TRUE(v.is_null()) << k;
     }
-    EXPECT_EQ(keys, (std::vector<std::string>{"alignment", "bold", "italic", "indent", "indent_in", "font_family",
-                                              "size_pt", "number_prefix", "uppercase", "page_break_before",
-                                              "space_before_pt", "space_after_pt", "line_spacing"}));
+    EXPECT_EQ(keys,
+              (std::vector<std::string>{"alignment", "bold", "italic", "indent", "indent_in", "font_family",
+                                        "size_pt", "number_prefix", "uppercase", "page_break_before",
+                                        "space_before_pt", "space_after_pt", "line_spacing"}));
+}
+
+TEST(HeadingFormatSample, ToDictKeepsAllKeysAndKinds) {
+    HeadingFormatSample s;
+    s.alignment = "center";
+    s.bold = false;
+    s.size_pt = 14.0;
+    const Map d = s.to_dict();
+    ASSERT_EQ(d.size(), 13u);
+    EXPECT_EQ(d.entries().front().first, Value("alignment"));
+    EXPECT_EQ(d.entries().back().first, Value("line_spacing"));
+    EXPECT_EQ(*d.find("alignment"), Value("center"));
+    ASSERT_TRUE(d.find("bold")->is_bool());  // false stays false, not none
+    EXPECT_EQ(*d.find("bold"), Value(false));
+    EXPECT_TRUE(d.find("size_pt")->is_float());
+    EXPECT_TRUE(d.find("italic")->is_none());
+    EXPECT_TRUE(HeadingFormatSample{}.to_dict().find("number_prefix")->is_none());
 }
 
 TEST(PageNumberInfo, PresentWhenEitherKindWasFound) {
@@ -124,11 +142,13 @@ TEST(PageNumberInfo, PresentWhenEitherKindWasFound) {
 }
 
 TEST(DocxReadError, MessagesKindAndCause) {
-    EXPECT_EQ(cannot_read_message("File is not a zip file"),
-              "Cannot read the Word document: File is not a zip file (make sure it is a .docx file, not corrupted, "
-              "and not encrypted)");
-    EXPECT_EQ(cannot_parse_message(""),
-              "Cannot parse the Word document content:  (the document may be protected or structurally corrupted)");
+    EXPECT_EQ(
+        cannot_read_message("File is not a zip file"),
+        "Cannot read the Word document: File is not a zip file (make sure it is a .docx file, not corrupted, "
+        "and not encrypted)");
+    EXPECT_EQ(
+        cannot_parse_message(""),
+        "Cannot parse the Word document content:  (the document may be protected or structurally corrupted)");
     const DocxReadError err(cannot_read_message("x"), std::make_exception_ptr(std::runtime_error("x")));
     EXPECT_STREQ(err.kind(), "DocxReadError");
     EXPECT_EQ(kind_name(err), "DocxReadError");

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "docx/document.h"
 #include "docx/qname.h"
 #include "docx/xml.h"
+#include "support/docx_builder.h"
 
 namespace mq::engine {
 namespace {
@@ -16,8 +19,8 @@ using docx::w;
 
 // A body holding the given paragraphs, parsed on its own.
 docx::XmlDocument body_of(const std::string& inner) {
-    return docx::XmlDocument::parse(std::string("<w:body xmlns:w=\"") + std::string(docx::ns::w) + "\">" + inner +
-                                    "</w:body>");
+    return docx::XmlDocument::parse(std::string("<w:body xmlns:w=\"") + std::string(docx::ns::w) + "\">" +
+                                    inner + "</w:body>");
 }
 
 std::vector<std::string> body_children(const docx::XmlDocument& doc) {
@@ -54,29 +57,48 @@ const SplitCase SPLIT_CASES[] = {
      1,
      {R"(<w:p><w:pPr><w:pStyle w:val="Normal"/></w:pPr><w:r><w:t>Method</w:t></w:r></w:p>)",
       R"(<w:p><w:pPr><w:pStyle w:val="Normal"/></w:pPr><w:r><w:t>We asked.</w:t></w:r></w:p>)"}},
-    {"LeadingBreakLeavesEmptyFirstParagraph", R"(<w:p><w:pPr/><w:r><w:br/><w:t>A</w:t></w:r></w:p>)", 1,
+    {"LeadingBreakLeavesEmptyFirstParagraph",
+     R"(<w:p><w:pPr/><w:r><w:br/><w:t>A</w:t></w:r></w:p>)",
+     1,
      {R"(<w:p><w:pPr/></w:p>)", R"(<w:p><w:pPr/><w:r><w:t>A</w:t></w:r></w:p>)"}},
     {"TrailingAndDoubleBreaksGiveEmptyParagraphs",
-     R"(<w:p><w:r><w:t>A</w:t><w:br/><w:br/><w:t>B</w:t><w:br/></w:r></w:p>)", 3,
-     {R"(<w:p><w:r><w:t>A</w:t></w:r></w:p>)", R"(<w:p/>)", R"(<w:p><w:r><w:t>B</w:t></w:r></w:p>)", R"(<w:p/>)"}},
+     R"(<w:p><w:r><w:t>A</w:t><w:br/><w:br/><w:t>B</w:t><w:br/></w:r></w:p>)",
+     3,
+     {R"(<w:p><w:r><w:t>A</w:t></w:r></w:p>)", R"(<w:p/>)", R"(<w:p><w:r><w:t>B</w:t></w:r></w:p>)",
+      R"(<w:p/>)"}},
     {"CutRunKeepsItsPropertiesButNotItsAttributes",
      R"(<w:p><w:r w:rsidR="00AB"><w:rPr><w:b/></w:rPr><w:t>One</w:t><w:br/><w:t>Two</w:t></w:r><w:r w:rsidR="00CD"><w:t>!</w:t></w:r></w:p>)",
      1,
      {R"(<w:p><w:r><w:rPr><w:b/></w:rPr><w:t>One</w:t></w:r></w:p>)",
       R"(<w:p><w:r><w:rPr><w:b/></w:rPr><w:t>Two</w:t></w:r><w:r w:rsidR="00CD"><w:t>!</w:t></w:r></w:p>)"}},
-    {"RunOfOnlyABreakLeavesNoRun", R"(<w:p><w:r><w:t>A</w:t></w:r><w:r><w:rPr><w:i/></w:rPr><w:br/></w:r><w:r><w:t>B</w:t></w:r></w:p>)",
-     1, {R"(<w:p><w:r><w:t>A</w:t></w:r></w:p>)", R"(<w:p><w:r><w:t>B</w:t></w:r></w:p>)"}},
-    {"PageAndColumnBreaksAreNoBoundaries",
-     R"(<w:p><w:r><w:t>A</w:t><w:br w:type="page"/><w:t>B</w:t><w:br w:type="column"/></w:r></w:p>)", 0, {}},
-    {"TextWrappingWithClearSplits", R"(<w:p><w:r><w:t>A</w:t><w:br w:type="textWrapping" w:clear="all"/><w:t>B</w:t></w:r></w:p>)",
-     1, {R"(<w:p><w:r><w:t>A</w:t></w:r></w:p>)", R"(<w:p><w:r><w:t>B</w:t></w:r></w:p>)"}},
-    {"TypeIsCaseSensitive", R"(<w:p><w:r><w:t>A</w:t><w:br w:type="TextWrapping"/><w:t>B</w:t></w:r></w:p>)", 0, {}},
-    {"CarriageReturnSplits", R"(<w:p><w:r><w:t>A</w:t><w:cr/><w:t>B</w:t></w:r></w:p>)", 1,
+    {"RunOfOnlyABreakLeavesNoRun",
+     R"(<w:p><w:r><w:t>A</w:t></w:r><w:r><w:rPr><w:i/></w:rPr><w:br/></w:r><w:r><w:t>B</w:t></w:r></w:p>)",
+     1,
      {R"(<w:p><w:r><w:t>A</w:t></w:r></w:p>)", R"(<w:p><w:r><w:t>B</w:t></w:r></w:p>)"}},
-    {"DirectBreakChildOfTheParagraphSplits", R"(<w:p><w:r><w:t>A</w:t></w:r><w:br/><w:r><w:t>B</w:t></w:r></w:p>)", 1,
+    {"PageAndColumnBreaksAreNoBoundaries",
+     R"(<w:p><w:r><w:t>A</w:t><w:br w:type="page"/><w:t>B</w:t><w:br w:type="column"/></w:r></w:p>)",
+     0,
+     {}},
+    {"TextWrappingWithClearSplits",
+     R"(<w:p><w:r><w:t>A</w:t><w:br w:type="textWrapping" w:clear="all"/><w:t>B</w:t></w:r></w:p>)",
+     1,
+     {R"(<w:p><w:r><w:t>A</w:t></w:r></w:p>)", R"(<w:p><w:r><w:t>B</w:t></w:r></w:p>)"}},
+    {"TypeIsCaseSensitive",
+     R"(<w:p><w:r><w:t>A</w:t><w:br w:type="TextWrapping"/><w:t>B</w:t></w:r></w:p>)",
+     0,
+     {}},
+    {"CarriageReturnSplits",
+     R"(<w:p><w:r><w:t>A</w:t><w:cr/><w:t>B</w:t></w:r></w:p>)",
+     1,
+     {R"(<w:p><w:r><w:t>A</w:t></w:r></w:p>)", R"(<w:p><w:r><w:t>B</w:t></w:r></w:p>)"}},
+    {"DirectBreakChildOfTheParagraphSplits",
+     R"(<w:p><w:r><w:t>A</w:t></w:r><w:br/><w:r><w:t>B</w:t></w:r></w:p>)",
+     1,
      {R"(<w:p><w:r><w:t>A</w:t></w:r></w:p>)", R"(<w:p><w:r><w:t>B</w:t></w:r></w:p>)"}},
     {"BreakInsideHyperlinkDoesNotSplit",
-     R"(<w:p><w:hyperlink><w:r><w:t>A</w:t><w:br/><w:t>B</w:t></w:r></w:hyperlink></w:p>)", 0, {}},
+     R"(<w:p><w:hyperlink><w:r><w:t>A</w:t><w:br/><w:t>B</w:t></w:r></w:hyperlink></w:p>)",
+     0,
+     {}},
     {"HyperlinkMovesWholeIntoItsLine",
      R"(<w:p><w:r><w:t>A</w:t><w:br/></w:r><w:hyperlink><w:r><w:t>x</w:t><w:br/><w:t>y</w:t></w:r></w:hyperlink></w:p>)",
      1,
@@ -97,7 +119,9 @@ const SplitCase SPLIT_CASES[] = {
      1,
      {R"(<w:p><w:pPr><w:jc w:val="center"/></w:pPr><w:r><w:t>A</w:t></w:r></w:p>)",
       R"(<w:p><w:pPr><w:jc w:val="center"/><w:sectPr><w:cols w:num="2"/></w:sectPr></w:pPr><w:r><w:t>B</w:t></w:r></w:p>)"}},
-    {"XmlCommentsAreCopiedLikeOtherChildren", R"(<w:p><w:r><w:t>A</w:t><w:br/><!--c--><w:t>B</w:t></w:r></w:p>)", 1,
+    {"XmlCommentsAreCopiedLikeOtherChildren",
+     R"(<w:p><w:r><w:t>A</w:t><w:br/><!--c--><w:t>B</w:t></w:r></w:p>)",
+     1,
      {R"(<w:p><w:r><w:t>A</w:t></w:r></w:p>)", R"(<w:p><w:r><!--c--><w:t>B</w:t></w:r></w:p>)"}},
 };
 
@@ -116,6 +140,48 @@ TEST(SoftBreakSplit, ParagraphWithoutParentIsLeftAlone) {
     // The root element's parent is the document node, not an element.
     EXPECT_EQ(split_paragraph_on_soft_breaks(doc.root()), 0);
     EXPECT_EQ(split_paragraph_on_soft_breaks(docx::Element{}), 0);
+}
+
+std::vector<std::string> texts_of(const docx::Document& doc) {
+    std::vector<std::string> out;
+    for (const auto& p : doc.paragraphs()) out.push_back(p.text());
+    return out;
+}
+
+constexpr const char* GLUED_REFERENCES =
+    "<w:p><w:r><w:t>Intro</w:t><w:br/><w:t>text</w:t></w:r></w:p>"
+    "<w:tbl><w:tr><w:tc><w:p><w:r><w:t>cell</w:t><w:br/><w:t>line</w:t></w:r></w:p></w:tc></w:tr></w:tbl>"
+    "<w:sdt><w:sdtContent><w:p><w:r><w:t>sdt</w:t><w:br/><w:t>line</w:t></w:r></w:p></w:sdtContent></w:sdt>"
+    "<w:p><w:r><w:t>References</w:t></w:r></w:p>"
+    "<w:p><w:r><w:t>A</w:t><w:br/><w:t>B</w:t><w:br/><w:t>C</w:t></w:r></w:p>";
+
+TEST(SoftBreakPasses, BodyPassSplitsBodyParagraphsOnlyAndOnce) {
+    auto doc = docx::Document::open_bytes(testing::DocxBuilder().body(GLUED_REFERENCES).bytes());
+    EXPECT_EQ(split_body_soft_breaks(doc), 3);
+    EXPECT_EQ(texts_of(doc), (std::vector<std::string>{"Intro", "text", "References", "A", "B", "C"}));
+    // The table cell and the content control keep their breaks.
+    const auto cell = doc.tables().at(0).element().descendants(w("p")).at(0);
+    EXPECT_EQ(cell.descendants(w("br")).size(), 1u);
+    EXPECT_EQ(split_body_soft_breaks(doc), 0);
+}
+
+TEST(SoftBreakPasses, ReferencePassSplitsOnlyTheEntries) {
+    auto doc = docx::Document::open_bytes(testing::DocxBuilder().body(GLUED_REFERENCES).bytes());
+    // Heading at 1, entry at 2; an index past the end is skipped.
+    const ReferenceEntryLocator locator = [](const std::vector<docx::Paragraph>& paras) {
+        EXPECT_EQ(paras.size(), 3u);
+        return std::vector<int>{2, 7};
+    };
+    EXPECT_EQ(split_reference_soft_breaks(doc, locator), 2);
+    EXPECT_EQ(texts_of(doc), (std::vector<std::string>{"Intro\ntext", "References", "A", "B", "C"}));
+
+    const ReferenceEntryLocator failing = [](const std::vector<docx::Paragraph>&) -> std::vector<int> {
+        throw std::runtime_error("locator");
+    };
+    EXPECT_EQ(split_reference_soft_breaks(doc, failing), 0);
+    const ReferenceEntryLocator none = [](const std::vector<docx::Paragraph>&) { return std::vector<int>{}; };
+    EXPECT_EQ(split_reference_soft_breaks(doc, none), 0);
+    EXPECT_EQ(texts_of(doc).size(), 5u);
 }
 
 }  // namespace

@@ -1,0 +1,125 @@
+#include "engine/docx_reader/section_geometry.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "core/numbers.h"
+#include "core/text.h"
+#include "docx/qname.h"
+#include "docx/units.h"
+#include "engine/docx_reader/paper_size.h"
+
+namespace mq::engine::detail {
+
+using docx::Element;
+using docx::w;
+
+namespace {
+
+bool ends_with_unit(std::string_view s, std::string_view unit) {
+    return s.size() >= 2 && text::ascii_lower(s.substr(s.size() - 2)) == unit;
+}
+
+// A layer length in inches, 3 decimals.
+std::optional<double> inch(std::optional<docx::Emu> length) {
+    if (!length) return std::nullopt;
+    return docx::to_inches_rounded(*length, 3);
+}
+
+}  // namespace
+
+std::optional<double> twips_to_inch(const std::optional<std::string>& raw) {
+    if (!raw) return std::nullopt;
+    const std::string s = text::strip(*raw);
+    std::optional<double> inches;
+    if (ends_with_unit(s, "pt")) {
+        if (auto v = parse_float(std::string_view(s).substr(0, s.size() - 2))) inches = *v / 72.0;
+    } else if (ends_with_unit(s, "in")) {
+        inches = parse_float(std::string_view(s).substr(0, s.size() - 2));
+    } else if (auto v = parse_float(s)) {
+        inches = *v / 1440.0;
+    }
+    if (!inches) return std::nullopt;
+    return round_to(*inches, 4);
+}
+
+OrderedMap<std::string, std::string> sect_attr(const Element& sect_pr, docx::QName tag) {
+    OrderedMap<std::string, std::string> out;
+    const Element child = sect_pr.child(tag);
+    if (!child) return out;
+    for (auto& [name, value] : child.attributes()) out[name] = value;
+    return out;
+}
+
+namespace {
+
+int columns_of(const std::optional<std::string>& num) {
+    if (!num) return 1;
+    const auto n = parse_int(*num);
+    return n ? static_cast<int>(std::clamp<std::int64_t>(*n, 1, 1 << 30)) : 1;
+}
+
+}  // namespace
+
+int sect_columns(const Element& sect_pr) {
+    const auto attrs = sect_attr(sect_pr, w("cols"));
+    const auto it = attrs.find("num");
+    return columns_of(it == attrs.end() ? std::nullopt : std::optional<std::string>(it->second));
+}
+
+int section_columns(const docx::Section& section) {
+    try {
+        return columns_of(section.element().child(w("cols")).attr(w("num")));
+    } catch (const std::exception&) {
+        return 1;
+    }
+}
+
+std::optional<std::string> section_paper_size(const docx::Section& section) {
+    try {
+        const auto width = section.page_width();
+        const auto height = section.page_height();
+        if (!width || !height) return std::nullopt;
+        return identify_paper_size(inch(width), inch(height));
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+std::vector<std::pair<Element, int>> body_sections(const docx::Document& doc) {
+    Element body;
+    try {
+        body = doc.body();
+    } catch (const std::exception&) {
+        return {};
+    }
+    std::vector<std::pair<Element, int>> records;
+    int pending = 0;
+    for (const Element& child : body.children()) {
+        if (child.is(w("p"))) {
+            ++pending;
+            if (Element sect_pr = child.child(w("pPr")).child(w("sectPr"))) {
+                records.emplace_back(sect_pr, pending);
+                pending = 0;
+            }
+        } else if (child.is(w("tbl"))) {
+            ++pending;
+        } else if (child.is(w("sectPr"))) {
+            records.emplace_back(child, pending);
+            pending = 0;
+        }
+    }
+    return records;
+}
+
+Element body_section(const docx::Document& doc) {
+    const auto records = body_sections(doc);
+    if (records.empty()) return {};
+    const std::pair<Element, int>* best = &records.front();
+    for (const auto& record : records) {
+        if (record.second >= best->second) best = &record;
+    }
+    return best->second > 0 ? best->first : Element{};
+}
+
+}  // namespace mq::engine::detail

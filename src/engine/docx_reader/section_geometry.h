@@ -1,0 +1,60 @@
+// Section geometry: the read-only operations the page-setup step uses to read
+// margins, page size and columns of a section, and to pick the body section.
+//
+// Values come in two forms. Through the document-object layer they are EMU
+// lengths. As raw "w:sectPr" attribute text they are twips ("1440"), or a
+// number with a "pt" or "in" unit ("54pt", written by Strict packages);
+// twips_to_inch reads that text with 4 decimals. No value is inherited from
+// another section: a missing child or attribute gives the reader's fallback.
+//
+// WordprocessingML marks only where a section ends, so the blocks of each
+// section are counted in one pass over the body:
+//   <w:p/> <w:p><w:pPr><w:sectPr/></w:pPr></w:p> <w:tbl/> <w:p/> <w:sectPr/>
+//   -> (first sectPr, 2 blocks), (body sectPr, 2 blocks)
+// The body section is the one with most blocks, ties to the later one.
+// Internal names of the module live in mq::engine::detail.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "docx/document.h"
+#include "docx/section.h"
+#include "docx/xml.h"
+#include "engine/docx_reader/ordered_map.h"
+
+namespace mq::engine::detail {
+
+// Attribute text in twips, or with a "pt" / "in" unit (any letter case, white
+// space allowed), as inches rounded to 4 decimals; absent for absent text and
+// for text of any other form ("2.54cm", "", a word).
+std::optional<double> twips_to_inch(const std::optional<std::string>& raw);
+
+// The attributes of the first child `tag` of `sect_pr` by local name
+// (namespace removed) with their text unchanged; empty when there is none.
+OrderedMap<std::string, std::string> sect_attr(const docx::Element& sect_pr, docx::QName tag);
+
+// max(1, "num" of "w:cols"); 1 when missing or not an integer ("2.0", "x").
+int sect_columns(const docx::Element& sect_pr);
+
+// The same through the layer's section, reading "w:num" by qualified name;
+// any failure gives 1.
+int section_columns(const docx::Section& section);
+
+// The PAPER_SIZES name of the section's page, absent when a side is missing,
+// matches no size, or cannot be read.
+std::optional<std::string> section_paper_size(const docx::Section& section);
+
+// One record per section in body order: (its "w:sectPr", blocks it covers).
+// Paragraphs and tables directly in the body count as one block each; other
+// children (content controls and what they hold, bookmarks) count nothing.
+// Empty when the body cannot be reached.
+std::vector<std::pair<docx::Element, int>> body_sections(const docx::Document& doc);
+
+// The "w:sectPr" of the section covering most blocks (ties to the later
+// one); empty when there is no section or every section covers no block.
+docx::Element body_section(const docx::Document& doc);
+
+}  // namespace mq::engine::detail
