@@ -1,0 +1,35 @@
+// The AI questionnaire file: the blank questionnaire template filled in by
+// an AI assistant and handed back to the program. Its kind is told from the
+// content, never from the file name: JSON when the text is valid JSON, YAML
+// (one document, standard tags, YAML 1.1 scalars) otherwise.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/questionnaire/target_profile.h"
+
+namespace mq::engine {
+
+inline constexpr std::string_view AI_FILE_EMPTY_MESSAGE = "The AI config file is empty.";
+// Followed by the kind name of the top-level value ("list", "str", "NoneType", ...).
+inline constexpr std::string_view AI_FILE_TOP_LEVEL_MESSAGE =
+    "The top level of the AI config file must be an object (key-value pairs); got: ";
+
+// The profile that target_from_dict builds, with the source "ai_import",
+// from the top-level mapping of the UTF-8 file at `path`.
+// Errors, all passed on from the readers unless said otherwise:
+// - FileNotFoundError for a missing file;
+// - ValueError carrying the system's message for a path that cannot be read
+//   otherwise (a directory, no permission);
+// - UnicodeDecodeError (a ValueError) for bytes that are not UTF-8;
+// - ValueError AI_FILE_EMPTY_MESSAGE for an empty or blank file;
+// - ValueError carrying the YAML reader's message for a text that is
+//   neither JSON nor YAML (a syntax error, several documents, an unknown
+//   tag);
+// - ValueError AI_FILE_TOP_LEVEL_MESSAGE + kind name when the top level is
+//   not a mapping;
+// - the emptiness error of target_from_dict.
+TargetProfile target_from_ai(const std::string& path);
+
+}  // namespace mq::engine
