@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "docx/document.h"
+#include "docx/paragraph.h"
 
 namespace mq::engine::locators {
 
@@ -38,6 +39,11 @@ bool looks_like_reference_entry(std::string_view text);
 // mark (" ' “ ‘ « 「) and some later character closes one (" ' ” ’ » 」);
 // the marks need not pair up.
 bool is_quoted_paragraph(std::optional<std::string_view> text);
+
+// The reader's filter of the entries it samples: every paragraph of the
+// list counts except template guidance text; false when `i` addresses no
+// paragraph of `paras`.
+bool is_real_ref_entry(const std::vector<docx::Paragraph>& paras, int i);
 
 // The entry indices of the reference list, after splitting the entries at
 // their soft line breaks exactly as the reader does, so that checking and

@@ -159,3 +159,22 @@ TEST(ReferenceParagraphs, HeadingIsNeverSplit) {
 
 }  // namespace
 }  // namespace mq::engine::locators
+
+namespace mq::engine::locators {
+namespace {
+
+TEST(RealReferenceEntries, OnlyGuidanceTextAndBadIndicesAreLeftOut) {
+    auto doc = fixtures::open(testing::DocxBuilder().styles(fixtures::normal_style()).body(
+        fixtures::para("Smith, J. (2019). Title.") + fixtures::para("") +
+        fixtures::para("Use style: Paper Title for the heading") + fixtures::para("not an entry at all")));
+    auto paras = doc.paragraphs();
+    EXPECT_TRUE(is_real_ref_entry(paras, 0));
+    EXPECT_TRUE(is_real_ref_entry(paras, 1));  // shape and emptiness are not judged
+    EXPECT_FALSE(is_real_ref_entry(paras, 2));
+    EXPECT_TRUE(is_real_ref_entry(paras, 3));
+    EXPECT_FALSE(is_real_ref_entry(paras, 4));  // the length of the list
+    EXPECT_FALSE(is_real_ref_entry(paras, -1));
+}
+
+}  // namespace
+}  // namespace mq::engine::locators
