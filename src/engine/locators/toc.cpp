@@ -48,7 +48,8 @@ std::string style_id_of(const docx::Paragraph& para) {
 }
 
 std::optional<int> toc_entry_level(const docx::Paragraph& para) {
-    if (auto m = TOC_STYLE_ID_RE->match(style_id_of(para))) {
+    const std::string id = style_id_of(para);
+    if (auto m = TOC_STYLE_ID_RE->match(id)) {
         std::size_t pos = 0;
         std::string digit = m->str(1);
         return digit_value(text::decode_next(digit, pos));

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "docx/opc.h"
+#include "engine/locators/header_footer_parts.h"
 #include "fixtures.h"
 
 namespace mq::engine::locators {
@@ -119,6 +121,20 @@ TEST(PageNumberReading, TypedNumberAfterATabIsNotPushedRight) {
     info = read_page_number_info(doc2);
     EXPECT_TRUE(info.has_static);
     EXPECT_EQ(info.alignment, "left");
+}
+
+TEST(PageNumberReading, UnreadablePartIsSkipped) {
+    DocxBuilder b;
+    b.styles(normal_style());
+    std::string h = b.part("/word/header1.xml", std::string(docx::ctype::header), "<w:hdr><w:p>",
+                           std::string(docx::reltype::header));
+    std::string f = b.footer(para_xml(simple_field("PAGE", "1")));
+    b.body(para("x") + "<w:sectPr>" + ref("headerReference", "default", h) + ref("footerReference", "default", f) +
+           "</w:sectPr>");
+    auto doc = open(b);
+    EXPECT_THROW(part_paragraphs(iter_header_footer_parts(doc).at(0).part), std::exception);
+    EXPECT_EQ(read_page_number_info(doc).location, "footer");
+    EXPECT_EQ(read_header_footer_info(doc), (HeaderFooterInfo{"", true, false}));
 }
 
 TEST(RunningHead, MainHeadersOnlyWithoutFieldResults) {

@@ -27,6 +27,7 @@ TEST(TemplateBoilerplateText, WholeCuePhrasesOnly) {
         {"Identify applicable funding agency here. If none, delete this.", true},
         {"Names of authors are not captured in Xplore.", true},
         {"the organization named above", false},
+        {"Type your title here", false},   // generic placeholder wording is not one of the cues
         {"name of  organization", false},  // double space inside the cue
         {"given name\nsurname", false},
         {"We thank the given reviewers.", false},
