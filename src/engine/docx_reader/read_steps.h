@@ -34,13 +34,11 @@ namespace mq::engine::steps {
 
 // The base values of the style "Normal": font name, size in points (1
 // decimal) and paragraph format, the last fallback of the later formatting
-// reads; and the size text inherits from the document defaults.
+// reads. (Sizes that text inherits come from StyleCache.)
 struct BaseStyle {
     std::optional<std::string> doc_default_font;
     std::optional<double> doc_default_size;
     std::optional<docx::ParagraphFormat> doc_pf;
-    // w:docDefaults/w:rPrDefault size in points, 1 decimal.
-    std::optional<double> doc_default_run_size;
 
     // doc_pf, or an empty format (which the formatting reads take as none).
     docx::ParagraphFormat pf() const { return doc_pf.value_or(docx::ParagraphFormat()); }

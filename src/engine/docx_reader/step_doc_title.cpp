@@ -31,7 +31,8 @@ constexpr int BLOCK_QUOTE_MIN_WORDS = 50;
 // The title-page title counts as a title when it is centred (its own or its
 // style's w:jc) or its style names a paper title.
 bool is_title_like(const docx::Paragraph& para) {
-    if (formatting::align_word(formatting::pf_alignment(para, docx::ParagraphFormat())) == "center") return true;
+    if (formatting::align_word(formatting::pf_alignment(para, docx::ParagraphFormat())) == "center")
+        return true;
     std::optional<std::string> name;
     std::string key;
     if (const auto style = para.style()) {

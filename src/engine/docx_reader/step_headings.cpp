@@ -49,7 +49,8 @@ std::map<int, HeadingFormatSample> pseudo_pass(docx::Document& doc, const Refere
     std::vector<docx::Paragraph> candidates;
     for (std::size_t i = 0; i < refs.paras.size(); ++i)
         if (!refs.heading_level(i)) candidates.push_back(refs.paras[i]);
-    const formatting::LevelMap pseudo = formatting::structural_heading_map(candidates, std::nullopt, excluded);
+    const formatting::LevelMap pseudo =
+        formatting::structural_heading_map(candidates, std::nullopt, excluded);
 
     std::map<int, docx::Paragraph> first_of_level;
     for (std::size_t i = 0; i < refs.paras.size(); ++i) {

@@ -31,8 +31,8 @@ std::string style_name_key(const docx::Paragraph& para);
 
 // Front-matter style names begin with one of these keys.
 inline constexpr std::array<std::string_view, 12> FRONT_STYLE_KEYS = {
-    "author",  "affiliation", "paper title", "papertitle", "paper subtitle", "papersubtitle",
-    "abstract", "keyword",    "index term",  "sponsor",    "cover page",     "title",
+    "author",   "affiliation", "paper title", "papertitle", "paper subtitle", "papersubtitle",
+    "abstract", "keyword",     "index term",  "sponsor",    "cover page",     "title",
 };
 
 // True when the paragraph's style name (trimmed, lower-cased) equals or

@@ -25,7 +25,7 @@ namespace mq::engine::steps {
 namespace {
 
 constexpr std::array<std::string_view, 5> REFERENCE_STYLE_NAMES = {"references", "reference", "bibliography",
-                                                                  "works cited", "workscited"};
+                                                                   "works cited", "workscited"};
 
 bool is_reference_style(const docx::Paragraph& para) {
     const std::string key = detail::style_name_key(para);
@@ -69,8 +69,8 @@ ReferenceList measure_reference_list(docx::Document& doc, DocumentProfile& prof)
     structure::ReferenceSection found = structure::find_reference_section(refs.paras);
     // The split works on the entries just located; when it adds no paragraph
     // the list and the location stay as they are.
-    const int added = split_reference_soft_breaks(
-        doc, [&](const std::vector<docx::Paragraph>&) { return found.entries; });
+    const int added =
+        split_reference_soft_breaks(doc, [&](const std::vector<docx::Paragraph>&) { return found.entries; });
     if (added > 0) {
         refs.paras = doc.paragraphs();
         found = structure::find_reference_section(refs.paras);

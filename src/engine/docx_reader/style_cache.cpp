@@ -1,9 +1,7 @@
 #include "engine/docx_reader/style_cache.h"
 
-#include <exception>
+#include <utility>
 
-#include "core/numbers.h"
-#include "docx/units.h"
 #include "engine/formatting/sizes.h"
 
 namespace mq::engine::steps {
@@ -32,15 +30,8 @@ std::optional<std::string> StyleCache::style_font_name(const docx::Paragraph& pa
     return facts_of(para).font_name;
 }
 
-std::optional<double> StyleCache::chain_size_pt(const docx::Paragraph& para) { return facts_of(para).chain_size; }
-
-double StyleCache::text_size_pt(const docx::Run& run, const docx::Paragraph& para) {
-    try {
-        if (auto own = run.font().size()) return round_to(docx::to_points(*own), 1);
-    } catch (const std::exception&) {
-        // An unreadable size counts as none.
-    }
-    return inherited_size_pt(para);
+std::optional<double> StyleCache::chain_size_pt(const docx::Paragraph& para) {
+    return facts_of(para).chain_size;
 }
 
 double StyleCache::inherited_size_pt(const docx::Paragraph& para) {

@@ -40,14 +40,10 @@ public:
     // formatting module gives it; nullopt when no style writes one.
     std::optional<double> chain_size_pt(const docx::Paragraph& para);
 
-    // w:docDefaults/w:rPrDefault size in points, 1 decimal.
-    std::optional<double> doc_default_size() const { return doc_default_size_; }
-
-    // The size a run's text renders at: its own w:sz (an unreadable one
-    // counts as none), else inherited_size_pt; points, 1 decimal.
-    double text_size_pt(const docx::Run& run, const docx::Paragraph& para);
-    // The size text of the paragraph inherits when its run writes none: the
-    // style chain, else the document defaults, else WORD_DEFAULT_SIZE_PT.
+    // The size the paragraph's text has when its run writes none: the first
+    // size along the style chain, else the document defaults
+    // (w:docDefaults/w:rPrDefault), else WORD_DEFAULT_SIZE_PT; points, 1
+    // decimal.
     double inherited_size_pt(const docx::Paragraph& para);
 
 private:

@@ -28,7 +28,8 @@ const std::string NORMAL = style("paragraph", "Normal", "Normal", "", "w:default
 
 std::string sect(const std::string& inner) { return "<w:sectPr>" + inner + "</w:sectPr>"; }
 std::string pg_mar(const std::string& top, const std::string& side = "1440") {
-    return "<w:pgMar w:top=\"" + top + "\" w:bottom=\"1440\" w:left=\"" + side + "\" w:right=\"" + side + "\"/>";
+    return "<w:pgMar w:top=\"" + top + "\" w:bottom=\"1440\" w:left=\"" + side + "\" w:right=\"" + side +
+           "\"/>";
 }
 // A paragraph ending a section with these properties.
 std::string section_end(const std::string& text, const std::string& sect_inner) {
@@ -58,9 +59,9 @@ TEST(MeasurePageSetup, WithoutAnySectionNothingIsKnown) {
 }
 
 TEST(MeasurePageSetup, LandscapeA4IsStillA4) {
-    const DocumentProfile prof =
-        profile_of(paras(1) + sect("<w:pgSz w:w=\"16838\" w:h=\"11906\" w:orient=\"landscape\"/>" + pg_mar("1440")),
-                   NORMAL);
+    const DocumentProfile prof = profile_of(
+        paras(1) + sect("<w:pgSz w:w=\"16838\" w:h=\"11906\" w:orient=\"landscape\"/>" + pg_mar("1440")),
+        NORMAL);
     EXPECT_EQ(prof.paper_size, "A4");
     EXPECT_EQ(prof.paper_width_in, 11.69);
     EXPECT_EQ(prof.paper_height_in, 8.27);
@@ -69,12 +70,11 @@ TEST(MeasurePageSetup, LandscapeA4IsStillA4) {
 TEST(MeasurePageSetup, TheBodySectionOverridesTheVote) {
     // Title (2 blocks), authors (3 blocks, three columns), body (40 blocks,
     // two columns, 1080 twips on top), closing (1 block).
-    std::string body = line("Title") +
-                       section_end("Title end", "<w:type w:val=\"continuous\"/>" + pg_mar("432")) +
-                       paras(2, "Author") +
-                       section_end("Author end", pg_mar("432") + "<w:cols w:num=\"3\"/>") + paras(39) +
-                       section_end("Body end", pg_mar("1080") + "<w:cols w:num=\"2\" w:space=\"360\"/>") +
-                       line("Closing") + sect(pg_mar("432"));
+    std::string body =
+        line("Title") + section_end("Title end", "<w:type w:val=\"continuous\"/>" + pg_mar("432")) +
+        paras(2, "Author") + section_end("Author end", pg_mar("432") + "<w:cols w:num=\"3\"/>") + paras(39) +
+        section_end("Body end", pg_mar("1080") + "<w:cols w:num=\"2\" w:space=\"360\"/>") + line("Closing") +
+        sect(pg_mar("432"));
     const DocumentProfile prof = profile_of(body, NORMAL);
     EXPECT_EQ(prof.columns, 2);
     EXPECT_EQ(prof.margins.at("top"), 0.75);
@@ -115,25 +115,25 @@ TEST(MeasurePageSetup, ABodyInAContentControlHasNoBodySection) {
 }
 
 TEST(MeasurePageSetup, AFirstSectionWithoutHeightLeavesTheHeightUnknown) {
-    const DocumentProfile prof =
-        profile_of(section_end("Cover", "<w:pgSz w:w=\"12240\"/>") + paras(1) +
-                       sect("<w:pgSz w:w=\"11906\" w:h=\"16838\"/>"),
-                   NORMAL);
+    const DocumentProfile prof = profile_of(section_end("Cover", "<w:pgSz w:w=\"12240\"/>") + paras(1) +
+                                                sect("<w:pgSz w:w=\"11906\" w:h=\"16838\"/>"),
+                                            NORMAL);
     EXPECT_EQ(prof.paper_width_in, 8.5);
     EXPECT_EQ(prof.paper_height_in, std::nullopt);
 }
 
 TEST(MeasureBody, TextSizeFollowsTheRunTheStyleChainAndTheDocumentDefaults) {
-    const std::string based_on_normal =
-        style("paragraph", "Quote", "Quote", "<w:basedOn w:val=\"Normal\"/>");
+    const std::string based_on_normal = style("paragraph", "Quote", "Quote", "<w:basedOn w:val=\"Normal\"/>");
     const struct {
         const char* name;
         std::string styles;
         std::string body;
         double size;
     } cases[] = {
-        {"document defaults", "<w:docDefaults><w:rPrDefault><w:rPr><w:sz w:val=\"24\"/></w:rPr></w:rPrDefault>"
-                              "</w:docDefaults>" + NORMAL,
+        {"document defaults",
+         "<w:docDefaults><w:rPrDefault><w:rPr><w:sz w:val=\"24\"/></w:rPr></w:rPrDefault>"
+         "</w:docDefaults>" +
+             NORMAL,
          paras(2), 12.0},
         {"base style of the paragraph style",
          style("paragraph", "Normal", "Normal", "<w:rPr><w:sz w:val=\"22\"/></w:rPr>", "w:default=\"1\"") +
@@ -156,14 +156,15 @@ TEST(MeasureBody, TableTextCountsOnlyWhenTheBodyHasNone) {
     };
     std::string body_runs;
     for (int i = 0; i < 65; ++i) body_runs += r("body ", "<w:sz w:val=\"24\"/>");
-    const DocumentProfile both = profile_of(table(80, "20") + p(body_runs + r("end.", "<w:sz w:val=\"24\"/>")), NORMAL);
+    const DocumentProfile both =
+        profile_of(table(80, "20") + p(body_runs + r("end.", "<w:sz w:val=\"24\"/>")), NORMAL);
     EXPECT_EQ(both.font_size_pt, 12.0);
     EXPECT_EQ(both.table_paragraph_count, 1);
 
-    const DocumentProfile only_table =
-        profile_of(table(3, "20") + "<w:tbl><w:tr><w:tc>" +
-                       p(r("more", "<w:rFonts w:ascii=\"Arial\"/><w:sz w:val=\"20\"/>")) + "</w:tc></w:tr></w:tbl>",
-                   NORMAL);
+    const DocumentProfile only_table = profile_of(
+        table(3, "20") + "<w:tbl><w:tr><w:tc>" +
+            p(r("more", "<w:rFonts w:ascii=\"Arial\"/><w:sz w:val=\"20\"/>")) + "</w:tc></w:tr></w:tbl>",
+        NORMAL);
     EXPECT_EQ(only_table.font_size_pt, 10.0);
     EXPECT_EQ(only_table.font_family, "Arial");
     EXPECT_TRUE(only_table.font_size_by_family.empty());
@@ -171,7 +172,8 @@ TEST(MeasureBody, TableTextCountsOnlyWhenTheBodyHasNone) {
 
 TEST(MeasureBody, SymbolFontsCountForTheFamilyOnlyWhenNothingElseIs) {
     std::string content;
-    for (int i = 0; i < 5; ++i) content += r("\xCE\xB1", "<w:rFonts w:ascii=\"Symbol\"/><w:sz w:val=\"28\"/>");
+    for (int i = 0; i < 5; ++i)
+        content += r("\xCE\xB1", "<w:rFonts w:ascii=\"Symbol\"/><w:sz w:val=\"28\"/>");
     content += r("Text of the paper.", "<w:rFonts w:ascii=\"Times New Roman\"/><w:sz w:val=\"24\"/>");
     const DocumentProfile prof = profile_of(p(content), NORMAL);
     EXPECT_EQ(prof.font_family, "Times New Roman");
@@ -190,7 +192,8 @@ TEST(MeasureBody, ParagraphsCarryingATableGapAreLeftOutOfTheSpacing) {
     };
     const std::string table = "<w:tbl><w:tr><w:tc>" + line("cell") + "</w:tc></w:tr></w:tbl>";
     // 12 pt (above the table), 0 pt, 12 pt: the last two tie, 0 pt is first.
-    const DocumentProfile prof = profile_of(spaced("240") + table + spaced("0") + line("Filler.") + spaced("240"), NORMAL);
+    const DocumentProfile prof =
+        profile_of(spaced("240") + table + spaced("0") + line("Filler.") + spaced("240"), NORMAL);
     EXPECT_EQ(prof.space_after_pt, 0.0);
     ASSERT_EQ(prof.table_gap_samples.size(), 1u);
 
@@ -200,11 +203,14 @@ TEST(MeasureBody, ParagraphsCarryingATableGapAreLeftOutOfTheSpacing) {
 }
 
 TEST(MeasureBody, IndentAlignmentAndLineSpacingOfBodyParagraphs) {
-    const DocumentProfile prof = profile_of(
-        line("First body paragraph.", "<w:spacing w:line=\"479\"/><w:ind w:left=\"720\" w:hanging=\"720\"/>") +
-            line("Second body paragraph.", "<w:spacing w:line=\"480\"/><w:ind w:left=\"720\" w:hanging=\"720\"/>") +
-            line("Exact body paragraph.", "<w:spacing w:line=\"240\" w:lineRule=\"exact\"/><w:jc w:val=\"both\"/>"),
-        NORMAL);
+    const DocumentProfile prof =
+        profile_of(line("First body paragraph.",
+                        "<w:spacing w:line=\"479\"/><w:ind w:left=\"720\" w:hanging=\"720\"/>") +
+                       line("Second body paragraph.",
+                            "<w:spacing w:line=\"480\"/><w:ind w:left=\"720\" w:hanging=\"720\"/>") +
+                       line("Exact body paragraph.",
+                            "<w:spacing w:line=\"240\" w:lineRule=\"exact\"/><w:jc w:val=\"both\"/>"),
+                   NORMAL);
     EXPECT_EQ(prof.first_line_indent_in, -0.5);
     EXPECT_EQ(prof.line_spacing, 2.0);  // 1.996 and 2.0 both count as 2.0; exact gives no sample
     EXPECT_EQ(prof.body_alignment, "left");
@@ -216,9 +222,9 @@ TEST(MeasureBody, HeadingStylesInOrderOfFirstUse) {
                                style("paragraph", "Heading2", "heading 2", "<w:basedOn w:val=\"Normal\"/>");
     const DocumentProfile prof = profile_of(
         line("Introduction", "<w:pStyle w:val=\"Heading1\"/>") + paras(1) +
-            line("Background", "<w:pStyle w:val=\"Heading2\"/>") + line("Method", "<w:pStyle w:val=\"Heading1\"/>") +
-            line("", "<w:pStyle w:val=\"Heading2\"/>") + line("References", "<w:pStyle w:val=\"Heading1\"/>") +
-            line("Doe, J. (2020). A book. Press."),
+            line("Background", "<w:pStyle w:val=\"Heading2\"/>") +
+            line("Method", "<w:pStyle w:val=\"Heading1\"/>") + line("", "<w:pStyle w:val=\"Heading2\"/>") +
+            line("References", "<w:pStyle w:val=\"Heading1\"/>") + line("Doe, J. (2020). A book. Press."),
         styles);
     const std::vector<std::string> names = {"heading 1", "heading 2"};
     EXPECT_EQ(prof.heading_styles, names);
@@ -247,14 +253,17 @@ TEST(MeasureReferences, NarrowingToEntriesInAReferenceStyle) {
 TEST(MeasureReferences, NumberingItalicAndHeadingAreWhatTheDocumentWrites) {
     const std::string styles =
         NORMAL +
-        style("paragraph", "ListBase", "List Base", "<w:pPr><w:numPr><w:numId w:val=\"3\"/></w:numPr></w:pPr>") +
+        style("paragraph", "ListBase", "List Base",
+              "<w:pPr><w:numPr><w:numId w:val=\"3\"/></w:numPr></w:pPr>") +
         style("paragraph", "RefEntry", "Ref Entry", "<w:basedOn w:val=\"ListBase\"/>") +
         style("character", "Emph", "Emphasis", "<w:rPr><w:i/></w:rPr>") +
-        style("paragraph", "Heading1", "heading 1", "<w:pPr><w:jc w:val=\"center\"/></w:pPr><w:rPr><w:b/></w:rPr>");
+        style("paragraph", "Heading1", "heading 1",
+              "<w:pPr><w:jc w:val=\"center\"/></w:pPr><w:rPr><w:b/></w:rPr>");
     const std::string body =
         line("References", "<w:pStyle w:val=\"Heading1\"/>") +
         line("Doe, J. (2020). Numbered through the base style. Press.", "<w:pStyle w:val=\"RefEntry\"/>") +
-        p(r("[2] Roe, R. (2021). Typed number, character style italic. ") + "<w:r><w:rPr><w:rStyle w:val=\"Emph\"/>"
+        p(r("[2] Roe, R. (2021). Typed number, character style italic. ") +
+          "<w:r><w:rPr><w:rStyle w:val=\"Emph\"/>"
           "</w:rPr><w:t>Title</w:t></w:r>") +
         line("Poe, E. (2019). Numbering zero still counts. Press.",
              "<w:numPr><w:ilvl w:val=\"0\"/><w:numId w:val=\"0\"/></w:numPr>");
@@ -276,7 +285,8 @@ TEST(MeasureReferenceFormat, RunSizesOutrankStyleSizesAndStyleHintsAreIgnored) {
     const std::string heading = line("References");
     const std::string entry = "Doe, J. (2020). A study of things. Press.";
 
-    const DocumentProfile from_style = profile_of(heading + line(entry, ref_style) + line(entry, ref_style), styles);
+    const DocumentProfile from_style =
+        profile_of(heading + line(entry, ref_style) + line(entry, ref_style), styles);
     EXPECT_EQ(from_style.reference_size_pt, 12.0);
 
     const DocumentProfile one_run =
@@ -284,8 +294,9 @@ TEST(MeasureReferenceFormat, RunSizesOutrankStyleSizesAndStyleHintsAreIgnored) {
     EXPECT_EQ(one_run.reference_size_pt, 10.0);
 
     const DocumentProfile hint = profile_of(
-        heading + p(r("(Reference Style)", "<w:rFonts w:ascii=\"Arial\"/><w:sz w:val=\"16\"/>") +
-                    r(entry, "<w:rFonts w:ascii=\"Garamond\"/>")) +
+        heading +
+            p(r("(Reference Style)", "<w:rFonts w:ascii=\"Arial\"/><w:sz w:val=\"16\"/>") +
+              r(entry, "<w:rFonts w:ascii=\"Garamond\"/>")) +
             p(r("(2020)", "<w:rFonts w:ascii=\"Calibri\"/>") + r(entry, "<w:rFonts w:ascii=\"Garamond\"/>")),
         styles);
     EXPECT_EQ(hint.reference_font_family, "Garamond");
@@ -308,11 +319,12 @@ TEST(MeasureReferenceFormat, HangingIndentMode) {
 TEST(MeasureTitlePage, CentredTitleIsTheParagraphsOwnCentring) {
     const std::string styles =
         NORMAL + style("paragraph", "Title", "Title", "<w:pPr><w:jc w:val=\"center\"/></w:pPr>");
-    const std::string body = line("Centred by its style", "<w:pStyle w:val=\"Title\"/>") +
-                             line("Jane Doe", "<w:jc w:val=\"left\"/>") + line("Smith 101") +
-                             p(r("Plain ") + r("Bold", "<w:b/>") + r(" Underlined", "<w:u w:val=\"double\"/>"),
-                               "<w:jc w:val=\"center\"/>") +
-                             paras(2);
+    const std::string body =
+        line("Centred by its style", "<w:pStyle w:val=\"Title\"/>") +
+        line("Jane Doe", "<w:jc w:val=\"left\"/>") + line("Smith 101") +
+        p(r("Plain ") + r("Bold", "<w:b/>") + r(" Underlined", "<w:u w:val=\"double\"/>"),
+          "<w:jc w:val=\"center\"/>") +
+        paras(2);
     const DocumentProfile prof = profile_of(body, styles);
     EXPECT_EQ(prof.title_text, "Plain Bold Underlined");
     EXPECT_TRUE(prof.title_bold);
@@ -323,8 +335,9 @@ TEST(MeasureTitlePage, CentredTitleIsTheParagraphsOwnCentring) {
 }
 
 TEST(MeasureTitlePage, AllHeadingShapedLinesFallBackToTheRelaxedBodyList) {
-    const DocumentProfile prof =
-        profile_of(line("First line", "<w:ind w:firstLine=\"360\"/>") + line("Second line") + line("Third line"), NORMAL);
+    const DocumentProfile prof = profile_of(
+        line("First line", "<w:ind w:firstLine=\"360\"/>") + line("Second line") + line("Third line"),
+        NORMAL);
     EXPECT_EQ(prof.first_line_indent_in, 0.0);  // two of three lines have no indent
     EXPECT_EQ(prof.body_alignment, "left");
 }
@@ -338,17 +351,18 @@ TEST(MeasureDocTitle, SizeFromTheRunsOnlyWhenTheTitleIsFound) {
     EXPECT_EQ(runs.doc_title_index, 0);
     EXPECT_EQ(runs.doc_title_size_pt, 16.0);
 
-    const DocumentProfile style_only =
-        profile_of(line("Sleep and Memory", "<w:pStyle w:val=\"Big\"/><w:jc w:val=\"center\"/>") + after, styles);
+    const DocumentProfile style_only = profile_of(
+        line("Sleep and Memory", "<w:pStyle w:val=\"Big\"/><w:jc w:val=\"center\"/>") + after, styles);
     EXPECT_EQ(style_only.doc_title_index, 0);
     EXPECT_EQ(style_only.doc_title_size_pt, std::nullopt);
 }
 
 TEST(MeasureBlockQuotes, EveryBodyParagraphOfFiftyWordsIsACandidate) {
-    const DocumentProfile prof = profile_of(
-        line(words(49)) + line(words(50)) + line("\xE2\x80\x9C" + words(60) + "\xE2\x80\x9D", "<w:ind w:left=\"720\"/>") +
-            line("\"" + words(60) + " it's"),
-        NORMAL);
+    const DocumentProfile prof =
+        profile_of(line(words(49)) + line(words(50)) +
+                       line("\xE2\x80\x9C" + words(60) + "\xE2\x80\x9D", "<w:ind w:left=\"720\"/>") +
+                       line("\"" + words(60) + " it's"),
+                   NORMAL);
     ASSERT_EQ(prof.block_quote_candidates.size(), 3u);
     EXPECT_EQ(prof.block_quote_candidates[0], (BlockQuoteCandidate{1, 50, std::nullopt, false}));
     EXPECT_EQ(prof.block_quote_candidates[1], (BlockQuoteCandidate{2, 60, 0.5, true}));
@@ -357,11 +371,12 @@ TEST(MeasureBlockQuotes, EveryBodyParagraphOfFiftyWordsIsACandidate) {
 
 TEST(MeasureHeadings, PseudoPassWhenNoStyledHeadingIsEligible) {
     const std::string styles = NORMAL + style("paragraph", "Heading1", "heading 1", "");
-    const std::string body = p(r("Sleep and Memory", "<w:b/><w:sz w:val=\"36\"/>"), "<w:jc w:val=\"center\"/>") +
-                             p(r("Introduction", "<w:b/><w:sz w:val=\"28\"/>")) + paras(2) +
-                             p(r("Method", "<w:b/><w:sz w:val=\"28\"/>")) + paras(1) +
-                             line("References", "<w:pStyle w:val=\"Heading1\"/>") +
-                             line("Doe, J. (2020). A study of things. Press.");
+    const std::string body =
+        p(r("Sleep and Memory", "<w:b/><w:sz w:val=\"36\"/>"), "<w:jc w:val=\"center\"/>") +
+        p(r("Introduction", "<w:b/><w:sz w:val=\"28\"/>")) + paras(2) +
+        p(r("Method", "<w:b/><w:sz w:val=\"28\"/>")) + paras(1) +
+        line("References", "<w:pStyle w:val=\"Heading1\"/>") +
+        line("Doe, J. (2020). A study of things. Press.");
     const DocumentProfile prof = profile_of(body, styles);
     EXPECT_EQ(prof.doc_title_index, 0);
     EXPECT_EQ(prof.heading_levels_used, 1);  // the reference heading only
@@ -372,14 +387,15 @@ TEST(MeasureHeadings, PseudoPassWhenNoStyledHeadingIsEligible) {
 }
 
 TEST(MeasureHeadings, StyledPassSkipsTheTitleAndFrontMatterStyles) {
-    const std::string styles = NORMAL + style("paragraph", "Title", "Title", "") +
-                               style("paragraph", "AuthorName", "Author Name", "<w:pPr><w:outlineLvl w:val=\"0\"/></w:pPr>") +
-                               style("paragraph", "Heading2", "heading 2", "") +
-                               style("paragraph", "Heading1", "heading 1", "");
+    const std::string styles =
+        NORMAL + style("paragraph", "Title", "Title", "") +
+        style("paragraph", "AuthorName", "Author Name", "<w:pPr><w:outlineLvl w:val=\"0\"/></w:pPr>") +
+        style("paragraph", "Heading2", "heading 2", "") + style("paragraph", "Heading1", "heading 1", "");
     const std::string body = line("The Paper", "<w:pStyle w:val=\"Title\"/>") +
                              line("Jane Doe", "<w:pStyle w:val=\"AuthorName\"/>") +
                              line("Background", "<w:pStyle w:val=\"Heading2\"/>") + paras(1) +
-                             line("Method", "<w:pStyle w:val=\"Heading1\"/><w:jc w:val=\"right\"/>") + paras(1);
+                             line("Method", "<w:pStyle w:val=\"Heading1\"/><w:jc w:val=\"right\"/>") +
+                             paras(1);
     const DocumentProfile prof = profile_of(body, styles);
     EXPECT_FALSE(prof.heading_formats_are_pseudo);
     ASSERT_EQ(prof.heading_formats.size(), 2u);
@@ -392,10 +408,12 @@ TEST(MeasureHeadersFooters, FieldsTypedNumbersAndHeaderDistance) {
     DocxBuilder b;
     const std::string typed = b.header(line("Page 3", "<w:jc w:val=\"center\"/>"));
     const std::string field = b.footer(p(fixtures::page_field("3"), "<w:jc w:val=\"both\"/>"));
-    const std::string body =
-        paras(1) + p(r("Body"), "<w:sectPr><w:pgMar w:top=\"1440\"/></w:sectPr>") + paras(1) +
-        sect("<w:headerReference w:type=\"default\" r:id=\"" + typed + "\"/><w:footerReference w:type=\"default\" "
-             "r:id=\"" + field + "\"/><w:pgMar w:top=\"1440\" w:header=\"720\"/>");
+    const std::string body = paras(1) + p(r("Body"), "<w:sectPr><w:pgMar w:top=\"1440\"/></w:sectPr>") +
+                             paras(1) +
+                             sect("<w:headerReference w:type=\"default\" r:id=\"" + typed +
+                                  "\"/><w:footerReference w:type=\"default\" "
+                                  "r:id=\"" +
+                                  field + "\"/><w:pgMar w:top=\"1440\" w:header=\"720\"/>");
     const std::string path = testing::temp_path("hf.docx");
     docx::write_file_bytes(path, b.body(body).styles(NORMAL).bytes());
     const DocumentProfile prof = read_docx(path);
@@ -421,8 +439,8 @@ TEST(MeasureAbstract, StyledHeadingBodyAndKeywords) {
         p(r("Second abstract paragraph, its style bold through its base."), "<w:pStyle w:val=\"AbsText\"/>") +
         p(r("Third abstract paragraph.", "<w:sz w:val=\"24\"/>") + r(" bold later", "<w:b/>"),
           "<w:jc w:val=\"both\"/>") +
-        p(r("Keywords:", "<w:i/>") + r(" sleep, memory")) + line("Introduction", "<w:pStyle w:val=\"Heading1\"/>") +
-        paras(1);
+        p(r("Keywords:", "<w:i/>") + r(" sleep, memory")) +
+        line("Introduction", "<w:pStyle w:val=\"Heading1\"/>") + paras(1);
     const DocumentProfile prof = profile_of(body, styles);
     EXPECT_TRUE(prof.has_abstract);
     EXPECT_EQ(prof.abstract_new_page, true);
@@ -438,9 +456,10 @@ TEST(MeasureAbstract, StyledHeadingBodyAndKeywords) {
 
 TEST(MeasureAbstract, HeadingFollowedByAHeadingWritesNothing) {
     const std::string styles = NORMAL + style("paragraph", "Heading1", "heading 1", "");
-    const DocumentProfile prof = profile_of(line("Abstract", "<w:pStyle w:val=\"Heading1\"/>") +
-                                                line("Introduction", "<w:pStyle w:val=\"Heading1\"/>") + paras(1),
-                                            styles);
+    const DocumentProfile prof =
+        profile_of(line("Abstract", "<w:pStyle w:val=\"Heading1\"/>") +
+                       line("Introduction", "<w:pStyle w:val=\"Heading1\"/>") + paras(1),
+                   styles);
     EXPECT_TRUE(prof.has_abstract);
     EXPECT_EQ(prof.abstract_font_size_pt, std::nullopt);
     EXPECT_EQ(prof.abstract_first_line_indent_in, std::nullopt);

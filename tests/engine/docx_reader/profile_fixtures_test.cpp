@@ -73,8 +73,10 @@ TEST(ProfileFixtures, ApaStudentPaper) {
     e.heading_styles = {"heading 1", "heading 2"};
     e.heading_levels_used = 2;
     // References on a new page, bold and centred by direct formatting.
-    e.reference_entries = {"Doe, J. (2020). Sleep and memory. Journal of Sleep Research, 12(3), 45\xE2\x80\x93" "67.",
-                           "Smith, A. (2019). Memory consolidation. Academic Press."};
+    e.reference_entries = {
+        "Doe, J. (2020). Sleep and memory. Journal of Sleep Research, 12(3), 45\xE2\x80\x93"
+        "67.",
+        "Smith, A. (2019). Memory consolidation. Academic Press."};
     e.reference_text = e.reference_entries[0] + "\n" + e.reference_entries[1];
     e.reference_entries_numbered = {false, false};
     e.reference_entries_italic = {true, true};
@@ -147,9 +149,10 @@ TEST(ProfileFixtures, MlaPaper) {
     e.first_line_indent_in = 0.5;
     e.space_after_pt = 0.0;
     e.space_before_pt = 0.0;
-    e.reference_entries = {"Carr, Nicholas. The Shallows. Norton, 2010.",
-                           "Mangen, Anne. \xE2\x80\x9CReading on Paper.\xE2\x80\x9D Reading Research, vol. 4, 2013, "
-                           "pp. 58-65."};
+    e.reference_entries = {
+        "Carr, Nicholas. The Shallows. Norton, 2010.",
+        "Mangen, Anne. \xE2\x80\x9CReading on Paper.\xE2\x80\x9D Reading Research, vol. 4, 2013, "
+        "pp. 58-65."};
     e.reference_text = e.reference_entries[0] + "\n" + e.reference_entries[1];
     e.reference_entries_numbered = {false, false};
     e.reference_entries_italic = {true, true};
@@ -206,9 +209,12 @@ TEST(ProfileFixtures, IeeeConferencePaper) {
     e.footnote_count = 1;
     e.heading_styles = {"heading 1", "heading 5"};
     e.heading_levels_used = 5;
-    e.reference_entries = {"[1] A. Author, \xE2\x80\x9C" "Campus energy,\xE2\x80\x9D IEEE Sens. J., vol. 1, pp. "
-                           "1\xE2\x80\x93" "9, 2020.",
-                           "[2] B. Writer, Networks. New York, NY, USA: Wiley, 2019."};
+    e.reference_entries = {
+        "[1] A. Author, \xE2\x80\x9C"
+        "Campus energy,\xE2\x80\x9D IEEE Sens. J., vol. 1, pp. "
+        "1\xE2\x80\x93"
+        "9, 2020.",
+        "[2] B. Writer, Networks. New York, NY, USA: Wiley, 2019."};
     e.reference_text = e.reference_entries[0] + "\n" + e.reference_entries[1];
     // Typed "[1]" markers are not list numbering.
     e.reference_entries_numbered = {false, false};
@@ -237,15 +243,16 @@ TEST(ProfileFixtures, IeeeConferencePaper) {
     e.caption_count = 2;
     e.byline_size_pt = 11.0;
     e.byline_line_count = 2;
-    IeeeCaptionLabel figure{"figure", 7, "Fig. 1. Layout of the campus network.", 1, "arabic", false, true,
-                            "Fig. 1. Layout of the campus network.", std::nullopt};
+    IeeeCaptionLabel figure{"figure", 7,    "Fig. 1. Layout of the campus network.", 1,           "arabic",
+                            false,    true, "Fig. 1. Layout of the campus network.", std::nullopt};
     IeeeCaptionLabel table{"table", 10, "TABLE I", 1, "roman", true, false, "TABLE I", true};
     e.ieee_caption_labels = {figure, table};
     e.ieee_caption_position = IeeeCaptionPosition{true, true};
     e.ieee_figure_ref_order = {{6, 1, "Fig. 1"}};
     e.ieee_first_footnote = IeeeFirstFootnote{1, " Identify applicable funding agency here.", true};
     e.ieee_acknowledgment = IeeeAcknowledgment{12, "acknowledgment", "Acknowledgment"};
-    e.ieee_index_terms = IeeeIndexTerms{4, "Index Terms\xE2\x80\x94sensor networks, campus, monitoring", true, true};
+    e.ieee_index_terms =
+        IeeeIndexTerms{4, "Index Terms\xE2\x80\x94sensor networks, campus, monitoring", true, true};
     e.numbered_body_heads = {{1, "I. Introduction"}, {1, "II. Method"}};
     e.mla_title_index = 0;
     e.mla_title_alignment = "center";
@@ -317,7 +324,8 @@ TEST(ProfileFixtures, SoftLineBreaks) {
     e.first_line_indent_in = 0.5;
     e.space_after_pt = 0.0;
     e.space_before_pt = 0.0;
-    e.reference_entries = {"Lee, K. (2021). Teams at a distance. Work Press.", "Park, S. (2022). Home offices. City Books."};
+    e.reference_entries = {"Lee, K. (2021). Teams at a distance. Work Press.",
+                           "Park, S. (2022). Home offices. City Books."};
     e.reference_text = e.reference_entries[0] + "\n" + e.reference_entries[1];
     e.reference_entries_numbered = {false, false};
     e.reference_entries_italic = {false, false};
