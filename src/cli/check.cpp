@@ -22,7 +22,7 @@
 #include "core/fs.h"
 #include "core/text.h"
 #include "engine/checker/run_check.h"
-#include "engine/docx_reader/read_docx.h"
+#include "engine/docx_reader/profile.h"
 #include "engine/report/docx_report.h"
 #include "engine/report/markdown.h"
 
@@ -32,12 +32,6 @@ namespace {
 const char* const kTargetFailed = "Error: failed to build target profile: ";
 const char* const kSameFile =
     "Error: output path points to the same file as the input (original is not overwritten).";
-
-struct CheckResult {
-    engine::TargetProfile target;
-    engine::DocumentProfile prof;
-    std::vector<engine::Finding> findings;
-};
 
 // The inputs --out must not name: the paper and every given format source.
 bool out_names_an_input(const CommandArgs& args, const std::string& out) {
@@ -68,12 +62,11 @@ int cmd_check(const CommandArgs& args, Session& session) {
 
     const engine::TemplateTargetReader reader =
         session.template_reader ? session.template_reader : default_template_reader();
-    std::optional<CheckResult> run;
+    std::optional<engine::TargetProfile> target;
+    std::optional<engine::CheckResult> run;
     try {
-        engine::TargetProfile target = target_from_options(args, reader);
-        engine::DocumentProfile prof = engine::read_docx(docx);
-        std::vector<engine::Finding> findings = engine::check_profile(prof, target);
-        run = CheckResult{std::move(target), std::move(prof), std::move(findings)};
+        target = target_from_options(args, reader);
+        run = engine::run_check(docx, *target);
     } catch (const engine::DocxReadError& e) {
         console.print_error(std::string("Error: ") + e.what());
         return 2;
@@ -86,7 +79,7 @@ int cmd_check(const CommandArgs& args, Session& session) {
     }
 
     if (args.json) {
-        const std::string text = json_document(report_to_dict(docx, run->target, run->prof, run->findings));
+        const std::string text = json_document(report_to_dict(docx, *target, run->profile, run->findings));
         console.write_json(text);
         if (out.empty()) return 0;
         try {
@@ -101,7 +94,7 @@ int cmd_check(const CommandArgs& args, Session& session) {
     }
 
     const engine::report::Report rep =
-        engine::report::build_report(docx, run->target, run->prof, run->findings);
+        engine::report::build_report(docx, *target, run->profile, run->findings);
     console.print(rep.markdown);
     if (out.empty()) return 0;
     try {

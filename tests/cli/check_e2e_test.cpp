@@ -10,11 +10,9 @@
 #include "cli_test_support.h"
 #include "core/text.h"
 #include "docx/document.h"
-#include "engine/docx_reader/profile_json.h"
-#include "engine/docx_reader/read_docx.h"
+#include "docx/zip.h"
 #include "engine/specs/catalogue.h"
 #include "sample_paper.h"
-#include "support/docx_builder.h"
 
 namespace mq::cli {
 namespace {
@@ -118,6 +116,18 @@ TEST_F(Check, JsonDocument) {
         EXPECT_EQ(keys_of(doc["profile"]["margins"]),
                   (std::vector<std::string>{"top", "bottom", "left", "right"}));
         EXPECT_TRUE(doc["profile"]["reference_entries"].is_number_integer());
+        // Measurements keep their floating form (12.0, not 12), counts none.
+        for (const char* key : {"font_size_pt", "line_spacing", "first_line_indent_in", "space_after_pt",
+                                "reference_hanging_indent_in"}) {
+            const std::string head = std::string("\n    \"") + key + "\": ";
+            const auto at = r.out.find(head);
+            ASSERT_NE(at, std::string::npos) << key;
+            const std::string value =
+                r.out.substr(at + head.size(), r.out.find('\n', at + 1) - at - head.size());
+            EXPECT_TRUE(value.starts_with("null") || value.find_first_of(".e") != std::string::npos)
+                << key << " " << value;
+        }
+        EXPECT_NE(r.out.find("\n    \"heading_levels_used\": "), std::string::npos);
     }
 }
 
@@ -287,18 +297,25 @@ TEST_F(Check, UsableQuestionnaire) {
     EXPECT_EQ(run("check paper.docx --questionnaire '' --template '' --ai ''").status, 0);
 }
 
+// The parts of a package, by name.
+std::vector<std::pair<std::string, std::string>> parts_of(const std::string& package) {
+    std::vector<std::pair<std::string, std::string>> parts;
+    for (const auto& m : docx::zip::read_archive(package)) parts.emplace_back(m.name, m.data);
+    return parts;
+}
+
 TEST(SamplePaper, ShippedCopyIsTheGeneratedPaperAndShowsFindings) {
-    // The checked-in paper reads the same as the one the generator writes.
-    const std::string generated = mq::testing::temp_path("sample-paper.docx");
-    std::ofstream(generated, std::ios::binary) << mq::testing::sample_paper_docx();
-    EXPECT_EQ(engine::profile_to_json(engine::read_docx(MQ_SOURCE_DIR "/samples/sample-paper.docx")),
-              engine::profile_to_json(engine::read_docx(generated)));
-    EXPECT_LT(fs::file_size(MQ_SOURCE_DIR "/samples/sample-paper.docx"), 8000u);
+    // The checked-in paper holds what the generator writes (rerun
+    // make_sample_paper after changing it).
+    const std::string shipped = read_bytes(MQ_SOURCE_DIR "/samples/sample-paper.docx");
+    EXPECT_EQ(parts_of(shipped), parts_of(mq::testing::sample_paper_docx()));
+    EXPECT_LT(shipped.size(), 8000u);
 
     const ProgramResult r = testing::run_program("check samples/sample-paper.docx", MQ_SOURCE_DIR);
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.err, "");
-    EXPECT_NE(r.out.find("## "), std::string::npos);
+    // At least one warning or failure: the paper is meant to show what a check finds.
+    EXPECT_TRUE(r.out.find("\u26a0") != std::string::npos || r.out.find("\u274c") != std::string::npos);
 }
 
 }  // namespace
