@@ -9,6 +9,7 @@
 #include "core/text.h"
 #include "core/value.h"
 #include "docx/qname.h"
+#include "engine/formatting/spacing.h"
 
 namespace mq::engine::locators {
 
@@ -47,7 +48,8 @@ std::string style_id_of(const docx::Paragraph& para) {
 }
 
 std::optional<int> toc_entry_level(const docx::Paragraph& para) {
-    if (auto m = TOC_STYLE_ID_RE->match(style_id_of(para))) {
+    const std::string id = style_id_of(para);
+    if (auto m = TOC_STYLE_ID_RE->match(id)) {
         std::size_t pos = 0;
         std::string digit = m->str(1);
         return digit_value(text::decode_next(digit, pos));
@@ -88,6 +90,36 @@ std::optional<TocLocation> detect_toc(const docx::Document& doc) {
         }
     }
     return loc;
+}
+
+void sample_toc(const docx::Document& doc, DocumentProfile& prof) {
+    auto loc = detect_toc(doc);
+    if (!loc) return;
+    prof.toc_detected = true;
+    prof.toc_entry_count = static_cast<int>(loc->entries.size());
+    std::vector<docx::Paragraph> paras;
+    try {
+        paras = doc.paragraphs();
+    } catch (const std::exception&) {
+        return;
+    }
+    const auto within = [&](int i) { return i >= 0 && static_cast<std::size_t>(i) < paras.size(); };
+    if (loc->heading && within(*loc->heading)) {
+        const docx::Paragraph& title = paras[static_cast<std::size_t>(*loc->heading)];
+        prof.toc_heading_text = text::strip(title.text());
+        formatting::SpacingPair sp = formatting::spacing_pair_of_para(title);
+        prof.toc_heading_space_before_pt = sp.before;
+        prof.toc_heading_space_after_pt = sp.after;
+    }
+    Tally<double> before, after;
+    for (int i : loc->entries) {
+        if (!within(i)) continue;
+        formatting::SpacingPair sp = formatting::spacing_pair_of_para(paras[static_cast<std::size_t>(i)]);
+        before.add(sp.before);
+        after.add(sp.after);
+    }
+    if (auto v = before.most_common()) prof.toc_entry_space_before_pt = v;
+    if (auto v = after.most_common()) prof.toc_entry_space_after_pt = v;
 }
 
 }  // namespace mq::engine::locators

@@ -119,3 +119,58 @@ TEST(TocLocation, TableParagraphsAreNotExamined) {
 
 }  // namespace
 }  // namespace mq::engine::locators
+
+namespace mq::engine::locators {
+namespace {
+
+using namespace fixtures;
+using testing::DocxBuilder;
+
+std::string spaced(const std::string& style, const std::string& text, int before_twips, int after_twips) {
+    return para(text, "<w:pStyle w:val=\"" + style + "\"/><w:spacing w:before=\"" + std::to_string(before_twips) +
+                          "\" w:after=\"" + std::to_string(after_twips) + "\"/>");
+}
+
+TEST(TocSampling, TitleAndMostFrequentEntrySpacing) {
+    auto doc = open(DocxBuilder()
+                        .styles(normal_style() + pstyle("TOC1", "toc 1") + pstyle("TOCHeading", "TOC Heading"))
+                        .body(para("Cover") + spaced("TOCHeading", "  Contents ", 480, 240) + spaced("TOC1", "A\t1", 120, 60) +
+                              spaced("TOC1", "B\t2", 0, 60) + spaced("TOC1", "C\t3", 0, 60) + para("D\t4", "<w:pStyle w:val=\"TOC1\"/>") +
+                              spaced("TOC1", "E\t5", 120, 0)));
+    DocumentProfile prof;
+    sample_toc(doc, prof);
+    EXPECT_TRUE(prof.toc_detected);
+    EXPECT_EQ(prof.toc_entry_count, 5);
+    EXPECT_EQ(prof.toc_heading_text, "Contents");
+    EXPECT_EQ(prof.toc_heading_space_before_pt, 24.0);
+    EXPECT_EQ(prof.toc_heading_space_after_pt, 12.0);
+    // Before: 6, 0, 0, 0 (nothing written), 6 -> 0. After: 3, 3, 3, 0, 0 -> 3.
+    EXPECT_EQ(prof.toc_entry_space_before_pt, 0.0);
+    EXPECT_EQ(prof.toc_entry_space_after_pt, 3.0);
+}
+
+TEST(TocSampling, TiesGoToTheValueSeenFirst) {
+    auto doc = open(DocxBuilder()
+                        .styles(normal_style() + pstyle("TOC1", "toc 1"))
+                        .body(spaced("TOC1", "A", 120, 0) + spaced("TOC1", "B", 0, 0) + spaced("TOC1", "C", 0, 0) +
+                              spaced("TOC1", "D", 120, 0)));
+    DocumentProfile prof;
+    sample_toc(doc, prof);
+    EXPECT_EQ(prof.toc_entry_space_before_pt, 6.0);
+    EXPECT_EQ(prof.toc_heading_text, "");
+    EXPECT_EQ(prof.toc_heading_space_before_pt, std::nullopt);  // no title found
+}
+
+TEST(TocSampling, NoSignalKeepsTheDefaults) {
+    auto doc = open(DocxBuilder().styles(normal_style()).body(para("Contents") + para("Introduction ..... 1")));
+    DocumentProfile prof;
+    sample_toc(doc, prof);
+    EXPECT_EQ(prof.toc_detected, DocumentProfile{}.toc_detected);
+    EXPECT_EQ(prof.toc_entry_count, 0);
+    EXPECT_EQ(prof.toc_heading_text, "");
+    EXPECT_EQ(prof.toc_entry_space_before_pt, std::nullopt);
+    EXPECT_EQ(prof.toc_entry_space_after_pt, std::nullopt);
+}
+
+}  // namespace
+}  // namespace mq::engine::locators
