@@ -43,15 +43,15 @@ struct Description {
 
 // The abstract-heading requirements; an absent member is not required.
 struct AbstractHeadingWant {
-    std::optional<std::string> alignment;
-    std::optional<bool> bold;
-    std::optional<bool> italic;
+    std::optional<std::string> alignment{};
+    std::optional<bool> bold{};
+    std::optional<bool> italic{};
 };
 
 // The keywords-line requirements; an absent member is not required.
 struct KeywordsWant {
-    std::optional<bool> label_italic;
-    std::optional<double> indent_in;
+    std::optional<bool> label_italic{};
+    std::optional<double> indent_in{};
 };
 
 // What an abstract heading must look like ("centered, bold"); "—" when
