@@ -5,6 +5,7 @@
 // the next, so separate calls may run on separate threads.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/docx_reader/profile.h"
@@ -12,6 +13,17 @@
 #include "engine/questionnaire/target_profile.h"
 
 namespace mq::engine {
+
+// The profile the areas read (the caller owns it) and the findings.
+struct CheckResult {
+    DocumentProfile profile;
+    std::vector<Finding> findings;
+};
+
+// Reads the paper at `docx_path` once and checks it against `target`. A
+// document that cannot be opened or parsed raises DocxReadError, passed on
+// unchanged with no findings made.
+CheckResult run_check(const std::string& docx_path, const TargetProfile& target);
 
 // The findings of every check area for an already-read profile, in area
 // order, with their fix actions attached. An error inside an area is not

@@ -6,7 +6,7 @@
 namespace mq::engine::checker {
 namespace {
 
-using mq::engine::testing::page_target;
+using mq::engine::fixtures::page_target;
 
 std::vector<Finding> body_findings(const DocumentProfile& prof, const TargetProfile& target) {
     CheckRun run(prof, target);

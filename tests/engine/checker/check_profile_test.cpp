@@ -7,7 +7,7 @@
 namespace mq::engine {
 namespace {
 
-using mq::engine::testing::conforming_profile;
+using mq::engine::fixtures::conforming_profile;
 
 constexpr const char* IN = "\u2033";
 
@@ -92,7 +92,7 @@ TEST(CheckProfile, ApaStudentDeviations) {
     p.first_line_indent_in = 0.0;
     p.page_number_present = false;
     const std::vector<Finding> fs = check_profile(p, target_from_spec("APA-Student"));
-    const std::vector<Finding> got = testing::of_dimensions(
+    const std::vector<Finding> got = fixtures::of_dimensions(
         fs, {"margins", "font", "font_size", "alignment", "first_line_indent", "page_number"});
     const std::vector<Finding> want{
         {"margins", Severity::info, "top margin", "1.0\"", "1.25\" (deviation 0.25\")", "spec",
@@ -124,7 +124,7 @@ TEST(CheckProfile, MlaDeviations) {
     p.page_number_alignment = "center";
     p.page_number_is_static = true;
     p.page_number_static_text = "Page 3";
-    const std::vector<Finding> got = testing::of_dimensions(
+    const std::vector<Finding> got = fixtures::of_dimensions(
         check_profile(p, target_from_spec("MLA")), {"line_spacing", "header_distance", "page_number"});
     const FixAction page_fix{.dimension = "page_number", .value = "top-right"};
     const std::vector<Finding> want{
@@ -148,7 +148,7 @@ TEST(CheckProfile, IeeeConferenceDeviations) {
     p.columns = 1;
     p.margins["left"] = 1.0;
     p.space_after_pt = 6.0;
-    const std::vector<Finding> got = testing::of_dimensions(check_profile(p, target_from_spec("IEEE-Conference")),
+    const std::vector<Finding> got = fixtures::of_dimensions(check_profile(p, target_from_spec("IEEE-Conference")),
                                                             {"columns", "space_after"});
     const std::vector<Finding> want{
         {"columns", Severity::warn, "Column layout", "2 columns", "1 column", "spec",
@@ -157,7 +157,7 @@ TEST(CheckProfile, IeeeConferenceDeviations) {
          FixAction{.dimension = "space_after", .value = 0.0}},
     };
     EXPECT_EQ(got, want);
-    const std::vector<Finding> left = testing::of_dimensions(check_profile(p, target_from_spec("IEEE-Conference")),
+    const std::vector<Finding> left = fixtures::of_dimensions(check_profile(p, target_from_spec("IEEE-Conference")),
                                                              {"margins"});
     ASSERT_EQ(left.size(), 4u);
     EXPECT_EQ(left[2].actual, "1.0\" (deviation 0.37\")");
@@ -170,7 +170,7 @@ TEST(CheckProfile, SchoolRequirementsAreStrict) {
     DocumentProfile p = conforming_profile("APA-Student");
     p.margins["top"] = 1.25;
     p.body_alignment = "justify";
-    const std::vector<Finding> got = testing::of_dimensions(check_profile(p, t), {"margins", "alignment"});
+    const std::vector<Finding> got = fixtures::of_dimensions(check_profile(p, t), {"margins", "alignment"});
     EXPECT_EQ(got[0].severity, Severity::fail);
     EXPECT_EQ(got[0].source, "template");
     EXPECT_EQ(got[4].severity, Severity::warn);

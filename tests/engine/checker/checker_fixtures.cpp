@@ -1,6 +1,6 @@
 #include "checker_fixtures.h"
 
-namespace mq::engine::testing {
+namespace mq::engine::fixtures {
 
 DocumentProfile conforming_profile(std::string_view key) {
     DocumentProfile p{};
@@ -42,4 +42,4 @@ DocumentProfile conforming_profile(std::string_view key) {
     return p;
 }
 
-}  // namespace mq::engine::testing
+}  // namespace mq::engine::fixtures

@@ -38,7 +38,7 @@ inline void PrintTo(const Finding& f, std::ostream* os) {
 
 }  // namespace mq::engine
 
-namespace mq::engine::testing {
+namespace mq::engine::fixtures {
 
 using PageEntry = std::pair<std::string_view, mq::Value>;
 
@@ -67,4 +67,4 @@ inline std::vector<Finding> of_dimensions(const std::vector<Finding>& findings,
 // the built-in style `key` ("APA-Student", "MLA", "IEEE-Conference").
 DocumentProfile conforming_profile(std::string_view key);
 
-}  // namespace mq::engine::testing
+}  // namespace mq::engine::fixtures

@@ -7,7 +7,7 @@
 namespace mq::engine::checker {
 namespace {
 
-using mq::engine::testing::page_target;
+using mq::engine::fixtures::page_target;
 
 Finding made(std::string dim, Severity sev, std::string message = "m") {
     return {.dimension = std::move(dim), .severity = sev, .message = std::move(message)};

@@ -8,7 +8,7 @@
 namespace mq::engine::checker {
 namespace {
 
-using mq::engine::testing::page_target;
+using mq::engine::fixtures::page_target;
 
 std::vector<Finding> run_area(void (*area)(CheckRun&), const DocumentProfile& prof, const TargetProfile& target) {
     CheckRun run(prof, target);
