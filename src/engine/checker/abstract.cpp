@@ -33,8 +33,8 @@ constexpr double ABSTRACT_FORMAT_TOL_PT = 0.5;
 std::string inches(double v) { return format_g(v) + std::string(policy::INCH_MARK); }
 
 void check_indent(CheckRun& run) {
-    const std::optional<double> required =
-        target_or_baseline(run, run.target.abstract_first_line_indent_in, run.spec.abstract_first_line_indent_in);
+    const std::optional<double> required = target_or_baseline(run, run.target.abstract_first_line_indent_in,
+                                                              run.spec.abstract_first_line_indent_in);
     if (!required) return;
     const std::string origin = run.target.abstract_first_line_indent_in
                                    ? policy::origin_of(run.target, "abstract_first_line_indent_in", "")
@@ -48,7 +48,8 @@ void check_indent(CheckRun& run) {
                          : "Abstract text first-line indent = " + inches(*required);
         f.actual = abstract_not_located(run.prof, NOTHING_TO_CHANGE);
     } else {
-        f.severity = std::fabs(*measured - *required) > ABSTRACT_INDENT_TOL_IN ? Severity::warn : Severity::pass;
+        f.severity =
+            std::fabs(*measured - *required) > ABSTRACT_INDENT_TOL_IN ? Severity::warn : Severity::pass;
         f.expected = inches(*required);
         f.actual = inches(*measured);
     }
@@ -59,10 +60,13 @@ void check_new_page(CheckRun& run) {
     const std::optional<bool> required =
         target_or_baseline(run, run.target.abstract_new_page, run.spec.abstract_new_page);
     if (!required) return;
-    const std::string origin = run.target.abstract_new_page ? policy::origin_of(run.target, "abstract_new_page", "")
-                                                            : std::string("spec");
+    const std::string origin = run.target.abstract_new_page
+                                   ? policy::origin_of(run.target, "abstract_new_page", "")
+                                   : std::string("spec");
     const std::optional<bool> measured = run.prof.abstract_new_page;
-    auto words = [](bool new_page) { return new_page ? "begins on a new page" : "continues on the same page"; };
+    auto words = [](bool new_page) {
+        return new_page ? "begins on a new page" : "continues on the same page";
+    };
     Finding f{.dimension = "abstract_new_page", .message = "Abstract on new page", .source = origin};
     if (!measured) {
         f.severity = Severity::info;
@@ -91,8 +95,8 @@ void check_space(CheckRun& run, std::string_view key, std::string_view dim, std:
               .actual = abstract_not_located(run.prof),
               .source = origin};
     if (measured) {
-        policy::Judgement j = policy::cmp_num(as_measured(measured), Number(*required), policy::SPACE_TOL_FAIL,
-                                              policy::SPACE_TOL_WARN, "pt");
+        policy::Judgement j = policy::cmp_num(as_measured(measured), Number(*required),
+                                              policy::SPACE_TOL_FAIL, policy::SPACE_TOL_WARN, "pt");
         f.severity = policy::downgrade(j.severity, origin, true, dim, run.spec_key());
         f.actual = std::move(j.actual);
     }
@@ -115,7 +119,8 @@ std::string setting_origin(const CheckRun& run, std::initializer_list<SetByTarge
 void check_heading(CheckRun& run) {
     const TargetProfile& t = run.target;
     policy::AbstractHeadingWant want{
-        .alignment = target_or_baseline(run, t.abstract_heading_alignment, run.spec.abstract_heading_alignment),
+        .alignment =
+            target_or_baseline(run, t.abstract_heading_alignment, run.spec.abstract_heading_alignment),
         .bold = target_or_baseline(run, t.abstract_heading_bold, run.spec.abstract_heading_bold),
         .italic = target_or_baseline(run, t.abstract_heading_italic, run.spec.abstract_heading_italic),
     };
@@ -127,9 +132,10 @@ void check_heading(CheckRun& run) {
               .message = "Abstract heading",
               .expected = policy::describe_abstract_heading(align, want.bold, want.italic),
               .actual = abstract_not_located(run.prof, NOTHING_TO_CHANGE),
-              .source = setting_origin(run, {{"abstract_heading_alignment", t.abstract_heading_alignment.has_value()},
-                                             {"abstract_heading_bold", t.abstract_heading_bold.has_value()},
-                                             {"abstract_heading_italic", t.abstract_heading_italic.has_value()}})};
+              .source = setting_origin(
+                  run, {{"abstract_heading_alignment", t.abstract_heading_alignment.has_value()},
+                        {"abstract_heading_bold", t.abstract_heading_bold.has_value()},
+                        {"abstract_heading_italic", t.abstract_heading_italic.has_value()}})};
     if (run.prof.abstract_heading_alignment) {
         policy::Description d = policy::describe_abstract_heading_actual(run.prof, want);
         f.severity = d.deviates ? Severity::warn : Severity::pass;
@@ -146,15 +152,17 @@ void check_keywords(CheckRun& run) {
         .indent_in = target_or_baseline(run, t.keywords_indent_in, run.spec.keywords_indent_in),
     };
     if (!want.label_italic && !want.indent_in) return;
-    Finding f{.dimension = "keywords",
-              .severity = Severity::info,
-              .message = "Keywords line",
-              .expected = policy::describe_keywords(want.label_italic, want.indent_in),
-              .source = setting_origin(run, {{"keywords_indent_in", t.keywords_indent_in.has_value()},
-                                             {"keywords_label_italic", t.keywords_label_italic.has_value()}})};
+    Finding f{
+        .dimension = "keywords",
+        .severity = Severity::info,
+        .message = "Keywords line",
+        .expected = policy::describe_keywords(want.label_italic, want.indent_in),
+        .source = setting_origin(run, {{"keywords_indent_in", t.keywords_indent_in.has_value()},
+                                       {"keywords_label_italic", t.keywords_label_italic.has_value()}})};
     if (!run.prof.keywords_indent_in && !run.prof.keywords_label_italic) {
-        const std::string reason = run.prof.has_abstract ? std::string("Abstract found, but it has no 'Keywords:' line")
-                                                         : abstract_not_located(run.prof);
+        const std::string reason = run.prof.has_abstract
+                                       ? std::string("Abstract found, but it has no 'Keywords:' line")
+                                       : abstract_not_located(run.prof);
         f.actual = reason + std::string(NOTHING_TO_CHANGE);
     } else {
         policy::Description d = policy::describe_keywords_actual(run.prof, want);
@@ -185,12 +193,15 @@ void check_abstract_presence(CheckRun& run) {
     const DocumentProfile& p = run.prof;
 
     // The style guide fills in whatever the mode.
-    const std::optional<double> size =
-        t.abstract_font_size_pt && *t.abstract_font_size_pt != 0.0 ? t.abstract_font_size_pt : spec.abstract_font_size_pt;
+    const std::optional<double> size = t.abstract_font_size_pt && *t.abstract_font_size_pt != 0.0
+                                           ? t.abstract_font_size_pt
+                                           : spec.abstract_font_size_pt;
     const std::optional<bool> bold = target_or(t.abstract_bold, spec.abstract_bold);
-    const std::optional<std::string> alignment =
-        t.abstract_alignment && !t.abstract_alignment->empty() ? t.abstract_alignment : spec.abstract_alignment;
-    const std::optional<double> space_after = target_or(t.abstract_space_after_pt, spec.abstract_space_after_pt);
+    const std::optional<std::string> alignment = t.abstract_alignment && !t.abstract_alignment->empty()
+                                                     ? t.abstract_alignment
+                                                     : spec.abstract_alignment;
+    const std::optional<double> space_after =
+        target_or(t.abstract_space_after_pt, spec.abstract_space_after_pt);
     const bool hard = size || bold || alignment || space_after;
 
     if (!p.has_abstract) {
@@ -212,11 +223,14 @@ void check_abstract_presence(CheckRun& run) {
         } else {
             const std::string seen = "size " + pt_text(*p.abstract_font_size_pt);
             observed.push_back(seen);
-            if (std::fabs(*p.abstract_font_size_pt - *size) > ABSTRACT_FORMAT_TOL_PT) problems.push_back(seen);
+            if (std::fabs(*p.abstract_font_size_pt - *size) > ABSTRACT_FORMAT_TOL_PT)
+                problems.push_back(seen);
         }
     }
-    if (bold && p.abstract_bold && *p.abstract_bold != *bold) problems.emplace_back(*p.abstract_bold ? "bold" : "not bold");
-    if (alignment && p.abstract_alignment && !p.abstract_alignment->empty() && *p.abstract_alignment != *alignment)
+    if (bold && p.abstract_bold && *p.abstract_bold != *bold)
+        problems.emplace_back(*p.abstract_bold ? "bold" : "not bold");
+    if (alignment && p.abstract_alignment && !p.abstract_alignment->empty() &&
+        *p.abstract_alignment != *alignment)
         problems.push_back(*p.abstract_alignment + "-aligned");
     if (space_after && p.abstract_space_after_pt &&
         std::fabs(*p.abstract_space_after_pt - *space_after) > ABSTRACT_FORMAT_TOL_PT)

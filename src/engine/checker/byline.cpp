@@ -51,7 +51,8 @@ void check_byline(CheckRun& run) {
                  .severity = Severity::info,
                  .message = "Author block contents",
                  .expected = "Name / affiliation / city and country / e-mail or ORCID (IEEE convention)",
-                 .actual = py_format("%d author line(s) found; check that every author has all four parts", lines),
+                 .actual =
+                     py_format("%d author line(s) found; check that every author has all four parts", lines),
                  .source = source});
 }
 

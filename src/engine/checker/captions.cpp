@@ -56,8 +56,8 @@ void check_caption_space(CheckRun& run, std::string_view key, std::string_view d
         sev = Severity::info;
         actual = captions_present(run) ? "Could not read caption spacing" : "No captions detected";
     } else {
-        policy::Judgement j =
-            policy::cmp_num(as_measured(measured), Number(*required), policy::SPACE_TOL_FAIL, policy::SPACE_TOL_WARN, "pt");
+        policy::Judgement j = policy::cmp_num(as_measured(measured), Number(*required),
+                                              policy::SPACE_TOL_FAIL, policy::SPACE_TOL_WARN, "pt");
         sev = policy::downgrade(j.severity, origin, true, dim, run.spec_key());
         actual = std::move(j.actual);
     }
@@ -120,22 +120,26 @@ void check_figure_caption_position(CheckRun& run) {
     const std::optional<std::string> required =
         target_or(run.target.caption_position_figure, run.spec.caption_position_figure);
     if (!required) return;
-    run.add({.dimension = "caption_position_figure",
-             .severity = Severity::info,
-             .message = "Figure caption position",
-             .expected = *required == "top" ? "figure caption above the figure" : "figure caption below the figure",
-             .actual = "Figure caption position is not auto-checked (figures are embedded in paragraphs); verify it "
-                       "manually",
-             .source = policy::origin_of(run.target, "caption_position_figure", "spec")});
+    run.add(
+        {.dimension = "caption_position_figure",
+         .severity = Severity::info,
+         .message = "Figure caption position",
+         .expected =
+             *required == "top" ? "figure caption above the figure" : "figure caption below the figure",
+         .actual =
+             "Figure caption position is not auto-checked (figures are embedded in paragraphs); verify it "
+             "manually",
+         .source = policy::origin_of(run.target, "caption_position_figure", "spec")});
 }
 
 }  // namespace
 
 void check_caption_size(CheckRun& run) {
-    const std::optional<double> required = target_or(run.target.caption_font_size_pt, run.spec.caption_font_size_pt);
+    const std::optional<double> required =
+        target_or(run.target.caption_font_size_pt, run.spec.caption_font_size_pt);
     if (!required) return;
-    judge_caption_value(run, "caption_size", "Figure/table caption font size", "caption_font_size_pt", *required,
-                        run.prof.caption_font_size_pt, " pt", "Could not read caption size");
+    judge_caption_value(run, "caption_size", "Figure/table caption font size", "caption_font_size_pt",
+                        *required, run.prof.caption_font_size_pt, " pt", "Could not read caption size");
 }
 
 void check_caption_typography(CheckRun& run) {
@@ -161,12 +165,15 @@ void check_caption_typography(CheckRun& run) {
 void check_caption_layout(CheckRun& run) {
     if (const std::optional<double> required =
             target_or(run.target.caption_line_spacing, run.spec.caption_line_spacing))
-        judge_caption_value(run, "caption_spacing", "Figure/table caption line spacing", "caption_line_spacing",
-                            *required, run.prof.caption_line_spacing, "x", "Could not read caption spacing");
-    check_caption_space(run, "caption_space_before_pt", "caption_space_before", "Figure/table caption space before",
-                        run.target.caption_space_before_pt, run.prof.caption_space_before_pt);
-    check_caption_space(run, "caption_space_after_pt", "caption_space_after", "Figure/table caption space after",
-                        run.target.caption_space_after_pt, run.prof.caption_space_after_pt);
+        judge_caption_value(run, "caption_spacing", "Figure/table caption line spacing",
+                            "caption_line_spacing", *required, run.prof.caption_line_spacing, "x",
+                            "Could not read caption spacing");
+    check_caption_space(run, "caption_space_before_pt", "caption_space_before",
+                        "Figure/table caption space before", run.target.caption_space_before_pt,
+                        run.prof.caption_space_before_pt);
+    check_caption_space(run, "caption_space_after_pt", "caption_space_after",
+                        "Figure/table caption space after", run.target.caption_space_after_pt,
+                        run.prof.caption_space_after_pt);
     check_table_caption_position(run);
     check_figure_caption_position(run);
 }

@@ -31,8 +31,9 @@ std::string eq_ids(const Samples& samples) {
 std::string eq_id(const EquationSample& s) { return eq_ids({&s}); }
 
 bool rules_declared(const TargetProfile& t) {
-    return t.equation_alignment || t.equation_number_position || t.equation_size_pt || t.equation_font_family ||
-           t.equation_line_spacing || t.equation_space_before_pt || t.equation_space_after_pt;
+    return t.equation_alignment || t.equation_number_position || t.equation_size_pt ||
+           t.equation_font_family || t.equation_line_spacing || t.equation_space_before_pt ||
+           t.equation_space_after_pt;
 }
 
 std::string source_of(const CheckRun& run, std::string_view key) {
@@ -40,25 +41,29 @@ std::string source_of(const CheckRun& run, std::string_view key) {
 }
 
 void rules_note(CheckRun& run) {
-    run.add({.dimension = "equation_format",
-             .severity = Severity::info,
-             .message = "Equations",
-             .expected = "Display equations follow the equation rules in your template",
-             .actual = run.prof.equation_samples.empty()
-                           ? "No equations were found in the document, so the equation rules your template states do "
-                             "not apply to anything here."
-                           : "The document has inline equations only (maths inside a sentence). There is no displayed "
-                             "equation to align, number or space, so those rules are not judged.",
-             .source = source_of(run, "equation_alignment")});
+    run.add(
+        {.dimension = "equation_format",
+         .severity = Severity::info,
+         .message = "Equations",
+         .expected = "Display equations follow the equation rules in your template",
+         .actual =
+             run.prof.equation_samples.empty()
+                 ? "No equations were found in the document, so the equation rules your template states do "
+                   "not apply to anything here."
+                 : "The document has inline equations only (maths inside a sentence). There is no displayed "
+                   "equation to align, number or space, so those rules are not judged.",
+         .source = source_of(run, "equation_alignment")});
 }
 
 void check_alignment(CheckRun& run, const Samples& display) {
     const std::string& want = *run.target.equation_alignment;
     std::vector<std::string> off;
     for (const EquationSample* s : display) {
-        const std::string got = s->alignment && !s->alignment->empty() ? *s->alignment : std::string("center");
+        const std::string got =
+            s->alignment && !s->alignment->empty() ? *s->alignment : std::string("center");
         if (got == want) continue;
-        const std::string shown = s->alignment && !s->alignment->empty() ? *s->alignment : "alignment not set";
+        const std::string shown =
+            s->alignment && !s->alignment->empty() ? *s->alignment : "alignment not set";
         off.push_back(eq_id(*s) + ": " + shown);
     }
     Finding f{.dimension = "equation_alignment",
@@ -81,7 +86,8 @@ constexpr std::string_view AT_RIGHT = "The equation number sits in parentheses, 
 void check_numbering(CheckRun& run, const Samples& display) {
     const std::string& want = *run.target.equation_number_position;
     const std::string source = source_of(run, "equation_number_position");
-    auto add = [&](Severity sev, std::string_view expected, std::string actual, std::optional<FixAction> fix = {}) {
+    auto add = [&](Severity sev, std::string_view expected, std::string actual,
+                   std::optional<FixAction> fix = {}) {
         run.add({.dimension = "equation_number_position",
                  .severity = sev,
                  .message = "Equation numbering",
@@ -95,9 +101,10 @@ void check_numbering(CheckRun& run, const Samples& display) {
     for (const EquationSample* s : display) (s->in_table ? in_table : free).push_back(s);
     if (!in_table.empty())
         add(Severity::info, AT_RIGHT,
-            py_format("%s sit inside a table. A formula-plus-number layout built as a table is legitimate, so the "
-                      "number position was not judged.",
-                      eq_ids(in_table)));
+            py_format(
+                "%s sit inside a table. A formula-plus-number layout built as a table is legitimate, so the "
+                "number position was not judged.",
+                eq_ids(in_table)));
     if (free.empty()) return;
 
     Samples numbered, unnumbered;
@@ -110,10 +117,12 @@ void check_numbering(CheckRun& run, const Samples& display) {
             std::vector<std::string> numbers;
             for (const EquationSample* s : numbered) numbers.push_back(*s->number_text);
             add(Severity::info, NOT_NUMBERED,
-                py_format("%s carry a number (%s). Removing it would delete your own text, so it is reported only.",
-                          eq_ids(numbered), text::join(numbers, ", ")));
+                py_format(
+                    "%s carry a number (%s). Removing it would delete your own text, so it is reported only.",
+                    eq_ids(numbered), text::join(numbers, ", ")));
         } else {
-            add(Severity::pass, NOT_NUMBERED, py_format("%d display equation(s), none numbered", free.size()));
+            add(Severity::pass, NOT_NUMBERED,
+                py_format("%d display equation(s), none numbered", free.size()));
         }
         return;
     }
@@ -122,21 +131,25 @@ void check_numbering(CheckRun& run, const Samples& display) {
     for (const EquationSample* s : numbered)
         if (!s->number_at_right) (s->number_by_tab ? fixable : stuck).push_back(s);
     if (!fixable.empty())
-        add(Severity::warn, AT_RIGHT, py_format("%s: the number is not pushed to the right margin", eq_ids(fixable)),
+        add(Severity::warn, AT_RIGHT,
+            py_format("%s: the number is not pushed to the right margin", eq_ids(fixable)),
             FixAction{.dimension = "equation_number_position", .value = "right"});
     if (!stuck.empty())
         add(Severity::info, AT_RIGHT,
-            py_format("%s: the number follows the formula directly. Pushing it right needs a tab character, which "
-                      "would mean inserting something into your text - please add it in Word (type the number, then "
-                      "Tab, and set a right tab stop at the margin).",
-                      eq_ids(stuck)));
+            py_format(
+                "%s: the number follows the formula directly. Pushing it right needs a tab character, which "
+                "would mean inserting something into your text - please add it in Word (type the number, "
+                "then "
+                "Tab, and set a right tab stop at the margin).",
+                eq_ids(stuck)));
     if (!unnumbered.empty())
         add(Severity::info, "Every display equation carries a number",
             py_format("%s have no equation number. Adding one would insert text into your document, so it is "
                       "reported only.",
                       eq_ids(unnumbered)));
     if (fixable.empty() && stuck.empty() && unnumbered.empty())
-        add(Severity::pass, AT_RIGHT, py_format("%d display equation(s), all numbered at the right margin", free.size()));
+        add(Severity::pass, AT_RIGHT,
+            py_format("%d display equation(s), all numbered at the right margin", free.size()));
 }
 
 struct NumericRule {
@@ -154,11 +167,13 @@ const NumericRule NUMERIC_RULES[] = {
     {&TargetProfile::equation_size_pt, &EquationSample::size_pt, "equation_size_pt", policy::SIZE_TOL_FAIL,
      policy::SIZE_TOL_WARN, " pt", "equation_size", "Equation font size"},
     {&TargetProfile::equation_space_before_pt, &EquationSample::space_before_pt, "equation_space_before_pt",
-     policy::SPACE_TOL_FAIL, policy::SPACE_TOL_WARN, " pt", "equation_space_before", "Space before equations"},
+     policy::SPACE_TOL_FAIL, policy::SPACE_TOL_WARN, " pt", "equation_space_before",
+     "Space before equations"},
     {&TargetProfile::equation_space_after_pt, &EquationSample::space_after_pt, "equation_space_after_pt",
      policy::SPACE_TOL_FAIL, policy::SPACE_TOL_WARN, " pt", "equation_space_after", "Space after equations"},
     {&TargetProfile::equation_line_spacing, &EquationSample::line_spacing, "equation_line_spacing",
-     policy::SPACING_TOL_FAIL, policy::SPACING_TOL_WARN, " lines", "equation_line_spacing", "Equation line spacing"},
+     policy::SPACING_TOL_FAIL, policy::SPACING_TOL_WARN, " lines", "equation_line_spacing",
+     "Equation line spacing"},
 };
 
 // Any equation outside the tolerances, or unreadable, makes the rule "warn".
@@ -166,8 +181,8 @@ void check_numeric(CheckRun& run, const Samples& display, const NumericRule& rul
     const double want = *(run.target.*rule.target);
     std::vector<std::string> off;
     for (const EquationSample* s : display) {
-        const policy::Judgement j =
-            policy::cmp_num(as_measured(s->*rule.sample), Number(want), rule.tol_fail, rule.tol_warn, rule.unit);
+        const policy::Judgement j = policy::cmp_num(as_measured(s->*rule.sample), Number(want), rule.tol_fail,
+                                                    rule.tol_warn, rule.unit);
         if (j.severity != Severity::pass) off.push_back(eq_id(*s) + ": " + j.actual);
     }
     const std::string wanted = format_g(want) + std::string(rule.unit);
@@ -190,9 +205,10 @@ void font_hint(CheckRun& run) {
              .severity = Severity::info,
              .message = "Equation font",
              .expected = *run.target.equation_font_family + ", as specified in your template",
-             .actual = "Not changed automatically: substituting the font inside Word equations can make symbols "
-                       "render as empty boxes. If it matters, set it in Word (Equation Tools -> Conversions) after "
-                       "applying the other fixes.",
+             .actual =
+                 "Not changed automatically: substituting the font inside Word equations can make symbols "
+                 "render as empty boxes. If it matters, set it in Word (Equation Tools -> Conversions) after "
+                 "applying the other fixes.",
              .source = source_of(run, "equation_font_family")});
 }
 
@@ -207,7 +223,8 @@ void check_equations(CheckRun& run) {
 
     if (rules_declared(t) && !judged) rules_note(run);
     if (judged && t.equation_alignment && !t.equation_alignment->empty()) check_alignment(run, display);
-    if (judged && t.equation_number_position && !t.equation_number_position->empty()) check_numbering(run, display);
+    if (judged && t.equation_number_position && !t.equation_number_position->empty())
+        check_numbering(run, display);
     for (const NumericRule& rule : NUMERIC_RULES)
         if (judged && (t.*rule.target)) check_numeric(run, display, rule);
     if (t.equation_font_family && !t.equation_font_family->empty() && !run.prof.equation_samples.empty())

@@ -55,7 +55,8 @@ void ieee_caption_labels(CheckRun& run) {
     for (const IeeeCaptionLabel& l : labels) {
         if (l.kind == "table") {
             if (l.numeral != "roman" || !l.uppercase)
-                problems.push_back(py_format("%r (IEEE table captions use Roman numerals, e.g. 'TABLE I')", l.label));
+                problems.push_back(
+                    py_format("%r (IEEE table captions use Roman numerals, e.g. 'TABLE I')", l.label));
         } else if (l.numeral != "arabic") {
             problems.push_back(py_format("%r (IEEE figure captions use 'Fig. N.')", l.label));
         }
@@ -69,7 +70,8 @@ void ieee_caption_labels(CheckRun& run) {
     for (const IeeeCaptionLabel& l : labels)
         if (l.kind == "table" && l.ends_with_period) periods.push_back(&l);
     if (!periods.empty())
-        info(run, "ieee_caption_period", "Table caption punctuation", "No full stop at the end of an IEEE table caption",
+        info(run, "ieee_caption_period", "Table caption punctuation",
+             "No full stop at the end of an IEEE table caption",
              py_format("%d table caption(s) end with a period: %s", periods.size(),
                        quoted_head(periods, 3, ", ", [](const IeeeCaptionLabel* l) { return l->text; })));
 }
@@ -79,7 +81,8 @@ void ieee_block(CheckRun& run) {
     ieee_caption_labels(run);
     if (p.ieee_caption_position && p.ieee_caption_position->figure_ref_order_ok == false)
         info(run, "ieee_figure_ref_order", "Order of first references to figures",
-             "Figures are first mentioned in ascending number order", "First mentions are not in ascending order");
+             "Figures are first mentioned in ascending number order",
+             "First mentions are not in ascending order");
     if (p.ieee_first_footnote)
         info(run, "ieee_first_footnote", "First footnote", "The first footnote carries an unnumbered marker",
              p.ieee_first_footnote->numbered ? "The first footnote is numbered"
@@ -96,11 +99,12 @@ void ieee_block(CheckRun& run) {
              "The name after the biography heading is not bold");
     if (p.ieee_index_terms) {
         if (!p.ieee_index_terms->is_last_in_abstract)
-            info(run, "ieee_index_terms", "Index Terms placement", "Index Terms form the last paragraph of the abstract",
+            info(run, "ieee_index_terms", "Index Terms placement",
+                 "Index Terms form the last paragraph of the abstract",
                  "The Index Terms paragraph is not the last one in the abstract");
     } else {
-        info(run, "ieee_index_terms", "Index Terms placement", "Index Terms as the last paragraph of the abstract",
-             "No Index Terms paragraph was detected");
+        info(run, "ieee_index_terms", "Index Terms placement",
+             "Index Terms as the last paragraph of the abstract", "No Index Terms paragraph was detected");
     }
     if (!p.ieee_abstract_numbered_refs.empty())
         info(run, "ieee_abstract_numbered_refs", "Numbered citations or equations in the abstract",
@@ -127,7 +131,8 @@ void text_style_hints(CheckRun& run) {
     const DocumentProfile& p = run.prof;
     if (!p.citation_range_en_dash.empty())
         info(run, "citation_range_style", "Citation ranges in text",
-             "IEEE no longer uses an en dash for a range of references: write [1], [2], [3], [4] instead of [1]-[4]",
+             "IEEE no longer uses an en dash for a range of references: write [1], [2], [3], [4] instead of "
+             "[1]-[4]",
              py_format("%d range(s) with a dash: %s", p.citation_range_en_dash.size(),
                        hits_text(p.citation_range_en_dash)));
     if (!p.suffix_name_comma.empty())
@@ -136,7 +141,8 @@ void text_style_hints(CheckRun& run) {
              py_format("%d occurrence(s) with a comma: %s", p.suffix_name_comma.size(),
                        hits_text(p.suffix_name_comma)));
     if (p.equation_number_styles.size() > 1)
-        info(run, "equation_number_style", "Equation numbering style", "One consistent style for all equation numbers",
+        info(run, "equation_number_style", "Equation numbering style",
+             "One consistent style for all equation numbers",
              py_format("Mixed styles found: %s (IEEE asks for consistency, not one form)",
                        text::join(p.equation_number_styles, ", ")));
 
@@ -156,14 +162,17 @@ void text_style_hints(CheckRun& run) {
         parts.push_back(py_format("%s %s: %r", place_label(h.where), h.index, h.text));
     }
     std::string shown = text::join(parts, "; ");
-    if (hits.size() > BOILERPLATE_SHOWN) shown += py_format("; \u2026and %d more", hits.size() - BOILERPLATE_SHOWN);
-    run.add({.dimension = "template_boilerplate",
-             .severity = Severity::fail,
-             .message = "Template guidance text still in the document",
-             .expected = "No template placeholder or guidance text (IEEE: 'Failure to remove template text \u2026 may "
-                         "result in your paper not being published')",
-             .actual = py_format("%d place(s): %s", hits.size(), shown),
-             .source = "spec"});
+    if (hits.size() > BOILERPLATE_SHOWN)
+        shown += py_format("; \u2026and %d more", hits.size() - BOILERPLATE_SHOWN);
+    run.add(
+        {.dimension = "template_boilerplate",
+         .severity = Severity::fail,
+         .message = "Template guidance text still in the document",
+         .expected =
+             "No template placeholder or guidance text (IEEE: 'Failure to remove template text \u2026 may "
+             "result in your paper not being published')",
+         .actual = py_format("%d place(s): %s", hits.size(), shown),
+         .source = "spec"});
 }
 
 }  // namespace
@@ -198,7 +207,8 @@ void check_mla_title_block(CheckRun& run) {
         info(run, "mla_title_alignment", "MLA paper title: placement and alignment",
              "The title is centred and is neither bold nor italic; it sits after the upper-left "
              "name/instructor/course/date block",
-             py_format("Paragraph %s looks like the title (alignment: %s, bold: %s, italic: %s) - centre it yourself "
+             py_format("Paragraph %s looks like the title (alignment: %s, bold: %s, italic: %s) - centre it "
+                       "yourself "
                        "if that is the title",
                        *p.mla_title_index, p.mla_title_alignment, p.mla_title_bold, p.mla_title_italic),
              "doc");
@@ -214,7 +224,8 @@ void check_apa_mla_observations(CheckRun& run) {
         info(run, "numbered_body_heads", "Numbered section headings",
              "APA and MLA do not number section headings (only IEEE does)",
              py_format("%d numbered heading(s): %s", p.numbered_body_heads.size(),
-                       quoted_head(p.numbered_body_heads, 4, ", ", [](const NumberedHeading& h) { return h.text; })));
+                       quoted_head(p.numbered_body_heads, 4, ", ",
+                                   [](const NumberedHeading& h) { return h.text; })));
     if (p.author_note_index) {
         info(run, "author_note_position", "Author Note placement",
              "The Author Note sits on the title page (APA professional papers)",
@@ -254,8 +265,9 @@ void check_mla_title_format(CheckRun& run) {
     if (p.first_page_left_lines < 3) {
         std::string actual = "Could not clearly detect the 4-line MLA heading block before the title";
         if (!p.first_page_left_texts.empty())
-            actual += py_format(" (%d left-aligned line(s) detected: %s)", p.first_page_left_texts.size(),
-                                quoted_head(p.first_page_left_texts, 4, "; ", [](const std::string& s) { return s; }));
+            actual += py_format(
+                " (%d left-aligned line(s) detected: %s)", p.first_page_left_texts.size(),
+                quoted_head(p.first_page_left_texts, 4, "; ", [](const std::string& s) { return s; }));
         info(run, "first_page_heading", "First-page heading block",
              "Upper left: your name, instructor, course, date (double-spaced)", std::move(actual));
     }

@@ -34,8 +34,9 @@ void check_table_lines(CheckRun& run) {
     Finding f{.dimension = "table_lines",
               .severity = Severity::info,
               .message = "Table rules (three-line academic table)",
-              .expected = "three-line tables: top rule + rule under the header + bottom rule, no vertical rules, no "
-                          "inner horizontal rules",
+              .expected =
+                  "three-line tables: top rule + rule under the header + bottom rule, no vertical rules, no "
+                  "inner horizontal rules",
               .actual = "No tables were found in the document",
               .source = policy::origin_of(run.target, "table_lines", "spec")};
     const std::vector<TableLineState>& states = run.prof.table_line_states;
@@ -78,13 +79,15 @@ void check_table_gap(CheckRun& run) {
     const TargetProfile& t = run.target;
     const std::optional<double> recommended = target_or_baseline(run, t.table_gap_pt, run.spec.table_gap_pt);
     if (!recommended) return;
-    const std::string source = t.table_gap_pt ? policy::origin_of(t, "table_gap_pt", "school") : std::string("spec");
+    const std::string source =
+        t.table_gap_pt ? policy::origin_of(t, "table_gap_pt", "school") : std::string("spec");
     const double gap = *recommended;
     const double lower = target_or_baseline(run, t.table_gap_min_pt, run.spec.table_gap_min_pt).value_or(gap);
     const double ratio = target_or_baseline(run, t.table_gap_ratio, run.spec.table_gap_ratio).value_or(1.0);
     const double enough = gap * ratio;
 
-    std::string expected = py_format("at least %g pt (one double-spaced line) above and below each table", gap);
+    std::string expected =
+        py_format("at least %g pt (one double-spaced line) above and below each table", gap);
     if (lower < gap) expected += py_format("; %g pt is accepted (below the recommended %g pt)", lower, gap);
     Finding f{.dimension = "table_gap",
               .severity = Severity::info,
@@ -126,8 +129,8 @@ void check_table_gap(CheckRun& run) {
         f.severity = Severity::pass;
         f.actual = py_format("%d table(s), enough space around each", samples.size());
         if (!low.empty())
-            f.actual +=
-                py_format(" (%s \u2014 below the recommended %g pt, but acceptable)", text::join(low, "; "), gap);
+            f.actual += py_format(" (%s \u2014 below the recommended %g pt, but acceptable)",
+                                  text::join(low, "; "), gap);
     } else {
         f.actual = "The tables are already separated from the text by a blank line, so no spacing was added";
     }
@@ -170,8 +173,8 @@ void check_table_cell_spacing(CheckRun& run) {
                   .actual = has_text ? "Could not read the table cell spacing" : "No table text detected",
                   .source = source};
         if (has_text && measured) {
-            policy::Judgement j = policy::cmp_num(as_measured(measured), Number(*required), policy::SPACE_TOL_FAIL,
-                                                  policy::SPACE_TOL_WARN, "pt");
+            policy::Judgement j = policy::cmp_num(as_measured(measured), Number(*required),
+                                                  policy::SPACE_TOL_FAIL, policy::SPACE_TOL_WARN, "pt");
             f.severity = policy::downgrade(j.severity, source, true, row.dimension, run.spec_key());
             f.actual = std::move(j.actual);
         }

@@ -9,7 +9,8 @@ namespace {
 
 const char* const NO_ABSTRACT = "No Abstract section detected";
 const char* const NOT_DELIMITED =
-    "Abstract text is there, but no 'Keywords:' line marks where the abstract ends, so the section cannot be located";
+    "Abstract text is there, but no 'Keywords:' line marks where the abstract ends, so the section cannot be "
+    "located";
 
 std::vector<Finding> layout(const DocumentProfile& p, const TargetProfile& t) {
     return run_areas(p, t, check_abstract_format);
@@ -31,8 +32,10 @@ TEST(AbstractIndent, ToleranceAndUnlocatedTexts) {
         {"0.505 passes", 0.5, 0.505, true, Severity::pass, in("0.5"), in("0.505")},
         {"0.52 warns", 0.5, 0.52, true, Severity::warn, in("0.5"), in("0.52")},
         {"flush left, not found", 0.0, std::nullopt, false, Severity::info,
-         "Abstract text is flush left (no first-line indent)", std::string(NO_ABSTRACT) + " (nothing to change)"},
-        {"indent, not delimited", 0.5, std::nullopt, true, Severity::info, "Abstract text first-line indent = " + in("0.5"),
+         "Abstract text is flush left (no first-line indent)",
+         std::string(NO_ABSTRACT) + " (nothing to change)"},
+        {"indent, not delimited", 0.5, std::nullopt, true, Severity::info,
+         "Abstract text first-line indent = " + in("0.5"),
          std::string(NOT_DELIMITED) + " (nothing to change)"},
     };
     for (const Case& c : cases) {
@@ -56,16 +59,17 @@ TEST(AbstractIndent, StyleGuideValueStaysStrict) {
     p.has_abstract = true;
     p.abstract_new_page = false;
     p.abstract_first_line_indent_in = 0.02;
-    EXPECT_EQ(layout(p, t),
-              (std::vector<Finding>{
-                  {"abstract_indent", Severity::warn, "Abstract first-line indent", in("0"), in("0.02"), "spec"},
-                  {"abstract_new_page", Severity::warn, "Abstract on new page", "begins on a new page",
-                   "continues on the same page", "spec"},
-                  {"abstract_heading", Severity::info, "Abstract heading", "centered, bold, not italic",
-                   std::string(NOT_DELIMITED) + " (nothing to change)", "spec"},
-                  {"keywords", Severity::info, "Keywords line", "label italic, indented 0.5 in",
-                   "Abstract found, but it has no 'Keywords:' line (nothing to change)", "spec"},
-              }));
+    EXPECT_EQ(
+        layout(p, t),
+        (std::vector<Finding>{
+            {"abstract_indent", Severity::warn, "Abstract first-line indent", in("0"), in("0.02"), "spec"},
+            {"abstract_new_page", Severity::warn, "Abstract on new page", "begins on a new page",
+             "continues on the same page", "spec"},
+            {"abstract_heading", Severity::info, "Abstract heading", "centered, bold, not italic",
+             std::string(NOT_DELIMITED) + " (nothing to change)", "spec"},
+            {"keywords", Severity::info, "Keywords line", "label italic, indented 0.5 in",
+             "Abstract found, but it has no 'Keywords:' line (nothing to change)", "spec"},
+        }));
     // Without a baseline the guide's values do not apply.
     EXPECT_TRUE(layout(p, reference_target("APA")).empty());
     // A target indent without a resolution entry names no origin.
@@ -95,8 +99,8 @@ TEST(AbstractNewPage, Texts) {
         t.resolution["abstract_new_page"] = "user";
         DocumentProfile p{};
         p.abstract_new_page = c.measured;
-        EXPECT_EQ(layout(p, t), (std::vector<Finding>{{"abstract_new_page", c.sev, "Abstract on new page", c.expected,
-                                                       c.actual, "user"}}));
+        EXPECT_EQ(layout(p, t), (std::vector<Finding>{{"abstract_new_page", c.sev, "Abstract on new page",
+                                                       c.expected, c.actual, "user"}}));
     }
 }
 
@@ -116,8 +120,8 @@ TEST(AbstractSpacing, ComparedAndSoftened) {
                   // A "warn" from the style guide only is advisory.
                   {"abstract_space_before", Severity::info, "Abstract space before", "12 pt",
                    "13.0pt (deviation 1.00)", "spec"},
-                  {"abstract_space_after", Severity::fail, "Abstract space after", "0 pt", "2.0pt (deviation 2.00)",
-                   "school"},
+                  {"abstract_space_after", Severity::fail, "Abstract space after", "0 pt",
+                   "2.0pt (deviation 2.00)", "school"},
               }));
     t.resolution["abstract_space_before_pt"] = "user";
     EXPECT_EQ(fixtures::of_dimensions(layout(p, t), {"abstract_space_before"})[0].severity, Severity::warn);
@@ -125,8 +129,8 @@ TEST(AbstractSpacing, ComparedAndSoftened) {
     TargetProfile after_only{};
     after_only.abstract_space_after_pt = 6.0;
     EXPECT_EQ(layout(DocumentProfile{}, after_only),
-              (std::vector<Finding>{
-                  {"abstract_space_after", Severity::info, "Abstract space after", "6 pt", NO_ABSTRACT, "school"}}));
+              (std::vector<Finding>{{"abstract_space_after", Severity::info, "Abstract space after", "6 pt",
+                                     NO_ABSTRACT, "school"}}));
 }
 
 DocumentProfile abstract_with_heading(std::optional<std::string> align, std::optional<bool> bold,
@@ -162,9 +166,10 @@ TEST(AbstractHeading, SourceIsTheOriginOfTheSettingChecked) {
     TargetProfile bold_only{};
     bold_only.abstract_heading_bold = true;
     bold_only.resolution["abstract_heading_bold"] = "user";
-    EXPECT_EQ(layout(abstract_with_heading("left", false, std::nullopt), bold_only),
-              (std::vector<Finding>{{"abstract_heading", Severity::warn, "Abstract heading", "bold", "not bold", "user",
-                                     FixAction{.dimension = "abstract_heading", .value = true}}}));
+    EXPECT_EQ(
+        layout(abstract_with_heading("left", false, std::nullopt), bold_only),
+        (std::vector<Finding>{{"abstract_heading", Severity::warn, "Abstract heading", "bold", "not bold",
+                               "user", FixAction{.dimension = "abstract_heading", .value = true}}}));
 
     // A baseline guide fills in the alignment; the target's own italic
     // setting names the source.
@@ -181,7 +186,8 @@ TEST(AbstractHeading, SourceIsTheOriginOfTheSettingChecked) {
 
     // Values copied from the guide into a baseline target keep "spec".
     const auto spec_fs = fixtures::of_dimensions(
-        layout(abstract_with_heading("center", true, false), target_from_spec("APA-Student")), {"abstract_heading"});
+        layout(abstract_with_heading("center", true, false), target_from_spec("APA-Student")),
+        {"abstract_heading"});
     ASSERT_EQ(spec_fs.size(), 1u);
     EXPECT_EQ(spec_fs[0].source, "spec");
 
@@ -206,8 +212,8 @@ TEST(Keywords, FoundMissingAndSources) {
     t.resolution["keywords_indent_in"] = "school";
     const char* const expected = "label italic, indented 0.5 in";
     EXPECT_EQ(layout(with_keywords(true, 0.5), t),
-              (std::vector<Finding>{
-                  {"keywords", Severity::pass, "Keywords line", expected, "label italic, indented 0.5 in", "school"}}));
+              (std::vector<Finding>{{"keywords", Severity::pass, "Keywords line", expected,
+                                     "label italic, indented 0.5 in", "school"}}));
     EXPECT_EQ(layout(with_keywords(false, 0.3), t),
               (std::vector<Finding>{{"keywords", Severity::warn, "Keywords line", expected,
                                      "label not italic, indented 0.3 in", "school",
@@ -218,7 +224,8 @@ TEST(Keywords, FoundMissingAndSources) {
 
     EXPECT_EQ(layout(with_keywords(std::nullopt, std::nullopt), t),
               (std::vector<Finding>{{"keywords", Severity::info, "Keywords line", expected,
-                                     "Abstract found, but it has no 'Keywords:' line (nothing to change)", "school"}}));
+                                     "Abstract found, but it has no 'Keywords:' line (nothing to change)",
+                                     "school"}}));
     DocumentProfile none{};
     EXPECT_EQ(layout(none, t)[0].actual, std::string(NO_ABSTRACT) + " (nothing to change)");
 
@@ -262,8 +269,8 @@ TEST(ExpectedAbstract, MissingFailsOrInforms) {
     DocumentProfile none{};
     // IEEE: the guide states the abstract format, so the abstract is required.
     EXPECT_EQ(run_areas(none, keyed_target("IEEE-Conference"), check_abstract_presence),
-              (std::vector<Finding>{{"abstract", Severity::fail, "Abstract section", "An Abstract section is required",
-                                     NO_ABSTRACT, "spec"}}));
+              (std::vector<Finding>{{"abstract", Severity::fail, "Abstract section",
+                                     "An Abstract section is required", NO_ABSTRACT, "spec"}}));
     // APA professional: expected, but no format stated anywhere.
     EXPECT_EQ(run_areas(none, keyed_target("APA-Professional"), check_abstract_presence),
               (std::vector<Finding>{{"abstract", Severity::info, "Abstract & Keywords",
@@ -299,8 +306,8 @@ TEST(ExpectedAbstract, BodyFormat) {
     EXPECT_EQ(run_areas(p, t, check_abstract_presence), (std::vector<Finding>{warn}));
     p.abstract_font_size_pt = 11.6;
     EXPECT_EQ(run_areas(p, t, check_abstract_presence),
-              (std::vector<Finding>{{"abstract", Severity::pass, "Abstract format", "Abstract formatting as specified",
-                                     "size 11.6 pt", "spec"}}));
+              (std::vector<Finding>{{"abstract", Severity::pass, "Abstract format",
+                                     "Abstract formatting as specified", "size 11.6 pt", "spec"}}));
 
     // IEEE: 9 pt, bold, justified, 10 pt after.
     DocumentProfile ieee{};

@@ -6,8 +6,10 @@
 namespace mq::engine::checker {
 namespace {
 
-const char* const STRUCTURE_EXPECTED = "Name / affiliation / city and country / e-mail or ORCID (IEEE convention)";
-const char* const NO_BLOCK = "No author block detected (no Author/Affiliation style and no title-page author lines)";
+const char* const STRUCTURE_EXPECTED =
+    "Name / affiliation / city and country / e-mail or ORCID (IEEE convention)";
+const char* const NO_BLOCK =
+    "No author block detected (no Author/Affiliation style and no title-page author lines)";
 
 DocumentProfile byline(std::optional<double> size, int lines) {
     DocumentProfile p{};
@@ -35,15 +37,24 @@ TEST(Byline, SizeThenContentsHint) {
          11.0,
          0,
          {{"byline_size", Severity::pass, "Author block font size", "11 pt", "11 pt", "user"}}},
-        {"11.01 passes", 11.01, 0, {{"byline_size", Severity::pass, "Author block font size", "11 pt", "11.01 pt", "user"}}},
+        {"11.01 passes",
+         11.01,
+         0,
+         {{"byline_size", Severity::pass, "Author block font size", "11 pt", "11.01 pt", "user"}}},
         {"smaller, three lines",
          10.0,
          3,
          {{"byline_size", Severity::warn, "Author block font size", "11 pt", "10 pt", "user"},
           {"byline_structure", Severity::info, "Author block contents", STRUCTURE_EXPECTED,
            "3 author line(s) found; check that every author has all four parts", "user"}}},
-        {"11.02 warns", 11.02, 0, {{"byline_size", Severity::warn, "Author block font size", "11 pt", "11.02 pt", "user"}}},
-        {"no block, no lines", std::nullopt, 0, {{"byline_size", Severity::info, "Author block font size", "11 pt", NO_BLOCK, "user"}}},
+        {"11.02 warns",
+         11.02,
+         0,
+         {{"byline_size", Severity::warn, "Author block font size", "11 pt", "11.02 pt", "user"}}},
+        {"no block, no lines",
+         std::nullopt,
+         0,
+         {{"byline_size", Severity::info, "Author block font size", "11 pt", NO_BLOCK, "user"}}},
         {"no size but lines: the hint still follows",
          std::nullopt,
          1,

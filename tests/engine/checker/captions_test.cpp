@@ -36,8 +36,8 @@ TEST(CaptionSize, StrictDifferenceAndUnreadableCases) {
         DocumentProfile p = with_captions(c.count);
         p.caption_font_size_pt = c.measured;
         EXPECT_EQ(run_areas(p, t, check_caption_size),
-                  (std::vector<Finding>{{"caption_size", c.sev, "Figure/table caption font size", "10 pt", c.actual,
-                                         "school"}}));
+                  (std::vector<Finding>{{"caption_size", c.sev, "Figure/table caption font size", "10 pt",
+                                         c.actual, "school"}}));
     }
 }
 
@@ -48,8 +48,8 @@ TEST(CaptionSize, StyleGuideValueServesWithoutBaseline) {
     DocumentProfile p = with_captions(1);
     p.caption_font_size_pt = 9.0;
     EXPECT_EQ(run_areas(p, t, check_caption_size),
-              (std::vector<Finding>{
-                  {"caption_size", Severity::warn, "Figure/table caption font size", "8 pt", "9 pt", "spec"}}));
+              (std::vector<Finding>{{"caption_size", Severity::warn, "Figure/table caption font size", "8 pt",
+                                     "9 pt", "spec"}}));
     EXPECT_TRUE(run_areas(p, TargetProfile{}, check_caption_size).empty());
 }
 
@@ -125,16 +125,17 @@ TEST(CaptionLayout, SpacingAndSpaceBeforeAfter) {
     p.caption_line_spacing = 1.5;
     p.caption_space_before_pt = 12.5;
     p.caption_space_after_pt = 6.0;
-    EXPECT_EQ(run_areas(p, t, check_caption_layout),
-              (std::vector<Finding>{
-                  {"caption_spacing", Severity::warn, "Figure/table caption line spacing", "1x", "1.5x", "user"},
-                  // No resolution entry: the origin defaults to "school".
-                  {"caption_space_before", Severity::pass, "Figure/table caption space before", "12 pt", "12.5pt",
-                   "school"},
-                  // A style-guide origin softens the failure.
-                  {"caption_space_after", Severity::info, "Figure/table caption space after", "0 pt",
-                   "6.0pt (deviation 6.00)", "spec"},
-              }));
+    EXPECT_EQ(
+        run_areas(p, t, check_caption_layout),
+        (std::vector<Finding>{
+            {"caption_spacing", Severity::warn, "Figure/table caption line spacing", "1x", "1.5x", "user"},
+            // No resolution entry: the origin defaults to "school".
+            {"caption_space_before", Severity::pass, "Figure/table caption space before", "12 pt", "12.5pt",
+             "school"},
+            // A style-guide origin softens the failure.
+            {"caption_space_after", Severity::info, "Figure/table caption space after", "0 pt",
+             "6.0pt (deviation 6.00)", "spec"},
+        }));
 
     DocumentProfile unread = with_captions(4);
     EXPECT_EQ(run_areas(unread, t, check_caption_layout),
@@ -153,9 +154,10 @@ TEST(CaptionLayout, SpacingAndSpaceBeforeAfter) {
 
     TargetProfile school_after{};
     school_after.caption_space_after_pt = 0.0;
-    EXPECT_EQ(run_areas(p, school_after, check_caption_layout),
-              (std::vector<Finding>{{"caption_space_after", Severity::fail, "Figure/table caption space after", "0 pt",
-                                     "6.0pt (deviation 6.00)", "school"}}));
+    EXPECT_EQ(
+        run_areas(p, school_after, check_caption_layout),
+        (std::vector<Finding>{{"caption_space_after", Severity::fail, "Figure/table caption space after",
+                               "0 pt", "6.0pt (deviation 6.00)", "school"}}));
 }
 
 TEST(CaptionLayout, TableAndFigurePositions) {
@@ -168,12 +170,29 @@ TEST(CaptionLayout, TableAndFigurePositions) {
         const char* actual;
     };
     const Case cases[] = {
-        {"majority top", "top", {"bottom", "top", "top"}, Severity::pass, "table caption above the table", "Matches"},
-        {"tie, first wins", "top", {"bottom", "top"}, Severity::info, "table caption above the table",
+        {"majority top",
+         "top",
+         {"bottom", "top", "top"},
+         Severity::pass,
+         "table caption above the table",
+         "Matches"},
+        {"tie, first wins",
+         "top",
+         {"bottom", "top"},
+         Severity::info,
+         "table caption above the table",
          "table caption below the table"},
-        {"wanted below", "bottom", {"top"}, Severity::info, "table caption below the table",
+        {"wanted below",
+         "bottom",
+         {"top"},
+         Severity::info,
+         "table caption below the table",
          "table caption above the table"},
-        {"nothing measured", "bottom", {}, Severity::info, "table caption below the table",
+        {"nothing measured",
+         "bottom",
+         {},
+         Severity::info,
+         "table caption below the table",
          "No table caption position could be determined"},
     };
     for (const Case& c : cases) {
@@ -184,23 +203,24 @@ TEST(CaptionLayout, TableAndFigurePositions) {
         DocumentProfile p = with_captions(2);
         p.caption_table_positions = c.measured;
         EXPECT_EQ(run_areas(p, t, check_caption_layout),
-                  (std::vector<Finding>{{"caption_position_table", c.sev, "Table caption position", c.expected,
-                                         c.actual, "school"}}));
+                  (std::vector<Finding>{{"caption_position_table", c.sev, "Table caption position",
+                                         c.expected, c.actual, "school"}}));
     }
 
     // The style guide's positions; the figure hint needs no figures.
     TargetProfile mla_refs{};
     mla_refs.reference_style = "IEEE";
-    EXPECT_EQ(run_areas(with_captions(0), mla_refs, check_caption_layout),
-              (std::vector<Finding>{
-                  {"caption_position_table", Severity::info, "Table caption position", "table caption above the table",
-                   "No table caption position could be determined", "spec"},
-                  {"caption_position_figure", Severity::info, "Figure caption position",
-                   "figure caption below the figure",
-                   "Figure caption position is not auto-checked (figures are embedded in paragraphs); verify it "
-                   "manually",
-                   "spec"},
-              }));
+    EXPECT_EQ(
+        run_areas(with_captions(0), mla_refs, check_caption_layout),
+        (std::vector<Finding>{
+            {"caption_position_table", Severity::info, "Table caption position",
+             "table caption above the table", "No table caption position could be determined", "spec"},
+            {"caption_position_figure", Severity::info, "Figure caption position",
+             "figure caption below the figure",
+             "Figure caption position is not auto-checked (figures are embedded in paragraphs); verify it "
+             "manually",
+             "spec"},
+        }));
     TargetProfile figure_top{};
     figure_top.caption_position_figure = "top";
     const std::vector<Finding> fs = run_areas(with_captions(0), figure_top, check_caption_layout);

@@ -36,24 +36,32 @@ TEST(EquationRulesNote, NothingToJudge) {
     TargetProfile t{};
     t.equation_space_before_pt = 0.0;  // zero declares a rule too
     t.resolution["equation_alignment"] = "school-comment";
-    const Finding none{"equation_format", Severity::info, "Equations",
-                       "Display equations follow the equation rules in your template",
-                       "No equations were found in the document, so the equation rules your template states do not "
-                       "apply to anything here.",
-                       "school-comment"};
+    const Finding none{
+        "equation_format",
+        Severity::info,
+        "Equations",
+        "Display equations follow the equation rules in your template",
+        "No equations were found in the document, so the equation rules your template states do not "
+        "apply to anything here.",
+        "school-comment"};
     EXPECT_EQ(equations(DocumentProfile{}, t), (std::vector<Finding>{none}));
 
     t.equation_font_family = "Cambria Math";
     t.resolution["equation_font_family"] = "user";
     Finding inline_only = none;
     inline_only.actual =
-        "The document has inline equations only (maths inside a sentence). There is no displayed equation to align, "
+        "The document has inline equations only (maths inside a sentence). There is no displayed equation to "
+        "align, "
         "number or space, so those rules are not judged.";
-    const Finding font{"equation_font", Severity::info, "Equation font", "Cambria Math, as specified in your template",
-                       "Not changed automatically: substituting the font inside Word equations can make symbols render "
-                       "as empty boxes. If it matters, set it in Word (Equation Tools -> Conversions) after applying "
-                       "the other fixes.",
-                       "user"};
+    const Finding font{
+        "equation_font",
+        Severity::info,
+        "Equation font",
+        "Cambria Math, as specified in your template",
+        "Not changed automatically: substituting the font inside Word equations can make symbols render "
+        "as empty boxes. If it matters, set it in Word (Equation Tools -> Conversions) after applying "
+        "the other fixes.",
+        "user"};
     EXPECT_EQ(equations(with_equations({inline_eq(1)}), t), (std::vector<Finding>{inline_only, font}));
 
     // No rule at all: nothing, whatever the paper holds.
@@ -70,10 +78,11 @@ TEST(EquationAlignment, UnsetCountsAsCentred) {
 
     TargetProfile left{};
     left.equation_alignment = "left";
-    EXPECT_EQ(equations(p, left),
-              (std::vector<Finding>{{"equation_alignment", Severity::warn, "Equation alignment",
-                                     "Display equations left-aligned", "equation 2: alignment not set", "school",
-                                     FixAction{.dimension = "equation_alignment", .value = "left"}}}));
+    EXPECT_EQ(
+        equations(p, left),
+        (std::vector<Finding>{{"equation_alignment", Severity::warn, "Equation alignment",
+                               "Display equations left-aligned", "equation 2: alignment not set", "school",
+                               FixAction{.dimension = "equation_alignment", .value = "left"}}}));
 
     TargetProfile center{};
     center.equation_alignment = "center";
@@ -95,31 +104,35 @@ TEST(EquationNumbering, RightMargin) {
     };
     EquationSample in_cell = numbered(1, "(1)", false, false);
     in_cell.in_table = true;
-    const DocumentProfile p = with_equations({in_cell, numbered(2, "(2)", false, true), numbered(3, "(3)", true, true),
-                                              display_eq(4), numbered(5, "(4)", false, true),
-                                              numbered(7, "(5)", false, false)});
+    const DocumentProfile p =
+        with_equations({in_cell, numbered(2, "(2)", false, true), numbered(3, "(3)", true, true),
+                        display_eq(4), numbered(5, "(4)", false, true), numbered(7, "(5)", false, false)});
     TargetProfile t{};
     t.equation_number_position = "right";
     t.resolution["equation_number_position"] = "school";
-    auto finding = [](Severity sev, const char* expected, std::string actual, std::optional<FixAction> fix = {}) {
-        return Finding{"equation_number_position", sev, "Equation numbering", expected, std::move(actual), "school",
-                       std::move(fix)};
+    auto finding = [](Severity sev, const char* expected, std::string actual,
+                      std::optional<FixAction> fix = {}) {
+        return Finding{"equation_number_position", sev,      "Equation numbering", expected,
+                       std::move(actual),          "school", std::move(fix)};
     };
-    EXPECT_EQ(equations(p, t),
-              (std::vector<Finding>{
-                  finding(Severity::info, AT_RIGHT,
-                          "equation 1 sit inside a table. A formula-plus-number layout built as a table is "
-                          "legitimate, so the number position was not judged."),
-                  finding(Severity::warn, AT_RIGHT, "equation 2, equation 5: the number is not pushed to the right margin",
-                          FixAction{.dimension = "equation_number_position", .value = "right"}),
-                  finding(Severity::info, AT_RIGHT,
-                          "equation 7: the number follows the formula directly. Pushing it right needs a tab "
-                          "character, which would mean inserting something into your text - please add it in Word "
-                          "(type the number, then Tab, and set a right tab stop at the margin)."),
-                  finding(Severity::info, "Every display equation carries a number",
-                          "equation 4 have no equation number. Adding one would insert text into your document, so it "
-                          "is reported only."),
-              }));
+    EXPECT_EQ(
+        equations(p, t),
+        (std::vector<Finding>{
+            finding(Severity::info, AT_RIGHT,
+                    "equation 1 sit inside a table. A formula-plus-number layout built as a table is "
+                    "legitimate, so the number position was not judged."),
+            finding(Severity::warn, AT_RIGHT,
+                    "equation 2, equation 5: the number is not pushed to the right margin",
+                    FixAction{.dimension = "equation_number_position", .value = "right"}),
+            finding(Severity::info, AT_RIGHT,
+                    "equation 7: the number follows the formula directly. Pushing it right needs a tab "
+                    "character, which would mean inserting something into your text - please add it in Word "
+                    "(type the number, then Tab, and set a right tab stop at the margin)."),
+            finding(
+                Severity::info, "Every display equation carries a number",
+                "equation 4 have no equation number. Adding one would insert text into your document, so it "
+                "is reported only."),
+        }));
 
     EXPECT_EQ(equations(with_equations({numbered(1, "(1)", true, false), numbered(2, "(2)", true, true)}), t),
               (std::vector<Finding>{finding(Severity::pass, AT_RIGHT,
@@ -136,15 +149,16 @@ TEST(EquationNumbering, NoneWanted) {
     TargetProfile t{};
     t.equation_number_position = "none";
     EXPECT_EQ(equations(with_equations({one, display_eq(2), two}), t),
-              (std::vector<Finding>{{"equation_number_position", Severity::info, "Equation numbering",
-                                     "Display equations are not numbered",
-                                     "equation 1, equation 3 carry a number ((1), (2)). Removing it would delete your "
-                                     "own text, so it is reported only.",
-                                     "school"}}));
+              (std::vector<Finding>{
+                  {"equation_number_position", Severity::info, "Equation numbering",
+                   "Display equations are not numbered",
+                   "equation 1, equation 3 carry a number ((1), (2)). Removing it would delete your "
+                   "own text, so it is reported only.",
+                   "school"}}));
     EXPECT_EQ(equations(with_equations({display_eq(2)}), t),
               (std::vector<Finding>{{"equation_number_position", Severity::pass, "Equation numbering",
-                                     "Display equations are not numbered", "1 display equation(s), none numbered",
-                                     "school"}}));
+                                     "Display equations are not numbered",
+                                     "1 display equation(s), none numbered", "school"}}));
 }
 
 TEST(EquationNumericRules, EveryEquationJudged) {
@@ -166,8 +180,8 @@ TEST(EquationNumericRules, EveryEquationJudged) {
     EXPECT_EQ(equations(with_equations({a, b, inline_eq(3)}), t),
               (std::vector<Finding>{
                   {"equation_size", Severity::warn, "Equation font size", "12 pt",
-                   "equation 2: Could not read (unable to determine this dimension from the document)", "user",
-                   FixAction{.dimension = "equation_size", .value = 12.0}},
+                   "equation 2: Could not read (unable to determine this dimension from the document)",
+                   "user", FixAction{.dimension = "equation_size", .value = 12.0}},
                   {"equation_space_before", Severity::warn, "Space before equations", "0 pt",
                    "equation 2: 2.0 pt (deviation 2.00)", "school",
                    FixAction{.dimension = "equation_space_before", .value = 0.0}},

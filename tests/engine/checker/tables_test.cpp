@@ -8,7 +8,8 @@ namespace {
 
 const char* const LINES_MESSAGE = "Table rules (three-line academic table)";
 const char* const LINES_EXPECTED =
-    "three-line tables: top rule + rule under the header + bottom rule, no vertical rules, no inner horizontal rules";
+    "three-line tables: top rule + rule under the header + bottom rule, no vertical rules, no inner "
+    "horizontal rules";
 const char* const GAP_MESSAGE = "Spacing between tables and the text";
 
 TableLineState three_line(int index) {
@@ -33,10 +34,11 @@ TEST(TableLines, OnlyOnAnExplicitThreeLineRequest) {
     t.table_lines = "three_line";
     t.resolution["table_lines"] = "school";
     EXPECT_EQ(run_areas(p, t, check_tables),
-              (std::vector<Finding>{{"table_lines", Severity::warn, LINES_MESSAGE, LINES_EXPECTED,
-                                     "Table 2: vertical rules; Table 4: no top rule, no bottom rule, no rule under the "
-                                     "header",
-                                     "school"}}));
+              (std::vector<Finding>{
+                  {"table_lines", Severity::warn, LINES_MESSAGE, LINES_EXPECTED,
+                   "Table 2: vertical rules; Table 4: no top rule, no bottom rule, no rule under the "
+                   "header",
+                   "school"}}));
     // The binding pass makes the non-pass finding fixable.
     const auto bound = fixtures::of_dimensions(check_profile(p, t), {"table_lines"});
     ASSERT_EQ(bound.size(), 1u);
@@ -47,8 +49,8 @@ TEST(TableLines, OnlyOnAnExplicitThreeLineRequest) {
     TargetProfile spec_origin{};
     spec_origin.table_lines = "three_line";
     EXPECT_EQ(run_areas(good, spec_origin, check_tables),
-              (std::vector<Finding>{
-                  {"table_lines", Severity::pass, LINES_MESSAGE, LINES_EXPECTED, "2 table(s), all three-line", "spec"}}));
+              (std::vector<Finding>{{"table_lines", Severity::pass, LINES_MESSAGE, LINES_EXPECTED,
+                                     "2 table(s), all three-line", "spec"}}));
     EXPECT_EQ(run_areas(DocumentProfile{}, spec_origin, check_tables),
               (std::vector<Finding>{{"table_lines", Severity::info, LINES_MESSAGE, LINES_EXPECTED,
                                      "No tables were found in the document", "spec"}}));
@@ -82,11 +84,12 @@ TEST(TableGap, LimitRatioAndSides) {
         p.table_gap_samples = std::move(samples);
         return run_areas(p, t, check_tables);
     };
-    EXPECT_EQ(gap({gap_sample(1, 12.0, 20.0), gap_sample(2, 24.0, 24.0)}),
-              (std::vector<Finding>{{"table_gap", Severity::pass, GAP_MESSAGE, expected,
-                                     "2 table(s), enough space around each (Table 1: above 12 pt \u2014 below the "
-                                     "recommended 24 pt, but acceptable)",
-                                     "user"}}));
+    EXPECT_EQ(
+        gap({gap_sample(1, 12.0, 20.0), gap_sample(2, 24.0, 24.0)}),
+        (std::vector<Finding>{{"table_gap", Severity::pass, GAP_MESSAGE, expected,
+                               "2 table(s), enough space around each (Table 1: above 12 pt \u2014 below the "
+                               "recommended 24 pt, but acceptable)",
+                               "user"}}));
     // A failing table is never listed as low as well.
     EXPECT_EQ(gap({gap_sample(1, 10.0, 15.0), gap_sample(2, 12.0, 30.0), gap_sample(3, 11.5, 6.0)}),
               (std::vector<Finding>{{"table_gap", Severity::warn, GAP_MESSAGE, expected,
@@ -130,9 +133,10 @@ TEST(TableGap, RequirementSources) {
     const std::vector<Finding> from_spec = run_areas(p, apa, check_tables);
     ASSERT_EQ(from_spec.size(), 1u);
     EXPECT_EQ(from_spec[0].source, "spec");
-    EXPECT_EQ(from_spec[0].expected,
-              "at least 24 pt (one double-spaced line) above and below each table; 12 pt is accepted (below the "
-              "recommended 24 pt)");
+    EXPECT_EQ(
+        from_spec[0].expected,
+        "at least 24 pt (one double-spaced line) above and below each table; 12 pt is accepted (below the "
+        "recommended 24 pt)");
 
     TargetProfile apa_refs_only{};
     apa_refs_only.reference_style = "APA";  // no baseline: not checked
@@ -151,13 +155,15 @@ TEST(TableCellSpacing, JudgedLikeParagraphSpacing) {
     p.table_paragraph_count = 12;
     p.table_space_before_pt = 3.0;
     p.table_space_after_pt = 6.5;
-    EXPECT_EQ(run_areas(p, t, check_table_cell_spacing),
-              (std::vector<Finding>{
-                  {"table_space_before", Severity::fail, before_msg, "0 pt", "3.0pt (deviation 3.00)", "school"},
-                  {"table_space_after", Severity::pass, after_msg, "6 pt", "6.5pt", "spec"},
-              }));
+    EXPECT_EQ(
+        run_areas(p, t, check_table_cell_spacing),
+        (std::vector<Finding>{
+            {"table_space_before", Severity::fail, before_msg, "0 pt", "3.0pt (deviation 3.00)", "school"},
+            {"table_space_after", Severity::pass, after_msg, "6 pt", "6.5pt", "spec"},
+        }));
     p.table_space_after_pt = 8.0;
-    EXPECT_EQ(run_areas(p, t, check_table_cell_spacing)[1].severity, Severity::info);  // softened: style guide only
+    EXPECT_EQ(run_areas(p, t, check_table_cell_spacing)[1].severity,
+              Severity::info);  // softened: style guide only
 
     DocumentProfile unread{};
     unread.table_paragraph_count = 4;
@@ -167,8 +173,8 @@ TEST(TableCellSpacing, JudgedLikeParagraphSpacing) {
               (std::vector<Finding>{{"table_space_before", Severity::info, before_msg, "0 pt",
                                      "Could not read the table cell spacing", "school"}}));
     EXPECT_EQ(run_areas(DocumentProfile{}, before_only, check_table_cell_spacing),
-              (std::vector<Finding>{
-                  {"table_space_before", Severity::info, before_msg, "0 pt", "No table text detected", "school"}}));
+              (std::vector<Finding>{{"table_space_before", Severity::info, before_msg, "0 pt",
+                                     "No table text detected", "school"}}));
 }
 
 }  // namespace
