@@ -1,6 +1,7 @@
 // Runs chosen check areas of one CheckRun over records the test builds.
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "checker_fixtures.h"

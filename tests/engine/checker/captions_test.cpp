@@ -2,7 +2,6 @@
 
 #include "area_run.h"
 #include "engine/checker/run_check.h"
-#include "engine/questionnaire/spec_target.h"
 
 namespace mq::engine::checker {
 namespace {
