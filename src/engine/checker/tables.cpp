@@ -12,22 +12,11 @@
 #include "engine/checker/areas.h"
 #include "engine/policy/compare.h"
 #include "engine/policy/tolerances.h"
+#include "engine/samplers/table_lines.h"
 
 namespace mq::engine::checker {
 
 namespace {
-
-// What keeps one table from the three-line form, or that it has that form.
-std::string describe_lines(const TableLineState& s) {
-    std::vector<std::string> problems;
-    if (s.has_vertical) problems.emplace_back("vertical rules");
-    if (s.has_inside_h) problems.emplace_back("inner horizontal rules");
-    if (!s.has_top) problems.emplace_back("no top rule");
-    if (!s.has_bottom) problems.emplace_back("no bottom rule");
-    if (!s.has_header_line) problems.emplace_back("no rule under the header");
-    if (problems.empty()) return "three-line (top / header / bottom, no vertical rules)";
-    return text::join(problems, ", ");
-}
 
 void check_table_lines(CheckRun& run) {
     if (run.target.table_lines != "three_line") return;
@@ -46,7 +35,7 @@ void check_table_lines(CheckRun& run) {
             const TableLineState& s = states[i];
             if (s.three_line) continue;
             const std::size_t number = s.index != 0 ? static_cast<std::size_t>(s.index) : i + 1;
-            off.push_back(py_format("Table %d: %s", number, describe_lines(s)));
+            off.push_back(py_format("Table %d: %s", number, samplers::describe_table_lines(s)));
         }
         if (off.empty()) {
             f.severity = Severity::pass;
