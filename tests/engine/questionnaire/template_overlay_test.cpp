@@ -10,12 +10,10 @@
 #include <vector>
 
 #include "core/json.h"
-#include "core/numbers.h"
 #include "core/value.h"
 #include "engine/docx_reader/read_docx.h"
 #include "engine/questionnaire/build_target.h"
 #include "engine/questionnaire/template_target.h"
-#include "engine/specs/catalogue.h"
 #include "support/docx_builder.h"
 
 namespace mq::engine {
@@ -112,20 +110,38 @@ TEST(TemplateOverlay, ReferenceStyleChosenForTheTemplate) {
 class TemplateDocument : public ::testing::Test {
 protected:
     void SetUp() override {
+        const std::string body_ppr =
+            R"(<w:pPr><w:spacing w:line="480" w:lineRule="auto"/><w:ind w:firstLine="720"/>)"
+            R"(<w:jc w:val="both"/></w:pPr>)";
+        const std::string entry_ppr = R"(<w:pPr><w:ind w:left="720" w:hanging="720"/></w:pPr>)";
+        auto para = [](const std::string& ppr, const std::string& inner) {
+            return "<w:p>" + ppr + inner + "</w:p>";
+        };
+        auto run = [](const std::string& text) { return "<w:r><w:t>" + text + "</w:t></w:r>"; };
+        testing::DocxBuilder builder;
+        const std::string footer = builder.footer(
+            R"(<w:p><w:pPr><w:jc w:val="center"/></w:pPr><w:r><w:fldChar w:fldCharType="begin"/></w:r>)"
+            R"(<w:r><w:instrText xml:space="preserve"> PAGE </w:instrText></w:r>)"
+            R"(<w:r><w:fldChar w:fldCharType="separate"/></w:r><w:r><w:t>1</w:t></w:r>)"
+            R"(<w:r><w:fldChar w:fldCharType="end"/></w:r></w:p>)");
         const std::string body =
-            R"(<w:p><w:commentRangeStart w:id="1"/><w:r><w:t>Body text of the school template.</w:t></w:r>)"
-            R"(<w:commentRangeEnd w:id="1"/></w:p>)"
-            R"(<w:p><w:pPr><w:spacing w:line="480" w:lineRule="auto"/><w:ind w:firstLine="720"/></w:pPr>)"
-            R"(<w:commentRangeStart w:id="2"/><w:r><w:rPr><w:rFonts w:ascii="Calibri" w:hAnsi="Calibri"/>)"
-            R"(<w:sz w:val="22"/></w:rPr><w:t>Equations follow this paragraph.</w:t></w:r></w:p>)"
-            R"(<w:sectPr><w:pgSz w:w="12240" w:h="15840"/><w:pgMar w:top="1440" w:bottom="1440" )"
+            para(body_ppr, R"(<w:commentRangeStart w:id="1"/>)" +
+                               run("Body text of the school template, written as the school wants it.")) +
+            para(body_ppr, R"(<w:commentRangeStart w:id="2"/>)" +
+                               run("Equations follow this paragraph of the school template.")) +
+            para(body_ppr, run("A third paragraph of body text in the school template.")) +
+            para("", run("References")) +
+            para(entry_ppr, run("[1] A. Author, \"First title,\" J. Name, vol. 1, pp. 1-2, 2020.")) +
+            para(entry_ppr, run("[2] B. Author, \"Second title,\" J. Name, vol. 2, pp. 3-4, 2021.")) +
+            R"(<w:sectPr><w:footerReference w:type="default" r:id=")" + footer +
+            R"("/><w:pgSz w:w="12240" w:h="15840"/><w:pgMar w:top="1440" w:bottom="1440" )"
             R"(w:left="1800" w:right="1440" w:header="720"/></w:sectPr>)";
         const std::string comments = R"(<w:comment w:id="1" w:author="Graduate School"><w:p><w:r>)"
                                      R"(<w:t>Body text: Times New Roman, 12 pt</w:t></w:r></w:p></w:comment>)"
                                      R"(<w:comment w:id="2" w:author="Graduate School"><w:p><w:r>)"
                                      R"(<w:t>Equations: centered, 11 pt</w:t></w:r></w:p></w:comment>)";
         path_ = testing::temp_path("school_template.docx");
-        testing::DocxBuilder().body(body).comments(comments).write(path_);
+        builder.body(body).comments(comments).write(path_);
         ai_ = std::filesystem::path(path_).parent_path() / "ai.yaml";
         std::ofstream(ai_, std::ios::binary)
             << "filled:\n  font_family: Georgia\n  abstract_font_size_pt: 12\n  equation_size_pt: 10\n";
@@ -136,38 +152,39 @@ protected:
     std::filesystem::path ai_;
 };
 
-TEST_F(TemplateDocument, CommentsWinAndMeasurementsComeThrough) {
+TEST_F(TemplateDocument, MeasuredFormattingWithTheCommentsOverIt) {
     const DocumentProfile doc = read_docx(path_);
     ASSERT_EQ(doc.template_comments.size(), 2u);
     const TargetProfile direct = target_from_template_docx(doc);
     EXPECT_EQ(direct.source, "template");
     EXPECT_FALSE(direct.spec_key.has_value());
-    EXPECT_EQ(page_value(direct, "font_family"), Value("Times New Roman"));
-    EXPECT_EQ(page_value(direct, "font_size_pt"), Value(12.0));
+
+    // The comments state the body font and size; the rest is measured.
+    const mq::Map expected_page{
+        {Value("margin_top_in"), Value(1.0)},        {Value("margin_bottom_in"), Value(1.0)},
+        {Value("margin_left_in"), Value(1.25)},      {Value("margin_right_in"), Value(1.0)},
+        {Value("font_size_pt"), Value(12.0)},        {Value("line_spacing"), Value(2.0)},
+        {Value("body_alignment"), Value("justify")}, {Value("first_line_indent_in"), Value(0.5)},
+        {Value("space_before_pt"), Value(0.0)},      {Value("space_after_pt"), Value(0.0)},
+        {Value("header_distance_in"), Value(0.5)},   {Value("font_family"), Value("Times New Roman")},
+    };
+    EXPECT_EQ(direct.page, expected_page);
+    EXPECT_EQ(direct.paper_size, "Letter");
+    EXPECT_EQ(direct.columns, 1);
+    EXPECT_EQ(direct.page_number_position, "bottom-center");
+    EXPECT_EQ(direct.reference_numbered, true);
+    EXPECT_EQ(direct.reference_hanging_indent_in, 0.5);
+    EXPECT_FALSE(direct.reference_style.has_value());
     EXPECT_EQ(direct.equation_alignment, "center");
     EXPECT_EQ(direct.equation_size_pt, 11.0);
-    for (auto key : {"font_family", "font_size_pt", "equation_alignment", "equation_size_pt"})
-        EXPECT_EQ(origin(direct, key), "school-comment") << key;
-    ASSERT_FALSE(direct.notes.empty());
-    EXPECT_TRUE(
-        direct.notes.back().ends_with(" formatting rule(s) came from the Word comments in your template. "
-                                      "Where a comment and the template's own formatting disagree, the "
-                                      "comment wins."));
-
-    // Whatever the reader measured and no comment restated is a "school" requirement.
-    for (const auto& dim : specs::MARGIN_DIMS) {
-        SCOPED_TRACE(dim.field);
-        auto it = doc.margins.find(std::string(dim.side));
-        if (it != doc.margins.end() && it->second) {
-            EXPECT_EQ(page_value(direct, dim.field), Value(round_to(*it->second, 3)));
-            EXPECT_EQ(origin(direct, dim.field), "school");
-        } else {
-            EXPECT_FALSE(direct.page.contains(dim.field));
-        }
+    for (const auto& [key, tag] : direct.resolution) {
+        const bool commented = key == "font_family" || key == "font_size_pt" || key == "equation_alignment" ||
+                               key == "equation_size_pt";
+        EXPECT_EQ(tag, commented ? "school-comment" : "school") << key;
     }
-    for (const auto& [key, tag] : direct.resolution)
-        EXPECT_TRUE(tag == "school" || tag == "school-comment" || tag == "school-default")
-            << key << " " << tag;
+    EXPECT_EQ(direct.notes, std::vector<std::string>{
+                                "2 formatting rule(s) came from the Word comments in your template. Where a "
+                                "comment and the template's own formatting disagree, the comment wins."});
 
     // build_target reads the template the same way by default.
     const TargetProfile built = build_target({.template_path = path_});
@@ -175,6 +192,7 @@ TEST_F(TemplateDocument, CommentsWinAndMeasurementsComeThrough) {
     EXPECT_EQ(built.page, direct.page);
     EXPECT_EQ(built.notes, direct.notes);
     EXPECT_EQ(built.equation_size_pt, direct.equation_size_pt);
+    EXPECT_EQ(origin(built, "page_number_position"), "school");
 }
 
 TEST_F(TemplateDocument, AllSourcesOverAStyleGuideInOrder) {
@@ -198,6 +216,11 @@ TEST_F(TemplateDocument, AllSourcesOverAStyleGuideInOrder) {
     EXPECT_EQ(p.equation_size_pt, 11.0);
     EXPECT_EQ(origin(p, "equation_size_pt"), "school-comment");
     EXPECT_EQ(origin(p, "reference_style"), "spec");
+    // The template's measurements replace the style guide's values silently.
+    EXPECT_EQ(page_value(p, "margin_left_in"), Value(1.25));
+    EXPECT_EQ(origin(p, "margin_left_in"), "school");
+    EXPECT_EQ(p.reference_numbered, true);
+    EXPECT_EQ(origin(p, "reference_numbered"), "school");
 
     // Only disagreements between explicit sources, in the order found; the
     // style guide's values are overwritten silently (12 pt by 12 pt, too).
