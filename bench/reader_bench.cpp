@@ -5,12 +5,12 @@
 // paragraphs of many short runs, a table every ten pages, footnotes, a
 // running head with a page field and a reference list), a few hundred runs
 // per page. The floor is inflating the package and parsing every XML part
-// once; the read is read_docx of the same file. Each iteration measures both
-// and the counters report their times and the ratio read / floor.
+// once; the read is read_docx of the same file. The counters give the
+// fastest time of each over the iterations and the ratio read / floor.
 #include <benchmark/benchmark.h>
+#include <time.h>
 
-#include <chrono>
-#include <cstdio>
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -222,31 +222,35 @@ std::size_t floor_read(const std::string& bytes) {
     return nodes;
 }
 
-double seconds_since(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+// CPU time of this thread, so that other work on the machine weighs less.
+double thread_seconds() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
 }
 
+// Each iteration times the floor and the read once; the counters report the
+// fastest of each and their ratio.
 void BM_ReadDocxAgainstFloor(benchmark::State& state) {
     const std::string bytes = long_paper();
     const std::string path = (std::filesystem::temp_directory_path() / "mq-reader-bench.docx").string();
     mq::docx::write_file_bytes(path, bytes);
-    double floor_s = 0.0;
-    double read_s = 0.0;
+    double floor_s = 1e9;
+    double read_s = 1e9;
     for (auto _ : state) {
-        auto t0 = std::chrono::steady_clock::now();
+        double t0 = thread_seconds();
         benchmark::DoNotOptimize(floor_read(bytes));
-        floor_s += seconds_since(t0);
-        t0 = std::chrono::steady_clock::now();
+        floor_s = std::min(floor_s, thread_seconds() - t0);
+        t0 = thread_seconds();
         auto profile = mq::engine::read_docx(path);
-        read_s += seconds_since(t0);
+        read_s = std::min(read_s, thread_seconds() - t0);
         benchmark::DoNotOptimize(profile.font_size_pt);
     }
-    const auto n = static_cast<double>(state.iterations());
-    state.counters["floor_ms"] = floor_s / n * 1000.0;
-    state.counters["read_ms"] = read_s / n * 1000.0;
+    state.counters["floor_ms"] = floor_s * 1000.0;
+    state.counters["read_ms"] = read_s * 1000.0;
     state.counters["ratio"] = read_s / floor_s;
     std::filesystem::remove(path);
 }
-BENCHMARK(BM_ReadDocxAgainstFloor)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ReadDocxAgainstFloor)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
