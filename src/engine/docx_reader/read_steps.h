@@ -34,7 +34,8 @@ namespace mq::engine::steps {
 
 // The base values of the style "Normal": font name, size in points (1
 // decimal) and paragraph format, the last fallback of the later formatting
-// reads. (Sizes that text inherits come from StyleCache.)
+// reads. Text that writes no size inherits it from the style chain and the
+// document defaults (StyleCache), not from "Normal".
 struct BaseStyle {
     std::optional<std::string> doc_default_font;
     std::optional<double> doc_default_size;
