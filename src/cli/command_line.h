@@ -18,6 +18,7 @@
 
 #include "cli/arg_parser.h"
 #include "cli/console.h"
+#include "engine/questionnaire/build_target.h"
 
 namespace mq::cli {
 
@@ -56,6 +57,9 @@ struct Session {
     std::string template_path;
     // The desktop window; empty when this build has none.
     WindowLoader load_window;
+    // Turns a school template (--template) into its target; empty means
+    // default_template_reader().
+    engine::TemplateTargetReader template_reader;
     // Terminal width for help screens; 0 reads COLUMNS, then the terminal
     // on standard output, then 80.
     int columns = 0;

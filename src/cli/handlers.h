@@ -16,11 +16,17 @@ int cmd_gui(const CommandArgs& args, Session& session);
 // Copies the blank AI questionnaire template to args.out.
 int cmd_export_schema(const CommandArgs& args, Session& session);
 
-// Commands whose engine is not part of this build yet: they throw
-// NotAvailableError, which the launcher reports with exit status 1.
+// Checks args.docx against the target of the options and prints (and with
+// --out saves) the report: 0 whatever the check found, 2 after one "Error: "
+// line for bad input.
 int cmd_check(const CommandArgs& args, Session& session);
-int cmd_fix(const CommandArgs& args, Session& session);
+
+// Prints the installation's facts as one JSON document; returns 0.
 int cmd_selfcheck(const CommandArgs& args, Session& session);
+
+// Not part of this build yet: throws NotAvailableError, which the launcher
+// reports with exit status 1.
+int cmd_fix(const CommandArgs& args, Session& session);
 
 // A command or component this build does not contain.
 class NotAvailableError : public Error {

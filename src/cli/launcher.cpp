@@ -22,6 +22,7 @@ int launch(const std::vector<std::string>& argv, Console& console, const Launche
     if (!argv.empty()) session.prog = basename(argv.front());
     session.template_path = hooks.template_path.empty() ? default_template_path() : hooks.template_path;
     session.load_window = hooks.load_window;
+    session.template_reader = hooks.template_reader;
 
     try {
         if (hooks.startup) hooks.startup();

@@ -28,6 +28,8 @@ struct LauncherHooks {
     // The template export-schema copies; empty means the one beside the
     // executable.
     std::string template_path;
+    // The school-template reader of check and fix; empty means the default.
+    engine::TemplateTargetReader template_reader;
 };
 
 // `argv` is the whole process argument vector, program path first. Returns

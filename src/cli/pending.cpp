@@ -12,16 +12,9 @@ namespace {
 
 }  // namespace
 
-int cmd_check(const CommandArgs&, Session& session) {
-    session.console.init();
-    not_available("check");
-}
-
 int cmd_fix(const CommandArgs&, Session& session) {
     session.console.init();
     not_available("fix");
 }
-
-int cmd_selfcheck(const CommandArgs&, Session&) { not_available("selfcheck"); }
 
 }  // namespace mq::cli

@@ -4,6 +4,7 @@
 // stand-ins that report "not available" or do nothing.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,6 +33,11 @@ bool encode_text(std::string_view utf8, const std::string& encoding, std::string
 // `caption` as its title. False when no such box exists on this system or
 // the call could not be made; true once it was made, whatever it returned.
 bool show_error_box(const std::string& text, const std::string& caption) noexcept;
+
+// The file system (device) that holds the folder `path`, links not
+// followed; absent when it cannot be told (and on Windows, where folder
+// walks need no such fence).
+std::optional<std::uint64_t> device_of(const std::string& path) noexcept;
 
 // Marks the process as aware of the display's scaling (Windows); does
 // nothing elsewhere. Failures are ignored.

@@ -7,6 +7,7 @@
 #include <langinfo.h>
 #include <locale.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <string_view>
@@ -73,6 +74,12 @@ bool encode_text(std::string_view utf8, const std::string& encoding, std::string
 }
 
 bool show_error_box(const std::string&, const std::string&) noexcept { return false; }
+
+std::optional<std::uint64_t> device_of(const std::string& path) noexcept {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) return std::nullopt;
+    return static_cast<std::uint64_t>(st.st_dev);
+}
 
 void enable_dpi_awareness() noexcept {}
 

@@ -69,6 +69,8 @@ bool show_error_box(const std::string& text, const std::string& caption) noexcep
     }
 }
 
+std::optional<std::uint64_t> device_of(const std::string&) noexcept { return std::nullopt; }
+
 void enable_dpi_awareness() noexcept {
     using SetAwareness = HRESULT(WINAPI*)(int);
     if (HMODULE shcore = ::LoadLibraryW(L"shcore.dll")) {

@@ -367,13 +367,9 @@ TEST(CommandLineDispatch, NoSubcommandWithoutConsoleStartsTheWindow) {
 }
 
 TEST(CommandLineDispatch, CommandsWithoutTheirEngineFailLoudly) {
-    for (const char* cmd : {"check", "fix"}) {
-        Captured io;
-        EXPECT_THROW(io.run({cmd, "p.docx"}), NotAvailableError) << cmd;
-        EXPECT_EQ(io.out(), "");
-    }
     Captured io;
-    EXPECT_THROW(io.run({"selfcheck"}), NotAvailableError);
+    EXPECT_THROW(io.run({"fix", "p.docx"}), NotAvailableError);
+    EXPECT_EQ(io.out(), "");
 }
 
 }  // namespace

@@ -2,8 +2,14 @@
 // the command line in-process.
 #pragma once
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -70,5 +76,40 @@ public:
 private:
     std::string path_;
 };
+
+// The whole file as bytes; empty when it cannot be read.
+inline std::string read_bytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+struct ProgramResult {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+// Runs the built program as a user does, from `cwd`, with QRM_VERSION unset
+// and 80 columns. `args` is shell text: quote what needs it.
+inline ProgramResult run_program(const std::string& args, const std::string& cwd) {
+    // The streams are caught outside `cwd`, which may be the source tree.
+    static int runs = 0;
+    const std::string stem = (std::filesystem::temp_directory_path() /
+                              ("mq-run-" + std::to_string(::getpid()) + "-" + std::to_string(++runs)))
+                                 .string();
+    const std::string out = stem + ".out";
+    const std::string err = stem + ".err";
+    const std::string cmd = "cd '" + cwd +
+                            "' && env -u QRM_VERSION COLUMNS=80 '" MQ_RUNTIME_DIR "/margentquire' " + args +
+                            " >'" + out + "' 2>'" + err + "'";
+    const int raw = std::system(cmd.c_str());
+    ProgramResult r;
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    r.out = read_bytes(out);
+    r.err = read_bytes(err);
+    std::filesystem::remove(out);
+    std::filesystem::remove(err);
+    return r;
+}
 
 }  // namespace mq::cli::testing

@@ -1,12 +1,6 @@
 // The built program, run as a user runs it.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdlib>
-#include <fstream>
-#include <iterator>
-
 #include "cli_test_support.h"
 #include "core/text.h"
 
@@ -15,34 +9,13 @@ namespace {
 
 using testing::TempDir;
 
-std::string read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-struct Result {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-// Runs the program from `cwd` with QRM_VERSION unset.
-Result run_program(const std::string& args, const std::string& cwd) {
-    const std::string out = cwd + "/stdout.txt";
-    const std::string err = cwd + "/stderr.txt";
-    const std::string cmd = "cd '" + cwd + "' && env -u QRM_VERSION COLUMNS=80 '" MQ_RUNTIME_DIR "/margentquire' " +
-                            args + " >'" + out + "' 2>'" + err + "'";
-    int raw = std::system(cmd.c_str());
-    Result r;
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    r.out = read(out);
-    r.err = read(err);
-    return r;
-}
+using Result = testing::ProgramResult;
+using testing::read_bytes;
+using testing::run_program;
 
 TEST(Program, VersionFromTheFileBesideIt) {
     TempDir dir;
-    const std::string version = text::strip(read(MQ_SOURCE_DIR "/VERSION"));
+    const std::string version = text::strip(read_bytes(MQ_SOURCE_DIR "/VERSION"));
     for (const char* flag : {"--version", "-V"}) {
         Result r = run_program(flag, dir.path());
         EXPECT_EQ(r.status, 0);
@@ -57,11 +30,13 @@ TEST(Program, UsageErrorAndHelp) {
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.err.rfind("usage: margentquire check [-h]\n", 0), 0u);
-    EXPECT_TRUE(text::endswith(r.err, "\nmargentquire check: error: the following arguments are required: docx\n"));
+    EXPECT_TRUE(
+        text::endswith(r.err, "\nmargentquire check: error: the following arguments are required: docx\n"));
 
     Result help = run_program("--help", dir.path());
     EXPECT_EQ(help.status, 0);
-    EXPECT_EQ(help.out.rfind("usage: margentquire [-h] [-V] {gui,check,fix,export-schema,selfcheck} ...\n", 0), 0u);
+    EXPECT_EQ(
+        help.out.rfind("usage: margentquire [-h] [-V] {gui,check,fix,export-schema,selfcheck} ...\n", 0), 0u);
 }
 
 TEST(Program, ExportsTheShippedTemplate) {
@@ -69,7 +44,7 @@ TEST(Program, ExportsTheShippedTemplate) {
     Result r = run_program("export-schema out.yaml", dir.path());
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out, "AI questionnaire template exported to: out.yaml\n");
-    EXPECT_EQ(read(dir / "out.yaml"), read(MQ_SOURCE_DIR "/data/ai_questionnaire_template.yaml"));
+    EXPECT_EQ(read_bytes(dir / "out.yaml"), read_bytes(MQ_SOURCE_DIR "/data/ai_questionnaire_template.yaml"));
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 // The launcher: argument settling, start-up failure, fatal reports and the
 // window's start.
+#include "cli/launcher.h"
+
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 
-#include "cli/launcher.h"
 #include "cli/process.h"
 #include "cli_test_support.h"
 #include "core/errors.h"
@@ -81,21 +83,31 @@ TEST(Launcher, StartUpFailure) {
 
 TEST(Launcher, UnexpectedErrorsAndCommandsNotBuilt) {
     Launch r;
-    r.go({"margentquire", "check", "paper.docx"});
+    r.go({"margentquire", "fix", "paper.docx"});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err.str(),
               "Unexpected error while running.\n\n"
-              "NotImplementedError: the `check` command is not available in this build\n");
+              "NotImplementedError: the `fix` command is not available in this build\n");
 
-    Launch self;
-    self.go({"margentquire", "selfcheck"});
-    EXPECT_EQ(self.status, 1);
-    EXPECT_NE(self.err.str().find("`selfcheck` command is not available"), std::string::npos);
+    // An error that check does not anticipate reaches the launcher.
+    testing::TempDir dir;
+    std::ofstream(dir / "paper.docx") << "PK";
+    Launch check;
+    check.hooks.template_reader = [](const std::string&,
+                                     const std::optional<std::string>&) -> engine::TargetProfile {
+        throw TypeError("template reader broke");
+    };
+    check.go({"margentquire", "check", dir / "paper.docx", "--template", "school.docx"});
+    EXPECT_EQ(check.status, 1);
+    EXPECT_EQ(check.out.str(), "");
+    EXPECT_EQ(check.err.str(), "Unexpected error while running.\n\nTypeError: template reader broke\n");
 }
 
 TEST(Launcher, WindowFailures) {
     Launch load;
-    load.hooks.load_window = []() -> std::function<void()> { throw Error("no display name and no $DISPLAY"); };
+    load.hooks.load_window = []() -> std::function<void()> {
+        throw Error("no display name and no $DISPLAY");
+    };
     load.go({"margentquire", "gui"});
     EXPECT_EQ(load.status, 1);
     EXPECT_NE(load.err.str().find("\n\nDetails: no display name and no $DISPLAY\n\n"), std::string::npos);
@@ -110,7 +122,7 @@ TEST(Launcher, WindowFailures) {
 TEST(Launcher, FatalMessageWithoutAnyStreamIsDropped) {
     Console none{Stream(), Stream()};
     LauncherHooks hooks;
-    EXPECT_EQ(launch({"margentquire", "check", "p.docx"}, none, hooks), 1);
+    EXPECT_EQ(launch({"margentquire", "fix", "p.docx"}, none, hooks), 1);
 }
 
 }  // namespace

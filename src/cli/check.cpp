@@ -1,0 +1,114 @@
+// `check DOCX`: checks one paper against the target the options give,
+// prints the report (Markdown, or JSON with --json) and saves a copy when
+// --out names a file. The paper and the format sources are only read; the
+// --out file is the only file written, and never one of the inputs.
+//
+// Exit status 0 whenever the report was produced, whatever it found; 2
+// after one "Error: " line on standard error for a missing or unreadable
+// document, a bad format source or an output that cannot be written.
+// Standard output carries only the report (and, in Markdown mode, the
+// "Report written to: " line); with --json it holds nothing but the JSON.
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "cli/check_json.h"
+#include "cli/handlers.h"
+#include "cli/json_output.h"
+#include "cli/same_file.h"
+#include "cli/target_options.h"
+#include "core/errors.h"
+#include "core/fs.h"
+#include "core/text.h"
+#include "engine/checker/run_check.h"
+#include "engine/docx_reader/profile.h"
+#include "engine/report/docx_report.h"
+#include "engine/report/markdown.h"
+
+namespace mq::cli {
+namespace {
+
+const char* const kTargetFailed = "Error: failed to build target profile: ";
+const char* const kSameFile =
+    "Error: output path points to the same file as the input (original is not overwritten).";
+
+// The inputs --out must not name: the paper and every given format source.
+bool out_names_an_input(const CommandArgs& args, const std::string& out) {
+    std::vector<std::string> inputs{args.docx};
+    for (const auto* source : {&args.template_path, &args.ai, &args.questionnaire})
+        if (*source) inputs.push_back(**source);
+    for (const auto& input : inputs)
+        if (same_file(out, input)) return true;
+    return false;
+}
+
+}  // namespace
+
+int cmd_check(const CommandArgs& args, Session& session) {
+    Console& console = session.console;
+    console.init();
+    const std::string& docx = args.docx;
+    const std::string out = args.out.value_or("");
+
+    if (!isfile(docx)) {
+        console.print_error("Error: document not found: " + docx);
+        return 2;
+    }
+    if (!out.empty() && out_names_an_input(args, out)) {
+        console.print_error(kSameFile);
+        return 2;
+    }
+
+    const engine::TemplateTargetReader reader =
+        session.template_reader ? session.template_reader : default_template_reader();
+    std::optional<engine::TargetProfile> target;
+    std::optional<engine::CheckResult> run;
+    try {
+        target = target_from_options(args, reader);
+        run = engine::run_check(docx, *target);
+    } catch (const engine::DocxReadError& e) {
+        console.print_error(std::string("Error: ") + e.what());
+        return 2;
+    } catch (const ValueError& e) {
+        console.print_error(kTargetFailed + std::string(e.what()));
+        return 2;
+    } catch (const FileNotFoundError& e) {
+        console.print_error(kTargetFailed + std::string(e.what()));
+        return 2;
+    }
+
+    if (args.json) {
+        const std::string text = json_document(report_to_dict(docx, *target, run->profile, run->findings));
+        console.write_json(text);
+        if (out.empty()) return 0;
+        try {
+            write_text_file(out, text);
+        } catch (const OSError& e) {
+            console.print_error("Error: cannot write " + out + ": " + e.what());
+            return 2;
+        }
+        console.print_error("");
+        console.print_error("JSON report written to: " + out);
+        return 0;
+    }
+
+    const engine::report::Report rep =
+        engine::report::build_report(docx, *target, run->profile, run->findings);
+    console.print(rep.markdown);
+    if (out.empty()) return 0;
+    try {
+        if (text::endswith(text::ascii_lower(out), ".docx"))
+            engine::report::build_docx_report(rep, out);
+        else
+            write_text_file(out, rep.markdown);
+    } catch (const OSError& e) {
+        console.print_error("Error: cannot write " + out + ": " + e.what());
+        return 2;
+    }
+    console.print("");
+    console.print("Report written to: " + out);
+    return 0;
+}
+
+}  // namespace mq::cli

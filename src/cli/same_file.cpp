@@ -1,0 +1,50 @@
+#include "cli/same_file.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "core/fs.h"
+
+namespace mq::cli {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The absolute path with every existing link resolved; the text itself when
+// that fails.
+std::string resolved(const std::string& path) {
+    try {
+        std::error_code ec;
+        fs::path p = fs::weakly_canonical(fs::path(abspath(path)), ec);
+        if (ec) return path;
+        return normpath(p.string());
+    } catch (...) {
+        return path;
+    }
+}
+
+}  // namespace
+
+bool same_file(const std::string& a, const std::string& b) noexcept {
+    if (a.empty() || b.empty()) return false;
+    try {
+#ifdef _WIN32
+        auto fold = [](std::string s) {
+            for (char& c : s)
+                if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+            return s;
+        };
+        if (fold(resolved(a)) == fold(resolved(b))) return true;
+#else
+        if (resolved(a) == resolved(b)) return true;
+#endif
+        std::error_code ec;
+        if (!fs::exists(a, ec) || !fs::exists(b, ec)) return false;
+        const bool same = fs::equivalent(a, b, ec);
+        return !ec && same;
+    } catch (...) {
+        return false;
+    }
+}
+
+}  // namespace mq::cli

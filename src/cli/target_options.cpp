@@ -1,0 +1,42 @@
+#include "cli/target_options.h"
+
+#include "cli/handlers.h"
+#include "core/errors.h"
+#include "core/fs.h"
+#include "core/json.h"
+#include "engine/docx_reader/read_docx.h"
+
+namespace mq::cli {
+
+Value read_questionnaire_file(const std::string& path) {
+    std::string bytes;
+    try {
+        bytes = read_file_bytes(path);
+    } catch (const FileNotFoundError&) {
+        throw;
+    } catch (const OSError& e) {
+        // A folder or a file we may not read is bad input like a malformed one.
+        throw ValueError(e.what());
+    }
+    return parse_json(bytes);
+}
+
+engine::TargetProfile target_from_options(const CommandArgs& args,
+                                          const engine::TemplateTargetReader& template_reader) {
+    engine::TargetSources sources;
+    if (args.questionnaire && !args.questionnaire->empty())
+        sources.questionnaire = read_questionnaire_file(*args.questionnaire);
+    sources.spec_key = args.spec;
+    sources.template_path = args.template_path;
+    sources.ai = args.ai;
+    return engine::build_target(sources, template_reader);
+}
+
+engine::TemplateTargetReader default_template_reader() {
+    return [](const std::string& path, const std::optional<std::string>&) -> engine::TargetProfile {
+        engine::read_docx(path);
+        throw NotAvailableError("reading the format of a school template is not available in this build");
+    };
+}
+
+}  // namespace mq::cli

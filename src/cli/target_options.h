@@ -1,0 +1,42 @@
+// The target format of a `check` or `fix` run, from its four format-source
+// options: --spec (the style-guide base), --template (a school template
+// document), --ai (an AI-filled questionnaire, YAML or JSON) and
+// --questionnaire (a hand-filled questionnaire, one JSON value).
+//
+// The questionnaire file is read and parsed here, before anything else is
+// opened, so a faulty questionnaire stops the run before the template or
+// the AI file is touched. Everything else is left to build_target.
+#pragma once
+
+#include <string>
+
+#include "cli/command_line.h"
+#include "core/value.h"
+#include "engine/questionnaire/build_target.h"
+
+namespace mq::cli {
+
+// The parsed content of the questionnaire file at `path`, of whatever JSON
+// kind it is. Errors:
+// - FileNotFoundError for a missing file;
+// - ValueError with the system's message for a path that cannot be read
+//   otherwise (a directory, no permission);
+// - UnicodeDecodeError for bytes that are not UTF-8;
+// - JsonDecodeError for anything but one JSON value (a byte-order mark, a
+//   second value, an empty file).
+Value read_questionnaire_file(const std::string& path);
+
+// The run's target: the questionnaire file read (when --questionnaire is a
+// non-empty text), then build_target over --spec, --template, --ai and the
+// questionnaire's value, paths passed as typed. `template_reader` turns a
+// school template into its target. Catches nothing.
+engine::TargetProfile target_from_options(const CommandArgs& args,
+                                          const engine::TemplateTargetReader& template_reader);
+
+// The school-template reader this build offers: the template is read as a
+// document (so a missing or unreadable one fails with DocxReadError); a
+// readable template is then refused, because turning a template into a
+// target is not part of this build yet.
+engine::TemplateTargetReader default_template_reader();
+
+}  // namespace mq::cli

@@ -1,0 +1,322 @@
+// `check`, run as a user runs it: the report on standard output, the copies
+// --out writes, and the one "Error: " line and status of every bad input.
+// The paper is compared byte for byte after every run: check never writes it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "cli_test_support.h"
+#include "core/text.h"
+#include "docx/document.h"
+#include "docx/zip.h"
+#include "engine/specs/catalogue.h"
+#include "sample_paper.h"
+
+namespace mq::cli {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::ordered_json;
+using testing::ProgramResult;
+using testing::read_bytes;
+
+const char* const kReportHead = "# Margent Quire \xC2\xB7 Format Check Report\n";
+const char* const kTargetFailed = "Error: failed to build target profile: ";
+
+std::vector<std::string> keys_of(const ordered_json& j) {
+    std::vector<std::string> keys;
+    for (const auto& item : j.items()) keys.push_back(item.key());
+    return keys;
+}
+
+class Check : public ::testing::Test {
+protected:
+    void SetUp() override {
+        paper_ = mq::testing::sample_paper_docx();
+        write("paper.docx", paper_);
+    }
+    void TearDown() override {
+        EXPECT_EQ(read_bytes(dir_ / "paper.docx"), paper_) << "the paper was changed";
+    }
+
+    void write(const std::string& name, const std::string& bytes) {
+        std::ofstream(dir_ / name, std::ios::binary) << bytes;
+    }
+    std::string file(const std::string& name) const { return read_bytes(dir_ / name); }
+    bool has(const std::string& name) const { return fs::exists(dir_ / name); }
+    ProgramResult run(const std::string& args) { return testing::run_program(args, dir_.path()); }
+
+    // The error line alone on standard error, nothing on standard output.
+    void expect_error(const ProgramResult& r, const std::string& line) {
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, line + "\n");
+    }
+
+    testing::TempDir dir_;
+    std::string paper_;
+};
+
+TEST_F(Check, MarkdownReportForEachStyleGuide) {
+    for (const auto spec : specs::SPEC_ORDER) {
+        SCOPED_TRACE(spec);
+        const ProgramResult r = run("check paper.docx --spec " + std::string(spec));
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.err, "");
+        EXPECT_EQ(r.out.rfind(kReportHead, 0), 0u);
+        EXPECT_NE(r.out.find("\n- Document: `paper.docx`\n"), std::string::npos);
+        EXPECT_NE(r.out.find("\n## "), std::string::npos);
+    }
+}
+
+TEST_F(Check, FindingsNeverChangeTheStatus) {
+    for (const char* json : {"", " --json"}) {
+        SCOPED_TRACE(json);
+        const ProgramResult r = run(std::string("check paper.docx") + json);
+        EXPECT_EQ(r.status, 0);
+        if (*json) {
+            const auto doc = ordered_json::parse(r.out);
+            EXPECT_GT(doc["summary"]["warn"].get<int>() + doc["summary"]["fail"].get<int>(), 0);
+        }
+    }
+}
+
+TEST_F(Check, JsonDocument) {
+    fs::copy_file(dir_ / "paper.docx", dir_ / "论文.docx");
+    for (const auto spec : specs::SPEC_ORDER) {
+        SCOPED_TRACE(spec);
+        const ProgramResult r = run("check 论文.docx --json --spec " + std::string(spec));
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.err, "");
+        ASSERT_FALSE(r.out.empty());
+        EXPECT_EQ(r.out.substr(r.out.size() - 2), "}\n");
+        EXPECT_EQ(r.out.rfind("{\n  \"meta\": {\n    \"docx\": \"论文.docx\",\n", 0),
+                  0u);  // two blanks, kept as is
+        const auto doc = ordered_json::parse(r.out);
+        EXPECT_EQ(keys_of(doc), (std::vector<std::string>{"meta", "summary", "resolution", "conflicts",
+                                                          "notes", "findings", "profile"}));
+        EXPECT_EQ(keys_of(doc["meta"]), (std::vector<std::string>{"docx", "source", "spec_key"}));
+        EXPECT_EQ(doc["meta"]["spec_key"], spec);
+        EXPECT_EQ(keys_of(doc["summary"]), (std::vector<std::string>{"pass", "info", "warn", "fail"}));
+        int total = 0;
+        for (const auto& [severity, n] : doc["summary"].items()) total += n.get<int>();
+        ASSERT_EQ(static_cast<int>(doc["findings"].size()), total);
+        for (const auto& f : doc["findings"])
+            EXPECT_EQ(keys_of(f), (std::vector<std::string>{"dimension", "severity", "message", "expected",
+                                                            "actual", "source"}));
+        for (const auto& c : doc["conflicts"])
+            EXPECT_EQ(keys_of(c), (std::vector<std::string>{"dimension", "from", "to"}));
+        EXPECT_EQ(keys_of(doc["profile"]),
+                  (std::vector<std::string>{"margins", "margins_inconsistent", "font_family", "font_size_pt",
+                                            "line_spacing", "body_alignment", "first_line_indent_in",
+                                            "space_after_pt", "table_paragraph_count", "heading_levels_used",
+                                            "reference_entries", "reference_hanging_indent_in"}));
+        EXPECT_EQ(keys_of(doc["profile"]["margins"]),
+                  (std::vector<std::string>{"top", "bottom", "left", "right"}));
+        EXPECT_TRUE(doc["profile"]["reference_entries"].is_number_integer());
+        // Measurements keep their floating form (12.0, not 12), counts none.
+        for (const char* key : {"font_size_pt", "line_spacing", "first_line_indent_in", "space_after_pt",
+                                "reference_hanging_indent_in"}) {
+            const std::string head = std::string("\n    \"") + key + "\": ";
+            const auto at = r.out.find(head);
+            ASSERT_NE(at, std::string::npos) << key;
+            const std::string value =
+                r.out.substr(at + head.size(), r.out.find('\n', at + 1) - at - head.size());
+            EXPECT_TRUE(value.starts_with("null") || value.find_first_of(".e") != std::string::npos)
+                << key << " " << value;
+        }
+        EXPECT_NE(r.out.find("\n    \"heading_levels_used\": "), std::string::npos);
+    }
+}
+
+TEST_F(Check, JsonShowsTheSameRunAsMarkdown) {
+    const ProgramResult md = run("check paper.docx --spec MLA");
+    const auto doc = ordered_json::parse(run("check paper.docx --spec MLA --json").out);
+    for (const auto& f : doc["findings"])
+        EXPECT_NE(
+            md.out.find("**[" + f["dimension"].get<std::string>() + "]** " + f["message"].get<std::string>()),
+            std::string::npos)
+            << f.dump();
+}
+
+TEST_F(Check, OutAsMarkdownWordOrJson) {
+    const ProgramResult plain = run("check paper.docx");
+    ASSERT_EQ(plain.status, 0);
+    const std::string markdown = plain.out.substr(0, plain.out.size() - 1);
+
+    for (const char* name : {"report.md", "report.json", "report"}) {
+        SCOPED_TRACE(name);
+        const ProgramResult r = run(std::string("check paper.docx --out ") + name);
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.out, plain.out + "\nReport written to: " + name + "\n");
+        EXPECT_EQ(r.err, "");
+        EXPECT_EQ(file(name), markdown);
+    }
+
+    write("REPORT.DOCX", "an older file");
+    const ProgramResult word = run("check paper.docx --out REPORT.DOCX");
+    EXPECT_EQ(word.status, 0);
+    EXPECT_EQ(word.out, plain.out + "\nReport written to: REPORT.DOCX\n");
+    docx::Document report = docx::Document::open(dir_ / "REPORT.DOCX");
+    ASSERT_FALSE(report.paragraphs().empty());
+    EXPECT_NE(report.paragraphs().front().text().find("Format Check Report"), std::string::npos);
+
+    const ProgramResult json = run("check paper.docx --json");
+    for (const char* name : {"r.json", "r.docx", "r.md"}) {
+        SCOPED_TRACE(name);
+        const ProgramResult r = run(std::string("check paper.docx --json --out ") + name);
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.out, json.out);
+        EXPECT_EQ(r.err, std::string("\nJSON report written to: ") + name + "\n");
+        EXPECT_EQ(file(name) + "\n", json.out);
+    }
+
+    const ProgramResult none = run("check paper.docx --out ''");
+    EXPECT_EQ(none.out, plain.out);
+    EXPECT_EQ(none.err, "");
+}
+
+TEST_F(Check, OutThatCannotBeWritten) {
+    const ProgramResult plain = run("check paper.docx");
+    const std::string missing = "[Errno 2] No such file or directory: 'nodir/r.md'";
+    const ProgramResult md = run("check paper.docx --out nodir/r.md");
+    EXPECT_EQ(md.status, 2);
+    EXPECT_EQ(md.out, plain.out);  // the report was printed before the write failed
+    EXPECT_EQ(md.err, "Error: cannot write nodir/r.md: " + missing + "\n");
+
+    const ProgramResult word = run("check paper.docx --out nodir/r.docx");
+    EXPECT_EQ(word.status, 2);
+    EXPECT_EQ(word.err,
+              "Error: cannot write nodir/r.docx: [Errno 2] No such file or directory: 'nodir/r.docx'\n");
+
+    fs::create_directory(dir_ / "folder.json");
+    const ProgramResult json = run("check paper.docx --json --out folder.json");
+    EXPECT_EQ(json.status, 2);
+    EXPECT_NO_THROW(ordered_json::parse(json.out));
+    EXPECT_EQ(json.err, "Error: cannot write folder.json: [Errno 21] Is a directory: 'folder.json'\n");
+    EXPECT_FALSE(has("nodir"));
+}
+
+TEST_F(Check, OutNeverNamesAnInput) {
+    const std::string line =
+        "Error: output path points to the same file as the input (original is not overwritten).";
+    write("q.json", "{\"font_size_pt\": 11}");
+    write("ai.yaml", "font_size_pt: 11\n");
+    fs::create_symlink("paper.docx", dir_ / "alias.docx");
+    for (const char* args : {"check paper.docx --out paper.docx", "check paper.docx --out ./paper.docx",
+                             "check paper.docx --out alias.docx", "check paper.docx --json --out paper.docx",
+                             "check paper.docx --questionnaire q.json --out q.json",
+                             "check paper.docx --ai ai.yaml --out ai.yaml",
+                             "check paper.docx --template school.docx --out school.docx"}) {
+        SCOPED_TRACE(args);
+        expect_error(run(args), line);
+    }
+    EXPECT_EQ(file("q.json"), "{\"font_size_pt\": 11}");
+    EXPECT_EQ(file("ai.yaml"), "font_size_pt: 11\n");
+}
+
+TEST_F(Check, DocumentThatIsNotThere) {
+    write("bad.json", "{");
+    expect_error(run("check missing.docx"), "Error: document not found: missing.docx");
+    // The target is not built, so the bad questionnaire is not reported.
+    expect_error(run("check missing.docx --questionnaire bad.json"),
+                 "Error: document not found: missing.docx");
+    fs::create_directory(dir_ / "folder.docx");
+    expect_error(run("check folder.docx"), "Error: document not found: folder.docx");
+}
+
+TEST_F(Check, DocumentThatIsNoWordDocument) {
+    write("notes.docx", "just some text\n");
+    const ProgramResult r = run("check notes.docx");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err.rfind("Error: Cannot read the Word document: ", 0), 0u) << r.err;
+    EXPECT_TRUE(text::endswith(r.err, " (make sure it is a .docx file, not corrupted, and not encrypted)\n"));
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1);
+
+    const ProgramResult school = run("check paper.docx --template missing-school.docx");
+    EXPECT_EQ(school.status, 2);
+    EXPECT_EQ(school.out, "");
+    EXPECT_EQ(school.err.rfind("Error: Cannot read the Word document: ", 0), 0u) << school.err;
+}
+
+TEST_F(Check, BadFormatSources) {
+    fs::create_directory(dir_ / "folder.json");
+    const struct {
+        const char* name;
+        const char* content;  // nullptr: written by the set-up above or missing
+        const char* option;
+        const char* message;  // the text after the prefix; nullptr: any
+    } cases[] = {
+        {"missing.json", nullptr, "--questionnaire", "[Errno 2] No such file or directory: 'missing.json'"},
+        {"folder.json", nullptr, "--questionnaire", "[Errno 21] Is a directory: 'folder.json'"},
+        {"bad.json", "{\"font_size_pt\": 11,}", "--questionnaire", nullptr},
+        {"bom.json", "\xEF\xBB\xBF{\"font_size_pt\": 11}", "--questionnaire", nullptr},
+        {"list.json", "[1, 2]", "--questionnaire", nullptr},
+        {"text.json", "\"Arial\"", "--questionnaire", nullptr},
+        {"number.json", "12", "--questionnaire", nullptr},
+        {"useless.json", "{\"favourite_colour\": \"blue\"}", "--questionnaire", nullptr},
+        {"missing.yaml", nullptr, "--ai", "[Errno 2] No such file or directory: 'missing.yaml'"},
+        {"folder.json", nullptr, "--ai", nullptr},
+        {"empty.yaml", "  \n", "--ai", "The AI config file is empty."},
+        {"broken.yaml", "a: [1, 2\nb: {", "--ai", nullptr},
+        {"list.yaml", "- 1\n- 2\n", "--ai", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.content) write(c.name, c.content);
+        const ProgramResult r = run(std::string("check paper.docx ") + c.option + " " + c.name);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err.rfind(kTargetFailed, 0), 0u) << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+        if (c.message) {
+            EXPECT_EQ(r.err, kTargetFailed + std::string(c.message) + "\n");
+        }
+    }
+
+    // The questionnaire is read before the template is touched.
+    expect_error(run("check paper.docx --questionnaire missing.json --template missing.docx"),
+                 kTargetFailed + std::string("[Errno 2] No such file or directory: 'missing.json'"));
+}
+
+TEST_F(Check, UsableQuestionnaire) {
+    write("q.json", "{\"font_family\": \"Georgia\", \"font_size_pt\": 11}");
+    const auto doc = ordered_json::parse(run("check paper.docx --json --questionnaire q.json").out);
+    bool user_font = false;
+    for (const auto& r : doc["resolution"])
+        if (r["dimension"] == "Body font") user_font = r["source"] != "General Spec";
+    EXPECT_TRUE(user_font) << doc["resolution"].dump();
+
+    for (const char* empty : {"{}", "[]", "null"}) {
+        write("e.json", empty);
+        EXPECT_EQ(run("check paper.docx --questionnaire e.json").status, 0) << empty;
+    }
+    EXPECT_EQ(run("check paper.docx --questionnaire '' --template '' --ai ''").status, 0);
+}
+
+// The parts of a package, by name.
+std::vector<std::pair<std::string, std::string>> parts_of(const std::string& package) {
+    std::vector<std::pair<std::string, std::string>> parts;
+    for (const auto& m : docx::zip::read_archive(package)) parts.emplace_back(m.name, m.data);
+    return parts;
+}
+
+TEST(SamplePaper, ShippedCopyIsTheGeneratedPaperAndShowsFindings) {
+    // The checked-in paper holds what the generator writes (rerun
+    // make_sample_paper after changing it).
+    const std::string shipped = read_bytes(MQ_SOURCE_DIR "/samples/sample-paper.docx");
+    EXPECT_EQ(parts_of(shipped), parts_of(mq::testing::sample_paper_docx()));
+    EXPECT_LT(shipped.size(), 8000u);
+
+    const ProgramResult r = testing::run_program("check samples/sample-paper.docx", MQ_SOURCE_DIR);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    // At least one warning or failure: the paper is meant to show what a check finds.
+    EXPECT_TRUE(r.out.find("\u26a0") != std::string::npos || r.out.find("\u274c") != std::string::npos);
+}
+
+}  // namespace
+}  // namespace mq::cli
