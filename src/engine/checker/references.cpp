@@ -1,11 +1,234 @@
-// The reference list: entry form, numbering, content hints, hanging indent,
-// entry font, size and spacing, and the list starting on a new page.
-//
-// Not built yet: these areas keep their place in the run and add no finding.
+// The reference list: entry form (judged by the entry checks of the style
+// that applies, whatever the target states), numbering, the APA content
+// hints, the hanging indent, the entry font, size and spacing, and the list
+// starting on a new page. Nothing here passes through the style-guide
+// downgrade: a reference "fail" stays a "fail" whatever its origin.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/numbers.h"
+#include "core/text.h"
 #include "engine/checker/areas.h"
+#include "engine/policy/compare.h"
+#include "engine/policy/describe.h"
+#include "engine/policy/reference_checks.h"
+#include "engine/policy/tolerances.h"
 
 namespace mq::engine::checker {
 
-void check_reference_list(CheckRun&) {}
+namespace {
+
+bool is_blank(const std::string& entry) { return text::strip(entry).empty(); }
+
+bool carries_list_number(const std::string& entry) { return policy::has_leading_number(entry); }
+
+// The entry-form finding, replaced when the target's numbering requirement
+// has something to say about the entries.
+Finding numbering_finding(const CheckRun& run, Finding entry_form, const std::string& style_name,
+                          const std::string& source) {
+    const std::vector<std::string>& entries = run.prof.reference_entries;
+    if (entries.empty() || !run.target.reference_numbered) return entry_form;
+    const std::size_t all = entries.size();
+
+    if (*run.target.reference_numbered) {
+        const std::vector<bool>& flags = run.prof.reference_entries_numbered;
+        std::size_t unnumbered = 0;
+        for (std::size_t i = 0; i < all; ++i) {
+            const bool flagged = i < flags.size() && flags[i];
+            if (!is_blank(entries[i]) && !carries_list_number(entries[i]) && !flagged) ++unnumbered;
+        }
+        if (unnumbered > 0)
+            return {
+                .dimension = "reference",
+                .severity = unnumbered == all ? Severity::fail : Severity::warn,
+                .message = "Reference sequential numbering",
+                .expected = "Each reference entry should carry a sequential [n] code (e.g., [1], [2])",
+                .actual = std::to_string(unnumbered) + " of " + std::to_string(all) + " entries not numbered",
+                .source = source};
+        std::size_t list_numbered = 0;
+        for (bool flag : flags) list_numbered += flag ? 1 : 0;
+        if (list_numbered >= 2)
+            return {.dimension = "reference",
+                    .severity = Severity::pass,
+                    .message = "Reference sequential numbering",
+                    .expected = "Entries numbered in order of citation",
+                    .actual = std::to_string(all) + " entries, auto-numbered by Word list",
+                    .source = source};
+        return entry_form;
+    }
+
+    std::size_t non_blank = 0;
+    std::size_t numbered = 0;
+    const std::string* first = nullptr;
+    for (const std::string& entry : entries) {
+        if (is_blank(entry)) continue;
+        ++non_blank;
+        if (!carries_list_number(entry)) continue;
+        ++numbered;
+        if (!first) first = &entry;
+    }
+    if (numbered == 0) return entry_form;
+    return {.dimension = "reference",
+            .severity = numbered == non_blank ? Severity::fail : Severity::warn,
+            .message = "Reference entries carry list numbers",
+            .expected = py_format(
+                "%s does not number reference entries \u2014 each entry starts with the author's name",
+                style_name),
+            .actual = py_format("%d of %d entries start with a list number (e.g. %r)", numbered, all,
+                                text::strip(text::head(*first, 34))),
+            .source = source,
+            .fix = FixAction{.dimension = "reference_numbered", .value = false}};
+}
+
+void check_hanging_indent(CheckRun& run) {
+    if (!run.target.reference_hanging_indent_in) return;
+    const double want = *run.target.reference_hanging_indent_in;
+    const std::optional<double> got = run.prof.reference_hanging_indent_in;
+    Severity sev = Severity::pass;
+    std::string actual;
+    if (!got) {
+        sev = Severity::info;
+        actual = "Could not read (no reference section detected or no explicit indent)";
+    } else if (want <= 0.01) {
+        // A numbered style: the number column hangs beyond the body.
+        const bool hangs = *got > 0.1;
+        sev = hangs ? Severity::pass : Severity::warn;
+        actual = float_repr(*got) + (hangs ? "\u2033 (number column, hanging beyond the body)"
+                                           : "\u2033 (no hanging: number column not separated)");
+    } else {
+        const double diff = std::fabs(*got - want);
+        if (diff <= policy::REF_HANG_TOL_WARN) {
+            actual = float_repr(*got) + "\u2033";
+        } else {
+            sev = diff <= policy::REF_HANG_TOL_FAIL ? Severity::warn : Severity::fail;
+            actual = float_repr(*got) + "\u2033 (deviation " + format_fixed(diff, 2) + "\u2033)";
+        }
+    }
+    run.add({.dimension = "reference_hanging_indent",
+             .severity = sev,
+             .message = "Reference hanging indent",
+             .expected = float_repr(want) + "\u2033",
+             .actual = std::move(actual),
+             .source = policy::origin_of(run.target, "reference_hanging_indent_in", "spec")});
+}
+
+void check_entry_font(CheckRun& run) {
+    const std::optional<std::string>& want = run.target.reference_font_family;
+    if (!want) return;
+    const std::optional<std::string>& got = run.prof.reference_font_family;
+    Severity sev;
+    std::string actual;
+    if (!got) {
+        sev = Severity::info;
+        actual = run.prof.reference_entries.empty()
+                     ? "Could not read (no reference section detected)"
+                     : "Could not read (the entries inherit their font, no explicit font set)";
+    } else {
+        sev = text::lower(text::strip(*want)) == text::lower(text::strip(*got)) ? Severity::pass
+                                                                                : Severity::fail;
+        actual = *got;
+    }
+    run.add({.dimension = "reference_font",
+             .severity = sev,
+             .message = "Reference entry font",
+             .expected = *want,
+             .actual = std::move(actual),
+             .source = policy::origin_of(run.target, "reference_font_family", "school")});
+}
+
+struct EntryNumberRow {
+    std::optional<double> TargetProfile::*want;
+    std::optional<double> DocumentProfile::*got;
+    std::string_view field;
+    std::string_view dimension;
+    std::string_view message;
+    std::string_view unit;
+    double tol_fail;
+    double tol_warn;
+};
+
+void check_entry_number(CheckRun& run, const EntryNumberRow& row) {
+    const std::optional<double>& want = run.target.*row.want;
+    if (!want) return;
+    const std::optional<double>& got = run.prof.*row.got;
+    policy::Judgement j;
+    if (!got) {
+        j.severity = Severity::info;
+        j.actual = run.prof.reference_entries.empty()
+                       ? "Could not read (no reference section detected)"
+                       : "Could not read (the entries inherit this from the body text)";
+    } else {
+        j = policy::cmp_num(Number(*got), Number(*want), row.tol_fail, row.tol_warn, row.unit);
+    }
+    run.add({.dimension = std::string(row.dimension),
+             .severity = j.severity,
+             .message = std::string(row.message),
+             .expected = py_format("%g%s", *want, row.unit),
+             .actual = std::move(j.actual),
+             .source = policy::origin_of(run.target, row.field, "school")});
+}
+
+void check_new_page(CheckRun& run) {
+    if (!run.target.reference_new_page) return;
+    const bool want = *run.target.reference_new_page;
+    const std::optional<bool> got = run.prof.reference_new_page;
+    Severity sev;
+    std::string actual;
+    if (!got) {
+        sev = Severity::info;
+        actual = "No reference section detected";
+    } else if (*got == want) {
+        sev = Severity::pass;
+        actual = want ? "Starts on a new page" : "Does not force a new page";
+    } else {
+        sev = Severity::fail;
+        actual = want ? "Does not begin on a new page" : "Begins on a new page (a page break is present)";
+    }
+    run.add({.dimension = "reference_new_page",
+             .severity = sev,
+             .message = "References on new page",
+             .expected = want ? "begin on a new page" : "do not force a new page",
+             .actual = std::move(actual),
+             .source = policy::origin_of(run.target, "reference_new_page", "school")});
+}
+
+}  // namespace
+
+void check_reference_list(CheckRun& run) {
+    const TargetProfile& target = run.target;
+    const std::string style_name = target.reference_style && !target.reference_style->empty()
+                                       ? *target.reference_style
+                                       : std::string("Other");
+    const std::string source = policy::origin_of(target, "reference_style", "spec");
+    const std::vector<std::string>& entries = run.prof.reference_entries;
+
+    Finding entry_form = policy::check_reference(style_name, entries, &run.spec, source);
+    run.add(numbering_finding(run, std::move(entry_form), style_name, source));
+
+    if (run.spec.reference.style_key == "APA" && !entries.empty())
+        for (Finding& hint : policy::apa_reference_content_hints(entries, run.prof.reference_entries_italic))
+            run.add(std::move(hint));
+
+    check_hanging_indent(run);
+    check_entry_font(run);
+    using policy::SIZE_TOL_FAIL, policy::SIZE_TOL_WARN, policy::SPACING_TOL_FAIL, policy::SPACING_TOL_WARN,
+        policy::SPACE_TOL_FAIL, policy::SPACE_TOL_WARN;
+    const EntryNumberRow rows[] = {
+        {&TargetProfile::reference_size_pt, &DocumentProfile::reference_size_pt, "reference_size_pt",
+         "reference_size", "Reference entry font size", "pt", SIZE_TOL_FAIL, SIZE_TOL_WARN},
+        {&TargetProfile::reference_line_spacing, &DocumentProfile::reference_line_spacing,
+         "reference_line_spacing", "reference_spacing", "Reference entry line spacing", "x", SPACING_TOL_FAIL,
+         SPACING_TOL_WARN},
+        {&TargetProfile::reference_space_before_pt, &DocumentProfile::reference_space_before_pt,
+         "reference_space_before_pt", "reference_space_before", "Reference entry space before", "pt",
+         SPACE_TOL_FAIL, SPACE_TOL_WARN},
+        {&TargetProfile::reference_space_after_pt, &DocumentProfile::reference_space_after_pt,
+         "reference_space_after_pt", "reference_space_after", "Reference entry space after", "pt",
+         SPACE_TOL_FAIL, SPACE_TOL_WARN},
+    };
+    for (const EntryNumberRow& row : rows) check_entry_number(run, row);
+    check_new_page(run);
+}
 
 }  // namespace mq::engine::checker

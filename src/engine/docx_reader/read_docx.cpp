@@ -59,10 +59,11 @@ DocumentProfile read_docx_impl(docx::Document& doc) {
     guarded([&] { sections = doc.sections(); }, [&] { sections.clear(); });
 
     const BaseStyle base = measure_page_setup(doc, sections, prof);
+    StyleCache styles(doc);
     ReferenceList refs = measure_reference_list(doc, prof);
-    const std::vector<docx::Paragraph> body_paras = measure_title_page(doc, prof, refs, base);
-    measure_doc_title_and_block_quotes(doc, prof, body_paras, base);
-    const BodySamples samples = sample_body(doc, prof, refs, body_paras, base);
+    const std::vector<int> body_paras = measure_title_page(doc, prof, refs, base);
+    measure_doc_title_and_block_quotes(doc, prof, refs, body_paras, base);
+    const BodySamples samples = sample_body(doc, prof, refs, body_paras, base, styles);
 
     guarded([&] { observe_table_lines(doc, prof); }, [&] { prof.table_line_states = {}; });
     guarded([&] { observe_equations(doc, prof); }, [&] { prof.equation_samples = {}; });
@@ -118,7 +119,7 @@ DocumentProfile read_docx_impl(docx::Document& doc) {
     measure_heading_formats(doc, prof, refs, samples, base);
     measure_reference_format(prof, refs, base);
 
-    guarded([&] { measure_headers_footers(doc, prof); },
+    guarded([&] { measure_headers_footers(doc, sections, prof); },
             [&] {
                 prof.header_text.clear();
                 prof.page_number_present = false;
@@ -136,7 +137,7 @@ DocumentProfile read_docx_impl(docx::Document& doc) {
             });
     // The body size, bold and alignment of the abstract are not reset: a
     // failure after they were measured leaves them measured.
-    guarded([&] { measure_abstract(prof, refs, base); },
+    guarded([&] { measure_abstract(prof, refs, base, styles); },
             [&] {
                 prof.abstract_first_line_indent_in = std::nullopt;
                 prof.abstract_new_page = std::nullopt;

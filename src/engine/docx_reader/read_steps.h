@@ -5,10 +5,16 @@
 // Each step writes only the profile fields its comment names. Guards: the
 // reader wraps every step that is guarded as a whole (and resets that step's
 // fields on failure); guards that cover only part of a step (noted "guarded
-// inside") belong to the step itself. A step that is not built yet leaves its
-// fields at their defaults.
+// inside") belong to the step itself.
+//
+// The steps live in one file per group: step_page_setup.cpp,
+// step_references.cpp, step_title_page.cpp, step_doc_title.cpp,
+// step_body.cpp, step_observations.cpp, step_headings.cpp,
+// step_reference_format.cpp, step_headers_footers.cpp, step_abstract.cpp and
+// step_captions_toc_notes.cpp.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <set>
 #include <string>
@@ -20,27 +26,41 @@
 #include "docx/paragraph.h"
 #include "docx/section.h"
 #include "engine/docx_reader/ordered_map.h"
+#include "engine/docx_reader/paragraph_facts.h"
 #include "engine/docx_reader/profile.h"
+#include "engine/docx_reader/style_cache.h"
 
 namespace mq::engine::steps {
 
-// The base values of the style "Normal", the last fallback of the later
-// formatting reads: font name, size in points (1 decimal), paragraph format.
+// The base values of the style "Normal": font name, size in points (1
+// decimal) and paragraph format, the last fallback of the later formatting
+// reads; and the size text inherits from the document defaults.
 struct BaseStyle {
     std::optional<std::string> doc_default_font;
     std::optional<double> doc_default_size;
     std::optional<docx::ParagraphFormat> doc_pf;
+    // w:docDefaults/w:rPrDefault size in points, 1 decimal.
+    std::optional<double> doc_default_run_size;
+
+    // doc_pf, or an empty format (which the formatting reads take as none).
+    docx::ParagraphFormat pf() const { return doc_pf.value_or(docx::ParagraphFormat()); }
 };
 
 // The paragraph snapshot every later step indexes, taken once after both
 // soft-break passes, with the reference list located in it.
 struct ReferenceList {
     std::vector<docx::Paragraph> paras;
+    ParagraphFacts facts;          // per-paragraph answers, sized to `paras`
     std::optional<int> ref_start;  // the reference heading
     std::vector<int> ref_indices;  // the entries, ascending
     // Paragraphs that are not body text: the reference heading and entries,
     // then the title-page title and author lines.
     std::set<int> skip;
+
+    const docx::Paragraph& at(std::size_t i) const { return paras.at(i); }
+    const std::string& trimmed(std::size_t i) const { return facts.trimmed(paras.at(i), i); }
+    std::optional<int> heading_level(std::size_t i) const { return facts.heading_level(paras.at(i), i); }
+    bool is_heading(std::size_t i) const { return facts.is_heading(paras.at(i), i); }
 };
 
 // The tallies of the body sampling, kept until the final font decisions.
@@ -71,25 +91,24 @@ BaseStyle measure_page_setup(docx::Document& doc, const std::vector<docx::Sectio
 ReferenceList measure_reference_list(docx::Document& doc, DocumentProfile& prof);
 
 // Title page and front matter: adds the title-page lines to `refs.skip` and
-// returns the body paragraphs sampled by the next steps; `title_text`,
+// returns the indices of the body paragraphs sampled by the next steps; `title_text`,
 // `title_alignment`, `title_bold`, `title_italic`, `title_underline`,
 // `first_page_left_lines`, `title_page_detected` and the `tp_` fields.
 // Unguarded; the title-page probe is guarded inside.
-std::vector<docx::Paragraph> measure_title_page(docx::Document& doc, DocumentProfile& prof,
-                                                ReferenceList& refs, const BaseStyle& base);
+std::vector<int> measure_title_page(docx::Document& doc, DocumentProfile& prof, ReferenceList& refs,
+                                    const BaseStyle& base);
 
 // Document title and block quotes: `doc_title_index`, `doc_title_size_pt`,
 // `block_quote_candidates`. Unguarded; the two locator calls are guarded inside.
-void measure_doc_title_and_block_quotes(docx::Document& doc, DocumentProfile& prof,
-                                        const std::vector<docx::Paragraph>& body_paras,
-                                        const BaseStyle& base);
+void measure_doc_title_and_block_quotes(docx::Document& doc, DocumentProfile& prof, const ReferenceList& refs,
+                                        const std::vector<int>& body_paras, const BaseStyle& base);
 
 // Body and table paragraph sampling: `table_gap_samples` (guarded inside),
 // `body_alignment`, `first_line_indent_in`, `space_after_pt`,
 // `space_before_pt`, `table_paragraph_count`, `table_space_before_pt`,
 // `table_space_after_pt`; returns the font, size, spacing and heading samples.
 BodySamples sample_body(docx::Document& doc, DocumentProfile& prof, const ReferenceList& refs,
-                        const std::vector<docx::Paragraph>& body_paras, const BaseStyle& base);
+                        const std::vector<int>& body_paras, const BaseStyle& base, StyleCache& styles);
 
 // Style-guide observations, each guarded as a whole by the reader.
 void observe_table_lines(docx::Document& doc, DocumentProfile& prof);  // `table_line_states`
@@ -125,7 +144,8 @@ void measure_reference_format(DocumentProfile& prof, const ReferenceList& refs, 
 // `page_number_right_aligned`, `page_number_in`, `page_number_alignment`,
 // `page_number_is_static`, `page_number_static_text`; then
 // `header_distance_in`, guarded inside. Guarded as a whole by the reader.
-void measure_headers_footers(docx::Document& doc, DocumentProfile& prof);
+void measure_headers_footers(docx::Document& doc, const std::vector<docx::Section>& sections,
+                             DocumentProfile& prof);
 
 // `reference_new_page`: absent without a reference heading; the page-break
 // test is guarded inside.
@@ -140,7 +160,8 @@ void scan_front_matter(DocumentProfile& prof, const ReferenceList& refs);
 // `abstract_new_page`, `abstract_heading_alignment`, `abstract_heading_bold`,
 // `abstract_heading_italic`, `keywords_label_italic`, `keywords_indent_in`,
 // `text_break_before`. Guarded by the reader.
-void measure_abstract(DocumentProfile& prof, const ReferenceList& refs, const BaseStyle& base);
+void measure_abstract(DocumentProfile& prof, const ReferenceList& refs, const BaseStyle& base,
+                      StyleCache& styles);
 
 // Captions: `caption_count`, `caption_font_size_pt`, `caption_line_spacing`,
 // `caption_space_before_pt`, `caption_space_after_pt`,

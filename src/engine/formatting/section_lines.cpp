@@ -49,7 +49,7 @@ std::optional<SectionNumber> one(std::optional<std::int64_t> v) {
 }
 
 std::optional<SectionNumber> roman(std::string_view letters) {
-    const std::int64_t v = detail::roman_to_int(letters);
+    const std::int64_t v = roman_to_int(letters);
     if (v == 0) return std::nullopt;
     return SectionNumber{v};
 }
@@ -117,8 +117,6 @@ std::optional<std::int64_t> cn_to_int(std::string_view s) {
     return std::nullopt;
 }
 
-namespace detail {
-
 std::int64_t roman_to_int(std::string_view s) {
     const std::string letters = text::upper(text::strip(s));
     std::int64_t total = 0;
@@ -144,7 +142,5 @@ std::int64_t roman_to_int(std::string_view s) {
     }
     return total;
 }
-
-}  // namespace detail
 
 }  // namespace mq::engine::formatting

@@ -52,11 +52,9 @@ std::optional<SectionNumber> parse_section_number(std::string_view text);
 // nullopt for an empty text and for runs that are no numeral ("二三").
 std::optional<std::int64_t> cn_to_int(std::string_view s);
 
-namespace detail {
-// The value of a roman numeral read right to left (a letter smaller than the
-// largest so far is subtracted); 0 for an empty text or any other character.
-// Ill-formed numerals still give a number, possibly 0 or negative.
+// The value of a roman numeral read right to left after trimming and
+// upper-casing (a letter smaller than the largest so far is subtracted, so
+// IIII is 4 and IC 99); 0 for an empty text or any other character.
 std::int64_t roman_to_int(std::string_view s);
-}  // namespace detail
 
 }  // namespace mq::engine::formatting

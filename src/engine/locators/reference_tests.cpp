@@ -4,6 +4,9 @@
 
 #include "core/regex.h"
 #include "core/text.h"
+#include "engine/docx_reader/soft_breaks.h"
+#include "engine/observations/boilerplate.h"
+#include "engine/structure/reference_section.h"
 
 namespace mq::engine::locators {
 
@@ -56,6 +59,18 @@ bool is_quoted_paragraph(std::optional<std::string_view> text) {
     for (std::size_t i = 1; i < t.size(); ++i)
         if (QUOTE_CLOSERS.find(t[i]) != std::u32string_view::npos) return true;
     return false;
+}
+
+bool is_real_ref_entry(const std::vector<docx::Paragraph>& paras, int i) {
+    if (i < 0 || static_cast<std::size_t>(i) >= paras.size()) return false;
+    return !observations::is_template_boilerplate_text(paras[static_cast<std::size_t>(i)].text());
+}
+
+std::vector<int> reference_paragraph_indices(docx::Document& doc) {
+    split_reference_soft_breaks(doc, [](const std::vector<docx::Paragraph>& paras) {
+        return structure::find_reference_section(paras).entries;
+    });
+    return structure::find_reference_section(doc.paragraphs()).entries;
 }
 
 }  // namespace mq::engine::locators

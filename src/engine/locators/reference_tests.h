@@ -1,11 +1,16 @@
 // Small text tests around the reference list: what a reference heading and a
-// reference entry look like, and whether a paragraph opens with a quotation.
+// reference entry look like, and whether a paragraph opens with a quotation;
+// and the reference entry indices the fixer works on.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <optional>
 #include <string_view>
+#include <vector>
+
+#include "docx/document.h"
+#include "docx/paragraph.h"
 
 namespace mq::engine::locators {
 
@@ -34,5 +39,19 @@ bool looks_like_reference_entry(std::string_view text);
 // mark (" ' “ ‘ « 「) and some later character closes one (" ' ” ’ » 」);
 // the marks need not pair up.
 bool is_quoted_paragraph(std::optional<std::string_view> text);
+
+// The reader's filter of the entries it samples: every paragraph of the
+// list counts except template guidance text; false when `i` addresses no
+// paragraph of `paras`.
+bool is_real_ref_entry(const std::vector<docx::Paragraph>& paras, int i);
+
+// The entry indices of the reference list, after splitting the entries at
+// their soft line breaks exactly as the reader does, so that checking and
+// fixing address the same paragraphs. Changes the document: every index
+// after the first split point moves, and the result addresses the body
+// paragraph list as it stands afterwards. Empty without a reference list
+// (the document is then left alone); the heading is not among the indices.
+// An error while reading a paragraph reaches the caller.
+std::vector<int> reference_paragraph_indices(docx::Document& doc);
 
 }  // namespace mq::engine::locators

@@ -11,6 +11,14 @@ using mq::engine::fixtures::conforming_profile;
 
 constexpr const char* IN = "\u2033";
 
+// The findings of the page-setup, body-text and page-number areas; the other
+// areas judge headings, title page, references and the rest on their own.
+std::vector<Finding> page_areas(const std::vector<Finding>& findings) {
+    return fixtures::of_dimensions(findings, {"margins", "columns", "paper_size", "font", "font_size", "line_spacing",
+                                              "alignment", "first_line_indent", "header_distance", "space_before",
+                                              "space_after", "page_number"});
+}
+
 Finding pass(std::string dim, std::string message, std::string expected, std::string actual,
              std::string source = "spec") {
     return {std::move(dim), Severity::pass, std::move(message), std::move(expected), std::move(actual),
@@ -45,7 +53,7 @@ TEST(CheckProfile, ConformingApaStudentGivesOnlyPasses) {
             pass("space_after", "Space after paragraph", "0.0pt", "0.0pt"),
             pass("page_number", "Page number", "top-right of the header", "Present at top-right of the header"),
         });
-    EXPECT_EQ(check_profile(conforming_profile("APA-Student"), target_from_spec("APA-Student")), want);
+    EXPECT_EQ(page_areas(check_profile(conforming_profile("APA-Student"), target_from_spec("APA-Student"))), want);
 }
 
 TEST(CheckProfile, ConformingMlaGivesOnlyPasses) {
@@ -64,7 +72,7 @@ TEST(CheckProfile, ConformingMlaGivesOnlyPasses) {
             pass("space_after", "Space after paragraph", "0.0pt", "0.0pt"),
             pass("page_number", "Page number", "top-right of the header", "Present at top-right of the header"),
         });
-    EXPECT_EQ(check_profile(conforming_profile("MLA"), target_from_spec("MLA")), want);
+    EXPECT_EQ(page_areas(check_profile(conforming_profile("MLA"), target_from_spec("MLA"))), want);
 }
 
 TEST(CheckProfile, ConformingIeeeConferenceGivesOnlyPasses) {
@@ -80,7 +88,7 @@ TEST(CheckProfile, ConformingIeeeConferenceGivesOnlyPasses) {
             pass("space_before", "Space before paragraph", "0.0pt", "0.0pt"),
             pass("space_after", "Space after paragraph", "0.0pt", "0.0pt"),
         });
-    EXPECT_EQ(check_profile(conforming_profile("IEEE-Conference"), target_from_spec("IEEE-Conference")), want);
+    EXPECT_EQ(page_areas(check_profile(conforming_profile("IEEE-Conference"), target_from_spec("IEEE-Conference"))), want);
 }
 
 TEST(CheckProfile, ApaStudentDeviations) {
@@ -178,7 +186,12 @@ TEST(CheckProfile, SchoolRequirementsAreStrict) {
 }
 
 TEST(CheckProfile, EmptyTargetAndRepeatRuns) {
-    EXPECT_TRUE(check_profile(conforming_profile("MLA"), TargetProfile{}).empty());
+    // Without requirements only the reference list is judged: this paper has none.
+    const std::vector<Finding> unrequired = check_profile(conforming_profile("MLA"), TargetProfile{});
+    ASSERT_EQ(unrequired.size(), 1u);
+    EXPECT_EQ(unrequired[0].dimension, "reference");
+    EXPECT_EQ(unrequired[0].actual, "0 entries");
+    EXPECT_FALSE(unrequired[0].fix.has_value());
 
     DocumentProfile p = conforming_profile("MLA");
     p.margins.clear();

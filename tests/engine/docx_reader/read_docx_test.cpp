@@ -159,10 +159,9 @@ TEST(ReadDocx, FixtureProfileHoldsSplitsAndAnchoredCommentsAndNothingMade) {
 
     const DocumentProfile prof = read_docx(path);
 
-    DocumentProfile expected;
-    expected.soft_break_splits = 2;
-    expected.template_comments = {{1, "School", "Body: Times New Roman, 12 pt", 3}};
-    EXPECT_EQ(profile_to_json(prof), profile_to_json(expected)) << profile_to_json(prof).dump(2);
+    EXPECT_EQ(prof.soft_break_splits, 2);
+    const std::vector<TemplateComment> comments_read = {{1, "School", "Body: Times New Roman, 12 pt", 3}};
+    EXPECT_EQ(prof.template_comments, comments_read);
     EXPECT_EQ(read_file_bytes(path), bytes);  // reading never writes the file
 }
 

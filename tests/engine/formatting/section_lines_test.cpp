@@ -84,13 +84,13 @@ TEST(SectionLines, ChineseAndRomanNumerals) {
         SCOPED_TRACE(c.s);
         EXPECT_EQ(cn_to_int(c.s), c.value);
     }
-    EXPECT_EQ(detail::roman_to_int("IV"), 4);
-    EXPECT_EQ(detail::roman_to_int(" xii "), 12);
-    EXPECT_EQ(detail::roman_to_int("IIV"), 3);
-    EXPECT_EQ(detail::roman_to_int("IIIIIV"), 0);
-    EXPECT_EQ(detail::roman_to_int("MCMXCIV"), 1994);
-    EXPECT_EQ(detail::roman_to_int("IVa"), 0);
-    EXPECT_EQ(detail::roman_to_int(""), 0);
+    EXPECT_EQ(roman_to_int("IV"), 4);
+    EXPECT_EQ(roman_to_int(" xii "), 12);
+    EXPECT_EQ(roman_to_int("IIV"), 3);
+    EXPECT_EQ(roman_to_int("IIIIIV"), 0);
+    EXPECT_EQ(roman_to_int("MCMXCIV"), 1994);
+    EXPECT_EQ(roman_to_int("IVa"), 0);
+    EXPECT_EQ(roman_to_int(""), 0);
 }
 
 }  // namespace

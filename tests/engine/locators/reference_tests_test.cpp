@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
+
+#include "fixtures.h"
 
 namespace mq::engine::locators {
 namespace {
@@ -81,6 +84,96 @@ TEST(QuotedParagraph, OpenerFirstAndAnyCloserLater) {
         EXPECT_EQ(is_quoted_paragraph(c.text), c.expected);
     }
     EXPECT_FALSE(is_quoted_paragraph(std::nullopt));
+}
+
+}  // namespace
+}  // namespace mq::engine::locators
+
+namespace mq::engine::locators {
+namespace {
+
+using namespace fixtures;
+using testing::DocxBuilder;
+
+// One paragraph holding `entries` separated by soft line breaks.
+std::string joined_by_breaks(const std::vector<std::string>& entries) {
+    std::string inner = "<w:r>";
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (i) inner += i % 2 ? "<w:br/>" : "<w:cr/>";
+        inner += "<w:t xml:space=\"preserve\">" + entries[i] + "</w:t>";
+    }
+    return para_xml(inner + "</w:r>");
+}
+
+std::vector<std::string> twelve_entries() {
+    std::vector<std::string> out;
+    for (int i = 1; i <= 12; ++i) out.push_back("Author" + std::to_string(i) + ", A. (20" + std::to_string(10 + i) + "). Title.");
+    return out;
+}
+
+TEST(ReferenceParagraphs, EntriesAfterTheSoftBreakSplit) {
+    struct Case {
+        const char* name;
+        std::string body;
+        std::vector<int> expected;
+        std::size_t paragraphs_after;
+    };
+    const std::string intro = para("Introduction") + para("Body text about things.");
+    const Case cases[] = {
+        {"no reference list", intro + para("See the References section below.") + para("More body."), {}, 4},
+        {"twelve entries in one paragraph", intro + para("References") + joined_by_breaks(twelve_entries()),
+         {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}, 15},
+        {"Chinese heading", intro + para("参考文献") + joined_by_breaks({"[1] 张三. 论文题目[J]. 期刊, 2020.", "[2] 李四. 书名[M]. 2019."}),
+         {3, 4}, 5},
+        {"Chinese and English heading side by side",
+         intro + para("参考文献 References") + joined_by_breaks({"[1] Smith, J. (2019). A.", "[2] Wu, L. (2020). B."}) +
+             para("") + para("Lee, K. (2021). C."),
+         {3, 4, 6}, 7},
+        {"mention in the body before the real list",
+         intro + para("References are listed at the end.") + para("Short.") + para("References") +
+             joined_by_breaks({"Smith, J. (2019). A.", "Wu, L. (2020). B."}),
+         {5, 6}, 7},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto doc = open(DocxBuilder().styles(normal_style()).body(c.body));
+        std::string before = docx::serialize_element(doc.body());
+        EXPECT_EQ(reference_paragraph_indices(doc), c.expected);
+        EXPECT_EQ(doc.paragraphs().size(), c.paragraphs_after);
+        if (c.expected.empty()) {
+            EXPECT_EQ(docx::serialize_element(doc.body()), before);
+        }
+        // A second call finds the same, already split, entries.
+        EXPECT_EQ(reference_paragraph_indices(doc), c.expected);
+    }
+}
+
+TEST(ReferenceParagraphs, HeadingIsNeverSplit) {
+    auto doc = open(DocxBuilder().styles(normal_style()).body(
+        para_xml("<w:r><w:t>References</w:t><w:br/><w:t>list</w:t></w:r>") + para("Smith, J. (2019). Title.")));
+    auto before = doc.paragraphs().size();
+    reference_paragraph_indices(doc);
+    EXPECT_EQ(doc.paragraphs().size(), before);
+    EXPECT_EQ(doc.paragraphs()[0].text(), "References\nlist");
+}
+
+}  // namespace
+}  // namespace mq::engine::locators
+
+namespace mq::engine::locators {
+namespace {
+
+TEST(RealReferenceEntries, OnlyGuidanceTextAndBadIndicesAreLeftOut) {
+    auto doc = fixtures::open(testing::DocxBuilder().styles(fixtures::normal_style()).body(
+        fixtures::para("Smith, J. (2019). Title.") + fixtures::para("") +
+        fixtures::para("Use style: Paper Title for the heading") + fixtures::para("not an entry at all")));
+    auto paras = doc.paragraphs();
+    EXPECT_TRUE(is_real_ref_entry(paras, 0));
+    EXPECT_TRUE(is_real_ref_entry(paras, 1));  // shape and emptiness are not judged
+    EXPECT_FALSE(is_real_ref_entry(paras, 2));
+    EXPECT_TRUE(is_real_ref_entry(paras, 3));
+    EXPECT_FALSE(is_real_ref_entry(paras, 4));  // the length of the list
+    EXPECT_FALSE(is_real_ref_entry(paras, -1));
 }
 
 }  // namespace

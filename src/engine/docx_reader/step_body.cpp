@@ -1,0 +1,203 @@
+// Body paragraph, table paragraph and font sampling.
+//
+// Alignment, first-line indent and spacing are counted over the body
+// paragraphs (the paragraph, else its style, else "Normal"; no alignment
+// anywhere counts as "left", no indent as 0.0). Paragraphs that carry the
+// gap next to a table are left out of the spacing count unless that leaves
+// none. Fonts and sizes are counted per run with text: the run's font, else
+// its paragraph style's own font, else that of "Normal"; the run's size,
+// else the first size of its style chain, else the document defaults, else
+// the word processor's 10 pt. Table cells are counted apart and used only
+// when the body gives nothing. Symbol and math fonts count for the family
+// only when nothing else is found.
+#include <exception>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "core/numbers.h"
+#include "core/text.h"
+#include "docx/units.h"
+#include "engine/docx_reader/read_steps.h"
+#include "engine/docx_reader/step_helpers.h"
+#include "engine/formatting/fonts.h"
+#include "engine/formatting/line_spacing.h"
+#include "engine/formatting/spacing.h"
+#include "engine/formatting/units_align.h"
+#include "engine/samplers/table_cells.h"
+#include "engine/samplers/table_gaps.h"
+
+namespace mq::engine::steps {
+
+namespace {
+
+class RunSampler {
+public:
+    RunSampler(BodySamples& samples, const BaseStyle& base, StyleCache& styles)
+        : samples_(samples), base_(base), styles_(styles) {}
+
+    // Counts the font and size of every run of `para` that has text.
+    void sample(const docx::Paragraph& para, bool pair_by_family, bool into_body) {
+        // What the paragraph's style gives, asked once per paragraph.
+        std::optional<std::optional<std::string>> style_font;
+        std::optional<double> inherited_size;
+        for (const docx::Run& run : para.runs()) {
+            if (text::strip(run.text()).empty()) continue;
+            std::optional<std::string> font = formatting::run_font_name(run);
+            if (!font) {
+                if (!style_font) style_font = styles_.style_font_name(para);
+                font = *style_font;
+            }
+            if (!font) font = base_.doc_default_font;
+            std::optional<double> size;
+            try {
+                if (auto own = run.font().size()) size = round_to(docx::to_points(*own), 1);
+            } catch (const std::exception&) {
+                size.reset();  // an unreadable size counts as none
+            }
+            if (!size) {
+                if (!inherited_size) inherited_size = styles_.inherited_size_pt(para);
+                size = inherited_size;
+            }
+            if (font) (into_body ? samples_.font_counter : samples_.table_font_counter).add(*font);
+            if (into_body) {
+                samples_.size_counter.add(*size);
+                if (!is_symbol(font)) samples_.plain_size_counter.add(*size);
+            } else {
+                samples_.table_size_counter.add(*size);
+            }
+            if (pair_by_family && font) samples_.family_size_counter[*font].add(*size);
+        }
+    }
+
+private:
+    bool is_symbol(const std::optional<std::string>& font) {
+        if (!font) return false;
+        auto it = symbol_.find(*font);
+        if (it == symbol_.end()) it = symbol_.emplace(*font, formatting::is_symbol_font(font)).first;
+        return it->second;
+    }
+
+    BodySamples& samples_;
+    const BaseStyle& base_;
+    StyleCache& styles_;
+    std::unordered_map<std::string, bool> symbol_;
+};
+
+void sample_layout(docx::Document& doc, DocumentProfile& prof, const ReferenceList& refs,
+                   const std::vector<int>& body_paras, const BaseStyle& base) {
+    std::unordered_set<docx::Element> adjacent;
+    try {
+        samplers::TableGaps gaps = samplers::table_gap_samples(doc);
+        prof.table_gap_samples = std::move(gaps.samples);
+        adjacent = std::move(gaps.adjacent);
+    } catch (const std::exception&) {
+        prof.table_gap_samples = {};
+        adjacent.clear();
+    }
+
+    Tally<std::string> align_counter;
+    Tally<double> indent_counter;
+    std::vector<formatting::SpacingPair> spacing_all;
+    std::vector<formatting::SpacingPair> spacing_plain;
+    const docx::ParagraphFormat doc_pf = base.pf();
+    for (int i : body_paras) {
+        const docx::Paragraph& p = refs.at(static_cast<std::size_t>(i));
+        const auto align = formatting::pf_alignment(p, doc_pf);
+        const std::optional<std::string> label = align ? formatting::align_word(align) : std::string("left");
+        if (label) align_counter.add(*label);
+        indent_counter.add(formatting::inch(formatting::pf_first_line_indent(p, doc_pf)).value_or(0.0));
+        const formatting::SpacingPair pair = formatting::spacing_pair_of_para(p);
+        spacing_all.push_back(pair);
+        if (!adjacent.count(p.element())) spacing_plain.push_back(pair);
+    }
+    Tally<double> space_after_counter;
+    Tally<double> space_before_counter;
+    for (const auto& pair : spacing_plain.empty() ? spacing_all : spacing_plain) {
+        space_after_counter.add(pair.after);
+        space_before_counter.add(pair.before);
+    }
+    if (auto v = align_counter.most_common()) prof.body_alignment = *v;
+    if (auto v = indent_counter.most_common()) prof.first_line_indent_in = *v;
+    if (auto v = space_after_counter.most_common()) prof.space_after_pt = *v;
+    if (auto v = space_before_counter.most_common()) prof.space_before_pt = *v;
+}
+
+void collect_headings(const ReferenceList& refs, BodySamples& samples, StyleCache& styles) {
+    for (std::size_t i = 0; i < refs.paras.size(); ++i) {
+        const auto level = refs.heading_level(i);
+        if (!level || refs.trimmed(i).empty()) continue;
+        if (const auto style = styles.style_of(refs.at(i))) {
+            samples.heading_styles.push_back(style->name().value_or(""));
+        } else {
+            samples.heading_styles.push_back("level" + std::to_string(*level));
+        }
+        samples.heading_levels.insert(*level);
+    }
+}
+
+void sample_tables(docx::Document& doc, DocumentProfile& prof, RunSampler& runs) {
+    int table_count = 0;
+    Tally<double> tbl_sb;
+    Tally<double> tbl_sa;
+    samplers::iter_table_paragraphs(doc, [&](const docx::Paragraph& p) {
+        if (detail::trimmed_text(p).empty()) return true;
+        ++table_count;
+        runs.sample(p, false, false);
+        const formatting::SpacingPair pair = formatting::spacing_pair_of_para(p);
+        tbl_sb.add(pair.before);
+        tbl_sa.add(pair.after);
+        return true;
+    });
+    prof.table_paragraph_count = table_count;
+    if (auto v = tbl_sb.most_common()) prof.table_space_before_pt = *v;
+    if (auto v = tbl_sa.most_common()) prof.table_space_after_pt = *v;
+}
+
+}  // namespace
+
+BodySamples sample_body(docx::Document& doc, DocumentProfile& prof, const ReferenceList& refs,
+                        const std::vector<int>& body_paras, const BaseStyle& base, StyleCache& styles) {
+    sample_layout(doc, prof, refs, body_paras, base);
+
+    BodySamples samples;
+    collect_headings(refs, samples, styles);
+    RunSampler runs(samples, base, styles);
+    for (int i : body_paras) {
+        const docx::Paragraph& p = refs.at(static_cast<std::size_t>(i));
+        if (auto spacing = formatting::line_spacing_of_para(p)) samples.spacing_samples.push_back(*spacing);
+        runs.sample(p, true, true);
+    }
+    sample_tables(doc, prof, runs);
+    return samples;
+}
+
+void decide_body_fonts(DocumentProfile& prof, const BodySamples& samples) {
+    const Tally<std::string>& pool = samples.font_counter.empty() ? samples.table_font_counter : samples.font_counter;
+    if (!pool.empty()) {
+        Tally<std::string> plain;
+        for (const auto& [name, count] : pool.entries())
+            if (!formatting::is_symbol_font(name)) plain.add(name, count);
+        prof.font_family = plain.empty() ? pool.most_common() : plain.most_common();
+    }
+    if (!samples.family_size_counter.empty()) {
+        prof.font_size_by_family.clear();
+        for (const auto& [name, sizes] : samples.family_size_counter)
+            if (!sizes.empty() && !formatting::is_symbol_font(name)) prof.font_size_by_family[name] = *sizes.most_common();
+    }
+    const Tally<double>& sizes = !samples.plain_size_counter.empty() ? samples.plain_size_counter
+                                 : !samples.size_counter.empty()     ? samples.size_counter
+                                                                     : samples.table_size_counter;
+    if (auto v = sizes.most_common()) prof.font_size_pt = *v;
+    if (!samples.spacing_samples.empty()) {
+        Tally<double> rounded;
+        for (double s : samples.spacing_samples) rounded.add(round_to(s, 2));
+        prof.line_spacing = rounded.most_common();
+    }
+    std::vector<std::string> unique;
+    std::unordered_set<std::string> seen;
+    for (const std::string& name : samples.heading_styles)
+        if (seen.insert(name).second) unique.push_back(name);
+    prof.heading_styles = std::move(unique);
+}
+
+}  // namespace mq::engine::steps

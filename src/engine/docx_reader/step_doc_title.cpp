@@ -1,0 +1,95 @@
+// Document title and block-quote candidates.
+//
+// The paper's own title is the locator's document title; its size is the
+// largest size its runs write (a size that only its style gives leaves it
+// unknown). Without such a title, a title-page title that is centred or in a
+// title style gives at least the size (runs, else its style chain), and no
+// index.
+//
+// Every body paragraph of 50 words or more is a block-quote candidate, with
+// its left indent and whether it opens with a quotation mark and closes one
+// later; the fixer decides which candidates are quotes.
+#include <exception>
+
+#include "core/text.h"
+#include "engine/docx_reader/read_steps.h"
+#include "engine/docx_reader/step_helpers.h"
+#include "engine/formatting/heading_levels.h"
+#include "engine/formatting/sizes.h"
+#include "engine/formatting/spacing.h"
+#include "engine/formatting/units_align.h"
+#include "engine/locators/reference_tests.h"
+#include "engine/locators/title.h"
+#include "engine/structure/title_page.h"
+
+namespace mq::engine::steps {
+
+namespace {
+
+constexpr int BLOCK_QUOTE_MIN_WORDS = 50;
+
+// The title-page title counts as a title when it is centred (its own or its
+// style's w:jc) or its style names a paper title.
+bool is_title_like(const docx::Paragraph& para) {
+    if (formatting::align_word(formatting::pf_alignment(para, docx::ParagraphFormat())) == "center") return true;
+    std::optional<std::string> name;
+    std::string key;
+    if (const auto style = para.style()) {
+        name = style->name();
+        key = text::lower(text::strip(name.value_or("")));
+    }
+    if (text::contains(key, "paper title") || key == "papertitle" || key == "title") return true;
+    return formatting::is_doc_title_style_name(name);
+}
+
+void measure_doc_title(docx::Document& doc, DocumentProfile& prof, const ReferenceList& refs) {
+    std::optional<int> index;
+    try {
+        index = locators::doc_title_index(doc);
+    } catch (const std::exception&) {
+        index.reset();
+    }
+    if (index) {
+        prof.doc_title_index = index;
+        prof.doc_title_size_pt = formatting::max_run_size_pt(refs.paras.at(static_cast<std::size_t>(*index)));
+        return;
+    }
+    std::optional<structure::TitlePageLocation> page;
+    try {
+        page = structure::detect_title_page(doc);
+    } catch (const std::exception&) {
+        page.reset();
+    }
+    if (!page) return;
+    const docx::Paragraph& title = refs.paras.at(static_cast<std::size_t>(page->title));
+    if (!is_title_like(title)) return;
+    std::optional<double> size = formatting::max_run_size_pt(title);
+    if (!size || *size == 0.0) size = formatting::style_chain_size_pt(title);
+    if (size) prof.doc_title_size_pt = size;
+}
+
+void list_block_quote_candidates(DocumentProfile& prof, const ReferenceList& refs,
+                                 const std::vector<int>& body_paras, const BaseStyle& base) {
+    for (int i : body_paras) {
+        const docx::Paragraph& p = refs.at(static_cast<std::size_t>(i));
+        const std::string content = p.text();
+        const int words = static_cast<int>(text::split(content).size());
+        if (words < BLOCK_QUOTE_MIN_WORDS) continue;
+        BlockQuoteCandidate c;
+        c.idx = i;
+        c.words = words;
+        c.left_indent_in = formatting::inch(formatting::pf_left_indent(p, base.pf()));
+        c.has_quote = locators::is_quoted_paragraph(content);
+        prof.block_quote_candidates.push_back(c);
+    }
+}
+
+}  // namespace
+
+void measure_doc_title_and_block_quotes(docx::Document& doc, DocumentProfile& prof, const ReferenceList& refs,
+                                        const std::vector<int>& body_paras, const BaseStyle& base) {
+    measure_doc_title(doc, prof, refs);
+    list_block_quote_candidates(prof, refs, body_paras, base);
+}
+
+}  // namespace mq::engine::steps

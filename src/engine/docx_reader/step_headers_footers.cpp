@@ -1,0 +1,54 @@
+// Headers, footers and page numbers, and whether the reference list starts
+// a new page. The header and footer parts are read as Word renders them
+// (the locators decide which parts count and what a page number is); the
+// header distance is the first one a section states.
+#include <exception>
+
+#include "engine/docx_reader/read_steps.h"
+#include "engine/formatting/units_align.h"
+#include "engine/locators/page_breaks.h"
+#include "engine/locators/page_numbers.h"
+
+namespace mq::engine::steps {
+
+void measure_headers_footers(docx::Document& doc, const std::vector<docx::Section>& sections,
+                             DocumentProfile& prof) {
+    locators::HeaderFooterInfo head = locators::read_header_footer_info(doc);
+    prof.header_text = std::move(head.header_text);
+    prof.page_number_present = head.page_number_present;
+    prof.page_number_right_aligned = head.page_number_right_aligned;
+
+    const PageNumberInfo info = locators::read_page_number_info(doc);
+    prof.page_number_in = info.location;
+    prof.page_number_alignment = info.alignment;
+    prof.page_number_is_static = info.has_static && !info.has_field;
+    prof.page_number_static_text = info.static_text;
+
+    try {
+        prof.header_distance_in = std::nullopt;
+        for (const docx::Section& section : sections) {
+            if (auto distance = formatting::inch(section.header_distance())) {
+                prof.header_distance_in = distance;
+                break;
+            }
+        }
+    } catch (const std::exception&) {
+        prof.header_distance_in = std::nullopt;
+    }
+}
+
+void measure_reference_new_page(DocumentProfile& prof, const ReferenceList& refs) {
+    if (!refs.ref_start) {
+        prof.reference_new_page = std::nullopt;
+        return;
+    }
+    const auto start = static_cast<std::size_t>(*refs.ref_start);
+    const docx::Paragraph prev = start > 0 ? refs.paras[start - 1] : docx::Paragraph();
+    try {
+        prof.reference_new_page = locators::reference_starts_new_page(prev, refs.paras.at(start));
+    } catch (const std::exception&) {
+        prof.reference_new_page = std::nullopt;
+    }
+}
+
+}  // namespace mq::engine::steps

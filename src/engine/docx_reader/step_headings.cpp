@@ -1,0 +1,82 @@
+// Heading format measurement: how deep the headings go and how each level is
+// formatted, taken whole from the first eligible paragraph of that level.
+//
+// Styled pass: paragraphs with a declared level (style name or outline
+// level) outside the reference list, the title page and the document title,
+// and not in a front-matter style. Only when it samples nothing, the pseudo
+// pass takes the headings that the structural heading map finds by shape
+// among the paragraphs without a declared level; its samples are marked as
+// pseudo. The deepest level counts declared levels only.
+#include <map>
+
+#include "engine/docx_reader/read_steps.h"
+#include "engine/docx_reader/step_helpers.h"
+#include "engine/formatting/heading_sampling.h"
+#include "engine/formatting/structural_map.h"
+#include "engine/locators/title.h"
+
+namespace mq::engine::steps {
+
+namespace {
+
+std::map<int, HeadingFormatSample> styled_pass(const DocumentProfile& prof, const ReferenceList& refs,
+                                               const BaseStyle& base) {
+    std::map<int, HeadingFormatSample> samples;
+    for (std::size_t i = 0; i < refs.paras.size(); ++i) {
+        const docx::Paragraph& p = refs.paras[i];
+        const int index = static_cast<int>(i);
+        if (refs.skip.count(index)) continue;
+        if (prof.doc_title_index == index) continue;
+        if (detail::is_front_style(p)) continue;
+        const auto level = refs.heading_level(i);
+        if (!level) continue;
+        if (refs.trimmed(i).empty()) continue;
+        if (samples.count(*level)) continue;
+        samples.emplace(*level, formatting::sample_heading_format(p, base.pf(), base.doc_default_font));
+    }
+    return samples;
+}
+
+std::map<int, HeadingFormatSample> pseudo_pass(docx::Document& doc, const ReferenceList& refs,
+                                               const BaseStyle& base) {
+    formatting::ElementSet excluded;
+    for (int i : refs.skip)
+        if (i >= 0 && static_cast<std::size_t>(i) < refs.paras.size())
+            excluded.insert(refs.paras[static_cast<std::size_t>(i)].element());
+    if (const auto title = locators::doc_title_index(doc))
+        excluded.insert(refs.paras.at(static_cast<std::size_t>(*title)).element());
+
+    std::vector<docx::Paragraph> candidates;
+    for (std::size_t i = 0; i < refs.paras.size(); ++i)
+        if (!refs.heading_level(i)) candidates.push_back(refs.paras[i]);
+    const formatting::LevelMap pseudo = formatting::structural_heading_map(candidates, std::nullopt, excluded);
+
+    std::map<int, docx::Paragraph> first_of_level;
+    for (std::size_t i = 0; i < refs.paras.size(); ++i) {
+        const auto level = pseudo.find(refs.paras[i].element());
+        if (!level || refs.trimmed(i).empty()) continue;
+        first_of_level.emplace(*level, refs.paras[i]);
+    }
+    std::map<int, HeadingFormatSample> samples;
+    for (const auto& [level, p] : first_of_level)
+        samples.emplace(level, formatting::sample_heading_format(p, base.pf(), base.doc_default_font));
+    return samples;
+}
+
+}  // namespace
+
+void measure_heading_formats(docx::Document& doc, DocumentProfile& prof, const ReferenceList& refs,
+                             const BodySamples& samples, const BaseStyle& base) {
+    prof.heading_levels_used = samples.heading_levels.empty() ? 0 : *samples.heading_levels.rbegin();
+    std::map<int, HeadingFormatSample> styled = styled_pass(prof, refs, base);
+    if (!styled.empty()) {
+        prof.heading_formats = std::move(styled);
+        return;
+    }
+    std::map<int, HeadingFormatSample> pseudo = pseudo_pass(doc, refs, base);
+    if (pseudo.empty()) return;
+    prof.heading_formats = std::move(pseudo);
+    prof.heading_formats_are_pseudo = true;
+}
+
+}  // namespace mq::engine::steps

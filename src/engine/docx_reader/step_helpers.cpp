@@ -1,0 +1,54 @@
+#include "engine/docx_reader/step_helpers.h"
+
+#include <exception>
+
+#include "core/text.h"
+
+namespace mq::engine::steps::detail {
+
+std::string trimmed_text(const docx::Paragraph& para) { return text::strip(para.text()); }
+
+bool any_run_bold(const docx::Paragraph& para) {
+    for (const docx::Run& run : para.runs())
+        if (run.font().bold() == true) return true;
+    return false;
+}
+
+bool any_run_italic(const docx::Paragraph& para) {
+    for (const docx::Run& run : para.runs())
+        if (run.font().italic() == true) return true;
+    return false;
+}
+
+bool any_run_single_underline(const docx::Paragraph& para) {
+    for (const docx::Run& run : para.runs())
+        if (run.font().underline() == "single") return true;
+    return false;
+}
+
+std::vector<docx::Run> text_runs(const docx::Paragraph& para) {
+    std::vector<docx::Run> out;
+    for (const docx::Run& run : para.runs())
+        if (!text::strip(run.text()).empty()) out.push_back(run);
+    return out;
+}
+
+std::string style_name_key(const docx::Paragraph& para) {
+    const auto style = para.style();
+    if (!style) return {};
+    return text::lower(text::strip(style->name().value_or("")));
+}
+
+bool is_front_style(const docx::Paragraph& para) {
+    std::string name;
+    try {
+        name = style_name_key(para);
+    } catch (const std::exception&) {
+        return false;
+    }
+    for (std::string_view key : FRONT_STYLE_KEYS)
+        if (text::startswith(name, key)) return true;
+    return false;
+}
+
+}  // namespace mq::engine::steps::detail

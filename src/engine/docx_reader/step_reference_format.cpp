@@ -1,0 +1,97 @@
+// Reference formatting: the hanging indent, font, size, line spacing and
+// spacing of the reference entries, each the most frequent value over the
+// entries (or their runs).
+//
+// Template guidance text left in the reference area gives no font, size or
+// spacing sample (it still counts for the hanging indent), and a run whose
+// whole text is a short parenthesised label ("(Style Hint)") gives no font
+// or size. Sizes written on runs outrank the sizes of the entries' style
+// chains completely; the document defaults are not consulted.
+#include <unordered_set>
+
+#include "core/numbers.h"
+#include "core/regex.h"
+#include "core/text.h"
+#include "docx/units.h"
+#include "engine/docx_reader/read_steps.h"
+#include "engine/formatting/fonts.h"
+#include "engine/formatting/line_spacing.h"
+#include "engine/formatting/spacing.h"
+#include "engine/formatting/units_align.h"
+#include "engine/observations/boilerplate.h"
+
+namespace mq::engine::steps {
+
+namespace {
+
+const LazyRegex STYLE_HINT_RE{R"(^\([A-Za-z][A-Za-z ]{0,28}\)$)"};
+
+// An entry is real unless it is guidance text of a published paper template.
+bool is_real_ref_entry(const std::vector<docx::Paragraph>& paras, int i) {
+    if (i < 0 || static_cast<std::size_t>(i) >= paras.size()) return false;
+    return !observations::is_template_boilerplate_text(paras[static_cast<std::size_t>(i)].text());
+}
+
+// The first size that a style of the entry's chain writes itself, 1 decimal.
+std::optional<double> style_defined_size(const docx::Paragraph& para) {
+    std::optional<docx::Style> style = para.style();
+    std::unordered_set<docx::Element> seen;
+    while (style && *style && seen.insert(style->element()).second) {
+        if (auto size = style->font().size()) return round_to(docx::to_points(*size), 1);
+        style = style->base();
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+void measure_reference_format(DocumentProfile& prof, const ReferenceList& refs, const BaseStyle& base) {
+    if (refs.ref_indices.empty()) return;
+    const auto& paras = refs.paras;
+
+    Tally<double> hangs;
+    for (int i : refs.ref_indices) {
+        const auto fli = formatting::inch(
+            formatting::pf_first_line_indent(paras.at(static_cast<std::size_t>(i)), base.pf()));
+        hangs.add(fli && *fli < 0 ? round_to(-*fli, 3) : 0.0);
+    }
+    prof.reference_hanging_indent_in = hangs.most_common();
+
+    std::vector<int> real;
+    for (int i : refs.ref_indices)
+        if (is_real_ref_entry(paras, i)) real.push_back(i);
+
+    Tally<double> style_sizes;
+    for (int i : real)
+        if (auto size = style_defined_size(paras[static_cast<std::size_t>(i)])) style_sizes.add(*size);
+
+    Tally<std::string> fonts;
+    Tally<double> sizes;
+    Tally<double> spacings;
+    Tally<double> before;
+    Tally<double> after;
+    for (int i : real) {
+        const docx::Paragraph& para = paras[static_cast<std::size_t>(i)];
+        for (const docx::Run& run : para.runs()) {
+            const std::string content = text::strip(run.text());
+            if (content.empty() || STYLE_HINT_RE->match(content)) continue;
+            if (auto font = formatting::ref_entry_font_name(run); font && !font->empty()) fonts.add(*font);
+            if (auto size = formatting::pt(run.font().size()); size && *size != 0.0) sizes.add(*size);
+        }
+        if (auto spacing = formatting::line_spacing_of_para(para)) spacings.add(round_to(*spacing, 2));
+        const formatting::SpacingPair pair = formatting::spacing_pair_of_para(para);
+        before.add(pair.before);
+        after.add(pair.after);
+    }
+    if (auto v = fonts.most_common()) prof.reference_font_family = *v;
+    if (auto v = sizes.most_common()) {
+        prof.reference_size_pt = *v;
+    } else if (auto s = style_sizes.most_common()) {
+        prof.reference_size_pt = *s;
+    }
+    if (auto v = spacings.most_common()) prof.reference_line_spacing = *v;
+    if (auto v = before.most_common()) prof.reference_space_before_pt = *v;
+    if (auto v = after.most_common()) prof.reference_space_after_pt = *v;
+}
+
+}  // namespace mq::engine::steps

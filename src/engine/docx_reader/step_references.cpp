@@ -1,0 +1,123 @@
+// Reference list: the entries and the heading of the bibliography as the
+// document shows them.
+//
+// The soft line breaks inside the entries are split first, then the
+// paragraph snapshot that every later step indexes is taken. When at least
+// two located entries carry a reference style ("Bibliography",
+// "References", "Works Cited", compared as whole names), only those are
+// entries. Numbering counts only when a w:numPr stands in the entry's own
+// w:pPr or in a style of its chain; a typed "[1]" does not. Italic and bold
+// count only when a run sets them itself; centring only when the heading
+// paragraph writes it.
+#include <array>
+#include <exception>
+#include <string_view>
+
+#include "core/text.h"
+#include "docx/styles.h"
+#include "engine/docx_reader/read_steps.h"
+#include "engine/docx_reader/soft_breaks.h"
+#include "engine/docx_reader/step_helpers.h"
+#include "engine/structure/reference_section.h"
+
+namespace mq::engine::steps {
+
+namespace {
+
+constexpr std::array<std::string_view, 5> REFERENCE_STYLE_NAMES = {"references", "reference", "bibliography",
+                                                                  "works cited", "workscited"};
+
+bool is_reference_style(const docx::Paragraph& para) {
+    const std::string key = detail::style_name_key(para);
+    for (std::string_view name : REFERENCE_STYLE_NAMES)
+        if (key == name) return true;
+    return false;
+}
+
+bool has_num_pr(const docx::Element& owner) {
+    return static_cast<bool>(owner.child(docx::w("pPr")).child(docx::w("numPr")));
+}
+
+// Automatic list numbering on the paragraph or along its style chain.
+bool has_num(const docx::Paragraph& para) {
+    try {
+        if (has_num_pr(para.element())) return true;
+    } catch (const std::exception&) {
+    }
+    std::optional<docx::Style> style;
+    try {
+        style = para.style();
+    } catch (const std::exception&) {
+        return false;
+    }
+    if (!style) return false;
+    // The chain stops at a style already visited, so a w:basedOn loop ends.
+    for (const docx::Style& s : docx::Styles(style->element().parent()).chain(style)) {
+        try {
+            if (has_num_pr(s.element())) return true;
+        } catch (const std::exception&) {
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+ReferenceList measure_reference_list(docx::Document& doc, DocumentProfile& prof) {
+    ReferenceList refs;
+    refs.paras = doc.paragraphs();
+    structure::ReferenceSection found = structure::find_reference_section(refs.paras);
+    // The split works on the entries just located; when it adds no paragraph
+    // the list and the location stay as they are.
+    const int added = split_reference_soft_breaks(
+        doc, [&](const std::vector<docx::Paragraph>&) { return found.entries; });
+    if (added > 0) {
+        refs.paras = doc.paragraphs();
+        found = structure::find_reference_section(refs.paras);
+    }
+    refs.facts = ParagraphFacts(refs.paras.size());
+    const auto& paras = refs.paras;
+    refs.ref_start = found.heading;
+    refs.ref_indices = std::move(found.entries);
+
+    try {
+        std::vector<int> styled;
+        for (int i : refs.ref_indices)
+            if (is_reference_style(paras.at(static_cast<std::size_t>(i)))) styled.push_back(i);
+        if (styled.size() >= 2) refs.ref_indices = std::move(styled);
+    } catch (const std::exception&) {
+        // The entries stay as located.
+    }
+
+    prof.reference_entries.clear();
+    prof.reference_entries_numbered.clear();
+    prof.reference_entries_italic.clear();
+    for (int i : refs.ref_indices) {
+        const docx::Paragraph& para = paras.at(static_cast<std::size_t>(i));
+        prof.reference_entries.push_back(refs.trimmed(static_cast<std::size_t>(i)));
+        // One value per entry, so that entries and numbering pair by position
+        // even when one test fails.
+        bool numbered = false;
+        try {
+            numbered = has_num(para);
+        } catch (const std::exception&) {
+            numbered = false;
+        }
+        prof.reference_entries_numbered.push_back(numbered);
+        prof.reference_entries_italic.push_back(detail::any_run_italic(para));
+    }
+    prof.reference_text = text::join(prof.reference_entries, "\n");
+
+    if (refs.ref_start) {
+        const docx::Paragraph& heading = paras.at(static_cast<std::size_t>(*refs.ref_start));
+        prof.reference_heading_is_style = refs.is_heading(static_cast<std::size_t>(*refs.ref_start));
+        prof.reference_heading_bold = detail::any_run_bold(heading);
+        prof.reference_heading_centered = heading.format().alignment() == docx::Align::Center;
+    }
+
+    refs.skip.insert(refs.ref_indices.begin(), refs.ref_indices.end());
+    if (refs.ref_start) refs.skip.insert(*refs.ref_start);
+    return refs;
+}
+
+}  // namespace mq::engine::steps

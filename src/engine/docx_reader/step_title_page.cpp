@@ -1,0 +1,119 @@
+// Title page and front matter: which paragraphs are body text, and the
+// centred title.
+//
+// The title-page block (title and author lines) joins the paragraphs that
+// are not body text. The body paragraphs that the body and block-quote steps
+// sample are the remaining non-empty paragraphs that are neither headings
+// (declared, hand-made, numbered or merely heading-shaped), nor a table of
+// contents, nor in a front-matter style; when that leaves nothing, only the
+// first five tests apply.
+//
+// The centred title is the first paragraph outside that set whose own w:jc
+// centres it (centring taken from a style does not count), headings
+// included. Above it, the left-aligned text lines are counted.
+#include <exception>
+
+#include "engine/docx_reader/read_steps.h"
+#include "engine/docx_reader/step_helpers.h"
+#include "engine/formatting/section_lines.h"
+#include "engine/formatting/spacing.h"
+#include "engine/formatting/structural_map.h"
+#include "engine/formatting/units_align.h"
+#include "engine/locators/toc.h"
+#include "engine/structure/title_page.h"
+#include "engine/structure/title_page_sampling.h"
+
+namespace mq::engine::steps {
+
+namespace {
+
+void skip_title_page_block(docx::Document& doc, ReferenceList& refs) {
+    std::optional<structure::TitlePageLocation> probe;
+    try {
+        probe = structure::detect_title_page(doc);
+    } catch (const std::exception&) {
+        probe.reset();
+    }
+    if (!probe) return;
+    refs.skip.insert(probe->title);
+    refs.skip.insert(probe->authors.begin(), probe->authors.end());
+}
+
+// Tests 1 to 5 of the body selection: outside `skip`, with text, not a
+// heading, not a table-of-contents entry or heading.
+bool passes_relaxed(const ReferenceList& refs, std::size_t i) {
+    const docx::Paragraph& p = refs.at(i);
+    return !refs.skip.count(static_cast<int>(i)) && !refs.trimmed(i).empty() && !refs.is_heading(i) &&
+           !locators::toc_entry_level(p) && !locators::is_toc_heading(p);
+}
+
+std::vector<int> select_body(const ReferenceList& refs) {
+    const auto& paras = refs.paras;
+    formatting::ElementSet excluded;
+    for (int i : refs.skip)
+        if (i >= 0 && static_cast<std::size_t>(i) < paras.size())
+            excluded.insert(paras[static_cast<std::size_t>(i)].element());
+    std::vector<docx::Paragraph> pseudo_candidates;
+    for (std::size_t i = 0; i < paras.size(); ++i)
+        if (!refs.heading_level(i)) pseudo_candidates.push_back(paras[i]);
+    const formatting::LevelMap structural =
+        formatting::structural_heading_map(pseudo_candidates, std::nullopt, excluded);
+
+    std::vector<int> core;
+    for (std::size_t i = 0; i < paras.size(); ++i) {
+        const docx::Paragraph& p = paras[i];
+        if (!passes_relaxed(refs, i)) continue;
+        if (detail::is_front_style(p)) continue;
+        // The line tests on the paragraph's text, which is read once.
+        if (formatting::is_section_heading_text(refs.trimmed(i))) continue;
+        if (structural.contains(p.element())) continue;
+        if (formatting::is_standalone_heading_text(refs.trimmed(i))) continue;
+        core.push_back(static_cast<int>(i));
+    }
+    if (!core.empty()) return core;
+    std::vector<int> relaxed;
+    for (std::size_t i = 0; i < paras.size(); ++i)
+        if (passes_relaxed(refs, i)) relaxed.push_back(static_cast<int>(i));
+    return relaxed;
+}
+
+void measure_centred_title(DocumentProfile& prof, const ReferenceList& refs, const BaseStyle& base) {
+    const auto& paras = refs.paras;
+    std::optional<std::size_t> title_idx;
+    for (std::size_t i = 0; i < paras.size(); ++i) {
+        if (refs.skip.count(static_cast<int>(i)) || refs.trimmed(i).empty()) continue;
+        if (paras[i].format().alignment() == docx::Align::Center) {
+            title_idx = i;
+            break;
+        }
+    }
+    if (!title_idx) return;
+    const docx::Paragraph& title = paras[*title_idx];
+    prof.title_text = refs.trimmed(*title_idx);
+    prof.title_alignment = "center";
+    prof.title_bold = detail::any_run_bold(title);
+    prof.title_italic = detail::any_run_italic(title);
+    prof.title_underline = detail::any_run_single_underline(title);
+
+    int left_lines = 0;
+    for (std::size_t i = 0; i < *title_idx; ++i) {
+        if (refs.skip.count(static_cast<int>(i)) || refs.trimmed(i).empty() || refs.is_heading(i)) continue;
+        const auto align = formatting::pf_alignment(paras[i], base.pf());
+        const std::optional<std::string> label = align ? formatting::align_word(align) : std::string("left");
+        if (label == "left") ++left_lines;
+    }
+    prof.first_page_left_lines = left_lines;
+}
+
+}  // namespace
+
+std::vector<int> measure_title_page(docx::Document& doc, DocumentProfile& prof, ReferenceList& refs,
+                                    const BaseStyle& base) {
+    skip_title_page_block(doc, refs);
+    std::vector<int> body_paras = select_body(refs);
+    measure_centred_title(prof, refs, base);
+    structure::sample_title_page(doc, prof);
+    return body_paras;
+}
+
+}  // namespace mq::engine::steps

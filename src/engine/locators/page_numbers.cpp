@@ -1,0 +1,127 @@
+#include "engine/locators/page_numbers.h"
+
+#include <exception>
+#include <vector>
+
+#include "core/text.h"
+#include "docx/package.h"
+#include "docx/qname.h"
+#include "docx/styles.h"
+#include "engine/formatting/units_align.h"
+#include "engine/locators/header_footer_parts.h"
+#include "engine/locators/page_fields.h"
+
+namespace mq::engine::locators {
+
+namespace {
+
+using docx::Element;
+using docx::w;
+
+// The w:tab stops of an element's own w:pPr/w:tabs (a w:p or a w:style).
+void tabs_in(const Element& owner, std::vector<Element>& out) {
+    try {
+        for (const Element& tab : owner.child(w("pPr")).child(w("tabs")).children(w("tab"))) out.push_back(tab);
+    } catch (const std::exception&) {
+    }
+}
+
+bool has_right_tab_stop(const docx::Paragraph& para) {
+    std::vector<Element> stops;
+    tabs_in(para.element(), stops);
+    try {
+        if (para.part()) {
+            docx::Styles styles(docx::styles_root(para.part()->package()));
+            for (const docx::Style& s : styles.chain(para.style())) tabs_in(s.element(), stops);
+        }
+    } catch (const std::exception&) {
+        // The stops found so far stand.
+    }
+    for (const Element& stop : stops)
+        if (stop.attr(w("val")) == "right") return true;
+    return false;
+}
+
+std::vector<docx::Paragraph> listable_paragraphs(const RenderedPart& rp, bool& ok) {
+    try {
+        ok = true;
+        return part_paragraphs(rp.part);
+    } catch (const std::exception&) {
+        ok = false;
+        return {};
+    }
+}
+
+}  // namespace
+
+bool page_field_pushed_right_by_tab(const docx::Paragraph& para) {
+    int tabs = 0;
+    for (const Element& run : para.element().descendants(w("r"))) {
+        for (const Element& child : run.children()) {
+            if (child.is(w("tab"))) {
+                ++tabs;
+            } else if (child.is(w("fldChar")) && child.attr(w("fldCharType")) == "begin") {
+                if (tabs >= 2) return true;
+                return tabs >= 1 && has_right_tab_stop(para);
+            }
+        }
+    }
+    return false;
+}
+
+std::string page_number_alignment(const docx::Paragraph& para) {
+    std::string word = formatting::effective_para_alignment(para);
+    if (word != "right" && page_field_pushed_right_by_tab(para)) return "right";
+    return word;
+}
+
+PageNumberInfo read_page_number_info(const docx::Document& doc) {
+    PageNumberInfo info;
+    for (const RenderedPart& rp : iter_header_footer_parts(doc)) {
+        bool ok = false;
+        auto paras = listable_paragraphs(rp, ok);
+        if (!ok) continue;
+        for (const docx::Paragraph& para : paras) {
+            if (para_has_page_field(para)) {
+                if (!info.has_field || (rp.kind == "header" && info.location != "header")) {
+                    info.has_field = true;
+                    info.location = rp.kind;
+                    info.alignment = page_number_alignment(para);
+                }
+                continue;
+            }
+            std::string field_free = para_text_excl_fields(para);
+            if (!detect_static_page_number(field_free)) continue;
+            if (!info.has_static) {
+                info.has_static = true;
+                info.static_text = text::strip(field_free);
+            }
+            if (!info.has_field && !info.location) {
+                info.location = rp.kind;
+                info.alignment = formatting::effective_para_alignment(para);
+            }
+        }
+    }
+    return info;
+}
+
+HeaderFooterInfo read_header_footer_info(const docx::Document& doc) {
+    std::vector<std::string> texts;
+    for (const RenderedPart& rp : iter_header_footer_parts(doc)) {
+        if (rp.kind != "header" || rp.scope != "main") continue;
+        bool ok = false;
+        auto paras = listable_paragraphs(rp, ok);
+        for (const docx::Paragraph& para : paras) {
+            std::string t = para_text_excl_fields(para);
+            if (!t.empty()) texts.push_back(std::move(t));
+        }
+    }
+    PageNumberInfo info = read_page_number_info(doc);
+    HeaderFooterInfo out;
+    out.header_text = text::strip(text::join(texts, " "));
+    out.page_number_present = info.present();
+    if (out.page_number_present) out.page_number_right_aligned = info.alignment == "right";
+    return out;
+}
+
+}  // namespace mq::engine::locators

@@ -1,0 +1,50 @@
+// Page number and running head, read from the header and footer parts that
+// Word renders (iter_header_footer_parts).
+//
+// - A field beats a typed number: once any rendered part holds a
+//   page-number field, position and alignment come from a field.
+// - The header beats the footer: a header field replaces a recorded footer
+//   field, since "top-right" means the header's upper right corner.
+// - A field in a left-aligned paragraph pushed to the right margin by a
+//   right tab stop counts as right-aligned: the APA professional header is
+//   one paragraph "SHORT TITLE<tab>PAGE" that must stay left-aligned.
+// - The running head is the field-free text of the main headers, so the
+//   page digits never count towards its length.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "docx/document.h"
+#include "docx/paragraph.h"
+#include "engine/docx_reader/profile.h"
+
+namespace mq::engine::locators {
+
+// Whether the paragraph's first complex field is pushed right by tabs: at
+// its first field begin, at least one tab character before it and a "right"
+// tab stop on the paragraph or along its style chain, or at least two tab
+// characters. False without any field begin (a w:fldSimple, say). Gathering
+// tab stops never fails; a failure while walking the runs propagates.
+bool page_field_pushed_right_by_tab(const docx::Paragraph& para);
+
+// The paragraph's effective alignment ("left", "center", "right", "both"),
+// or "right" when the right-tab rule holds.
+std::string page_number_alignment(const docx::Paragraph& para);
+
+// A new record from every rendered part in listing order. Parts whose
+// paragraphs cannot be listed are skipped; other failures propagate.
+PageNumberInfo read_page_number_info(const docx::Document& doc);
+
+struct HeaderFooterInfo {
+    std::string header_text;  // the running head, "" when no main header holds text
+    bool page_number_present = false;
+    std::optional<bool> page_number_right_aligned;  // nullopt without a page number
+    friend bool operator==(const HeaderFooterInfo&, const HeaderFooterInfo&) = default;
+};
+
+// The field-free texts of the main headers' paragraphs (once per section
+// that renders them) joined by one space, and the page-number flags.
+HeaderFooterInfo read_header_footer_info(const docx::Document& doc);
+
+}  // namespace mq::engine::locators

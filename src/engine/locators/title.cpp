@@ -1,0 +1,66 @@
+#include "engine/locators/title.h"
+
+#include <string>
+#include <vector>
+
+#include "core/text.h"
+#include "engine/formatting/bold_italic.h"
+#include "engine/formatting/heading_levels.h"
+#include "engine/formatting/sizes.h"
+#include "engine/formatting/spacing.h"
+#include "engine/formatting/units_align.h"
+
+namespace mq::engine::locators {
+
+namespace {
+
+bool is_non_empty(const docx::Paragraph& p) { return !text::strip(p.text()).empty(); }
+
+// The largest size written on a run, or the style chain's when that is
+// absent or 0.
+std::optional<double> title_size_of(const docx::Paragraph& p) {
+    auto size = formatting::max_run_size_pt(p);
+    if (!size || *size == 0) size = formatting::style_chain_size_pt(p);
+    return size;
+}
+
+}  // namespace
+
+std::optional<int> doc_title_index(const docx::Document& doc) {
+    const std::vector<docx::Paragraph> paras = doc.paragraphs();
+    std::size_t idx0 = 0;
+    while (idx0 < paras.size() && !is_non_empty(paras[idx0])) ++idx0;
+    if (idx0 == paras.size()) return std::nullopt;
+    const docx::Paragraph& first = paras[idx0];
+
+    if (formatting::heading_level(first)) {
+        auto style = first.style();
+        std::optional<std::string> name = style ? style->name() : std::nullopt;
+        if (!formatting::is_doc_title_style_name(name)) return std::nullopt;
+    }
+
+    std::vector<docx::Run> visible;
+    for (const docx::Run& r : first.runs())
+        if (!text::strip(r.text()).empty()) visible.push_back(r);
+    if (visible.empty()) return std::nullopt;
+    if (formatting::run_bool_with_style(visible, first, formatting::OnOffProp::Bold) != true) return std::nullopt;
+
+    // The paragraph's own w:jc, else its style's own; no document default.
+    if (formatting::align_word(formatting::pf_alignment(first, docx::ParagraphFormat())) != "center")
+        return std::nullopt;
+
+    const auto title_size = title_size_of(first);
+    if (!title_size) return std::nullopt;
+
+    int later = 0;
+    for (std::size_t i = idx0 + 1; i < paras.size(); ++i) {
+        if (!is_non_empty(paras[i])) continue;
+        ++later;
+        auto size = title_size_of(paras[i]);
+        if (size && *size >= *title_size) return std::nullopt;
+    }
+    if (later < 2) return std::nullopt;
+    return static_cast<int>(idx0);
+}
+
+}  // namespace mq::engine::locators

@@ -1,0 +1,125 @@
+#include "engine/locators/toc.h"
+
+#include <array>
+#include <exception>
+#include <string_view>
+
+#include "core/numbers.h"
+#include "core/regex.h"
+#include "core/text.h"
+#include "core/value.h"
+#include "docx/qname.h"
+#include "engine/formatting/spacing.h"
+
+namespace mq::engine::locators {
+
+namespace {
+
+using docx::Element;
+using docx::w;
+
+const LazyRegex TOC_TITLE_RE{R"((?i)^\s*(table\s+of\s+contents|contents|目\s*录|目\s*次|目\s*錄)\s*$)"};
+const LazyRegex TOC_STYLE_ID_RE{R"((?i)^toc\s*(\d)$)"};
+constexpr std::array<std::string_view, 1> TOC_HEADING_STYLE_IDS = {"tocheading"};
+
+// The number of paragraphs above the first entry that may hold the title.
+constexpr int TITLE_SEARCH_DEPTH = 4;
+
+std::optional<int> entry_level_from_xml(const Element& p) {
+    for (const Element& h : p.descendants(w("hyperlink")))
+        if (text::startswith(h.attr(w("anchor")).value_or(""), "_Toc")) return 1;
+    for (const Element& it : p.descendants(w("instrText"))) {
+        std::string instr = text::upper(it.text().value_or(""));
+        if (text::contains(instr, "_TOC") || text::startswith(text::strip(instr), "TOC")) return 1;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::string style_id_of(const docx::Paragraph& para) {
+    try {
+        auto style = para.style();
+        if (!style) return {};
+        return text::lower(text::strip(style->style_id().value_or("")));
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+std::optional<int> toc_entry_level(const docx::Paragraph& para) {
+    const std::string id = style_id_of(para);
+    if (auto m = TOC_STYLE_ID_RE->match(id)) {
+        std::size_t pos = 0;
+        std::string digit = m->str(1);
+        return digit_value(text::decode_next(digit, pos));
+    }
+    Element p = para.element();
+    if (!p) return std::nullopt;
+    try {
+        return entry_level_from_xml(p);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+bool is_toc_heading(const docx::Paragraph& para) {
+    const std::string id = style_id_of(para);
+    for (std::string_view h : TOC_HEADING_STYLE_IDS)
+        if (id == h) return true;
+    if (toc_entry_level(para)) return false;
+    return TOC_TITLE_RE->match(text::strip(para.text())).has_value();
+}
+
+std::optional<TocLocation> detect_toc(const docx::Document& doc) {
+    std::vector<docx::Paragraph> paras;
+    try {
+        paras = doc.paragraphs();
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+    TocLocation loc;
+    for (std::size_t i = 0; i < paras.size(); ++i)
+        if (toc_entry_level(paras[i])) loc.entries.push_back(static_cast<int>(i));
+    if (loc.entries.empty()) return std::nullopt;
+    const int first = loc.entries.front();
+    for (int i = first - 1; i >= 0 && i >= first - TITLE_SEARCH_DEPTH; --i) {
+        if (is_toc_heading(paras[static_cast<std::size_t>(i)])) {
+            loc.heading = i;
+            break;
+        }
+    }
+    return loc;
+}
+
+void sample_toc(const docx::Document& doc, DocumentProfile& prof) {
+    auto loc = detect_toc(doc);
+    if (!loc) return;
+    prof.toc_detected = true;
+    prof.toc_entry_count = static_cast<int>(loc->entries.size());
+    std::vector<docx::Paragraph> paras;
+    try {
+        paras = doc.paragraphs();
+    } catch (const std::exception&) {
+        return;
+    }
+    const auto within = [&](int i) { return i >= 0 && static_cast<std::size_t>(i) < paras.size(); };
+    if (loc->heading && within(*loc->heading)) {
+        const docx::Paragraph& title = paras[static_cast<std::size_t>(*loc->heading)];
+        prof.toc_heading_text = text::strip(title.text());
+        formatting::SpacingPair sp = formatting::spacing_pair_of_para(title);
+        prof.toc_heading_space_before_pt = sp.before;
+        prof.toc_heading_space_after_pt = sp.after;
+    }
+    Tally<double> before, after;
+    for (int i : loc->entries) {
+        if (!within(i)) continue;
+        formatting::SpacingPair sp = formatting::spacing_pair_of_para(paras[static_cast<std::size_t>(i)]);
+        before.add(sp.before);
+        after.add(sp.after);
+    }
+    if (auto v = before.most_common()) prof.toc_entry_space_before_pt = v;
+    if (auto v = after.most_common()) prof.toc_entry_space_after_pt = v;
+}
+
+}  // namespace mq::engine::locators

@@ -1,0 +1,52 @@
+// The table of contents, found from positive signals only: a paragraph in a
+// table-of-contents style ("TOC1", "toc 2"), a hyperlink to a "_Toc"
+// bookmark, or a field instruction that points at a "_Toc" bookmark or is
+// the TOC field itself. A typed list of lines ending in page numbers is not
+// a table of contents here. Everything only reads the document.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "docx/document.h"
+#include "docx/paragraph.h"
+#include "engine/docx_reader/profile.h"
+
+namespace mq::engine::locators {
+
+// Where the table of contents lies, as body paragraph indices.
+struct TocLocation {
+    std::optional<int> heading;  // the title paragraph, when one was found
+    std::vector<int> entries;    // every entry paragraph, ascending, never empty
+    friend bool operator==(const TocLocation&, const TocLocation&) = default;
+};
+
+// The w:styleId of the paragraph's style (w:pStyle, else the default
+// paragraph style), trimmed and lower-cased; "" without a style or id, and
+// on any failure. Style names are never used: Word localises them.
+std::string style_id_of(const docx::Paragraph& para);
+
+// The entry level: the digit of a style id "toc<digit>" (0 to 9); else 1
+// for a hyperlink whose w:anchor begins with "_Toc", or a w:instrText that,
+// upper-cased, contains "_TOC" or, trimmed, begins with "TOC"; else nullopt
+// (also on any failure).
+std::optional<int> toc_entry_level(const docx::Paragraph& para);
+
+// True for a paragraph in the "TOCHeading" style (any text, any letter case
+// of the id); otherwise false for an entry; otherwise whether the trimmed
+// text is "Table of Contents", "Contents", 目录, 目次 or 目錄 (any case).
+bool is_toc_heading(const docx::Paragraph& para);
+
+// Every entry of the body, and the title among the four paragraphs just
+// above the first entry (nearest first, blank ones counted). Nullopt without
+// an entry or when the paragraphs cannot be listed.
+std::optional<TocLocation> detect_toc(const docx::Document& doc);
+
+// Writes toc_detected, toc_entry_count, toc_heading_text, the title's space
+// before and after, and the most frequent entry space before and after
+// (an unknown value counted as 0.0, ties to the first seen). Leaves the
+// profile alone without a table of contents.
+void sample_toc(const docx::Document& doc, DocumentProfile& prof);
+
+}  // namespace mq::engine::locators

@@ -1,0 +1,47 @@
+#include "engine/observations/boilerplate.h"
+
+#include <algorithm>
+#include <exception>
+#include <string>
+
+#include "core/text.h"
+#include "engine/locators/header_footer_parts.h"
+
+namespace mq::engine::observations {
+
+namespace {
+
+constexpr std::size_t HIT_TEXT_CAP = 60;
+
+void scan(std::string_view raw, std::string_view where, int index, std::vector<BoilerplateHit>& hits) {
+    std::string t = text::strip(raw);
+    if (t.empty() || !is_template_boilerplate_text(t)) return;
+    hits.push_back({std::string(where), index, text::cut(t, HIT_TEXT_CAP)});
+}
+
+}  // namespace
+
+bool is_template_boilerplate_text(std::string_view raw) {
+    std::string low = text::lower(text::strip(raw));
+    if (low.empty()) return false;
+    return std::any_of(TEMPLATE_BOILERPLATE_CUES.begin(), TEMPLATE_BOILERPLATE_CUES.end(),
+                       [&](std::string_view cue) { return text::contains(low, cue); });
+}
+
+std::vector<BoilerplateHit> sample_template_boilerplate(docx::Document& doc) {
+    std::vector<BoilerplateHit> hits;
+    std::vector<docx::Paragraph> paras = doc.paragraphs();
+    for (std::size_t i = 0; i < paras.size(); ++i) scan(paras[i].text(), "body", static_cast<int>(i), hits);
+    try {
+        for (const auto& hf : locators::iter_header_footer_parts(doc)) {
+            std::vector<docx::Paragraph> part_paras = locators::part_paragraphs(hf.part);
+            for (std::size_t j = 0; j < part_paras.size(); ++j)
+                scan(part_paras[j].text(), hf.kind, static_cast<int>(j), hits);
+        }
+    } catch (const std::exception&) {
+        // The hits found so far stay.
+    }
+    return hits;
+}
+
+}  // namespace mq::engine::observations

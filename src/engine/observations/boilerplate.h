@@ -1,0 +1,50 @@
+// Template guidance text left in a paper: the placeholder author lines,
+// instructions and dummy publication line that official conference
+// templates carry and that must be removed before submission.
+//
+// A text is guidance text when it holds one of a fixed list of complete
+// phrases (TEMPLATE_BOILERPLATE_CUES), so ordinary sentences are not taken
+// for leftovers. Body paragraphs and the paragraphs of every header and
+// footer that Word renders are scanned; table cells are not. Nothing is
+// removed: the tool never rewrites the characters of a paper.
+//
+// Namespace: mq::engine::observations.
+#pragma once
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include "docx/document.h"
+#include "engine/docx_reader/sampler_records.h"
+
+namespace mq::engine::observations {
+
+// Lower-case phrases, found as substrings of the lower-cased trimmed text.
+// clang-format off
+inline constexpr std::array<std::string_view, 9> TEMPLATE_BOILERPLATE_CUES = {
+    "this electronic document is a",
+    "given name surname",
+    "dept. name of organization",
+    "identify applicable funding agency",
+    "name of organization",
+    "ieee conference templates contain guidance text",
+    "xxx-x-xxxx-xxxx-x/xx",  // the dummy publication number of the template footer
+    "use style: paper title",
+    "are not captured in xplore",
+};
+// clang-format on
+
+// True when the trimmed, lower-cased text holds a cue; false for an empty
+// text. Never throws.
+bool is_template_boilerplate_text(std::string_view text);
+
+// Every body paragraph ("body", its body paragraph index) and then every
+// rendered header and footer paragraph ("header" / "footer", its index in
+// its own part) that holds guidance text, in scanning order; a part reached
+// from several sections gives its hits again. An error while walking the
+// headers and footers ends that walk, keeping the hits found so far; an
+// error in the body walk leaves the call.
+std::vector<BoilerplateHit> sample_template_boilerplate(docx::Document& doc);
+
+}  // namespace mq::engine::observations

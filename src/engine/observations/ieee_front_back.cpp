@@ -1,0 +1,176 @@
+#include "engine/observations/ieee_front_back.h"
+
+#include <algorithm>
+#include <array>
+#include <exception>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/numbers.h"
+#include "core/regex.h"
+#include "core/text.h"
+#include "docx/package.h"
+#include "docx/xml.h"
+#include "engine/formatting/heading_levels.h"
+#include "engine/formatting/structural_map.h"
+#include "engine/structure/abstract_section.h"
+
+namespace mq::engine::observations::ieee {
+
+namespace {
+
+constexpr std::string_view FOOTNOTES_PART = "/word/footnotes.xml";
+constexpr std::size_t FOOTNOTE_TEXT_CAP = 80;
+constexpr std::size_t CUE_TEXT_CAP = 70;  // acknowledgment, conflict of interest, Index Terms
+constexpr std::size_t BIOGRAPHY_TEXT_CAP = 60;
+constexpr std::size_t HEADING_TEXT_CAP = 50;
+
+// The special section words, compared with a heading's core text.
+constexpr std::array<std::string_view, 6> SINGULAR_HEADS = {
+    "abstract", "acknowledgement", "acknowledgment", "appendix", "biography", "references",
+};
+
+const LazyRegex ABSTRACT_CITATION_RE{R"(\[\s*\d+\s*\])"};
+const LazyRegex ABSTRACT_EQUATION_NUMBER_RE{R"(\(\s*\d+\s*[a-z]?\s*\))"};
+const LazyRegex NUMBERED_HEADING_RE{R"(^\s*(?:[\d]+|[IVXLCDM]+|[A-Z])\.?\s)"};
+
+// The raw bytes of the part named exactly "/word/footnotes.xml"; empty when
+// there is none or the walk over the parts fails.
+std::string footnotes_bytes(const docx::Document& doc) {
+    try {
+        for (const docx::Part* part : doc.package().parts())
+            if (part->name() == FOOTNOTES_PART) return part->bytes();
+    } catch (const std::exception&) {
+    }
+    return {};
+}
+
+bool starts_with_any(std::string_view low, std::initializer_list<std::string_view> cues) {
+    return std::any_of(cues.begin(), cues.end(),
+                       [&](std::string_view cue) { return text::startswith(low, cue); });
+}
+
+// Whether the name in the paragraph after a biography cue is bold: true when
+// any non-blank run sets bold in its own properties, false when none does,
+// absent when there is no such paragraph or it has no non-blank run.
+std::optional<bool> name_bold_after(const std::vector<docx::Paragraph>& paras, std::size_t i) {
+    if (i + 1 >= paras.size()) return std::nullopt;
+    bool any_run = false;
+    bool bold = false;
+    for (const auto& run : paras[i + 1].runs()) {
+        if (text::strip(run.text()).empty()) continue;
+        any_run = true;
+        if (run.font().bold() == true) bold = true;
+    }
+    if (!any_run) return std::nullopt;
+    return bold;
+}
+
+// A heading's text without its numbering prefix (white space, digits,
+// ".()-–—" and the lower-case Roman letters), then without spaces, dots and
+// colons at both ends: "iv. references" -> "references".
+std::string heading_core(std::string_view low) {
+    std::u32string cps = text::to_u32(low);
+    std::size_t k = 0;
+    auto in_prefix = [](char32_t c) {
+        return text::isspace(c) || text::isdecimal(c) ||
+               std::u32string_view(U".()-\u2013\u2014ivxlcdm").find(c) != std::u32string_view::npos;
+    };
+    while (k < cps.size() && in_prefix(cps[k])) ++k;
+    return text::strip(text::to_utf8(std::u32string_view(cps).substr(k)), " .:");
+}
+
+}  // namespace
+
+void observe_first_footnote(const docx::Document& doc, IeeeObservations& rec) {
+    try {
+        std::string bytes = footnotes_bytes(doc);
+        if (bytes.empty()) return;
+        docx::XmlDocument tree = docx::XmlDocument::parse(bytes, std::string(FOOTNOTES_PART));
+        std::vector<std::int64_t> ids;
+        std::optional<std::string> first_text;
+        for (const auto& note : tree.root().children(docx::w("footnote"))) {
+            auto id_text = note.attr(docx::w("id"));
+            if (!id_text) continue;
+            auto id = parse_int_any_script(*id_text);
+            if (!id || *id <= 0) continue;
+            ids.push_back(*id);
+            if (!first_text) {
+                std::string t;
+                for (const auto& te : note.descendants(docx::w("t"))) t += te.text().value_or("");
+                first_text = std::move(t);
+            }
+        }
+        if (ids.empty()) return;
+        std::sort(ids.begin(), ids.end());
+        bool numbered = true;
+        for (std::size_t k = 0; k < ids.size(); ++k)
+            if (ids[k] != static_cast<std::int64_t>(k + 1)) numbered = false;
+        rec.first_footnote = IeeeFirstFootnote{static_cast<int>(ids.size()),
+                                               text::head(*first_text, FOOTNOTE_TEXT_CAP), numbered};
+    } catch (const std::exception&) {
+        rec.first_footnote.reset();
+    }
+}
+
+void observe_front_back_matter(const std::vector<docx::Paragraph>& paras,
+                               const std::vector<std::string>& texts, IeeeObservations& rec) {
+    structure::AbstractSection abstract = structure::find_abstract_section(paras);
+    std::optional<int> abstract_end;
+    if (!abstract.body.empty()) abstract_end = *std::max_element(abstract.body.begin(), abstract.body.end());
+
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        std::string trimmed = text::strip(texts[i]);
+        std::string low = text::lower(trimmed);
+        if (low.empty()) continue;
+        int para = static_cast<int>(i);
+        if (text::startswith(low, "acknowledg")) {
+            rec.acknowledgment = IeeeAcknowledgment{
+                para, text::startswith(low, "acknowledgement") ? "acknowledgement" : "acknowledgment",
+                text::head(trimmed, CUE_TEXT_CAP)};
+        } else if (starts_with_any(low, {"conflict of interest", "conflicts of interest"})) {
+            rec.coi = IeeeCoi{para, text::head(trimmed, CUE_TEXT_CAP)};
+        } else if (starts_with_any(low, {"index terms", "indexterm"})) {
+            rec.index_terms =
+                IeeeIndexTerms{para, text::head(trimmed, CUE_TEXT_CAP), abstract_end && para <= *abstract_end,
+                               abstract_end && para == *abstract_end};
+        } else if (starts_with_any(low, {"biography", "biographies"})) {
+            rec.biography =
+                IeeeBiography{para, name_bold_after(paras, i), text::head(trimmed, BIOGRAPHY_TEXT_CAP)};
+        }
+    }
+
+    // Within one paragraph all bracketed numbers come before all
+    // parenthesised ones.
+    for (int j : abstract.body) {
+        std::string_view t =
+            j >= 0 && static_cast<std::size_t>(j) < texts.size() ? std::string_view(texts[j]) : "";
+        for (const auto& m : ABSTRACT_CITATION_RE->finditer(t))
+            rec.abstract_numbered_refs.push_back({j, m.str(0)});
+        for (const auto& m : ABSTRACT_EQUATION_NUMBER_RE->finditer(t))
+            rec.abstract_numbered_refs.push_back({j, m.str(0)});
+    }
+}
+
+void observe_numbered_singular_heads(const std::vector<docx::Paragraph>& paras, IeeeObservations& rec) {
+    try {
+        std::vector<docx::Paragraph> candidates;
+        for (const auto& p : paras)
+            if (formatting::heading_level(p)) candidates.push_back(p);
+        for (const auto& [element, level] : formatting::structural_heading_map(candidates)) {
+            std::string raw = text::strip(docx::paragraph_text(element));
+            std::string core = heading_core(text::lower(raw));
+            if (std::find(SINGULAR_HEADS.begin(), SINGULAR_HEADS.end(), core) == SINGULAR_HEADS.end())
+                continue;
+            if (!NUMBERED_HEADING_RE->match(raw)) continue;
+            rec.numbered_singular_heads.push_back({level, text::head(raw, HEADING_TEXT_CAP)});
+        }
+    } catch (const std::exception&) {
+        // The headings appended so far stay.
+    }
+}
+
+}  // namespace mq::engine::observations::ieee

@@ -1,0 +1,123 @@
+#include "engine/observations/mla_apa.h"
+
+#include <exception>
+
+#include "core/regex.h"
+#include "core/text.h"
+#include "docx/values.h"
+#include "engine/formatting/heading_levels.h"
+#include "engine/formatting/structural_map.h"
+
+namespace mq::engine::observations {
+
+namespace {
+
+constexpr std::size_t TITLE_WINDOW = 12;
+constexpr std::size_t REPEAT_START = 6;
+constexpr std::string_view AUTHOR_NOTE_CUE = "author note";
+constexpr std::size_t FIRST_PAGE_WINDOW = 12;
+constexpr std::size_t TEXT_CAP = 50;
+
+// A heading text that begins with a section number: "2.1", "IV.", "10)",
+// "A." (a single letter needs "." or ")"), then white space and more text.
+const LazyRegex NUMBERING_RE{R"(^\s*(?:\d+(?:\.\d+)*[.)]?|[IVXLCDM]+[.)]?|[A-Z][.)])\s+\S)"};
+
+bool is_blank(std::string_view t) { return text::strip(t).empty(); }
+
+// Trimmed, lower-cased, every run of white space one space.
+std::string normalised(std::string_view t) {
+    return text::join(text::split(text::lower(text::strip(t))), " ");
+}
+
+bool repeats_title(const std::vector<std::string>& texts) {
+    std::optional<std::size_t> title_at;
+    for (std::size_t i = 0; i < texts.size() && i < TITLE_WINDOW; ++i) {
+        if (!is_blank(texts[i])) {
+            title_at = i;
+            break;
+        }
+    }
+    if (!title_at) return false;
+    std::string title = normalised(texts[*title_at]);
+    for (std::size_t i = REPEAT_START; i < texts.size(); ++i) {
+        if (i == *title_at || is_blank(texts[i])) continue;
+        if (normalised(texts[i]) == title) return true;
+    }
+    return false;
+}
+
+void add_numbered_heads(const std::vector<docx::Paragraph>& paras, MlaApaObservations& rec) {
+    try {
+        std::vector<docx::Paragraph> candidates;
+        for (const auto& p : paras)
+            if (formatting::heading_level(p)) candidates.push_back(p);
+        for (const auto& [element, level] : formatting::structural_heading_map(candidates)) {
+            std::string t = text::strip(docx::paragraph_text(element));
+            if (t.empty() || !NUMBERING_RE->match(t)) continue;
+            rec.numbered_body_heads.push_back({level, text::head(t, TEXT_CAP)});
+        }
+    } catch (const std::exception&) {
+        // The headings appended so far stay.
+    }
+}
+
+// True when a non-blank run of the paragraph is superscript by its own
+// w:vertAlign (character styles are not consulted).
+bool has_superscript_run(const docx::Paragraph& p) {
+    bool found = false;
+    for (const auto& run : p.runs()) {
+        if (is_blank(run.text())) continue;
+        try {
+            if (run.font().vert_align() == "superscript") found = true;
+        } catch (const std::exception&) {
+            // An unreadable run is passed over.
+        }
+    }
+    return found;
+}
+
+void find_author_note(const std::vector<docx::Paragraph>& paras, const std::vector<std::string>& texts,
+                      MlaApaObservations& rec) {
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (!text::startswith(normalised(texts[i]), AUTHOR_NOTE_CUE)) continue;
+        rec.author_note_index = static_cast<int>(i);
+        bool superscript = has_superscript_run(paras[i]);
+        if (i + 1 < paras.size() && has_superscript_run(paras[i + 1])) superscript = true;
+        rec.author_note_has_superscript = superscript;
+        return;
+    }
+}
+
+// The opening lines whose own w:jc is left; blank paragraphs are passed
+// over, any other paragraph (other or inherited alignment) ends the walk.
+void add_first_page_left_texts(const std::vector<docx::Paragraph>& paras,
+                               const std::vector<std::string>& texts, MlaApaObservations& rec) {
+    try {
+        for (std::size_t i = 0; i < paras.size() && i < FIRST_PAGE_WINDOW; ++i) {
+            std::string t = text::strip(texts[i]);
+            if (t.empty()) continue;
+            if (paras[i].format().alignment() != docx::Align::Left) break;
+            rec.first_page_left_texts.push_back(text::head(t, TEXT_CAP));
+        }
+    } catch (const std::exception&) {
+        // The lines appended so far stay.
+    }
+}
+
+}  // namespace
+
+MlaApaObservations sample_mla_apa_extras(docx::Document& doc) {
+    MlaApaObservations rec;
+    std::vector<docx::Paragraph> paras = doc.paragraphs();
+    std::vector<std::string> texts;
+    texts.reserve(paras.size());
+    for (const auto& p : paras) texts.push_back(p.text());
+
+    rec.body_title_repeat = repeats_title(texts);
+    add_numbered_heads(paras, rec);
+    find_author_note(paras, texts, rec);
+    add_first_page_left_texts(paras, texts, rec);
+    return rec;
+}
+
+}  // namespace mq::engine::observations

@@ -1,0 +1,42 @@
+// The MLA title: on the first page a block of left-aligned lines (name,
+// instructor, course, date) is followed by the title, centred, neither bold
+// nor italic. The title candidate is the first non-empty body paragraph
+// whose own w:jc is not left; nothing after it is examined. The find is
+// certain only when the candidate is effectively centred: only a certain
+// title is ever changed by the fixers.
+//
+// Namespace: mq::engine::observations.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "docx/document.h"
+#include "engine/docx_reader/sampler_records.h"
+
+namespace mq::engine::observations {
+
+struct MlaTitleSample {
+    std::optional<int> index;              // in the body paragraph list
+    std::optional<std::string> alignment;  // "left", "center", "right" or "both"
+    std::optional<bool> bold;              // over the non-blank runs, styles included
+    std::optional<bool> italic;
+    bool certain = false;  // alignment is "center"
+    friend bool operator==(const MlaTitleSample&, const MlaTitleSample&) = default;
+};
+
+template <detail::SelfOf<MlaTitleSample> Self, class F>
+void visit_fields(Self& r, F&& f) {
+    f("index", r.index);
+    f("alignment", r.alignment);
+    f("bold", r.bold);
+    f("italic", r.italic);
+    f("certain", r.certain);
+}
+
+// The title candidate and its measures; the default record (no index, not
+// certain) when every paragraph is empty or has an own alignment of left,
+// or when the paragraph list cannot be taken. Any other error leaves the call.
+MlaTitleSample sample_mla_title(docx::Document& doc);
+
+}  // namespace mq::engine::observations

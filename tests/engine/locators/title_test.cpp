@@ -1,0 +1,83 @@
+#include "engine/locators/title.h"
+
+#include <gtest/gtest.h>
+
+#include "fixtures.h"
+
+namespace mq::engine::locators {
+namespace {
+
+using namespace fixtures;
+using testing::DocxBuilder;
+
+const std::string CENTER = "<w:jc w:val=\"center\"/>";
+
+std::string sized(const std::string& text, int half_points, bool bold = false) {
+    return run(text, std::string(bold ? "<w:b/>" : "") + "<w:sz w:val=\"" + std::to_string(half_points) + "\"/>");
+}
+// A centred, bold 16 pt title.
+std::string title16(const std::string& ppr_extra = {}) { return para_xml(sized("A Study of Things", 32, true), ppr_extra + CENTER); }
+std::string body12(const std::string& text) { return para_xml(sized(text, 24)); }
+
+std::string title_styles() {
+    return normal_style() + pstyle("Title", "Title", "<w:pPr><w:jc w:val=\"center\"/></w:pPr><w:rPr><w:b/></w:rPr>") +
+           pstyle("Heading1", "heading 1", "<w:pPr><w:outlineLvl w:val=\"0\"/></w:pPr>") +
+           pstyle("CenteredBase", "Centered base", "<w:pPr><w:jc w:val=\"center\"/></w:pPr>") +
+           pstyle("FromBase", "From base", "<w:basedOn w:val=\"CenteredBase\"/>") +
+           pstyle("Centered", "Centered", "<w:pPr><w:jc w:val=\"center\"/></w:pPr>") +
+           pstyle("Big", "Big", "<w:rPr><w:b/><w:sz w:val=\"36\"/></w:rPr>");
+}
+
+TEST(DocTitle, GatesInOrder) {
+    struct Case {
+        const char* name;
+        std::string body;
+        std::optional<int> expected;
+    };
+    const std::string two_body = body12("First body paragraph.") + body12("Second body paragraph.");
+    const Case cases[] = {
+        {"empty document", "", std::nullopt},
+        {"only blank paragraphs", para("") + para("   ") + para("\u00a0"), std::nullopt},
+        {"one paragraph after the title", title16() + body12("Only one."), std::nullopt},
+        {"two body paragraphs after", title16() + two_body, 0},
+        {"blank paragraphs before", para("") + para(" ") + title16() + two_body, 2},
+        {"blank paragraphs do not count as text after", title16() + body12("One.") + para("") + para(""), std::nullopt},
+        {"heading 1 style", para_xml(sized("A Study", 32, true), "<w:pStyle w:val=\"Heading1\"/>" + CENTER) + two_body,
+         std::nullopt},
+        {"outline level on a plain paragraph", para_xml(sized("A Study", 32, true), CENTER + "<w:outlineLvl w:val=\"0\"/>") + two_body,
+         std::nullopt},
+        {"title style, bold and centred through it",
+         para_xml(sized("A Study", 40), "<w:pStyle w:val=\"Title\"/>") + body12("Body.") +
+             para_xml(sized("Method", 28, true)) + body12("More body."),
+         0},
+        {"later heading of the same size", title16() + body12("Body.") + para_xml(sized("Method", 32, true)), std::nullopt},
+        {"later paragraph larger", title16() + body12("Body.") + para_xml(sized("Method", 33)), std::nullopt},
+        {"partly bold title", para_xml(sized("A Study ", 32, true) + sized("of Things", 32), CENTER) + two_body, 0},
+        {"no bold anywhere", para_xml(sized("A Study", 32), CENTER) + two_body, std::nullopt},
+        {"bold only on a blank run", para_xml(sized(" ", 32, true) + sized("A Study", 32), CENTER) + two_body, std::nullopt},
+        {"centred only through the base style",
+         para_xml(sized("A Study", 32, true), "<w:pStyle w:val=\"FromBase\"/>") + two_body, std::nullopt},
+        {"centred through its own style", para_xml(sized("A Study", 32, true), "<w:pStyle w:val=\"Centered\"/>") + two_body, 0},
+        {"size from the style chain", para_xml(run("A Study"), "<w:pStyle w:val=\"Big\"/>" + CENTER) + two_body, 0},
+        {"no size anywhere", para_xml(run("A Study", "<w:b/>"), CENTER) + two_body, std::nullopt},
+        {"later paragraphs without a size", title16() + para("Body one.") + para("Body two."), 0},
+        {"justified", para_xml(sized("A Study", 32, true), "<w:jc w:val=\"both\"/>") + two_body, std::nullopt},
+        {"left", para_xml(sized("A Study", 32, true), "<w:jc w:val=\"left\"/>") + two_body, std::nullopt},
+        {"no alignment", para_xml(sized("A Study", 32, true)) + two_body, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto doc = open(DocxBuilder().styles(title_styles()).body(c.body));
+        EXPECT_EQ(doc_title_index(doc), c.expected);
+    }
+}
+
+TEST(DocTitle, ReadingLeavesTheDocumentAlone) {
+    auto doc = open(DocxBuilder().styles(title_styles()).body(title16() + body12("a") + body12("b")));
+    std::string before = docx::serialize_element(doc.body());
+    EXPECT_EQ(doc_title_index(doc), 0);
+    EXPECT_EQ(docx::serialize_element(doc.body()), before);
+}
+
+}  // namespace
+}  // namespace mq::engine::locators
