@@ -88,6 +88,12 @@ std::string strip_by(std::string_view s, bool lead, bool trail, Pred drop) {
     return std::string(s.substr(begin, end - begin));
 }
 
+bool is_ascii_only(std::string_view s) {
+    for (char c : s)
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    return true;
+}
+
 std::string from_unicode(const icu::UnicodeString& u) {
     std::string out;
     u.toUTF8String(out);
@@ -280,6 +286,13 @@ bool isspace(char32_t cp) {
 bool isspace(std::string_view s) { return all_of_text(s, [](char32_t c) { return isspace(c); }); }
 
 std::string strip(std::string_view s) {
+    // Most texts are ASCII, where a code point is a byte: no decoding needed.
+    if (is_ascii_only(s)) {
+        std::size_t begin = 0, end = s.size();
+        while (begin < end && isspace(static_cast<unsigned char>(s[begin]))) ++begin;
+        while (end > begin && isspace(static_cast<unsigned char>(s[end - 1]))) --end;
+        return std::string(s.substr(begin, end - begin));
+    }
     return strip_by(s, true, true, [](char32_t c) { return isspace(c); });
 }
 std::string lstrip(std::string_view s) {
@@ -354,6 +367,13 @@ std::vector<std::string> splitlines(std::string_view s, bool keepends) {
 // ---- Case ---------------------------------------------------------------------------
 
 std::string lower(std::string_view s) {
+    // ASCII lowers to ASCII letter by letter under the root locale.
+    if (is_ascii_only(s)) {
+        std::string out(s);
+        for (char& c : out)
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        return out;
+    }
     icu::UnicodeString u = icu::UnicodeString::fromUTF8(icu::StringPiece(s.data(), static_cast<int32_t>(s.size())));
     return from_unicode(u.toLower(icu::Locale::getRoot()));
 }

@@ -79,12 +79,13 @@ public:
     Map() = default;
     Map(std::initializer_list<Entry> entries);  // later duplicates win, as set()
 
-    std::size_t size() const noexcept { return entries_.size(); }
-    bool empty() const noexcept { return entries_.empty(); }
-    iterator begin() noexcept { return entries_.begin(); }
-    iterator end() noexcept { return entries_.end(); }
-    const_iterator begin() const noexcept { return entries_.begin(); }
-    const_iterator end() const noexcept { return entries_.end(); }
+    // Defined below Value: an Entry is complete only there.
+    std::size_t size() const noexcept;
+    bool empty() const noexcept;
+    iterator begin() noexcept;
+    iterator end() noexcept;
+    const_iterator begin() const noexcept;
+    const_iterator end() const noexcept;
     const std::vector<Entry>& entries() const noexcept { return entries_; }
 
     // The value under `key`, or nullptr.
@@ -127,11 +128,12 @@ public:
     Set() = default;
     Set(std::initializer_list<Value> items);
 
-    std::size_t size() const noexcept { return items_.size(); }
-    bool empty() const noexcept { return items_.empty(); }
+    // Defined below Value, like Map's.
+    std::size_t size() const noexcept;
+    bool empty() const noexcept;
     const std::vector<Value>& items() const noexcept { return items_; }
-    std::vector<Value>::const_iterator begin() const noexcept { return items_.begin(); }
-    std::vector<Value>::const_iterator end() const noexcept { return items_.end(); }
+    std::vector<Value>::const_iterator begin() const noexcept;
+    std::vector<Value>::const_iterator end() const noexcept;
     // Adds `item` unless an equal member is there; true when added.
     bool insert(Value item);
     bool contains(const Value& item) const;
@@ -235,6 +237,17 @@ private:
 
     Storage v_;
 };
+
+inline std::size_t Map::size() const noexcept { return entries_.size(); }
+inline bool Map::empty() const noexcept { return entries_.empty(); }
+inline Map::iterator Map::begin() noexcept { return entries_.begin(); }
+inline Map::iterator Map::end() noexcept { return entries_.end(); }
+inline Map::const_iterator Map::begin() const noexcept { return entries_.begin(); }
+inline Map::const_iterator Map::end() const noexcept { return entries_.end(); }
+inline std::size_t Set::size() const noexcept { return items_.size(); }
+inline bool Set::empty() const noexcept { return items_.empty(); }
+inline std::vector<Value>::const_iterator Set::begin() const noexcept { return items_.begin(); }
+inline std::vector<Value>::const_iterator Set::end() const noexcept { return items_.end(); }
 
 // Counts samples and remembers the order in which each value was first
 // counted. Keys match with `==`, so for Value and double 12 and 12.0 are one

@@ -35,7 +35,7 @@ bool edge_is_space(std::string_view s) {
 
 std::string run_text(const Element& r) {
     std::string out;
-    for (Element c : r.children()) {
+    for (Element c = r.first_child(); c; c = c.next_sibling()) {
         if (c.is(w("t"))) {
             out += c.text().value_or("");
         } else if (c.is(w("tab")) || c.is(w("ptab"))) {
@@ -51,11 +51,12 @@ std::string run_text(const Element& r) {
 
 std::string paragraph_text(const Element& p) {
     std::string out;
-    for (Element c : p.children()) {
+    for (Element c = p.first_child(); c; c = c.next_sibling()) {
         if (c.is(w("r"))) {
             out += run_text(c);
         } else if (c.is(w("hyperlink"))) {
-            for (Element r : c.children(w("r"))) out += run_text(r);
+            for (Element r = c.first_child(); r; r = r.next_sibling())
+                if (r.is(w("r"))) out += run_text(r);
         }
     }
     return out;

@@ -41,21 +41,24 @@ std::vector<Style> Styles::all() const {
     return out;
 }
 
+// The lookups below run for nearly every paragraph of a document, so they
+// walk the siblings in place instead of collecting them first.
 std::optional<Style> Styles::by_id(std::string_view id) const {
-    for (Element e : root_.children(w("style")))
-        if (e.attr(w("styleId")) == id) return Style(e);
+    for (Element e = root_.first_child(); e; e = e.next_sibling())
+        if (e.is(w("style")) && e.attr(w("styleId")) == id) return Style(e);
     return std::nullopt;
 }
 
 std::optional<Style> Styles::by_name(std::string_view name) const {
-    for (Element e : root_.children(w("style")))
-        if (e.child(w("name")).attr(w("val")) == name) return Style(e);
+    for (Element e = root_.first_child(); e; e = e.next_sibling())
+        if (e.is(w("style")) && e.child(w("name")).attr(w("val")) == name) return Style(e);
     return std::nullopt;
 }
 
 std::optional<Style> Styles::default_style(StyleType type) const {
     std::optional<Style> out;
-    for (Element e : root_.children(w("style"))) {
+    for (Element e = root_.first_child(); e; e = e.next_sibling()) {
+        if (!e.is(w("style"))) continue;
         Style s(e);
         if (s.type() == type && s.is_default()) out = s;
     }

@@ -10,11 +10,22 @@ using detail::sv;
 
 namespace detail {
 
+namespace {
+
+// `s` (NUL-terminated, may be null) equals `v`, without measuring `s` first:
+// strncmp stops at the first difference or at the end of `s`.
+bool equals(const xmlChar* s, std::string_view v) {
+    if (!s) return v.empty();
+    const char* p = reinterpret_cast<const char*>(s);
+    return std::strncmp(p, v.data(), v.size()) == 0 && p[v.size()] == '\0';
+}
+
+}  // namespace
+
 bool name_is(xmlNodePtr node, std::string_view ns, std::string_view local) {
     if (!node || node->type != XML_ELEMENT_NODE) return false;
-    if (sv(node->name) != local) return false;
-    std::string_view href = node->ns ? sv(node->ns->href) : std::string_view();
-    return href == ns;
+    if (!equals(node->name, local)) return false;
+    return node->ns ? equals(node->ns->href, ns) : ns.empty();
 }
 
 }  // namespace detail
@@ -26,14 +37,15 @@ bool is_elem(xmlNodePtr n) { return n && n->type == XML_ELEMENT_NODE; }
 xmlAttrPtr find_attr(xmlNodePtr node, QName name) {
     if (!is_elem(node)) return nullptr;
     for (xmlAttrPtr a = node->properties; a; a = a->next) {
-        if (sv(a->name) != name.local) continue;
-        std::string_view href = a->ns ? sv(a->ns->href) : std::string_view();
-        if (href == name.ns) return a;
+        if (!detail::equals(a->name, name.local)) continue;
+        if (a->ns ? detail::equals(a->ns->href, name.ns) : name.ns.empty()) return a;
     }
     return nullptr;
 }
 
 std::string attr_value(xmlAttrPtr a) {
+    xmlNodePtr only = a->children;
+    if (only && !only->next && only->type == XML_TEXT_NODE) return std::string(sv(only->content));
     std::string out;
     for (xmlNodePtr c = a->children; c; c = c->next) {
         if (c->type == XML_TEXT_NODE || c->type == XML_CDATA_SECTION_NODE) out += sv(c->content);

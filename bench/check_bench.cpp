@@ -1,0 +1,160 @@
+// The whole check of a long paper against the floor of reading it at all,
+// in one run on one machine, for two documents: the generated 150-page paper
+// (long_paper.h) and the largest document of the shared corpus (MQ_CORPUS_DIR,
+// else ../shared/corpus beside the repository).
+//
+// Each iteration times, on the same bytes:
+//   floor   inflate every member and parse every XML member with libxml2;
+//   read    read_docx of the file;
+//   check   what `check` does: the target of the default style, run_check
+//           (which reads the paper once) and the report.
+// The fastest of the iterations counts. Peak memory is measured once, in a
+// fresh process that runs the check alone: the rise of its peak resident
+// size over the size it had before, against the paper's uncompressed XML.
+// The counters give each as a ratio (read_x, check_x to the floor; peak_x
+// to the XML), and main.cpp prints them again as a table with the goals.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "bench_summary.h"
+#include "docx/package.h"
+#include "docx/zip.h"
+#include "engine/checker/run_check.h"
+#include "engine/docx_reader/read_docx.h"
+#include "engine/questionnaire/spec_target.h"
+#include "engine/report/markdown.h"
+#include "long_paper.h"
+
+namespace mq::bench {
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+double ms_since(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+std::size_t xml_bytes(const std::string& package) {
+    std::size_t total = 0;
+    for (const auto& m : docx::zip::read_archive(package))
+        if (m.name.ends_with(".xml") || m.name.ends_with(".rels")) total += m.data.size();
+    return total;
+}
+
+fs::path corpus_dir() {
+    if (const char* env = std::getenv("MQ_CORPUS_DIR"); env && *env) return env;
+    return fs::path(__FILE__).parent_path() / ".." / ".." / "shared" / "corpus";
+}
+
+std::string largest_corpus_file() {
+    std::error_code ec;
+    if (!fs::is_directory(corpus_dir(), ec)) return {};
+    fs::path best;
+    std::uintmax_t best_size = 0;
+    for (const auto& e : fs::directory_iterator(corpus_dir(), ec)) {
+        if (e.path().extension() != ".docx") continue;
+        const auto size = e.file_size(ec);
+        if (!ec && size > best_size) {
+            best = e.path();
+            best_size = size;
+        }
+    }
+    return best.string();
+}
+
+// The rise of peak resident memory of one whole check of `path`, in bytes,
+// measured by a fresh run of this program (see main.cpp), or -1.
+double peak_of(const std::string& path) {
+    std::error_code ec;
+    const fs::path self = fs::read_symlink("/proc/self/exe", ec);
+    if (ec) return -1;
+    const std::string cmd = "'" + self.string() + "' --peak-of '" + path + "'";
+    FILE* pipe = ::popen(cmd.c_str(), "r");
+    if (!pipe) return -1;
+    double bytes = -1;
+    if (std::fscanf(pipe, "%lf", &bytes) != 1) bytes = -1;
+    return ::pclose(pipe) == 0 ? bytes : -1;
+}
+
+void measure(benchmark::State& state, const std::string& name, const std::string& path) {
+    const std::string bytes = docx::read_file_bytes(path);
+    const engine::TargetProfile target = engine::target_from_spec("APA-Student");
+    Figures f;
+    f.document = name;
+    f.xml_bytes = static_cast<double>(xml_bytes(bytes));
+    f.floor_ms = f.read_ms = f.check_ms = std::numeric_limits<double>::infinity();
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        benchmark::DoNotOptimize(floor_read(bytes));
+        f.floor_ms = std::min(f.floor_ms, ms_since(t0));
+
+        t0 = Clock::now();
+        auto profile = engine::read_docx(path);
+        f.read_ms = std::min(f.read_ms, ms_since(t0));
+        benchmark::DoNotOptimize(profile.font_size_pt);
+
+        t0 = Clock::now();
+        auto run = engine::run_check(path, target);
+        auto report = engine::report::build_report(path, target, run.profile, run.findings);
+        f.check_ms = std::min(f.check_ms, ms_since(t0));
+        benchmark::DoNotOptimize(report.markdown.data());
+    }
+    f.peak_bytes = peak_of(path);
+    state.counters["floor_ms"] = f.floor_ms;
+    state.counters["read_ms"] = f.read_ms;
+    state.counters["check_ms"] = f.check_ms;
+    state.counters["read_x"] = f.read_ms / f.floor_ms;
+    state.counters["check_x"] = f.check_ms / f.floor_ms;
+    state.counters["xml_MB"] = f.xml_bytes / 1e6;
+    state.counters["peak_MB"] = f.peak_bytes / 1e6;
+    state.counters["peak_x"] = f.peak_bytes / f.xml_bytes;
+    record(f);
+}
+
+void BM_CheckGeneratedPaper(benchmark::State& state) {
+    const std::string path = (fs::temp_directory_path() / "mq-check-bench.docx").string();
+    docx::write_file_bytes(path, long_paper());
+    measure(state, "generated 150-page paper", path);
+    fs::remove(path);
+}
+BENCHMARK(BM_CheckGeneratedPaper)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_CheckLargestCorpusFile(benchmark::State& state) {
+    const std::string path = largest_corpus_file();
+    if (path.empty()) {
+        state.SkipWithError("no corpus (set MQ_CORPUS_DIR)");
+        return;
+    }
+    measure(state, fs::path(path).filename().string(), path);
+}
+BENCHMARK(BM_CheckLargestCorpusFile)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace
+
+int peak_child(const std::string& path) {
+    // Everything the check needs once per program is made before the
+    // baseline, as it would be in any run; then the peak is reset.
+    const engine::TargetProfile target = engine::target_from_spec("APA-Student");
+    const double before = resident_bytes("VmRSS:");
+    if (!reset_peak()) return 1;
+    auto run = engine::run_check(path, target);
+    auto report = engine::report::build_report(path, target, run.profile, run.findings);
+    benchmark::DoNotOptimize(report.markdown.data());
+    const double peak = resident_bytes("VmHWM:");
+    if (before < 0 || peak < 0) return 1;
+    std::printf("%.0f\n", peak - before);
+    return 0;
+}
+
+}  // namespace mq::bench

@@ -1,0 +1,21 @@
+// The long paper the benchmarks read: about 150 pages of an APA-like
+// student paper (a title page, an abstract with keywords, headings of two
+// levels, body paragraphs of many short runs, a table with its caption every
+// ten pages, footnotes, a running head with a page field and a reference
+// list), a few hundred runs per page, and the floor every read is measured
+// against.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace mq::bench {
+
+// The paper as .docx bytes.
+std::string long_paper();
+
+// The floor of reading a package at all: inflating it and parsing every XML
+// member once. Returns the number of trees parsed.
+std::size_t floor_read(const std::string& bytes);
+
+}  // namespace mq::bench
