@@ -93,5 +93,16 @@ TEST(EndToEndIeee, DeviatingPaperGetsTheFindingsAndFixesOfThoseAreas) {
     EXPECT_EQ(texts(covered(result.findings)), texts(want));
 }
 
+TEST(EndToEndIeee, ReferencesNumberedByAWordListAreNumbered) {
+    const CheckResult result = check_paper(ieee_word_list_references(), target_from_spec("IEEE-Conference"));
+    const std::vector<Finding> want = {
+        F(PASS, "reference", "Reference sequential numbering", "Entries numbered in order of citation",
+          "2 entries, auto-numbered by Word list", "spec"),
+        F(PASS, "reference_hanging_indent", "Reference hanging indent", "0.25\u2033", "0.25\u2033", "spec"),
+        F(PASS, "reference_size", "Reference entry font size", "8pt", "8.0pt", "spec"),
+    };
+    EXPECT_EQ(texts(in_areas(result.findings, {REFERENCES})), texts(want));
+}
+
 }  // namespace
 }  // namespace mq::engine::e2e

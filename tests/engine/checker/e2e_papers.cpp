@@ -211,7 +211,7 @@ const char* const IEEE_TEXT[] = {
     "room every minute.",
 };
 
-std::string ieee_paper(bool deviate) {
+std::string ieee_paper(bool deviate, bool word_list = false) {
     const std::string size = deviate ? "24" : "20";
     const std::string line_rule = deviate ? "480" : "274";
     const std::string body_jc = deviate ? "" : jc("both");
@@ -267,23 +267,33 @@ std::string ieee_paper(bool deviate) {
     body += styled("Heading1", "II. Results");
     body += line(IEEE_TEXT[2], text_ppr);
     body += styled("Heading1", "References");
-    if (deviate)
-        body += line(
-            "A. Author, \xE2\x80\x9C"
-            "Campus energy,\xE2\x80\x9D IEEE Sens. J., vol. 1, pp. 1\xE2\x80\x93"
-            "9, 2020.",
-            "<w:pStyle w:val=\"references\"/><w:ind w:left=\"0\" w:firstLine=\"0\"/>");
-    else
-        body += styled("references",
-                       "[1] A. Author, \xE2\x80\x9C"
-                       "Campus energy,\xE2\x80\x9D IEEE Sens. J., vol. 1, pp. 1\xE2\x80\x93"
-                       "9, 2020.");
-    body +=
-        para(run("[2] B. Writer, ") + run("Networks", "<w:i/>") + run(". New York, NY, USA: Wiley, 2019."),
-             "<w:pStyle w:val=\"references\"/>");
+    const std::string first =
+        "A. Author, \xE2\x80\x9C"
+        "Campus energy,\xE2\x80\x9D IEEE Sens. J., vol. 1, pp. 1\xE2\x80\x93"
+        "9, 2020.";
+    const std::string second_runs =
+        run("B. Writer, ") + run("Networks", "<w:i/>") + run(". New York, NY, USA: Wiley, 2019.");
+    const std::string ref_style = "<w:pStyle w:val=\"references\"/>";
+    const std::string list_item = "<w:numPr><w:ilvl w:val=\"0\"/><w:numId w:val=\"1\"/></w:numPr>";
+    if (word_list) {
+        body += line(first, ref_style + list_item);
+        body += para(second_runs, ref_style + list_item);
+    } else {
+        if (deviate)
+            body += line(first, ref_style + "<w:ind w:left=\"0\" w:firstLine=\"0\"/>");
+        else
+            body += line("[1] " + first, ref_style);
+        body += para(run("[2] ") + second_runs, ref_style);
+    }
     body += "<w:sectPr><w:type w:val=\"continuous\"/>" + s(LETTER) + page_margins +
             (deviate ? "" : "<w:cols w:num=\"2\" w:space=\"360\"/>") + "</w:sectPr>";
-    return DocxBuilder().body(body).styles(styles).bytes();
+    DocxBuilder b;
+    if (word_list)
+        b.numbering(
+            "<w:abstractNum w:abstractNumId=\"0\"><w:lvl w:ilvl=\"0\"><w:start w:val=\"1\"/>"
+            "<w:numFmt w:val=\"decimal\"/><w:lvlText w:val=\"[%1]\"/></w:lvl></w:abstractNum>"
+            "<w:num w:numId=\"1\"><w:abstractNumId w:val=\"0\"/></w:num>");
+    return b.body(body).styles(styles).bytes();
 }
 
 }  // namespace
@@ -294,6 +304,7 @@ std::string mla_conforming() { return mla_paper(false); }
 std::string mla_deviating() { return mla_paper(true); }
 std::string ieee_conforming() { return ieee_paper(false); }
 std::string ieee_deviating() { return ieee_paper(true); }
+std::string ieee_word_list_references() { return ieee_paper(false, true); }
 
 std::string hand_made_headings() {
     const std::string styles =

@@ -44,6 +44,9 @@ std::string ieee_conforming();
 // first heading typed without its roman number, and a first reference
 // entry without its [n] number and without a hanging indent.
 std::string ieee_deviating();
+// The conforming paper with its references numbered by a Word list
+// ("[1]", "[2]") instead of typed numbers.
+std::string ieee_word_list_references();
 
 // No title page and no heading styles: a centred, bold 16 pt title over
 // the text, and headings made by hand in bold runs, centred at 14 pt for
