@@ -11,6 +11,7 @@
 #include <time.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -229,12 +230,10 @@ double thread_seconds() {
     return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
 }
 
-// Each iteration times the floor and the read once; the counters report the
-// fastest of each and their ratio.
-void BM_ReadDocxAgainstFloor(benchmark::State& state) {
-    const std::string bytes = long_paper();
-    const std::string path = (std::filesystem::temp_directory_path() / "mq-reader-bench.docx").string();
-    mq::docx::write_file_bytes(path, bytes);
+// Times the floor and the read of `path` once per iteration; the counters
+// give the fastest of each and their ratio.
+void measure_against_floor(benchmark::State& state, const std::string& path) {
+    const std::string bytes = mq::docx::read_file_bytes(path);
     double floor_s = 1e9;
     double read_s = 1e9;
     for (auto _ : state) {
@@ -249,8 +248,30 @@ void BM_ReadDocxAgainstFloor(benchmark::State& state) {
     state.counters["floor_ms"] = floor_s * 1000.0;
     state.counters["read_ms"] = read_s * 1000.0;
     state.counters["ratio"] = read_s / floor_s;
+}
+
+void BM_ReadDocxAgainstFloor(benchmark::State& state) {
+    const std::string path = (std::filesystem::temp_directory_path() / "mq-reader-bench.docx").string();
+    mq::docx::write_file_bytes(path, long_paper());
+    measure_against_floor(state, path);
     std::filesystem::remove(path);
 }
 BENCHMARK(BM_ReadDocxAgainstFloor)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The same on the long real document of the corpus (MQ_CORPUS_DIR, else the
+// corpus beside the repository), when it is there.
+void BM_ReadCorpusManualAgainstFloor(benchmark::State& state) {
+    const char* env = std::getenv("MQ_CORPUS_DIR");
+    const std::filesystem::path dir =
+        env && *env ? std::filesystem::path(env)
+                    : std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "shared" / "corpus";
+    const std::string path = (dir / "long__pandoc-manual.docx").string();
+    if (!std::filesystem::exists(path)) {
+        state.SkipWithError("long corpus document not found");
+        return;
+    }
+    measure_against_floor(state, path);
+}
+BENCHMARK(BM_ReadCorpusManualAgainstFloor)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/text.h"
 #include "engine/formatting/sizes.h"
 
 namespace mq::engine::steps {
@@ -21,10 +22,13 @@ const StyleCache::Facts& StyleCache::facts_of(const docx::Paragraph& para) {
     if (!style) return no_style_;
     if (auto it = facts_.find(style->element()); it != facts_.end()) return it->second;
     Facts facts;
+    facts.name_key = text::lower(text::strip(style->name().value_or("")));
     facts.font_name = style->font().name();
     facts.chain_size = formatting::style_chain_size_pt(para);
     return facts_.emplace(style->element(), std::move(facts)).first->second;
 }
+
+const std::string& StyleCache::style_name_key(const docx::Paragraph& para) { return facts_of(para).name_key; }
 
 std::optional<std::string> StyleCache::style_font_name(const docx::Paragraph& para) {
     return facts_of(para).font_name;

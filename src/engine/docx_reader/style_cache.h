@@ -32,6 +32,10 @@ public:
     // layer (an unreadable styles part) reach the caller and are not kept.
     std::optional<docx::Style> style_of(const docx::Paragraph& para);
 
+    // The paragraph style's name, trimmed and lower-cased; "" without a
+    // style or name.
+    const std::string& style_name_key(const docx::Paragraph& para);
+
     // The font name (w:rFonts/@w:ascii) the paragraph's style writes in its
     // own w:rPr; nullopt without a style or name.
     std::optional<std::string> style_font_name(const docx::Paragraph& para);
@@ -48,6 +52,7 @@ public:
 
 private:
     struct Facts {
+        std::string name_key;
         std::optional<std::string> font_name;
         std::optional<double> chain_size;
     };

@@ -466,5 +466,31 @@ TEST(MeasureAbstract, HeadingFollowedByAHeadingWritesNothing) {
     EXPECT_EQ(prof.abstract_new_page, std::nullopt);
 }
 
+TEST(MeasureFailures, AnUnreadableValueOutsideAGuardEndsTheRead) {
+    // The italic test of the reference entries is not guarded.
+    const std::string body =
+        line("References") + p(r("Doe, J. (2020). A study of things. Press.", "<w:i w:val=\"maybe\"/>"));
+    try {
+        profile_of(body, NORMAL);
+        FAIL() << "the read went on";
+    } catch (const DocxReadError& e) {
+        EXPECT_TRUE(std::string(e.what()).starts_with("Cannot parse the Word document content: "))
+            << e.what();
+    }
+}
+
+TEST(MeasureFailures, AnUnreadableHeaderDistanceLeavesTheRestOfTheStep) {
+    DocxBuilder b;
+    const std::string header = b.header(p(fixtures::page_field("1"), "<w:jc w:val=\"right\"/>"));
+    const std::string body = paras(1) + sect("<w:headerReference w:type=\"default\" r:id=\"" + header +
+                                             "\"/><w:pgMar w:top=\"1440\" w:header=\"abc\"/>");
+    const std::string path = testing::temp_path("bad-header-distance.docx");
+    docx::write_file_bytes(path, b.body(body).styles(NORMAL).bytes());
+    const DocumentProfile prof = read_docx(path);
+    EXPECT_EQ(prof.header_distance_in, std::nullopt);
+    EXPECT_TRUE(prof.page_number_present);
+    EXPECT_EQ(prof.page_number_alignment, "right");
+}
+
 }  // namespace
 }  // namespace mq::engine
