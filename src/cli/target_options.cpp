@@ -33,9 +33,8 @@ engine::TargetProfile target_from_options(const CommandArgs& args,
 }
 
 engine::TemplateTargetReader default_template_reader() {
-    return [](const std::string& path, const std::optional<std::string>&) -> engine::TargetProfile {
-        engine::read_docx(path);
-        throw NotAvailableError("reading the format of a school template is not available in this build");
+    return [](const std::string& path, const std::optional<std::string>& reference_style) {
+        return engine::read_template_target(path, reference_style);
     };
 }
 

@@ -307,11 +307,11 @@ std::vector<std::pair<std::string, std::string>> parts_of(const std::string& pac
 TEST(SamplePaper, ShippedCopyIsTheGeneratedPaperAndShowsFindings) {
     // The checked-in paper holds what the generator writes (rerun
     // make_sample_paper after changing it).
-    const std::string shipped = read_bytes(MQ_SOURCE_DIR "/samples/sample-paper.docx");
+    const std::string shipped = read_bytes(MQ_SOURCE_DIR "/examples/sample-paper.docx");
     EXPECT_EQ(parts_of(shipped), parts_of(mq::testing::sample_paper_docx()));
     EXPECT_LT(shipped.size(), 8000u);
 
-    const ProgramResult r = testing::run_program("check samples/sample-paper.docx", MQ_SOURCE_DIR);
+    const ProgramResult r = testing::run_program("check examples/sample-paper.docx", MQ_SOURCE_DIR);
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.err, "");
     // At least one warning or failure: the paper is meant to show what a check finds.

@@ -1,5 +1,5 @@
 // Writes the sample paper to the path given:
-//   make_sample_paper samples/sample-paper.docx
+//   make_sample_paper examples/sample-paper.docx
 #include <exception>
 #include <iostream>
 

@@ -184,14 +184,17 @@ TEST(TargetFromOptions, OtherHasNoStyleGuideBase) {
     EXPECT_TRUE(t.page.empty());
 }
 
-TEST(DefaultTemplateReader, ReadsTheTemplateThenRefuses) {
+TEST(DefaultTemplateReader, ReadsTheTemplateIntoASchoolTarget) {
     TempDir dir;
     const auto reader = default_template_reader();
     EXPECT_THROW(reader(dir / "missing.docx", std::nullopt), engine::DocxReadError);
     write(dir / "notes.docx", "plain text");
     EXPECT_THROW(reader(dir / "notes.docx", std::nullopt), engine::DocxReadError);
     write(dir / "school.docx", mq::testing::sample_paper_docx());
-    EXPECT_THROW(reader(dir / "school.docx", std::nullopt), NotAvailableError);
+    const engine::TargetProfile t = reader(dir / "school.docx", std::nullopt);
+    EXPECT_EQ(t.source, "template");
+    EXPECT_FALSE(t.spec_key.has_value());
+    EXPECT_FALSE(t.page.empty());
 }
 
 }  // namespace

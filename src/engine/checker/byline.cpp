@@ -1,10 +1,59 @@
-// The author block under the title: its size and structure.
-//
-// Not built yet: these areas keep their place in the run and add no finding.
+// The author block under the title: its font size against the required
+// author-block size and, as a hint, how many author lines were found. The
+// block's text is never judged.
+#include <cmath>
+
+#include "engine/checker/area_support.h"
 #include "engine/checker/areas.h"
+#include "engine/policy/compare.h"
 
 namespace mq::engine::checker {
 
-void check_byline(CheckRun&) {}
+namespace {
+
+// A measured size within this of the requirement passes.
+constexpr double BYLINE_TOL = 0.01;
+
+}  // namespace
+
+void check_byline(CheckRun& run) {
+    std::optional<double> required;
+    std::string source;
+    if (run.target.byline_size_pt) {
+        required = run.target.byline_size_pt;
+        source = policy::origin_of(run.target, "byline_size_pt", "school");
+    } else if (run.baseline) {
+        required = run.spec.byline_size_pt;
+        source = "spec";
+    }
+    if (!required) return;
+
+    const std::optional<double> measured = run.prof.byline_size_pt;
+    Severity sev;
+    std::string actual;
+    if (!measured) {
+        sev = Severity::info;
+        actual = "No author block detected (no Author/Affiliation style and no title-page author lines)";
+    } else {
+        sev = std::fabs(*measured - *required) > BYLINE_TOL ? Severity::warn : Severity::pass;
+        actual = pt_text(*measured);
+    }
+    run.add({.dimension = "byline_size",
+             .severity = sev,
+             .message = "Author block font size",
+             .expected = pt_text(*required),
+             .actual = std::move(actual),
+             .source = source});
+
+    const int lines = run.prof.byline_line_count;
+    if (lines != 0)
+        run.add({.dimension = "byline_structure",
+                 .severity = Severity::info,
+                 .message = "Author block contents",
+                 .expected = "Name / affiliation / city and country / e-mail or ORCID (IEEE convention)",
+                 .actual =
+                     py_format("%d author line(s) found; check that every author has all four parts", lines),
+                 .source = source});
+}
 
 }  // namespace mq::engine::checker

@@ -60,8 +60,8 @@ DocumentProfile read_docx_impl(docx::Document& doc) {
 
     const BaseStyle base = measure_page_setup(doc, sections, prof);
     StyleCache styles(doc);
-    ReferenceList refs = measure_reference_list(doc, prof);
-    const std::vector<int> body_paras = measure_title_page(doc, prof, refs, base);
+    ReferenceList refs = measure_reference_list(doc, prof, styles);
+    const std::vector<int> body_paras = measure_title_page(doc, prof, refs, base, styles);
     measure_doc_title_and_block_quotes(doc, prof, refs, body_paras, base);
     const BodySamples samples = sample_body(doc, prof, refs, body_paras, base, styles);
 
@@ -116,7 +116,7 @@ DocumentProfile read_docx_impl(docx::Document& doc) {
             });
 
     decide_body_fonts(prof, samples);
-    measure_heading_formats(doc, prof, refs, samples, base);
+    measure_heading_formats(doc, prof, refs, samples, base, styles);
     measure_reference_format(prof, refs, base);
 
     guarded([&] { measure_headers_footers(doc, sections, prof); },

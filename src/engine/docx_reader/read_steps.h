@@ -34,13 +34,12 @@ namespace mq::engine::steps {
 
 // The base values of the style "Normal": font name, size in points (1
 // decimal) and paragraph format, the last fallback of the later formatting
-// reads; and the size text inherits from the document defaults.
+// reads. Text that writes no size inherits it from the style chain and the
+// document defaults (StyleCache), not from "Normal".
 struct BaseStyle {
     std::optional<std::string> doc_default_font;
     std::optional<double> doc_default_size;
     std::optional<docx::ParagraphFormat> doc_pf;
-    // w:docDefaults/w:rPrDefault size in points, 1 decimal.
-    std::optional<double> doc_default_run_size;
 
     // doc_pf, or an empty format (which the formatting reads take as none).
     docx::ParagraphFormat pf() const { return doc_pf.value_or(docx::ParagraphFormat()); }
@@ -88,7 +87,7 @@ BaseStyle measure_page_setup(docx::Document& doc, const std::vector<docx::Sectio
 // `reference_entries_italic`, `reference_text`, `reference_heading_is_style`,
 // `reference_heading_bold`, `reference_heading_centered`; starts `skip`.
 // Unguarded; the style-name narrowing and the numbering test are guarded inside.
-ReferenceList measure_reference_list(docx::Document& doc, DocumentProfile& prof);
+ReferenceList measure_reference_list(docx::Document& doc, DocumentProfile& prof, StyleCache& styles);
 
 // Title page and front matter: adds the title-page lines to `refs.skip` and
 // returns the indices of the body paragraphs sampled by the next steps; `title_text`,
@@ -96,7 +95,7 @@ ReferenceList measure_reference_list(docx::Document& doc, DocumentProfile& prof)
 // `first_page_left_lines`, `title_page_detected` and the `tp_` fields.
 // Unguarded; the title-page probe is guarded inside.
 std::vector<int> measure_title_page(docx::Document& doc, DocumentProfile& prof, ReferenceList& refs,
-                                    const BaseStyle& base);
+                                    const BaseStyle& base, StyleCache& styles);
 
 // Document title and block quotes: `doc_title_index`, `doc_title_size_pt`,
 // `block_quote_candidates`. Unguarded; the two locator calls are guarded inside.
@@ -133,7 +132,7 @@ void decide_body_fonts(DocumentProfile& prof, const BodySamples& samples);
 // Headings: `heading_levels_used`, `heading_formats`,
 // `heading_formats_are_pseudo`. Unguarded.
 void measure_heading_formats(docx::Document& doc, DocumentProfile& prof, const ReferenceList& refs,
-                             const BodySamples& samples, const BaseStyle& base);
+                             const BodySamples& samples, const BaseStyle& base, StyleCache& styles);
 
 // Reference formatting: `reference_hanging_indent_in`,
 // `reference_font_family`, `reference_size_pt`, `reference_line_spacing`,

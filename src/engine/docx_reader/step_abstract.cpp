@@ -11,8 +11,8 @@
 
 #include "core/numbers.h"
 #include "core/text.h"
-#include "docx/units.h"
 #include "docx/styles.h"
+#include "docx/units.h"
 #include "engine/docx_reader/read_steps.h"
 #include "engine/docx_reader/step_helpers.h"
 #include "engine/formatting/bold_italic.h"
@@ -33,8 +33,7 @@ double abstract_size(const docx::Paragraph& p, StyleCache& styles) {
         if (text::strip(run.text()).empty()) continue;
         if (auto own = run.font().size()) return round_to(docx::to_points(*own), 1);
     }
-    if (auto chain = styles.chain_size_pt(p)) return *chain;
-    return styles.doc_default_size().value_or(WORD_DEFAULT_SIZE_PT);
+    return styles.inherited_size_pt(p);
 }
 
 // The bold state of the first run with text: its own w:b, else the first
@@ -47,7 +46,8 @@ std::optional<bool> abstract_bold(const docx::Paragraph& p) {
     if (!bold) {
         try {
             const std::optional<docx::Style> style = p.style();
-            for (const docx::Style& s : docx::Styles(style ? style->element().parent() : docx::Element()).chain(style)) {
+            for (const docx::Style& s :
+                 docx::Styles(style ? style->element().parent() : docx::Element()).chain(style)) {
                 if (auto b = s.font().bold()) {
                     bold = b;
                     break;
@@ -72,7 +72,8 @@ void scan_front_matter(DocumentProfile& prof, const ReferenceList& refs) {
     prof.has_author_note = labels.has_author_note;
 }
 
-void measure_abstract(DocumentProfile& prof, const ReferenceList& refs, const BaseStyle& base, StyleCache& styles) {
+void measure_abstract(DocumentProfile& prof, const ReferenceList& refs, const BaseStyle& base,
+                      StyleCache& styles) {
     const auto& paras = refs.paras;
     const structure::AbstractSection found = structure::find_abstract_section(paras);
     if (!found.heading || found.body.empty()) return;
@@ -110,16 +111,20 @@ void measure_abstract(DocumentProfile& prof, const ReferenceList& refs, const Ba
     prof.abstract_new_page = locators::reference_starts_new_page(prev, heading);
     prof.abstract_heading_alignment = alignment_label(heading, base);
     if (const auto runs = detail::text_runs(heading); !runs.empty()) {
-        prof.abstract_heading_bold = formatting::run_bool_with_style(runs, heading, formatting::OnOffProp::Bold);
-        prof.abstract_heading_italic = formatting::run_bool_with_style(runs, heading, formatting::OnOffProp::Italic);
+        prof.abstract_heading_bold =
+            formatting::run_bool_with_style(runs, heading, formatting::OnOffProp::Bold);
+        prof.abstract_heading_italic =
+            formatting::run_bool_with_style(runs, heading, formatting::OnOffProp::Italic);
     }
 
     for (int i : found.body) {
         const docx::Paragraph& k = at(i);
         if (!locators::is_keywords_line(k)) continue;
         if (const auto runs = detail::text_runs(k); !runs.empty())
-            prof.keywords_label_italic = formatting::run_bool_with_style(runs, k, formatting::OnOffProp::Italic);
-        prof.keywords_indent_in = formatting::inch(formatting::pf_first_line_indent(k, base.pf())).value_or(0.0);
+            prof.keywords_label_italic =
+                formatting::run_bool_with_style(runs, k, formatting::OnOffProp::Italic);
+        prof.keywords_indent_in =
+            formatting::inch(formatting::pf_first_line_indent(k, base.pf())).value_or(0.0);
         break;
     }
 

@@ -172,7 +172,8 @@ BodySamples sample_body(docx::Document& doc, DocumentProfile& prof, const Refere
 }
 
 void decide_body_fonts(DocumentProfile& prof, const BodySamples& samples) {
-    const Tally<std::string>& pool = samples.font_counter.empty() ? samples.table_font_counter : samples.font_counter;
+    const Tally<std::string>& pool =
+        samples.font_counter.empty() ? samples.table_font_counter : samples.font_counter;
     if (!pool.empty()) {
         Tally<std::string> plain;
         for (const auto& [name, count] : pool.entries())
@@ -182,7 +183,8 @@ void decide_body_fonts(DocumentProfile& prof, const BodySamples& samples) {
     if (!samples.family_size_counter.empty()) {
         prof.font_size_by_family.clear();
         for (const auto& [name, sizes] : samples.family_size_counter)
-            if (!sizes.empty() && !formatting::is_symbol_font(name)) prof.font_size_by_family[name] = *sizes.most_common();
+            if (!sizes.empty() && !formatting::is_symbol_font(name))
+                prof.font_size_by_family[name] = *sizes.most_common();
     }
     const Tally<double>& sizes = !samples.plain_size_counter.empty() ? samples.plain_size_counter
                                  : !samples.size_counter.empty()     ? samples.size_counter

@@ -10,6 +10,7 @@
 // its left indent and whether it opens with a quotation mark and closes one
 // later; the fixer decides which candidates are quotes.
 #include <exception>
+#include <string_view>
 
 #include "core/text.h"
 #include "engine/docx_reader/read_steps.h"
@@ -31,7 +32,8 @@ constexpr int BLOCK_QUOTE_MIN_WORDS = 50;
 // The title-page title counts as a title when it is centred (its own or its
 // style's w:jc) or its style names a paper title.
 bool is_title_like(const docx::Paragraph& para) {
-    if (formatting::align_word(formatting::pf_alignment(para, docx::ParagraphFormat())) == "center") return true;
+    if (formatting::align_word(formatting::pf_alignment(para, docx::ParagraphFormat())) == "center")
+        return true;
     std::optional<std::string> name;
     std::string key;
     if (const auto style = para.style()) {
@@ -68,17 +70,30 @@ void measure_doc_title(docx::Document& doc, DocumentProfile& prof, const Referen
     if (size) prof.doc_title_size_pt = size;
 }
 
+// The number of pieces of `text` between runs of white space.
+int word_count(std::string_view text) {
+    int words = 0;
+    bool in_word = false;
+    for (std::size_t pos = 0; pos < text.size();) {
+        const bool space = text::isspace(text::decode_next(text, pos));
+        if (!space && !in_word) ++words;
+        in_word = !space;
+    }
+    return words;
+}
+
 void list_block_quote_candidates(DocumentProfile& prof, const ReferenceList& refs,
                                  const std::vector<int>& body_paras, const BaseStyle& base) {
     for (int i : body_paras) {
-        const docx::Paragraph& p = refs.at(static_cast<std::size_t>(i));
-        const std::string content = p.text();
-        const int words = static_cast<int>(text::split(content).size());
+        // The trimmed text splits into the same words as the whole text.
+        const std::string& content = refs.trimmed(static_cast<std::size_t>(i));
+        const int words = word_count(content);
         if (words < BLOCK_QUOTE_MIN_WORDS) continue;
         BlockQuoteCandidate c;
         c.idx = i;
         c.words = words;
-        c.left_indent_in = formatting::inch(formatting::pf_left_indent(p, base.pf()));
+        c.left_indent_in =
+            formatting::inch(formatting::pf_left_indent(refs.at(static_cast<std::size_t>(i)), base.pf()));
         c.has_quote = locators::is_quoted_paragraph(content);
         prof.block_quote_candidates.push_back(c);
     }

@@ -20,14 +20,14 @@ namespace mq::engine::steps {
 namespace {
 
 std::map<int, HeadingFormatSample> styled_pass(const DocumentProfile& prof, const ReferenceList& refs,
-                                               const BaseStyle& base) {
+                                               const BaseStyle& base, StyleCache& styles) {
     std::map<int, HeadingFormatSample> samples;
     for (std::size_t i = 0; i < refs.paras.size(); ++i) {
         const docx::Paragraph& p = refs.paras[i];
         const int index = static_cast<int>(i);
         if (refs.skip.count(index)) continue;
         if (prof.doc_title_index == index) continue;
-        if (detail::is_front_style(p)) continue;
+        if (detail::is_front_style(p, styles)) continue;
         const auto level = refs.heading_level(i);
         if (!level) continue;
         if (refs.trimmed(i).empty()) continue;
@@ -49,7 +49,8 @@ std::map<int, HeadingFormatSample> pseudo_pass(docx::Document& doc, const Refere
     std::vector<docx::Paragraph> candidates;
     for (std::size_t i = 0; i < refs.paras.size(); ++i)
         if (!refs.heading_level(i)) candidates.push_back(refs.paras[i]);
-    const formatting::LevelMap pseudo = formatting::structural_heading_map(candidates, std::nullopt, excluded);
+    const formatting::LevelMap pseudo =
+        formatting::structural_heading_map(candidates, std::nullopt, excluded);
 
     std::map<int, docx::Paragraph> first_of_level;
     for (std::size_t i = 0; i < refs.paras.size(); ++i) {
@@ -66,9 +67,9 @@ std::map<int, HeadingFormatSample> pseudo_pass(docx::Document& doc, const Refere
 }  // namespace
 
 void measure_heading_formats(docx::Document& doc, DocumentProfile& prof, const ReferenceList& refs,
-                             const BodySamples& samples, const BaseStyle& base) {
+                             const BodySamples& samples, const BaseStyle& base, StyleCache& styles) {
     prof.heading_levels_used = samples.heading_levels.empty() ? 0 : *samples.heading_levels.rbegin();
-    std::map<int, HeadingFormatSample> styled = styled_pass(prof, refs, base);
+    std::map<int, HeadingFormatSample> styled = styled_pass(prof, refs, base, styles);
     if (!styled.empty()) {
         prof.heading_formats = std::move(styled);
         return;

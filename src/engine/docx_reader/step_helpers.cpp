@@ -33,16 +33,10 @@ std::vector<docx::Run> text_runs(const docx::Paragraph& para) {
     return out;
 }
 
-std::string style_name_key(const docx::Paragraph& para) {
-    const auto style = para.style();
-    if (!style) return {};
-    return text::lower(text::strip(style->name().value_or("")));
-}
-
-bool is_front_style(const docx::Paragraph& para) {
+bool is_front_style(const docx::Paragraph& para, StyleCache& styles) {
     std::string name;
     try {
-        name = style_name_key(para);
+        name = styles.style_name_key(para);
     } catch (const std::exception&) {
         return false;
     }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "docx/paragraph.h"
+#include "engine/docx_reader/style_cache.h"
 
 namespace mq::engine::steps::detail {
 
@@ -25,20 +26,16 @@ bool any_run_single_underline(const docx::Paragraph& para);
 // The direct runs whose text is not blank, in order.
 std::vector<docx::Run> text_runs(const docx::Paragraph& para);
 
-// The paragraph style's name, trimmed and lower-cased; "" without a style
-// or name. Errors of the layer reach the caller.
-std::string style_name_key(const docx::Paragraph& para);
-
 // Front-matter style names begin with one of these keys.
 inline constexpr std::array<std::string_view, 12> FRONT_STYLE_KEYS = {
-    "author",  "affiliation", "paper title", "papertitle", "paper subtitle", "papersubtitle",
-    "abstract", "keyword",    "index term",  "sponsor",    "cover page",     "title",
+    "author",   "affiliation", "paper title", "papertitle", "paper subtitle", "papersubtitle",
+    "abstract", "keyword",     "index term",  "sponsor",    "cover page",     "title",
 };
 
 // True when the paragraph's style name (trimmed, lower-cased) equals or
 // begins with a FRONT_STYLE_KEYS entry: Title, Keywords, Author, Paper Title,
 // an abstract text style; not Subtitle or Normal. False when the name cannot
 // be read.
-bool is_front_style(const docx::Paragraph& para);
+bool is_front_style(const docx::Paragraph& para, StyleCache& styles);
 
 }  // namespace mq::engine::steps::detail

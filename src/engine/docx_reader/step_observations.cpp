@@ -5,6 +5,7 @@
 #include "engine/docx_reader/read_steps.h"
 #include "engine/observations/apa_caption_typography.h"
 #include "engine/observations/boilerplate.h"
+#include "engine/observations/byline.h"
 #include "engine/observations/ieee_captions_refs.h"
 #include "engine/observations/mla_apa.h"
 #include "engine/observations/mla_title.h"
@@ -22,7 +23,11 @@ void observe_equations(docx::Document& doc, DocumentProfile& prof) {
     prof.equation_samples = samplers::sample_equations(doc);
 }
 
-void observe_byline(docx::Document&, DocumentProfile&) {}
+void observe_byline(docx::Document& doc, DocumentProfile& prof) {
+    const observations::BylineSample byline = observations::sample_byline(doc);
+    prof.byline_size_pt = byline.size_pt;
+    prof.byline_line_count = byline.line_count;
+}
 
 void observe_boilerplate(docx::Document& doc, DocumentProfile& prof) {
     prof.boilerplate_hits = observations::sample_template_boilerplate(doc);
@@ -35,7 +40,19 @@ void observe_text_style_notes(docx::Document& doc, DocumentProfile& prof) {
     prof.equation_number_styles = std::move(notes.equation_number_styles);
 }
 
-void observe_ieee(docx::Document&, DocumentProfile&) {}
+void observe_ieee(docx::Document& doc, DocumentProfile& prof) {
+    observations::IeeeObservations ie = observations::sample_ieee_extras(doc);
+    prof.ieee_caption_labels = std::move(ie.caption_labels);
+    prof.ieee_caption_position = IeeeCaptionPosition{ie.figure_ref_order_ok, ie.table_ref_order_ok};
+    prof.ieee_figure_ref_order = std::move(ie.figure_ref_order);
+    prof.ieee_first_footnote = std::move(ie.first_footnote);
+    prof.ieee_acknowledgment = std::move(ie.acknowledgment);
+    prof.ieee_coi = std::move(ie.coi);
+    prof.ieee_biography = std::move(ie.biography);
+    prof.ieee_index_terms = std::move(ie.index_terms);
+    prof.ieee_abstract_numbered_refs = std::move(ie.abstract_numbered_refs);
+    prof.ieee_numbered_singular_heads = std::move(ie.numbered_singular_heads);
+}
 
 void observe_mla_apa(docx::Document& doc, DocumentProfile& prof) {
     observations::MlaApaObservations me = observations::sample_mla_apa_extras(doc);

@@ -18,7 +18,6 @@
 #include "engine/docx_reader/paper_size.h"
 #include "engine/docx_reader/read_steps.h"
 #include "engine/docx_reader/section_geometry.h"
-#include "engine/formatting/sizes.h"
 #include "engine/formatting/units_align.h"
 
 namespace mq::engine::steps {
@@ -122,14 +121,12 @@ BaseStyle read_base_style(docx::Document& doc) {
         if (auto normal = doc.styles().by_name("Normal")) {
             const docx::FontView font = normal->font();
             base.doc_default_font = font.name();
-            if (auto size = font.size())
-                base.doc_default_size = round_to(docx::to_points(*size), 1);
+            if (auto size = font.size()) base.doc_default_size = round_to(docx::to_points(*size), 1);
             base.doc_pf = normal->format();
         }
     } catch (const std::exception&) {
         base.doc_pf.reset();
     }
-    base.doc_default_run_size = formatting::doc_default_size_pt(doc);
     return base;
 }
 

@@ -18,19 +18,13 @@
 #include "engine/formatting/line_spacing.h"
 #include "engine/formatting/spacing.h"
 #include "engine/formatting/units_align.h"
-#include "engine/observations/boilerplate.h"
+#include "engine/locators/reference_tests.h"
 
 namespace mq::engine::steps {
 
 namespace {
 
 const LazyRegex STYLE_HINT_RE{R"(^\([A-Za-z][A-Za-z ]{0,28}\)$)"};
-
-// An entry is real unless it is guidance text of a published paper template.
-bool is_real_ref_entry(const std::vector<docx::Paragraph>& paras, int i) {
-    if (i < 0 || static_cast<std::size_t>(i) >= paras.size()) return false;
-    return !observations::is_template_boilerplate_text(paras[static_cast<std::size_t>(i)].text());
-}
 
 // The first size that a style of the entry's chain writes itself, 1 decimal.
 std::optional<double> style_defined_size(const docx::Paragraph& para) {
@@ -59,7 +53,7 @@ void measure_reference_format(DocumentProfile& prof, const ReferenceList& refs, 
 
     std::vector<int> real;
     for (int i : refs.ref_indices)
-        if (is_real_ref_entry(paras, i)) real.push_back(i);
+        if (locators::is_real_ref_entry(paras, i)) real.push_back(i);
 
     Tally<double> style_sizes;
     for (int i : real)

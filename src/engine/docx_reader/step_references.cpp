@@ -25,10 +25,10 @@ namespace mq::engine::steps {
 namespace {
 
 constexpr std::array<std::string_view, 5> REFERENCE_STYLE_NAMES = {"references", "reference", "bibliography",
-                                                                  "works cited", "workscited"};
+                                                                   "works cited", "workscited"};
 
-bool is_reference_style(const docx::Paragraph& para) {
-    const std::string key = detail::style_name_key(para);
+bool is_reference_style(const docx::Paragraph& para, StyleCache& styles) {
+    const std::string& key = styles.style_name_key(para);
     for (std::string_view name : REFERENCE_STYLE_NAMES)
         if (key == name) return true;
     return false;
@@ -63,14 +63,14 @@ bool has_num(const docx::Paragraph& para) {
 
 }  // namespace
 
-ReferenceList measure_reference_list(docx::Document& doc, DocumentProfile& prof) {
+ReferenceList measure_reference_list(docx::Document& doc, DocumentProfile& prof, StyleCache& styles) {
     ReferenceList refs;
     refs.paras = doc.paragraphs();
     structure::ReferenceSection found = structure::find_reference_section(refs.paras);
     // The split works on the entries just located; when it adds no paragraph
     // the list and the location stay as they are.
-    const int added = split_reference_soft_breaks(
-        doc, [&](const std::vector<docx::Paragraph>&) { return found.entries; });
+    const int added =
+        split_reference_soft_breaks(doc, [&](const std::vector<docx::Paragraph>&) { return found.entries; });
     if (added > 0) {
         refs.paras = doc.paragraphs();
         found = structure::find_reference_section(refs.paras);
@@ -83,7 +83,7 @@ ReferenceList measure_reference_list(docx::Document& doc, DocumentProfile& prof)
     try {
         std::vector<int> styled;
         for (int i : refs.ref_indices)
-            if (is_reference_style(paras.at(static_cast<std::size_t>(i)))) styled.push_back(i);
+            if (is_reference_style(paras.at(static_cast<std::size_t>(i)), styles)) styled.push_back(i);
         if (styled.size() >= 2) refs.ref_indices = std::move(styled);
     } catch (const std::exception&) {
         // The entries stay as located.

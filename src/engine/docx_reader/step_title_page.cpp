@@ -47,7 +47,7 @@ bool passes_relaxed(const ReferenceList& refs, std::size_t i) {
            !locators::toc_entry_level(p) && !locators::is_toc_heading(p);
 }
 
-std::vector<int> select_body(const ReferenceList& refs) {
+std::vector<int> select_body(const ReferenceList& refs, StyleCache& styles) {
     const auto& paras = refs.paras;
     formatting::ElementSet excluded;
     for (int i : refs.skip)
@@ -63,7 +63,7 @@ std::vector<int> select_body(const ReferenceList& refs) {
     for (std::size_t i = 0; i < paras.size(); ++i) {
         const docx::Paragraph& p = paras[i];
         if (!passes_relaxed(refs, i)) continue;
-        if (detail::is_front_style(p)) continue;
+        if (detail::is_front_style(p, styles)) continue;
         // The line tests on the paragraph's text, which is read once.
         if (formatting::is_section_heading_text(refs.trimmed(i))) continue;
         if (structural.contains(p.element())) continue;
@@ -108,9 +108,9 @@ void measure_centred_title(DocumentProfile& prof, const ReferenceList& refs, con
 }  // namespace
 
 std::vector<int> measure_title_page(docx::Document& doc, DocumentProfile& prof, ReferenceList& refs,
-                                    const BaseStyle& base) {
+                                    const BaseStyle& base, StyleCache& styles) {
     skip_title_page_block(doc, refs);
-    std::vector<int> body_paras = select_body(refs);
+    std::vector<int> body_paras = select_body(refs, styles);
     measure_centred_title(prof, refs, base);
     structure::sample_title_page(doc, prof);
     return body_paras;

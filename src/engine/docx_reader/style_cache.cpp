@@ -1,9 +1,8 @@
 #include "engine/docx_reader/style_cache.h"
 
-#include <exception>
+#include <utility>
 
-#include "core/numbers.h"
-#include "docx/units.h"
+#include "core/text.h"
 #include "engine/formatting/sizes.h"
 
 namespace mq::engine::steps {
@@ -23,24 +22,20 @@ const StyleCache::Facts& StyleCache::facts_of(const docx::Paragraph& para) {
     if (!style) return no_style_;
     if (auto it = facts_.find(style->element()); it != facts_.end()) return it->second;
     Facts facts;
+    facts.name_key = text::lower(text::strip(style->name().value_or("")));
     facts.font_name = style->font().name();
     facts.chain_size = formatting::style_chain_size_pt(para);
     return facts_.emplace(style->element(), std::move(facts)).first->second;
 }
 
+const std::string& StyleCache::style_name_key(const docx::Paragraph& para) { return facts_of(para).name_key; }
+
 std::optional<std::string> StyleCache::style_font_name(const docx::Paragraph& para) {
     return facts_of(para).font_name;
 }
 
-std::optional<double> StyleCache::chain_size_pt(const docx::Paragraph& para) { return facts_of(para).chain_size; }
-
-double StyleCache::text_size_pt(const docx::Run& run, const docx::Paragraph& para) {
-    try {
-        if (auto own = run.font().size()) return round_to(docx::to_points(*own), 1);
-    } catch (const std::exception&) {
-        // An unreadable size counts as none.
-    }
-    return inherited_size_pt(para);
+std::optional<double> StyleCache::chain_size_pt(const docx::Paragraph& para) {
+    return facts_of(para).chain_size;
 }
 
 double StyleCache::inherited_size_pt(const docx::Paragraph& para) {

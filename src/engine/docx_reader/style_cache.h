@@ -32,6 +32,10 @@ public:
     // layer (an unreadable styles part) reach the caller and are not kept.
     std::optional<docx::Style> style_of(const docx::Paragraph& para);
 
+    // The paragraph style's name, trimmed and lower-cased; "" without a
+    // style or name.
+    const std::string& style_name_key(const docx::Paragraph& para);
+
     // The font name (w:rFonts/@w:ascii) the paragraph's style writes in its
     // own w:rPr; nullopt without a style or name.
     std::optional<std::string> style_font_name(const docx::Paragraph& para);
@@ -40,18 +44,15 @@ public:
     // formatting module gives it; nullopt when no style writes one.
     std::optional<double> chain_size_pt(const docx::Paragraph& para);
 
-    // w:docDefaults/w:rPrDefault size in points, 1 decimal.
-    std::optional<double> doc_default_size() const { return doc_default_size_; }
-
-    // The size a run's text renders at: its own w:sz (an unreadable one
-    // counts as none), else inherited_size_pt; points, 1 decimal.
-    double text_size_pt(const docx::Run& run, const docx::Paragraph& para);
-    // The size text of the paragraph inherits when its run writes none: the
-    // style chain, else the document defaults, else WORD_DEFAULT_SIZE_PT.
+    // The size the paragraph's text has when its run writes none: the first
+    // size along the style chain, else the document defaults
+    // (w:docDefaults/w:rPrDefault), else WORD_DEFAULT_SIZE_PT; points, 1
+    // decimal.
     double inherited_size_pt(const docx::Paragraph& para);
 
 private:
     struct Facts {
+        std::string name_key;
         std::optional<std::string> font_name;
         std::optional<double> chain_size;
     };

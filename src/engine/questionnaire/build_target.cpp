@@ -1,12 +1,13 @@
 #include "engine/questionnaire/build_target.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 #include "core/errors.h"
+#include "engine/docx_reader/read_docx.h"
 #include "engine/questionnaire/ai_file.h"
 #include "engine/questionnaire/questionnaire_target.h"
 #include "engine/questionnaire/spec_target.h"
+#include "engine/questionnaire/template_target.h"
 #include "engine/specs/catalogue.h"
 
 namespace mq::engine {
@@ -120,6 +121,11 @@ TargetProfile& overlay_one(TargetProfile& merged, const TargetProfile& extra,
 
 }  // namespace detail
 
+TargetProfile read_template_target(const std::string& path,
+                                   const std::optional<std::string>& reference_style) {
+    return target_from_template_docx(read_docx(path), reference_style);
+}
+
 TargetProfile build_target(const TargetSources& sources, const TemplateTargetReader& template_reader) {
     const bool baseline = given(sources.spec_key) && *sources.spec_key != "Other";
     TargetProfile merged;
@@ -133,11 +139,9 @@ TargetProfile build_target(const TargetSources& sources, const TemplateTargetRea
 
     // Every reader runs before anything is merged.
     std::optional<TargetProfile> from_template, from_ai, from_questionnaire;
-    if (given(sources.template_path)) {
-        if (!template_reader)
-            throw std::logic_error("build_target: a template source needs a template reader");
-        from_template = template_reader(*sources.template_path, template_style);
-    }
+    if (given(sources.template_path))
+        from_template = template_reader ? template_reader(*sources.template_path, template_style)
+                                        : read_template_target(*sources.template_path, template_style);
     if (given(sources.ai)) from_ai = target_from_ai(*sources.ai);
     if (sources.questionnaire.truthy()) {
         const mq::Map* answers = sources.questionnaire.as_map();

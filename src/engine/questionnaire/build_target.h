@@ -36,7 +36,8 @@ struct TargetSources {
 };
 
 // Builds the target of a school template from its path and the reference
-// style chosen for it (or absent).
+// style chosen for it (or absent). The default reads the document with
+// read_docx and makes its target with target_from_template_docx.
 using TemplateTargetReader =
     std::function<TargetProfile(const std::string& path, const std::optional<std::string>& reference_style)>;
 
@@ -46,10 +47,16 @@ inline constexpr std::string_view QUESTIONNAIRE_TOP_LEVEL_MESSAGE =
     "The top level of the questionnaire must be an object (key-value pairs); got: ";
 
 // A new profile owned by the caller. Errors of the readers pass unchanged
-// (the template reader's, those of target_from_ai and target_from_dict); a
-// given questionnaire that is not a map is a ValueError. A template source
-// needs `template_reader`; without one it is a std::logic_error.
+// (the template reader's, such as the DocxReadError of a template that is no
+// Word document, and those of target_from_ai and target_from_dict); a given
+// questionnaire that is not a map is a ValueError. An empty
+// `template_reader` means the default one.
 TargetProfile build_target(const TargetSources& sources, const TemplateTargetReader& template_reader = {});
+
+// The default template reader: read_docx of `path`, then
+// target_from_template_docx with `reference_style`.
+TargetProfile read_template_target(const std::string& path,
+                                   const std::optional<std::string>& reference_style);
 
 // Lays `school` over `spec_target` in place with a fresh conflict list, sets
 // `source` to "spec+school" and returns `spec_target`.

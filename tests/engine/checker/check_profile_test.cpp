@@ -186,12 +186,15 @@ TEST(CheckProfile, SchoolRequirementsAreStrict) {
 }
 
 TEST(CheckProfile, EmptyTargetAndRepeatRuns) {
-    // Without requirements only the reference list is judged: this paper has none.
+    // Without requirements only the reference list is judged (this paper has
+    // none) and template guidance text is looked for.
     const std::vector<Finding> unrequired = check_profile(conforming_profile("MLA"), TargetProfile{});
-    ASSERT_EQ(unrequired.size(), 1u);
+    ASSERT_EQ(unrequired.size(), 2u);
     EXPECT_EQ(unrequired[0].dimension, "reference");
     EXPECT_EQ(unrequired[0].actual, "0 entries");
     EXPECT_FALSE(unrequired[0].fix.has_value());
+    EXPECT_EQ(unrequired[1].dimension, "template_boilerplate");
+    EXPECT_EQ(unrequired[1].severity, Severity::pass);
 
     DocumentProfile p = conforming_profile("MLA");
     p.margins.clear();

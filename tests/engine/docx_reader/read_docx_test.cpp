@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -165,19 +166,16 @@ TEST(ReadDocx, FixtureProfileHoldsSplitsAndAnchoredCommentsAndNothingMade) {
     EXPECT_EQ(read_file_bytes(path), bytes);  // reading never writes the file
 }
 
-// The shared corpus of real documents beside the repository (the main
-// checkout's "../shared/corpus", or two levels up from a worktree).
+// The shared corpus of real documents: MQ_CORPUS_DIR when set, else
+// "../shared/corpus" beside the repository.
 std::filesystem::path corpus_dir() {
-    for (const char* rel : {"/../shared/corpus", "/../../shared/corpus"}) {
-        const std::filesystem::path dir = std::string(MQ_SOURCE_DIR) + rel;
-        if (std::filesystem::is_directory(dir)) return dir;
-    }
-    return {};
+    if (const char* env = std::getenv("MQ_CORPUS_DIR"); env && *env) return env;
+    return std::filesystem::path(MQ_SOURCE_DIR) / ".." / "shared" / "corpus";
 }
 
 TEST(ReadDocx, EveryCorpusDocumentReadsOrFailsCleanly) {
     const auto dir = corpus_dir();
-    if (dir.empty()) GTEST_SKIP() << "no document corpus beside the repository";
+    if (!std::filesystem::is_directory(dir)) GTEST_SKIP() << "no corpus at " << dir << " (set MQ_CORPUS_DIR)";
     int read = 0;
     for (const auto& entry : std::filesystem::directory_iterator(dir)) {
         if (entry.path().extension() != ".docx") continue;

@@ -1,0 +1,496 @@
+// The measuring steps one behaviour at a time, each on the smallest paper
+// that shows it.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "docx/package.h"
+#include "engine/docx_reader/read_docx.h"
+#include "paper_fixtures.h"
+#include "support/docx_builder.h"
+
+namespace mq::engine {
+namespace {
+
+using fixtures::line;
+using fixtures::p;
+using fixtures::r;
+using fixtures::style;
+using testing::DocxBuilder;
+
+DocumentProfile profile_of(const std::string& body, const std::string& styles = {}) {
+    const std::string path = testing::temp_path("paper.docx");
+    docx::write_file_bytes(path, DocxBuilder().body(body).styles(styles).bytes());
+    return read_docx(path);
+}
+
+const std::string NORMAL = style("paragraph", "Normal", "Normal", "", "w:default=\"1\"");
+
+std::string sect(const std::string& inner) { return "<w:sectPr>" + inner + "</w:sectPr>"; }
+std::string pg_mar(const std::string& top, const std::string& side = "1440") {
+    return "<w:pgMar w:top=\"" + top + "\" w:bottom=\"1440\" w:left=\"" + side + "\" w:right=\"" + side +
+           "\"/>";
+}
+// A paragraph ending a section with these properties.
+std::string section_end(const std::string& text, const std::string& sect_inner) {
+    return p(r(text), sect(sect_inner));
+}
+std::string paras(int n, const std::string& text = "Body text of the paper.") {
+    std::string out;
+    for (int i = 0; i < n; ++i) out += line(text);
+    return out;
+}
+std::string words(int n) {
+    std::string out;
+    for (int i = 0; i < n; ++i) out += (i ? " word" : "Word");
+    return out + ".";
+}
+
+TEST(MeasurePageSetup, WithoutAnySectionNothingIsKnown) {
+    const DocumentProfile prof = profile_of(paras(2), NORMAL);
+    const OrderedMap<std::string, std::optional<double>> none = {
+        {"top", std::nullopt}, {"bottom", std::nullopt}, {"left", std::nullopt}, {"right", std::nullopt}};
+    EXPECT_EQ(prof.margins, none);
+    EXPECT_FALSE(prof.margins_inconsistent);
+    EXPECT_EQ(prof.columns, std::nullopt);
+    EXPECT_EQ(prof.paper_size, std::nullopt);
+    EXPECT_EQ(prof.paper_width_in, std::nullopt);
+    EXPECT_EQ(prof.body_section_count, 0);
+}
+
+TEST(MeasurePageSetup, LandscapeA4IsStillA4) {
+    const DocumentProfile prof = profile_of(
+        paras(1) + sect("<w:pgSz w:w=\"16838\" w:h=\"11906\" w:orient=\"landscape\"/>" + pg_mar("1440")),
+        NORMAL);
+    EXPECT_EQ(prof.paper_size, "A4");
+    EXPECT_EQ(prof.paper_width_in, 11.69);
+    EXPECT_EQ(prof.paper_height_in, 8.27);
+}
+
+TEST(MeasurePageSetup, TheBodySectionOverridesTheVote) {
+    // Title (2 blocks), authors (3 blocks, three columns), body (40 blocks,
+    // two columns, 1080 twips on top), closing (1 block).
+    std::string body =
+        line("Title") + section_end("Title end", "<w:type w:val=\"continuous\"/>" + pg_mar("432")) +
+        paras(2, "Author") + section_end("Author end", pg_mar("432") + "<w:cols w:num=\"3\"/>") + paras(39) +
+        section_end("Body end", pg_mar("1080") + "<w:cols w:num=\"2\" w:space=\"360\"/>") + line("Closing") +
+        sect(pg_mar("432"));
+    const DocumentProfile prof = profile_of(body, NORMAL);
+    EXPECT_EQ(prof.columns, 2);
+    EXPECT_EQ(prof.margins.at("top"), 0.75);
+    EXPECT_TRUE(prof.margins_inconsistent);
+    EXPECT_EQ(prof.body_section_count, 4);
+}
+
+TEST(MeasurePageSetup, BodySectionMarginsAreReadFromTheXmlAtFourDecimals) {
+    const struct {
+        const char* top;
+        std::optional<double> expected;
+    } cases[] = {{"1418", 0.9847}, {"54pt", 0.75}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.top);
+        const DocumentProfile prof = profile_of(paras(1) + sect(pg_mar(c.top)), NORMAL);
+        EXPECT_EQ(prof.margins.at("top"), c.expected);
+    }
+}
+
+TEST(MeasurePageSetup, ATieGoesToTheFirstSectionAndAMissingBodyValueKeepsTheVote) {
+    // Four one-block sections with tops 1.0, 0.75, 0.75, 1.0 inch, then the
+    // body section (two blocks) without a top margin.
+    std::string body;
+    for (const char* top : {"1440", "1080", "1080", "1440"}) body += section_end("Part", pg_mar(top));
+    body += paras(2) + sect("<w:pgMar w:bottom=\"1440\" w:left=\"1440\" w:right=\"1440\"/>");
+    const DocumentProfile prof = profile_of(body, NORMAL);
+    EXPECT_EQ(prof.margins.at("top"), 1.0);
+    EXPECT_EQ(prof.body_section_count, 5);
+}
+
+TEST(MeasurePageSetup, ABodyInAContentControlHasNoBodySection) {
+    const std::string body = "<w:sdt><w:sdtContent>" + paras(3) + "</w:sdtContent></w:sdt>" +
+                             sect("<w:pgSz w:w=\"12240\" w:h=\"15840\"/>" + pg_mar("1440"));
+    const DocumentProfile prof = profile_of(body, NORMAL);
+    EXPECT_EQ(prof.body_section_count, 0);
+    EXPECT_EQ(prof.paper_size, "Letter");  // the vote
+    EXPECT_EQ(prof.margins.at("top"), 1.0);
+}
+
+TEST(MeasurePageSetup, AFirstSectionWithoutHeightLeavesTheHeightUnknown) {
+    const DocumentProfile prof = profile_of(section_end("Cover", "<w:pgSz w:w=\"12240\"/>") + paras(1) +
+                                                sect("<w:pgSz w:w=\"11906\" w:h=\"16838\"/>"),
+                                            NORMAL);
+    EXPECT_EQ(prof.paper_width_in, 8.5);
+    EXPECT_EQ(prof.paper_height_in, std::nullopt);
+}
+
+TEST(MeasureBody, TextSizeFollowsTheRunTheStyleChainAndTheDocumentDefaults) {
+    const std::string based_on_normal = style("paragraph", "Quote", "Quote", "<w:basedOn w:val=\"Normal\"/>");
+    const struct {
+        const char* name;
+        std::string styles;
+        std::string body;
+        double size;
+    } cases[] = {
+        {"document defaults",
+         "<w:docDefaults><w:rPrDefault><w:rPr><w:sz w:val=\"24\"/></w:rPr></w:rPrDefault>"
+         "</w:docDefaults>" +
+             NORMAL,
+         paras(2), 12.0},
+        {"base style of the paragraph style",
+         style("paragraph", "Normal", "Normal", "<w:rPr><w:sz w:val=\"22\"/></w:rPr>", "w:default=\"1\"") +
+             based_on_normal,
+         line("Quoted text of the paper.", "<w:pStyle w:val=\"Quote\"/>"), 11.0},
+        {"the run", NORMAL, p(r("Body text of the paper.", "<w:sz w:val=\"26\"/>")), 13.0},
+        {"nothing anywhere", NORMAL, paras(2), 10.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(profile_of(c.body, c.styles).font_size_pt, c.size);
+    }
+}
+
+TEST(MeasureBody, TableTextCountsOnlyWhenTheBodyHasNone) {
+    auto table = [](int runs, const char* size) {
+        std::string cell;
+        for (int i = 0; i < runs; ++i) cell += r("cell ", std::string("<w:sz w:val=\"") + size + "\"/>");
+        return "<w:tbl><w:tr><w:tc>" + p(cell) + "</w:tc></w:tr></w:tbl>";
+    };
+    std::string body_runs;
+    for (int i = 0; i < 65; ++i) body_runs += r("body ", "<w:sz w:val=\"24\"/>");
+    const DocumentProfile both =
+        profile_of(table(80, "20") + p(body_runs + r("end.", "<w:sz w:val=\"24\"/>")), NORMAL);
+    EXPECT_EQ(both.font_size_pt, 12.0);
+    EXPECT_EQ(both.table_paragraph_count, 1);
+
+    const DocumentProfile only_table = profile_of(
+        table(3, "20") + "<w:tbl><w:tr><w:tc>" +
+            p(r("more", "<w:rFonts w:ascii=\"Arial\"/><w:sz w:val=\"20\"/>")) + "</w:tc></w:tr></w:tbl>",
+        NORMAL);
+    EXPECT_EQ(only_table.font_size_pt, 10.0);
+    EXPECT_EQ(only_table.font_family, "Arial");
+    EXPECT_TRUE(only_table.font_size_by_family.empty());
+}
+
+TEST(MeasureBody, SymbolFontsCountForTheFamilyOnlyWhenNothingElseIs) {
+    std::string content;
+    for (int i = 0; i < 5; ++i)
+        content += r("\xCE\xB1", "<w:rFonts w:ascii=\"Symbol\"/><w:sz w:val=\"28\"/>");
+    content += r("Text of the paper.", "<w:rFonts w:ascii=\"Times New Roman\"/><w:sz w:val=\"24\"/>");
+    const DocumentProfile prof = profile_of(p(content), NORMAL);
+    EXPECT_EQ(prof.font_family, "Times New Roman");
+    const OrderedMap<std::string, double> by_family = {{"Times New Roman", 12.0}};
+    EXPECT_EQ(prof.font_size_by_family, by_family);
+    EXPECT_EQ(prof.font_size_pt, 12.0);  // Symbol runs are outside the size pool
+
+    const DocumentProfile symbols_only =
+        profile_of(p(r("\xCE\xB1\xCE\xB2.", "<w:rFonts w:ascii=\"Symbol\"/>")), NORMAL);
+    EXPECT_EQ(symbols_only.font_family, "Symbol");
+}
+
+TEST(MeasureBody, ParagraphsCarryingATableGapAreLeftOutOfTheSpacing) {
+    auto spaced = [](const char* after) {
+        return line("Text of the paper.", std::string("<w:spacing w:after=\"") + after + "\"/>");
+    };
+    const std::string table = "<w:tbl><w:tr><w:tc>" + line("cell") + "</w:tc></w:tr></w:tbl>";
+    // 12 pt (above the table), 0 pt, 12 pt: the last two tie, 0 pt is first.
+    const DocumentProfile prof =
+        profile_of(spaced("240") + table + spaced("0") + line("Filler.") + spaced("240"), NORMAL);
+    EXPECT_EQ(prof.space_after_pt, 0.0);
+    ASSERT_EQ(prof.table_gap_samples.size(), 1u);
+
+    // When every body paragraph carries a gap, all of them count.
+    const DocumentProfile all = profile_of(spaced("240") + table, NORMAL);
+    EXPECT_EQ(all.space_after_pt, 12.0);
+}
+
+TEST(MeasureBody, IndentAlignmentAndLineSpacingOfBodyParagraphs) {
+    const DocumentProfile prof =
+        profile_of(line("First body paragraph.",
+                        "<w:spacing w:line=\"479\"/><w:ind w:left=\"720\" w:hanging=\"720\"/>") +
+                       line("Second body paragraph.",
+                            "<w:spacing w:line=\"480\"/><w:ind w:left=\"720\" w:hanging=\"720\"/>") +
+                       line("Exact body paragraph.",
+                            "<w:spacing w:line=\"240\" w:lineRule=\"exact\"/><w:jc w:val=\"both\"/>"),
+                   NORMAL);
+    EXPECT_EQ(prof.first_line_indent_in, -0.5);
+    EXPECT_EQ(prof.line_spacing, 2.0);  // 1.996 and 2.0 both count as 2.0; exact gives no sample
+    EXPECT_EQ(prof.body_alignment, "left");
+}
+
+TEST(MeasureBody, HeadingStylesInOrderOfFirstUse) {
+    const std::string styles = NORMAL +
+                               style("paragraph", "Heading1", "heading 1", "<w:basedOn w:val=\"Normal\"/>") +
+                               style("paragraph", "Heading2", "heading 2", "<w:basedOn w:val=\"Normal\"/>");
+    const DocumentProfile prof = profile_of(
+        line("Introduction", "<w:pStyle w:val=\"Heading1\"/>") + paras(1) +
+            line("Background", "<w:pStyle w:val=\"Heading2\"/>") +
+            line("Method", "<w:pStyle w:val=\"Heading1\"/>") + line("", "<w:pStyle w:val=\"Heading2\"/>") +
+            line("References", "<w:pStyle w:val=\"Heading1\"/>") + line("Doe, J. (2020). A book. Press."),
+        styles);
+    const std::vector<std::string> names = {"heading 1", "heading 2"};
+    EXPECT_EQ(prof.heading_styles, names);
+    EXPECT_EQ(prof.heading_levels_used, 2);
+}
+
+TEST(MeasureReferences, NarrowingToEntriesInAReferenceStyle) {
+    const std::string styles = NORMAL + style("paragraph", "Bibliography", "Bibliography", "") +
+                               style("paragraph", "Bibliography2", "Bibliography 2", "");
+    const std::string entry = "Doe, J. (2020). A study of things. Press.";
+    auto in = [&](const char* id) { return line(entry, std::string("<w:pStyle w:val=\"") + id + "\"/>"); };
+
+    std::string five = line("References");
+    for (int i = 0; i < 5; ++i) five += in("Bibliography");
+    five += line(entry) + line(entry);
+    EXPECT_EQ(profile_of(five, styles).reference_entries.size(), 5u);
+
+    // One styled entry, or entries in a style that only begins with a
+    // reference style name: the located list stays.
+    const std::string one = line("References") + in("Bibliography") + line(entry) + line(entry);
+    EXPECT_EQ(profile_of(one, styles).reference_entries.size(), 3u);
+    const std::string variant = line("References") + in("Bibliography2") + in("Bibliography2") + line(entry);
+    EXPECT_EQ(profile_of(variant, styles).reference_entries.size(), 3u);
+}
+
+TEST(MeasureReferences, NumberingItalicAndHeadingAreWhatTheDocumentWrites) {
+    const std::string styles =
+        NORMAL +
+        style("paragraph", "ListBase", "List Base",
+              "<w:pPr><w:numPr><w:numId w:val=\"3\"/></w:numPr></w:pPr>") +
+        style("paragraph", "RefEntry", "Ref Entry", "<w:basedOn w:val=\"ListBase\"/>") +
+        style("character", "Emph", "Emphasis", "<w:rPr><w:i/></w:rPr>") +
+        style("paragraph", "Heading1", "heading 1",
+              "<w:pPr><w:jc w:val=\"center\"/></w:pPr><w:rPr><w:b/></w:rPr>");
+    const std::string body =
+        line("References", "<w:pStyle w:val=\"Heading1\"/>") +
+        line("Doe, J. (2020). Numbered through the base style. Press.", "<w:pStyle w:val=\"RefEntry\"/>") +
+        p(r("[2] Roe, R. (2021). Typed number, character style italic. ") +
+          "<w:r><w:rPr><w:rStyle w:val=\"Emph\"/>"
+          "</w:rPr><w:t>Title</w:t></w:r>") +
+        line("Poe, E. (2019). Numbering zero still counts. Press.",
+             "<w:numPr><w:ilvl w:val=\"0\"/><w:numId w:val=\"0\"/></w:numPr>");
+    const DocumentProfile prof = profile_of(body, styles);
+    const std::vector<bool> numbered = {true, false, true};
+    const std::vector<bool> italic = {false, false, false};
+    EXPECT_EQ(prof.reference_entries_numbered, numbered);
+    EXPECT_EQ(prof.reference_entries_italic, italic);
+    EXPECT_TRUE(prof.reference_heading_is_style);
+    EXPECT_FALSE(prof.reference_heading_bold);      // bold only from the style
+    EXPECT_FALSE(prof.reference_heading_centered);  // centred only by the style
+}
+
+TEST(MeasureReferenceFormat, RunSizesOutrankStyleSizesAndStyleHintsAreIgnored) {
+    const std::string styles =
+        style("paragraph", "Normal", "Normal", "<w:rPr><w:sz w:val=\"24\"/></w:rPr>", "w:default=\"1\"") +
+        style("paragraph", "Refs", "Refs", "<w:basedOn w:val=\"Normal\"/>");
+    const std::string ref_style = "<w:pStyle w:val=\"Refs\"/>";
+    const std::string heading = line("References");
+    const std::string entry = "Doe, J. (2020). A study of things. Press.";
+
+    const DocumentProfile from_style =
+        profile_of(heading + line(entry, ref_style) + line(entry, ref_style), styles);
+    EXPECT_EQ(from_style.reference_size_pt, 12.0);
+
+    const DocumentProfile one_run =
+        profile_of(heading + line(entry, ref_style) + p(r(entry, "<w:sz w:val=\"20\"/>"), ref_style), styles);
+    EXPECT_EQ(one_run.reference_size_pt, 10.0);
+
+    const DocumentProfile hint = profile_of(
+        heading +
+            p(r("(Reference Style)", "<w:rFonts w:ascii=\"Arial\"/><w:sz w:val=\"16\"/>") +
+              r(entry, "<w:rFonts w:ascii=\"Garamond\"/>")) +
+            p(r("(2020)", "<w:rFonts w:ascii=\"Calibri\"/>") + r(entry, "<w:rFonts w:ascii=\"Garamond\"/>")),
+        styles);
+    EXPECT_EQ(hint.reference_font_family, "Garamond");
+    EXPECT_EQ(hint.reference_size_pt, 12.0);  // the hint's 8 pt is not sampled
+}
+
+TEST(MeasureReferenceFormat, HangingIndentMode) {
+    auto entry = [](const char* ind) { return line("Doe, J. (2020). A study of things. Press.", ind); };
+    const char* hang = "<w:ind w:left=\"720\" w:hanging=\"720\"/>";
+    const char* none = "";
+    const char* first = "<w:ind w:firstLine=\"720\"/>";
+    EXPECT_EQ(profile_of(line("References") + entry(hang) + entry(hang) + entry(hang) + entry(none), NORMAL)
+                  .reference_hanging_indent_in,
+              0.5);
+    EXPECT_EQ(profile_of(line("References") + entry(none) + entry(hang) + entry(hang) + entry(first), NORMAL)
+                  .reference_hanging_indent_in,
+              0.0);
+}
+
+TEST(MeasureTitlePage, CentredTitleIsTheParagraphsOwnCentring) {
+    const std::string styles =
+        NORMAL + style("paragraph", "Title", "Title", "<w:pPr><w:jc w:val=\"center\"/></w:pPr>");
+    const std::string body =
+        line("Centred by its style", "<w:pStyle w:val=\"Title\"/>") +
+        line("Jane Doe", "<w:jc w:val=\"left\"/>") + line("Smith 101") +
+        p(r("Plain ") + r("Bold", "<w:b/>") + r(" Underlined", "<w:u w:val=\"double\"/>"),
+          "<w:jc w:val=\"center\"/>") +
+        paras(2);
+    const DocumentProfile prof = profile_of(body, styles);
+    EXPECT_EQ(prof.title_text, "Plain Bold Underlined");
+    EXPECT_TRUE(prof.title_bold);
+    EXPECT_FALSE(prof.title_underline);  // a double underline is not the plain one
+    // Above it: the Title paragraph is a heading and is not counted; the
+    // line without any alignment counts as left.
+    EXPECT_EQ(prof.first_page_left_lines, 2);
+}
+
+TEST(MeasureTitlePage, AllHeadingShapedLinesFallBackToTheRelaxedBodyList) {
+    const DocumentProfile prof = profile_of(
+        line("First line", "<w:ind w:firstLine=\"360\"/>") + line("Second line") + line("Third line"),
+        NORMAL);
+    EXPECT_EQ(prof.first_line_indent_in, 0.0);  // two of three lines have no indent
+    EXPECT_EQ(prof.body_alignment, "left");
+}
+
+TEST(MeasureDocTitle, SizeFromTheRunsOnlyWhenTheTitleIsFound) {
+    const std::string styles =
+        NORMAL + style("paragraph", "Big", "Big", "<w:rPr><w:b/><w:sz w:val=\"32\"/></w:rPr>");
+    const std::string after = paras(2, "A body paragraph of normal size.");
+    const DocumentProfile runs = profile_of(
+        p(r("Sleep and Memory", "<w:b/><w:sz w:val=\"32\"/>"), "<w:jc w:val=\"center\"/>") + after, NORMAL);
+    EXPECT_EQ(runs.doc_title_index, 0);
+    EXPECT_EQ(runs.doc_title_size_pt, 16.0);
+
+    const DocumentProfile style_only = profile_of(
+        line("Sleep and Memory", "<w:pStyle w:val=\"Big\"/><w:jc w:val=\"center\"/>") + after, styles);
+    EXPECT_EQ(style_only.doc_title_index, 0);
+    EXPECT_EQ(style_only.doc_title_size_pt, std::nullopt);
+}
+
+TEST(MeasureBlockQuotes, EveryBodyParagraphOfFiftyWordsIsACandidate) {
+    const DocumentProfile prof =
+        profile_of(line(words(49)) + line(words(50)) +
+                       line("\xE2\x80\x9C" + words(60) + "\xE2\x80\x9D", "<w:ind w:left=\"720\"/>") +
+                       line("\"" + words(60) + " it's"),
+                   NORMAL);
+    ASSERT_EQ(prof.block_quote_candidates.size(), 3u);
+    EXPECT_EQ(prof.block_quote_candidates[0], (BlockQuoteCandidate{1, 50, std::nullopt, false}));
+    EXPECT_EQ(prof.block_quote_candidates[1], (BlockQuoteCandidate{2, 60, 0.5, true}));
+    EXPECT_TRUE(prof.block_quote_candidates[2].has_quote);  // straight marks open and close
+}
+
+TEST(MeasureHeadings, PseudoPassWhenNoStyledHeadingIsEligible) {
+    const std::string styles = NORMAL + style("paragraph", "Heading1", "heading 1", "");
+    const std::string body =
+        p(r("Sleep and Memory", "<w:b/><w:sz w:val=\"36\"/>"), "<w:jc w:val=\"center\"/>") +
+        p(r("Introduction", "<w:b/><w:sz w:val=\"28\"/>")) + paras(2) +
+        p(r("Method", "<w:b/><w:sz w:val=\"28\"/>")) + paras(1) +
+        line("References", "<w:pStyle w:val=\"Heading1\"/>") +
+        line("Doe, J. (2020). A study of things. Press.");
+    const DocumentProfile prof = profile_of(body, styles);
+    EXPECT_EQ(prof.doc_title_index, 0);
+    EXPECT_EQ(prof.heading_levels_used, 1);  // the reference heading only
+    EXPECT_TRUE(prof.heading_formats_are_pseudo);
+    ASSERT_EQ(prof.heading_formats.size(), 1u);  // the title is left out
+    EXPECT_EQ(prof.heading_formats.at(1).size_pt, 14.0);
+    EXPECT_EQ(prof.heading_formats.at(1).alignment, "left");
+}
+
+TEST(MeasureHeadings, StyledPassSkipsTheTitleAndFrontMatterStyles) {
+    const std::string styles =
+        NORMAL + style("paragraph", "Title", "Title", "") +
+        style("paragraph", "AuthorName", "Author Name", "<w:pPr><w:outlineLvl w:val=\"0\"/></w:pPr>") +
+        style("paragraph", "Heading2", "heading 2", "") + style("paragraph", "Heading1", "heading 1", "");
+    const std::string body = line("The Paper", "<w:pStyle w:val=\"Title\"/>") +
+                             line("Jane Doe", "<w:pStyle w:val=\"AuthorName\"/>") +
+                             line("Background", "<w:pStyle w:val=\"Heading2\"/>") + paras(1) +
+                             line("Method", "<w:pStyle w:val=\"Heading1\"/><w:jc w:val=\"right\"/>") +
+                             paras(1);
+    const DocumentProfile prof = profile_of(body, styles);
+    EXPECT_FALSE(prof.heading_formats_are_pseudo);
+    ASSERT_EQ(prof.heading_formats.size(), 2u);
+    EXPECT_EQ(prof.heading_formats.begin()->first, 1);
+    EXPECT_EQ(prof.heading_formats.at(1).alignment, "right");  // Method, not the Title
+    EXPECT_EQ(prof.heading_levels_used, 2);
+}
+
+TEST(MeasureHeadersFooters, FieldsTypedNumbersAndHeaderDistance) {
+    DocxBuilder b;
+    const std::string typed = b.header(line("Page 3", "<w:jc w:val=\"center\"/>"));
+    const std::string field = b.footer(p(fixtures::page_field("3"), "<w:jc w:val=\"both\"/>"));
+    const std::string body = paras(1) + p(r("Body"), "<w:sectPr><w:pgMar w:top=\"1440\"/></w:sectPr>") +
+                             paras(1) +
+                             sect("<w:headerReference w:type=\"default\" r:id=\"" + typed +
+                                  "\"/><w:footerReference w:type=\"default\" "
+                                  "r:id=\"" +
+                                  field + "\"/><w:pgMar w:top=\"1440\" w:header=\"720\"/>");
+    const std::string path = testing::temp_path("hf.docx");
+    docx::write_file_bytes(path, b.body(body).styles(NORMAL).bytes());
+    const DocumentProfile prof = read_docx(path);
+    EXPECT_TRUE(prof.page_number_present);
+    EXPECT_EQ(prof.page_number_in, "footer");  // a field wins over a typed number
+    EXPECT_EQ(prof.page_number_alignment, "both");
+    EXPECT_EQ(prof.page_number_right_aligned, false);
+    EXPECT_FALSE(prof.page_number_is_static);
+    EXPECT_EQ(prof.page_number_static_text, "Page 3");
+    EXPECT_EQ(prof.header_text, "Page 3");
+    EXPECT_EQ(prof.header_distance_in, 0.5);  // from the second section
+}
+
+TEST(MeasureAbstract, StyledHeadingBodyAndKeywords) {
+    const std::string styles =
+        style("paragraph", "Normal", "Normal", "<w:rPr><w:sz w:val=\"22\"/></w:rPr>", "w:default=\"1\"") +
+        style("paragraph", "Heading1", "heading 1", "<w:basedOn w:val=\"Normal\"/><w:rPr><w:b/></w:rPr>") +
+        style("paragraph", "AbsText", "Abstract Text", "<w:basedOn w:val=\"Heading1\"/>");
+    const std::string body =
+        line("Title of the paper") +
+        p(r("Abstract"), "<w:pStyle w:val=\"Heading1\"/><w:pageBreakBefore/><w:jc w:val=\"center\"/>") +
+        p(r("First abstract paragraph.", "<w:sz w:val=\"24\"/>"), "<w:jc w:val=\"both\"/>") +
+        p(r("Second abstract paragraph, its style bold through its base."), "<w:pStyle w:val=\"AbsText\"/>") +
+        p(r("Third abstract paragraph.", "<w:sz w:val=\"24\"/>") + r(" bold later", "<w:b/>"),
+          "<w:jc w:val=\"both\"/>") +
+        p(r("Keywords:", "<w:i/>") + r(" sleep, memory")) +
+        line("Introduction", "<w:pStyle w:val=\"Heading1\"/>") + paras(1);
+    const DocumentProfile prof = profile_of(body, styles);
+    EXPECT_TRUE(prof.has_abstract);
+    EXPECT_EQ(prof.abstract_new_page, true);
+    EXPECT_EQ(prof.abstract_heading_alignment, "center");
+    EXPECT_EQ(prof.abstract_heading_bold, true);
+    EXPECT_EQ(prof.abstract_font_size_pt, 12.0);  // 12, 11 (from the style chain), 12
+    EXPECT_EQ(prof.abstract_bold, false);         // the first run of the third is not bold
+    EXPECT_EQ(prof.abstract_alignment, "justify");
+    EXPECT_EQ(prof.keywords_label_italic, true);
+    EXPECT_EQ(prof.keywords_indent_in, 0.0);
+    EXPECT_EQ(prof.text_break_before, false);
+}
+
+TEST(MeasureAbstract, HeadingFollowedByAHeadingWritesNothing) {
+    const std::string styles = NORMAL + style("paragraph", "Heading1", "heading 1", "");
+    const DocumentProfile prof =
+        profile_of(line("Abstract", "<w:pStyle w:val=\"Heading1\"/>") +
+                       line("Introduction", "<w:pStyle w:val=\"Heading1\"/>") + paras(1),
+                   styles);
+    EXPECT_TRUE(prof.has_abstract);
+    EXPECT_EQ(prof.abstract_font_size_pt, std::nullopt);
+    EXPECT_EQ(prof.abstract_first_line_indent_in, std::nullopt);
+    EXPECT_EQ(prof.abstract_new_page, std::nullopt);
+}
+
+TEST(MeasureFailures, AnUnreadableValueOutsideAGuardEndsTheRead) {
+    // The italic test of the reference entries is not guarded.
+    const std::string body =
+        line("References") + p(r("Doe, J. (2020). A study of things. Press.", "<w:i w:val=\"maybe\"/>"));
+    try {
+        profile_of(body, NORMAL);
+        FAIL() << "the read went on";
+    } catch (const DocxReadError& e) {
+        EXPECT_TRUE(std::string(e.what()).starts_with("Cannot parse the Word document content: "))
+            << e.what();
+    }
+}
+
+TEST(MeasureFailures, AnUnreadableHeaderDistanceLeavesTheRestOfTheStep) {
+    DocxBuilder b;
+    const std::string header = b.header(p(fixtures::page_field("1"), "<w:jc w:val=\"right\"/>"));
+    const std::string body = paras(1) + sect("<w:headerReference w:type=\"default\" r:id=\"" + header +
+                                             "\"/><w:pgMar w:top=\"1440\" w:header=\"abc\"/>");
+    const std::string path = testing::temp_path("bad-header-distance.docx");
+    docx::write_file_bytes(path, b.body(body).styles(NORMAL).bytes());
+    const DocumentProfile prof = read_docx(path);
+    EXPECT_EQ(prof.header_distance_in, std::nullopt);
+    EXPECT_TRUE(prof.page_number_present);
+    EXPECT_EQ(prof.page_number_alignment, "right");
+}
+
+}  // namespace
+}  // namespace mq::engine
