@@ -8,15 +8,16 @@
 //   read    read_docx of the file;
 //   check   what `check` does: the target of the default style, run_check
 //           (which reads the paper once) and the report.
-// The fastest of the iterations counts. Peak memory is measured once, in a
+// The fastest of the iterations counts, in CPU time of the thread, so that
+// other work on the machine weighs less. Peak memory is measured once, in a
 // fresh process that runs the check alone: the rise of its peak resident
 // size over the size it had before, against the paper's uncompressed XML.
 // The counters give each as a ratio (read_x, check_x to the floor; peak_x
 // to the XML), and main.cpp prints them again as a table with the goals.
 #include <benchmark/benchmark.h>
+#include <time.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -39,11 +40,13 @@ namespace mq::bench {
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
-
-double ms_since(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+double thread_ms() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) * 1e-6;
 }
+
+double ms_since(double start) { return thread_ms() - start; }
 
 std::size_t xml_bytes(const std::string& package) {
     std::size_t total = 0;
@@ -95,16 +98,16 @@ void measure(benchmark::State& state, const std::string& name, const std::string
     f.xml_bytes = static_cast<double>(xml_bytes(bytes));
     f.floor_ms = f.read_ms = f.check_ms = std::numeric_limits<double>::infinity();
     for (auto _ : state) {
-        auto t0 = Clock::now();
+        double t0 = thread_ms();
         benchmark::DoNotOptimize(floor_read(bytes));
         f.floor_ms = std::min(f.floor_ms, ms_since(t0));
 
-        t0 = Clock::now();
+        t0 = thread_ms();
         auto profile = engine::read_docx(path);
         f.read_ms = std::min(f.read_ms, ms_since(t0));
         benchmark::DoNotOptimize(profile.font_size_pt);
 
-        t0 = Clock::now();
+        t0 = thread_ms();
         auto run = engine::run_check(path, target);
         auto report = engine::report::build_report(path, target, run.profile, run.findings);
         f.check_ms = std::min(f.check_ms, ms_since(t0));
