@@ -1,6 +1,9 @@
 // Paragraphs, runs, hyperlinks and the text rules.
 #include "docx/paragraph.h"
 
+#include <cstdint>
+#include <unordered_map>
+
 #include "docx/package.h"
 #include "docx/values.h"
 
@@ -49,7 +52,9 @@ std::string run_text(const Element& r) {
     return out;
 }
 
-std::string paragraph_text(const Element& p) {
+namespace {
+
+std::string compute_paragraph_text(const Element& p) {
     std::string out;
     for (Element c = p.first_child(); c; c = c.next_sibling()) {
         if (c.is(w("r"))) {
@@ -60,6 +65,38 @@ std::string paragraph_text(const Element& p) {
         }
     }
     return out;
+}
+
+// Paragraph texts are asked for again and again by the measuring passes, so
+// they are remembered per tree until that tree changes (its version says so).
+// A few trees are kept at once (the body and the header and footer parts of
+// the document being read); past that the memory starts over.
+struct TextCache {
+    std::uint64_t generation = 0;
+    std::unordered_map<_xmlNode*, std::string> texts;
+};
+
+constexpr std::size_t MAX_CACHED_TREES = 16;
+
+}  // namespace
+
+std::string paragraph_text(const Element& p) {
+    const TreeVersion version = p.tree_version();
+    if (version.serial == 0) return compute_paragraph_text(p);
+    thread_local std::unordered_map<std::uint64_t, TextCache> caches;
+    auto found = caches.find(version.serial);
+    if (found == caches.end()) {
+        if (caches.size() >= MAX_CACHED_TREES) caches.clear();
+        found = caches.emplace(version.serial, TextCache{version.generation, {}}).first;
+    }
+    TextCache& cache = found->second;
+    if (cache.generation != version.generation) {
+        cache.texts.clear();
+        cache.generation = version.generation;
+    }
+    auto [it, inserted] = cache.texts.try_emplace(p.node());
+    if (inserted) it->second = compute_paragraph_text(p);
+    return it->second;
 }
 
 // ---- Run

@@ -1,6 +1,8 @@
 // Styles.
 #include "docx/styles.h"
 
+#include <array>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "docx/defaults.h"
@@ -41,12 +43,46 @@ std::vector<Style> Styles::all() const {
     return out;
 }
 
-// The lookups below run for nearly every paragraph of a document, so they
-// walk the siblings in place instead of collecting them first.
+namespace {
+
+// The lookups by id and the default style run for nearly every paragraph
+// and run of a document. They are answered from an index of the styles
+// element, built on first use and rebuilt whenever that tree has changed
+// since (its version says so). One index is kept per thread: a read or a
+// fix works on one document at a time.
+struct StyleIndex {
+    _xmlNode* root = nullptr;
+    TreeVersion version;
+    std::unordered_map<std::string, Element> first_by_id;
+    std::array<std::optional<Element>, 5> last_default{};  // by StyleType
+};
+
+std::size_t type_slot(StyleType t) { return static_cast<std::size_t>(t); }
+
+const StyleIndex& index_of(const Element& root) {
+    thread_local StyleIndex index;
+    const TreeVersion version = root.tree_version();
+    if (index.root == root.node() && index.version == version && version.serial != 0) return index;
+    index = StyleIndex{};
+    index.root = root.node();
+    index.version = version;
+    for (Element e = root.first_child(); e; e = e.next_sibling()) {
+        if (!e.is(w("style"))) continue;
+        Style s(e);
+        if (auto id = s.style_id()) index.first_by_id.try_emplace(*id, e);
+        if (s.is_default()) index.last_default[type_slot(s.type())] = e;
+    }
+    return index;
+}
+
+}  // namespace
+
 std::optional<Style> Styles::by_id(std::string_view id) const {
-    for (Element e = root_.first_child(); e; e = e.next_sibling())
-        if (e.is(w("style")) && e.attr(w("styleId")) == id) return Style(e);
-    return std::nullopt;
+    if (!root_) return std::nullopt;
+    const StyleIndex& index = index_of(root_);
+    auto it = index.first_by_id.find(std::string(id));
+    if (it == index.first_by_id.end()) return std::nullopt;
+    return Style(it->second);
 }
 
 std::optional<Style> Styles::by_name(std::string_view name) const {
@@ -56,13 +92,10 @@ std::optional<Style> Styles::by_name(std::string_view name) const {
 }
 
 std::optional<Style> Styles::default_style(StyleType type) const {
-    std::optional<Style> out;
-    for (Element e = root_.first_child(); e; e = e.next_sibling()) {
-        if (!e.is(w("style"))) continue;
-        Style s(e);
-        if (s.type() == type && s.is_default()) out = s;
-    }
-    return out;
+    if (!root_) return std::nullopt;
+    const auto& found = index_of(root_).last_default[type_slot(type)];
+    if (!found) return std::nullopt;
+    return Style(*found);
 }
 
 std::vector<Style> Styles::chain(const std::optional<Style>& start) const {

@@ -28,6 +28,13 @@ struct _xmlDoc;
 
 namespace mq::docx {
 
+// The identity and edit count of one XML tree (see Element::tree_version).
+struct TreeVersion {
+    std::uint64_t serial = 0;
+    std::uint64_t generation = 0;
+    friend bool operator==(const TreeVersion&, const TreeVersion&) = default;
+};
+
 class ChildOrder;
 
 class Element {
@@ -125,6 +132,10 @@ public:
 
     // The tree this element belongs to is marked changed.
     void mark_dirty() const;
+    // Which tree this node lives in and how often that tree has changed:
+    // equal versions mean nothing was edited in between. {0, 0} for an
+    // empty handle or a tree the layer does not own.
+    TreeVersion tree_version() const;
 
 private:
     _xmlNode* node_ = nullptr;

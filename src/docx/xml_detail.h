@@ -4,6 +4,7 @@
 
 #include <libxml/tree.h>
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,10 @@ namespace mq::docx::detail {
 struct DocState {
     std::vector<xmlNodePtr> graveyard;  // nodes that were free at some time
     bool dirty = false;
+    std::uint64_t serial = next_serial();  // unique for the process's lifetime
+    std::uint64_t generation = 0;          // bumped by every mutation
+
+    static std::uint64_t next_serial();
 };
 
 DocState* state_of(xmlDocPtr doc);

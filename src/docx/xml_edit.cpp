@@ -4,6 +4,7 @@
 // for its URI; after every insertion the inserted subtree is reconciled
 // against its new ancestors, so a moved or copied subtree neither loses a
 // declaration nor keeps a redundant one.
+#include <atomic>
 #include <stdexcept>
 
 #include "docx/errors.h"
@@ -19,9 +20,17 @@ namespace detail {
 
 DocState* state_of(xmlDocPtr doc) { return doc ? static_cast<DocState*>(doc->_private) : nullptr; }
 
+std::uint64_t DocState::next_serial() {
+    static std::atomic<std::uint64_t> counter{0};
+    return ++counter;
+}
+
 void mark_dirty(xmlNodePtr node) {
     if (node)
-        if (DocState* st = state_of(node->doc)) st->dirty = true;
+        if (DocState* st = state_of(node->doc)) {
+            st->dirty = true;
+            ++st->generation;
+        }
 }
 
 void bury(xmlNodePtr node) {
@@ -202,5 +211,12 @@ Element Element::get_or_add_first(QName name) {
 }
 
 void Element::mark_dirty() const { detail::mark_dirty(node_); }
+
+TreeVersion Element::tree_version() const {
+    if (!node_) return {};
+    const detail::DocState* st = detail::state_of(node_->doc);
+    if (!st) return {};
+    return {st->serial, st->generation};
+}
 
 }  // namespace mq::docx

@@ -41,6 +41,21 @@ TEST(ParagraphText, DirectRunsAndHyperlinkRunsOnly) {
     EXPECT_EQ(paras[1].text(), "");
 }
 
+TEST(ParagraphText, FollowsEditsMadeAfterAnEarlierRead) {
+    auto doc = doc_with("<w:p><w:r><w:t>first</w:t></w:r></w:p><w:p><w:r><w:t>other</w:t></w:r></w:p>");
+    Paragraph p = doc.paragraphs()[0];
+    ASSERT_EQ(p.text(), "first");
+    p.runs()[0].set_text("second");
+    EXPECT_EQ(p.text(), "second");
+    p.add_run(" run");
+    EXPECT_EQ(p.text(), "second run");
+    EXPECT_EQ(doc.paragraphs()[1].text(), "other");
+    // A second document read in between keeps its own texts.
+    auto other = doc_with("<w:p><w:r><w:t>elsewhere</w:t></w:r></w:p>");
+    EXPECT_EQ(other.paragraphs()[0].text(), "elsewhere");
+    EXPECT_EQ(p.text(), "second run");
+}
+
 TEST(BodyParagraphs, DirectChildrenOnlyAndFreshPerCall) {
     auto doc = doc_with(
         "<w:p/><w:tbl><w:tr><w:tc><w:p/></w:tc></w:tr></w:tbl><w:sdt><w:sdtContent><w:p/></w:sdtContent></w:sdt>"

@@ -48,6 +48,27 @@ TEST(Styles, LookupsDefaultsAndChainWithCycle) {
     EXPECT_EQ(s.doc_default_size_text(), "22");
 }
 
+TEST(Styles, LookupsSeeEditsMadeAfterAnEarlierLookup) {
+    auto doc = Document::open_bytes(
+        DocxBuilder()
+            .styles("<w:style w:type=\"paragraph\" w:default=\"1\" w:styleId=\"Normal\"/>"
+                    "<w:style w:type=\"paragraph\" w:styleId=\"Old\"/>")
+            .bytes());
+    Styles s = doc.styles();
+    ASSERT_TRUE(s.by_id("Old").has_value());
+    EXPECT_EQ(s.default_paragraph_style()->style_id(), "Normal");
+
+    s.by_id("Old")->element().set_attr(w("styleId"), "New");
+    Element added = s.root().append_new(w("style"));
+    added.set_attr(w("type"), "paragraph");
+    added.set_attr(w("default"), "1");
+    added.set_attr(w("styleId"), "Later");
+
+    EXPECT_FALSE(s.by_id("Old").has_value());
+    EXPECT_TRUE(s.by_id("New").has_value());
+    EXPECT_EQ(s.default_paragraph_style()->style_id(), "Later");
+}
+
 TEST(Styles, MissingStyleSheetComesFromTheStylesProvider) {
     auto doc = Document::open_bytes(DocxBuilder().body("<w:p/>").bytes());
     EXPECT_FALSE(find_styles_root(doc.package()));
