@@ -91,6 +91,7 @@ std::string builtin_blank_document() {
         "<Override PartName=\"/word/document.xml\" ContentType=\"" + std::string(ctype::document) + "\"/>"
         "<Override PartName=\"/word/styles.xml\" ContentType=\"" + std::string(ctype::styles) + "\"/>"
         "<Override PartName=\"/word/settings.xml\" ContentType=\"" + std::string(ctype::settings) + "\"/>"
+        "<Override PartName=\"/word/numbering.xml\" ContentType=\"" + std::string(ctype::numbering) + "\"/>"
         "</Types>";
     const std::string rels = decl +
                              "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
@@ -100,7 +101,24 @@ std::string builtin_blank_document() {
                                  "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
                                  "<Relationship Id=\"rId1\" Type=\"" + std::string(reltype::styles) +
                                  "\" Target=\"styles.xml\"/><Relationship Id=\"rId2\" Type=\"" +
-                                 std::string(reltype::settings) + "\" Target=\"settings.xml\"/></Relationships>";
+                                 std::string(reltype::settings) + "\" Target=\"settings.xml\"/><Relationship Id=\"rId3\" Type=\"" +
+                                 std::string(reltype::numbering) + "\" Target=\"numbering.xml\"/></Relationships>";
+    // "List Bullet" paragraphs of the blank document show a bullet: the style
+    // takes list 1, a one-level bullet list.
+    const std::string numbering =
+        decl +
+        "<w:numbering xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">"
+        "<w:abstractNum w:abstractNumId=\"0\"><w:multiLevelType w:val=\"singleLevel\"/>"
+        "<w:lvl w:ilvl=\"0\"><w:start w:val=\"1\"/><w:numFmt w:val=\"bullet\"/><w:lvlText w:val=\"\u2022\"/>"
+        "<w:lvlJc w:val=\"left\"/><w:pPr><w:ind w:left=\"360\" w:hanging=\"360\"/></w:pPr></w:lvl></w:abstractNum>"
+        "<w:num w:numId=\"1\"><w:abstractNumId w:val=\"0\"/></w:num></w:numbering>";
+    std::string styles(builtin_default_part(DefaultPart::Styles));
+    const std::size_t at = styles.find("w:styleId=\"ListBullet\"");
+    if (at != std::string::npos) {
+        const std::size_t ppr = styles.find("<w:pPr>", at);
+        if (ppr != std::string::npos)
+            styles.insert(ppr + 7, "<w:numPr><w:numId w:val=\"1\"/></w:numPr>");
+    }
     const std::string document =
         decl +
         "<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\" "
@@ -119,8 +137,9 @@ std::string builtin_blank_document() {
     add("_rels/.rels", rels);
     add("word/document.xml", document);
     add("word/_rels/document.xml.rels", doc_rels);
-    add("word/styles.xml", std::string(builtin_default_part(DefaultPart::Styles)));
+    add("word/styles.xml", styles);
     add("word/settings.xml", std::string(builtin_default_part(DefaultPart::Settings)));
+    add("word/numbering.xml", numbering);
     return zip::write_archive(members);
 }
 

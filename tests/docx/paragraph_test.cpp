@@ -4,6 +4,7 @@
 
 #include "core/errors.h"
 #include "docx/errors.h"
+#include "docx/opc.h"
 #include "docx/document.h"
 #include "support/docx_builder.h"
 
@@ -125,6 +126,11 @@ TEST(AddParagraph, BlankDocumentHeadingsAndStyles) {
     EXPECT_EQ(paras[1].style_id(), "Heading1");
     EXPECT_EQ(paras[2].style_id(), std::nullopt);
     EXPECT_EQ(paras[3].style()->name(), "List Bullet");
+    // The list style takes a bullet list that the package defines.
+    EXPECT_EQ(paras[3].style()->element().child(w("pPr")).child(w("numPr")).child(w("numId")).attr(w("val")), "1");
+    const RelatedPart numbering = doc.package().find_related(doc.main_part(), reltype::numbering);
+    ASSERT_NE(numbering.part, nullptr);
+    EXPECT_TRUE(numbering.part->root().child(w("num")));
     EXPECT_EQ(paras[4].runs()[0].font().bold(), true);
     EXPECT_EQ(doc.settings_root().child(w("evenAndOddHeaders")), Element());
     Document again = Document::open_bytes(doc.save_bytes());
