@@ -1,6 +1,8 @@
 // Paragraph walk over the body and the nested tables.
 #include "engine/samplers/paragraph_walk.h"
 
+#include "engine/samplers/table_cells.h"
+
 #include <exception>
 #include <unordered_set>
 
@@ -14,23 +16,9 @@ public:
 
     // False once the visitor asked to stop.
     bool walk(const docx::Table& table) {
-        std::vector<docx::Row> rows;
-        try {
-            rows = table.rows();
-        } catch (const std::exception&) {
-            return true;
-        }
-        for (const docx::Row& row : rows) {
-            std::vector<docx::Cell> cells;
-            try {
-                cells = row.cells();
-            } catch (const std::exception&) {
-                continue;
-            }
-            for (const docx::Cell& cell : cells) {
-                if (!seen_.insert(cell.element()).second) continue;
-                if (!walk_cell(cell)) return false;
-            }
+        for (const docx::Cell& cell : readable_cells(table)) {
+            if (!seen_.insert(cell.element()).second) continue;
+            if (!walk_cell(cell)) return false;
         }
         return true;
     }

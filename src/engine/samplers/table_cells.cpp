@@ -6,6 +6,24 @@
 
 namespace mq::engine::samplers {
 
+std::vector<docx::Cell> readable_cells(const docx::Table& table) {
+    std::vector<docx::Cell> out;
+    std::vector<docx::Row> rows;
+    try {
+        rows = table.rows();
+    } catch (const std::exception&) {
+        return out;
+    }
+    for (const docx::Row& row : rows) {
+        try {
+            std::vector<docx::Cell> cells = row.cells();
+            out.insert(out.end(), cells.begin(), cells.end());
+        } catch (const std::exception&) {
+        }
+    }
+    return out;
+}
+
 void iter_table_paragraphs(const docx::Document& doc, const TableParagraphVisitor& visit) {
     std::unordered_set<docx::Element> visited;
     std::vector<docx::Table> tables;
@@ -15,31 +33,17 @@ void iter_table_paragraphs(const docx::Document& doc, const TableParagraphVisito
         return;
     }
     for (const docx::Table& table : tables) {
-        std::vector<docx::Row> rows;
-        try {
-            rows = table.rows();
-        } catch (const std::exception&) {
-            continue;
-        }
-        for (const docx::Row& row : rows) {
-            std::vector<docx::Cell> cells;
+        for (const docx::Cell& cell : readable_cells(table)) {
+            docx::Element tc = cell.element();
+            if (!tc || !visited.insert(tc).second) continue;
+            std::vector<docx::Paragraph> paras;
             try {
-                cells = row.cells();
+                paras = cell.paragraphs();
             } catch (const std::exception&) {
                 continue;
             }
-            for (const docx::Cell& cell : cells) {
-                docx::Element tc = cell.element();
-                if (!tc || !visited.insert(tc).second) continue;
-                std::vector<docx::Paragraph> paras;
-                try {
-                    paras = cell.paragraphs();
-                } catch (const std::exception&) {
-                    continue;
-                }
-                for (const docx::Paragraph& p : paras)
-                    if (!visit(p)) return;
-            }
+            for (const docx::Paragraph& p : paras)
+                if (!visit(p)) return;
         }
     }
 }

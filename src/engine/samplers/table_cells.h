@@ -22,6 +22,11 @@
 
 namespace mq::engine::samplers {
 
+// The cells of one table, row by row as the layer's grid lists them (a
+// merged cell repeats). A table whose rows cannot be listed gives none; a
+// row whose cells cannot be listed is skipped. Never throws.
+std::vector<docx::Cell> readable_cells(const docx::Table& table);
+
 // Called once per table-cell paragraph; return false to end the walk.
 using TableParagraphVisitor = std::function<bool(const docx::Paragraph&)>;
 
