@@ -22,7 +22,7 @@
 #include "core/fs.h"
 #include "core/text.h"
 #include "engine/checker/run_check.h"
-#include "engine/docx_reader/profile.h"
+#include "engine/profile/profile.h"
 #include "engine/report/docx_report.h"
 #include "engine/report/markdown.h"
 

@@ -20,7 +20,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/docx_reader/profile.h"
+#include "engine/profile/profile.h"
 #include "engine/policy/findings.h"
 #include "engine/questionnaire/target_profile.h"
 

@@ -10,7 +10,7 @@
 #include "cli/handlers.h"
 #include "cli_test_support.h"
 #include "core/errors.h"
-#include "engine/docx_reader/profile.h"
+#include "engine/profile/profile.h"
 #include "sample_paper.h"
 
 namespace mq::cli {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/checker/page_numbers.h"
-#include "engine/docx_reader/ordered_map.h"
+#include "core/ordered_map.h"
 #include "engine/policy/compare.h"
 #include "engine/policy/describe.h"
 #include "engine/specs/lookup.h"

@@ -4,7 +4,7 @@
 // fix actions afterwards.
 #include "core/numbers.h"
 #include "engine/checker/areas.h"
-#include "engine/docx_reader/paper_size.h"
+#include "engine/profile/paper_size.h"
 #include "engine/policy/compare.h"
 #include "engine/policy/tolerances.h"
 #include "engine/specs/catalogue.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/docx_reader/profile.h"
+#include "engine/profile/profile.h"
 #include "engine/policy/findings.h"
 #include "engine/questionnaire/target_profile.h"
 

@@ -19,7 +19,7 @@
 
 #include "core/value.h"
 #include "engine/comment_spec_en/attributes.h"
-#include "engine/docx_reader/profile.h"
+#include "engine/profile/profile.h"
 
 namespace mq::engine::comment_spec {
 

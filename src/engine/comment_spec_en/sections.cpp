@@ -10,7 +10,7 @@
 #include "engine/comment_spec_en/attributes.h"
 #include "engine/comment_spec_en/measures.h"
 #include "engine/comment_spec_en/vocabulary.h"
-#include "engine/docx_reader/paper_size.h"
+#include "engine/profile/paper_size.h"
 
 namespace mq::engine::comment_spec::detail {
 

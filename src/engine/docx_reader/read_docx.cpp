@@ -6,7 +6,7 @@
 
 #include "docx/strict.h"
 #include "engine/docx_reader/read_steps.h"
-#include "engine/docx_reader/soft_breaks.h"
+#include "engine/docx_boot/soft_breaks.h"
 #include "engine/docx_reader/template_comments.h"
 
 namespace mq::engine {

@@ -20,7 +20,7 @@
 #include <string>
 
 #include "docx/document.h"
-#include "engine/docx_reader/profile.h"
+#include "engine/profile/profile.h"
 
 namespace mq::engine {
 

@@ -25,9 +25,9 @@
 #include "docx/formats.h"
 #include "docx/paragraph.h"
 #include "docx/section.h"
-#include "engine/docx_reader/ordered_map.h"
+#include "core/ordered_map.h"
 #include "engine/docx_reader/paragraph_facts.h"
-#include "engine/docx_reader/profile.h"
+#include "engine/profile/profile.h"
 #include "engine/docx_reader/style_cache.h"
 
 namespace mq::engine::steps {

@@ -7,7 +7,7 @@
 #include "core/text.h"
 #include "docx/qname.h"
 #include "docx/units.h"
-#include "engine/docx_reader/paper_size.h"
+#include "engine/profile/paper_size.h"
 
 namespace mq::engine::detail {
 

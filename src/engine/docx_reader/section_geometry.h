@@ -23,7 +23,7 @@
 #include "docx/document.h"
 #include "docx/section.h"
 #include "docx/xml.h"
-#include "engine/docx_reader/ordered_map.h"
+#include "core/ordered_map.h"
 
 namespace mq::engine::detail {
 

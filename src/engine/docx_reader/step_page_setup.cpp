@@ -15,7 +15,7 @@
 
 #include "core/numbers.h"
 #include "docx/units.h"
-#include "engine/docx_reader/paper_size.h"
+#include "engine/profile/paper_size.h"
 #include "engine/docx_reader/read_steps.h"
 #include "engine/docx_reader/section_geometry.h"
 #include "engine/formatting/units_align.h"

@@ -16,7 +16,7 @@
 #include "core/text.h"
 #include "docx/styles.h"
 #include "engine/docx_reader/read_steps.h"
-#include "engine/docx_reader/soft_breaks.h"
+#include "engine/docx_boot/soft_breaks.h"
 #include "engine/docx_reader/step_helpers.h"
 #include "engine/structure/reference_section.h"
 

@@ -23,7 +23,7 @@
 #include "docx/document.h"
 #include "docx/package.h"
 #include "docx/xml.h"
-#include "engine/docx_reader/profile.h"
+#include "engine/profile/profile.h"
 
 namespace mq::engine {
 

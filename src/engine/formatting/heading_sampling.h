@@ -22,7 +22,7 @@
 #include "core/value.h"
 #include "docx/formats.h"
 #include "docx/paragraph.h"
-#include "engine/docx_reader/profile.h"
+#include "engine/profile/profile.h"
 
 namespace mq::engine::formatting {
 

@@ -7,7 +7,7 @@
 #pragma once
 
 #include "docx/document.h"
-#include "engine/docx_reader/profile.h"
+#include "engine/profile/profile.h"
 
 namespace mq::engine::locators {
 

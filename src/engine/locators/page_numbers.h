@@ -17,7 +17,7 @@
 
 #include "docx/document.h"
 #include "docx/paragraph.h"
-#include "engine/docx_reader/profile.h"
+#include "engine/profile/profile.h"
 
 namespace mq::engine::locators {
 

@@ -4,7 +4,7 @@
 
 #include "core/regex.h"
 #include "core/text.h"
-#include "engine/docx_reader/soft_breaks.h"
+#include "engine/docx_boot/soft_breaks.h"
 #include "engine/observations/boilerplate.h"
 #include "engine/structure/reference_section.h"
 

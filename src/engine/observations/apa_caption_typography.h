@@ -18,7 +18,7 @@
 
 #include "core/regex.h"
 #include "docx/document.h"
-#include "engine/docx_reader/sampler_records.h"
+#include "engine/profile/sampler_records.h"
 
 namespace mq::engine::observations {
 

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "docx/document.h"
-#include "engine/docx_reader/sampler_records.h"
+#include "engine/profile/sampler_records.h"
 
 namespace mq::engine::observations {
 

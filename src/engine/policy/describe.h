@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/docx_reader/profile.h"
+#include "engine/profile/profile.h"
 
 namespace mq::engine::policy {
 

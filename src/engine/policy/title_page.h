@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/value.h"
-#include "engine/docx_reader/profile.h"
+#include "engine/profile/profile.h"
 #include "engine/questionnaire/target_profile.h"
 #include "engine/specs/records.h"
 

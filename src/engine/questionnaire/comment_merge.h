@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/value.h"
-#include "engine/docx_reader/sampler_records.h"
+#include "engine/profile/sampler_records.h"
 #include "engine/questionnaire/target_profile.h"
 
 namespace mq::engine {

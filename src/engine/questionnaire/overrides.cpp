@@ -4,7 +4,7 @@
 
 #include "core/numbers.h"
 #include "core/text.h"
-#include "engine/docx_reader/paper_size.h"
+#include "engine/profile/paper_size.h"
 #include "engine/questionnaire/schema.h"
 
 namespace mq::engine {

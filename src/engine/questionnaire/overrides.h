@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/docx_reader/ordered_map.h"
+#include "core/ordered_map.h"
 #include "engine/questionnaire/target_profile.h"
 
 namespace mq::engine {

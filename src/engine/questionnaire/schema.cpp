@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/docx_reader/paper_size.h"
+#include "engine/profile/paper_size.h"
 #include "engine/questionnaire/target_profile.h"
 #include "engine/specs/catalogue.h"
 

@@ -16,7 +16,7 @@
 
 #include "core/numbers.h"
 #include "core/value.h"
-#include "engine/docx_reader/ordered_map.h"
+#include "core/ordered_map.h"
 
 namespace mq::engine {
 

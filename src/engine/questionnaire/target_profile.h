@@ -33,7 +33,7 @@
 #include <vector>
 
 #include "core/value.h"
-#include "engine/docx_reader/ordered_map.h"
+#include "core/ordered_map.h"
 
 namespace mq::engine {
 

@@ -20,7 +20,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/docx_reader/profile.h"
+#include "engine/profile/profile.h"
 #include "engine/questionnaire/target_profile.h"
 
 namespace mq::engine {

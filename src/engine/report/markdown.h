@@ -21,7 +21,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/docx_reader/profile.h"
+#include "engine/profile/profile.h"
 #include "engine/policy/findings.h"
 #include "engine/questionnaire/target_profile.h"
 #include "engine/report/report.h"

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/docx_reader/ordered_map.h"
+#include "core/ordered_map.h"
 #include "engine/policy/findings.h"
 #include "engine/report/labels.h"
 

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "docx/document.h"
-#include "engine/docx_reader/sampler_records.h"
+#include "engine/profile/sampler_records.h"
 
 namespace mq::engine::samplers {
 

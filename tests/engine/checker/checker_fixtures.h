@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/docx_reader/profile.h"
+#include "engine/profile/profile.h"
 #include "engine/policy/findings.h"
 #include "engine/questionnaire/target_profile.h"
 

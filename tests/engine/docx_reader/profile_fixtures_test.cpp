@@ -6,7 +6,7 @@
 #include <string>
 
 #include "docx/package.h"
-#include "engine/docx_reader/profile_json.h"
+#include "engine/profile/profile_json.h"
 #include "engine/docx_reader/read_docx.h"
 #include "paper_fixtures.h"
 #include "support/docx_builder.h"

@@ -11,7 +11,7 @@
 #include "docx/document.h"
 #include "docx/strict.h"
 #include "docx/zip.h"
-#include "engine/docx_reader/profile_json.h"
+#include "engine/profile/profile_json.h"
 #include "support/docx_builder.h"
 
 namespace mq::engine {

@@ -8,7 +8,7 @@
 #include "docx/opc.h"
 #include "docx/package.h"
 #include "docx/qname.h"
-#include "engine/docx_reader/soft_breaks.h"
+#include "engine/docx_boot/soft_breaks.h"
 #include "support/docx_builder.h"
 
 namespace mq::engine {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "docx/document.h"
-#include "engine/docx_reader/sampler_records.h"
+#include "engine/profile/sampler_records.h"
 #include "support/docx_builder.h"
 
 namespace mq::engine::observations::fixtures {

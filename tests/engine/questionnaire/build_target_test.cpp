@@ -8,7 +8,7 @@
 
 #include "core/errors.h"
 #include "core/json.h"
-#include "engine/docx_reader/profile.h"
+#include "engine/profile/profile.h"
 #include "engine/questionnaire/spec_target.h"
 
 namespace mq::engine {

@@ -1,4 +1,4 @@
-#include "engine/docx_reader/profile_json.h"
+#include "engine/profile/profile_json.h"
 
 #include <concepts>
 #include <string>

@@ -1,4 +1,4 @@
-#include "engine/docx_reader/paper_size.h"
+#include "engine/profile/paper_size.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "engine/docx_reader/soft_breaks.h"
+#include "engine/docx_boot/soft_breaks.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "engine/docx_reader/profile.h"
+#include "engine/profile/profile.h"
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
-#include "engine/docx_reader/profile_json.h"
+#include "engine/profile/profile_json.h"
 
 namespace mq::engine {
 namespace {

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-namespace mq::engine {
+namespace mq {
 
 template <class K, class V>
 class OrderedMap {
@@ -78,4 +78,4 @@ private:
     std::vector<value_type> items_;
 };
 
-}  // namespace mq::engine
+}  // namespace mq

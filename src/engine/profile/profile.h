@@ -29,8 +29,8 @@
 
 #include "core/errors.h"
 #include "core/value.h"
-#include "engine/docx_reader/ordered_map.h"
-#include "engine/docx_reader/sampler_records.h"
+#include "core/ordered_map.h"
+#include "engine/profile/sampler_records.h"
 
 namespace mq::engine {
 
