@@ -479,6 +479,22 @@ TEST(MeasureFailures, AnUnreadableValueOutsideAGuardEndsTheRead) {
     }
 }
 
+TEST(MeasureFailures, ALengthTooLargeForTheLayerIsNotSetAndTheReadGoesOn) {
+    const std::string huge = "12345678901234567890";
+    const DocumentProfile prof = profile_of(
+        line("First body paragraph.", "<w:ind w:firstLine=\"" + huge + "\"/>") +
+            line("Second body paragraph.", "<w:ind w:firstLine=\"" + huge + "\"/>") +
+            line("Third body paragraph.", "<w:ind w:firstLine=\"720\"/>") +
+            sect("<w:pgSz w:w=\"12240\" w:h=\"15840\"/><w:pgMar w:top=\"1000000000000000\" w:bottom=\"1440\" "
+                 "w:left=\"1440\" w:right=\"" + huge + "\"/>"),
+        NORMAL);
+    EXPECT_EQ(prof.margins.at("top"), std::nullopt);
+    EXPECT_EQ(prof.margins.at("right"), std::nullopt);
+    EXPECT_EQ(prof.margins.at("left"), 1.0);
+    EXPECT_EQ(prof.first_line_indent_in, 0.0);  // two unset indents count 0.0
+    EXPECT_EQ(prof.paper_size, "Letter");
+}
+
 TEST(MeasureFailures, AnUnreadableHeaderDistanceLeavesTheRestOfTheStep) {
     DocxBuilder b;
     const std::string header = b.header(p(fixtures::page_field("1"), "<w:jc w:val=\"right\"/>"));
