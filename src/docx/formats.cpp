@@ -96,8 +96,16 @@ std::optional<Emu> ParagraphFormat::ind_twips(QName attr, bool is_signed) const 
     return unless_out_of_range(is_signed ? parse_signed_twips_measure : parse_twips_measure, *v);
 }
 
-std::optional<Emu> ParagraphFormat::left_indent() const { return ind_twips(w("left"), true); }
-std::optional<Emu> ParagraphFormat::right_indent() const { return ind_twips(w("right"), true); }
+// w:start and w:end are the ISO names of w:left and w:right (Strict
+// documents and newer Word write them).
+std::optional<Emu> ParagraphFormat::left_indent() const {
+    if (auto v = ind_twips(w("left"), true)) return v;
+    return ind_twips(w("start"), true);
+}
+std::optional<Emu> ParagraphFormat::right_indent() const {
+    if (auto v = ind_twips(w("right"), true)) return v;
+    return ind_twips(w("end"), true);
+}
 
 std::optional<Emu> ParagraphFormat::first_line_indent() const {
     if (auto hanging = ind_twips(w("hanging"), false)) return -*hanging;

@@ -226,7 +226,7 @@ TEST(MeasureBody, HeadingStylesInOrderOfFirstUse) {
             line("Method", "<w:pStyle w:val=\"Heading1\"/>") + line("", "<w:pStyle w:val=\"Heading2\"/>") +
             line("References", "<w:pStyle w:val=\"Heading1\"/>") + line("Doe, J. (2020). A book. Press."),
         styles);
-    const std::vector<std::string> names = {"heading 1", "heading 2"};
+    const std::vector<std::string> names = {"Heading 1", "Heading 2"};  // as Word shows them
     EXPECT_EQ(prof.heading_styles, names);
     EXPECT_EQ(prof.heading_levels_used, 2);
 }
