@@ -30,8 +30,8 @@ namespace {
 
 constexpr int BLOCK_QUOTE_MIN_WORDS = 50;
 
-// The title-page title counts as a title when it is centred (its own or its
-// style's w:jc) or its style names a paper title.
+// The title-page title counts as a title when it is centred (as Word shows
+// it) or its style names a paper title.
 bool is_title_like(const docx::Paragraph& para) {
     if (formatting::align_word(formatting::declared_alignment(para)) == "center")
         return true;

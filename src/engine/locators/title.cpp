@@ -46,7 +46,7 @@ std::optional<int> doc_title_index(const docx::Document& doc) {
     if (visible.empty()) return std::nullopt;
     if (formatting::run_bool_with_style(visible, first, formatting::OnOffProp::Bold) != true) return std::nullopt;
 
-    // The paragraph's own w:jc, else its style's own; no document default.
+    // Centred as Word shows it: own w:jc, style chain, document defaults.
     if (formatting::align_word(formatting::declared_alignment(first)) != "center")
         return std::nullopt;
 
