@@ -34,9 +34,9 @@ bool is_block_quote(const docx::Paragraph& para) {
     }
 }
 
-bool apply_block_quote_indent(std::vector<docx::Paragraph>& paras) {
+bool apply_block_quote_indent(const std::vector<docx::Paragraph>& paras) {
     bool changed = false;
-    for (docx::Paragraph& para : paras) {
+    for (const docx::Paragraph& para : paras) {
         changed = write_left_indent(para, BLOCK_QUOTE_LEFT) || changed;
         changed = write_first_line_indent(para, 0) || changed;
     }

@@ -27,6 +27,6 @@ bool is_block_quote(const docx::Paragraph& para);
 // Gives each paragraph w:left 720 and w:firstLine 0 (w:hanging and the
 // character-unit forms removed) where they differ. True when any paragraph
 // changed. Failures of the layer reach the caller.
-bool apply_block_quote_indent(std::vector<docx::Paragraph>& paras);
+bool apply_block_quote_indent(const std::vector<docx::Paragraph>& paras);
 
 }  // namespace mq::engine::fixer

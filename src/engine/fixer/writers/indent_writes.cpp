@@ -22,7 +22,7 @@ bool has_any(const docx::Element& ind, std::initializer_list<const char*> names)
 
 }  // namespace
 
-bool write_left_indent(docx::Paragraph& para, docx::Emu wanted) {
+bool write_left_indent(const docx::Paragraph& para, docx::Emu wanted) {
     const docx::Emu stored = as_stored_length(wanted);
     if (own_left_indent(para) == stored && !has_any(own_ind(para), {"leftChars"})) return false;
     para.format().set_left_indent(stored);
@@ -30,7 +30,7 @@ bool write_left_indent(docx::Paragraph& para, docx::Emu wanted) {
     return true;
 }
 
-bool write_first_line_indent(docx::Paragraph& para, docx::Emu wanted) {
+bool write_first_line_indent(const docx::Paragraph& para, docx::Emu wanted) {
     const docx::Emu stored = as_stored_length(wanted);
     if (own_first_line_indent(para) == stored && !has_any(own_ind(para), {"firstLineChars", "hangingChars"}))
         return false;

@@ -17,10 +17,10 @@
 namespace mq::engine::fixer {
 
 // Own w:left = `wanted`, w:leftChars removed. True when anything was written.
-bool write_left_indent(docx::Paragraph& para, docx::Emu wanted);
+bool write_left_indent(const docx::Paragraph& para, docx::Emu wanted);
 // Own first line = `wanted`: w:firstLine for 0 and above, w:hanging of the
 // absolute value below 0; the other one and w:firstLineChars and
 // w:hangingChars removed. True when anything was written.
-bool write_first_line_indent(docx::Paragraph& para, docx::Emu wanted);
+bool write_first_line_indent(const docx::Paragraph& para, docx::Emu wanted);
 
 }  // namespace mq::engine::fixer
