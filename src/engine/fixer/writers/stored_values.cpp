@@ -1,5 +1,6 @@
 #include "engine/fixer/writers/stored_values.h"
 
+#include "core/errors.h"
 #include "core/numbers.h"
 
 namespace mq::engine::fixer {
@@ -31,6 +32,14 @@ std::optional<double> page_float(const Map& page, std::string_view key, bool* pr
     if (present) *present = there;
     if (!there) return std::nullopt;
     return to_float(*v);
+}
+
+std::optional<double> required_page_float(const Map& page, std::string_view key) {
+    bool present = false;
+    auto value = page_float(page, key, &present);
+    if (present && !value)
+        throw ValueError("could not convert " + page.find(key)->repr() + " to a number for " + std::string(key));
+    return value;
 }
 
 }  // namespace mq::engine::fixer

@@ -47,4 +47,7 @@ std::optional<double> to_float(const Value& value);
 // apart from an absent one.
 std::optional<double> page_float(const Map& page, std::string_view key, bool* present = nullptr);
 
+// The same, but a present value that does not convert throws ValueError.
+std::optional<double> required_page_float(const Map& page, std::string_view key);
+
 }  // namespace mq::engine::fixer
