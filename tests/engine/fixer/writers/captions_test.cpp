@@ -14,7 +14,7 @@ using namespace test;
 const std::string IN_TABLE =
     "<w:tbl><w:tblGrid><w:gridCol/></w:tblGrid><w:tr><w:tc>" + para(run("Table 2")) + "</w:tc></w:tr></w:tbl>";
 
-TEST(CaptionParagraphs, BodyOnly) {
+TEST(CaptionWriters, OnlyBodyParagraphsAreCaptions) {
     Doc d(para(run("Table 1 Results")) + IN_TABLE + para(run("Table 1 shows the results.")) + para(run("Body")));
     EXPECT_EQ(Doc::texts(caption_paragraphs(d.doc())), (std::vector<std::string>{"Table 1 Results"}));
     Doc none(para(run("Body")) + IN_TABLE);
