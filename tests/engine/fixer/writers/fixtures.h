@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "docx/document.h"
 #include "docx/qname.h"
@@ -87,6 +88,16 @@ inline std::string shape_of(const docx::Element& p) {
         out += (out.empty() ? "" : " ") + word;
     }
     return out;
+}
+
+inline const char* const CENTRED = "<w:jc w:val=\"center\"/>";
+
+// A title page: title, the given author paragraphs, then an Abstract line.
+inline docx::Document paper(const std::string& title, const std::vector<std::string>& authors) {
+    std::string body = para(title, CENTRED);
+    for (const std::string& a : authors) body += para_xml(a, CENTRED);
+    body += para("Abstract", CENTRED) + para("We study things.") + sect_pr();
+    return open(testing::DocxBuilder().body(body));
 }
 
 }  // namespace mq::engine::fixer::fixtures
