@@ -180,7 +180,11 @@ void copy_file_preserving(const std::string& src, const std::string& dst) {
         FdGuard guard(open_fresh_private(tmp));
         write_fd(guard.get(), data, tmp);
         if (::fchmod(guard.get(), st.st_mode & 07777) != 0) throw_os_error(errno, tmp);
+#if defined(__APPLE__)
+        const struct timespec times[2] = {st.st_atimespec, st.st_mtimespec};
+#else
         const struct timespec times[2] = {st.st_atim, st.st_mtim};
+#endif
         if (::futimens(guard.get(), times) != 0) throw_os_error(errno, tmp);
         if (int err = guard.close()) throw_os_error(err, tmp);
     }
