@@ -216,3 +216,22 @@ TEST_F(IconLoading, DamagedPictureFallsBackUntilReplacedAndEarliestFolderWins) {
 
 }  // namespace
 }  // namespace mq::ui::icon_loader
+
+namespace mq::ui::icon_loader {
+namespace {
+
+TEST(ShippedIcons, EveryNamedPictureAndTheProgramIconDecode) {
+    std::string assets = std::string(MQ_SOURCE_DIR) + "/assets";
+    for (const auto& row : ICON_DEFAULT_SIZE) {
+        auto img = read_png_file(assets + "/img/icons/" + std::string(row.png) + ".png");
+        ASSERT_TRUE(img) << row.png;
+        EXPECT_EQ(img->width, img->height) << row.png;
+    }
+    auto icon = read_png_file(assets + "/icon.png");
+    ASSERT_TRUE(icon);
+    EXPECT_EQ(icon->width, 256);
+    EXPECT_TRUE(std::filesystem::is_regular_file(assets + "/icon.ico"));
+}
+
+}  // namespace
+}  // namespace mq::ui::icon_loader

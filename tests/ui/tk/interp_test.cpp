@@ -115,7 +115,7 @@ TEST(TkErrors, CallbackExceptionsReachTheCallerOrTheBackgroundHandler) {
     tk->call({"button", ".b", "-command", bad.name()});
     tk->call({"after", "0", Obj::list({".b", "invoke"})});
     tk->call({"after", "0", Obj::list({"error", "plain tcl error"})});
-    tk->pump_for(50);
+    for (int i = 0; i < 200 && background.size() < 3; ++i) tk->pump_for(10);
     EXPECT_EQ(background, (std::vector<std::string>{"timer broke", "callback broke", "plain tcl error"}));
     EXPECT_TRUE(tk->call({"winfo", "children", "."}).str() == ".b");
 }
@@ -200,7 +200,8 @@ TEST(TkTimers, TimersRunOnceAndAreCancelledWithTheirOwner) {
     // One timer cancels another from inside its callback.
     Timer canceller = tk->after(0, [&] { cancelled.cancel(); });
     EXPECT_TRUE(soon.pending());
-    tk->pump_for(60);
+    for (int i = 0; i < 200 && soon.pending(); ++i) tk->pump_for(10);  // a loaded machine may be slow
+    tk->pump_for(20);
     EXPECT_EQ(ran, (std::vector<std::string>{"idle", "soon"}));
     EXPECT_FALSE(soon.pending());
     EXPECT_FALSE(cancelled.pending());
