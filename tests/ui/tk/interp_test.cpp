@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -202,6 +203,7 @@ TEST(TkTimers, TimersRunOnceAndAreCancelledWithTheirOwner) {
     EXPECT_TRUE(soon.pending());
     for (int i = 0; i < 200 && soon.pending(); ++i) tk->pump_for(10);  // a loaded machine may be slow
     tk->pump_for(20);
+    std::sort(ran.begin(), ran.end());  // on a slow machine "soon" may be due before idle time
     EXPECT_EQ(ran, (std::vector<std::string>{"idle", "soon"}));
     EXPECT_FALSE(soon.pending());
     EXPECT_FALSE(cancelled.pending());
