@@ -22,22 +22,23 @@ void record(const Figures& figures) { recorded().push_back(figures); }
 
 void print_summary() {
     if (recorded().empty()) return;
-    std::printf("\nRatios (fastest of the iterations; goals: read <= %.0fx floor, check <= %.0fx floor, "
-                "peak <= %.0fx XML)\n",
+    std::printf("\nRatios (fastest of the iterations; goals: read <= %.1fx floor, check <= %.1fx floor, "
+                "peak <= %.1fx floor's peak)\n",
                 READ_GOAL, CHECK_GOAL, PEAK_GOAL);
-    std::printf("%-34s %9s %9s %7s %9s %7s %8s %8s %7s\n", "document", "floor ms", "read ms", "read x", "check ms",
-                "check x", "XML MB", "peak MB", "peak x");
+    std::printf("%-34s %9s %9s %10s %9s %10s %7s %9s %8s %9s\n", "document", "floor ms", "read ms", "read x",
+                "check ms", "check x", "XML MB", "floor MB", "peak MB", "peak x");
     for (const Figures& f : recorded()) {
         const double read_x = f.read_ms / f.floor_ms;
         const double check_x = f.check_ms / f.floor_ms;
-        std::printf("%-34s %9.1f %9.1f %5.2f %-2s %8.1f %5.2f %-2s %7.2f", f.document.c_str(), f.floor_ms, f.read_ms,
-                    read_x, verdict(read_x, READ_GOAL), f.check_ms, check_x, verdict(check_x, CHECK_GOAL),
+        std::printf("%-34s %9.1f %9.1f %5.2f %-4s %9.1f %5.2f %-4s %7.2f", f.document.c_str(), f.floor_ms,
+                    f.read_ms, read_x, verdict(read_x, READ_GOAL), f.check_ms, check_x, verdict(check_x, CHECK_GOAL),
                     f.xml_bytes / 1e6);
-        if (f.peak_bytes >= 0) {
-            const double peak_x = f.peak_bytes / f.xml_bytes;
-            std::printf(" %8.1f %5.1f %s\n", f.peak_bytes / 1e6, peak_x, verdict(peak_x, PEAK_GOAL));
+        if (f.peak_bytes >= 0 && f.floor_peak_bytes > 0) {
+            const double peak_x = f.peak_bytes / f.floor_peak_bytes;
+            std::printf(" %9.1f %8.1f %5.2f %s\n", f.floor_peak_bytes / 1e6, f.peak_bytes / 1e6, peak_x,
+                        verdict(peak_x, PEAK_GOAL));
         } else {
-            std::printf(" %8s\n", "n/a");
+            std::printf(" %9s\n", "n/a");
         }
     }
 }

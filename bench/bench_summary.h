@@ -6,17 +6,18 @@
 
 namespace mq::bench {
 
-// Goals: read within 3x the floor, a whole check within 4x, peak memory
-// within 10x the paper's uncompressed XML.
-inline constexpr double READ_GOAL = 3.0;
-inline constexpr double CHECK_GOAL = 4.0;
-inline constexpr double PEAK_GOAL = 10.0;
+// Goals: read within 2x the floor, a whole check within 2.5x, peak memory
+// within 1.5x the floor's own peak.
+inline constexpr double READ_GOAL = 2.0;
+inline constexpr double CHECK_GOAL = 2.5;
+inline constexpr double PEAK_GOAL = 1.5;
 
 struct Figures {
     std::string document;
     double floor_ms = 0, read_ms = 0, check_ms = 0;
     double xml_bytes = 0;
-    double peak_bytes = -1;  // -1 when it could not be measured
+    double peak_bytes = -1;        // the check's; -1 when it could not be measured
+    double floor_peak_bytes = -1;  // the floor's; likewise
 };
 
 void record(const Figures& figures);
@@ -29,8 +30,13 @@ double resident_bytes(const char* field);
 // does not allow it.
 bool reset_peak();
 
-// The --peak-of mode of the program: one whole check of `path` in this
-// process, printing the rise of the peak resident size in bytes.
-int peak_child(const std::string& path);
+// The --peak-of (or, with `floor`, --floor-peak-of) mode of the program:
+// one whole check (or the floor) of `path` in this process, printing the
+// rise of the peak resident size in bytes.
+int peak_child(const std::string& path, bool floor);
+
+// The --write-paper mode: the generated paper of `pages` pages written to
+// `path`, for runs outside the benchmark (comparing check outputs).
+int write_paper(int pages, const std::string& path);
 
 }  // namespace mq::bench

@@ -1,7 +1,7 @@
 // The whole check of a long paper against the floor of reading it at all,
-// in one run on one machine, for two documents: the generated 150-page paper
-// (long_paper.h) and the largest document of the shared corpus (MQ_CORPUS_DIR,
-// else ../shared/corpus beside the repository).
+// in one run on one machine, for three documents: the generated 150-page and
+// 800-page papers (long_paper.h) and the largest document of the shared
+// corpus (MQ_CORPUS_DIR, else ../shared/corpus beside the repository).
 //
 // Each iteration times, on the same bytes:
 //   floor   inflate every member and parse every XML member with libxml2;
@@ -9,11 +9,12 @@
 //   check   what `check` does: the target of the default style, run_check
 //           (which reads the paper once) and the report.
 // The fastest of the iterations counts, in CPU time of the thread, so that
-// other work on the machine weighs less. Peak memory is measured once, in a
-// fresh process that runs the check alone: the rise of its peak resident
-// size over the size it had before, against the paper's uncompressed XML.
-// The counters give each as a ratio (read_x, check_x to the floor; peak_x
-// to the XML), and main.cpp prints them again as a table with the goals.
+// other work on the machine weighs less. Peak memory is measured once for
+// the check and once for the floor, each in a fresh process that runs it
+// alone: the rise of its peak resident size over the size it had before.
+// The counters give each as a ratio (read_x, check_x to the floor's time;
+// peak_x to the floor's peak), and main.cpp prints them again as a table
+// with the goals.
 #include <benchmark/benchmark.h>
 #include <time.h>
 
@@ -76,13 +77,15 @@ std::string largest_corpus_file() {
     return best.string();
 }
 
-// The rise of peak resident memory of one whole check of `path`, in bytes,
-// measured by a fresh run of this program (see main.cpp), or -1.
-double peak_of(const std::string& path) {
+// The rise of peak resident memory of one whole check of `path` (or, with
+// `floor`, of the floor alone), in bytes, measured by a fresh run of this
+// program (see main.cpp), or -1.
+double peak_of(const std::string& path, bool floor) {
     std::error_code ec;
     const fs::path self = fs::read_symlink("/proc/self/exe", ec);
     if (ec) return -1;
-    const std::string cmd = "'" + self.string() + "' --peak-of '" + path + "'";
+    const std::string cmd =
+        "'" + self.string() + "' " + (floor ? "--floor-peak-of" : "--peak-of") + " '" + path + "'";
     FILE* pipe = ::popen(cmd.c_str(), "r");
     if (!pipe) return -1;
     double bytes = -1;
@@ -113,7 +116,8 @@ void measure(benchmark::State& state, const std::string& name, const std::string
         f.check_ms = std::min(f.check_ms, ms_since(t0));
         benchmark::DoNotOptimize(report.markdown.data());
     }
-    f.peak_bytes = peak_of(path);
+    f.peak_bytes = peak_of(path, false);
+    f.floor_peak_bytes = peak_of(path, true);
     state.counters["floor_ms"] = f.floor_ms;
     state.counters["read_ms"] = f.read_ms;
     state.counters["check_ms"] = f.check_ms;
@@ -121,17 +125,24 @@ void measure(benchmark::State& state, const std::string& name, const std::string
     state.counters["check_x"] = f.check_ms / f.floor_ms;
     state.counters["xml_MB"] = f.xml_bytes / 1e6;
     state.counters["peak_MB"] = f.peak_bytes / 1e6;
-    state.counters["peak_x"] = f.peak_bytes / f.xml_bytes;
+    state.counters["floor_peak_MB"] = f.floor_peak_bytes / 1e6;
+    state.counters["peak_x"] = f.peak_bytes / f.floor_peak_bytes;
     record(f);
 }
 
-void BM_CheckGeneratedPaper(benchmark::State& state) {
-    const std::string path = (fs::temp_directory_path() / "mq-check-bench.docx").string();
-    docx::write_file_bytes(path, long_paper());
-    measure(state, "generated 150-page paper", path);
+void measure_generated(benchmark::State& state, int pages) {
+    const std::string path =
+        (fs::temp_directory_path() / ("mq-check-bench-" + std::to_string(pages) + ".docx")).string();
+    docx::write_file_bytes(path, long_paper(pages));
+    measure(state, "generated " + std::to_string(pages) + "-page paper", path);
     fs::remove(path);
 }
+
+void BM_CheckGeneratedPaper(benchmark::State& state) { measure_generated(state, 150); }
 BENCHMARK(BM_CheckGeneratedPaper)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_CheckGenerated800PagePaper(benchmark::State& state) { measure_generated(state, 800); }
+BENCHMARK(BM_CheckGenerated800PagePaper)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_CheckLargestCorpusFile(benchmark::State& state) {
     const std::string path = largest_corpus_file();
@@ -145,18 +156,30 @@ BENCHMARK(BM_CheckLargestCorpusFile)->Unit(benchmark::kMillisecond)->Iterations(
 
 }  // namespace
 
-int peak_child(const std::string& path) {
+int peak_child(const std::string& path, bool floor) {
     // Everything the check needs once per program is made before the
-    // baseline, as it would be in any run; then the peak is reset.
+    // baseline, as it would be in any run; then the peak is reset. The
+    // floor reads the file's bytes inside the measured span, as the check
+    // does.
     const engine::TargetProfile target = engine::target_from_spec("APA-Student");
     const double before = resident_bytes("VmRSS:");
     if (!reset_peak()) return 1;
-    auto run = engine::run_check(path, target);
-    auto report = engine::report::build_report(path, target, run.profile, run.findings);
-    benchmark::DoNotOptimize(report.markdown.data());
+    if (floor) {
+        benchmark::DoNotOptimize(floor_read(docx::read_file_bytes(path)));
+    } else {
+        auto run = engine::run_check(path, target);
+        auto report = engine::report::build_report(path, target, run.profile, run.findings);
+        benchmark::DoNotOptimize(report.markdown.data());
+    }
     const double peak = resident_bytes("VmHWM:");
     if (before < 0 || peak < 0) return 1;
     std::printf("%.0f\n", peak - before);
+    return 0;
+}
+
+int write_paper(int pages, const std::string& path) {
+    if (pages < 1) return 2;
+    docx::write_file_bytes(path, long_paper(pages));
     return 0;
 }
 

@@ -12,7 +12,6 @@ namespace mq::bench {
 
 namespace {
 
-constexpr int PAGES = 150;
 constexpr int PARAS_PER_PAGE = 4;
 constexpr int RUNS_PER_PARA = 60;
 
@@ -63,7 +62,7 @@ std::string table(int n) {
            rows + "</w:tbl>";
 }
 
-std::string document_xml() {
+std::string document_xml(int pages) {
     const std::string centred = "<w:jc w:val=\"center\"/>";
     std::string body;
     body += para(run("Reading and Writing in the First Year", "<w:b/>"), centred);
@@ -73,7 +72,7 @@ std::string document_xml() {
     body += para(run("Abstract", "<w:b/>"), "<w:pStyle w:val=\"Heading1\"/>");
     body += para(run("This paper studies how reading shapes writing in the first year of college."));
     body += para(run("Keywords: ", "<w:i/>") + run("reading, writing, composition"));
-    for (int page = 0; page < PAGES; ++page) {
+    for (int page = 0; page < pages; ++page) {
         if (page % 3 == 0) body += para(run("Section " + std::to_string(page / 3 + 1)), "<w:pStyle w:val=\"Heading1\"/>");
         if (page % 3 == 1) body += para(run("Part " + std::to_string(page)), "<w:pStyle w:val=\"Heading2\"/>");
         for (int n = 0; n < PARAS_PER_PAGE; ++n) body += body_paragraph(page, n);
@@ -117,12 +116,12 @@ std::string styles_xml() {
     return std::string(DECL) + "<w:styles " + NS + ">" + styles + "</w:styles>";
 }
 
-std::string footnotes_xml() {
+std::string footnotes_xml(int pages) {
     std::string notes =
         "<w:footnote w:type=\"separator\" w:id=\"-1\"><w:p><w:r><w:separator/></w:r></w:p></w:footnote>"
         "<w:footnote w:type=\"continuationSeparator\" w:id=\"0\"><w:p><w:r><w:continuationSeparator/></w:r></w:p>"
         "</w:footnote>";
-    for (int n = 1; n <= PAGES / 3 + 1; ++n)
+    for (int n = 1; n <= pages / 3 + 1; ++n)
         notes += "<w:footnote w:id=\"" + std::to_string(n) + "\">" + para(run("A note on the method.")) + "</w:footnote>";
     return std::string(DECL) + "<w:footnotes " + NS + ">" + notes + "</w:footnotes>";
 }
@@ -138,7 +137,7 @@ std::string header_xml() {
 
 }  // namespace
 
-std::string long_paper() {
+std::string long_paper(int pages) {
     using namespace mq::docx;
     const std::string types =
         std::string(DECL) +
@@ -163,10 +162,10 @@ std::string long_paper() {
     for (auto [name, data] : std::vector<std::pair<std::string, std::string>>{
              {"[Content_Types].xml", types},
              {"_rels/.rels", package_rels},
-             {"word/document.xml", document_xml()},
+             {"word/document.xml", document_xml(pages)},
              {"word/_rels/document.xml.rels", document_rels},
              {"word/styles.xml", styles_xml()},
-             {"word/footnotes.xml", footnotes_xml()},
+             {"word/footnotes.xml", footnotes_xml(pages)},
              {"word/header1.xml", header_xml()}}) {
         zip::Member m;
         m.name = name;
@@ -176,15 +175,17 @@ std::string long_paper() {
     return zip::write_archive(members);
 }
 
-// Inflating the package and parsing every XML member once.
+// Inflating the package and parsing every XML member once, the trees held
+// together as any reading of the whole paper holds them.
 std::size_t floor_read(const std::string& bytes) {
-    std::size_t nodes = 0;
+    std::vector<mq::docx::XmlDocument> trees;
     for (const auto& m : mq::docx::zip::read_archive(bytes)) {
         if (!m.name.ends_with(".xml") && !m.name.ends_with(".rels")) continue;
-        auto tree = mq::docx::XmlDocument::parse(m.data, m.name);
-        nodes += tree.root() ? 1 : 0;
+        trees.push_back(mq::docx::XmlDocument::parse(m.data, m.name));
     }
-    return nodes;
+    std::size_t parsed = 0;
+    for (const auto& tree : trees) parsed += tree.root() ? 1 : 0;
+    return parsed;
 }
 
 }  // namespace mq::bench

@@ -1,4 +1,4 @@
-// The long paper the benchmarks read: about 150 pages of an APA-like
+// The long papers the benchmarks read: about 150 (or 800) pages of an APA-like
 // student paper (a title page, an abstract with keywords, headings of two
 // levels, body paragraphs of many short runs, a table with its caption every
 // ten pages, footnotes, a running head with a page field and a reference
@@ -11,11 +11,12 @@
 
 namespace mq::bench {
 
-// The paper as .docx bytes.
-std::string long_paper();
+// The paper as .docx bytes, of about `pages` pages.
+std::string long_paper(int pages = 150);
 
 // The floor of reading a package at all: inflating it and parsing every XML
-// member once. Returns the number of trees parsed.
+// member once, keeping the trees until all are parsed. Returns the number of
+// trees parsed.
 std::size_t floor_read(const std::string& bytes);
 
 }  // namespace mq::bench

@@ -25,6 +25,7 @@ public:
     ~FdGuard() {
         if (fd_ >= 0) ::close(fd_);
     }
+    int get() const noexcept { return fd_; }
     // Closes now; the errno of a failed close, else 0.
     int close() {
         int fd = fd_;
@@ -115,20 +116,79 @@ void write_text_file(const std::string& path, std::string_view text) {
 
 void write_file_bytes(const std::string& path, std::string_view data) { write_all(path, data); }
 
+void make_private_dirs(const std::string& path) {
+    if (path.empty() || isdir(path)) return;
+    std::string parent = dirname(path);
+    if (parent != path) make_private_dirs(parent);
+    if (::mkdir(path.c_str(), 0700) != 0) {
+        int err = errno;
+        if (err == EEXIST && isdir(path)) return;
+        throw_os_error(err, path);
+    }
+}
+
+namespace {
+
+// A new file at `path` for writing, private to the user: whatever was at
+// `path` goes first (a link is removed, never followed), and the file is
+// created exclusively, so a link planted in between fails the open.
+int open_fresh_private(const std::string& path) {
+    // A folder, or a name we may not remove, stays: the exclusive open
+    // reports it.
+    (void)::unlink(path.c_str());
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) throw_os_error(errno, path);
+    return fd;
+}
+
+void write_fd(int fd, std::string_view data, const std::string& path) {
+    while (!data.empty()) {
+        ssize_t n = ::write(fd, data.data(), data.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            throw_os_error(errno, path);
+        }
+        data.remove_prefix(static_cast<std::size_t>(n));
+    }
+}
+
+}  // namespace
+
 bool atomic_write_text(const std::string& path, std::string_view text) noexcept {
     try {
         std::string parent = dirname(path);
-        if (!parent.empty()) {
-            std::error_code ec;
-            std::filesystem::create_directories(parent, ec);
-            if (ec) return false;
-        }
+        if (!parent.empty()) make_private_dirs(parent);
         std::string tmp = path + ".tmp";
-        write_text_file(tmp, text);
+        {
+            FdGuard guard(open_fresh_private(tmp));
+            write_fd(guard.get(), to_platform_line_ends(text), tmp);
+            if (int err = guard.close()) throw_os_error(err, tmp);
+        }
         return ::rename(tmp.c_str(), path.c_str()) == 0;
     } catch (...) {
         return false;
     }
+}
+
+void copy_file_preserving(const std::string& src, const std::string& dst) {
+    // The times as they were before this read touched them.
+    struct stat st {};
+    if (::stat(src.c_str(), &st) != 0) throw_os_error(errno, src);
+    std::string data = read_file_bytes(src);
+    std::string tmp = dst + ".tmp";
+    {
+        FdGuard guard(open_fresh_private(tmp));
+        write_fd(guard.get(), data, tmp);
+        if (::fchmod(guard.get(), st.st_mode & 07777) != 0) throw_os_error(errno, tmp);
+#if defined(__APPLE__)
+        const struct timespec times[2] = {st.st_atimespec, st.st_mtimespec};
+#else
+        const struct timespec times[2] = {st.st_atim, st.st_mtim};
+#endif
+        if (::futimens(guard.get(), times) != 0) throw_os_error(errno, tmp);
+        if (int err = guard.close()) throw_os_error(err, tmp);
+    }
+    if (::rename(tmp.c_str(), dst.c_str()) != 0) throw_os_error(errno, dst);
 }
 
 std::string normpath(std::string_view path) {

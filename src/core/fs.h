@@ -23,10 +23,21 @@ void write_text_file(const std::string& path, std::string_view text);
 // Replaces the file with `data` as it is. Creates no folder.
 void write_file_bytes(const std::string& path, std::string_view data);
 
-// Atomic replacement: creates the parent folders, writes "NAME.tmp" beside
-// NAME (text mode), then renames it over NAME. Returns false on any failure,
-// leaving the old NAME intact (the .tmp may remain). Never throws.
+// Atomic replacement of a per-user file: creates the missing parent folders
+// private to the user (0700), writes "NAME.tmp" beside NAME (text mode,
+// 0600; an old .tmp, even a link, is removed first and never followed),
+// then renames it over NAME. Returns false on any failure, leaving the old
+// NAME intact (the .tmp may remain). Never throws.
 bool atomic_write_text(const std::string& path, std::string_view text) noexcept;
+
+// Creates `path` and its missing parents, each new folder private to the
+// user (0700); existing folders are left as they are. Throws OSError.
+void make_private_dirs(const std::string& path);
+
+// Copies `src` to `dst` with its content, permission bits and access and
+// modification times, through "dst.tmp" (created as atomic_write_text does)
+// renamed over `dst`. Throws OSError / FileNotFoundError.
+void copy_file_preserving(const std::string& src, const std::string& dst);
 
 // Lexical normalisation: "" -> "."; "." steps dropped; ".." pops the step
 // before it, stays at the start of a relative path and is dropped at the

@@ -3,6 +3,7 @@
 #define PCRE2_CODE_UNIT_WIDTH 8
 #include <pcre2.h>
 
+#include <cstdio>
 #include <stdexcept>
 
 #include "core/errors.h"
@@ -17,6 +18,7 @@ struct RegexCode {
     RegexFlag flags = RegexFlag::none;
     std::size_t groups = 0;
     std::vector<std::pair<std::string, std::size_t>> names;
+    bool jit = false;  // searches run as machine code
 
     RegexCode() = default;
     RegexCode(const RegexCode&) = delete;
@@ -44,8 +46,23 @@ constexpr std::string_view kSpaceSet =
     "\\x{2028}\\x{2029}\\x{202f}\\x{205f}\\x{3000}";
 constexpr std::string_view kWordSet = "\\p{L}\\p{N}_";
 
+// Up to 10.42, PCRE2's own \w under UCP is exactly kWordSet, so its native
+// \b (many times faster than the look-arounds) marks the same positions;
+// later releases add marks and connectors to \w.
+bool native_boundary_is_ours() {
+    static const bool same = [] {
+        char version[64] = {};
+        if (pcre2_config(PCRE2_CONFIG_VERSION, version) < 0) return false;
+        int major = 0, minor = 0;
+        if (std::sscanf(version, "%d.%d", &major, &minor) != 2) return false;
+        return major == 10 && minor <= 42;
+    }();
+    return same;
+}
+
 std::string word_boundary(bool at) {
     const std::string w = "[" + std::string(kWordSet) + "]";
+    if (at && native_boundary_is_ours()) return "\\b";
     if (at) return "(?:(?<=" + w + ")(?!" + w + ")|(?<!" + w + ")(?=" + w + "))";
     // Not a boundary; an empty text has no position that is one or the other.
     return "(?:(?<=" + w + ")(?=" + w + ")|(?<!" + w + ")(?!" + w + ")(?!\\A\\z))";
@@ -224,8 +241,13 @@ MatchData new_match_data(const pcre2_code* code) {
 // One pcre2_match call. True on a match; false on no match or a work limit.
 bool run_once(const detail::RegexCode& rc, pcre2_match_data* md, std::string_view subject, std::size_t pos,
               uint32_t options) {
-    const int r = pcre2_match(rc.code, reinterpret_cast<PCRE2_SPTR>(subject.data()), subject.size(), pos, options,
-                              md, match_context());
+    int r = pcre2_match(rc.code, reinterpret_cast<PCRE2_SPTR>(subject.data()), subject.size(), pos, options, md,
+                        match_context());
+    // The JIT's own stack is small; the interpreter, with the usual limits,
+    // takes over from a search that outgrows it.
+    if (r == PCRE2_ERROR_JIT_STACKLIMIT && rc.jit)
+        r = pcre2_match(rc.code, reinterpret_cast<PCRE2_SPTR>(subject.data()), subject.size(), pos,
+                        options | PCRE2_NO_JIT, md, match_context());
     if (r >= 0) return true;
     switch (r) {
         case PCRE2_ERROR_NOMATCH:
@@ -329,6 +351,9 @@ Regex::Regex(std::string_view pattern, RegexFlag flags) {
     if (rc->code == nullptr)
         throw ValueError("bad regular expression " + text::repr(pattern) + ": " + pcre2_message(err) +
                          " (translated pattern offset " + std::to_string(err_offset) + ")");
+    // Machine code for the searches (anchored matches run interpreted); a
+    // pattern or platform the JIT refuses simply runs interpreted.
+    rc->jit = pcre2_jit_compile(rc->code, PCRE2_JIT_COMPLETE) == 0;
 
     uint32_t count = 0;
     pcre2_pattern_info(rc->code, PCRE2_INFO_CAPTURECOUNT, &count);

@@ -283,6 +283,8 @@ bool isspace(char32_t cp) {
     }
 }
 
+bool is_ascii(std::string_view s) { return is_ascii_only(s); }
+
 bool isspace(std::string_view s) { return all_of_text(s, [](char32_t c) { return isspace(c); }); }
 
 std::string strip(std::string_view s) {

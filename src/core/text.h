@@ -65,6 +65,8 @@ std::string cut(std::string_view s, std::size_t n, std::string_view ellipsis = "
 // U+00A0, U+1680, U+2000-U+200A, U+2028, U+2029, U+202F, U+205F, U+3000.
 // U+200B and U+FEFF are not white space.
 bool isspace(char32_t cp);
+// True when every byte is ASCII (true for "").
+bool is_ascii(std::string_view s);
 // True when s is non-empty and all white space.
 bool isspace(std::string_view s);
 

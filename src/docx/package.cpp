@@ -72,6 +72,7 @@ Package::Package(Package&& other) noexcept
       package_rels_(std::move(other.package_rels_)),
       main_(other.main_) {
     other.main_ = nullptr;
+    other.related_memo_.clear();
     for (auto& p : parts_) p->package_ = this;
 }
 
@@ -84,6 +85,8 @@ Package& Package::operator=(Package&& other) noexcept {
         package_rels_ = std::move(other.package_rels_);
         main_ = other.main_;
         other.main_ = nullptr;
+        related_memo_.clear();
+        other.related_memo_.clear();
         for (auto& p : parts_) p->package_ = this;
     }
     return *this;
@@ -181,6 +184,22 @@ Part* Package::resolve(const Part* source, const Relationship& rel) const {
 }
 
 RelatedPart Package::find_related(const Part& source, std::string_view type) const {
+    const std::uint64_t stamp = source.rels_.stamp();
+    for (RelatedMemo& memo : related_memo_) {
+        if (memo.source != &source || memo.type != type) continue;
+        if (memo.rels_stamp != stamp || memo.part_count != parts_.size()) {
+            memo.rels_stamp = stamp;
+            memo.part_count = parts_.size();
+            memo.result = find_related_uncached(source, type);
+        }
+        return memo.result;
+    }
+    RelatedPart out = find_related_uncached(source, type);
+    related_memo_.push_back({&source, std::string(type), stamp, parts_.size(), out});
+    return out;
+}
+
+RelatedPart Package::find_related_uncached(const Part& source, std::string_view type) const {
     RelatedPart out;
     for (const Relationship* rel : source.rels_.by_type(type)) {
         Part* p = resolve(&source, *rel);

@@ -107,7 +107,8 @@ public:
 
     // The target part of `source`'s internal relationship of `type`, telling
     // none and several apart. Relationships whose target is missing count
-    // as none.
+    // as none. Answers are kept until `source`'s relationships change or a
+    // part is added, so the lookup every style read makes stays cheap.
     RelatedPart find_related(const Part& source, std::string_view type) const;
     // Same, but throws ReadError(MissingPart) unless exactly one is found.
     Part& related_part(const Part& source, std::string_view type) const;
@@ -137,6 +138,15 @@ private:
     Package();
     void index_part(Part* part);
     Part* resolve(const Part* source, const Relationship& rel) const;
+    RelatedPart find_related_uncached(const Part& source, std::string_view type) const;
+
+    struct RelatedMemo {
+        const Part* source = nullptr;
+        std::string type;
+        std::uint64_t rels_stamp = 0;
+        std::size_t part_count = 0;
+        RelatedPart result;
+    };
 
     std::vector<std::unique_ptr<Part>> parts_;
     std::unordered_map<std::string, Part*> by_name_;  // lower-cased name
@@ -144,6 +154,7 @@ private:
     ContentTypes content_types_;
     Relationships package_rels_;
     Part* main_ = nullptr;
+    mutable std::vector<RelatedMemo> related_memo_;  // a few types per source part
 };
 
 // The whole file as bytes. Throws mq::OSError ("[Errno N] ...: 'path'").

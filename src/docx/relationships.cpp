@@ -1,6 +1,8 @@
 // ".rels" parts and part-name arithmetic.
 #include "docx/relationships.h"
 
+#include <atomic>
+
 #include "docx/errors.h"
 #include "docx/qname.h"
 #include "docx/xml.h"
@@ -47,6 +49,11 @@ Relationships Relationships::parse(std::string_view xml, const std::string& rels
     return out;
 }
 
+std::uint64_t Relationships::next_stamp() {
+    static std::atomic<std::uint64_t> counter{0};
+    return ++counter;
+}
+
 const Relationship* Relationships::by_id(std::string_view id) const {
     for (const auto& rel : rels_)
         if (rel.id == id) return &rel;
@@ -68,6 +75,7 @@ std::string Relationships::add(std::string_view type, std::string_view target, b
     }
     rels_.push_back({id, std::string(type), std::string(target), external});
     dirty_ = true;
+    stamp_ = next_stamp();
     return id;
 }
 

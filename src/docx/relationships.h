@@ -6,6 +6,7 @@
 // (TargetMode="External") are never resolved.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,9 +38,17 @@ public:
     bool dirty() const { return dirty_; }
     std::string serialize() const;
 
+    // Unique to this content for the process's lifetime: every parse and
+    // every add gives a new one, a copy keeps it. Lets lookups built on the
+    // relationships be kept until they change.
+    std::uint64_t stamp() const { return stamp_; }
+
 private:
+    static std::uint64_t next_stamp();
+
     std::vector<Relationship> rels_;
     bool dirty_ = false;
+    std::uint64_t stamp_ = next_stamp();
 };
 
 // "/word/document.xml" -> "/word/_rels/document.xml.rels"; "/" -> "/_rels/.rels".

@@ -1,6 +1,7 @@
 // Element navigation, attributes and text.
 #include <cstring>
 
+#include "docx/qname.h"
 #include "docx/xml.h"
 #include "docx/xml_detail.h"
 
@@ -20,12 +21,38 @@ bool equals(const xmlChar* s, std::string_view v) {
     return std::strncmp(p, v.data(), v.size()) == 0 && p[v.size()] == '\0';
 }
 
+// The namespace constants of qname.h: each has one address for the whole
+// program, and no two have the same text. Returns the constant `uri` is, or
+// nullptr.
+const std::string_view* known_uri(std::string_view uri) {
+    static constexpr const std::string_view* KNOWN[] = {&ns::w,  &ns::r,   &ns::m,  &ns::xml, &ns::content_types,
+                                                        &ns::package_rels, &ns::mc, &ns::w14, &ns::wp, &ns::a};
+    for (const std::string_view* k : KNOWN)
+        if (k->data() == uri.data() && k->size() == uri.size()) return k;
+    return nullptr;
+}
+
+// `ns`'s URI equals `uri`. A declaration found equal to a known constant
+// keeps that constant in its `_private` (which libxml2 leaves to the
+// application and zeroes), so the tests that follow compare a pointer
+// instead of some sixty bytes.
+bool ns_equals(xmlNsPtr ns, std::string_view uri) {
+    if (const auto* mine = static_cast<const std::string_view*>(ns->_private)) {
+        if (mine->data() == uri.data() && mine->size() == uri.size()) return true;
+        if (known_uri(uri)) return false;
+    }
+    const bool same = equals(ns->href, uri);
+    if (same && !ns->_private)
+        if (const std::string_view* k = known_uri(uri)) ns->_private = const_cast<std::string_view*>(k);
+    return same;
+}
+
 }  // namespace
 
 bool name_is(xmlNodePtr node, std::string_view ns, std::string_view local) {
     if (!node || node->type != XML_ELEMENT_NODE) return false;
     if (!equals(node->name, local)) return false;
-    return node->ns ? equals(node->ns->href, ns) : ns.empty();
+    return node->ns ? ns_equals(node->ns, ns) : ns.empty();
 }
 
 }  // namespace detail
@@ -38,7 +65,7 @@ xmlAttrPtr find_attr(xmlNodePtr node, QName name) {
     if (!is_elem(node)) return nullptr;
     for (xmlAttrPtr a = node->properties; a; a = a->next) {
         if (!detail::equals(a->name, name.local)) continue;
-        if (a->ns ? detail::equals(a->ns->href, name.ns) : name.ns.empty()) return a;
+        if (a->ns ? detail::ns_equals(a->ns, name.ns) : name.ns.empty()) return a;
     }
     return nullptr;
 }

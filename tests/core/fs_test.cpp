@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -179,6 +180,47 @@ TEST_F(FilesTest, FailedAtomicWriteLeavesTheOldFileIntact) {
         EXPECT_FALSE(atomic_write_text(locked + "/f.json", "new"));
         EXPECT_EQ(read_file_bytes(locked + "/f.json"), "old");
     }
+}
+
+TEST_F(FilesTest, AtomicWriteIsPrivateAndNeverFollowsALink) {
+    std::string dir = path("home/.state");
+    std::string target = dir + "/settings.json";
+    ASSERT_TRUE(atomic_write_text(target, "one"));
+    struct stat st {};
+    ASSERT_EQ(::stat(dir.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    ASSERT_EQ(::stat(path("home").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    ASSERT_EQ(::stat(target.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0077, 0u);
+
+    // A link planted where the temporary file goes is replaced, not written
+    // through.
+    write_file_bytes(path("victim"), "keep");
+    stdfs::create_symlink(path("victim"), target + ".tmp");
+    ASSERT_TRUE(atomic_write_text(target, "two"));
+    EXPECT_EQ(read_file_bytes(path("victim")), "keep");
+    EXPECT_EQ(read_file_bytes(target), "two");
+    EXPECT_FALSE(stdfs::is_symlink(target + ".tmp"));
+}
+
+TEST_F(FilesTest, CopyPreservingKeepsModeAndTimes) {
+    std::string src = path("old.json");
+    write_file_bytes(src, "{\"lang\": \"zh\"}");
+    ::chmod(src.c_str(), 0640);
+    const struct timespec times[2] = {{1000000000, 0}, {1234567890, 500}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, src.c_str(), times, 0), 0);
+    make_private_dirs(path("new"));
+    std::string dst = path("new/settings.json");
+    copy_file_preserving(src, dst);
+    struct stat st {};
+    ASSERT_EQ(::stat(dst.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+    EXPECT_EQ(st.st_mtim.tv_sec, 1234567890);
+    EXPECT_EQ(st.st_atim.tv_sec, 1000000000);
+    EXPECT_EQ(read_file_bytes(dst), read_file_bytes(src));
+    EXPECT_TRUE(isfile(src));
+    EXPECT_THROW(copy_file_preserving(path("missing"), dst), FileNotFoundError);
 }
 
 TEST_F(FilesTest, FileKindsFollowLinks) {

@@ -162,6 +162,15 @@ TEST(Regex, MatchLimitCountsAsNoMatchAndDoesNotHang) {
     EXPECT_EQ(m->str("rest"), "Journal, 1(2), 3-4");
 }
 
+// A search whose backtracking outgrows the compiled code's small stack is
+// still answered (by the interpreter), not reported as a failure.
+TEST(Regex, DeepSearchBeyondTheCompiledStackStillMatches) {
+    const std::string subject = std::string(20000, 'a') + "x";
+    auto m = Regex("(a|b)*x").search(subject);
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->end(), subject.size());
+}
+
 const LazyRegex kLazy{R"(^(?P<n>\d+)\.)"};
 
 TEST(Regex, LazyPatternCompilesOnceAcrossThreads) {

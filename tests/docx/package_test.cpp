@@ -203,6 +203,32 @@ TEST(PackageRelationships, ResolveRelativeNeverAboveRootNorExternal) {
     EXPECT_EQ(pkg.part("/WORD/A.XML")->name(), "/word/a.xml");
 }
 
+// Lookups are kept between calls: a relationship or a part added later
+// must still be seen.
+TEST(PackageLookup, RelatedPartFollowsAddedRelationshipsAndParts) {
+    DocxBuilder b;
+    b.body(BODY);
+    b.part("/word/gone.xml", "application/xml", "<g/>", "urn:type:late");
+    b.without("word/gone.xml");
+    Package pkg = Package::open_bytes(b.bytes());
+    Part& main = pkg.main_part();
+    EXPECT_EQ(pkg.find_related(main, "urn:type:new").status, Lookup::None);
+    EXPECT_EQ(pkg.find_related(main, "urn:type:late").status, Lookup::None);
+
+    Part& added = pkg.add_part("/word/new.xml", "application/xml", "<n/>");
+    pkg.add_relationship(main, added, "urn:type:new");
+    EXPECT_EQ(pkg.find_related(main, "urn:type:new").part, &added);
+    // The part a dangling relationship names, added afterwards.
+    Part& late = pkg.add_part("/word/gone.xml", "application/xml", "<g/>");
+    EXPECT_EQ(pkg.find_related(main, "urn:type:late").part, &late);
+    pkg.add_relationship(main, late, "urn:type:new");
+    EXPECT_EQ(pkg.find_related(main, "urn:type:new").status, Lookup::Several);
+
+    // A moved package answers for its own parts.
+    Package moved = std::move(pkg);
+    EXPECT_EQ(moved.find_related(moved.main_part(), "urn:type:late").part, &late);
+}
+
 TEST(PackageEdit, AddedPartRelationshipAndOverrideSurviveSaving) {
     Package pkg = Package::open_bytes(DocxBuilder().body(BODY).bytes());
     Part& comments = pkg.add_part("/word/comments.xml", ctype::comments, "<w:comments/>");

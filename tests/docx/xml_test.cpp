@@ -18,6 +18,31 @@ XmlDocument doc_of(const std::string& inner) {
 
 std::string body_xml(const XmlDocument& d) { return serialize_element(d.root().child(w("body"))); }
 
+// One declaration serves many tests: once matched to one namespace it must
+// still refuse the others, and a look-alike URI or a view of equal text
+// kept elsewhere must be judged by its text.
+TEST(XmlNames, RepeatedTestsOnOneDeclarationStayExact) {
+    auto d = XmlDocument::parse(
+        "<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\" "
+        "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\" "
+        "xmlns:z=\"http://schemas.openxmlformats.org/wordprocessingml/2006/mainx\">"
+        "<w:p r:id=\"a\" w:id=\"b\"/><z:p/></w:document>");
+    const Element p = d.root().first_child();
+    const Element look_alike = p.next_sibling();
+    const std::string copy(ns::w);
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_TRUE(p.is(w("p")));
+        EXPECT_FALSE(p.is(r("p")));
+        EXPECT_FALSE(p.is(m("p")));
+        EXPECT_TRUE(p.is(QName{copy, "p"}));
+        EXPECT_FALSE(p.is(QName{ns::w.substr(0, 20), "p"}));
+        EXPECT_FALSE(look_alike.is(w("p")));
+        EXPECT_TRUE(look_alike.is(QName{copy + "x", "p"}));
+        EXPECT_EQ(p.attr(r("id")), "a");
+        EXPECT_EQ(p.attr(w("id")), "b");
+    }
+}
+
 TEST(XmlNames, MatchByNamespaceUriNotPrefix) {
     auto d = XmlDocument::parse(
         "<x:document xmlns:x=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><x:body/>"

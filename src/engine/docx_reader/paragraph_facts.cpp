@@ -2,6 +2,7 @@
 
 #include "core/text.h"
 #include "engine/formatting/heading_levels.h"
+#include "engine/locators/toc.h"
 
 namespace mq::engine::steps {
 
@@ -20,6 +21,18 @@ std::optional<int> ParagraphFacts::heading_level(const docx::Paragraph& para, st
 bool ParagraphFacts::is_heading(const docx::Paragraph& para, std::size_t i) const {
     auto& slot = heading_.at(i);
     if (!slot) slot = formatting::is_heading(para);
+    return *slot;
+}
+
+std::optional<int> ParagraphFacts::toc_entry_level(const docx::Paragraph& para, std::size_t i) const {
+    auto& slot = toc_level_.at(i);
+    if (!slot) slot = locators::toc_entry_level(para);
+    return *slot;
+}
+
+bool ParagraphFacts::is_toc_heading(const docx::Paragraph& para, std::size_t i) const {
+    auto& slot = toc_heading_.at(i);
+    if (!slot) slot = locators::is_toc_heading(para);
     return *slot;
 }
 

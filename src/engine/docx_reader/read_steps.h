@@ -56,6 +56,8 @@ struct ReferenceList {
     const std::string& trimmed(std::size_t i) const { return facts.trimmed(paras.at(i), i); }
     std::optional<int> heading_level(std::size_t i) const { return facts.heading_level(paras.at(i), i); }
     bool is_heading(std::size_t i) const { return facts.is_heading(paras.at(i), i); }
+    std::optional<int> toc_entry_level(std::size_t i) const { return facts.toc_entry_level(paras.at(i), i); }
+    bool is_toc_heading(std::size_t i) const { return facts.is_toc_heading(paras.at(i), i); }
 };
 
 // The tallies of the body sampling, kept until the final font decisions.

@@ -43,9 +43,8 @@ void skip_title_page_block(docx::Document& doc, ReferenceList& refs) {
 // Tests 1 to 5 of the body selection: outside `skip`, with text, not a
 // heading, not a table-of-contents entry or heading.
 bool passes_relaxed(const ReferenceList& refs, std::size_t i) {
-    const docx::Paragraph& p = refs.at(i);
     return !refs.skip.count(static_cast<int>(i)) && !refs.trimmed(i).empty() && !refs.is_heading(i) &&
-           !locators::toc_entry_level(p) && !locators::is_toc_heading(p);
+           !refs.toc_entry_level(i) && !refs.is_toc_heading(i);
 }
 
 std::vector<int> select_body(const ReferenceList& refs, StyleCache& styles) {

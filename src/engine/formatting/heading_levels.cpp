@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <exception>
+#include <unordered_map>
+#include <vector>
 
 #include "core/numbers.h"
 #include "core/regex.h"
@@ -54,9 +56,41 @@ std::optional<int> first_digit_run(std::string_view s) {
     return value;
 }
 
-bool begins_with_key(std::string_view norm, std::string_view key) {
-    const std::string k = normalize_style_name(key);
-    return !k.empty() && text::startswith(norm, k);
+// The keyword lists in the normalised form of the names they are tested
+// against, made once.
+template <std::size_t N>
+std::vector<std::string> normalized_keys(const std::string_view (&keys)[N]) {
+    std::vector<std::string> out;
+    for (std::string_view k : keys)
+        if (std::string n = normalize_style_name(k); !n.empty()) out.push_back(std::move(n));
+    return out;
+}
+
+const std::vector<std::string>& title_style_keys() {
+    static const std::vector<std::string> keys = normalized_keys(TITLE_STYLE_KEYWORDS);
+    return keys;
+}
+
+const std::vector<std::string>& doc_title_style_keys() {
+    static const std::vector<std::string> keys = normalized_keys(DOC_TITLE_STYLE_KEYS);
+    return keys;
+}
+
+bool begins_with_any(std::string_view norm, const std::vector<std::string>& keys) {
+    for (const std::string& k : keys)
+        if (text::startswith(norm, k)) return true;
+    return false;
+}
+
+std::optional<int> level_of_name(std::string_view name) {
+    const std::string norm = normalize_style_name(name);
+    for (std::string_view word : HEADING_KEYWORDS) {
+        if (!text::startswith(norm, word)) continue;
+        auto n = first_digit_run(std::string_view(norm).substr(word.size()));
+        if (n && *n >= 1 && *n <= 9) return n;
+    }
+    if (begins_with_any(norm, title_style_keys())) return 1;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -73,23 +107,19 @@ std::string normalize_style_name(std::string_view name) {
 
 std::optional<int> heading_level_from_name(std::optional<std::string_view> name) {
     if (!name || name->empty()) return std::nullopt;
-    const std::string norm = normalize_style_name(*name);
-    for (std::string_view word : HEADING_KEYWORDS) {
-        if (!text::startswith(norm, word)) continue;
-        auto n = first_digit_run(std::string_view(norm).substr(word.size()));
-        if (n && *n >= 1 && *n <= 9) return n;
-    }
-    for (std::string_view word : TITLE_STYLE_KEYWORDS)
-        if (begins_with_key(norm, word)) return 1;
-    return std::nullopt;
+    // A document has a few dozen style names and asks about them for every
+    // paragraph: each name's answer is worked out once per thread.
+    thread_local std::unordered_map<std::string, std::optional<int>> known;
+    if (auto it = known.find(std::string(*name)); it != known.end()) return it->second;
+    if (known.size() > 4096) known.clear();
+    const std::optional<int> level = level_of_name(*name);
+    known.emplace(std::string(*name), level);
+    return level;
 }
 
 bool is_doc_title_style_name(std::optional<std::string_view> name) {
     if (!name || name->empty()) return false;
-    const std::string norm = normalize_style_name(*name);
-    for (std::string_view key : DOC_TITLE_STYLE_KEYS)
-        if (begins_with_key(norm, key)) return true;
-    return false;
+    return begins_with_any(normalize_style_name(*name), doc_title_style_keys());
 }
 
 std::optional<int> style_outline_level(const docx::Paragraph& para) {

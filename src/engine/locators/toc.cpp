@@ -25,13 +25,23 @@ constexpr std::array<std::string_view, 1> TOC_HEADING_STYLE_IDS = {"tocheading"}
 // The number of paragraphs above the first entry that may hold the title.
 constexpr int TITLE_SEARCH_DEPTH = 4;
 
-std::optional<int> entry_level_from_xml(const Element& p) {
-    for (const Element& h : p.descendants(w("hyperlink")))
-        if (text::startswith(h.attr(w("anchor")).value_or(""), "_Toc")) return 1;
-    for (const Element& it : p.descendants(w("instrText"))) {
-        std::string instr = text::upper(it.text().value_or(""));
-        if (text::contains(instr, "_TOC") || text::startswith(text::strip(instr), "TOC")) return 1;
+// A hyperlink to a "_Toc" bookmark, or a field instruction of a table of
+// contents, anywhere below `e`. One walk without lists: it runs for every
+// paragraph several times per read.
+bool has_toc_marker(const Element& e) {
+    for (Element c = e.first_child(); c; c = c.next_sibling()) {
+        if (c.is(w("hyperlink")) && text::startswith(c.attr(w("anchor")).value_or(""), "_Toc")) return true;
+        if (c.is(w("instrText"))) {
+            const std::string instr = text::upper(c.text().value_or(""));
+            if (text::contains(instr, "_TOC") || text::startswith(text::strip(instr), "TOC")) return true;
+        }
+        if (has_toc_marker(c)) return true;
     }
+    return false;
+}
+
+std::optional<int> entry_level_from_xml(const Element& p) {
+    if (has_toc_marker(p)) return 1;
     return std::nullopt;
 }
 

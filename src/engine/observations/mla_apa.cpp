@@ -26,7 +26,21 @@ bool is_blank(std::string_view t) { return text::strip(t).empty(); }
 
 // Trimmed, lower-cased, every run of white space one space.
 std::string normalised(std::string_view t) {
-    return text::join(text::split(text::lower(text::strip(t))), " ");
+    if (!text::is_ascii(t)) return text::join(text::split(text::lower(text::strip(t))), " ");
+    // ASCII, the common case, in one pass: a code point is a byte.
+    std::string out;
+    out.reserve(t.size());
+    bool gap = false;
+    for (char c : t) {
+        if (text::isspace(static_cast<unsigned char>(c))) {
+            gap = !out.empty();
+            continue;
+        }
+        if (gap) out += ' ';
+        gap = false;
+        out += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    }
+    return out;
 }
 
 bool repeats_title(const std::vector<std::string>& texts) {
