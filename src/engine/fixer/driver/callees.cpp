@@ -4,6 +4,12 @@
 #include <system_error>
 
 #include "engine/fixer/driver/callees.h"
+#include "engine/fixer/writers/body_paragraph.h"
+#include "engine/fixer/writers/body_selection.h"
+#include "engine/fixer/writers/cell_toc_spacing.h"
+#include "engine/fixer/writers/exemptions.h"
+#include "engine/fixer/writers/para_spacing.h"
+#include "engine/fixer/writers/run_font.h"
 
 namespace mq::engine::fixer {
 
@@ -32,10 +38,35 @@ FixCallees make_default_callees() {
     c.same_file = paths_name_one_file;
     c.abstract_section = [](const Doc& doc) { return structure::find_abstract_section(doc.paragraphs()); };
     // writer not yet built: strip_our_comments, add_comment, build_summary_text
-    // writer not yet built: select_paragraphs, is_block_quote, toc_heading_paragraph
+
+    c.select_paragraphs = [](Doc& doc, const IndexSet& ref_set, bool include_reference,
+                             const ElementSet* heading_ps) {
+        return select_paragraphs(doc, ref_set, include_reference, heading_ps);
+    };
+    c.is_block_quote = [](const docx::Paragraph& p) { return is_block_quote(p); };
+    c.toc_heading_paragraph = [](const Doc& doc) { return toc_heading_paragraph(doc); };
     // writer not yet built: assign_heading_levels, abstract_body_indices
-    // writer not yet built: the page block, captions, page furniture and new pages
-    // writer not yet built: the abstract block, tables, equations, contents heading
+
+    // writer not yet built: apply_margins, apply_header_distance
+    c.apply_font_and_size = [](const mq::Map& page, const Paras& paras) { return apply_font_and_size(page, paras); };
+    c.apply_line_spacing = [](const mq::Map& page, const Paras& paras) { return apply_line_spacing(page, paras); };
+    c.apply_alignment = [](const mq::Map& page, const Paras& paras) { return apply_alignment(page, paras); };
+    c.apply_first_line_indent = [](const mq::Map& page, const Paras& paras) {
+        return apply_first_line_indent(page, paras);
+    };
+    c.apply_space_after = [](const mq::Map& page, const Paras& paras) { return apply_space_after(page, paras); };
+    c.apply_space_before = [](const mq::Map& page, const Paras& paras) { return apply_space_before(page, paras); };
+    c.apply_block_quote_indent = [](const Paras& paras) { return apply_block_quote_indent(paras); };
+
+    // writer not yet built: MLA title, caption typography, columns, paper size,
+    // running head, page number, title page and body text on new pages
+    // writer not yet built: the abstract block, captions, tables, equations
+    c.apply_table_spacing_pt = [](Doc& doc, OptNum before, OptNum after) {
+        return apply_table_spacing_pt(doc, before, after);
+    };
+    c.apply_toc_heading_spacing_pt = [](Doc& doc, OptNum before, OptNum after) {
+        return apply_toc_heading_spacing_pt(doc, before, after);
+    };
     // writer not yet built: references, headings, title page, table gap
     return c;
 }

@@ -22,17 +22,16 @@
 #include "docx/paragraph.h"
 #include "engine/profile/profile.h"
 #include "engine/questionnaire/target_profile.h"
+#include "engine/fixer/writers/body_selection.h"
 #include "engine/specs/records.h"
 #include "engine/structure/abstract_section.h"
 
 namespace mq::engine::fixer {
 
+// Lists of paragraph handles, in document order. Sets hold paragraph
+// elements (ElementSet, compared by node: they hold across walks of the
+// paragraph list, handles do not) or body paragraph indices (IndexSet).
 using Paras = std::vector<docx::Paragraph>;
-// Paragraph elements (w:p), compared by node: they hold across walks of
-// the paragraph list, paragraph handles do not.
-using ElementSet = std::unordered_set<docx::Element>;
-// Indices into the body paragraph list.
-using IndexSet = std::set<int>;
 
 // One heading of the level map: its level (1 or more) and whether it is a
 // hand-made heading without a heading style.
@@ -82,7 +81,7 @@ struct FixCallees {
         build_summary_text;
 
     // ---- paragraph scope
-    std::function<Paras(const Doc&, const IndexSet& ref_set, bool include_reference, const ElementSet* heading_ps)>
+    std::function<Paras(Doc&, const IndexSet& ref_set, bool include_reference, const ElementSet* heading_ps)>
         select_paragraphs;
     std::function<bool(const docx::Paragraph&)> is_block_quote;
     std::function<std::optional<docx::Paragraph>(const Doc&)> toc_heading_paragraph;
