@@ -10,6 +10,7 @@
 #include "engine/fixer/writers/exemptions.h"
 #include "engine/fixer/writers/para_spacing.h"
 #include "engine/fixer/writers/run_font.h"
+#include "engine/fixer/writers/running_head.h"
 
 namespace mq::engine::fixer {
 
@@ -58,8 +59,16 @@ FixCallees make_default_callees() {
     c.apply_space_before = [](const mq::Map& page, const Paras& paras) { return apply_space_before(page, paras); };
     c.apply_block_quote_indent = [](const Paras& paras) { return apply_block_quote_indent(paras); };
 
-    // writer not yet built: MLA title, caption typography, columns, paper size,
-    // running head, page number, title page and body text on new pages
+    // writer not yet built: MLA title, caption typography, columns, paper size
+    c.apply_running_head = [](Doc& doc, const Target& target, const Spec& spec) {
+        mq::Map r;
+        if (std::optional<RunningHeadResult> head = apply_running_head(doc, target, spec)) {
+            r["running_head"] = head->running_head;
+            r["kind"] = head->kind;
+        }
+        return r;
+    };
+    // writer not yet built: page number, title page and body text on new pages
     // writer not yet built: the abstract block, captions, tables, equations
     c.apply_table_spacing_pt = [](Doc& doc, OptNum before, OptNum after) {
         return apply_table_spacing_pt(doc, before, after);

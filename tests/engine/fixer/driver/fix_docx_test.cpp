@@ -12,6 +12,7 @@
 #include "core/soft_errors.h"
 #include "docx/zip.h"
 #include "driver_fixtures.h"
+#include "engine/checker/run_check.h"
 #include "engine/docx_reader/read_docx.h"
 #include "engine/specs/lookup.h"
 
@@ -416,6 +417,49 @@ TEST(FixDriver, AGivenSpecIsUsedAsItIs) {
     calls.clear();
     fix_docx_with(callees, in, dirname(in) + "/o.docx", target, &findings, &spec);
     EXPECT_TRUE(calls.empty());
+}
+
+}  // namespace
+}  // namespace mq::engine::fixer
+
+namespace mq::engine::fixer {
+namespace {
+
+using namespace testing;
+
+// Body paragraphs set in 11 pt Arial, single spaced, justified, no indent.
+std::string off_target_body() {
+    const std::string rpr = "<w:rPr><w:rFonts w:ascii=\"Arial\" w:hAnsi=\"Arial\"/><w:sz w:val=\"22\"/></w:rPr>";
+    std::string body;
+    for (const char* text : {"The first body paragraph of this paper says a few things.",
+                             "The second body paragraph of this paper says some more.",
+                             "The third body paragraph closes the paper."})
+        body += "<w:p><w:pPr><w:spacing w:line=\"240\" w:lineRule=\"auto\"/><w:jc w:val=\"both\"/></w:pPr><w:r>" + rpr +
+                "<w:t>" + text + "</w:t></w:r></w:p>";
+    return body;
+}
+
+TEST(FixDriverEndToEnd, FixedCopyPassesTheCheckAndASecondFixChangesNothing) {
+    TargetProfile target;
+    target.page = mq::Map{{"font_family", "Times New Roman"}, {"font_size_pt", 12}, {"line_spacing", 2.0},
+                          {"body_alignment", "left"}, {"first_line_indent_in", 0.5}};
+    const std::string in = write_paper(off_target_body());
+    const std::string first = dirname(in) + "/first.docx";
+    const std::string second = dirname(in) + "/second.docx";
+
+    const mq::Map summary = fix_docx(in, first, target);
+    const mq::Map& applied = *summary.find("applied")->as_map();
+    for (const char* key : {"font_family", "font_size_pt", "line_spacing", "body_alignment", "first_line_indent_in"})
+        EXPECT_TRUE(applied.contains(key)) << key;
+
+    for (const Finding& f : run_check(first, target).findings)
+        for (const char* dim : {"font", "font_size", "line_spacing", "alignment", "first_line_indent"})
+            if (f.fix && f.fix->dimension == dim) {
+                EXPECT_EQ(f.severity, Severity::pass) << f.message;
+            }
+
+    const mq::Map again = fix_docx(first, second, target);
+    EXPECT_TRUE(again.find("applied")->as_map()->empty());
 }
 
 }  // namespace
