@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/comments/comments.h"
 #include "engine/fixer/driver/callees.h"
 #include "engine/fixer/writers/body_paragraph.h"
 #include "engine/fixer/writers/body_selection.h"
@@ -38,7 +39,11 @@ FixCallees make_default_callees() {
     FixCallees c;
     c.same_file = paths_name_one_file;
     c.abstract_section = [](const Doc& doc) { return structure::find_abstract_section(doc.paragraphs()); };
-    // writer not yet built: strip_our_comments, add_comment, build_summary_text
+    c.strip_our_comments = [](Doc& doc) { comments::strip_our_comments(doc); };
+    c.add_comment = [](Doc& doc, const docx::Paragraph& para, const std::string& text) {
+        comments::add_comment(doc, para, text);
+    };
+    // writer not yet built: build_summary_text
 
     c.select_paragraphs = [](Doc& doc, const IndexSet& ref_set, bool include_reference,
                              const ElementSet* heading_ps) {
