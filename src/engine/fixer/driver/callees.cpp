@@ -7,11 +7,15 @@
 #include "engine/fixer/driver/callees.h"
 #include "engine/fixer/writers/body_paragraph.h"
 #include "engine/fixer/writers/body_selection.h"
+#include "engine/fixer/writers/captions.h"
 #include "engine/fixer/writers/cell_toc_spacing.h"
+#include "engine/fixer/writers/equation_format.h"
 #include "engine/fixer/writers/exemptions.h"
+#include "engine/fixer/writers/page_setup.h"
 #include "engine/fixer/writers/para_spacing.h"
 #include "engine/fixer/writers/run_font.h"
 #include "engine/fixer/writers/running_head.h"
+#include "engine/fixer/writers/three_line_tables.h"
 
 namespace mq::engine::fixer {
 
@@ -53,7 +57,8 @@ FixCallees make_default_callees() {
     c.toc_heading_paragraph = [](const Doc& doc) { return toc_heading_paragraph(doc); };
     // writer not yet built: assign_heading_levels, abstract_body_indices
 
-    // writer not yet built: apply_margins, apply_header_distance
+    c.apply_margins = [](Doc& doc, const mq::Map& page) { return apply_margins(doc, page); };
+    c.apply_header_distance = [](Doc& doc, const mq::Map& page) { return apply_header_distance(doc, page); };
     c.apply_font_and_size = [](const mq::Map& page, const Paras& paras) { return apply_font_and_size(page, paras); };
     c.apply_line_spacing = [](const mq::Map& page, const Paras& paras) { return apply_line_spacing(page, paras); };
     c.apply_alignment = [](const mq::Map& page, const Paras& paras) { return apply_alignment(page, paras); };
@@ -64,7 +69,9 @@ FixCallees make_default_callees() {
     c.apply_space_before = [](const mq::Map& page, const Paras& paras) { return apply_space_before(page, paras); };
     c.apply_block_quote_indent = [](const Paras& paras) { return apply_block_quote_indent(paras); };
 
-    // writer not yet built: MLA title, caption typography, columns, paper size
+    // writer not yet built: MLA title, caption typography
+    c.apply_columns = [](Doc& doc, const Target& target) { return apply_columns(doc, target); };
+    c.apply_paper_size = [](Doc& doc, const Target& target) { return apply_paper_size(doc, target); };
     c.apply_running_head = [](Doc& doc, const Target& target, const Spec& spec) {
         mq::Map r;
         if (std::optional<RunningHeadResult> head = apply_running_head(doc, target, spec)) {
@@ -74,7 +81,19 @@ FixCallees make_default_callees() {
         return r;
     };
     // writer not yet built: page number, title page and body text on new pages
-    // writer not yet built: the abstract block, captions, tables, equations
+    // writer not yet built: the abstract block
+    c.apply_caption_size = [](Doc& doc, double size_pt) { return apply_caption_size(doc, size_pt); };
+    c.apply_caption_spacing = [](Doc& doc, double spacing) { return apply_caption_spacing(doc, spacing); };
+    c.apply_caption_spacing_pt = [](Doc& doc, OptNum before, OptNum after) {
+        return apply_caption_spacing_pt(doc, before, after);
+    };
+    c.apply_three_line_tables = [](Doc& doc) { return apply_three_line_tables(doc); };
+    c.apply_equation_alignment = [](Doc& doc, const std::string& want) { return apply_equation_alignment(doc, want); };
+    c.apply_equation_spacing = [](Doc& doc, OptNum before, OptNum after) {
+        return apply_equation_spacing(doc, side_value(before), side_value(after)) != 0;
+    };
+    c.apply_equation_line_spacing = [](Doc& doc, double sp) { return apply_equation_line_spacing(doc, sp); };
+    // writer not yet built: apply_equation_size, apply_equation_number_right
     c.apply_table_spacing_pt = [](Doc& doc, OptNum before, OptNum after) {
         return apply_table_spacing_pt(doc, before, after);
     };
