@@ -1,8 +1,6 @@
 // The wiring of a fix: which built function stands behind each entry of the
 // callee table. An entry left empty is marked "writer not yet built".
-#include <filesystem>
-#include <system_error>
-
+#include "core/output_paths.h"
 #include "engine/comments/comments.h"
 #include "engine/fixer/driver/callees.h"
 #include "engine/fixer/writers/body_paragraph.h"
@@ -21,27 +19,9 @@ namespace mq::engine::fixer {
 
 namespace {
 
-// Until the output-path rules are wired: both paths made absolute with
-// links resolved as far as they exist, then compared, then asked of the
-// file system. Never throws.
-bool paths_name_one_file(const std::string& a, const std::string& b) noexcept {
-    if (a.empty() || b.empty()) return false;
-    try {
-        namespace fs = std::filesystem;
-        std::error_code ec1, ec2;
-        fs::path pa = fs::weakly_canonical(fs::absolute(a), ec1);
-        fs::path pb = fs::weakly_canonical(fs::absolute(b), ec2);
-        if (!ec1 && !ec2 && pa == pb) return true;
-        std::error_code ec;
-        return fs::equivalent(a, b, ec) && !ec;
-    } catch (...) {
-        return false;
-    }
-}
-
 FixCallees make_default_callees() {
     FixCallees c;
-    c.same_file = paths_name_one_file;
+    c.same_file = [](const std::string& a, const std::string& b) { return mq::same_file(a, b); };
     c.abstract_section = [](const Doc& doc) { return structure::find_abstract_section(doc.paragraphs()); };
     c.strip_our_comments = [](Doc& doc) { comments::strip_our_comments(doc); };
     c.add_comment = [](Doc& doc, const docx::Paragraph& para, const std::string& text) {
