@@ -10,6 +10,7 @@
 #include <unordered_map>
 
 #include "engine/fixer/driver/fix_state.h"
+#include "engine/fixer/driver/fix_summary.h"
 
 namespace mq::engine::fixer::detail {
 
@@ -106,7 +107,7 @@ void fix_page_block(FixState& s) {
         if (c.apply_block_quote_indent(quotes)) s.applied["block_quote_indent_in"] = 0.5;
     }
 
-    s.summary["page"] = page;
+    record_page(s.summary, s.target);
 }
 
 void fix_mla_title_and_captions(FixState& s) {
