@@ -1,0 +1,26 @@
+// Writing a paragraph's own left and first-line indent as lengths.
+//
+// Word lets the character-unit forms win over the lengths, so a length is
+// in place only when no character-unit form of the same indent is there:
+//
+//   <w:ind w:left="0" w:leftChars="200"/>            left indent not 0
+//   <w:ind w:firstLine="720" w:firstLineChars="200"/> first line not 720
+//
+// Each writer compares the value as it will be stored (whole twips) and, on
+// a difference, writes the length and removes the character-unit forms;
+// removing one counts as a change. w:start, w:end and w:right stay.
+#pragma once
+
+#include "docx/paragraph.h"
+#include "docx/units.h"
+
+namespace mq::engine::fixer {
+
+// Own w:left = `wanted`, w:leftChars removed. True when anything was written.
+bool write_left_indent(const docx::Paragraph& para, docx::Emu wanted);
+// Own first line = `wanted`: w:firstLine for 0 and above, w:hanging of the
+// absolute value below 0; the other one and w:firstLineChars and
+// w:hangingChars removed. True when anything was written.
+bool write_first_line_indent(const docx::Paragraph& para, docx::Emu wanted);
+
+}  // namespace mq::engine::fixer

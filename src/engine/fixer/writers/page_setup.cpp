@@ -1,0 +1,138 @@
+#include "engine/fixer/writers/page_setup.h"
+
+#include <cstdlib>
+#include <string>
+#include <utility>
+
+#include "core/numbers.h"
+#include "docx/schema_order.h"
+#include "engine/fixer/writers/readings.h"
+#include "engine/fixer/writers/stored_values.h"
+#include "engine/profile/paper_size.h"
+#include "engine/specs/catalogue.h"
+
+namespace mq::engine::fixer {
+
+namespace {
+
+using docx::w;
+
+// The margin writer's table: the style-guide margin table itself.
+constexpr const auto& MARGIN_KEYS = specs::MARGIN_DIMS;
+
+constexpr std::pair<const char*, const char*> PG_MAR_DEFAULTS[] = {
+    {"top", "1440"}, {"right", "1440"}, {"bottom", "1440"}, {"left", "1440"},
+    {"header", "720"}, {"footer", "720"}, {"gutter", "0"},
+};
+
+// Creates a missing w:pgMar with every attribute the schema requires.
+void ensure_pg_mar(docx::Section& section) {
+    if (section.pg_mar()) return;
+    docx::Element mar = section.element().get_or_add(w("pgMar"), docx::order::sect_pr());
+    for (const auto& [attr, value] : PG_MAR_DEFAULTS) mar.set_attr(w(attr), value);
+}
+
+struct MarginSide {
+    SectionLength reading;
+    void (docx::Section::*write)(docx::Emu);
+};
+
+MarginSide margin_side(std::string_view side) {
+    if (side == "top") return {SectionLength::Top, &docx::Section::set_top_margin};
+    if (side == "bottom") return {SectionLength::Bottom, &docx::Section::set_bottom_margin};
+    if (side == "left") return {SectionLength::Left, &docx::Section::set_left_margin};
+    return {SectionLength::Right, &docx::Section::set_right_margin};
+}
+
+}  // namespace
+
+bool apply_margins(docx::Document& doc, const Map& page) {
+    bool changed = false;
+    for (const specs::MarginDim& dim : MARGIN_KEYS) {
+        const std::optional<double> inches = required_page_float(page, dim.field);
+        if (!inches) continue;
+        const Emu stored = as_stored_length(wanted_in(*inches));
+        const MarginSide side = margin_side(dim.side);
+        for (docx::Section& section : doc.sections()) {
+            if (section_length(section, side.reading) == stored) continue;
+            ensure_pg_mar(section);
+            (section.*side.write)(stored);
+            changed = true;
+        }
+    }
+    return changed;
+}
+
+bool apply_header_distance(docx::Document& doc, const Map& page) {
+    const std::optional<double> inches = page_float(page, "header_distance_in");
+    if (!inches) return false;
+    const Emu stored = as_stored_length(wanted_in(*inches));
+    bool changed = false;
+    for (docx::Section& section : doc.sections()) {
+        try {
+            if (section_length(section, SectionLength::Header) == stored) continue;
+            ensure_pg_mar(section);
+            section.set_header_distance(stored);
+            changed = true;
+        } catch (...) {
+        }
+    }
+    return changed;
+}
+
+bool apply_paper_size(docx::Document& doc, const TargetProfile& target) {
+    if (!target.paper_size || target.paper_size->empty()) return false;
+    const PaperSize* paper = nullptr;
+    for (const PaperSize& p : PAPER_SIZES)
+        if (p.name == *target.paper_size) paper = &p;
+    if (!paper) return false;
+    const Emu short_side = wanted_in(paper->width_in);
+    const Emu long_side = wanted_in(paper->height_in);
+    bool changed = false;
+    for (docx::Section& section : doc.sections()) {
+        try {
+            const auto width = section_length(section, SectionLength::PageWidth);
+            const auto height = section_length(section, SectionLength::PageHeight);
+            const bool landscape = width && height && *width > *height;
+            const Emu want_w = landscape ? long_side : short_side;
+            const Emu want_h = landscape ? short_side : long_side;
+            if (width && height && std::llabs(*width - want_w) < PAPER_SIZE_TOL &&
+                std::llabs(*height - want_h) < PAPER_SIZE_TOL)
+                continue;
+            section.set_page_width(want_w);
+            section.set_page_height(want_h);
+            changed = true;
+        } catch (...) {
+        }
+    }
+    return changed;
+}
+
+bool apply_columns(docx::Document& doc, const TargetProfile& target) {
+    if (!target.columns) return false;
+    const std::int64_t count = std::max<std::int64_t>(*target.columns, 1);
+    bool changed = false;
+    for (docx::Section& section : doc.sections()) {
+        docx::Element sect_pr = section.element();
+        if (!sect_pr) continue;
+        docx::Element cols = sect_pr.child(w("cols"));
+        std::int64_t current = 1;
+        if (auto num = cols.attr(w("num")))
+            if (auto n = parse_int(*num)) current = *n;
+        const bool write_num = current != count;
+        const bool write_space = count >= 2 && !cols.has_attr(w("space"));
+        if (!write_num && !write_space) continue;
+        if (!cols) cols = sect_pr.get_or_add(w("cols"), docx::order::sect_pr());
+        if (write_num) {
+            if (count == 1)
+                cols.remove_attr(w("num"));
+            else
+                cols.set_attr(w("num"), std::to_string(count));
+        }
+        if (write_space) cols.set_attr(w("space"), COLUMN_SPACE_DEFAULT);
+        changed = true;
+    }
+    return changed;
+}
+
+}  // namespace mq::engine::fixer

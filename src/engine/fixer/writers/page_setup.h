@@ -1,0 +1,44 @@
+// Section geometry: margins and header distance, paper size and columns,
+// written into every section (each w:sectPr of a section break and the
+// body's last one), none preferred.
+//
+// Lengths are compared as they will be stored (whole twips), so a target
+// such as 0.984 in is stored as "1417" once and then found in place. A
+// stored value that cannot be read counts as differing and is replaced.
+// A w:pgMar that a writer creates carries all seven attributes the schema
+// requires, the ones not written with Word's defaults:
+//
+//   <w:pgMar w:top="1440" w:right="1440" w:bottom="1440" w:left="1440"
+//            w:header="720" w:footer="720" w:gutter="0"/>
+//
+// Paper size keeps each section's orientation (width > height is
+// landscape) and counts as in place within 1000 EMU per side. Columns are
+// edited on w:cols directly: w:num (absent is one column) and w:space,
+// "425" when missing for two or more columns.
+#pragma once
+
+#include "core/value.h"
+#include "docx/document.h"
+#include "engine/questionnaire/target_profile.h"
+
+namespace mq::engine::fixer {
+
+inline constexpr docx::Emu PAPER_SIZE_TOL = 1000;
+inline constexpr const char* COLUMN_SPACE_DEFAULT = "425";
+
+// The four margins of the page dictionary ("margin_top_in", ...). Throws
+// ValueError for a value that is not a number and for a negative left or
+// right margin.
+bool apply_margins(docx::Document& doc, const Map& page);
+// page["header_distance_in"]; false for a value that is not a number. A
+// section that cannot be read or written is passed over.
+bool apply_header_distance(docx::Document& doc, const Map& page);
+
+// target.paper_size, a name of PAPER_SIZES (exact case); other names write
+// nothing. A section that cannot be read or written is passed over.
+bool apply_paper_size(docx::Document& doc, const TargetProfile& target);
+// target.columns (below 1 counts as 1). w:cols is created only when
+// something is written into it.
+bool apply_columns(docx::Document& doc, const TargetProfile& target);
+
+}  // namespace mq::engine::fixer

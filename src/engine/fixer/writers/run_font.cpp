@@ -1,0 +1,121 @@
+#include "engine/fixer/writers/run_font.h"
+
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "core/text.h"
+#include "docx/schema_order.h"
+#include "engine/fixer/writers/exemptions.h"
+#include "engine/fixer/writers/readings.h"
+#include "engine/fixer/writers/stored_values.h"
+#include "engine/formatting/fonts.h"
+#include "engine/specs/lookup.h"
+
+namespace mq::engine::fixer {
+
+namespace {
+
+using docx::w;
+
+constexpr std::array<const char*, 4> FONT_SLOTS = {"ascii", "hAnsi", "cs", "eastAsia"};
+
+// Writes w:sz when the stored size differs; true when written.
+bool write_size(const docx::Run& run, Emu wanted) {
+    const Emu stored = as_stored_size(wanted);
+    if (own_run_size(run) == stored) return false;
+    run.font().set_size_text(std::to_string(half_points(wanted)));
+    return true;
+}
+
+template <class F>
+bool guarded(F&& step) {
+    try {
+        return step();
+    } catch (...) {
+        return false;
+    }
+}
+
+}  // namespace
+
+bool set_run_font(const docx::Run& run, std::optional<std::string_view> font, std::optional<double> size_pt) {
+    bool changed = false;
+    if (font && !font->empty()) {
+        const std::string name(*font);
+        changed = guarded([&] {
+            if (own_run_font(run) == name) return false;
+            run.font().set_name(name);
+            return true;
+        }) || changed;
+        // The slot step keeps what it set before a failure.
+        try {
+            docx::Element rpr = run.font().get_or_add_rpr();
+            docx::Element fonts = rpr.child(w("rFonts"));
+            if (!fonts) {
+                fonts = rpr.get_or_add(w("rFonts"), docx::order::rpr());
+                changed = true;
+            }
+            for (const char* slot : FONT_SLOTS) {
+                if (fonts.attr(w(slot)) == name) continue;
+                fonts.set_attr(w(slot), name);
+                changed = true;
+            }
+        } catch (...) {
+        }
+    }
+    if (size_pt) changed = guarded([&] { return write_size(run, wanted_pt(*size_pt)); }) || changed;
+    return changed;
+}
+
+bool apply_font_and_size(const Map& page, const std::vector<docx::Paragraph>& paras) {
+    std::optional<std::string> font;
+    if (const Value* v = page.find("font_family"); v && !v->is_none()) font = v->str();
+    const std::optional<double> size = required_page_float(page, "font_size_pt");
+    if (!font && !size) return false;
+    std::optional<std::string_view> font_view;
+    if (font) font_view = *font;
+    bool changed = false;
+    for (const docx::Paragraph& para : paras) {
+        for (const docx::Run& run : para.runs()) {
+            if (is_comment_run(run) || is_note_mark_run(run)) continue;
+            changed = set_run_font(run, font_view, size) || changed;
+        }
+    }
+    return changed;
+}
+
+SizeByFontResult apply_size_by_font_family(const std::vector<docx::Paragraph>& paras,
+                                           const specs::FontSizeTable& pairs) {
+    SizeByFontResult result;
+    if (pairs.empty()) return result;
+    for (const docx::Paragraph& para : paras) {
+        for (const docx::Run& run : para.runs()) {
+            if (is_comment_run(run)) continue;
+            if (text::strip(run.text()).empty()) continue;
+            const std::optional<std::string> name = formatting::run_font_name(run);
+            const std::optional<double> size = specs::size_for_font(name, pairs);
+            if (!size || *size == 0) continue;
+            try {
+                const std::optional<docx::Emu> current = run.font().size();
+                // Within 0.01 pt of the size as it will be stored.
+                const Emu wanted = wanted_pt(*size);
+                const double stored_pt = docx::to_points(as_stored_size(wanted));
+                if (current && std::abs(docx::to_points(*current) - stored_pt) <= 0.01 + 1e-9) continue;
+                run.font().set_size_text(std::to_string(half_points(wanted)));
+            } catch (...) {
+                continue;
+            }
+            ++result.count;
+            auto it = result.detail.begin();
+            while (it != result.detail.end() && it->first != *name) ++it;
+            if (it == result.detail.end())
+                result.detail.emplace_back(*name, *size);
+            else
+                it->second = *size;
+        }
+    }
+    return result;
+}
+
+}  // namespace mq::engine::fixer

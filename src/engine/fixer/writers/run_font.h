@@ -1,0 +1,53 @@
+// Run font and size as direct run formatting.
+//
+// A font goes into all four slots of w:rFonts (w:ascii, w:hAnsi, w:cs,
+// w:eastAsia): a run that carries only an East Asian font would otherwise
+// keep showing it. Theme attributes and w:hint stay. A size goes into w:sz
+// in half-points (w:szCs is never written) and is compared as it will be
+// stored, so 11.3 pt is stored as "22" once and then found in place:
+//
+//   <w:r><w:t>x</w:t></w:r>, "Times New Roman" 12 pt
+//   -> <w:r><w:rPr><w:rFonts w:ascii=".." w:hAnsi=".." w:cs=".." w:eastAsia=".."/>
+//            <w:sz w:val="24"/></w:rPr><w:t>x</w:t></w:r>
+//
+// Only the direct w:r children of a paragraph are visited (runs inside
+// hyperlinks, fields, content controls keep theirs); comment-mark and
+// note-mark runs are passed over. Nothing is written into a style.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "core/value.h"
+#include "docx/paragraph.h"
+#include "engine/specs/records.h"
+
+namespace mq::engine::fixer {
+
+// Writes `font` (nullopt or "" leaves the font) and `size_pt` (nullopt
+// leaves the size; 0 is a size). The name, slot and size steps are each
+// guarded: a failing step stops, the others still run. True when anything
+// was written.
+bool set_run_font(const docx::Run& run, std::optional<std::string_view> font, std::optional<double> size_pt);
+
+// page["font_family"] and page["font_size_pt"] on every run of `paras`;
+// false without touching anything when both are absent or none. Throws
+// ValueError for a size that is not a number.
+bool apply_font_and_size(const Map& page, const std::vector<docx::Paragraph>& paras);
+
+// The runs whose sizes were corrected, and the size written per font name
+// as the run carries it, in first-seen order.
+struct SizeByFontResult {
+    int count = 0;
+    std::vector<std::pair<std::string, double>> detail;
+    friend bool operator==(const SizeByFontResult&, const SizeByFontResult&) = default;
+};
+// Each non-blank run with a font of its own that `pairs` lists gets that
+// font's size (within 0.01 pt counts as in place); fonts stay as they are.
+SizeByFontResult apply_size_by_font_family(const std::vector<docx::Paragraph>& paras,
+                                           const specs::FontSizeTable& pairs);
+
+}  // namespace mq::engine::fixer

@@ -1,0 +1,128 @@
+#include "engine/fixer/writers/body_selection.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/structure/title_page.h"
+#include "fixture.h"
+
+namespace mq::engine::fixer {
+namespace {
+
+using namespace test;
+using Texts = std::vector<std::string>;
+
+std::string bookmark(const char* name) {
+    return std::string("<w:bookmarkStart w:id=\"1\" w:name=\"") + name + "\"/><w:bookmarkEnd w:id=\"1\"/>";
+}
+std::string hyperlink(const char* text) { return "<w:hyperlink w:anchor=\"x\">" + run(text) + "</w:hyperlink>"; }
+std::string complex_field(const char* instr) {
+    return "<w:r><w:fldChar w:fldCharType=\"begin\"/></w:r><w:r><w:instrText>" + std::string(instr) +
+           "</w:instrText></w:r><w:r><w:fldChar w:fldCharType=\"end\"/></w:r>";
+}
+
+const std::string STYLES = normal() + named_style("H1", "heading 1") + named_style("Author", "Author Name") +
+                           named_style("CoAuthor", "Co-Author");
+
+// One paragraph of each kind the selection tells apart; 11 and 12 are the
+// reference list, 14 a byline paragraph inside it.
+const std::string BODY = para(run("Heading"), pstyle("H1")) +                         // 0
+                         para(run("Jane Doe"), pstyle("Author")) +                    // 1
+                         para(run("Co author"), pstyle("CoAuthor")) +                 // 2
+                         para("", pstyle("Author")) +                                 // 3 blank byline style
+                         para(run("Plain")) +                                         // 4
+                         para(bookmark("Intro") + run("Bookmarked")) +                // 5
+                         para(bookmark("_GoBack") + run("GoBack")) +                  // 6
+                         para(bookmark("_Toc123") + run("Toc target")) +              // 7
+                         para("<w:fldSimple w:instr=\"PAGE\">" + run("1") + "</w:fldSimple>" + run("Simple")) +  // 8
+                         para(run("Noted") + "<w:r><w:footnoteReference w:id=\"1\"/></w:r>") +  // 9
+                         para(run("Paged") + complex_field("PAGE")) +                 // 10
+                         para(run("Ref link ") + hyperlink("doi")) +                  // 11
+                         para(run("Ref plain")) +                                     // 12
+                         para(run("Link ") + hyperlink("here")) +                     // 13
+                         para(run("Ref author"), pstyle("Author"));                   // 14
+
+TEST(SelectParagraphs, KeepsBodyTextAndLeavesOutHeadingsBylineAndFields) {
+    Doc d(BODY, STYLES);
+    const IndexSet refs{11, 12, 14};
+    EXPECT_EQ(Doc::texts(select_paragraphs(d.doc(), refs, true)),
+              (Texts{"Co author", "", "Plain", "GoBack", "Toc target", "Simple", "Noted", "Ref link doi",
+                     "Ref plain"}));
+    EXPECT_EQ(Doc::texts(select_paragraphs(d.doc(), refs, false)),
+              (Texts{"Co author", "", "Plain", "GoBack", "Toc target", "Simple", "Noted"}));
+}
+
+TEST(SelectParagraphs, FieldParagraphOutsideTheReferenceListIsDroppedEitherWay) {
+    Doc d(para(run("Ref link ") + hyperlink("doi")) + para(run("Paged") + complex_field("REF _Ref1")));
+    for (bool include : {true, false}) EXPECT_TRUE(select_paragraphs(d.doc(), {}, include).empty()) << include;
+    EXPECT_EQ(Doc::texts(select_paragraphs(d.doc(), {0, 1}, true)), (Texts{"Ref link doi", "Paged"}));
+}
+
+TEST(SelectParagraphs, HeadingSetReplacesTheHeadingTest) {
+    Doc d(para(run("Heading"), pstyle("H1")) + para(run("Body")), STYLES);
+    const ElementSet none;
+    EXPECT_EQ(Doc::texts(select_paragraphs(d.doc(), {}, true, &none)), (Texts{"Heading", "Body"}));
+    const ElementSet body_only{d.para(1).element()};
+    EXPECT_EQ(Doc::texts(select_paragraphs(d.doc(), {}, true, &body_only)), (Texts{"Heading"}));
+    EXPECT_EQ(Doc::texts(select_paragraphs(d.doc(), {}, true)), (Texts{"Body"}));
+}
+
+TEST(SelectParagraphs, EmptyDocumentGivesNothing) {
+    Doc d("");
+    EXPECT_TRUE(select_paragraphs(d.doc(), {}).empty());
+}
+
+TEST(ParaHasField, LooksAtDirectChildrenOnly) {
+    struct Case {
+        const char* label;
+        std::string content;
+        bool expected;
+    };
+    const Case cases[] = {
+        {"plain", run("x"), false},
+        {"hyperlink", hyperlink("x"), true},
+        {"named bookmark", bookmark("Intro"), true},
+        {"hidden _GoBack", bookmark("_GoBack"), false},
+        {"hidden _Toc and _Ref", bookmark("_Toc1") + bookmark("_Ref2"), false},
+        {"hidden and named", bookmark("_GoBack") + bookmark("Fig1"), true},
+        {"bookmark end only", "<w:bookmarkEnd w:id=\"1\"/>", false},
+        {"complex field in a run", complex_field("PAGE"), true},
+        {"instrText alone in a run", "<w:r><w:instrText>REF x</w:instrText></w:r>", true},
+        {"simple field", "<w:fldSimple w:instr=\"PAGE\">" + run("1") + "</w:fldSimple>", false},
+        {"footnote mark in a run", "<w:r><w:footnoteReference w:id=\"1\"/></w:r>", false},
+        {"footnote mark directly in the paragraph", "<w:footnoteReference w:id=\"1\"/>", true},
+        {"field nested in a tracked insertion", "<w:ins w:id=\"1\">" + complex_field("PAGE") + "</w:ins>", false},
+        {"bookmark nested in a smart tag", "<w:smartTag>" + bookmark("Intro") + "</w:smartTag>", false},
+    };
+    for (const Case& c : cases) {
+        Doc d(para(c.content));
+        EXPECT_EQ(para_has_field(d.para()), c.expected) << c.label;
+    }
+    EXPECT_FALSE(para_has_field(docx::Paragraph()));
+}
+
+TEST(BylineParagraphElements, StylesFirstThenTheTitlePageAuthors) {
+    const std::string title_page = para(run("A Study of Things"), pstyle("Title") + "<w:jc w:val=\"center\"/>") +
+                                   para(run("Jane Doe")) + para(run("University of X")) + para(run("Abstract")) +
+                                   para(run("We study things."));
+    const std::string styles = normal() + named_style("Title", "Title") + named_style("Author", "Author");
+    {
+        Doc d(title_page, styles);
+        const auto location = structure::detect_title_page(d.doc());
+        ASSERT_TRUE(location);
+        ASSERT_FALSE(location->authors.empty());
+        ElementSet expected;
+        for (int i : location->authors) expected.insert(d.para(i).element());
+        EXPECT_EQ(byline_paragraph_elements(d.doc()), expected);
+    }
+    {
+        // One byline style anywhere: the title page is not consulted.
+        Doc d(title_page + para(run("J. Doe"), pstyle("Author")), styles);
+        EXPECT_EQ(byline_paragraph_elements(d.doc()), (ElementSet{d.para(5).element()}));
+    }
+}
+
+}  // namespace
+}  // namespace mq::engine::fixer

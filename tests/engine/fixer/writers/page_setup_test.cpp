@@ -1,0 +1,170 @@
+#include "engine/fixer/writers/page_setup.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/errors.h"
+#include "fixture.h"
+
+namespace mq::engine::fixer {
+namespace {
+
+using namespace test;
+
+// A body whose sections are the given w:sectPr contents: all but the last
+// end a paragraph, the last is the body's own.
+std::string sections(const std::vector<std::string>& inners) {
+    std::string body;
+    for (std::size_t i = 0; i + 1 < inners.size(); ++i)
+        body += para(run("s"), "<w:sectPr>" + inners[i] + "</w:sectPr>");
+    return body + para(run("last")) + "<w:sectPr>" + inners.back() + "</w:sectPr>";
+}
+std::vector<std::string> sect_xml(Doc& d) {
+    std::vector<std::string> out;
+    for (const auto& s : d.doc().sections()) out.push_back(xml(s.element()));
+    return out;
+}
+std::string sect(const std::string& inner) { return "<w:sectPr>" + inner + "</w:sectPr>"; }
+
+const std::string LETTER = "<w:pgSz w:w=\"12240\" w:h=\"15840\"/>";
+
+TEST(ApplyMargins, OnlyTheGivenSidesInEverySection) {
+    struct Case {
+        const char* label;
+        std::vector<std::string> before;
+        Map page;
+        std::vector<std::string> expected;
+        bool changed;
+    };
+    const std::string mar = "<w:pgMar w:top=\"1000\" w:right=\"1000\" w:bottom=\"1000\" w:left=\"1000\" "
+                            "w:header=\"700\" w:footer=\"700\" w:gutter=\"5\"/>";
+    const Case cases[] = {
+        {"left only, two sections",
+         {LETTER + mar, LETTER + "<w:pgMar w:left=\"1440\"/>"},
+         Map{{"margin_left_in", 1.0}},
+         {sect(LETTER + "<w:pgMar w:top=\"1000\" w:right=\"1000\" w:bottom=\"1000\" w:left=\"1440\" w:header=\"700\" "
+                        "w:footer=\"700\" w:gutter=\"5\"/>"),
+          sect(LETTER + "<w:pgMar w:left=\"1440\"/>")},
+         true},
+        {"already 1 inch", {"<w:pgMar w:top=\"1440\"/>"}, Map{{"margin_top_in", 1.0}, {"margin_bottom_in", Value()}},
+         {sect("<w:pgMar w:top=\"1440\"/>")}, false},
+        {"created pgMar carries all seven attributes, before cols",
+         {LETTER + "<w:cols w:space=\"720\"/><w:docGrid w:linePitch=\"360\"/>"},
+         Map{{"margin_top_in", 1.25}},
+         {sect(LETTER + "<w:pgMar w:top=\"1800\" w:right=\"1440\" w:bottom=\"1440\" w:left=\"1440\" w:header=\"720\" "
+                        "w:footer=\"720\" w:gutter=\"0\"/><w:cols w:space=\"720\"/><w:docGrid w:linePitch=\"360\"/>")},
+         true},
+        {"0 is a value", {"<w:pgMar w:right=\"1440\"/>"}, Map{{"margin_right_in", 0}},
+         {sect("<w:pgMar w:right=\"0\"/>")}, true},
+        {"0.984 in is stored once", {"<w:pgMar w:left=\"1417\"/>"}, Map{{"margin_left_in", 0.984}},
+         {sect("<w:pgMar w:left=\"1417\"/>")}, false},
+        {"unreadable margin replaced", {"<w:pgMar w:bottom=\"1in\" w:left=\"1440.0\"/>"},
+         Map{{"margin_bottom_in", 1.0}, {"margin_left_in", 1.0}}, {sect("<w:pgMar w:bottom=\"1in\" w:left=\"1440\"/>")},
+         true},
+    };
+    for (const Case& c : cases) {
+        Doc d(sections(c.before));
+        EXPECT_EQ(apply_margins(d.doc(), c.page), c.changed) << c.label;
+        EXPECT_EQ(sect_xml(d), c.expected) << c.label;
+        EXPECT_FALSE(apply_margins(d.doc(), c.page)) << c.label << " (second call)";
+    }
+    Doc d(sections({"<w:pgMar w:left=\"1440\"/>"}));
+    EXPECT_THROW(apply_margins(d.doc(), Map{{"margin_left_in", "wide"}}), ValueError);
+}
+
+TEST(ApplyHeaderDistance, WritesHeaderOnly) {
+    Doc d(sections({"<w:pgMar w:header=\"720\" w:footer=\"500\"/>", LETTER}));
+    const Map page{{"header_distance_in", 0.5}};
+    EXPECT_TRUE(apply_header_distance(d.doc(), page));
+    EXPECT_EQ(sect_xml(d), (std::vector<std::string>{
+                               sect("<w:pgMar w:header=\"720\" w:footer=\"500\"/>"),
+                               sect(LETTER + "<w:pgMar w:top=\"1440\" w:right=\"1440\" w:bottom=\"1440\" w:left=\"1440\" "
+                                             "w:header=\"720\" w:footer=\"720\" w:gutter=\"0\"/>")}));
+    EXPECT_FALSE(apply_header_distance(d.doc(), page));
+    EXPECT_FALSE(apply_header_distance(d.doc(), Map{{"header_distance_in", "near"}}));
+    EXPECT_FALSE(apply_header_distance(d.doc(), Map{}));
+    EXPECT_FALSE(apply_header_distance(d.doc(), Map{{"header_distance_in", -0.5}}));
+}
+
+TargetProfile paper(std::optional<std::string> name) {
+    TargetProfile t;
+    t.paper_size = std::move(name);
+    return t;
+}
+TargetProfile columns(std::optional<std::int64_t> n) {
+    TargetProfile t;
+    t.columns = n;
+    return t;
+}
+
+TEST(ApplyPaperSize, KeepsOrientation) {
+    struct Case {
+        const char* label;
+        std::string before;
+        const char* name;
+        std::string expected;
+        bool changed;
+    };
+    const Case cases[] = {
+        {"portrait Letter to A4", LETTER, "A4", "<w:pgSz w:w=\"11909\" w:h=\"16834\"/>", true},
+        {"landscape stays landscape", "<w:pgSz w:w=\"15840\" w:h=\"12240\" w:orient=\"landscape\"/>", "A4",
+         "<w:pgSz w:w=\"16834\" w:h=\"11909\" w:orient=\"landscape\"/>", true},
+        {"square is portrait", "<w:pgSz w:w=\"12000\" w:h=\"12000\"/>", "Letter",
+         "<w:pgSz w:w=\"12240\" w:h=\"15840\"/>", true},
+        {"within tolerance", "<w:pgSz w:w=\"11909\" w:h=\"16834\"/>", "A4", "<w:pgSz w:w=\"11909\" w:h=\"16834\"/>",
+         false},
+        {"metric A4 is rewritten", "<w:pgSz w:w=\"11906\" w:h=\"16838\"/>", "A4",
+         "<w:pgSz w:w=\"11909\" w:h=\"16834\"/>", true},
+        {"missing height", "<w:pgSz w:w=\"15840\"/>", "Legal", "<w:pgSz w:w=\"12240\" w:h=\"20160\"/>", true},
+        {"lower-case name unknown", LETTER, "a4", LETTER, false},
+        {"B5 unknown", LETTER, "B5", LETTER, false},
+        {"empty name", LETTER, "", LETTER, false},
+    };
+    for (const Case& c : cases) {
+        Doc d(sections({c.before + "<w:pgMar w:left=\"1440\"/>"}));
+        const TargetProfile t = paper(c.name);
+        EXPECT_EQ(apply_paper_size(d.doc(), t), c.changed) << c.label;
+        EXPECT_EQ(sect_xml(d), (std::vector<std::string>{sect(c.expected + "<w:pgMar w:left=\"1440\"/>")})) << c.label;
+        EXPECT_FALSE(apply_paper_size(d.doc(), t)) << c.label << " (second call)";
+    }
+    Doc d(sections({LETTER}));
+    EXPECT_FALSE(apply_paper_size(d.doc(), paper(std::nullopt)));
+}
+
+TEST(ApplyColumns, NumAndSpace) {
+    struct Case {
+        const char* label;
+        std::string before;
+        std::int64_t target;
+        std::string expected;
+        bool changed;
+    };
+    const Case cases[] = {
+        {"space kept, num added", "<w:cols w:space=\"720\"/>", 2, "<w:cols w:space=\"720\" w:num=\"2\"/>", true},
+        {"count right, space added", "<w:cols w:num=\"2\"/>", 2, "<w:cols w:num=\"2\" w:space=\"425\"/>", true},
+        {"all in place", "<w:cols w:num=\"2\" w:space=\"708\"/>", 2, "<w:cols w:num=\"2\" w:space=\"708\"/>", false},
+        {"back to one column", "<w:cols w:num=\"2\" w:space=\"425\"/>", 1, "<w:cols w:space=\"425\"/>", true},
+        {"one column, no cols: nothing created", "", 1, "", false},
+        {"one column written as 1 stays", "<w:cols w:num=\"1\"/>", 1, "<w:cols w:num=\"1\"/>", false},
+        {"0 and below act as 1", "<w:cols w:num=\"2\"/>", -3, "<w:cols/>", true},
+        {"three columns", "", 3, "<w:cols w:num=\"3\" w:space=\"425\"/>", true},
+        {"unreadable num is one column", "<w:cols w:num=\"abc\"/>", 1, "<w:cols w:num=\"abc\"/>", false},
+        {"unreadable num replaced", "<w:cols w:num=\"abc\" w:sep=\"1\"><w:col w:w=\"100\"/></w:cols>", 2,
+         "<w:cols w:num=\"2\" w:sep=\"1\" w:space=\"425\"><w:col w:w=\"100\"/></w:cols>", true},
+        {"created before titlePg", "<w:titlePg/><w:docGrid w:linePitch=\"360\"/>", 2,
+         "<w:cols w:num=\"2\" w:space=\"425\"/><w:titlePg/><w:docGrid w:linePitch=\"360\"/>", true},
+    };
+    for (const Case& c : cases) {
+        Doc d(sections({LETTER + c.before}));
+        const TargetProfile t = columns(c.target);
+        EXPECT_EQ(apply_columns(d.doc(), t), c.changed) << c.label;
+        EXPECT_EQ(sect_xml(d), (std::vector<std::string>{sect(LETTER + c.expected)})) << c.label;
+        EXPECT_FALSE(apply_columns(d.doc(), t)) << c.label << " (second call)";
+    }
+    Doc d(sections({LETTER}));
+    EXPECT_FALSE(apply_columns(d.doc(), columns(std::nullopt)));
+}
+
+}  // namespace
+}  // namespace mq::engine::fixer

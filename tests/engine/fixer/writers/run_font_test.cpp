@@ -1,0 +1,114 @@
+#include "engine/fixer/writers/run_font.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/errors.h"
+#include "fixture.h"
+
+namespace mq::engine::fixer {
+namespace {
+
+using namespace test;
+
+const std::string TNR4 =
+    "<w:rFonts w:ascii=\"Times New Roman\" w:hAnsi=\"Times New Roman\" w:cs=\"Times New Roman\" "
+    "w:eastAsia=\"Times New Roman\"/>";
+
+TEST(SetRunFont, FourSlotsAndSizeAsStored) {
+    struct Case {
+        const char* label;
+        std::string rpr;
+        std::optional<std::string_view> font;
+        std::optional<double> size;
+        std::string expected;  // the w:rPr after the first call
+        bool changed;
+    };
+    const Case cases[] = {
+        {"no rPr", "", "Times New Roman", 12.0, "<w:rPr>" + TNR4 + "<w:sz w:val=\"24\"/></w:rPr>", true},
+        {"East Asian font only", "<w:rFonts w:eastAsia=\"SimSun\"/>", "Times New Roman", std::nullopt,
+         "<w:rPr><w:rFonts w:eastAsia=\"Times New Roman\" w:ascii=\"Times New Roman\" w:hAnsi=\"Times New Roman\" "
+         "w:cs=\"Times New Roman\"/></w:rPr>",
+         true},
+        {"rFonts follows rStyle", "<w:rStyle w:val=\"Emph\"/><w:b/>", "Arial", std::nullopt,
+         "<w:rPr><w:rStyle w:val=\"Emph\"/><w:rFonts w:ascii=\"Arial\" w:hAnsi=\"Arial\" w:cs=\"Arial\" "
+         "w:eastAsia=\"Arial\"/><w:b/></w:rPr>",
+         true},
+        {"theme attributes and hint stay", "<w:rFonts w:asciiTheme=\"minorHAnsi\" w:hint=\"eastAsia\"/>", "Arial",
+         std::nullopt,
+         "<w:rPr><w:rFonts w:asciiTheme=\"minorHAnsi\" w:hint=\"eastAsia\" w:ascii=\"Arial\" w:hAnsi=\"Arial\" "
+         "w:cs=\"Arial\" w:eastAsia=\"Arial\"/></w:rPr>",
+         true},
+        {"already in place", TNR4 + "<w:sz w:val=\"24\"/>", "Times New Roman", 12.0,
+         "<w:rPr>" + TNR4 + "<w:sz w:val=\"24\"/></w:rPr>", false},
+        {"10.5 pt", "", std::nullopt, 10.5, "<w:rPr><w:sz w:val=\"21\"/></w:rPr>", true},
+        {"11.3 pt stored as 22", "", std::nullopt, 11.3, "<w:rPr><w:sz w:val=\"22\"/></w:rPr>", true},
+        {"sz before szCs and lang", "<w:szCs w:val=\"20\"/><w:lang w:val=\"en-US\"/>", std::nullopt, 12.0,
+         "<w:rPr><w:sz w:val=\"24\"/><w:szCs w:val=\"20\"/><w:lang w:val=\"en-US\"/></w:rPr>", true},
+        {"empty font is no font", "<w:sz w:val=\"20\"/>", "", 12.0, "<w:rPr><w:sz w:val=\"24\"/></w:rPr>", true},
+        {"unreadable size replaced, font still written", "<w:sz w:val=\"big\"/>", "Arial", 12.0,
+         "<w:rPr><w:rFonts w:ascii=\"Arial\" w:hAnsi=\"Arial\" w:cs=\"Arial\" w:eastAsia=\"Arial\"/><w:sz "
+         "w:val=\"24\"/></w:rPr>",
+         true},
+    };
+    for (const Case& c : cases) {
+        Doc d(para(run("x", c.rpr)));
+        const docx::Run r = d.para().runs().at(0);
+        EXPECT_EQ(set_run_font(r, c.font, c.size), c.changed) << c.label;
+        EXPECT_EQ(xml(r.rpr()), c.expected) << c.label;
+        EXPECT_FALSE(set_run_font(r, c.font, c.size)) << c.label << " (second call)";
+    }
+}
+
+TEST(ApplyFontAndSize, PassesOverMarksAndWrappedRuns) {
+    const std::string comment_run = "<w:r><w:rPr><w:sz w:val=\"16\"/></w:rPr><w:commentReference w:id=\"0\"/></w:r>";
+    const std::string note_run = "<w:r><w:rPr><w:sz w:val=\"16\"/></w:rPr><w:footnoteReference w:id=\"1\"/></w:r>";
+    const std::string link = "<w:hyperlink w:anchor=\"a\">" + run("link", "<w:sz w:val=\"16\"/>") + "</w:hyperlink>";
+    Doc d(para(run("Body") + comment_run + note_run + link + "<w:r><w:tab/></w:r>"));
+    const Map page{{"font_family", "Times New Roman"}, {"font_size_pt", 12}};
+    EXPECT_TRUE(apply_font_and_size(page, d.paras()));
+    const auto runs = d.para().runs();
+    ASSERT_EQ(runs.size(), 4u);
+    EXPECT_EQ(xml(runs[0].rpr()), "<w:rPr>" + TNR4 + "<w:sz w:val=\"24\"/></w:rPr>");
+    EXPECT_EQ(xml(runs[1].rpr()), "<w:rPr><w:sz w:val=\"16\"/></w:rPr>");  // comment mark
+    EXPECT_EQ(xml(runs[2].rpr()), "<w:rPr><w:sz w:val=\"16\"/></w:rPr>");  // note mark
+    EXPECT_EQ(xml(runs[3].rpr()), "<w:rPr>" + TNR4 + "<w:sz w:val=\"24\"/></w:rPr>");  // a run without text
+    EXPECT_EQ(xml(d.para().hyperlinks().at(0).runs().at(0).rpr()), "<w:rPr><w:sz w:val=\"16\"/></w:rPr>");
+    EXPECT_FALSE(apply_font_and_size(page, d.paras()));
+
+    EXPECT_FALSE(apply_font_and_size(Map{{"font_family", Value()}}, d.paras()));
+    EXPECT_THROW(apply_font_and_size(Map{{"font_size_pt", "large"}}, d.paras()), ValueError);
+}
+
+TEST(ApplyFontAndSize, FontWithoutSizeLeavesSizes) {
+    Doc d(para(run("x", "<w:sz w:val=\"20\"/>")));
+    EXPECT_TRUE(apply_font_and_size(Map{{"font_family", "Arial"}}, d.paras()));
+    EXPECT_EQ(xml(d.para().runs().at(0).rpr()),
+              "<w:rPr><w:rFonts w:ascii=\"Arial\" w:hAnsi=\"Arial\" w:cs=\"Arial\" w:eastAsia=\"Arial\"/><w:sz "
+              "w:val=\"20\"/></w:rPr>");
+}
+
+TEST(ApplySizeByFontFamily, EachAllowedFontItsOwnSize) {
+    const std::string calibri = "<w:rFonts w:ascii=\"Calibri\"/>";
+    Doc d(para(run("a", calibri + "<w:sz w:val=\"24\"/>") +                                 // Calibri 12 -> 11
+               run("b", "<w:rFonts w:ascii=\"Times New Roman\"/><w:sz w:val=\"24\"/>") +    // in place
+               run("c", "<w:sz w:val=\"30\"/>") +                                           // font from a style
+               run("d", "<w:rFonts w:ascii=\"Comic Sans\"/><w:sz w:val=\"30\"/>") +         // not listed
+               run("e", "<w:rFonts w:ascii=\"TimesNewRoman\"/><w:sz w:val=\"23\"/>") +      // 11.5 -> 12
+               run("  ", calibri + "<w:sz w:val=\"30\"/>") +                                // blank
+               run("g", "<w:rFonts w:ascii=\"Times New Roman\"/><w:sz w:val=\"12.005pt\"/>")));  // within 0.01
+    const specs::FontSizeTable pairs{{"Times New Roman", 12.0}, {"Calibri", 11.0}};
+    const SizeByFontResult result = apply_size_by_font_family(d.paras(), pairs);
+    EXPECT_EQ(result.count, 2);
+    EXPECT_EQ(result.detail, (std::vector<std::pair<std::string, double>>{{"Calibri", 11.0}, {"TimesNewRoman", 12.0}}));
+    const auto runs = d.para().runs();
+    EXPECT_EQ(xml(runs[0].rpr()), "<w:rPr>" + calibri + "<w:sz w:val=\"22\"/></w:rPr>");
+    EXPECT_EQ(xml(runs[4].rpr()), "<w:rPr><w:rFonts w:ascii=\"TimesNewRoman\"/><w:sz w:val=\"24\"/></w:rPr>");
+    EXPECT_EQ(xml(runs[5].rpr()), "<w:rPr>" + calibri + "<w:sz w:val=\"30\"/></w:rPr>");
+    EXPECT_EQ(apply_size_by_font_family(d.paras(), pairs).count, 0);
+    EXPECT_EQ(apply_size_by_font_family(d.paras(), {}), SizeByFontResult{});
+}
+
+}  // namespace
+}  // namespace mq::engine::fixer
