@@ -63,7 +63,6 @@ std::optional<docx::Paragraph> paragraph_at(const docx::Document& doc, long long
 
 void fix_headings(FixState& s) {
     s.head_info = heading_default_record();
-    // writer not yet built: apply_heading_format
     if (s.wants("heading") && s.heading_reported && s.callees.apply_heading_format)
         s.head_info =
             s.callees.apply_heading_format(s.document(), s.target, *s.spec, s.level_map, s.heading_only_levels);
@@ -72,7 +71,6 @@ void fix_headings(FixState& s) {
 
 void fix_title_page_format(FixState& s) {
     s.tp_info = title_page_default_record();
-    // writer not yet built: apply_title_page_format
     if (s.wants("title_page") && s.callees.apply_title_page_format)
         s.tp_info = s.callees.apply_title_page_format(s.document(), s.target, *s.spec);
     record_title_page_step(s.summary, s.tp_info);
@@ -85,7 +83,6 @@ void fix_table_gap(FixState& s) {
     if (!gap) return;
     OptNum floor = s.target.table_gap_min_pt;
     if (!floor && specs::spec_is_baseline(s.target)) floor = s.spec->table_gap_min_pt;
-    // writer not yet built: apply_table_gap
     if (!s.callees.apply_table_gap) return;
     mq::Map r = s.callees.apply_table_gap(s.document(), *gap, floor);
     if (record_flag(r, "changed")) s.applied["table_gap_pt"] = std::move(r);
@@ -94,7 +91,6 @@ void fix_table_gap(FixState& s) {
 void add_summary_comment(FixState& s) {
     std::string text;
     const mq::Map* ref_info = reference_style_set(s.target) && s.ref_info ? &*s.ref_info : nullptr;
-    // writer not yet built: build_summary_text
     if (s.callees.build_summary_text)
         text = s.callees.build_summary_text(s.target, s.applied, s.spec, ref_info, s.profile(), s.head_info);
     s.comments_added = static_cast<int>(count_of(s.head_info, "comments") + count_of(s.tp_info, "comments"));

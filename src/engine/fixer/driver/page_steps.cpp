@@ -54,7 +54,7 @@ Paras line_spacing_targets(FixState& s) {
 void page_paras_step(FixState& s, std::string_view dimension, const ParasWriter& writer, const mq::Map& page,
                      const Paras& paras, std::string_view key) {
     if (!s.wants(dimension)) return;
-    // An empty writer: not yet built.
+    // An empty entry calls nothing.
     if (writer && writer(page, paras)) s.applied[key] = page_value(page, key);
 }
 

@@ -25,7 +25,7 @@ void spacing_pair(FixState& s, std::string_view before_dim, std::string_view aft
     const OptNum before = s.wants(before_dim) ? before_field : std::nullopt;
     const OptNum after = s.wants(after_dim) ? after_field : std::nullopt;
     if (!before && !after) return;
-    if (!writer) return;  // writer not yet built
+    if (!writer) return;
     if (!writer(s.document(), before, after)) return;
     if (before) s.applied[before_key] = *before;
     if (after) s.applied[after_key] = *after;
@@ -168,7 +168,6 @@ void fix_references(FixState& s) {
     if (s.callees.apply_reference_format) {
         info = s.callees.apply_reference_format(s.document(), t, s.ref_indices, flags);
     } else {
-        // writer not yet built: apply_reference_format
         info = mq::Map{{"hanging_applied", false},   {"numbering_added", 0},   {"numbering_normalized", 0},
                        {"numbering_stripped", 0},    {"rewritten", 0},         {"entry_reformatted", 0},
                        {"entry_spacing_applied", 0}, {"heading_formatted", 0}, {"new_page_applied", false}};
