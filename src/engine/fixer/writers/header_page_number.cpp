@@ -1,0 +1,91 @@
+#include "engine/fixer/writers/header_page_number.h"
+
+#include <exception>
+#include <optional>
+
+#include "core/soft_errors.h"
+#include "core/text.h"
+#include "engine/fixer/writers/body_paragraph.h"
+#include "engine/fixer/writers/page_field.h"
+#include "engine/locators/header_footer_parts.h"
+#include "engine/locators/page_fields.h"
+
+namespace mq::engine::fixer {
+
+std::pair<std::string, bool> ensure_page_number_in_part(const docx::HeaderFooter& part, std::string_view align) {
+    std::vector<docx::Paragraph> paras;
+    try {
+        paras = locators::part_paragraphs(part);
+    } catch (const std::exception& e) {
+        soft_fail(READ_HEADER_PARAGRAPHS, e);
+        return {"", false};
+    }
+
+    for (docx::Paragraph& p : paras) {
+        if (!locators::para_has_page_field(p)) continue;
+        std::string other;
+        try {
+            other = locators::para_text_excl_fields(p);
+        } catch (const std::exception&) {
+            other.clear();
+        }
+        // A field sharing its line (a running head) keeps that line's alignment.
+        if (!text::strip(other).empty()) return {"kept", false};
+        return {"kept", set_para_align(p, align)};
+    }
+
+    for (docx::Paragraph& p : paras) {
+        if (!locators::detect_static_page_number(p.text())) continue;
+        if (replace_static_page_number(p)) {
+            set_para_align(p, align);
+            return {"replaced", true};
+        }
+    }
+
+    std::optional<docx::Paragraph> target;
+    for (const docx::Paragraph& p : paras)
+        if (text::strip(p.text()).empty()) {
+            target = p;
+            break;
+        }
+    if (!target) {
+        try {
+            docx::HeaderFooter owner = part;
+            target = owner.add_paragraph();
+        } catch (const std::exception&) {
+            return {"", false};
+        }
+        if (!*target) return {"", false};
+    }
+    write_page_field(*target);
+    set_para_align(*target, align);
+    return {"added", true};
+}
+
+bool even_pages_on(const docx::Document& doc) {
+    try {
+        return doc.even_and_odd_headers().value_or(false);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+std::vector<docx::HeaderFooter> parts_of(docx::Section& section, docx::HeaderFooterKind kind, int index,
+                                         bool even_pages) {
+    using docx::HeaderFooterType;
+    std::vector<docx::HeaderFooter> out;
+    bool own = true;
+    if (index > 0) {
+        try {
+            own = !section.is_linked_to_previous(kind, HeaderFooterType::Default);
+        } catch (const std::exception&) {
+            own = true;
+        }
+    }
+    if (own) out.push_back(section.get_or_add_header_footer(kind, HeaderFooterType::Default));
+    if (section.different_first_page()) out.push_back(section.get_or_add_header_footer(kind, HeaderFooterType::First));
+    if (even_pages) out.push_back(section.get_or_add_header_footer(kind, HeaderFooterType::Even));
+    return out;
+}
+
+}  // namespace mq::engine::fixer

@@ -1,0 +1,20 @@
+// The MLA running head is the author's surname and the page number; the
+// surname comes from the first author line of the title page. Only reads.
+#pragma once
+
+#include <string>
+
+#include "docx/document.h"
+
+namespace mq::engine::fixer {
+
+// The surname for the MLA running head from the first author line of the
+// title page that yields words, or "". A line loses its parenthesised parts
+// and a leading label ("By:", "Name:", "Author:", ASCII or full-width colon;
+// "姓名：", "作者："); every character but letters of any script (with their
+// combining marks), the apostrophes ' and ’, the hyphen and white space
+// then separates words. A Chinese name gives all its words joined, any
+// other name its last word ("O'Neil", "Ruiz-Vidal", "Müller", "김").
+std::string mla_surname_from_doc(const docx::Document& doc);
+
+}  // namespace mq::engine::fixer

@@ -1,0 +1,67 @@
+// The running head that a built-in style guide requires, written into the
+// blank headers of the copy:
+//
+//   APA  <w:p><w:pPr><w:tabs><w:tab w:val="right" w:pos="9360"/></w:tabs>
+//        <w:jc w:val="left"/></w:pPr>SHORT TITLE<tab/>PAGE</w:p>
+//   MLA  <w:p><w:pPr><w:jc w:val="right"/></w:pPr>Surname PAGE</w:p>
+//
+// Every header that Word shows for a section is written: the default one
+// (a later section's only when it has its own), the first-page one when
+// w:titlePg is on, and the even-page one when w:evenAndOddHeaders is on, so
+// no page shows a number without its head. A header is written only when it
+// is blank: no text, no field, no drawing, picture, object or text box
+// anywhere in it. So a header holding a logo, the user's own running head
+// or a page number is never touched, and a second fix writes nothing.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "docx/document.h"
+#include "docx/section.h"
+#include "engine/questionnaire/target_profile.h"
+#include "engine/specs/records.h"
+
+namespace mq::engine::fixer {
+
+// What was written: the running-head text and its kind ("apa" or "mla").
+struct RunningHeadResult {
+    std::string running_head;
+    std::string kind;
+    friend bool operator==(const RunningHeadResult&, const RunningHeadResult&) = default;
+};
+
+// The formatting of every header write: the target's body font and size
+// (a size of 0 counts as none) and the right tab stop, the text width of
+// the first section in twips.
+struct RunningHeadBand {
+    std::optional<std::string> font_family;
+    std::optional<double> font_size_pt;
+    std::optional<std::int64_t> right_tab;
+};
+
+// The band from the target's page values and the first section's page width
+// less its left and right margins (none when a value is missing or
+// unreadable, or the document has no section).
+RunningHeadBand running_head_band(const docx::Document& doc, const TargetProfile& target);
+
+// True when the header holds no text, no field and no drawing, picture,
+// object or text box, tables and content controls included.
+bool header_is_blank(const docx::HeaderFooter& part);
+
+// Writes the running head into one blank header (its first paragraph loses
+// its runs; one is appended when it has none); false, with nothing written,
+// for an empty text or a header that is not blank. `kind` "mla" writes the
+// surname flush right, anything else the APA line.
+bool write_running_head_part(docx::HeaderFooter part, const std::string& text, const std::string& kind,
+                             const RunningHeadBand& band);
+
+// The running head of `spec` into the blank headers of every section, when
+// the target takes a built-in style guide as baseline and that guide asks
+// for one; nullopt when nothing was written. A failure inside one header's
+// write is passed over; failures deriving the text reach the caller.
+std::optional<RunningHeadResult> apply_running_head(docx::Document& doc, const TargetProfile& target,
+                                                    const specs::StyleSpec& spec);
+
+}  // namespace mq::engine::fixer

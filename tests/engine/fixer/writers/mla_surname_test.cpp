@@ -1,0 +1,51 @@
+#include "engine/fixer/writers/mla_surname.h"
+
+#include <gtest/gtest.h>
+
+#include "fixtures.h"
+
+namespace mq::engine::fixer {
+namespace {
+
+using namespace fixtures;
+
+TEST(MlaSurname, LettersOfEveryScriptAndTheLabelDropped) {
+    struct Case {
+        std::string line;
+        std::string surname;
+    };
+    const Case cases[] = {
+        {"By: Lena Hart (Student ID: 2023)", "Hart"},
+        {"Author\uff1aLena Hart", "Hart"},
+        {"By Lena Hart", "Hart"},
+        {"Sean O'Neil", "O'Neil"},
+        {"Sean O\u2019Neil", "O\u2019Neil"},
+        {"Ana Ruiz-Vidal", "Ruiz-Vidal"},
+        {"Lena Müller", "Müller"},
+        {"Lena Mu\u0308ller", "Mu\u0308ller"},  // decomposed umlaut
+        {"María García", "García"},
+        {"Дмитрий Иванов", "Иванов"},
+        {"김", "김"},
+        {"さとう", "さとう"},
+        {"张 伟", "张伟"},
+        {"姓名：张伟", "张伟"},
+        {"作者: 王小明", "王小明"},
+        {"Li 王", "Li王"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(mla_surname_from_doc(paper("A Study of Things", {run(c.line)})), c.surname);
+    }
+}
+
+TEST(MlaSurname, FirstLineWithWordsDecides) {
+    // Two lines in one paragraph, the first only digits.
+    EXPECT_EQ(mla_surname_from_doc(paper("A Study", {"<w:r><w:t>123</w:t><w:br/><w:t>Lena Hart</w:t></w:r>"})), "Hart");
+    EXPECT_EQ(mla_surname_from_doc(paper("A Study", {run("Lena Hart"), run("Sam Reed")})), "Hart");
+    // No title page at all.
+    auto plain = open(testing::DocxBuilder().body(para("Lena Hart") + para("Text.") + sect_pr()));
+    EXPECT_EQ(mla_surname_from_doc(plain), "");
+}
+
+}  // namespace
+}  // namespace mq::engine::fixer

@@ -1,0 +1,202 @@
+#include "engine/fixer/writers/running_head.h"
+
+#include <gtest/gtest.h>
+
+#include "docx/qname.h"
+#include "engine/locators/header_footer_parts.h"
+#include "engine/specs/lookup.h"
+#include "fixtures.h"
+
+namespace mq::engine::fixer {
+namespace {
+
+using namespace fixtures;
+using docx::HeaderFooterType;
+using docx::w;
+
+const std::string TITLE = "Coastal Communities and Climate";
+
+TargetProfile target_for(std::optional<std::string> key, bool with_font = true) {
+    TargetProfile t;
+    t.spec_key = std::move(key);
+    if (with_font) {
+        t.page["font_family"] = Value(std::string("Times New Roman"));
+        t.page["font_size_pt"] = Value(12.0);
+    }
+    return t;
+}
+
+// A title-page paper whose body ends with `sect_children`.
+std::string paper_body(const std::string& sect = sect_pr()) {
+    return para(TITLE, CENTRED) + para("Lena Hart", CENTRED) + para("Abstract", CENTRED) + para("Text.") + sect;
+}
+
+std::string header_xml(const docx::HeaderFooter& part) { return docx::serialize_element(part.root()); }
+
+TEST(RunningHead, ApaLineWithTitleTabAndPage) {
+    auto doc = open(testing::DocxBuilder().body(paper_body()));
+    const auto result = apply_running_head(doc, target_for("APA-Professional"), specs::get_spec("APA-Professional"));
+    ASSERT_TRUE(result);
+    EXPECT_EQ(*result, (RunningHeadResult{"COASTAL COMMUNITIES AND CLIMATE", "apa"}));
+
+    const docx::HeaderFooter header = doc.sections().at(0).header();
+    ASSERT_TRUE(header);
+    const docx::Paragraph p = locators::part_paragraphs(header).at(0);
+    EXPECT_EQ(shape_of(p.element()), "'COASTAL COMMUNITIES AND CLIMATE\t' FIELD");
+    EXPECT_EQ(p.ppr().child(w("jc")).attr(w("val")), "left");
+    const auto tabs = p.format().tab_stops();
+    ASSERT_EQ(tabs.size(), 1u);
+    EXPECT_EQ(tabs[0].alignment, "right");
+    EXPECT_EQ(tabs[0].element.attr(w("pos")), "9360");
+    for (const docx::Run& r : p.runs()) {
+        EXPECT_EQ(r.rpr().child(w("rFonts")).attr(w("eastAsia")), "Times New Roman");
+        EXPECT_EQ(r.rpr().child(w("sz")).attr(w("val")), "24");
+        EXPECT_FALSE(r.rpr().child(w("b")));
+    }
+
+    // A second fix finds the header written and changes nothing.
+    const std::string before = header_xml(header);
+    EXPECT_FALSE(apply_running_head(doc, target_for("APA-Professional"), specs::get_spec("APA-Professional")));
+    EXPECT_EQ(header_xml(header), before);
+}
+
+TEST(RunningHead, MlaSurnameFlushRightWithoutTab) {
+    auto doc = open(testing::DocxBuilder().body(paper_body()));
+    const auto result = apply_running_head(doc, target_for("MLA", false), specs::get_spec("MLA"));
+    ASSERT_TRUE(result);
+    EXPECT_EQ(*result, (RunningHeadResult{"Hart", "mla"}));
+    const docx::Paragraph p = locators::part_paragraphs(doc.sections().at(0).header()).at(0);
+    EXPECT_EQ(shape_of(p.element()), "'Hart ' FIELD");
+    EXPECT_EQ(p.ppr().child(w("jc")).attr(w("val")), "right");
+    EXPECT_TRUE(p.format().tab_stops().empty());
+    for (const docx::Run& r : p.runs()) EXPECT_FALSE(r.rpr());  // no font or size in the target
+}
+
+TEST(RunningHead, WritesNothingWithoutABaselineGuideOrText) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> key;
+        std::string spec;
+        std::string body;
+    };
+    const Case cases[] = {
+        {"no style key", std::nullopt, "APA-Professional", paper_body()},
+        {"Other", "Other", "APA-Professional", paper_body()},
+        {"APA student has none", "APA-Student", "APA-Student", paper_body()},
+        {"IEEE has none", "IEEE-Conference", "IEEE-Conference", paper_body()},
+        {"no text at all", "APA-Professional", "APA-Professional", para("") + sect_pr()},
+        {"MLA without author line", "MLA", "MLA", para("Just text") + sect_pr()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto doc = open(testing::DocxBuilder().body(c.body));
+        EXPECT_FALSE(apply_running_head(doc, target_for(c.key), specs::get_spec(c.spec)));
+        EXPECT_TRUE(doc.sections().at(0).element().children(w("headerReference")).empty());
+    }
+}
+
+TEST(RunningHead, HeadersThatHoldAnythingAreLeftAlone) {
+    const std::string cases[] = {
+        para("My own head"),
+        "<w:sdt><w:sdtContent>" + para_xml(complex_field(" PAGE ", "")) + "</w:sdtContent></w:sdt>",
+        para_xml(simple_field("NUMPAGES", "")),
+        para_xml(complex_field(" STYLEREF \"Heading 1\" ", "")),
+        para_xml(logo_run()),
+        para_xml("<w:r><w:drawing><wp:inline/></w:drawing></w:r>"),
+        para_xml("<w:r><w:pict><v:shape><v:textbox><w:txbxContent>" + para("") +
+                 "</w:txbxContent></v:textbox></v:shape></w:pict></w:r>"),
+        "<w:tbl><w:tr><w:tc>" + para("School name") + "</w:tc></w:tr></w:tbl>" + para(""),
+    };
+    for (const std::string& inner : cases) {
+        SCOPED_TRACE(inner);
+        testing::DocxBuilder b;
+        const std::string rid = b.header(inner);
+        b.body(paper_body(sect_pr(header_ref(rid))));
+        auto doc = open(b);
+        const docx::HeaderFooter header = doc.sections().at(0).header();
+        const std::string before = header_xml(header);
+        EXPECT_FALSE(apply_running_head(doc, target_for("APA-Professional"), specs::get_spec("APA-Professional")));
+        EXPECT_EQ(header_xml(header), before);
+    }
+}
+
+TEST(RunningHead, BlankHeaderTakesTheHeadInItsFirstParagraph) {
+    testing::DocxBuilder b;
+    const std::string rid = b.header(para_xml("<w:r><w:tab/></w:r><w:r><w:t xml:space=\"preserve\"> </w:t></w:r>",
+                                              "<w:pStyle w:val=\"Header\"/>") +
+                                     para(""));
+    b.body(paper_body(sect_pr(header_ref(rid))));
+    auto doc = open(b);
+    ASSERT_TRUE(apply_running_head(doc, target_for("MLA"), specs::get_spec("MLA")));
+    const auto paras = locators::part_paragraphs(doc.sections().at(0).header());
+    ASSERT_EQ(paras.size(), 2u);
+    EXPECT_EQ(shape_of(paras[0].element()), "'Hart ' FIELD");
+    EXPECT_EQ(paras[0].style_id(), "Header");
+    EXPECT_EQ(shape_of(paras[1].element()), "");
+}
+
+// Which headers a two-section paper gets, by section options.
+TEST(RunningHead, EveryHeaderWordShowsForTheSection) {
+    struct Case {
+        const char* name;
+        bool second_own;
+        bool title_pg;
+        std::string first_page_text;
+        std::string settings;
+        std::vector<std::string> written;  // "section:type" of the headers holding the head
+    };
+    const Case cases[] = {
+        {"second linked", false, false, "", "", {"0:default", "1:default"}},
+        {"second own", true, false, "", "", {"0:default", "1:default"}},
+        {"title page blank first header", false, true, "", "", {"0:default", "0:first", "1:default"}},
+        {"title page text kept", false, true, "Title page header", "", {"0:default", "1:default"}},
+        {"even pages on", false, false, "", "<w:evenAndOddHeaders/>", {"0:default", "0:even", "1:default", "1:even"}},
+        {"even pages off", false, false, "", "<w:evenAndOddHeaders w:val=\"false\"/>", {"0:default", "1:default"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::DocxBuilder b;
+        if (!c.settings.empty()) b.settings(c.settings);
+        std::string first_refs = header_ref(b.header(para("")));
+        if (c.title_pg) first_refs += header_ref(b.header(para(c.first_page_text)), "first") + "<w:titlePg/>";
+        std::string second_refs = c.second_own ? header_ref(b.header(para(""))) : "";
+        b.body(para(TITLE, CENTRED) + para("Lena Hart", CENTRED) + para("Abstract", CENTRED) + "<w:p><w:pPr>" +
+               sect_pr(first_refs) + "</w:pPr></w:p>" + para("Two") +
+               sect_pr(second_refs + "<w:pgSz w:w=\"15840\" w:h=\"12240\" w:orient=\"landscape\"/>"));
+        auto doc = open(b);
+        ASSERT_TRUE(apply_running_head(doc, target_for("APA-Professional"), specs::get_spec("APA-Professional")));
+        std::vector<std::string> written;
+        auto sections = doc.sections();
+        for (std::size_t i = 0; i < sections.size(); ++i)
+            for (auto [type, name] : {std::pair{HeaderFooterType::Default, "default"},
+                                      std::pair{HeaderFooterType::First, "first"},
+                                      std::pair{HeaderFooterType::Even, "even"}}) {
+                if (type == HeaderFooterType::First && !sections[i].different_first_page()) continue;
+                if (type == HeaderFooterType::Even && c.settings.find("false") != std::string::npos) continue;
+                const docx::HeaderFooter h = sections[i].header(type);
+                if (!h) continue;
+                const auto paras = locators::part_paragraphs(h);
+                if (paras.empty() || paras[0].text().find("COASTAL") == std::string::npos) continue;
+                written.push_back(std::to_string(i) + ":" + name);
+                // The tab stop comes from the first section, whatever this one's page.
+                EXPECT_EQ(paras[0].format().tab_stops().at(0).element.attr(w("pos")), "9360");
+            }
+        EXPECT_EQ(written, c.written);
+    }
+}
+
+TEST(RunningHead, KindOtherThanMlaAndMissingMarginsGiveAnApaLineWithoutTab) {
+    auto doc = open(testing::DocxBuilder().body(paper_body("<w:sectPr><w:pgSz w:w=\"12240\" w:h=\"15840\"/></w:sectPr>")));
+    specs::StyleSpec spec = specs::get_spec("MLA");
+    spec.running_head_kind = "MLA";
+    const auto result = apply_running_head(doc, target_for("MLA"), spec);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->kind, "MLA");
+    EXPECT_EQ(result->running_head, "COASTAL COMMUNITIES AND CLIMATE");
+    const docx::Paragraph p = locators::part_paragraphs(doc.sections().at(0).header()).at(0);
+    EXPECT_EQ(shape_of(p.element()), "'COASTAL COMMUNITIES AND CLIMATE\t' FIELD");
+    EXPECT_TRUE(p.format().tab_stops().empty());
+}
+
+}  // namespace
+}  // namespace mq::engine::fixer
