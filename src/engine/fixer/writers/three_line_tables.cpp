@@ -1,0 +1,88 @@
+#include "engine/fixer/writers/three_line_tables.h"
+
+#include <exception>
+#include <unordered_set>
+#include <vector>
+
+#include "docx/qname.h"
+#include "engine/fixer/writers/table_borders.h"
+#include "engine/samplers/table_lines.h"
+
+namespace mq::engine::fixer {
+
+namespace {
+
+using docx::Element;
+using docx::w;
+
+std::vector<docx::Cell> cells_of(const docx::Row& row) {
+    try {
+        return row.cells();
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+}  // namespace
+
+bool tbl_is_three_line(docx::Document& doc, const docx::Table& table) {
+    std::vector<docx::Row> rows;
+    try {
+        rows = table.rows();
+    } catch (const std::exception&) {
+        return false;
+    }
+    if (rows.size() < 2) return false;
+    return samplers::table_line_state(doc, table, rows).three_line;
+}
+
+int apply_three_line_tables(docx::Document& doc) {
+    std::vector<docx::Table> tables;
+    try {
+        tables = doc.tables();
+    } catch (const std::exception&) {
+        return 0;
+    }
+    int count = 0;
+    for (const docx::Table& table : tables) {
+        Element tbl_pr;
+        std::vector<docx::Row> rows;
+        try {
+            tbl_pr = table.tbl_pr();
+            rows = table.rows();
+        } catch (const std::exception&) {
+            continue;
+        }
+        if (!tbl_pr || rows.size() < 2) continue;
+        if (tbl_is_three_line(doc, table)) continue;
+
+        Element box = ordered_child(tbl_pr, w("tblBorders"), tblpr_after_borders());
+        write_border(box, "top", "single", THICK_SZ);
+        write_border(box, "bottom", "single", THICK_SZ);
+        for (const char* side : {"left", "right", "insideH", "insideV"}) write_border(box, side, "nil", 0);
+
+        for (const docx::Row& row : rows)
+            for (const docx::Cell& cell : cells_of(row)) {
+                try {
+                    if (Element old = cell.tc_pr().child(w("tcBorders"))) old.remove();
+                } catch (const std::exception&) {
+                }
+            }
+
+        std::unordered_set<Element> ruled;
+        for (docx::Cell cell : cells_of(rows.front())) {
+            if (!ruled.insert(cell.element()).second) continue;
+            Element tc_pr;
+            try {
+                tc_pr = cell.get_or_add_tc_pr();
+            } catch (const std::exception&) {
+                continue;
+            }
+            write_border(ordered_child(tc_pr, w("tcBorders"), tcpr_after_borders()), "bottom", "single", THIN_SZ);
+        }
+        ++count;
+    }
+    return count;
+}
+
+}  // namespace mq::engine::fixer
