@@ -465,3 +465,38 @@ TEST(FixDriverEndToEnd, FixedCopyPassesTheCheckAndASecondFixChangesNothing) {
 
 }  // namespace
 }  // namespace mq::engine::fixer
+
+namespace mq::engine::fixer {
+namespace {
+
+using namespace testing;
+
+// Wired writers change the copy, and a second fix of the copy changes nothing.
+TEST(FixDriverEndToEnd, PageNumberAndTableGapStepsChangeTheCopyOnce) {
+    mq::testing::DocxBuilder b;
+    const std::string fid = b.footer("<w:p><w:r><w:t>Page 3</w:t></w:r></w:p>");
+    b.body("<w:p><w:r><w:t>Text above the table.</w:t></w:r></w:p>"
+           "<w:tbl><w:tr><w:tc><w:p><w:r><w:t>cell</w:t></w:r></w:p></w:tc></w:tr></w:tbl>"
+           "<w:p><w:r><w:t>Text below the table.</w:t></w:r></w:p>"
+           "<w:sectPr><w:footerReference w:type=\"default\" r:id=\"" + fid + "\"/></w:sectPr>");
+    const std::string in = mq::testing::temp_path("paper.docx");
+    b.write(in);
+    TargetProfile target;
+    target.page_number_position = "top-right";
+    target.table_gap_pt = 24.0;
+    target.table_gap_min_pt = 12.0;
+    const std::vector<Finding> findings = {finding_for("page_number"), finding_for("table_gap")};
+
+    const std::string first = dirname(in) + "/first.docx";
+    const mq::Map summary = fix_docx(in, first, target, &findings);
+    const mq::Map& applied = *summary.find("applied")->as_map();
+    ASSERT_TRUE(applied.contains("page_number"));
+    EXPECT_EQ(applied.find("page_number")->as_map()->find("removed_elsewhere")->as_number(), 1.0);
+    ASSERT_TRUE(applied.contains("table_gap_pt"));
+
+    const mq::Map again = fix_docx(first, dirname(in) + "/second.docx", target, &findings);
+    EXPECT_TRUE(again.find("applied")->as_map()->empty());
+}
+
+}  // namespace
+}  // namespace mq::engine::fixer
