@@ -90,6 +90,11 @@ std::optional<Map> fix_on_trial(const std::string& input, const std::string& out
     Map summary;
     try {
         summary = engine::fixer::fix_docx(input, trial, target, &findings, &spec);
+    } catch (const OSError& e) {
+        std::remove(trial.c_str());
+        // The copy could not be saved: name the path the user asked for.
+        if (e.filename() == trial && e.errno_value() != 0) throw CopyNotWritten(e.errno_value(), output);
+        throw;
     } catch (...) {
         std::remove(trial.c_str());
         throw;
