@@ -28,9 +28,9 @@ FixCallees make_default_callees() {
     c.add_comment = [](Doc& doc, const docx::Paragraph& para, const std::string& text) {
         comments::add_comment(doc, para, text);
     };
-    c.build_summary_text = [](const Target& target, const mq::Map& applied, const Spec& spec, const mq::Map* ref_info,
-                              const DocumentProfile* prof, const mq::Map& head_info) {
-        return fixer::build_summary_text(target, applied, &spec, ref_info, prof, head_info);
+    c.build_summary_text = [](const Target& target, const mq::Map& applied, const Spec* spec,
+                              const mq::Map* ref_info, const DocumentProfile* prof, const mq::Map& head_info) {
+        return build_summary_text(target, applied, spec, ref_info, prof, head_info);
     };
 
     c.select_paragraphs = [](Doc& doc, const IndexSet& ref_set, bool include_reference,
@@ -53,7 +53,7 @@ FixCallees make_default_callees() {
     c.apply_space_before = [](const mq::Map& page, const Paras& paras) { return apply_space_before(page, paras); };
     c.apply_block_quote_indent = [](const Paras& paras) { return apply_block_quote_indent(paras); };
 
-    // writer not yet built: MLA title, caption typography
+    // writer not yet built: apply_mla_title_format, apply_caption_typography
     c.apply_columns = [](Doc& doc, const Target& target) { return apply_columns(doc, target); };
     c.apply_paper_size = [](Doc& doc, const Target& target) { return apply_paper_size(doc, target); };
     c.apply_running_head = [](Doc& doc, const Target& target, const Spec& spec) {
@@ -64,8 +64,10 @@ FixCallees make_default_callees() {
         }
         return r;
     };
-    // writer not yet built: page number, title page and body text on new pages
-    // writer not yet built: the abstract block
+    // writer not yet built: apply_page_number
+    // writer not yet built: apply_title_page_new_page, apply_title_page_layout, apply_text_new_page
+    // writer not yet built: apply_abstract_format, apply_abstract_indent, apply_abstract_new_page,
+    //   apply_abstract_heading, apply_keywords_format, apply_abstract_spacing_pt
     c.apply_caption_size = [](Doc& doc, double size_pt) { return apply_caption_size(doc, size_pt); };
     c.apply_caption_spacing = [](Doc& doc, double spacing) { return apply_caption_spacing(doc, spacing); };
     c.apply_caption_spacing_pt = [](Doc& doc, OptNum before, OptNum after) {
@@ -84,7 +86,8 @@ FixCallees make_default_callees() {
     c.apply_toc_heading_spacing_pt = [](Doc& doc, OptNum before, OptNum after) {
         return apply_toc_heading_spacing_pt(doc, before, after);
     };
-    // writer not yet built: references, headings, title page, table gap
+    // writer not yet built: apply_reference_format, apply_heading_format, apply_title_page_format
+    // writer not yet built: apply_table_gap
     return c;
 }
 
