@@ -88,7 +88,9 @@ TEST_F(Fix, WritesTheCopyBesideThePaperAndSaysWhatChanged) {
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.out.rfind("✓ Fixed document generated: paper_fixed.docx\n  Applied this run:\n", 0), 0u) << r.out;
-    EXPECT_NE(r.out.find("\n    Body font → Times New Roman 12.0pt\n"), std::string::npos) << r.out;
+    // The sample paper's Calibri 11 is one of APA's fonts: its font stays.
+    EXPECT_NE(r.out.find("\n    Line spacing → 2.0x\n"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("Body font"), std::string::npos) << r.out;
     EXPECT_TRUE(r.out.ends_with("\n    Headings excluded from body-text formatting (hierarchy preserved)\n"));
 
     // Every change is explained at both ends of the copy, by the tool, in UTC.
@@ -99,7 +101,7 @@ TEST_F(Fix, WritesTheCopyBesideThePaperAndSaysWhatChanged) {
         EXPECT_EQ(c.initials, "QRM");
         EXPECT_TRUE(Regex(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\dZ)").fullmatch(c.date)) << c.date;
         EXPECT_EQ(c.text.rfind("Margent Quire (APA-Student) — Format adjustments applied to this document:\n", 0), 0u);
-        EXPECT_NE(c.text.find("\n• Body font: "), std::string::npos) << c.text;
+        EXPECT_NE(c.text.find("\n• Line spacing: 1.08x  →  double\n"), std::string::npos) << c.text;
     }
 }
 
@@ -141,7 +143,7 @@ TEST_F(Fix, JsonDocumentOfACopy) {
     EXPECT_EQ(std::vector<std::string>(summary_keys.end() - 4, summary_keys.end()),
               (std::vector<std::string>{"title_page_formatted", "comments_added", "applied", "headings_preserved"}));
     EXPECT_EQ(doc["summary"]["comments_added"], 2);
-    EXPECT_EQ(doc["summary"]["applied"]["font_family"], "Times New Roman");
+    EXPECT_EQ(doc["summary"]["applied"]["line_spacing"], 2.0);
     ASSERT_TRUE(doc["changes"].is_array());
     EXPECT_EQ(doc["changes"].back(), "Headings excluded from body-text formatting (hierarchy preserved)");
 }
@@ -238,6 +240,8 @@ TEST_F(Fix, CopiesOpenInLibreOfficeAndReadBack) {
     const std::string soffice = soffice_on_path();
     if (soffice.empty()) GTEST_SKIP() << "LibreOffice (soffice) is not on PATH; fixed copies not converted";
     const std::vector<std::string> copies{"apa.docx", "mla.docx", "refixed.docx"};
+    // APA accepts the sample paper's Calibri 11; MLA asks for 12 pt.
+    const std::map<std::string, double> sizes{{"apa.docx", 11.0}, {"mla.docx", 12.0}, {"refixed.docx", 12.0}};
     ASSERT_EQ(run("fix paper.docx --out apa.docx").status, 0);
     ASSERT_EQ(run("fix paper.docx --spec MLA --out mla.docx").status, 0);
     ASSERT_EQ(run("fix apa.docx --spec MLA --out refixed.docx").status, 0);
@@ -253,7 +257,7 @@ TEST_F(Fix, CopiesOpenInLibreOfficeAndReadBack) {
         SCOPED_TRACE(c);
         ASSERT_TRUE(fs::exists(out / c));
         const engine::DocumentProfile prof = engine::read_docx((out / c).string());
-        EXPECT_EQ(prof.font_size_pt, std::optional<double>(12.0));
+        EXPECT_EQ(prof.font_size_pt, std::optional<double>(sizes.at(c)));
         EXPECT_EQ(prof.line_spacing, std::optional<double>(2.0));
         ASSERT_TRUE(prof.margins.contains("left"));
         EXPECT_EQ(prof.margins.at("left"), std::optional<double>(1.0));

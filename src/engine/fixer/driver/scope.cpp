@@ -98,11 +98,18 @@ void gather_exemptions(FixState& s) {
     s.indent_exempt_ps.insert(s.abstract_ps.begin(), s.abstract_ps.end());
     s.indent_exempt_ps.insert(s.quote_ps.begin(), s.quote_ps.end());
 
-    // 4. An "Abstract" heading that is a plain paragraph.
+    // 4. An "Abstract" heading that is a plain paragraph. It keeps its own
+    // alignment too: the abstract step owns it, and the body alignment would
+    // otherwise un-centre a heading that was right.
     try {
         if (s.callees.abstract_section) {
             structure::AbstractSection abs = s.callees.abstract_section(s.document());
-            if (abs.heading) add_element_at(paras, *abs.heading, s.indent_exempt_ps);
+            if (abs.heading) {
+                ElementSet heading;
+                add_element_at(paras, *abs.heading, heading);
+                s.indent_exempt_ps.insert(heading.begin(), heading.end());
+                s.align_targets = without(s.align_targets, heading);
+            }
         }
     } catch (const std::exception&) {
     }

@@ -586,3 +586,28 @@ TEST(FixDriverEndToEnd, PageNumberAndTableGapStepsChangeTheCopyOnce) {
 
 }  // namespace
 }  // namespace mq::engine::fixer
+
+namespace mq::engine::fixer {
+namespace {
+
+// The body alignment leaves a centred "Abstract" heading alone: the abstract
+// step owns it, and un-centring it would make the re-check warn.
+TEST(FixDriverScope, BodyAlignmentLeavesTheAbstractHeadingAlone) {
+    TargetProfile target;
+    target.page = mq::Map{{"body_alignment", "left"}};
+    const std::string in = write_paper(para("Abstract", "<w:jc w:val=\"center\"/>") +
+                                       para("The abstract body.", "<w:jc w:val=\"both\"/>") +
+                                       para("Introduction text.", "<w:jc w:val=\"both\"/>"));
+    const std::vector<Finding> findings = {finding_for("alignment")};
+    const std::string out = dirname(in) + "/fixed.docx";
+    const mq::Map summary = fix_docx(in, out, target, &findings);
+    EXPECT_TRUE(summary.find("applied")->as_map()->contains("body_alignment"));
+    const docx::Document copy = docx::Document::open(out);
+    const std::vector<docx::Paragraph> paras = copy.paragraphs();
+    ASSERT_EQ(paras.size(), 3u);
+    EXPECT_EQ(paras[0].ppr().child(docx::w("jc")).attr(docx::w("val")), "center");
+    EXPECT_EQ(paras[2].ppr().child(docx::w("jc")).attr(docx::w("val")), "left");
+}
+
+}  // namespace
+}  // namespace mq::engine::fixer

@@ -75,7 +75,8 @@ TEST(FixScope, EachBodyWriterGetsItsOwnParagraphs) {
     line_spacing.push_back("Jane Doe");  // the author line joins, once
     EXPECT_EQ(log.paras["apply_line_spacing"], line_spacing);
 
-    Texts alignment(all_but_byline.begin() + 1, all_but_byline.end());  // the title keeps its own
+    // The title and the abstract heading keep their own.
+    Texts alignment(all_but_byline.begin() + 2, all_but_byline.end());
     EXPECT_EQ(log.paras["apply_alignment"], alignment);
 
     // Not the title page, the abstract body or heading, the section line,
