@@ -3,6 +3,10 @@
 #include "core/output_paths.h"
 #include "engine/comments/comments.h"
 #include "engine/fixer/driver/callees.h"
+#include "engine/fixer/parts/heading_format.h"
+#include "engine/fixer/parts/heading_levels.h"
+#include "engine/fixer/parts/mla_title.h"
+#include "engine/fixer/parts/title_page_format.h"
 #include "engine/fixer/writers/body_paragraph.h"
 #include "engine/fixer/writers/body_selection.h"
 #include "engine/fixer/writers/captions.h"
@@ -35,7 +39,10 @@ FixCallees make_default_callees() {
     };
     c.is_block_quote = [](const docx::Paragraph& p) { return is_block_quote(p); };
     c.toc_heading_paragraph = [](const Doc& doc) { return toc_heading_paragraph(doc); };
-    // writer not yet built: assign_heading_levels, abstract_body_indices
+    c.assign_heading_levels = [](const Doc& doc, const Target& target, const ElementSet& exclude_ps) {
+        return assign_heading_levels(doc, target, exclude_ps);
+    };
+    // writer not yet built: abstract_body_indices
 
     c.apply_margins = [](Doc& doc, const mq::Map& page) { return apply_margins(doc, page); };
     c.apply_header_distance = [](Doc& doc, const mq::Map& page) { return apply_header_distance(doc, page); };
@@ -49,7 +56,12 @@ FixCallees make_default_callees() {
     c.apply_space_before = [](const mq::Map& page, const Paras& paras) { return apply_space_before(page, paras); };
     c.apply_block_quote_indent = [](const Paras& paras) { return apply_block_quote_indent(paras); };
 
-    // writer not yet built: MLA title, caption typography
+    c.apply_mla_title_format = [](Doc& doc, int index, bool clear_bold, bool clear_italic) {
+        mq::Map m;
+        m["changed"] = apply_mla_title_format(doc, index, clear_bold, clear_italic).changed;
+        return m;
+    };
+    // writer not yet built: caption typography
     c.apply_columns = [](Doc& doc, const Target& target) { return apply_columns(doc, target); };
     c.apply_paper_size = [](Doc& doc, const Target& target) { return apply_paper_size(doc, target); };
     c.apply_running_head = [](Doc& doc, const Target& target, const Spec& spec) {
@@ -80,7 +92,24 @@ FixCallees make_default_callees() {
     c.apply_toc_heading_spacing_pt = [](Doc& doc, OptNum before, OptNum after) {
         return apply_toc_heading_spacing_pt(doc, before, after);
     };
-    // writer not yet built: references, headings, title page, table gap
+    c.apply_heading_format = [](Doc& doc, const Target& target, const Spec& spec, const HeadingLevelMap& level_map,
+                                const std::set<int>& only_levels) {
+        const HeadingFormatResult r = apply_heading_format(doc, target, &spec, &level_map, &only_levels);
+        mq::Map m;
+        m["formatted"] = r.formatted;
+        m["comments"] = r.comments;
+        m["pseudo_formatted"] = r.pseudo_formatted;
+        m["hierarchy_inferred"] = r.hierarchy_inferred;
+        return m;
+    };
+    c.apply_title_page_format = [](Doc& doc, const Target& target, const Spec& spec) {
+        const TitlePageFormatResult r = apply_title_page_format(doc, target, &spec);
+        mq::Map m;
+        m["title_formatted"] = r.title_formatted;
+        m["comments"] = r.comments;
+        return m;
+    };
+    // writer not yet built: references, table gap
     return c;
 }
 

@@ -84,7 +84,6 @@ std::optional<docx::Paragraph> paragraph_at(const docx::Document& doc, long long
 
 void fix_headings(FixState& s) {
     s.head_info = heading_default_record();
-    // writer not yet built: apply_heading_format
     if (s.wants("heading") && s.heading_reported && s.callees.apply_heading_format)
         s.head_info =
             s.callees.apply_heading_format(s.document(), s.target, *s.spec, s.level_map, s.heading_only_levels);
@@ -95,7 +94,6 @@ void fix_headings(FixState& s) {
 
 void fix_title_page_format(FixState& s) {
     s.tp_info = title_page_default_record();
-    // writer not yet built: apply_title_page_format
     if (s.wants("title_page") && s.callees.apply_title_page_format)
         s.tp_info = s.callees.apply_title_page_format(s.document(), s.target, *s.spec);
     s.summary["title_page_formatted"] = field(s.tp_info, "title_formatted");

@@ -59,7 +59,6 @@ void exclude_from_heading_detection(FixState& s) {
 
 void assign_levels(FixState& s) {
     s.level_map.clear();
-    // writer not yet built: assign_heading_levels
     if (s.callees.assign_heading_levels)
         s.level_map = s.callees.assign_heading_levels(s.document(), s.target, s.heading_exclude_ps);
     if (s.level_map.empty()) {

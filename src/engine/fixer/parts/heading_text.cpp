@@ -22,6 +22,15 @@ std::string nth_letter(char32_t first, long long n) {
     return text::to_utf8(static_cast<char32_t>(static_cast<long long>(first) + n - 1));
 }
 
+// A phrase of a rule's description that only new characters could meet:
+// "title case", "uppercase", "roman numeral", "numbered (roman)",
+// "capital letter + period".
+bool asks_for_characters(std::string_view phrase) {
+    for (std::string_view word : {"case", "numeral", "numbered", "letter +"})
+        if (text::contains(phrase, word)) return true;
+    return false;
+}
+
 }  // namespace
 
 std::string to_roman(long long n) {
@@ -73,8 +82,17 @@ bool apply_heading_text_transform(const docx::Paragraph& para, const specs::Head
 }
 
 std::string heading_comment_text(const specs::StyleSpec* spec, int lvl, const specs::HeadingLevelFormat& f,
-                                 const std::optional<std::string>& prefix) {
-    std::string out = spec_label(spec) + " Level " + std::to_string(lvl) + " heading: " + f.desc + ". Applied.";
+                                 const std::optional<std::string>& prefix, bool text_locked) {
+    const std::string head = spec_label(spec) + " Level " + std::to_string(lvl) + " heading: ";
+    if (text_locked) {
+        std::vector<std::string> applied, left;
+        for (std::string& phrase : text::split(f.desc, ", "))
+            (asks_for_characters(phrase) ? left : applied).push_back(std::move(phrase));
+        std::string out = head + text::join(applied, ", ") + ". Applied.";
+        if (!left.empty()) out += " Numbering/case left as-is on purpose: " + text::join(left, ", ") + ".";
+        return out;
+    }
+    std::string out = head + f.desc + ". Applied.";
     if (prefix && !prefix->empty()) {
         if (f.uppercase) out += " Uppercased.";
         out += " Numbered '" + text::strip(*prefix) + "'.";

@@ -45,7 +45,14 @@ bool apply_heading_text_transform(const docx::Paragraph& para, const specs::Head
 // "<label> Level <lvl> heading: <desc>. Applied." and, for a prefix that
 // was applied, " Uppercased." (when f.uppercase) and " Numbered '<prefix
 // trimmed>'.". `spec` may be null.
+//
+// With `text_locked` the comment claims only what formatting applied: the
+// phrases of the description that ask for other characters (title case,
+// uppercase, a numbering) move to a closing sentence that leaves them to
+// the author, as the check's numbering/case note does:
+//   "IEEE-Conference Level 1 heading: centered, small caps (no bold).
+//    Applied. Numbering/case left as-is on purpose: roman numeral."
 std::string heading_comment_text(const specs::StyleSpec* spec, int lvl, const specs::HeadingLevelFormat& f,
-                                 const std::optional<std::string>& prefix);
+                                 const std::optional<std::string>& prefix, bool text_locked = false);
 
 }  // namespace mq::engine::fixer

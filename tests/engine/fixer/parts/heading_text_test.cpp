@@ -86,5 +86,19 @@ TEST(HeadingCommentText, NamesNumberingAndCapitalsOnlyWhenAPrefixWasApplied) {
     EXPECT_EQ(heading_comment_text(nullptr, 3, f, std::nullopt), "Custom Level 3 heading: centered, bold. Applied.");
 }
 
+TEST(HeadingCommentText, UnderTheTextLockClaimsOnlyTheFormatting) {
+    const specs::StyleSpec& apa = specs::get_spec("APA-Student");
+    const specs::StyleSpec& ieee = specs::get_spec("IEEE-Conference");
+    EXPECT_EQ(heading_comment_text(&apa, 1, apa.heading_formats.at(1), std::nullopt, true),
+              "APA-Student Level 1 heading: centered, bold, no extra space above/below. Applied. "
+              "Numbering/case left as-is on purpose: title case.");
+    EXPECT_EQ(heading_comment_text(&ieee, 2, ieee.heading_formats.at(2), std::nullopt, true),
+              "IEEE-Conference Level 2 heading: flush-left, italic (no bold). Applied. "
+              "Numbering/case left as-is on purpose: capital letter + period.");
+    specs::HeadingLevelFormat f;
+    f.desc = "flush left, bold";
+    EXPECT_EQ(heading_comment_text(nullptr, 2, f, std::nullopt, true), "Custom Level 2 heading: flush left, bold. Applied.");
+}
+
 }  // namespace
 }  // namespace mq::engine::fixer
