@@ -93,16 +93,24 @@ TEST_F(Fix, WritesTheCopyBesideThePaperAndSaysWhatChanged) {
     EXPECT_EQ(r.out.find("Body font"), std::string::npos) << r.out;
     EXPECT_TRUE(r.out.ends_with("\n    Headings excluded from body-text formatting (hierarchy preserved)\n"));
 
-    // Every change is explained at both ends of the copy, by the tool, in UTC.
+    // Every change is explained by the tool, in UTC: the summary at both ends
+    // of the copy, and a comment on each heading it formatted.
     const std::vector<ToolComment> comments = comments_of((dir_ / "paper_fixed.docx"));
-    ASSERT_EQ(comments.size(), 2u);
+    int summaries = 0, headings = 0;
     for (const ToolComment& c : comments) {
         EXPECT_EQ(c.author, "Margent Quire");
         EXPECT_EQ(c.initials, "QRM");
         EXPECT_TRUE(Regex(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\dZ)").fullmatch(c.date)) << c.date;
-        EXPECT_EQ(c.text.rfind("Margent Quire (APA-Student) — Format adjustments applied to this document:\n", 0), 0u);
-        EXPECT_NE(c.text.find("\n• Line spacing: 1.08x  →  double\n"), std::string::npos) << c.text;
+        if (c.text.rfind("Margent Quire (APA-Student) — Format adjustments applied to this document:\n", 0) == 0) {
+            ++summaries;
+            EXPECT_NE(c.text.find("\n• Line spacing: 1.08x  →  double\n"), std::string::npos) << c.text;
+        } else {
+            ++headings;
+            EXPECT_EQ(c.text.rfind("APA-Student Level 1 heading: ", 0), 0u) << c.text;
+        }
     }
+    EXPECT_EQ(summaries, 2);
+    EXPECT_EQ(headings, 3);
 }
 
 TEST_F(Fix, DefaultNamesAreNumberedAndOutReplaces) {
@@ -142,7 +150,7 @@ TEST_F(Fix, JsonDocumentOfACopy) {
     EXPECT_EQ(summary_keys.front(), "page");
     EXPECT_EQ(std::vector<std::string>(summary_keys.end() - 4, summary_keys.end()),
               (std::vector<std::string>{"title_page_formatted", "comments_added", "applied", "headings_preserved"}));
-    EXPECT_EQ(doc["summary"]["comments_added"], 2);
+    EXPECT_EQ(doc["summary"]["comments_added"], 5) << "two summaries and three headings";
     EXPECT_EQ(doc["summary"]["applied"]["line_spacing"], 2.0);
     ASSERT_TRUE(doc["changes"].is_array());
     EXPECT_EQ(doc["changes"].back(), "Headings excluded from body-text formatting (hierarchy preserved)");
@@ -168,11 +176,12 @@ TEST_F(Fix, RefixReplacesTheEarlierRunsComments) {
     ASSERT_EQ(run("fix paper.docx --out apa.docx").status, 0);
     ASSERT_EQ(run("fix apa.docx --spec MLA --out mla.docx").status, 0);
     const std::vector<ToolComment> comments = comments_of((dir_ / "mla.docx"));
-    ASSERT_EQ(comments.size(), 2u);
+    int summaries = 0;
     for (const ToolComment& c : comments) {
-        EXPECT_EQ(c.text.rfind("Margent Quire (MLA) — ", 0), 0u) << c.text;
-        EXPECT_EQ(c.text.find("APA-Student"), std::string::npos);
+        if (c.text.rfind("Margent Quire (MLA) — ", 0) == 0) ++summaries;
+        EXPECT_EQ(c.text.find("APA-Student"), std::string::npos) << c.text;
     }
+    EXPECT_EQ(summaries, 2);
 }
 
 TEST_F(Fix, RefusesOutputsThatNameAnInput) {
@@ -264,7 +273,9 @@ TEST_F(Fix, CopiesOpenInLibreOfficeAndReadBack) {
         int ours = 0;
         for (const engine::TemplateComment& tc : prof.template_comments)
             if (tc.author == "Margent Quire") ++ours;
-        EXPECT_EQ(ours, 2) << "the summary at both ends, an earlier run's removed";
+        // Every comment of the copy survives, an earlier run's stay removed.
+        EXPECT_EQ(ours, static_cast<int>(comments_of(dir_ / c).size()));
+        EXPECT_GE(ours, 2) << "the summary at both ends";
     }
     fs::remove_all(out);
     fs::remove_all(dir_ / "lo-profile");

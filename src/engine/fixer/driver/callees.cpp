@@ -7,6 +7,11 @@
 #include "engine/fixer/parts/abstract.h"
 #include "engine/fixer/parts/keywords.h"
 #include "engine/fixer/parts/page_breaks.h"
+
+#include "engine/fixer/parts/heading_format.h"
+#include "engine/fixer/parts/heading_levels.h"
+#include "engine/fixer/parts/mla_title.h"
+#include "engine/fixer/parts/title_page_format.h"
 #include "engine/fixer/writers/body_paragraph.h"
 #include "engine/fixer/writers/caption_typography.h"
 #include "engine/fixer/writers/equation_number.h"
@@ -47,7 +52,10 @@ FixCallees make_default_callees() {
     c.is_block_quote = [](const docx::Paragraph& p) { return is_block_quote(p); };
     c.toc_heading_paragraph = [](const Doc& doc) { return toc_heading_paragraph(doc); };
     c.abstract_body_indices = [](const Doc& doc) { return abstract_body_indices(doc); };
-    // writer not yet built: assign_heading_levels
+
+    c.assign_heading_levels = [](const Doc& doc, const Target& target, const ElementSet& exclude_ps) {
+        return assign_heading_levels(doc, target, exclude_ps);
+    };
 
     c.apply_margins = [](Doc& doc, const mq::Map& page) { return apply_margins(doc, page); };
     c.apply_header_distance = [](Doc& doc, const mq::Map& page) { return apply_header_distance(doc, page); };
@@ -61,9 +69,14 @@ FixCallees make_default_callees() {
     c.apply_space_before = [](const mq::Map& page, const Paras& paras) { return apply_space_before(page, paras); };
     c.apply_block_quote_indent = [](const Paras& paras) { return apply_block_quote_indent(paras); };
 
-    // writer not yet built: apply_mla_title_format
     c.apply_caption_typography = [](Doc& doc, bool label_bold, bool title_italic) {
         return apply_caption_typography(doc, label_bold, title_italic);
+    };
+
+    c.apply_mla_title_format = [](Doc& doc, int index, bool clear_bold, bool clear_italic) {
+        mq::Map m;
+        m["changed"] = apply_mla_title_format(doc, index, clear_bold, clear_italic).changed;
+        return m;
     };
     c.apply_columns = [](Doc& doc, const Target& target) { return apply_columns(doc, target); };
     c.apply_paper_size = [](Doc& doc, const Target& target) { return apply_paper_size(doc, target); };
@@ -113,7 +126,25 @@ FixCallees make_default_callees() {
     c.apply_table_gap = [](Doc& doc, double gap_pt, OptNum min_pt) {
         return apply_table_gap(doc, gap_pt, min_pt ? Value(*min_pt) : Value());
     };
-    // writer not yet built: apply_reference_format, apply_heading_format, apply_title_page_format
+
+    c.apply_heading_format = [](Doc& doc, const Target& target, const Spec& spec, const HeadingLevelMap& level_map,
+                                const std::set<int>& only_levels) {
+        const HeadingFormatResult r = apply_heading_format(doc, target, &spec, &level_map, &only_levels);
+        mq::Map m;
+        m["formatted"] = r.formatted;
+        m["comments"] = r.comments;
+        m["pseudo_formatted"] = r.pseudo_formatted;
+        m["hierarchy_inferred"] = r.hierarchy_inferred;
+        return m;
+    };
+    // writer not yet built: apply_reference_format
+    c.apply_title_page_format = [](Doc& doc, const Target& target, const Spec& spec) {
+        const TitlePageFormatResult r = apply_title_page_format(doc, target, &spec);
+        mq::Map m;
+        m["title_formatted"] = r.title_formatted;
+        m["comments"] = r.comments;
+        return m;
+    };
     return c;
 }
 
