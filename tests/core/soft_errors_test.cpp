@@ -19,5 +19,11 @@ TEST(SoftErrors, RecordsPlaceKindAndMessageInOrder) {
     EXPECT_EQ(soft_errors().size(), before + 2);
 }
 
+TEST(SoftErrors, ClearingEmptiesTheList) {
+    soft_fail("place", ValueError("x"));
+    clear_soft_errors();
+    EXPECT_TRUE(soft_errors().empty());
+}
+
 }  // namespace
 }  // namespace mq
