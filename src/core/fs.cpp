@@ -115,40 +115,6 @@ void write_text_file(const std::string& path, std::string_view text) {
 
 void write_file_bytes(const std::string& path, std::string_view data) { write_all(path, data); }
 
-void replace_file_bytes(const std::string& path, std::string_view data) {
-    std::string folder = dirname(path);
-    if (folder.empty()) folder = ".";
-    std::string tmp = join_path(folder, "." + basename(path) + ".XXXXXX");
-    std::vector<char> name(tmp.begin(), tmp.end());
-    name.push_back('\0');
-    int fd = ::mkstemp(name.data());
-    if (fd < 0) throw_os_error(errno, path);
-    tmp = name.data();
-    int err = 0;
-    {
-        FdGuard guard(fd);
-        while (!data.empty() && err == 0) {
-            ssize_t n = ::write(fd, data.data(), data.size());
-            if (n < 0) {
-                if (errno != EINTR) err = errno;
-                continue;
-            }
-            data.remove_prefix(static_cast<std::size_t>(n));
-        }
-        // mkstemp makes the file private; give it the mode a plain create would.
-        mode_t mask = ::umask(0);
-        ::umask(mask);
-        if (err == 0 && ::fchmod(fd, 0666 & ~mask) != 0) err = errno;
-        if (err == 0 && ::fsync(fd) != 0) err = errno;
-        if (int close_err = guard.close(); err == 0) err = close_err;
-    }
-    if (err == 0 && ::rename(tmp.c_str(), path.c_str()) != 0) err = errno;
-    if (err != 0) {
-        ::unlink(tmp.c_str());
-        throw_os_error(err, path);
-    }
-}
-
 bool atomic_write_text(const std::string& path, std::string_view text) noexcept {
     try {
         std::string parent = dirname(path);

@@ -23,12 +23,6 @@ void write_text_file(const std::string& path, std::string_view text);
 // Replaces the file with `data` as it is. Creates no folder.
 void write_file_bytes(const std::string& path, std::string_view data);
 
-// Replaces the file with `data` without ever destroying anything: the bytes
-// go to a new temporary file in the same folder, which is then renamed over
-// `path`. Creates no folder. On failure an earlier file at `path` is intact,
-// no temporary file is left behind, and OSError names `path`.
-void replace_file_bytes(const std::string& path, std::string_view data);
-
 // Atomic replacement: creates the parent folders, writes "NAME.tmp" beside
 // NAME (text mode), then renames it over NAME. Returns false on any failure,
 // leaving the old NAME intact (the .tmp may remain). Never throws.

@@ -1,6 +1,6 @@
 // The process-wide list of failures that optional steps caught and survived.
-// Main thread only. A fix empties it when it starts, so that each fix
-// reports only its own failures.
+// Main thread only. A fix empties the list when it starts, so that its
+// summary reports only the failures of that fix.
 #pragma once
 
 #include <exception>
@@ -17,7 +17,7 @@ void soft_fail(std::string_view where, const std::exception& error) noexcept;
 // A copy of the list, oldest first.
 std::vector<std::string> soft_errors();
 
-// Empties the list.
+// Empties the list (the start of a fix).
 void clear_soft_errors() noexcept;
 
 }  // namespace mq

@@ -157,32 +157,6 @@ TEST_F(FilesTest, AtomicWriteCreatesFoldersAndReplaces) {
     EXPECT_FALSE(exists(target + ".tmp"));
 }
 
-TEST_F(FilesTest, ReplaceFileBytesReplacesWithoutLeftovers) {
-    std::string target = path("copy.docx");
-    replace_file_bytes(target, "first");
-    write_file_bytes(target, "old");
-    replace_file_bytes(target, "new");
-    EXPECT_EQ(read_file_bytes(target), "new");
-    EXPECT_EQ(std::distance(stdfs::directory_iterator(dir), stdfs::directory_iterator()), 1);
-}
-
-TEST_F(FilesTest, FailedReplaceKeepsWhatWasThereAndLeavesNoTemporaryFile) {
-    // A non-empty folder at the path cannot be replaced by a file.
-    std::string target = path("taken");
-    stdfs::create_directory(target);
-    write_file_bytes(target + "/inside", "kept");
-    try {
-        replace_file_bytes(target, "new");
-        ADD_FAILURE() << "replacing a folder succeeded";
-    } catch (const OSError& e) {
-        EXPECT_EQ(e.filename(), target);
-    }
-    EXPECT_EQ(read_file_bytes(target + "/inside"), "kept");
-    EXPECT_EQ(std::distance(stdfs::directory_iterator(dir), stdfs::directory_iterator()), 1);
-
-    EXPECT_THROW(replace_file_bytes(path("no/such/folder/x.docx"), "x"), FileNotFoundError);
-}
-
 TEST_F(FilesTest, FailedAtomicWriteLeavesTheOldFileIntact) {
     std::string target = path("recents.json");
     write_file_bytes(target, "old");

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "core/errors.h"
-#include "core/fs.h"
 #include "core/soft_errors.h"
 #include "core/text.h"
 #include "engine/fixer/driver/fix_docx.h"
@@ -171,10 +170,10 @@ void complete_summary(FixState& s) {
 }
 
 void save_copy(FixState& s) {
-    std::string bytes;
     try {
-        bytes = s.document().save_bytes();
-        replace_file_bytes(s.output_path, bytes);
+        // Through a temporary file beside the copy: a failed save leaves an
+        // earlier file at the output path intact and no partial file behind.
+        s.document().save_atomic(s.output_path);
     } catch (const OSError& e) {
         throw OutputWriteError(e.errno_value(), e.filename(), e.what(), std::current_exception());
     } catch (const std::exception& e) {

@@ -112,3 +112,58 @@ TEST(FixComments, LastMeaningfulParagraphFallsBackToTheLastOne) {
 
 }  // namespace
 }  // namespace mq::engine::fixer
+
+namespace mq::engine::fixer {
+namespace {
+
+using namespace testing;
+
+// (tool comments, other comments, comment reference marks) of a saved copy.
+struct CommentCounts {
+    int ours = 0;
+    int others = 0;
+    int references = 0;
+    friend bool operator==(const CommentCounts&, const CommentCounts&) = default;
+};
+
+CommentCounts count_comments(const std::string& path) {
+    docx::Document doc = docx::Document::open(path);
+    CommentCounts n;
+    if (docx::Part* part = doc.comments_part())
+        for (const docx::Element& c : part->root().children(docx::w("comment")))
+            (c.attr(docx::w("author")) == std::optional<std::string>("Margent Quire") ? n.ours : n.others)++;
+    n.references = static_cast<int>(doc.body().descendants(docx::w("commentReference")).size());
+    return n;
+}
+
+std::vector<std::string> texts_of(const std::string& path) {
+    std::vector<std::string> out;
+    const docx::Document doc = docx::Document::open(path);
+    for (const docx::Paragraph& p : doc.paragraphs()) out.push_back(p.text());
+    return out;
+}
+
+TEST(FixComments, ARefixReplacesTheToolsCommentsAndKeepsOthers) {
+    FixCallees callees = default_callees();
+    callees.build_summary_text = [](auto&&...) { return std::string("Summary of the changes"); };
+    const std::string in = mq::testing::temp_path("paper.docx");
+    mq::testing::DocxBuilder()
+        .body("<w:p><w:commentRangeStart w:id=\"x7\"/><w:r><w:t>First.</w:t></w:r><w:commentRangeEnd w:id=\"x7\"/>"
+              "<w:r><w:commentReference w:id=\"x7\"/></w:r></w:p>" +
+              para("Middle.") + para("Last."))
+        .comments("<w:comment w:id=\"x7\" w:author=\"Teacher\"><w:p><w:r><w:t>Nice</w:t></w:r></w:p></w:comment>")
+        .write(in);
+    const std::string once = dirname(in) + "/once.docx";
+    const std::string twice = dirname(in) + "/twice.docx";
+    const std::vector<Finding> none;
+
+    fix_docx_with(callees, in, once, TargetProfile{}, &none);
+    EXPECT_EQ(count_comments(once), (CommentCounts{2, 1, 3}));
+    const mq::Map summary = fix_docx_with(callees, once, twice, TargetProfile{}, &none);
+    EXPECT_EQ(count_comments(twice), (CommentCounts{2, 1, 3})) << "old tool comments are removed first";
+    EXPECT_EQ(*summary.find("comments_added"), mq::Value(2));
+    EXPECT_EQ(texts_of(twice), texts_of(in));
+}
+
+}  // namespace
+}  // namespace mq::engine::fixer

@@ -464,3 +464,96 @@ TEST(FixDriverEndToEnd, FixedCopyPassesTheCheckAndASecondFixChangesNothing) {
 
 }  // namespace
 }  // namespace mq::engine::fixer
+
+namespace mq::engine::fixer {
+namespace {
+
+using namespace testing;
+
+TEST(FixDriverSteps, FlagsAndWantedValuesReachTheWriters) {
+    const std::string in = write_paper(para("Body."));
+    const std::vector<Finding> findings = {finding_for("mla_title_bold"), finding_for("caption_title_italic"),
+                                           finding_for("title_page_new_page"), finding_for("text_new_page")};
+    struct Case {
+        const char* name;
+        std::optional<bool> target_value;
+        std::optional<bool> spec_value;
+        bool wanted;
+    };
+    const Case cases[] = {
+        {"target true", true, false, true},
+        {"target false wins over the spec", false, true, false},
+        {"unset target: the spec decides", std::nullopt, true, true},
+        {"both unset: remove the break", std::nullopt, std::nullopt, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> calls;
+        FixCallees callees;
+        callees.apply_mla_title_format = [&](auto&&...) {
+            calls.push_back("mla");
+            return mq::Map{};
+        };
+        callees.apply_caption_typography = [&](Doc&, bool label_bold, bool title_italic) {
+            calls.push_back(std::string("captions ") + (label_bold ? "bold" : "-") + (title_italic ? " italic" : " -"));
+            return mq::Map{{"changed", false}};
+        };
+        auto new_page = [&](const char* name) {
+            return [&calls, name](Doc&, bool want) {
+                calls.push_back(std::string(name) + (want ? " on" : " off"));
+                return mq::Map{{"changed", false}, {"new_page", want}, {"anchor", nullptr}};
+            };
+        };
+        callees.apply_title_page_new_page = new_page("title page");
+        callees.apply_text_new_page = new_page("text");
+        TargetProfile target;
+        target.title_page_new_page = c.target_value;
+        target.text_new_page = c.target_value;
+        specs::StyleSpec spec;
+        spec.title_page_new_page = c.spec_value;
+        spec.text_new_page = c.spec_value;
+        const mq::Map summary = fix_docx_with(callees, in, dirname(in) + "/o.docx", target, &findings, &spec);
+        const std::string on = c.wanted ? " on" : " off";
+        // No MLA title the reader is sure of: that writer is never called.
+        EXPECT_EQ(calls, (std::vector<std::string>{"captions - italic", "title page" + on, "text" + on}));
+        EXPECT_TRUE(summary.find("applied")->as_map()->empty());
+    }
+}
+
+TEST(FixDriverSteps, PairStepsAskOnlyForTheSidesFound) {
+    const std::string in = write_paper(para("Body."));
+    TargetProfile target;
+    target.caption_space_before_pt = 6.0;
+    target.caption_space_after_pt = 0.0;
+    const std::vector<Finding> findings = {finding_for("caption_space_after")};
+    std::vector<std::pair<OptNum, OptNum>> calls;
+    FixCallees callees;
+    callees.apply_caption_spacing_pt = [&](Doc&, OptNum before, OptNum after) {
+        calls.emplace_back(before, after);
+        return true;
+    };
+    const mq::Map summary = fix_docx_with(callees, in, dirname(in) + "/o.docx", target, &findings);
+    EXPECT_EQ(calls, (std::vector<std::pair<OptNum, OptNum>>{{std::nullopt, 0.0}}));
+    const mq::Map& applied = *summary.find("applied")->as_map();
+    EXPECT_EQ(*applied.find("caption_space_after_pt"), mq::Value(0.0)) << "0 is a requirement like any other";
+    EXPECT_FALSE(applied.contains("caption_space_before_pt"));
+}
+
+TEST(FixDriverSteps, GuardedExemptionLookupsNeverEndAFix) {
+    CallLog log;
+    FixCallees callees = recording_callees(log);
+    callees.toc_heading_paragraph = [](const Doc&) -> std::optional<docx::Paragraph> {
+        throw ValueError("contents unreadable");
+    };
+    callees.abstract_section = [](const Doc&) -> structure::AbstractSection { throw ValueError("abstract unreadable"); };
+    TargetProfile target;
+    target.page = mq::Map{{"first_line_indent_in", 0.5}};
+    const std::vector<Finding> findings = {finding_for("first_line_indent")};
+    const std::string in = write_paper(para("Contents") + para("Body."));
+    const mq::Map summary = fix_docx_with(callees, in, dirname(in) + "/o.docx", target, &findings);
+    EXPECT_EQ(log.paras["apply_first_line_indent"], (std::vector<std::string>{"Contents", "Body."}));
+    EXPECT_EQ(summary.find("soft_errors"), nullptr);
+}
+
+}  // namespace
+}  // namespace mq::engine::fixer
