@@ -32,10 +32,6 @@ inline constexpr std::array<AlignEnum, 4> ALIGN_ENUM{{
 // The ALIGN_ENUM value of `word`; absent for any other word (case counts).
 std::optional<docx::Align> align_enum(std::string_view word) noexcept;
 
-// The style guide as comments name it: its key, "Custom" for "Other", an
-// empty key or no record.
-std::string spec_label(const specs::StyleSpec* spec);
-
 // The style guides' margin table itself, not a copy.
 inline constexpr const auto& MARGIN_KEYS = specs::MARGIN_DIMS;
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/text.h"
+#include "engine/fixer/driver/labels.h"
 #include "engine/fixer/driver/tables.h"
 #include "engine/fixer/writers/exemptions.h"
 
