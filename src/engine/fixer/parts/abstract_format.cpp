@@ -8,11 +8,10 @@
 #include "core/text.h"
 #include "docx/paragraph.h"
 #include "engine/fixer/driver/tables.h"
+#include "engine/fixer/parts/abstract.h"
 #include "engine/fixer/writers/para_spacing.h"
 #include "engine/fixer/writers/readings.h"
 #include "engine/fixer/writers/stored_values.h"
-#include "engine/locators/front_matter.h"
-#include "engine/structure/abstract_section.h"
 
 namespace mq::engine::fixer {
 
@@ -22,9 +21,7 @@ constexpr double TOL_PT = 0.5;
 
 std::vector<int> abstract_body(const docx::Document& doc) {
     try {
-        const std::vector<docx::Paragraph> paras = doc.paragraphs();
-        const structure::AbstractSection section = structure::find_abstract_section(paras);
-        return locators::abstract_body_style_indices(paras, section.body);
+        return abstract_body_style_indices(doc);
     } catch (...) {
         return {};
     }
