@@ -8,6 +8,7 @@
 #include "engine/fixer/parts/keywords.h"
 #include "engine/fixer/parts/page_breaks.h"
 #include "engine/fixer/parts/reference_format.h"
+#include "engine/fixer/parts/title_page_layout.h"
 #include "engine/fixer/writers/body_paragraph.h"
 #include "engine/fixer/writers/caption_typography.h"
 #include "engine/fixer/writers/equation_number.h"
@@ -117,7 +118,10 @@ FixCallees make_default_callees() {
                                   const ReferenceFlags& flags) {
         return to_map(apply_reference_format(doc, target, ref_indices, flags));
     };
-    // writer not yet built: headings, title page
+    c.apply_title_page_layout = [](Doc& doc, const Target& target, const DocumentProfile* prof, const Spec& spec) {
+        return to_map(apply_title_page_layout(doc, target, prof, spec));
+    };
+    // writer not yet built: headings, title page format
     return c;
 }
 
