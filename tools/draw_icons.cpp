@@ -101,6 +101,22 @@ Sdf polyline(std::vector<std::pair<double, double>> pts) {
     };
 }
 
+// A closed polygon, filled: negative inside (even-odd rule), so painting
+// it with half = 0 fills it.
+Sdf polygon(std::vector<std::pair<double, double>> pts) {
+    Sdf edge = polyline(pts);
+    return [pts, edge](double x, double y) {
+        bool inside = false;
+        for (std::size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
+            auto [xi, yi] = pts[i];
+            auto [xj, yj] = pts[j];
+            if ((yi > y) != (yj > y) && x < (xj - xi) * (y - yi) / (yj - yi) + xi) inside = !inside;
+        }
+        double d = edge(x, y);
+        return inside ? -d : d;
+    };
+}
+
 constexpr double W = 2.6;  // half the stroke width in design units
 
 void page(Canvas& c) {
@@ -206,7 +222,7 @@ const std::vector<std::pair<std::string, Drawing>> ICONS = {
 RgbaImage program_icon(int size) {
     Canvas c(size);
     c.paint(box(4, 4, 60, 60, 12), 0, INK);
-    c.paint(polyline({{20, 12}, {37, 12}, {44, 19}, {44, 52}, {20, 52}, {20, 12}}), 0, Colour{0xfb, 0xf8, 0xf1});
+    c.paint(polygon({{20, 12}, {37, 12}, {44, 19}, {44, 52}, {20, 52}}), 0, Colour{0xfb, 0xf8, 0xf1});
     lines(c, 25, 39, {24, 31}, INK);
     c.paint(polyline({{26, 40}, {31, 45}, {41, 34}}), W, ACCENT);
     return c.image();
