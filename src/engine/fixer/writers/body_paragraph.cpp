@@ -22,8 +22,11 @@ void write_jc(const docx::Paragraph& para, std::string_view value) {
 }  // namespace
 
 std::optional<std::string_view> align_value(std::string_view word) {
-    for (const auto& [key, value] : ALIGN_ENUM)
-        if (key == word) return value;
+    // The four alignment words a target may name, and the w:jc each writes.
+    static constexpr std::pair<std::string_view, std::string_view> ALIGN_ENUM[] = {
+        {"left", "left"}, {"center", "center"}, {"right", "right"}, {"justify", "both"}};
+    for (const auto& [name, jc] : ALIGN_ENUM)
+        if (name == word) return jc;
     return std::nullopt;
 }
 
