@@ -16,7 +16,7 @@
 #include "cli/check_json.h"
 #include "cli/handlers.h"
 #include "cli/json_output.h"
-#include "cli/same_file.h"
+#include "core/output_paths.h"
 #include "cli/target_options.h"
 #include "core/errors.h"
 #include "core/fs.h"

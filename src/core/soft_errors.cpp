@@ -27,4 +27,6 @@ void soft_fail(std::string_view where, const std::exception& error) noexcept {
 
 std::vector<std::string> soft_errors() { return soft_error_list(); }
 
+void clear_soft_errors() noexcept { soft_error_list().clear(); }
+
 }  // namespace mq

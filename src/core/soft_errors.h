@@ -1,5 +1,6 @@
 // The process-wide list of failures that optional steps caught and survived.
-// Main thread only; the list is never cleared.
+// Main thread only. A fix empties the list when it starts, so that its
+// summary reports only the failures of that fix.
 #pragma once
 
 #include <exception>
@@ -15,5 +16,8 @@ void soft_fail(std::string_view where, const std::exception& error) noexcept;
 
 // A copy of the list, oldest first.
 std::vector<std::string> soft_errors();
+
+// Empties the list (the start of a fix).
+void clear_soft_errors() noexcept;
 
 }  // namespace mq

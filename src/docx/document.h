@@ -80,6 +80,7 @@ public:
     Paragraph add_heading(std::string_view text, int level = 1);
 
     void save(const std::string& path) const { package_.save(path); }
+    void save_atomic(const std::string& path) const { package_.save_atomic(path); }
     std::string save_bytes() const { return package_.save_bytes(); }
 
 private:

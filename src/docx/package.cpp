@@ -308,6 +308,8 @@ std::string Package::save_bytes() const {
 
 void Package::save(const std::string& path) const { write_file_bytes(path, save_bytes()); }
 
+void Package::save_atomic(const std::string& path) const { write_file_atomic(path, save_bytes()); }
+
 // ---- files
 
 std::string read_file_bytes(const std::string& path) {
@@ -347,6 +349,55 @@ void write_file_bytes(const std::string& path, std::string_view bytes) {
         done += static_cast<std::size_t>(n);
     }
     if (::close(fd) != 0) throw_os_error(errno, path);
+}
+
+namespace {
+
+// Writes all of `bytes` to `fd`; the errno of the failure, else 0.
+int write_all(int fd, std::string_view bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return 0;
+}
+
+}  // namespace
+
+void write_file_atomic(const std::string& path, std::string_view bytes) {
+    const std::size_t slash = path.rfind('/');
+    const std::string dir = slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1);
+    const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
+
+    struct stat old {};
+    const bool replacing = ::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+
+    static unsigned counter = 0;
+    std::string tmp;
+    int fd = -1;
+    for (int attempt = 0; fd < 0; ++attempt) {
+        tmp = dir + (dir.ends_with('/') ? "" : "/") + "." + base + "." + std::to_string(::getpid()) + "." +
+              std::to_string(++counter) + ".tmp";
+        fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && (errno != EEXIST || attempt > 100)) throw_os_error(errno, path);
+    }
+    auto fail = [&](int err) {
+        if (fd >= 0) ::close(fd);
+        ::unlink(tmp.c_str());
+        throw_os_error(err, path);
+    };
+    if (replacing) (void)::fchmod(fd, old.st_mode & 07777);
+    if (int err = write_all(fd, bytes)) fail(err);
+    if (::fsync(fd) != 0) fail(errno);
+    const int closed = ::close(fd);
+    fd = -1;
+    if (closed != 0) fail(errno);
+    if (::rename(tmp.c_str(), path.c_str()) != 0) fail(errno);
 }
 
 }  // namespace mq::docx

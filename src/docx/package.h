@@ -133,6 +133,9 @@ public:
     // The archive is built first, so a failure leaves no half-written file
     // behind. Throws mq::OSError with errno text and path.
     void save(const std::string& path) const;
+    // The same through write_file_atomic: a failure leaves an earlier file
+    // at `path` intact and no partial file behind.
+    void save_atomic(const std::string& path) const;
 
 private:
     Package();
@@ -161,5 +164,11 @@ private:
 std::string read_file_bytes(const std::string& path);
 // Writes `bytes` to `path`, replacing the file. Throws mq::OSError.
 void write_file_bytes(const std::string& path, std::string_view bytes);
+// Writes `bytes` to a new temporary file in the folder of `path` and renames
+// it over `path`, so that `path` holds either its earlier content or the
+// whole new one; the temporary file is removed on failure. An existing
+// file's permission bits are kept. Creates no folder. Throws mq::OSError
+// naming `path`.
+void write_file_atomic(const std::string& path, std::string_view bytes);
 
 }  // namespace mq::docx

@@ -17,6 +17,8 @@ TEST(SoftErrors, RecordsPlaceKindAndMessageInOrder) {
     EXPECT_EQ(list[before + 1], "place: Exception: ");  // an empty message keeps the ": "
     list.clear();  // a copy: the process-wide list is untouched
     EXPECT_EQ(soft_errors().size(), before + 2);
+    clear_soft_errors();
+    EXPECT_TRUE(soft_errors().empty());
 }
 
 }  // namespace

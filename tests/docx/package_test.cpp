@@ -1,6 +1,10 @@
 #include "docx/package.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <filesystem>
 
 #include "docx/errors.h"
 #include "docx/opc.h"
@@ -249,6 +253,42 @@ TEST(PackageSave, WritesFileAndReportsOsErrors) {
     EXPECT_EQ(members_of(read_file_bytes(path)), members_of(pkg.save_bytes()));
     try {
         pkg.save("/nonexistent-folder/out.docx");
+        FAIL();
+    } catch (const OSError& e) {
+        EXPECT_STREQ(e.what(), "[Errno 2] No such file or directory: '/nonexistent-folder/out.docx'");
+    }
+}
+
+// The names in a folder, sorted.
+std::vector<std::string> entries_of(const std::string& dir) {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(dir)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(PackageSave, AtomicSaveReplacesWholeOrLeavesTheEarlierFile) {
+    Package pkg = Package::open_bytes(DocxBuilder().body(BODY).bytes());
+    const std::string path = testing::temp_path("copy.docx");
+    const std::string dir = path.substr(0, path.rfind('/'));
+    write_file_bytes(path, "earlier");
+    ::chmod(path.c_str(), 0640);
+    pkg.save_atomic(path);
+    EXPECT_EQ(members_of(read_file_bytes(path)), members_of(pkg.save_bytes()));
+    struct stat st {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+    EXPECT_EQ(entries_of(dir), std::vector<std::string>{"copy.docx"});
+
+    // A folder in the way: the rename fails, nothing else in the folder changes.
+    const std::string blocked = dir + "/blocked.docx";
+    std::filesystem::create_directory(blocked);
+    write_file_bytes(blocked + "/inside", "kept");
+    EXPECT_THROW(pkg.save_atomic(blocked), OSError);
+    EXPECT_EQ(entries_of(dir), (std::vector<std::string>{"blocked.docx", "copy.docx"}));
+    EXPECT_EQ(read_file_bytes(blocked + "/inside"), "kept");
+    try {
+        pkg.save_atomic("/nonexistent-folder/out.docx");
         FAIL();
     } catch (const OSError& e) {
         EXPECT_STREQ(e.what(), "[Errno 2] No such file or directory: '/nonexistent-folder/out.docx'");

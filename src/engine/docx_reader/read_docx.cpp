@@ -11,11 +11,7 @@
 
 namespace mq::engine {
 
-namespace {
-
-// Opens the package at `path`; a package that fails is retried once from
-// memory when it converts from Strict names.
-docx::Document open_document(const std::string& path) {
+docx::Document open_docx_package(const std::string& path) {
     std::exception_ptr first;
     std::string first_message;
     try {
@@ -32,6 +28,8 @@ docx::Document open_document(const std::string& path) {
         throw DocxReadError(cannot_read_message(e.what()), std::current_exception());
     }
 }
+
+namespace {
 
 // Runs `step`; on any failure runs `reset` and the read goes on.
 template <class Step, class Reset>
@@ -191,7 +189,7 @@ DocumentProfile measure_document(docx::Document& doc,
 }  // namespace detail
 
 DocumentProfile read_docx(const std::string& path) {
-    docx::Document doc = open_document(path);
+    docx::Document doc = open_docx_package(path);
     return detail::measure_document(doc);
 }
 

@@ -27,6 +27,13 @@ namespace mq::engine {
 // A new profile of the document at `path`. Throws DocxReadError only.
 DocumentProfile read_docx(const std::string& path);
 
+// The package at `path` as read_docx opens it: a package that fails to open
+// is retried once from memory after converting Strict names to
+// Transitional ones. Nothing else happens to it (no soft-break split).
+// Throws the "Cannot read the Word document: " DocxReadError, the open
+// error kept as its cause.
+docx::Document open_docx_package(const std::string& path);
+
 namespace detail {
 
 // The measuring sequence over an open document (which it changes by the

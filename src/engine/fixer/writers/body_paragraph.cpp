@@ -4,6 +4,7 @@
 #include <string>
 
 #include "docx/schema_order.h"
+#include "engine/fixer/driver/tables.h"
 #include "engine/fixer/writers/indent_writes.h"
 #include "engine/fixer/writers/line_writes.h"
 #include "engine/fixer/writers/readings.h"
@@ -22,9 +23,15 @@ void write_jc(const docx::Paragraph& para, std::string_view value) {
 }  // namespace
 
 std::optional<std::string_view> align_value(std::string_view word) {
-    for (const auto& [key, value] : ALIGN_ENUM)
-        if (key == word) return value;
-    return std::nullopt;
+    const std::optional<docx::Align> align = align_enum(word);
+    if (!align) return std::nullopt;
+    switch (*align) {
+        case docx::Align::Left: return "left";
+        case docx::Align::Center: return "center";
+        case docx::Align::Right: return "right";
+        case docx::Align::Both: return "both";
+        default: return std::nullopt;
+    }
 }
 
 bool apply_line_spacing(const Map& page, const std::vector<docx::Paragraph>& paras) {

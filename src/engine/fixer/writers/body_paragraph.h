@@ -24,14 +24,8 @@
 
 namespace mq::engine::fixer {
 
-// Alignment words and the w:jc value written for each, looked up exactly.
-inline constexpr std::array<std::pair<std::string_view, std::string_view>, 4> ALIGN_ENUM{{
-    {"left", "left"},
-    {"center", "center"},
-    {"right", "right"},
-    {"justify", "both"},
-}};
-// The w:jc value of an alignment word, or nullopt for any other word.
+// The w:jc value of an alignment word by the fixer's ALIGN_ENUM table
+// ("justify" writes "both"), or nullopt for any other word.
 std::optional<std::string_view> align_value(std::string_view word);
 
 // The largest difference from the stored multiple that still counts as the

@@ -1,11 +1,11 @@
-#include "cli/same_file.h"
+#include "core/output_paths.h"
 
 #include <filesystem>
 #include <system_error>
 
 #include "core/fs.h"
 
-namespace mq::cli {
+namespace mq {
 namespace {
 
 namespace fs = std::filesystem;
@@ -30,8 +30,10 @@ bool same_file(const std::string& a, const std::string& b) noexcept {
     try {
 #ifdef _WIN32
         auto fold = [](std::string s) {
-            for (char& c : s)
+            for (char& c : s) {
                 if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+                if (c == '/') c = '\\';
+            }
             return s;
         };
         if (fold(resolved(a)) == fold(resolved(b))) return true;
@@ -47,4 +49,13 @@ bool same_file(const std::string& a, const std::string& b) noexcept {
     }
 }
 
-}  // namespace mq::cli
+std::string unique_output_path(const std::string& path) {
+    if (!exists(path)) return path;
+    auto [base, ext] = splitext(path);
+    for (long n = 2;; ++n) {
+        std::string candidate = base + "-" + std::to_string(n) + ext;
+        if (!exists(candidate)) return candidate;
+    }
+}
+
+}  // namespace mq

@@ -1,0 +1,24 @@
+// Output-path rules: whether two paths name the same file, so that nothing
+// ever writes over one of its own inputs, and the first free name for a new
+// output, so that a new copy never writes over an earlier one.
+#pragma once
+
+#include <string>
+
+namespace mq {
+
+// False when either path is empty. True when both, made absolute with links
+// resolved (as far as they exist), are equal (folded to lower case with
+// backslashes on Windows), or else when both exist and are the same file on
+// disk (hard links, bind mounts). When resolving fails the paths are
+// compared as given; when comparing the files fails the answer is false.
+// Never throws.
+bool same_file(const std::string& a, const std::string& b) noexcept;
+
+// `path` when nothing (file, folder, or what a link points to) exists there;
+// else the first of base-2.ext, base-3.ext, ... at which nothing exists,
+// where ext is the extension of the last path step (leading dots are none:
+// ".docx" gives ".docx-2"). There is no upper limit.
+std::string unique_output_path(const std::string& path);
+
+}  // namespace mq

@@ -1,0 +1,94 @@
+// The wiring of a fix: which built function stands behind each entry of the
+// callee table. An entry left empty is marked "writer not yet built".
+#include "core/output_paths.h"
+#include "engine/comments/comments.h"
+#include "engine/fixer/driver/callees.h"
+#include "engine/fixer/writers/body_paragraph.h"
+#include "engine/fixer/writers/body_selection.h"
+#include "engine/fixer/writers/captions.h"
+#include "engine/fixer/writers/cell_toc_spacing.h"
+#include "engine/fixer/writers/equation_format.h"
+#include "engine/fixer/writers/exemptions.h"
+#include "engine/fixer/writers/page_setup.h"
+#include "engine/fixer/writers/para_spacing.h"
+#include "engine/fixer/writers/run_font.h"
+#include "engine/fixer/writers/running_head.h"
+#include "engine/fixer/writers/three_line_tables.h"
+
+namespace mq::engine::fixer {
+
+namespace {
+
+FixCallees make_default_callees() {
+    FixCallees c;
+    c.same_file = [](const std::string& a, const std::string& b) { return mq::same_file(a, b); };
+    c.abstract_section = [](const Doc& doc) { return structure::find_abstract_section(doc.paragraphs()); };
+    c.strip_our_comments = [](Doc& doc) { comments::strip_our_comments(doc); };
+    c.add_comment = [](Doc& doc, const docx::Paragraph& para, const std::string& text) {
+        comments::add_comment(doc, para, text);
+    };
+    // writer not yet built: build_summary_text
+
+    c.select_paragraphs = [](Doc& doc, const IndexSet& ref_set, bool include_reference,
+                             const ElementSet* heading_ps) {
+        return select_paragraphs(doc, ref_set, include_reference, heading_ps);
+    };
+    c.is_block_quote = [](const docx::Paragraph& p) { return is_block_quote(p); };
+    c.toc_heading_paragraph = [](const Doc& doc) { return toc_heading_paragraph(doc); };
+    // writer not yet built: assign_heading_levels, abstract_body_indices
+
+    c.apply_margins = [](Doc& doc, const mq::Map& page) { return apply_margins(doc, page); };
+    c.apply_header_distance = [](Doc& doc, const mq::Map& page) { return apply_header_distance(doc, page); };
+    c.apply_font_and_size = [](const mq::Map& page, const Paras& paras) { return apply_font_and_size(page, paras); };
+    c.apply_line_spacing = [](const mq::Map& page, const Paras& paras) { return apply_line_spacing(page, paras); };
+    c.apply_alignment = [](const mq::Map& page, const Paras& paras) { return apply_alignment(page, paras); };
+    c.apply_first_line_indent = [](const mq::Map& page, const Paras& paras) {
+        return apply_first_line_indent(page, paras);
+    };
+    c.apply_space_after = [](const mq::Map& page, const Paras& paras) { return apply_space_after(page, paras); };
+    c.apply_space_before = [](const mq::Map& page, const Paras& paras) { return apply_space_before(page, paras); };
+    c.apply_block_quote_indent = [](const Paras& paras) { return apply_block_quote_indent(paras); };
+
+    // writer not yet built: MLA title, caption typography
+    c.apply_columns = [](Doc& doc, const Target& target) { return apply_columns(doc, target); };
+    c.apply_paper_size = [](Doc& doc, const Target& target) { return apply_paper_size(doc, target); };
+    c.apply_running_head = [](Doc& doc, const Target& target, const Spec& spec) {
+        mq::Map r;
+        if (std::optional<RunningHeadResult> head = apply_running_head(doc, target, spec)) {
+            r["running_head"] = head->running_head;
+            r["kind"] = head->kind;
+        }
+        return r;
+    };
+    // writer not yet built: page number, title page and body text on new pages
+    // writer not yet built: the abstract block
+    c.apply_caption_size = [](Doc& doc, double size_pt) { return apply_caption_size(doc, size_pt); };
+    c.apply_caption_spacing = [](Doc& doc, double spacing) { return apply_caption_spacing(doc, spacing); };
+    c.apply_caption_spacing_pt = [](Doc& doc, OptNum before, OptNum after) {
+        return apply_caption_spacing_pt(doc, before, after);
+    };
+    c.apply_three_line_tables = [](Doc& doc) { return apply_three_line_tables(doc); };
+    c.apply_equation_alignment = [](Doc& doc, const std::string& want) { return apply_equation_alignment(doc, want); };
+    c.apply_equation_spacing = [](Doc& doc, OptNum before, OptNum after) {
+        return apply_equation_spacing(doc, side_value(before), side_value(after)) != 0;
+    };
+    c.apply_equation_line_spacing = [](Doc& doc, double sp) { return apply_equation_line_spacing(doc, sp); };
+    // writer not yet built: apply_equation_size, apply_equation_number_right
+    c.apply_table_spacing_pt = [](Doc& doc, OptNum before, OptNum after) {
+        return apply_table_spacing_pt(doc, before, after);
+    };
+    c.apply_toc_heading_spacing_pt = [](Doc& doc, OptNum before, OptNum after) {
+        return apply_toc_heading_spacing_pt(doc, before, after);
+    };
+    // writer not yet built: references, headings, title page, table gap
+    return c;
+}
+
+}  // namespace
+
+const FixCallees& default_callees() {
+    static const FixCallees callees = make_default_callees();
+    return callees;
+}
+
+}  // namespace mq::engine::fixer

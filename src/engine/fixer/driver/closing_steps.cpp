@@ -1,0 +1,186 @@
+// Steps 21 to 27 of a fix: headings, the title-page format and the gap
+// around tables; then the summary comment at both ends of the paper, the
+// comment on the reference list, the completion of the summary, and saving.
+// Nothing is caught here: an error ends the fix before anything is saved.
+#include <cerrno>
+#include <exception>
+#include <string>
+
+#include "core/errors.h"
+#include "core/soft_errors.h"
+#include "core/text.h"
+#include "engine/fixer/driver/fix_docx.h"
+#include "engine/fixer/driver/fix_state.h"
+#include "engine/specs/lookup.h"
+
+namespace mq::engine::fixer {
+
+namespace {
+
+// "Could not write output file: <cause>", an OS error with the cause kept.
+class OutputWriteError : public OSError {
+public:
+    OutputWriteError(int err, std::string filename, const std::string& cause_text, std::exception_ptr cause)
+        : OSError(err, std::move(filename), "Could not write output file: " + cause_text), cause_(std::move(cause)) {}
+    const std::exception_ptr& cause() const noexcept { return cause_; }
+
+private:
+    std::exception_ptr cause_;
+};
+
+mq::Map heading_default_record() {
+    mq::Map r;
+    r["formatted"] = 0;
+    r["pseudo_formatted"] = 0;
+    r["hierarchy_inferred"] = 0;
+    r["comments"] = 0;
+    return r;
+}
+
+mq::Map title_page_default_record() {
+    mq::Map r;
+    r["title_formatted"] = 0;
+    r["comments"] = 0;
+    return r;
+}
+
+// A record's count, a missing key or a non-number counting as 0.
+std::int64_t count_of(const mq::Map& record, std::string_view key) {
+    const mq::Value* v = record.find(key);
+    if (!v) return 0;
+    if (auto n = v->as_number(true)) return static_cast<std::int64_t>(*n);
+    return 0;
+}
+
+const mq::Value& field(const mq::Map& record, std::string_view key) {
+    static const mq::Value none;
+    const mq::Value* v = record.find(key);
+    return v ? *v : none;
+}
+
+bool reference_style_set(const Target& t) { return t.reference_style && !t.reference_style->empty(); }
+
+}  // namespace
+
+docx::Paragraph last_meaningful_paragraph(const docx::Document& doc) {
+    const Paras paras = doc.paragraphs();
+    for (auto it = paras.rbegin(); it != paras.rend(); ++it)
+        if (!text::strip(it->text()).empty()) return *it;
+    return paras.empty() ? docx::Paragraph() : paras.back();
+}
+
+namespace detail {
+
+bool record_flag(const mq::Map& record, std::string_view key) {
+    const mq::Value* v = record.find(key);
+    return v && v->truthy();
+}
+
+std::optional<docx::Paragraph> paragraph_at(const docx::Document& doc, long long index) {
+    const Paras paras = doc.paragraphs();
+    if (index < 0 || index >= static_cast<long long>(paras.size())) return std::nullopt;
+    return paras[static_cast<std::size_t>(index)];
+}
+
+void fix_headings(FixState& s) {
+    s.head_info = heading_default_record();
+    // writer not yet built: apply_heading_format
+    if (s.wants("heading") && s.heading_reported && s.callees.apply_heading_format)
+        s.head_info =
+            s.callees.apply_heading_format(s.document(), s.target, *s.spec, s.level_map, s.heading_only_levels);
+    s.summary["headings_formatted"] = field(s.head_info, "formatted");
+    s.summary["headings_pseudo_formatted"] = field(s.head_info, "pseudo_formatted");
+    s.summary["headings_hierarchy_inferred"] = field(s.head_info, "hierarchy_inferred");
+}
+
+void fix_title_page_format(FixState& s) {
+    s.tp_info = title_page_default_record();
+    // writer not yet built: apply_title_page_format
+    if (s.wants("title_page") && s.callees.apply_title_page_format)
+        s.tp_info = s.callees.apply_title_page_format(s.document(), s.target, *s.spec);
+    s.summary["title_page_formatted"] = field(s.tp_info, "title_formatted");
+}
+
+void fix_table_gap(FixState& s) {
+    if (!s.wants("table_gap")) return;
+    OptNum gap = s.target.table_gap_pt;
+    if (!gap && specs::spec_is_baseline(s.target)) gap = s.spec->table_gap_pt;
+    if (!gap) return;
+    OptNum floor = s.target.table_gap_min_pt;
+    if (!floor && specs::spec_is_baseline(s.target)) floor = s.spec->table_gap_min_pt;
+    // writer not yet built: apply_table_gap
+    if (!s.callees.apply_table_gap) return;
+    mq::Map r = s.callees.apply_table_gap(s.document(), *gap, floor);
+    if (record_flag(r, "changed")) s.applied["table_gap_pt"] = std::move(r);
+}
+
+void add_summary_comment(FixState& s) {
+    std::string text;
+    const mq::Map* ref_info = reference_style_set(s.target) && s.ref_info ? &*s.ref_info : nullptr;
+    // writer not yet built: build_summary_text
+    if (s.callees.build_summary_text)
+        text = s.callees.build_summary_text(s.target, s.applied, *s.spec, ref_info, s.profile(), s.head_info);
+    s.comments_added = static_cast<int>(count_of(s.head_info, "comments") + count_of(s.tp_info, "comments"));
+    if (text.empty() || !s.callees.add_comment) return;
+    const Paras paras = s.document().paragraphs();
+    if (paras.empty()) return;
+    const docx::Paragraph first = paras.front();
+    s.callees.add_comment(s.document(), first, text);
+    ++s.comments_added;
+    const docx::Paragraph last = last_meaningful_paragraph(s.document());
+    if (last && last.element() != first.element()) {
+        s.callees.add_comment(s.document(), last, text);
+        ++s.comments_added;
+    }
+}
+
+void add_references_comment(FixState& s) {
+    if (!reference_style_set(s.target) || s.ref_indices.empty() || !s.ref_info || s.ref_info->empty()) return;
+    const mq::Map& info = *s.ref_info;
+    if (!record_flag(info, "hanging_applied") && !record_flag(info, "numbering_added") &&
+        !record_flag(info, "numbering_normalized"))
+        return;
+    std::optional<docx::Paragraph> anchor =
+        paragraph_at(s.document(), static_cast<long long>(s.ref_indices.front()) - 1);
+    if (!anchor || !s.callees.add_comment) return;
+    // Only what was done is named: no hanging indent is claimed when only
+    // the numbering changed.
+    std::vector<std::string> pieces;
+    if (record_flag(info, "hanging_applied")) pieces.push_back("hanging indent applied");
+    if (record_flag(info, "numbering_added"))
+        pieces.push_back(field(info, "numbering_added").str() + " entries numbered [1]..");
+    if (record_flag(info, "numbering_normalized"))
+        pieces.push_back(field(info, "numbering_normalized").str() + " list markers changed to [n]");
+    std::string rc = "References formatted per " + *s.target.reference_style + ": ";
+    for (std::size_t i = 0; i < pieces.size(); ++i) rc += (i ? "; " : "") + pieces[i];
+    s.callees.add_comment(s.document(), *anchor, rc);
+    ++s.comments_added;
+}
+
+void complete_summary(FixState& s) {
+    s.summary["comments_added"] = s.comments_added;
+    s.summary["applied"] = s.applied;
+    s.summary["headings_preserved"] = true;
+    std::vector<std::string> soft = mq::soft_errors();
+    if (!soft.empty()) {
+        mq::List list;
+        for (std::string& e : soft) list.emplace_back(std::move(e));
+        s.summary["soft_errors"] = std::move(list);
+    }
+}
+
+void save_copy(FixState& s) {
+    try {
+        // Through a temporary file beside the copy: a failed save leaves an
+        // earlier file at the output path intact and no partial file behind.
+        s.document().save_atomic(s.output_path);
+    } catch (const OSError& e) {
+        throw OutputWriteError(e.errno_value(), e.filename(), e.what(), std::current_exception());
+    } catch (const std::exception& e) {
+        throw OutputWriteError(0, s.output_path, e.what(), std::current_exception());
+    }
+}
+
+}  // namespace detail
+
+}  // namespace mq::engine::fixer

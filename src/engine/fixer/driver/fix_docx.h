@@ -1,0 +1,53 @@
+// The fix: a corrected copy of a paper, written to another file, every
+// change explained by a Word comment. The input file is only read.
+//
+// fix_docx runs 27 steps in a fixed order:
+//    1-6   refuse a bad output path, open the paper, remove the comments of
+//          earlier fixes, split soft line breaks, read the profile and the
+//          reference paragraphs, settle the spec and the findings, compute
+//          the fix dimensions and the heading and reference gates;
+//    7-11  decide once which paragraphs each body writer may change;
+//   12-23  call the writers, each only for a dimension that a finding's fix
+//          action names, recording in "applied" only what really changed;
+//   24-26  add the summary and references comments, complete the summary;
+//   27     save the copy.
+// Nothing is written to disk before step 27, and an error before it leaves
+// no output file; a failed save leaves an earlier file at the output path
+// intact.
+//
+// The fix summary is an ordered record (page, the reference keys when the
+// reference step runs, heading and title-page counters, comments_added,
+// applied, headings_preserved, soft_errors when there are any).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/value.h"
+#include "engine/fixer/driver/callees.h"
+#include "engine/policy/findings.h"
+#include "engine/questionnaire/target_profile.h"
+#include "engine/specs/records.h"
+
+namespace mq::engine::fixer {
+
+// Writes the corrected copy of `input_path` to `output_path` and returns the
+// fix summary. Absent `findings` makes the driver check the paper itself;
+// absent `spec` resolves it from the target.
+// Throws ValueError for an empty output path or one naming the input,
+// DocxReadError when the paper cannot be opened (or the driver's own check
+// cannot read it), OSError "Could not write output file: ..." when the copy
+// cannot be saved; any other error of a step passes through unchanged.
+mq::Map fix_docx(const std::string& input_path, const std::string& output_path, const TargetProfile& target,
+                 const std::vector<Finding>* findings = nullptr, const specs::StyleSpec* spec = nullptr);
+
+// The same with another table of callees (tests, partial wiring).
+mq::Map fix_docx_with(const FixCallees& callees, const std::string& input_path, const std::string& output_path,
+                      const TargetProfile& target, const std::vector<Finding>* findings = nullptr,
+                      const specs::StyleSpec* spec = nullptr);
+
+// The last paragraph whose text is not blank (Unicode white space); else the
+// last paragraph; else an empty handle.
+docx::Paragraph last_meaningful_paragraph(const docx::Document& doc);
+
+}  // namespace mq::engine::fixer

@@ -1,0 +1,118 @@
+// The working state of one fix, shared by the step functions of the driver.
+// Everything here lives for one call of fix_docx.
+#pragma once
+
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/value.h"
+#include "docx/document.h"
+#include "engine/fixer/driver/callees.h"
+#include "engine/policy/findings.h"
+#include "engine/profile/profile.h"
+
+namespace mq::engine::fixer::detail {
+
+struct FixState {
+    FixState(const FixCallees& c, const std::string& in, const std::string& out, const Target& t)
+        : callees(c), input_path(in), output_path(out), target(t) {}
+
+    const FixCallees& callees;
+    const std::string& input_path;
+    const std::string& output_path;
+    const Target& target;
+
+    // ---- steps 1 to 6
+    std::optional<docx::Document> doc;
+    int split_count = 0;
+    std::optional<DocumentProfile> prof;
+    std::vector<int> ref_indices;
+    IndexSet ref_set;
+    const Spec* spec = nullptr;
+    std::vector<Finding> own_findings;  // the driver's own check
+    const std::vector<Finding>* findings = nullptr;
+    std::set<std::string, std::less<>> fix_dims;
+    std::set<int> heading_only_levels;
+    bool heading_reported = false;
+    bool ref_reported = false;
+
+    // ---- steps 7 to 11
+    ElementSet tp_ps;
+    ElementSet heading_exclude_ps;
+    HeadingLevelMap level_map;
+    std::optional<ElementSet> heading_ps;
+    Paras no_heading;
+    Paras body_only;
+    Paras align_targets;
+    ElementSet abstract_ps;
+    ElementSet quote_ps;
+    ElementSet indent_exempt_ps;
+    Paras indent_targets;
+    ElementSet tbl_adj_ps;
+
+    // ---- steps 12 to 27
+    mq::Map summary;
+    mq::Map applied;
+    std::optional<mq::Map> ref_info;
+    mq::Map head_info;
+    mq::Map tp_info;
+    int comments_added = 0;
+
+    docx::Document& document() { return *doc; }
+    const DocumentProfile* profile() const { return prof ? &*prof : nullptr; }
+    bool wants(std::string_view dimension) const { return fix_dims.find(dimension) != fix_dims.end(); }
+};
+
+// Steps 1 to 6.
+void refuse_output_path(FixState& s);
+void open_input(FixState& s);
+void clean_up(FixState& s);
+void read_profile_and_references(FixState& s);
+void settle_spec_and_findings(FixState& s, const std::vector<Finding>* findings, const Spec* spec);
+void compute_gates(FixState& s);
+
+// Steps 7 to 11.
+void locate_title_page(FixState& s);
+void exclude_from_heading_detection(FixState& s);
+void assign_levels(FixState& s);
+void select_body(FixState& s);
+void gather_exemptions(FixState& s);
+
+// Steps 12 to 16.
+void start_records(FixState& s);
+void fix_page_block(FixState& s);
+void fix_mla_title_and_captions(FixState& s);
+void fix_page_furniture(FixState& s);
+void fix_new_pages(FixState& s);
+
+// Steps 17 to 20.
+void fix_abstract_block(FixState& s);
+void fix_captions_and_cells(FixState& s);
+void fix_tables_equations_contents(FixState& s);
+void fix_references(FixState& s);
+
+// Steps 21 to 27.
+void fix_headings(FixState& s);
+void fix_title_page_format(FixState& s);
+void fix_table_gap(FixState& s);
+void add_summary_comment(FixState& s);
+void add_references_comment(FixState& s);
+void complete_summary(FixState& s);
+void save_copy(FixState& s);
+
+// The paragraph at `index` of a fresh walk, when the index is in range.
+std::optional<docx::Paragraph> paragraph_at(const docx::Document& doc, long long index);
+
+// A present optional as a Value, an absent one as none.
+template <class T>
+mq::Value value_of(const std::optional<T>& v) {
+    return v ? mq::Value(*v) : mq::Value();
+}
+
+// A record's key read so that a missing key counts as not set.
+bool record_flag(const mq::Map& record, std::string_view key);
+
+}  // namespace mq::engine::fixer::detail

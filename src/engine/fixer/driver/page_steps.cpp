@@ -1,0 +1,167 @@
+// Steps 12 to 16 of a fix: the summary records, the page block (margins,
+// body font and size, line spacing, alignment, first-line indent, spacing,
+// header distance, block quotes), the MLA title and caption typography, the
+// page furniture (columns, paper size, running head, page number) and the
+// title page and body text on new pages.
+//
+// A step runs only when its dimension is among the fix dimensions; its
+// writer compares before it writes, and "applied" records a key only after
+// a reported change.
+#include <unordered_map>
+
+#include "engine/fixer/driver/fix_state.h"
+
+namespace mq::engine::fixer::detail {
+
+namespace {
+
+const mq::Value NONE;
+
+const mq::Value& page_value(const mq::Map& page, std::string_view key) {
+    const mq::Value* v = page.find(key);
+    return v ? *v : NONE;
+}
+
+// A writer record's "changed", a missing key counting as false.
+bool changed(const mq::Map& record) { return record_flag(record, "changed"); }
+
+// The line-spacing targets: the body selection, then the title-page
+// paragraphs and the document title, each paragraph once.
+Paras line_spacing_targets(FixState& s) {
+    Paras out = s.no_heading;
+    ElementSet seen;
+    for (const docx::Paragraph& p : out) seen.insert(p.element());
+    const Paras paras = s.document().paragraphs();
+    std::unordered_map<docx::Element, long long> index_of;
+    for (std::size_t i = 0; i < paras.size(); ++i) index_of.emplace(paras[i].element(), static_cast<long long>(i));
+    std::vector<long long> extra;
+    for (const docx::Element& e : s.tp_ps)
+        if (auto it = index_of.find(e); it != index_of.end()) extra.push_back(it->second);
+    if (const DocumentProfile* prof = s.profile())
+        if (prof->doc_title_index && *prof->doc_title_index >= 0 &&
+            *prof->doc_title_index < static_cast<long long>(paras.size()))
+            extra.push_back(*prof->doc_title_index);
+    for (long long i : extra) {
+        const docx::Paragraph& p = paras[static_cast<std::size_t>(i)];
+        if (seen.insert(p.element()).second) out.push_back(p);
+    }
+    return out;
+}
+
+// Runs a page-mapping writer over a paragraph list when `dimension` is
+// wanted, and records `key` = the page's own value on a change.
+void page_paras_step(FixState& s, std::string_view dimension, const ParasWriter& writer, const mq::Map& page,
+                     const Paras& paras, std::string_view key) {
+    if (!s.wants(dimension)) return;
+    // An empty writer: not yet built.
+    if (writer && writer(page, paras)) s.applied[key] = page_value(page, key);
+}
+
+}  // namespace
+
+void start_records(FixState& s) {
+    s.summary = mq::Map();
+    s.applied = mq::Map();
+    if (s.split_count != 0) s.applied["paragraphs_split"] = s.split_count;
+}
+
+void fix_page_block(FixState& s) {
+    const mq::Map& page = s.target.page;
+    if (page.empty()) return;
+    const FixCallees& c = s.callees;
+
+    if (s.wants("margins") && c.apply_margins && c.apply_margins(s.document(), page))
+        s.applied["margins"] = page_value(page, "margin_top_in");
+
+    const mq::Value font = s.wants("font") ? page_value(page, "font_family") : NONE;
+    const mq::Value size = s.wants("font_size") ? page_value(page, "font_size_pt") : NONE;
+    const bool font_wanted = font.is_text() && !font.as_text()->empty();
+    if ((font_wanted || !size.is_none()) && c.apply_font_and_size) {
+        mq::Map wanted;
+        wanted["font_family"] = font;
+        wanted["font_size_pt"] = size;
+        if (c.apply_font_and_size(wanted, s.no_heading)) {
+            if (font_wanted) s.applied["font_family"] = font;
+            if (!size.is_none()) s.applied["font_size_pt"] = size;
+        }
+    }
+
+    if (s.wants("line_spacing") && c.apply_line_spacing &&
+        c.apply_line_spacing(page, line_spacing_targets(s)))
+        s.applied["line_spacing"] = page_value(page, "line_spacing");
+
+    page_paras_step(s, "alignment", c.apply_alignment, page, s.align_targets, "body_alignment");
+    page_paras_step(s, "first_line_indent", c.apply_first_line_indent, page, s.indent_targets,
+                    "first_line_indent_in");
+    page_paras_step(s, "space_after", c.apply_space_after, page, s.indent_targets, "space_after_pt");
+    page_paras_step(s, "space_before", c.apply_space_before, page, s.indent_targets, "space_before_pt");
+
+    if (s.wants("header_distance") && c.apply_header_distance && c.apply_header_distance(s.document(), page))
+        s.applied["header_distance_in"] = page_value(page, "header_distance_in");
+
+    if (s.wants("block_quote") && !s.quote_ps.empty() && c.apply_block_quote_indent) {
+        Paras quotes;
+        for (const docx::Paragraph& p : s.body_only)
+            if (s.quote_ps.count(p.element())) quotes.push_back(p);
+        if (c.apply_block_quote_indent(quotes)) s.applied["block_quote_indent_in"] = 0.5;
+    }
+
+    s.summary["page"] = page;
+}
+
+void fix_mla_title_and_captions(FixState& s) {
+    const FixCallees& c = s.callees;
+    if (s.wants("mla_title_bold") || s.wants("mla_title_italic")) {
+        const DocumentProfile* prof = s.profile();
+        // A title whose place the reader was not sure of is never touched.
+        if (prof && prof->mla_title_index && prof->mla_title_certain && c.apply_mla_title_format) {
+            mq::Map r = c.apply_mla_title_format(s.document(), *prof->mla_title_index, s.wants("mla_title_bold"),
+                                                 s.wants("mla_title_italic"));
+            if (changed(r)) s.applied["mla_title_format"] = std::move(r);
+        }
+    }
+    if ((s.wants("caption_label_bold") || s.wants("caption_title_italic")) && c.apply_caption_typography) {
+        mq::Map r =
+            c.apply_caption_typography(s.document(), s.wants("caption_label_bold"), s.wants("caption_title_italic"));
+        if (changed(r)) s.applied["caption_typography"] = std::move(r);
+    }
+}
+
+void fix_page_furniture(FixState& s) {
+    const FixCallees& c = s.callees;
+    const Target& t = s.target;
+    if (s.wants("columns") && c.apply_columns && c.apply_columns(s.document(), t))
+        s.applied["columns"] = value_of(t.columns);
+    if (s.wants("paper_size") && c.apply_paper_size && c.apply_paper_size(s.document(), t))
+        s.applied["paper_size"] = value_of(t.paper_size);
+    if (s.wants("running_head") && c.apply_running_head) {
+        mq::Map r = c.apply_running_head(s.document(), t, *s.spec);
+        if (!r.empty()) s.applied["running_head"] = std::move(r);
+    }
+    if (s.wants("page_number") && t.page_number_position && !t.page_number_position->empty() &&
+        c.apply_page_number) {
+        mq::Map r = c.apply_page_number(s.document(), *t.page_number_position);
+        if (!r.empty()) s.applied["page_number"] = std::move(r);
+    }
+}
+
+void fix_new_pages(FixState& s) {
+    const FixCallees& c = s.callees;
+    const Target& t = s.target;
+    if (s.wants("title_page_new_page") && c.apply_title_page_new_page) {
+        const bool want = t.title_page_new_page.value_or(s.spec->title_page_new_page.value_or(false));
+        mq::Map r = c.apply_title_page_new_page(s.document(), want);
+        if (changed(r)) s.applied["title_page_new_page"] = std::move(r);
+    }
+    if (s.wants("title_page_layout") && c.apply_title_page_layout) {
+        mq::Map r = c.apply_title_page_layout(s.document(), t, s.profile(), *s.spec);
+        if (changed(r)) s.applied["title_page_layout"] = std::move(r);
+    }
+    if (s.wants("text_new_page") && c.apply_text_new_page) {
+        const bool want = t.text_new_page.value_or(s.spec->text_new_page.value_or(false));
+        mq::Map r = c.apply_text_new_page(s.document(), want);
+        if (changed(r)) s.applied["text_new_page"] = std::move(r);
+    }
+}
+
+}  // namespace mq::engine::fixer::detail

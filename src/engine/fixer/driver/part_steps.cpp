@@ -1,0 +1,206 @@
+// Steps 17 to 20 of a fix: the abstract block, caption and table-cell
+// spacing, three-line tables, display equations, the contents heading and
+// the reference list.
+//
+// The wanted values come from the target, except the abstract body format,
+// which the "abstract" fix action carries, and the abstract heading and
+// keywords line, which a chosen style guide completes. The reference step
+// writes its ten keys into the summary itself and keeps the fixer's result
+// for the closing comments.
+#include "engine/fixer/driver/fix_state.h"
+#include "engine/specs/lookup.h"
+
+namespace mq::engine::fixer::detail {
+
+namespace {
+
+const mq::Value NONE;
+
+// The nine reference dimensions that run the reference step.
+constexpr std::string_view REF_DIMS[] = {
+    "reference_hanging_indent", "reference_numbered",  "reference_font",
+    "reference_size",           "reference_spacing",   "reference_new_page",
+    "reference_heading",        "reference_space_before", "reference_space_after",
+};
+
+// The "pair" procedure: one writer for space before and after, each side
+// asked for only when its dimension is wanted.
+void spacing_pair(FixState& s, std::string_view before_dim, std::string_view after_dim, const OptNum& before_field,
+                  const OptNum& after_field, const SpacingPairWriter& writer, std::string_view before_key,
+                  std::string_view after_key) {
+    const OptNum before = s.wants(before_dim) ? before_field : std::nullopt;
+    const OptNum after = s.wants(after_dim) ? after_field : std::nullopt;
+    if (!before && !after) return;
+    if (!writer) return;  // writer not yet built
+    if (!writer(s.document(), before, after)) return;
+    if (before) s.applied[before_key] = *before;
+    if (after) s.applied[after_key] = *after;
+}
+
+// The wanted abstract body format: the value of the first "abstract"
+// finding whose fix action carries a mapping.
+const mq::Map* abstract_format_wanted(const std::vector<Finding>& findings) {
+    for (const Finding& f : findings)
+        if (f.dimension == "abstract" && f.fix && f.fix->value.is_map()) return f.fix->value.as_map();
+    return nullptr;
+}
+
+template <class T>
+std::optional<T> completed(const std::optional<T>& target_value, const std::optional<T>& spec_value, bool baseline) {
+    if (target_value || !baseline) return target_value;
+    return spec_value;
+}
+
+}  // namespace
+
+void fix_abstract_block(FixState& s) {
+    const FixCallees& c = s.callees;
+    const Target& t = s.target;
+
+    if (s.wants("abstract") && c.apply_abstract_format) {
+        const mq::Map* want = abstract_format_wanted(*s.findings);
+        if (want && !want->empty()) {
+            auto key = [&](std::string_view k) -> const mq::Value& {
+                const mq::Value* v = want->find(k);
+                return v ? *v : NONE;
+            };
+            if (c.apply_abstract_format(s.document(), key("size_pt"), key("bold"), key("alignment"),
+                                        key("space_after_pt")))
+                s.applied["abstract"] = *want;
+        }
+    }
+
+    if (s.wants("abstract_indent") && t.abstract_first_line_indent_in && c.apply_abstract_indent &&
+        c.apply_abstract_indent(s.document(), *t.abstract_first_line_indent_in))
+        s.applied["abstract_first_line_indent_in"] = *t.abstract_first_line_indent_in;
+
+    if (s.wants("abstract_new_page") && t.abstract_new_page && c.apply_abstract_new_page &&
+        c.apply_abstract_new_page(s.document(), *t.abstract_new_page))
+        s.applied["abstract_new_page"] = *t.abstract_new_page;
+
+    if (s.wants("abstract_heading") && c.apply_abstract_heading) {
+        const bool baseline = specs::spec_is_baseline(t);
+        auto alignment = completed(t.abstract_heading_alignment, s.spec->abstract_heading_alignment, baseline);
+        auto bold = completed(t.abstract_heading_bold, s.spec->abstract_heading_bold, baseline);
+        auto italic = completed(t.abstract_heading_italic, s.spec->abstract_heading_italic, baseline);
+        if (c.apply_abstract_heading(s.document(), alignment, bold, italic)) {
+            mq::Map rec;
+            rec["alignment"] = value_of(alignment);
+            rec["bold"] = value_of(bold);
+            rec["italic"] = value_of(italic);
+            s.applied["abstract_heading"] = std::move(rec);
+        }
+    }
+
+    if (s.wants("keywords") && c.apply_keywords_format) {
+        const bool baseline = specs::spec_is_baseline(t);
+        auto label_italic = completed(t.keywords_label_italic, s.spec->keywords_label_italic, baseline);
+        auto indent_in = completed(t.keywords_indent_in, s.spec->keywords_indent_in, baseline);
+        if (c.apply_keywords_format(s.document(), label_italic, indent_in)) {
+            mq::Map rec;
+            rec["label_italic"] = value_of(label_italic);
+            rec["indent_in"] = value_of(indent_in);
+            s.applied["keywords"] = std::move(rec);
+        }
+    }
+
+    spacing_pair(s, "abstract_space_before", "abstract_space_after", t.abstract_space_before_pt,
+                 t.abstract_space_after_pt, c.apply_abstract_spacing_pt, "abstract_space_before_pt",
+                 "abstract_space_after_pt");
+}
+
+void fix_captions_and_cells(FixState& s) {
+    const FixCallees& c = s.callees;
+    const Target& t = s.target;
+    if (s.wants("caption_size") && t.caption_font_size_pt && c.apply_caption_size &&
+        c.apply_caption_size(s.document(), *t.caption_font_size_pt))
+        s.applied["caption_font_size_pt"] = *t.caption_font_size_pt;
+    if (s.wants("caption_spacing") && t.caption_line_spacing && c.apply_caption_spacing &&
+        c.apply_caption_spacing(s.document(), *t.caption_line_spacing))
+        s.applied["caption_line_spacing"] = *t.caption_line_spacing;
+    spacing_pair(s, "caption_space_before", "caption_space_after", t.caption_space_before_pt,
+                 t.caption_space_after_pt, c.apply_caption_spacing_pt, "caption_space_before_pt",
+                 "caption_space_after_pt");
+    spacing_pair(s, "table_space_before", "table_space_after", t.table_space_before_pt, t.table_space_after_pt,
+                 c.apply_table_spacing_pt, "table_space_before_pt", "table_space_after_pt");
+}
+
+void fix_tables_equations_contents(FixState& s) {
+    const FixCallees& c = s.callees;
+    const Target& t = s.target;
+    if (s.wants("table_lines") && t.table_lines == "three_line" && c.apply_three_line_tables &&
+        c.apply_three_line_tables(s.document()) != 0)
+        s.applied["table_lines"] = "three_line";
+    if (s.wants("equation_alignment") && (t.equation_alignment == "center" || t.equation_alignment == "left") &&
+        c.apply_equation_alignment && c.apply_equation_alignment(s.document(), *t.equation_alignment) != 0)
+        s.applied["equation_alignment"] = *t.equation_alignment;
+    if (s.wants("equation_size") && t.equation_size_pt && c.apply_equation_size &&
+        c.apply_equation_size(s.document(), *t.equation_size_pt) != 0)
+        s.applied["equation_size_pt"] = *t.equation_size_pt;
+    spacing_pair(s, "equation_space_before", "equation_space_after", t.equation_space_before_pt,
+                 t.equation_space_after_pt, c.apply_equation_spacing, "equation_space_before_pt",
+                 "equation_space_after_pt");
+    if (s.wants("equation_line_spacing") && t.equation_line_spacing && c.apply_equation_line_spacing &&
+        c.apply_equation_line_spacing(s.document(), *t.equation_line_spacing) != 0)
+        s.applied["equation_line_spacing"] = *t.equation_line_spacing;
+    if (s.wants("equation_number_position") && t.equation_number_position == "right" &&
+        c.apply_equation_number_right && c.apply_equation_number_right(s.document()) != 0)
+        s.applied["equation_number_position"] = "right";
+    spacing_pair(s, "toc_heading_space_before", "toc_heading_space_after", t.toc_heading_space_before_pt,
+                 t.toc_heading_space_after_pt, c.apply_toc_heading_spacing_pt, "toc_heading_space_before_pt",
+                 "toc_heading_space_after_pt");
+}
+
+void fix_references(FixState& s) {
+    const Target& t = s.target;
+    bool any_dim = false;
+    for (std::string_view d : REF_DIMS) any_dim = any_dim || s.wants(d);
+    if (!(t.reference_style && !t.reference_style->empty()) && !any_dim) return;
+
+    ReferenceFlags flags;
+    flags.fix_hang = s.wants("reference_hanging_indent");
+    flags.fix_number = s.wants("reference_numbered");
+    flags.fix_font = s.wants("reference_font");
+    flags.fix_size = s.wants("reference_size");
+    flags.fix_spacing = s.wants("reference_spacing");
+    flags.fix_new_page = s.wants("reference_new_page");
+    flags.fix_heading = s.wants("reference_heading");
+    flags.fix_rewrite = s.ref_reported;
+    flags.fix_sb = s.wants("reference_space_before");
+    flags.fix_sa = s.wants("reference_space_after");
+
+    // Until the reference fixer is wired its result is the record of no change.
+    mq::Map info;
+    if (s.callees.apply_reference_format) {
+        info = s.callees.apply_reference_format(s.document(), t, s.ref_indices, flags);
+    } else {
+        // writer not yet built: apply_reference_format
+        info["hanging_applied"] = false;
+        info["numbering_added"] = 0;
+        info["numbering_normalized"] = 0;
+        info["numbering_stripped"] = 0;
+        info["rewritten"] = 0;
+        info["entry_reformatted"] = 0;
+        info["entry_spacing_applied"] = 0;
+        info["heading_formatted"] = 0;
+        info["new_page_applied"] = false;
+    }
+    auto result = [&](std::string_view key) -> const mq::Value& {
+        const mq::Value* v = info.find(key);
+        if (!v) throw std::out_of_range("reference result has no \"" + std::string(key) + "\"");
+        return *v;
+    };
+    s.summary["reference_style"] = value_of(t.reference_style);
+    s.summary["reference_hanging_indent_in"] = value_of(t.reference_hanging_indent_in);
+    s.summary["reference_numbered"] = value_of(t.reference_numbered);
+    s.summary["reference_numbering_added"] = result("numbering_added");
+    s.summary["reference_numbering_normalized"] = result("numbering_normalized");
+    s.summary["reference_numbering_stripped"] = result("numbering_stripped");
+    s.summary["reference_entries_reformatted"] = result("entry_reformatted");
+    s.summary["reference_heading_formatted"] = result("heading_formatted");
+    s.summary["reference_new_page_applied"] = result("new_page_applied");
+    s.summary["reference_entry_count"] = static_cast<std::int64_t>(s.ref_indices.size());
+    s.ref_info = std::move(info);
+}
+
+}  // namespace mq::engine::fixer::detail

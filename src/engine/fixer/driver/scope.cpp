@@ -1,0 +1,154 @@
+// Steps 7 to 11 of a fix: before any writer runs, decide once which
+// paragraphs each body writer may change. Body formatting and heading
+// formatting judge headings with the same set, so that neither undoes the
+// other and a second fix of a fixed copy changes nothing.
+//
+// Sets hold paragraph elements (the same object for the whole fix); lists
+// hold paragraph handles in document order. An index that comes from a
+// locator or the profile is used only when it lies in the paragraph list.
+#include <cmath>
+#include <exception>
+
+#include "engine/fixer/driver/fix_state.h"
+#include "engine/formatting/section_lines.h"
+#include "engine/structure/title_page.h"
+
+namespace mq::engine::fixer::detail {
+
+namespace {
+
+// The element of paragraph `index`, when the index is in range.
+void add_element_at(const Paras& paras, long long index, ElementSet& into) {
+    if (index >= 0 && index < static_cast<long long>(paras.size()))
+        into.insert(paras[static_cast<std::size_t>(index)].element());
+}
+
+Paras without(const Paras& paras, const ElementSet& leave_out) {
+    Paras out;
+    for (const docx::Paragraph& p : paras)
+        if (!leave_out.count(p.element())) out.push_back(p);
+    return out;
+}
+
+// A block quote by the profile: quoted, not already near 0.5 inch.
+bool quote_candidate_counts(const BlockQuoteCandidate& c) {
+    if (!c.has_quote) return false;
+    return !c.left_indent_in || std::fabs(*c.left_indent_in - 0.5) > 0.15;
+}
+
+}  // namespace
+
+void locate_title_page(FixState& s) {
+    s.tp_ps.clear();
+    std::optional<structure::TitlePageLocation> loc = structure::detect_title_page(s.document());
+    if (!loc) return;
+    const Paras paras = s.document().paragraphs();
+    add_element_at(paras, loc->title, s.tp_ps);
+    for (int i : loc->authors) add_element_at(paras, i, s.tp_ps);
+}
+
+void exclude_from_heading_detection(FixState& s) {
+    s.heading_exclude_ps = s.tp_ps;
+    if (s.ref_indices.empty()) return;
+    const Paras paras = s.document().paragraphs();
+    for (int i : s.ref_indices) add_element_at(paras, i, s.heading_exclude_ps);
+    // The reference step owns the heading when the target formats it.
+    if (s.target.reference_heading_bold || s.target.reference_heading_centered)
+        add_element_at(paras, static_cast<long long>(s.ref_indices.front()) - 1, s.heading_exclude_ps);
+}
+
+void assign_levels(FixState& s) {
+    s.level_map.clear();
+    // writer not yet built: assign_heading_levels
+    if (s.callees.assign_heading_levels)
+        s.level_map = s.callees.assign_heading_levels(s.document(), s.target, s.heading_exclude_ps);
+    if (s.level_map.empty()) {
+        s.heading_ps.reset();
+        return;
+    }
+    s.heading_ps.emplace();
+    for (const auto& [element, level] : s.level_map) s.heading_ps->insert(element);
+}
+
+void select_body(FixState& s) {
+    const ElementSet* heading_ps = s.heading_ps ? &*s.heading_ps : nullptr;
+    // writer not yet built: select_paragraphs
+    if (s.callees.select_paragraphs) {
+        s.no_heading = s.callees.select_paragraphs(s.document(), s.ref_set, true, heading_ps);
+        s.body_only = s.callees.select_paragraphs(s.document(), s.ref_set, false, heading_ps);
+    }
+    s.align_targets = without(s.no_heading, s.tp_ps);
+}
+
+void gather_exemptions(FixState& s) {
+    const Paras paras = s.document().paragraphs();
+
+    // 1. The abstract body; its keywords line keeps the body indent.
+    // writer not yet built: abstract_body_indices
+    if (s.callees.abstract_body_indices)
+        for (int i : s.callees.abstract_body_indices(s.document())) add_element_at(paras, i, s.abstract_ps);
+
+    // 2. Block quotes, by style and by the profile's candidates.
+    // writer not yet built: is_block_quote
+    if (s.callees.is_block_quote)
+        for (const docx::Paragraph& p : s.body_only)
+            if (s.callees.is_block_quote(p)) s.quote_ps.insert(p.element());
+    if (const DocumentProfile* prof = s.profile())
+        for (const BlockQuoteCandidate& c : prof->block_quote_candidates)
+            if (quote_candidate_counts(c)) add_element_at(paras, c.idx, s.quote_ps);
+
+    // 3. What keeps its own first-line indent and paragraph spacing.
+    s.indent_exempt_ps = s.tp_ps;
+    s.indent_exempt_ps.insert(s.abstract_ps.begin(), s.abstract_ps.end());
+    s.indent_exempt_ps.insert(s.quote_ps.begin(), s.quote_ps.end());
+
+    // 4. An "Abstract" heading that is a plain paragraph.
+    try {
+        if (s.callees.abstract_section) {
+            structure::AbstractSection abs = s.callees.abstract_section(s.document());
+            if (abs.heading) add_element_at(paras, *abs.heading, s.indent_exempt_ps);
+        }
+    } catch (const std::exception&) {
+    }
+
+    // 5. The contents heading.
+    try {
+        // writer not yet built: toc_heading_paragraph
+        if (s.callees.toc_heading_paragraph)
+            if (std::optional<docx::Paragraph> toc = s.callees.toc_heading_paragraph(s.document()))
+                s.indent_exempt_ps.insert(toc->element());
+    } catch (const std::exception&) {
+    }
+
+    // 6. Numbered section-heading lines the heading test did not take.
+    for (const docx::Paragraph& p : s.body_only) {
+        try {
+            if (formatting::is_section_heading_line(p)) s.indent_exempt_ps.insert(p.element());
+        } catch (const std::exception&) {
+        }
+    }
+
+    // 7.
+    s.indent_targets = without(s.body_only, s.indent_exempt_ps);
+
+    // 8. Paragraphs directly before and after a body-level table.
+    try {
+        std::vector<docx::Element> seq;
+        for (const docx::Element& e : s.document().body_children())
+            if (e.is(docx::w("p")) || e.is(docx::w("tbl"))) seq.push_back(e);
+        ElementSet adjacent;
+        for (std::size_t i = 0; i < seq.size(); ++i) {
+            if (!seq[i].is(docx::w("tbl"))) continue;
+            if (i > 0 && seq[i - 1].is(docx::w("p"))) adjacent.insert(seq[i - 1]);
+            if (i + 1 < seq.size() && seq[i + 1].is(docx::w("p"))) adjacent.insert(seq[i + 1]);
+        }
+        if (!adjacent.empty()) {
+            Paras filtered = without(s.indent_targets, adjacent);
+            s.tbl_adj_ps = std::move(adjacent);
+            s.indent_targets = std::move(filtered);
+        }
+    } catch (const std::exception&) {
+    }
+}
+
+}  // namespace mq::engine::fixer::detail

@@ -1,0 +1,93 @@
+#include "engine/fixer/driver/tables.h"
+
+#include <algorithm>
+
+#include "engine/formatting/structural_map.h"
+
+namespace mq::engine::fixer {
+namespace {
+
+std::set<std::string_view> formattable_matter_titles() {
+    constexpr std::array<std::string_view, 5> kept_out{"abstract", "abstractpage", "keywords", "摘要", "关键词"};
+    std::set<std::string_view> titles;
+    for (std::string_view t : formatting::MATTER_TITLES)
+        if (std::find(kept_out.begin(), kept_out.end(), t) == kept_out.end()) titles.insert(t);
+    return titles;
+}
+
+}  // namespace
+
+std::optional<docx::Align> align_enum(std::string_view word) noexcept {
+    for (const auto& e : ALIGN_ENUM)
+        if (e.word == word) return e.align;
+    return std::nullopt;
+}
+
+const std::set<std::string_view> FORMATTABLE_MATTER_TITLES = formattable_matter_titles();
+
+const std::array<DimLabel, 56> DIM_LABELS{{
+    {"margin_top", {"Top margin", "上页边距"}},
+    {"margin_bottom", {"Bottom margin", "下页边距"}},
+    {"margin_left", {"Left margin", "左页边距"}},
+    {"margin_right", {"Right margin", "右页边距"}},
+    {"font_family", {"Body font", "正文字体"}},
+    {"font_size", {"Body font size", "正文字号"}},
+    {"line_spacing", {"Line spacing", "行距"}},
+    {"body_alignment", {"Body alignment", "正文对齐"}},
+    {"first_line_indent", {"First-line indent", "首行缩进"}},
+    {"space_before", {"Space before paragraph", "段前间距"}},
+    {"space_after", {"Space after paragraph", "段后间距"}},
+    {"header_distance", {"Header distance from top", "页眉距页顶"}},
+    {"columns", {"Columns", "分栏"}},
+    {"paper_size", {"Paper size", "纸张大小"}},
+    {"page_number", {"Page number", "页码"}},
+    {"font_size_by_font", {"Font size by font", "各字体字号"}},
+    {"abstract_indent", {"Abstract first-line indent", "摘要首行缩进"}},
+    {"abstract_new_page", {"Abstract on a new page", "摘要另起一页"}},
+    {"abstract_space_before", {"Abstract space before", "摘要段前间距"}},
+    {"abstract_space_after", {"Abstract space after", "摘要段后间距"}},
+    {"abstract_heading", {"Abstract heading", "摘要标题"}},
+    {"keywords", {"Keywords line", "关键词行"}},
+    {"caption_size", {"Caption font size", "题注字号"}},
+    {"template_boilerplate", {"Template sample text", "模板示例文字"}},
+    {"caption_spacing", {"Caption line spacing", "题注行距"}},
+    {"caption_space_before", {"Caption space before", "题注段前间距"}},
+    {"caption_space_after", {"Caption space after", "题注段后间距"}},
+    {"table_space_before", {"Table cell space before", "表格内段前间距"}},
+    {"table_space_after", {"Table cell space after", "表格内段后间距"}},
+    {"table_gap", {"Spacing between tables and the text", "表格与正文的间距"}},
+    {"table_lines", {"Table rules", "表格线"}},
+    {"equation_alignment", {"Equation alignment", "公式对齐"}},
+    {"equation_number_position", {"Equation number position", "公式编号位置"}},
+    {"equation_size", {"Equation font size", "公式字号"}},
+    {"equation_space_before", {"Equation space before", "公式段前间距"}},
+    {"equation_space_after", {"Equation space after", "公式段后间距"}},
+    {"equation_line_spacing", {"Equation line spacing", "公式行距"}},
+    {"equation_font", {"Equation font", "公式字体"}},
+    {"toc_heading_space_before", {"Contents heading space before", "目录标题段前间距"}},
+    {"toc_heading_space_after", {"Contents heading space after", "目录标题段后间距"}},
+    {"title_page", {"Title page", "标题页"}},
+    {"block_quote", {"Block quote indent", "块引用缩进"}},
+    {"title_page_new_page", {"Title page on its own page", "标题页单独成页"}},
+    {"title_page_layout", {"Title page layout", "标题页版式"}},
+    {"text_new_page", {"Body text on a new page", "正文另起一页"}},
+    {"ref_hanging", {"Reference hanging indent", "参考文献悬挂缩进"}},
+    {"ref_numbering", {"Reference numbering", "参考文献编号"}},
+    {"heading_lvl", {"Level %s heading", "第 %s 级标题"}},
+    {"ref_font", {"Reference font", "参考文献字体"}},
+    {"ref_size", {"Reference font size", "参考文献字号"}},
+    {"ref_spacing", {"Reference line spacing", "参考文献行距"}},
+    {"ref_space_before", {"Reference space before", "参考文献段前间距"}},
+    {"ref_space_after", {"Reference space after", "参考文献段后间距"}},
+    {"ref_new_page", {"References on a new page", "参考文献另起一页"}},
+    {"ref_heading", {"Reference heading", "参考文献标题"}},
+    {"ref_entry", {"Reference entries", "参考文献条目"}},
+}};
+
+std::optional<std::string_view> dim_label(std::string_view key, std::string_view lang) noexcept {
+    for (const auto& d : DIM_LABELS)
+        if (d.key == key) return d.label.in(lang);
+    return std::nullopt;
+}
+
+}  // namespace mq::engine::fixer

@@ -1,0 +1,84 @@
+#include "core/output_paths.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace mq {
+namespace {
+
+class OutputPaths : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "mq-paths-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+        cwd_ = std::filesystem::current_path().string();
+        ASSERT_EQ(::chdir(dir_.c_str()), 0);
+    }
+    void TearDown() override {
+        ASSERT_EQ(::chdir(cwd_.c_str()), 0);
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+    std::string at(const std::string& name) const { return dir_ + "/" + name; }
+    static void touch(const std::string& name) { std::ofstream(name) << "x"; }
+
+    std::string dir_;
+    std::string cwd_;
+};
+
+TEST_F(OutputPaths, SameFile) {
+    touch("paper.docx");
+    touch("other.docx");
+    std::filesystem::create_symlink(at("paper.docx"), "link.docx");
+    std::filesystem::create_hard_link("paper.docx", "hard.docx");
+    std::filesystem::create_directory("sub");
+    const struct {
+        const char* a;
+        const char* b;
+        bool same;
+    } cases[] = {
+        {"paper.docx", "paper.docx", true},
+        {"paper.docx", "./sub/../paper.docx", true},
+        {"paper.docx", "link.docx", true},
+        {"paper.docx", "hard.docx", true},
+        {"paper.docx", "other.docx", false},
+        {"paper.docx", "PAPER.docx", false},  // this file system tells case apart
+        {"new.md", "new.md", true},           // neither exists: the paths decide
+        {"new.md", "./new.md", true},
+        {"new.md", "sub/new.md", false},
+        {"", "", false},
+        {"paper.docx", "", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(same_file(c.a, c.b), c.same) << c.a << " vs " << c.b;
+    EXPECT_TRUE(same_file(at("paper.docx"), "link.docx"));
+}
+
+TEST_F(OutputPaths, UniqueOutputPathNumbersTakenNames) {
+    EXPECT_EQ(unique_output_path("paper_fixed.docx"), "paper_fixed.docx");
+    touch("paper_fixed.docx");
+    EXPECT_EQ(unique_output_path("paper_fixed.docx"), "paper_fixed-2.docx");
+    touch("paper_fixed-2.docx");
+    EXPECT_EQ(unique_output_path("paper_fixed.docx"), "paper_fixed-3.docx");
+    // A folder at a candidate counts as taken; the folder part is kept.
+    std::filesystem::create_directory("paper_fixed-3.docx");
+    EXPECT_EQ(unique_output_path(at("paper_fixed.docx")), at("paper_fixed-4.docx"));
+
+    touch("report");
+    EXPECT_EQ(unique_output_path("report"), "report-2");
+    touch(".docx");
+    EXPECT_EQ(unique_output_path(".docx"), ".docx-2");
+    std::filesystem::create_directory("a.dir");
+    touch("a.dir/paper");
+    EXPECT_EQ(unique_output_path("a.dir/paper"), "a.dir/paper-2");
+    // A dangling link points at nothing: the name is free.
+    std::filesystem::create_symlink(at("gone.docx"), "dangling.docx");
+    EXPECT_EQ(unique_output_path("dangling.docx"), "dangling.docx");
+}
+
+}  // namespace
+}  // namespace mq
