@@ -3,6 +3,7 @@
 #include "core/output_paths.h"
 #include "engine/comments/comments.h"
 #include "engine/fixer/driver/callees.h"
+#include "engine/fixer/driver/summary_text.h"
 #include "engine/fixer/writers/body_paragraph.h"
 #include "engine/fixer/writers/body_selection.h"
 #include "engine/fixer/writers/captions.h"
@@ -27,7 +28,10 @@ FixCallees make_default_callees() {
     c.add_comment = [](Doc& doc, const docx::Paragraph& para, const std::string& text) {
         comments::add_comment(doc, para, text);
     };
-    // writer not yet built: build_summary_text
+    c.build_summary_text = [](const Target& target, const mq::Map& applied, const Spec& spec, const mq::Map* ref_info,
+                              const DocumentProfile* prof, const mq::Map& head_info) {
+        return fixer::build_summary_text(target, applied, &spec, ref_info, prof, head_info);
+    };
 
     c.select_paragraphs = [](Doc& doc, const IndexSet& ref_set, bool include_reference,
                              const ElementSet* heading_ps) {

@@ -193,6 +193,7 @@ void fix_references(FixState& s) {
     s.summary["reference_style"] = value_of(t.reference_style);
     s.summary["reference_hanging_indent_in"] = value_of(t.reference_hanging_indent_in);
     s.summary["reference_numbered"] = value_of(t.reference_numbered);
+    s.summary["reference_hanging_applied"] = result("hanging_applied");
     s.summary["reference_numbering_added"] = result("numbering_added");
     s.summary["reference_numbering_normalized"] = result("numbering_normalized");
     s.summary["reference_numbering_stripped"] = result("numbering_stripped");

@@ -145,7 +145,8 @@ TEST(FixDriver, RunsEveryStepInItsOrderAndRecordsWhatChanged) {
         << "the chosen style guide completes the abstract heading";
 
     const std::vector<std::string> expected_summary = {
-        "page", "reference_style", "reference_hanging_indent_in", "reference_numbered", "reference_numbering_added",
+        "page", "reference_style", "reference_hanging_indent_in", "reference_numbered", "reference_hanging_applied",
+        "reference_numbering_added",
         "reference_numbering_normalized", "reference_numbering_stripped", "reference_entries_reformatted",
         "reference_heading_formatted", "reference_new_page_applied", "reference_entry_count", "headings_formatted",
         "headings_pseudo_formatted", "headings_hierarchy_inferred", "title_page_formatted", "comments_added",
