@@ -84,7 +84,6 @@ void gather_exemptions(FixState& s) {
     const Paras paras = s.document().paragraphs();
 
     // 1. The abstract body; its keywords line keeps the body indent.
-    // writer not yet built: abstract_body_indices
     if (s.callees.abstract_body_indices)
         for (int i : s.callees.abstract_body_indices(s.document())) add_element_at(paras, i, s.abstract_ps);
 

@@ -116,7 +116,8 @@ TEST(FixDriver, RunsEveryStepInItsOrderAndRecordsWhatChanged) {
         "apply_margins", "apply_font_and_size", "apply_line_spacing", "apply_alignment", "apply_first_line_indent",
         "apply_space_after", "apply_space_before", "apply_header_distance", "apply_block_quote_indent",
         "apply_caption_typography", "apply_columns", "apply_paper_size", "apply_running_head", "apply_page_number",
-        "apply_title_page_new_page", "apply_title_page_layout", "apply_text_new_page", "apply_abstract_format",
+        // the abstract heading asked for, to agree on the break after the title page
+        "abstract_section", "apply_title_page_new_page", "apply_title_page_layout", "apply_text_new_page", "apply_abstract_format",
         "apply_abstract_indent", "apply_abstract_new_page", "apply_abstract_heading", "apply_keywords_format",
         "apply_abstract_spacing_pt", "apply_caption_size", "apply_caption_spacing", "apply_caption_spacing_pt",
         "apply_table_spacing_pt", "apply_three_line_tables", "apply_equation_alignment", "apply_equation_size",
