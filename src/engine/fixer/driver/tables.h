@@ -5,6 +5,7 @@
 
 #include <array>
 #include <set>
+#include <string>
 #include <string_view>
 
 #include "core/regex.h"
@@ -19,6 +20,10 @@ namespace mq::engine::fixer {
 // The layer's paragraph alignment of an ALIGN_ENUM word (writers/body_paragraph.h;
 // "justify" is w:jc "both"); absent for any other word (case counts).
 std::optional<docx::Align> align_enum(std::string_view word) noexcept;
+
+// The style guide as comments name it: its key, "Custom" for "Other", an
+// empty key or no record.
+std::string spec_label(const specs::StyleSpec* spec);
 
 // The style guides' margin table itself, not a copy.
 inline constexpr const auto& MARGIN_KEYS = specs::MARGIN_DIMS;
