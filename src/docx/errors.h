@@ -29,6 +29,7 @@ enum class ReadErrorCode {
     BadXml,          // a part that does not parse (or carries a DOCTYPE)
     MissingPart,     // a relationship lookup that found none or several parts
     BadValue,        // a present attribute value outside its type
+    OutOfRange,      // a well-formed length too large for the layer's integer type
 };
 
 // Bad input, so a value-error kind; its kind name is "DocxReadError".

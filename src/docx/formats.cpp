@@ -52,7 +52,7 @@ std::optional<std::string> FontView::underline() const { return val_of(rpr().chi
 std::optional<Emu> FontView::size() const {
     auto v = val_of(rpr().child(w("sz")));
     if (!v) return std::nullopt;
-    return parse_hps_measure(*v);
+    return unless_out_of_range(parse_hps_measure, *v);
 }
 
 void FontView::set_size_text(const std::string& half_points) {
@@ -93,11 +93,19 @@ void ParagraphFormat::set_alignment(std::optional<Align> align) {
 std::optional<Emu> ParagraphFormat::ind_twips(QName attr, bool is_signed) const {
     auto v = ppr().child(w("ind")).attr(attr);
     if (!v) return std::nullopt;
-    return is_signed ? parse_signed_twips_measure(*v) : parse_twips_measure(*v);
+    return unless_out_of_range(is_signed ? parse_signed_twips_measure : parse_twips_measure, *v);
 }
 
-std::optional<Emu> ParagraphFormat::left_indent() const { return ind_twips(w("left"), true); }
-std::optional<Emu> ParagraphFormat::right_indent() const { return ind_twips(w("right"), true); }
+// w:start and w:end are the ISO names of w:left and w:right (Strict
+// documents and newer Word write them).
+std::optional<Emu> ParagraphFormat::left_indent() const {
+    if (auto v = ind_twips(w("left"), true)) return v;
+    return ind_twips(w("start"), true);
+}
+std::optional<Emu> ParagraphFormat::right_indent() const {
+    if (auto v = ind_twips(w("right"), true)) return v;
+    return ind_twips(w("end"), true);
+}
 
 std::optional<Emu> ParagraphFormat::first_line_indent() const {
     if (auto hanging = ind_twips(w("hanging"), false)) return -*hanging;
@@ -142,7 +150,9 @@ std::optional<LineSpacing> ParagraphFormat::line_spacing() const {
     auto line = spacing.attr(w("line"));
     if (!line) return std::nullopt;
     LineRule rule = read_line_rule(spacing.attr(w("lineRule")));
-    Emu length = parse_signed_twips_measure(*line);
+    const std::optional<Emu> read = unless_out_of_range(parse_signed_twips_measure, *line);
+    if (!read) return std::nullopt;
+    const Emu length = *read;
     if (rule == LineRule::Auto) return LineSpacing{static_cast<double>(length) / static_cast<double>(240 * EMU_PER_TWIP), rule};
     return LineSpacing{length, rule};
 }
@@ -162,13 +172,13 @@ void ParagraphFormat::set_line_spacing(const LineSpacing& spacing) {
 std::optional<Emu> ParagraphFormat::space_before() const {
     auto v = ppr().child(w("spacing")).attr(w("before"));
     if (!v) return std::nullopt;
-    return parse_twips_measure(*v);
+    return unless_out_of_range(parse_twips_measure, *v);
 }
 
 std::optional<Emu> ParagraphFormat::space_after() const {
     auto v = ppr().child(w("spacing")).attr(w("after"));
     if (!v) return std::nullopt;
-    return parse_twips_measure(*v);
+    return unless_out_of_range(parse_twips_measure, *v);
 }
 
 void ParagraphFormat::set_spacing_attr(QName attr, std::optional<Emu> value) {
@@ -200,7 +210,7 @@ std::vector<TabStop> ParagraphFormat::tab_stops() const {
     for (Element tab : ppr().child(w("tabs")).children(w("tab"))) {
         TabStop t;
         t.alignment = tab.attr(w("val"));
-        if (auto pos = tab.attr(w("pos"))) t.position = parse_signed_twips_measure(*pos);
+        if (auto pos = tab.attr(w("pos"))) t.position = unless_out_of_range(parse_signed_twips_measure, *pos);
         t.leader = tab.attr(w("leader"));
         t.element = tab;
         out.push_back(std::move(t));

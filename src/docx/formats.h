@@ -82,8 +82,8 @@ public:
     // Writes w:jc/@w:val; nullopt removes w:jc.
     void set_alignment(std::optional<Align> align);
 
-    // w:ind/@w:left and @w:right (signed); first line = -w:hanging when
-    // present, else w:firstLine (unsigned).
+    // w:ind/@w:left (else @w:start) and @w:right (else @w:end), signed;
+    // first line = -w:hanging when present, else w:firstLine (unsigned).
     std::optional<Emu> left_indent() const;
     std::optional<Emu> right_indent() const;
     std::optional<Emu> first_line_indent() const;

@@ -36,7 +36,7 @@ std::vector<Section> sections_of(Part& main) {
 std::optional<Emu> Section::measure(const Element& e, QName attr, bool is_signed) const {
     auto v = e.attr(attr);
     if (!v) return std::nullopt;
-    return is_signed ? parse_signed_twips_measure(*v) : parse_twips_measure(*v);
+    return unless_out_of_range(is_signed ? parse_signed_twips_measure : parse_twips_measure, *v);
 }
 
 std::optional<Emu> Section::page_width() const { return measure(pg_sz(), w("w"), false); }

@@ -11,7 +11,21 @@
 
 namespace mq::docx {
 
-std::optional<std::string> Style::name() const { return el_.child(w("name")).attr(w("val")); }
+std::string display_style_name(std::string_view stored) {
+    static const std::unordered_set<std::string_view> lower_case_built_ins = {
+        "heading 1", "heading 2", "heading 3", "heading 4", "heading 5", "heading 6",
+        "heading 7", "heading 8", "heading 9", "caption",   "header",    "footer",
+    };
+    std::string out(stored);
+    if (lower_case_built_ins.count(stored)) out[0] = static_cast<char>(out[0] - 'a' + 'A');
+    return out;
+}
+
+std::optional<std::string> Style::name() const {
+    auto stored = el_.child(w("name")).attr(w("val"));
+    if (!stored) return std::nullopt;
+    return display_style_name(*stored);
+}
 std::optional<std::string> Style::style_id() const { return el_.attr(w("styleId")); }
 std::optional<std::string> Style::type_text() const { return el_.attr(w("type")); }
 
@@ -86,9 +100,16 @@ std::optional<Style> Styles::by_id(std::string_view id) const {
 }
 
 std::optional<Style> Styles::by_name(std::string_view name) const {
-    for (Element e = root_.first_child(); e; e = e.next_sibling())
-        if (e.is(w("style")) && e.child(w("name")).attr(w("val")) == name) return Style(e);
-    return std::nullopt;
+    const std::string wanted = display_style_name(name);
+    std::optional<Style> shown_alike;
+    for (Element e = root_.first_child(); e; e = e.next_sibling()) {
+        if (!e.is(w("style"))) continue;
+        auto stored = e.child(w("name")).attr(w("val"));
+        if (!stored) continue;
+        if (*stored == name) return Style(e);
+        if (!shown_alike && display_style_name(*stored) == wanted) shown_alike = Style(e);
+    }
+    return shown_alike;
 }
 
 std::optional<Style> Styles::default_style(StyleType type) const {

@@ -3,7 +3,10 @@
 //
 // Decisions: a style without w:type is a paragraph style (the schema
 // default); w:default is on for "1", "true" and "on" and off otherwise (it
-// never raises); names are given as stored ("heading 1" stays lower case).
+// never raises); names are given as Word shows them: the built-in names
+// Word stores in lower case ("heading 1" ... "heading 9", "caption",
+// "header", "footer") read with a capital first letter ("Heading 1"), and a
+// lookup by name accepts either form.
 #pragma once
 
 #include <optional>
@@ -18,6 +21,10 @@ namespace mq::docx {
 class Package;
 class Part;
 
+// The name Word shows for a stored style name: "heading 2" -> "Heading 2";
+// every other name unchanged.
+std::string display_style_name(std::string_view stored);
+
 enum class StyleType { Paragraph, Character, Table, Numbering, Other };
 
 class Style {
@@ -29,7 +36,7 @@ public:
     friend bool operator==(const Style& a, const Style& b) { return a.el_ == b.el_; }
     Element element() const { return el_; }
 
-    std::optional<std::string> name() const;      // w:name/@w:val
+    std::optional<std::string> name() const;      // w:name/@w:val, as Word shows it
     std::optional<std::string> style_id() const;  // @w:styleId
     std::optional<std::string> type_text() const; // @w:type as written
     StyleType type() const;
@@ -56,7 +63,8 @@ public:
     std::vector<Style> all() const;
     // The first style whose styleId equals `id`, any type.
     std::optional<Style> by_id(std::string_view id) const;
-    // The first style whose name equals `name` exactly.
+    // The first style whose stored name equals `name`, else the first that
+    // Word shows under the same name ("Heading 1" finds "heading 1").
     std::optional<Style> by_name(std::string_view name) const;
     // The last style of that type with w:default on.
     std::optional<Style> default_style(StyleType type) const;

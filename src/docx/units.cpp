@@ -10,6 +10,10 @@ namespace mq::docx {
 
 namespace {
 
+[[noreturn]] void bad(std::string_view type, std::string_view text) {
+    throw ReadError(ReadErrorCode::BadValue, "invalid " + std::string(type) + " value '" + std::string(text) + "'");
+}
+
 std::string_view trim(std::string_view s) {
     auto ws = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; };
     while (!s.empty() && ws(s.front())) s.remove_prefix(1);
@@ -24,15 +28,36 @@ std::optional<double> parse_decimal(std::string_view s) {
     return v;
 }
 
-std::optional<std::int64_t> parse_whole(std::string_view s) { return parse_int(s); }
-
-Emu round_emu(double v) {
-    if (!(std::fabs(v) < 9.2e18)) throw ReadError(ReadErrorCode::BadValue, "length out of range");
-    return static_cast<Emu>(round_half_even(v));
+[[noreturn]] void out_of_range(std::string_view type, std::string_view text) {
+    throw ReadError(ReadErrorCode::OutOfRange,
+                    "out-of-range " + std::string(type) + " value '" + std::string(text) + "'");
 }
 
-[[noreturn]] void bad(std::string_view type, std::string_view text) {
-    throw ReadError(ReadErrorCode::BadValue, "invalid " + std::string(type) + " value '" + std::string(text) + "'");
+// An optional sign and ASCII digits only.
+bool whole_number_text(std::string_view s) {
+    s = trim(s);
+    if (!s.empty() && (s.front() == '+' || s.front() == '-')) s.remove_prefix(1);
+    if (s.empty()) return false;
+    for (char c : s)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
+// A whole number of `unit` EMU; a well-formed number too large for Emu is
+// out of range, anything else bad.
+Emu whole_units(std::string_view type, std::string_view text, Emu unit) {
+    auto v = parse_int(text);
+    if (!v) {
+        if (whole_number_text(text)) out_of_range(type, text);
+        bad(type, text);
+    }
+    if (*v > INT64_MAX / unit || *v < INT64_MIN / unit) out_of_range(type, text);
+    return *v * unit;
+}
+
+Emu round_emu(double v, std::string_view text) {
+    if (!(std::fabs(v) < 9.2e18)) out_of_range("universal measure", text);
+    return static_cast<Emu>(round_half_even(v));
 }
 
 }  // namespace
@@ -50,14 +75,12 @@ std::optional<Emu> parse_universal_measure(std::string_view text) {
     else return std::nullopt;
     auto number = parse_decimal(s.substr(0, s.size() - 2));
     if (!number) return std::nullopt;
-    return round_emu(*number * factor);
+    return round_emu(*number * factor, text);
 }
 
 Emu parse_twips_measure(std::string_view text) {
     if (auto u = parse_universal_measure(text)) return *u;
-    auto v = parse_whole(text);
-    if (!v || *v > INT64_MAX / EMU_PER_TWIP || *v < INT64_MIN / EMU_PER_TWIP) bad("ST_TwipsMeasure", text);
-    return *v * EMU_PER_TWIP;
+    return whole_units("ST_TwipsMeasure", text, EMU_PER_TWIP);
 }
 
 Emu parse_signed_twips_measure(std::string_view text) {
@@ -65,15 +88,22 @@ Emu parse_signed_twips_measure(std::string_view text) {
     auto v = parse_decimal(text);
     if (!v) bad("ST_SignedTwipsMeasure", text);
     double twips = round_half_even(*v);
-    if (!(std::fabs(twips) < 1e15)) bad("ST_SignedTwipsMeasure", text);
+    if (!(std::fabs(twips) < 1e15)) out_of_range("ST_SignedTwipsMeasure", text);
     return static_cast<Emu>(twips) * EMU_PER_TWIP;
 }
 
 Emu parse_hps_measure(std::string_view text) {
     if (auto u = parse_universal_measure(text)) return *u;
-    auto v = parse_whole(text);
-    if (!v || *v > INT64_MAX / EMU_PER_HALF_POINT || *v < INT64_MIN / EMU_PER_HALF_POINT) bad("ST_HpsMeasure", text);
-    return *v * EMU_PER_HALF_POINT;
+    return whole_units("ST_HpsMeasure", text, EMU_PER_HALF_POINT);
+}
+
+std::optional<Emu> unless_out_of_range(Emu (*parse)(std::string_view), std::string_view text) {
+    try {
+        return parse(text);
+    } catch (const ReadError& e) {
+        if (e.code() == ReadErrorCode::OutOfRange) return std::nullopt;
+        throw;
+    }
 }
 
 std::int64_t to_twips(Emu emu) {

@@ -8,7 +8,9 @@
 // A universal measure is a number and one of mm, cm, in, pt, pc, pi; it
 // converts as number x factor rounded half to even to whole EMU. Surrounding
 // white space is allowed. A text of none of these forms raises
-// ReadError(BadValue). `to_inches` and `to_points` divide only; the
+// ReadError(BadValue); a well-formed value too large for Emu (a 20-digit
+// w:firstLine) raises ReadError(OutOfRange), which the typed readers of
+// formats and sections turn into "not set". `to_inches` and `to_points` divide only; the
 // `_rounded` forms round the quotient half to even on its exact binary
 // value (round_to of core numbers), as reports show lengths.
 #pragma once
@@ -33,6 +35,9 @@ inline constexpr Emu EMU_PER_PICA = 152400;
 Emu parse_twips_measure(std::string_view text);
 Emu parse_signed_twips_measure(std::string_view text);
 Emu parse_hps_measure(std::string_view text);
+// `parse(text)`, or nullopt when the value is out of range; other read
+// errors pass.
+std::optional<Emu> unless_out_of_range(Emu (*parse)(std::string_view), std::string_view text);
 // The EMU of a universal measure, or nullopt when the text is not one.
 std::optional<Emu> parse_universal_measure(std::string_view text);
 

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 
 #include "cli_test_support.h"
@@ -316,6 +317,15 @@ TEST(SamplePaper, ShippedCopyIsTheGeneratedPaperAndShowsFindings) {
     EXPECT_EQ(r.err, "");
     // At least one warning or failure: the paper is meant to show what a check finds.
     EXPECT_TRUE(r.out.find("\u26a0") != std::string::npos || r.out.find("\u274c") != std::string::npos);
+
+    // Its font and alignment live in the document defaults, as Word keeps them.
+    const ProgramResult json = testing::run_program("check examples/sample-paper.docx --json", MQ_SOURCE_DIR);
+    ASSERT_EQ(json.status, 0);
+    const auto report = ordered_json::parse(json.out);
+    std::map<std::string, std::string> actual;
+    for (const auto& f : report["findings"]) actual.emplace(f["dimension"], f["actual"]);
+    EXPECT_EQ(actual["font"], "Calibri");
+    EXPECT_EQ(actual["alignment"], "Justified");
 }
 
 }  // namespace

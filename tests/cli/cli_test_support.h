@@ -89,9 +89,11 @@ struct ProgramResult {
     std::string err;
 };
 
-// Runs the built program as a user does, from `cwd`, with QRM_VERSION unset
-// and 80 columns. `args` is shell text: quote what needs it.
-inline ProgramResult run_program(const std::string& args, const std::string& cwd) {
+// Runs the built program (or another program of the build, by name) as a
+// user does, from `cwd`, with QRM_VERSION unset and 80 columns. `args` is
+// shell text: quote what needs it.
+inline ProgramResult run_program(const std::string& args, const std::string& cwd,
+                                 const std::string& program = "margentquire") {
     // The streams are caught outside `cwd`, which may be the source tree.
     static int runs = 0;
     const std::string stem = (std::filesystem::temp_directory_path() /
@@ -100,7 +102,7 @@ inline ProgramResult run_program(const std::string& args, const std::string& cwd
     const std::string out = stem + ".out";
     const std::string err = stem + ".err";
     const std::string cmd = "cd '" + cwd +
-                            "' && env -u QRM_VERSION COLUMNS=80 '" MQ_RUNTIME_DIR "/margentquire' " + args +
+                            "' && env -u QRM_VERSION COLUMNS=80 '" MQ_RUNTIME_DIR "/" + program + "' " + args +
                             " >'" + out + "' 2>'" + err + "'";
     const int raw = std::system(cmd.c_str());
     ProgramResult r;

@@ -156,9 +156,15 @@ TEST(TargetFromOptions, EmptyOptionsAndEmptyAnswersAreNoSource) {
     EXPECT_EQ(school.calls, 0);
 }
 
-TEST(TargetFromOptions, AnswersThatAreNoMappingAreBadInput) {
+TEST(TargetFromOptions, AnswersThatAreNoMappingAreBadInputUnlessTheyArePairs) {
     TempDir dir;
-    for (const char* content : {"[[\"font_family\", \"Arial\"]]", "\"Arial\"", "12", "true"}) {
+    write(dir / "pairs.json", "[[\"font_family\", \"Arial\"]]");
+    CommandArgs pairs = check_args();
+    pairs.questionnaire = dir / "pairs.json";
+    const engine::TargetProfile from_pairs = target_from_options(pairs, {});
+    ASSERT_TRUE(from_pairs.page.find("font_family"));
+    EXPECT_EQ(*from_pairs.page.find("font_family"), Value("Arial"));
+    for (const char* content : {"[[\"font_family\"]]", "\"Arial\"", "12", "true"}) {
         SCOPED_TRACE(content);
         write(dir / "q.json", content);
         CommandArgs args = check_args();

@@ -143,7 +143,8 @@ TEST(Formats, ParagraphFormatReadsAndWrites) {
         "w:hanging=\"360\" w:firstLine=\"100\"/><w:jc w:val=\"end\"/></w:pPr></w:p>"
         "<w:p><w:pPr><w:spacing w:line=\"240.5\" w:lineRule=\"exact\"/><w:jc w:val=\"numTab\"/>"
         "<w:pageBreakBefore w:val=\"false\"/></w:pPr></w:p>"
-        "<w:p><w:pPr><w:spacing w:line=\"240\" w:lineRule=\"Auto\"/><w:pageBreakBefore w:val=\"no\"/></w:pPr></w:p>");
+        "<w:p><w:pPr><w:spacing w:line=\"240\" w:lineRule=\"Auto\"/><w:pageBreakBefore w:val=\"no\"/>"
+        "<w:ind w:start=\"360\" w:end=\"180\"/></w:pPr></w:p>");
     auto paras = doc.paragraphs();
     ParagraphFormat a = paras[0].format(), b = paras[1].format(), c = paras[2].format();
     EXPECT_EQ(a.space_before(), 240 * EMU_PER_TWIP);
@@ -157,6 +158,8 @@ TEST(Formats, ParagraphFormatReadsAndWrites) {
     EXPECT_EQ(b.page_break_before(), false);
     EXPECT_THROW(c.line_spacing(), ReadError);
     EXPECT_THROW(c.page_break_before(), ReadError);
+    EXPECT_EQ(c.left_indent(), 360 * EMU_PER_TWIP);  // w:start and w:end are w:left and w:right
+    EXPECT_EQ(c.right_indent(), 180 * EMU_PER_TWIP);
 
     Paragraph fresh = doc.add_paragraph("x");
     ParagraphFormat f = fresh.format();

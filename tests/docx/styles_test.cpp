@@ -18,6 +18,19 @@ std::vector<std::string> ids(const std::vector<Style>& chain) {
     return out;
 }
 
+TEST(Styles, BuiltInNamesStoredInLowerCaseShowWithACapital) {
+    const struct {
+        const char* stored;
+        const char* shown;
+    } cases[] = {{"heading 1", "Heading 1"}, {"heading 9", "Heading 9"}, {"caption", "Caption"},
+                 {"header", "Header"},       {"footer", "Footer"},       {"heading 10", "heading 10"},
+                 {"toc 1", "toc 1"},         {"Normal", "Normal"},       {"my caption", "my caption"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        EXPECT_EQ(display_style_name(c.stored), c.shown);
+    }
+}
+
 TEST(Styles, LookupsDefaultsAndChainWithCycle) {
     auto doc = Document::open_bytes(
         DocxBuilder()
@@ -38,7 +51,10 @@ TEST(Styles, LookupsDefaultsAndChainWithCycle) {
     Styles s = doc.styles();
     EXPECT_EQ(s.by_id("Dup")->type(), StyleType::Character);
     EXPECT_EQ(s.by_name("heading 1")->style_id(), "heading1");
-    EXPECT_FALSE(s.by_name("Heading 1"));
+    EXPECT_EQ(s.by_name("Heading 1")->style_id(), "heading1");
+    EXPECT_EQ(s.by_id("heading1")->name(), "Heading 1");
+    EXPECT_FALSE(s.by_name("HEADING 1"));
+    EXPECT_FALSE(s.by_name("Heading 10"));
     EXPECT_EQ(s.default_paragraph_style()->style_id(), "N2");
     EXPECT_EQ(ids(s.chain(s.by_id("A"))), (std::vector<std::string>{"A", "B", "C"}));
     EXPECT_EQ(ids(s.chain(s.by_id("D"))), (std::vector<std::string>{"D"}));

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "docx/errors.h"
 #include "docx/units.h"
 
@@ -116,6 +119,24 @@ TEST(Measures, ParsingTable) {
             EXPECT_THROW(c.parse(c.text), ReadError);
         }
     }
+    // A well-formed length too large for Emu is told apart from a bad one, and
+    // the typed readers take it as not set.
+    for (const auto& [text, parse] : std::vector<std::pair<const char*, Emu (*)(std::string_view)>>{
+             {"12345678901234567890", parse_twips_measure},
+             {"-12345678901234567890", parse_signed_twips_measure},
+             {"1000000000000000", parse_signed_twips_measure},
+             {"99999999999999999999", parse_hps_measure},
+             {"1e300in", parse_twips_measure}}) {
+        SCOPED_TRACE(text);
+        try {
+            parse(text);
+            ADD_FAILURE() << "parsed";
+        } catch (const ReadError& e) {
+            EXPECT_EQ(e.code(), ReadErrorCode::OutOfRange);
+        }
+        EXPECT_EQ(unless_out_of_range(parse, text), std::nullopt);
+    }
+    EXPECT_THROW(unless_out_of_range(parse_twips_measure, "6.5"), ReadError);
     EXPECT_EQ(twips_text(914400), "1440");
     EXPECT_EQ(twips_text(-317), "0");
     EXPECT_EQ(twips_text(-318), "-1");

@@ -59,8 +59,8 @@ DocumentProfile read_docx_impl(docx::Document& doc) {
     const BaseStyle base = measure_page_setup(doc, sections, prof);
     StyleCache styles(doc);
     ReferenceList refs = measure_reference_list(doc, prof, styles);
-    const std::vector<int> body_paras = measure_title_page(doc, prof, refs, base, styles);
-    measure_doc_title_and_block_quotes(doc, prof, refs, body_paras, base);
+    const std::vector<int> body_paras = measure_title_page(doc, prof, refs, styles);
+    measure_doc_title_and_block_quotes(doc, prof, refs, body_paras);
     const BodySamples samples = sample_body(doc, prof, refs, body_paras, base, styles);
 
     guarded([&] { observe_table_lines(doc, prof); }, [&] { prof.table_line_states = {}; });
@@ -115,7 +115,7 @@ DocumentProfile read_docx_impl(docx::Document& doc) {
 
     decide_body_fonts(prof, samples);
     measure_heading_formats(doc, prof, refs, samples, base, styles);
-    measure_reference_format(prof, refs, base);
+    measure_reference_format(prof, refs, base, styles);
 
     guarded([&] { measure_headers_footers(doc, sections, prof); },
             [&] {
@@ -135,7 +135,7 @@ DocumentProfile read_docx_impl(docx::Document& doc) {
             });
     // The body size, bold and alignment of the abstract are not reset: a
     // failure after they were measured leaves them measured.
-    guarded([&] { measure_abstract(prof, refs, base, styles); },
+    guarded([&] { measure_abstract(prof, refs, styles); },
             [&] {
                 prof.abstract_first_line_indent_in = std::nullopt;
                 prof.abstract_new_page = std::nullopt;

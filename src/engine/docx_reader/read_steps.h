@@ -26,23 +26,19 @@
 #include "docx/paragraph.h"
 #include "docx/section.h"
 #include "core/ordered_map.h"
+#include "engine/formatting/effective.h"
 #include "engine/docx_reader/paragraph_facts.h"
 #include "engine/profile/profile.h"
 #include "engine/docx_reader/style_cache.h"
 
 namespace mq::engine::steps {
 
-// The base values of the style "Normal": font name, size in points (1
-// decimal) and paragraph format, the last fallback of the later formatting
-// reads. Text that writes no size inherits it from the style chain and the
-// document defaults (StyleCache), not from "Normal".
+// The document's base values: its theme fonts and default font, the last
+// fallback of every font reading. Text that writes no size inherits it from
+// the style chain and the document defaults (StyleCache); alignment and
+// indents resolve as Word renders them (formatting/effective.h).
 struct BaseStyle {
-    std::optional<std::string> doc_default_font;
-    std::optional<double> doc_default_size;
-    std::optional<docx::ParagraphFormat> doc_pf;
-
-    // doc_pf, or an empty format (which the formatting reads take as none).
-    docx::ParagraphFormat pf() const { return doc_pf.value_or(docx::ParagraphFormat()); }
+    formatting::DocumentFonts fonts;
 };
 
 // The paragraph snapshot every later step indexes, taken once after both
@@ -97,12 +93,12 @@ ReferenceList measure_reference_list(docx::Document& doc, DocumentProfile& prof,
 // `first_page_left_lines`, `title_page_detected` and the `tp_` fields.
 // Unguarded; the title-page probe is guarded inside.
 std::vector<int> measure_title_page(docx::Document& doc, DocumentProfile& prof, ReferenceList& refs,
-                                    const BaseStyle& base, StyleCache& styles);
+                                    StyleCache& styles);
 
 // Document title and block quotes: `doc_title_index`, `doc_title_size_pt`,
 // `block_quote_candidates`. Unguarded; the two locator calls are guarded inside.
 void measure_doc_title_and_block_quotes(docx::Document& doc, DocumentProfile& prof, const ReferenceList& refs,
-                                        const std::vector<int>& body_paras, const BaseStyle& base);
+                                        const std::vector<int>& body_paras);
 
 // Body and table paragraph sampling: `table_gap_samples` (guarded inside),
 // `body_alignment`, `first_line_indent_in`, `space_after_pt`,
@@ -139,7 +135,8 @@ void measure_heading_formats(docx::Document& doc, DocumentProfile& prof, const R
 // Reference formatting: `reference_hanging_indent_in`,
 // `reference_font_family`, `reference_size_pt`, `reference_line_spacing`,
 // `reference_space_before_pt`, `reference_space_after_pt`. Unguarded.
-void measure_reference_format(DocumentProfile& prof, const ReferenceList& refs, const BaseStyle& base);
+void measure_reference_format(DocumentProfile& prof, const ReferenceList& refs, const BaseStyle& base,
+                              StyleCache& styles);
 
 // Headers, footers and page numbers: `header_text`, `page_number_present`,
 // `page_number_right_aligned`, `page_number_in`, `page_number_alignment`,
@@ -161,8 +158,7 @@ void scan_front_matter(DocumentProfile& prof, const ReferenceList& refs);
 // `abstract_new_page`, `abstract_heading_alignment`, `abstract_heading_bold`,
 // `abstract_heading_italic`, `keywords_label_italic`, `keywords_indent_in`,
 // `text_break_before`. Guarded by the reader.
-void measure_abstract(DocumentProfile& prof, const ReferenceList& refs, const BaseStyle& base,
-                      StyleCache& styles);
+void measure_abstract(DocumentProfile& prof, const ReferenceList& refs, StyleCache& styles);
 
 // Captions: `caption_count`, `caption_font_size_pt`, `caption_line_spacing`,
 // `caption_space_before_pt`, `caption_space_after_pt`,

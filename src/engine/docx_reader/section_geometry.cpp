@@ -1,6 +1,7 @@
 #include "engine/docx_reader/section_geometry.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string_view>
 
 #include "core/numbers.h"
@@ -15,6 +16,9 @@ using docx::Element;
 using docx::w;
 
 namespace {
+
+// The longest length the document layer holds (10^15 twips), in inches.
+constexpr double MAX_LENGTH_IN = 1e15 / 1440.0;
 
 bool ends_with_unit(std::string_view s, std::string_view unit) {
     return s.size() >= 2 && text::ascii_lower(s.substr(s.size() - 2)) == unit;
@@ -39,7 +43,8 @@ std::optional<double> twips_to_inch(const std::optional<std::string>& raw) {
     } else if (auto v = parse_float(s)) {
         inches = *v / 1440.0;
     }
-    if (!inches) return std::nullopt;
+    // A length the document layer cannot hold counts as not set there too.
+    if (!inches || !(std::fabs(*inches) < MAX_LENGTH_IN)) return std::nullopt;
     return round_to(*inches, 4);
 }
 

@@ -29,7 +29,8 @@ namespace mq::engine::detail {
 
 // Attribute text in twips, or with a "pt" / "in" unit (any letter case, white
 // space allowed), as inches rounded to 4 decimals; absent for absent text and
-// for text of any other form ("2.54cm", "", a word).
+// for text of any other form ("2.54cm", "", a word) or too large for the
+// document layer (10^15 twips and more).
 std::optional<double> twips_to_inch(const std::optional<std::string>& raw);
 
 // The attributes of the first child `tag` of `sect_pr` by local name

@@ -15,6 +15,7 @@
 #include "docx/units.h"
 #include "engine/docx_reader/read_steps.h"
 #include "engine/docx_reader/step_helpers.h"
+#include "engine/formatting/effective.h"
 #include "engine/formatting/bold_italic.h"
 #include "engine/formatting/spacing.h"
 #include "engine/formatting/units_align.h"
@@ -60,8 +61,8 @@ std::optional<bool> abstract_bold(const docx::Paragraph& p) {
     return bold.value_or(false);
 }
 
-std::optional<std::string> alignment_label(const docx::Paragraph& p, const BaseStyle& base) {
-    return formatting::align_word(formatting::pf_alignment(p, base.pf()));
+std::optional<std::string> alignment_label(const docx::Paragraph& p) {
+    return formatting::align_word(formatting::declared_alignment(p));
 }
 
 }  // namespace
@@ -72,8 +73,7 @@ void scan_front_matter(DocumentProfile& prof, const ReferenceList& refs) {
     prof.has_author_note = labels.has_author_note;
 }
 
-void measure_abstract(DocumentProfile& prof, const ReferenceList& refs, const BaseStyle& base,
-                      StyleCache& styles) {
+void measure_abstract(DocumentProfile& prof, const ReferenceList& refs, StyleCache& styles) {
     const auto& paras = refs.paras;
     const structure::AbstractSection found = structure::find_abstract_section(paras);
     if (!found.heading || found.body.empty()) return;
@@ -87,7 +87,7 @@ void measure_abstract(DocumentProfile& prof, const ReferenceList& refs, const Ba
     Tally<bool> bolds;
     Tally<std::string> aligns;
     for (int i : sampled)
-        indents.add(formatting::inch(formatting::pf_first_line_indent(at(i), base.pf())).value_or(0.0));
+        indents.add(formatting::inch(formatting::effective_first_line_indent(at(i))).value_or(0.0));
     prof.abstract_first_line_indent_in = indents.most_common();
     for (int i : sampled) {
         const formatting::SpacingPair pair = formatting::spacing_pair_of_para(at(i));
@@ -99,7 +99,7 @@ void measure_abstract(DocumentProfile& prof, const ReferenceList& refs, const Ba
     for (int i : sampled) {
         sizes.add(abstract_size(at(i), styles));
         if (auto bold = abstract_bold(at(i))) bolds.add(*bold);
-        if (auto label = alignment_label(at(i), base)) aligns.add(*label);
+        if (auto label = alignment_label(at(i))) aligns.add(*label);
     }
     prof.abstract_font_size_pt = sizes.most_common();
     if (auto v = bolds.most_common()) prof.abstract_bold = v;
@@ -109,7 +109,7 @@ void measure_abstract(DocumentProfile& prof, const ReferenceList& refs, const Ba
     const docx::Paragraph& heading = paras.at(head_index);
     const docx::Paragraph prev = head_index > 0 ? paras[head_index - 1] : docx::Paragraph();
     prof.abstract_new_page = locators::reference_starts_new_page(prev, heading);
-    prof.abstract_heading_alignment = alignment_label(heading, base);
+    prof.abstract_heading_alignment = alignment_label(heading);
     if (const auto runs = detail::text_runs(heading); !runs.empty()) {
         prof.abstract_heading_bold =
             formatting::run_bool_with_style(runs, heading, formatting::OnOffProp::Bold);
@@ -124,7 +124,7 @@ void measure_abstract(DocumentProfile& prof, const ReferenceList& refs, const Ba
             prof.keywords_label_italic =
                 formatting::run_bool_with_style(runs, k, formatting::OnOffProp::Italic);
         prof.keywords_indent_in =
-            formatting::inch(formatting::pf_first_line_indent(k, base.pf())).value_or(0.0);
+            formatting::inch(formatting::effective_first_line_indent(k)).value_or(0.0);
         break;
     }
 

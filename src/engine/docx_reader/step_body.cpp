@@ -1,11 +1,12 @@
 // Body paragraph, table paragraph and font sampling.
 //
 // Alignment, first-line indent and spacing are counted over the body
-// paragraphs (the paragraph, else its style, else "Normal"; no alignment
-// anywhere counts as "left", no indent as 0.0). Paragraphs that carry the
+// paragraphs as Word renders them (no alignment anywhere counts as "left",
+// no indent as 0.0). Paragraphs that carry the
 // gap next to a table are left out of the spacing count unless that leaves
-// none. Fonts and sizes are counted per run with text: the run's font, else
-// its paragraph style's own font, else that of "Normal"; the run's size,
+// none. Fonts and sizes are counted per run with text: the font Word shows
+// (the run's own, else its style chain's, else the document default, theme
+// fonts resolved at each place); the run's size,
 // else the first size of its style chain, else the document defaults, else
 // the word processor's 10 pt. Table cells are counted apart and used only
 // when the body gives nothing. Symbol and math fonts count for the family
@@ -19,6 +20,7 @@
 #include "docx/units.h"
 #include "engine/docx_reader/read_steps.h"
 #include "engine/docx_reader/step_helpers.h"
+#include "engine/formatting/effective.h"
 #include "engine/formatting/fonts.h"
 #include "engine/formatting/line_spacing.h"
 #include "engine/formatting/spacing.h"
@@ -42,12 +44,12 @@ public:
         std::optional<double> inherited_size;
         for (const docx::Run& run : para.runs()) {
             if (text::strip(run.text()).empty()) continue;
-            std::optional<std::string> font = formatting::run_font_name(run);
+            std::optional<std::string> font = formatting::run_font_name(run, base_.fonts.theme);
             if (!font) {
-                if (!style_font) style_font = styles_.style_font_name(para);
+                if (!style_font) style_font = styles_.chain_font_name(para);
                 font = *style_font;
             }
-            if (!font) font = base_.doc_default_font;
+            if (!font) font = base_.fonts.default_font;
             std::optional<double> size;
             try {
                 if (auto own = run.font().size()) size = round_to(docx::to_points(*own), 1);
@@ -84,7 +86,7 @@ private:
 };
 
 void sample_layout(docx::Document& doc, DocumentProfile& prof, const ReferenceList& refs,
-                   const std::vector<int>& body_paras, const BaseStyle& base) {
+                   const std::vector<int>& body_paras) {
     std::unordered_set<docx::Element> adjacent;
     try {
         samplers::TableGaps gaps = samplers::table_gap_samples(doc);
@@ -99,13 +101,12 @@ void sample_layout(docx::Document& doc, DocumentProfile& prof, const ReferenceLi
     Tally<double> indent_counter;
     std::vector<formatting::SpacingPair> spacing_all;
     std::vector<formatting::SpacingPair> spacing_plain;
-    const docx::ParagraphFormat doc_pf = base.pf();
     for (int i : body_paras) {
         const docx::Paragraph& p = refs.at(static_cast<std::size_t>(i));
-        const auto align = formatting::pf_alignment(p, doc_pf);
+        const auto align = formatting::declared_alignment(p);
         const std::optional<std::string> label = align ? formatting::align_word(align) : std::string("left");
         if (label) align_counter.add(*label);
-        indent_counter.add(formatting::inch(formatting::pf_first_line_indent(p, doc_pf)).value_or(0.0));
+        indent_counter.add(formatting::inch(formatting::effective_first_line_indent(p)).value_or(0.0));
         const formatting::SpacingPair pair = formatting::spacing_pair_of_para(p);
         spacing_all.push_back(pair);
         if (!adjacent.count(p.element())) spacing_plain.push_back(pair);
@@ -157,7 +158,7 @@ void sample_tables(docx::Document& doc, DocumentProfile& prof, RunSampler& runs)
 
 BodySamples sample_body(docx::Document& doc, DocumentProfile& prof, const ReferenceList& refs,
                         const std::vector<int>& body_paras, const BaseStyle& base, StyleCache& styles) {
-    sample_layout(doc, prof, refs, body_paras, base);
+    sample_layout(doc, prof, refs, body_paras);
 
     BodySamples samples;
     collect_headings(refs, samples, styles);

@@ -15,6 +15,7 @@
 #include "core/text.h"
 #include "engine/docx_reader/read_steps.h"
 #include "engine/docx_reader/step_helpers.h"
+#include "engine/formatting/effective.h"
 #include "engine/formatting/heading_levels.h"
 #include "engine/formatting/sizes.h"
 #include "engine/formatting/spacing.h"
@@ -29,10 +30,10 @@ namespace {
 
 constexpr int BLOCK_QUOTE_MIN_WORDS = 50;
 
-// The title-page title counts as a title when it is centred (its own or its
-// style's w:jc) or its style names a paper title.
+// The title-page title counts as a title when it is centred (as Word shows
+// it) or its style names a paper title.
 bool is_title_like(const docx::Paragraph& para) {
-    if (formatting::align_word(formatting::pf_alignment(para, docx::ParagraphFormat())) == "center")
+    if (formatting::align_word(formatting::declared_alignment(para)) == "center")
         return true;
     std::optional<std::string> name;
     std::string key;
@@ -83,7 +84,7 @@ int word_count(std::string_view text) {
 }
 
 void list_block_quote_candidates(DocumentProfile& prof, const ReferenceList& refs,
-                                 const std::vector<int>& body_paras, const BaseStyle& base) {
+                                 const std::vector<int>& body_paras) {
     for (int i : body_paras) {
         // The trimmed text splits into the same words as the whole text.
         const std::string& content = refs.trimmed(static_cast<std::size_t>(i));
@@ -93,7 +94,7 @@ void list_block_quote_candidates(DocumentProfile& prof, const ReferenceList& ref
         c.idx = i;
         c.words = words;
         c.left_indent_in =
-            formatting::inch(formatting::pf_left_indent(refs.at(static_cast<std::size_t>(i)), base.pf()));
+            formatting::inch(formatting::effective_left_indent(refs.at(static_cast<std::size_t>(i))));
         c.has_quote = locators::is_quoted_paragraph(content);
         prof.block_quote_candidates.push_back(c);
     }
@@ -102,9 +103,9 @@ void list_block_quote_candidates(DocumentProfile& prof, const ReferenceList& ref
 }  // namespace
 
 void measure_doc_title_and_block_quotes(docx::Document& doc, DocumentProfile& prof, const ReferenceList& refs,
-                                        const std::vector<int>& body_paras, const BaseStyle& base) {
+                                        const std::vector<int>& body_paras) {
     measure_doc_title(doc, prof, refs);
-    list_block_quote_candidates(prof, refs, body_paras, base);
+    list_block_quote_candidates(prof, refs, body_paras);
 }
 
 }  // namespace mq::engine::steps

@@ -32,7 +32,7 @@ std::map<int, HeadingFormatSample> styled_pass(const DocumentProfile& prof, cons
         if (!level) continue;
         if (refs.trimmed(i).empty()) continue;
         if (samples.count(*level)) continue;
-        samples.emplace(*level, formatting::sample_heading_format(p, base.pf(), base.doc_default_font));
+        samples.emplace(*level, formatting::sample_heading_format(p, base.fonts));
     }
     return samples;
 }
@@ -60,7 +60,7 @@ std::map<int, HeadingFormatSample> pseudo_pass(docx::Document& doc, const Refere
     }
     std::map<int, HeadingFormatSample> samples;
     for (const auto& [level, p] : first_of_level)
-        samples.emplace(level, formatting::sample_heading_format(p, base.pf(), base.doc_default_font));
+        samples.emplace(level, formatting::sample_heading_format(p, base.fonts));
     return samples;
 }
 

@@ -8,8 +8,7 @@
 // geometry. The paper width and height always come from the first section
 // that states a width.
 //
-// The base style is what "Normal" writes itself: its font name, its size and
-// its paragraph format, the last fallback of the later formatting reads.
+// The base values are the document's theme and default fonts.
 #include <exception>
 #include <string_view>
 
@@ -115,20 +114,7 @@ void override_by_body_section(docx::Document& doc, DocumentProfile& prof) {
     prof.body_section_count = static_cast<int>(detail::body_sections(doc).size());
 }
 
-BaseStyle read_base_style(docx::Document& doc) {
-    BaseStyle base;
-    try {
-        if (auto normal = doc.styles().by_name("Normal")) {
-            const docx::FontView font = normal->font();
-            base.doc_default_font = font.name();
-            if (auto size = font.size()) base.doc_default_size = round_to(docx::to_points(*size), 1);
-            base.doc_pf = normal->format();
-        }
-    } catch (const std::exception&) {
-        base.doc_pf.reset();
-    }
-    return base;
-}
+BaseStyle read_base_style(docx::Document& doc) { return BaseStyle{formatting::DocumentFonts::of(doc.package())}; }
 
 }  // namespace
 

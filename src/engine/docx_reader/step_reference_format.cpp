@@ -14,6 +14,7 @@
 #include "core/text.h"
 #include "docx/units.h"
 #include "engine/docx_reader/read_steps.h"
+#include "engine/formatting/effective.h"
 #include "engine/formatting/fonts.h"
 #include "engine/formatting/line_spacing.h"
 #include "engine/formatting/spacing.h"
@@ -39,14 +40,15 @@ std::optional<double> style_defined_size(const docx::Paragraph& para) {
 
 }  // namespace
 
-void measure_reference_format(DocumentProfile& prof, const ReferenceList& refs, const BaseStyle& base) {
+void measure_reference_format(DocumentProfile& prof, const ReferenceList& refs, const BaseStyle& base,
+                              StyleCache& styles) {
     if (refs.ref_indices.empty()) return;
     const auto& paras = refs.paras;
 
     Tally<double> hangs;
     for (int i : refs.ref_indices) {
         const auto fli = formatting::inch(
-            formatting::pf_first_line_indent(paras.at(static_cast<std::size_t>(i)), base.pf()));
+            formatting::effective_first_line_indent(paras.at(static_cast<std::size_t>(i))));
         hangs.add(fli && *fli < 0 ? round_to(-*fli, 3) : 0.0);
     }
     prof.reference_hanging_indent_in = hangs.most_common();
@@ -69,7 +71,12 @@ void measure_reference_format(DocumentProfile& prof, const ReferenceList& refs, 
         for (const docx::Run& run : para.runs()) {
             const std::string content = text::strip(run.text());
             if (content.empty() || STYLE_HINT_RE->match(content)) continue;
-            if (auto font = formatting::ref_entry_font_name(run); font && !font->empty()) fonts.add(*font);
+            // A run that names no font for its text shows in the style
+            // chain's or the document's; a bare number marker is no evidence.
+            std::optional<std::string> font = formatting::ref_entry_font_name(run, base.fonts.theme);
+            if (!font && !formatting::is_ref_marker(content))
+                font = styles.chain_font_name(para).value_or(base.fonts.default_font.value_or(""));
+            if (font && !font->empty()) fonts.add(*font);
             if (auto size = formatting::pt(run.font().size()); size && *size != 0.0) sizes.add(*size);
         }
         if (auto spacing = formatting::line_spacing_of_para(para)) spacings.add(round_to(*spacing, 2));

@@ -15,6 +15,7 @@
 
 #include "engine/docx_reader/read_steps.h"
 #include "engine/docx_reader/step_helpers.h"
+#include "engine/formatting/effective.h"
 #include "engine/formatting/section_lines.h"
 #include "engine/formatting/spacing.h"
 #include "engine/formatting/structural_map.h"
@@ -76,7 +77,7 @@ std::vector<int> select_body(const ReferenceList& refs, StyleCache& styles) {
     return relaxed;
 }
 
-void measure_centred_title(DocumentProfile& prof, const ReferenceList& refs, const BaseStyle& base) {
+void measure_centred_title(DocumentProfile& prof, const ReferenceList& refs) {
     const auto& paras = refs.paras;
     std::optional<std::size_t> title_idx;
     for (std::size_t i = 0; i < paras.size(); ++i) {
@@ -97,7 +98,7 @@ void measure_centred_title(DocumentProfile& prof, const ReferenceList& refs, con
     int left_lines = 0;
     for (std::size_t i = 0; i < *title_idx; ++i) {
         if (refs.skip.count(static_cast<int>(i)) || refs.trimmed(i).empty() || refs.is_heading(i)) continue;
-        const auto align = formatting::pf_alignment(paras[i], base.pf());
+        const auto align = formatting::declared_alignment(paras[i]);
         const std::optional<std::string> label = align ? formatting::align_word(align) : std::string("left");
         if (label == "left") ++left_lines;
     }
@@ -107,10 +108,10 @@ void measure_centred_title(DocumentProfile& prof, const ReferenceList& refs, con
 }  // namespace
 
 std::vector<int> measure_title_page(docx::Document& doc, DocumentProfile& prof, ReferenceList& refs,
-                                    const BaseStyle& base, StyleCache& styles) {
+                                    StyleCache& styles) {
     skip_title_page_block(doc, refs);
     std::vector<int> body_paras = select_body(refs, styles);
-    measure_centred_title(prof, refs, base);
+    measure_centred_title(prof, refs);
     structure::sample_title_page(doc, prof);
     return body_paras;
 }

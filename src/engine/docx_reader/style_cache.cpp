@@ -7,7 +7,9 @@
 
 namespace mq::engine::steps {
 
-StyleCache::StyleCache(docx::Document& doc) : doc_default_size_(formatting::doc_default_size_pt(doc)) {}
+StyleCache::StyleCache(docx::Document& doc)
+    : doc_default_size_(formatting::doc_default_size_pt(doc)),
+      theme_(formatting::DocumentFonts::of(doc.package()).theme) {}
 
 std::optional<docx::Style> StyleCache::style_of(const docx::Paragraph& para) {
     std::optional<std::string> id = para.style_id();
@@ -23,14 +25,14 @@ const StyleCache::Facts& StyleCache::facts_of(const docx::Paragraph& para) {
     if (auto it = facts_.find(style->element()); it != facts_.end()) return it->second;
     Facts facts;
     facts.name_key = text::lower(text::strip(style->name().value_or("")));
-    facts.font_name = style->font().name();
+    facts.font_name = formatting::style_chain_font_name(para, theme_);
     facts.chain_size = formatting::style_chain_size_pt(para);
     return facts_.emplace(style->element(), std::move(facts)).first->second;
 }
 
 const std::string& StyleCache::style_name_key(const docx::Paragraph& para) { return facts_of(para).name_key; }
 
-std::optional<std::string> StyleCache::style_font_name(const docx::Paragraph& para) {
+std::optional<std::string> StyleCache::chain_font_name(const docx::Paragraph& para) {
     return facts_of(para).font_name;
 }
 

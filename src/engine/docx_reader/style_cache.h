@@ -1,6 +1,6 @@
 // Per-read answers about paragraph styles that the measuring steps ask for
-// every paragraph or run: which style a paragraph has, the font name that
-// style writes itself, and the size along its style chain. Each is worked
+// every paragraph or run: which style a paragraph has, and the font and the
+// size along its style chain. Each is worked
 // out once per style and then reused, so a long paper does not walk the same
 // style chain for every run.
 //
@@ -17,6 +17,7 @@
 #include "docx/paragraph.h"
 #include "docx/styles.h"
 #include "docx/xml.h"
+#include "engine/formatting/effective.h"
 
 namespace mq::engine::steps {
 
@@ -36,9 +37,9 @@ public:
     // style or name.
     const std::string& style_name_key(const docx::Paragraph& para);
 
-    // The font name (w:rFonts/@w:ascii) the paragraph's style writes in its
-    // own w:rPr; nullopt without a style or name.
-    std::optional<std::string> style_font_name(const docx::Paragraph& para);
+    // The first font named along the paragraph's style chain, theme fonts
+    // resolved; nullopt without a style or when no style names one.
+    std::optional<std::string> chain_font_name(const docx::Paragraph& para);
 
     // The first size along the paragraph's style chain, 1 decimal, as the
     // formatting module gives it; nullopt when no style writes one.
@@ -59,6 +60,7 @@ private:
     const Facts& facts_of(const docx::Paragraph& para);
 
     std::optional<double> doc_default_size_;
+    formatting::ThemeFonts theme_;
     std::map<std::optional<std::string>, std::optional<docx::Style>> by_style_id_;
     std::unordered_map<docx::Element, Facts> facts_;
     Facts no_style_;

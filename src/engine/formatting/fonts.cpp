@@ -11,19 +11,14 @@ namespace {
 
 const LazyRegex REF_MARKER{REF_MARKER_RE};
 
-// An attribute of the run's own w:rPr/w:rFonts when it is present and not "".
-std::optional<std::string> declared(const docx::Element& fonts, std::string_view attr) {
+// The name of one slot of the run's own w:rPr/w:rFonts: the theme's font
+// for its theme attribute, else the attribute when present and not "".
+std::optional<std::string> declared(const docx::Element& fonts, std::string_view attr, const ThemeFonts& theme) {
+    const std::string theme_attr = attr == "cs" ? "cstheme" : std::string(attr) + "Theme";
+    if (auto value = fonts.attr(docx::w(theme_attr)))
+        if (auto name = theme.font_for(*value)) return name;
     auto v = fonts.attr(docx::w(attr));
     if (v && !v->empty()) return v;
-    return std::nullopt;
-}
-
-std::optional<std::string> layer_font_name(const docx::Run& run) {
-    try {
-        auto name = run.font().name();
-        if (name && !name->empty()) return name;
-    } catch (const std::exception&) {
-    }
     return std::nullopt;
 }
 
@@ -34,19 +29,15 @@ bool in_east_asian_range(char32_t c) {
 
 }  // namespace
 
-std::optional<std::string> run_font_name(const docx::Run& run) {
-    if (auto name = layer_font_name(run)) return name;
+std::optional<std::string> run_font_name(const docx::Run& run, const ThemeFonts& theme) {
     try {
-        docx::Element fonts = run.rpr().child(docx::w("rFonts"));
-        if (!fonts) return std::nullopt;
-        for (std::string_view attr : FONT_ATTRS)
-            if (auto v = declared(fonts, attr)) return v;
+        return rfonts_name(run.rpr().child(docx::w("rFonts")), theme);
     } catch (const std::exception&) {
+        return std::nullopt;
     }
-    return std::nullopt;
 }
 
-std::optional<std::string> ref_entry_font_name(const docx::Run& run) {
+std::optional<std::string> ref_entry_font_name(const docx::Run& run, const ThemeFonts& theme) {
     std::string stripped;
     try {
         stripped = text::strip(run.text());
@@ -55,17 +46,18 @@ std::optional<std::string> ref_entry_font_name(const docx::Run& run) {
     }
     if (stripped.empty()) return std::nullopt;
     if (REF_MARKER->match(stripped)) return std::nullopt;
-    if (auto name = layer_font_name(run)) return name;
     try {
         docx::Element fonts = run.rpr().child(docx::w("rFonts"));
         if (!fonts) return std::nullopt;
         for (std::string_view attr : {"ascii", "hAnsi", "cs"})
-            if (auto v = declared(fonts, attr)) return v;
-        if (auto v = declared(fonts, "eastAsia"); v && has_east_asian(stripped)) return v;
+            if (auto v = declared(fonts, attr, theme)) return v;
+        if (auto v = declared(fonts, "eastAsia", theme); v && has_east_asian(stripped)) return v;
     } catch (const std::exception&) {
     }
     return std::nullopt;
 }
+
+bool is_ref_marker(std::string_view stripped) { return REF_MARKER->match(stripped).has_value(); }
 
 bool has_east_asian(std::string_view s) {
     std::size_t pos = 0;

@@ -1,9 +1,11 @@
 // Font names a run declares, and symbol-font names.
 //
-// Only the four name attributes of the run's own w:rPr/w:rFonts are read
-// (an empty attribute counts as not declared); theme attributes, w:hint,
-// character styles, the paragraph style and the document defaults are not.
-// A run that declares nothing gives nullopt and the caller falls back.
+// Only the run's own w:rPr/w:rFonts is read (an empty attribute counts as
+// not declared): its four name attributes and, given the document's theme
+// fonts, the theme attributes, which win over the name of their slot (see
+// rfonts_name). w:hint, character styles, the paragraph style and the
+// document defaults are not read; a run that declares nothing gives nullopt
+// and the caller falls back (effective_font_name does it the way Word does).
 //
 //   <w:r><w:rPr><w:rFonts w:eastAsia="SimSun" w:cs="Arial"/></w:rPr>...
 //   run_font_name -> "SimSun"; ref_entry_font_name of a Latin text -> "Arial"
@@ -14,11 +16,9 @@
 #include <string_view>
 
 #include "docx/paragraph.h"
+#include "engine/formatting/effective.h"
 
 namespace mq::engine::formatting {
-
-// The order in which `run_font_name` reads the w:rFonts attributes.
-inline constexpr std::string_view FONT_ATTRS[] = {"ascii", "hAnsi", "eastAsia", "cs"};
 
 // The prefixes (lower case) of symbol and math font names.
 inline constexpr std::string_view SYMBOL_FONT_NAMES[] = {
@@ -32,14 +32,19 @@ inline constexpr const char* REF_MARKER_RE =
     R"(^[\[\(（【]?\s*\d{1,3}\s*[\]\)）】]?[\.,，、:：;；]?$)";
 
 // The font the run declares: the first non-empty of w:ascii, w:hAnsi,
-// w:eastAsia, w:cs; nullopt when none is. Never fails.
-std::optional<std::string> run_font_name(const docx::Run& run);
+// w:eastAsia, w:cs (each after its theme attribute when `theme` knows it);
+// nullopt when none is. Never fails.
+std::optional<std::string> run_font_name(const docx::Run& run, const ThemeFonts& theme = {});
 
 // The font of a reference-entry run as evidence for the entry's text: nullopt
 // for a blank run and for a bare numbering marker; else the first non-empty
 // of w:ascii, w:hAnsi, w:cs; else w:eastAsia, but only when the run's text
-// holds an East Asian character. Never fails.
-std::optional<std::string> ref_entry_font_name(const docx::Run& run);
+// holds an East Asian character (theme attributes first in each slot, as in
+// run_font_name). Never fails.
+std::optional<std::string> ref_entry_font_name(const docx::Run& run, const ThemeFonts& theme = {});
+
+// True when the trimmed run text is only a numbering marker (REF_MARKER_RE).
+bool is_ref_marker(std::string_view stripped);
 
 // True when the text holds a character of U+2E80-U+9FFF, U+AC00-U+D7AF,
 // U+F900-U+FAFF or U+FF00-U+FFEF.

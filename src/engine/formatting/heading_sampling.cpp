@@ -64,13 +64,14 @@ Value opt(const std::optional<T>& v) {
 
 }  // namespace
 
-HeadingFormatSample sample_heading_format(const docx::Paragraph& para, const docx::ParagraphFormat& doc_pf,
-                                          const std::optional<std::string>& doc_default_font) {
+HeadingFormatSample sample_heading_format(const docx::Paragraph& para) {
+    return sample_heading_format(para, DocumentFonts::of(para));
+}
+
+HeadingFormatSample sample_heading_format(const docx::Paragraph& para, const DocumentFonts& fonts) {
     HeadingFormatSample s;
 
-    auto word = align_word(para.format().alignment());
-    if (!word) word = align_word(pf_alignment(para, doc_pf));
-    s.alignment = word.value_or("left");
+    s.alignment = align_word(declared_alignment(para)).value_or("left");
 
     std::vector<docx::Run> sampled;
     for (const docx::Run& run : para.runs())
@@ -110,21 +111,16 @@ HeadingFormatSample sample_heading_format(const docx::Paragraph& para, const doc
     }
 
     for (const docx::Run& run : sampled) {
-        if (auto name = run_font_name(run); name && !name->empty()) {
+        if (auto name = run_font_name(run, fonts.theme)) {
             s.font_family = name;
             break;
         }
     }
-    if (!s.font_family && style) {
-        try {
-            if (auto name = style->font().name(); name && !name->empty()) s.font_family = name;
-        } catch (const std::exception&) {
-        }
-    }
-    if (!s.font_family && doc_default_font && !doc_default_font->empty()) s.font_family = doc_default_font;
+    if (!s.font_family) s.font_family = style_chain_font_name(para, fonts.theme);
+    if (!s.font_family) s.font_family = fonts.default_font;
 
-    const auto left = inch(pf_left_indent(para, doc_pf));
-    const auto first = inch(pf_first_line_indent(para, doc_pf));
+    const auto left = inch(effective_left_indent(para));
+    const auto first = inch(effective_first_line_indent(para));
     if (left && *left > 0) {
         s.indent = true;
         s.indent_in = left;

@@ -3,12 +3,14 @@
 // sets it (the runs, the paragraph, its style, a default), the number prefix
 // and the capitalisation inferred from the text.
 //
-//   alignment            own w:jc, else paragraph / style / default format; "left"
+//   alignment            as Word renders it (own, style chain, document defaults); "left"
 //   bold, italic         the non-blank runs' own w:b / w:i when they agree,
 //                        else the style's own value; else nullopt
 //   size_pt              largest run size, else the style's own size
-//   font_family          first run font, else the style's, else the default
-//   indent, indent_in    left indent when > 0, else first-line indent when > 0
+//   font_family          first run font, else the style chain's, else the
+//                        document default (theme fonts resolved)
+//   indent, indent_in    left indent when > 0, else first-line indent when > 0,
+//                        both as Word renders them (numbering level included)
 //   uppercase            no lower-case letter (nullopt without letters)
 //   page_break_before    the paragraph's own w:pageBreakBefore only
 //   number_prefix        "number", "number_paren", "roman", ... from the text
@@ -22,19 +24,18 @@
 #include "core/value.h"
 #include "docx/formats.h"
 #include "docx/paragraph.h"
+#include "engine/formatting/effective.h"
 #include "engine/profile/profile.h"
 
 namespace mq::engine::formatting {
 
-// Samples one heading paragraph. `doc_pf` is the last level of the
-// alignment and indent fallback (the reader passes the own format of
-// "Normal"; an empty format means none); `doc_default_font` is used only when
-// neither the runs nor the style name a font. Errors while reading the
-// style's bold, italic, size or font and the page-break setting are absorbed;
+// Samples one heading paragraph; `fonts` are the document's theme and
+// default fonts (DocumentFonts::of when not given). Errors while reading the
+// style's bold, italic or size and the page-break setting are absorbed;
 // other read errors of the layer reach the caller. The document is not
 // changed.
-HeadingFormatSample sample_heading_format(const docx::Paragraph& para, const docx::ParagraphFormat& doc_pf,
-                                          const std::optional<std::string>& doc_default_font = std::nullopt);
+HeadingFormatSample sample_heading_format(const docx::Paragraph& para, const DocumentFonts& fonts);
+HeadingFormatSample sample_heading_format(const docx::Paragraph& para);
 
 // The number-prefix kind of a heading text ("1.2 Scope" -> "number",
 // "3) Method" -> "number_paren", "IV. Results" -> "roman", "A. Overview" ->

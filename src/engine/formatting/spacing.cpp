@@ -36,22 +36,6 @@ std::optional<double> side_value(const docx::Element& spacing, std::string_view 
     return round_to(*points, 1);
 }
 
-template <class T, class Read>
-std::optional<T> fallback(const docx::Paragraph& para, const docx::ParagraphFormat& doc_pf, Read read) {
-    if (auto own = read(para.format())) return own;
-    try {
-        if (auto style = detail::paragraph_style(para))
-            if (auto value = read(style->format())) return value;
-    } catch (const std::exception&) {
-    }
-    if (!doc_pf.owner()) return std::nullopt;
-    try {
-        return read(doc_pf);
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
-}
-
 }  // namespace
 
 OptionalSpacingPair ppr_spacing_pair(const docx::Element& ppr, std::optional<double> base_size_pt) {
@@ -91,19 +75,6 @@ SpacingPair spacing_pair_of_para(const docx::Paragraph& para, std::optional<doub
         if (before && after) break;
     }
     return {before.value_or(0.0), after.value_or(0.0)};
-}
-
-std::optional<docx::Align> pf_alignment(const docx::Paragraph& para, const docx::ParagraphFormat& doc_pf) {
-    return fallback<docx::Align>(para, doc_pf, [](const docx::ParagraphFormat& pf) { return pf.alignment(); });
-}
-
-std::optional<docx::Emu> pf_left_indent(const docx::Paragraph& para, const docx::ParagraphFormat& doc_pf) {
-    return fallback<docx::Emu>(para, doc_pf, [](const docx::ParagraphFormat& pf) { return pf.left_indent(); });
-}
-
-std::optional<docx::Emu> pf_first_line_indent(const docx::Paragraph& para, const docx::ParagraphFormat& doc_pf) {
-    return fallback<docx::Emu>(para, doc_pf,
-                               [](const docx::ParagraphFormat& pf) { return pf.first_line_indent(); });
 }
 
 }  // namespace mq::engine::formatting

@@ -1,5 +1,4 @@
-// Space before and after a paragraph, and the paragraph-format fallback for
-// alignment and indents.
+// Space before and after a paragraph.
 //
 // Spacing: each side comes from the first w:pPr that writes it, in the order
 // paragraph, style chain, document defaults (w:docDefaults/w:pPrDefault), so
@@ -10,10 +9,7 @@
 //
 //   <w:spacing w:before="240" w:beforeLines="50"/>   before = 0.5 x 1.2 x size
 //
-// Fallback (pf_alignment, pf_left_indent, pf_first_line_indent): the
-// paragraph's own value, else its style's own value (base styles are not
-// consulted), else the caller's default format; nullopt means "cannot be
-// determined", never 0.
+// Alignment and indents as Word renders them are in effective.h.
 #pragma once
 
 #include <optional>
@@ -54,13 +50,5 @@ SpacingPair spacing_pair_of_para(const docx::Paragraph& para, std::optional<doub
 // write it or writes it unreadably. A missing or zero `base_size_pt` means
 // 12 pt.
 OptionalSpacingPair ppr_spacing_pair(const docx::Element& ppr, std::optional<double> base_size_pt = std::nullopt);
-
-// The fallback for w:jc, w:ind/@w:left and the first-line indent (-w:hanging,
-// else w:firstLine). `doc_pf` is the last level; an empty format means none.
-// A read error of the paragraph's own value reaches the caller; errors of
-// the style and of `doc_pf` count as not set.
-std::optional<docx::Align> pf_alignment(const docx::Paragraph& para, const docx::ParagraphFormat& doc_pf);
-std::optional<docx::Emu> pf_left_indent(const docx::Paragraph& para, const docx::ParagraphFormat& doc_pf);
-std::optional<docx::Emu> pf_first_line_indent(const docx::Paragraph& para, const docx::ParagraphFormat& doc_pf);
 
 }  // namespace mq::engine::formatting

@@ -1,9 +1,7 @@
 #include "engine/formatting/units_align.h"
 
-#include <exception>
-
 #include "core/numbers.h"
-#include "engine/formatting/style_chain.h"
+#include "engine/formatting/effective.h"
 
 namespace mq::engine::formatting {
 
@@ -25,19 +23,7 @@ std::optional<std::string> align_word(std::optional<docx::Align> align) {
 }
 
 std::string effective_para_alignment(const docx::Paragraph& para) {
-    std::optional<docx::Align> align;
-    try {
-        align = para.format().alignment();
-    } catch (const std::exception&) {
-        align.reset();
-    }
-    if (!align) {
-        try {
-            if (auto style = detail::paragraph_style(para)) align = style->format().alignment();
-        } catch (const std::exception&) {
-            align.reset();
-        }
-    }
+    const std::optional<docx::Align> align = declared_alignment(para);
     if (!align) return "left";
     for (const AlignEntry& e : ALIGN_NAMES)
         if (e.align == *align) return std::string(e.word);

@@ -50,10 +50,10 @@ inline constexpr AlignEntry ALIGN_NAMES[] = {
 // supplies its own default.
 std::optional<std::string> align_word(std::optional<docx::Align> align);
 
-// The alignment Word renders for a paragraph of any story: its own w:jc, else
-// the own w:jc of its paragraph style (base styles and document defaults are
-// not consulted), named by ALIGN_NAMES; "left" when neither is set or the
-// value has no name there ("distribute", the kashida values). Never fails.
+// The alignment Word renders for a paragraph of any story (declared_alignment:
+// its own w:jc, else the first along its style chain, else the document
+// defaults), named by ALIGN_NAMES; "left" when none is set or the value has
+// no name there ("distribute", the kashida values). Never fails.
 std::string effective_para_alignment(const docx::Paragraph& para);
 
 }  // namespace mq::engine::formatting

@@ -15,6 +15,8 @@ namespace {
 const LazyRegex BRACKET_NUMBER_RE{R"(^\[\s*\d+\s*\])"};
 const LazyRegex PAREN_YEAR_RE{R"(\((?:19|20)\d{2}[a-z]?\))"};
 const LazyRegex WORD_YEAR_RE{R"(\b(?:19|20)\d{2}\b)"};
+// A section number before a heading, lower case: "7. ", "2.3 ", "vii. ", "(4) ".
+const LazyRegex SECTION_NUMBER_RE{R"(^\(?(?:[\divxlcdm]+\)|\d+(?:\.\d+)*\.?|[ivxlcdm]+\.)\s*)"};
 const LazyRegex LINK_RE{R"(\bdoi\b|https?://|Retrieved from)", RegexFlag::ignorecase};
 
 constexpr std::u32string_view QUOTE_OPENERS = U"\"'\u201C\u2018\u00AB\u300C";
@@ -34,6 +36,15 @@ bool is_ref_heading_text(std::string_view text) {
     std::string low = text::lower(t);
     for (std::string_view marker : REF_HEADING_MARKERS)
         if (text::contains(low, marker)) return true;
+    return false;
+}
+
+bool is_exact_ref_heading_text(std::string_view text) {
+    std::string low = text::lower(text::strip(text));
+    if (auto m = SECTION_NUMBER_RE->match(low)) low = low.substr(m->end());
+    low = text::strip(text::rstrip(low, ":：."));
+    for (std::string_view marker : REF_HEADING_MARKERS)
+        if (low == marker) return true;
     return false;
 }
 

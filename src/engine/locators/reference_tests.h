@@ -26,6 +26,12 @@ inline constexpr std::array<std::string_view, 7> REF_HEADING_MARKERS = {
 // ("References and Notes" qualifies, a lone "Reference" does not).
 bool is_ref_heading_text(std::string_view text);
 
+// True when the trimmed, lower-cased text is itself a REF_HEADING_MARKERS
+// entry, after an optional section number ("7. References", "VII.
+// REFERENCES", "2.3 Bibliography") and before an optional closing colon or
+// full stop; "How to Cite References" and "Preferences" are not.
+bool is_exact_ref_heading_text(std::string_view text);
+
 // True when the trimmed text has the shape of a reference entry, the first
 // of these deciding: it opens with a bracketed number ("[12]"); it holds a
 // year 1900-2099 in parentheses, optionally with one lower-case letter

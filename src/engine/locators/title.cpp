@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/text.h"
+#include "engine/formatting/effective.h"
 #include "engine/formatting/bold_italic.h"
 #include "engine/formatting/heading_levels.h"
 #include "engine/formatting/sizes.h"
@@ -45,8 +46,8 @@ std::optional<int> doc_title_index(const docx::Document& doc) {
     if (visible.empty()) return std::nullopt;
     if (formatting::run_bool_with_style(visible, first, formatting::OnOffProp::Bold) != true) return std::nullopt;
 
-    // The paragraph's own w:jc, else its style's own; no document default.
-    if (formatting::align_word(formatting::pf_alignment(first, docx::ParagraphFormat())) != "center")
+    // Centred as Word shows it: own w:jc, style chain, document defaults.
+    if (formatting::align_word(formatting::declared_alignment(first)) != "center")
         return std::nullopt;
 
     const auto title_size = title_size_of(first);

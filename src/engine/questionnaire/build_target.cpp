@@ -126,6 +126,23 @@ TargetProfile read_template_target(const std::string& path,
     return target_from_template_docx(read_docx(path), reference_style);
 }
 
+mq::Map questionnaire_answers(const Value& questionnaire) {
+    if (const mq::Map* answers = questionnaire.as_map()) return *answers;
+    auto bad = [&] {
+        return ValueError(std::string(QUESTIONNAIRE_TOP_LEVEL_MESSAGE) + questionnaire.type_name());
+    };
+    const List* items = questionnaire.as_list();
+    if (!items) throw bad();
+    mq::Map answers;
+    for (const Value& item : *items) {
+        const List* pair = item.as_list();
+        if (!pair || pair->size() != 2) throw bad();
+        // A key that is not a text names no schema field.
+        if (const std::string* key = (*pair)[0].as_text()) answers.set(*key, (*pair)[1]);
+    }
+    return answers;
+}
+
 TargetProfile build_target(const TargetSources& sources, const TemplateTargetReader& template_reader) {
     const bool baseline = given(sources.spec_key) && *sources.spec_key != "Other";
     TargetProfile merged;
@@ -143,13 +160,7 @@ TargetProfile build_target(const TargetSources& sources, const TemplateTargetRea
         from_template = template_reader ? template_reader(*sources.template_path, template_style)
                                         : read_template_target(*sources.template_path, template_style);
     if (given(sources.ai)) from_ai = target_from_ai(*sources.ai);
-    if (sources.questionnaire.truthy()) {
-        const mq::Map* answers = sources.questionnaire.as_map();
-        if (!answers)
-            throw ValueError(std::string(QUESTIONNAIRE_TOP_LEVEL_MESSAGE) +
-                             sources.questionnaire.type_name());
-        from_questionnaire = target_from_dict(*answers, "user");
-    }
+    if (sources.questionnaire.truthy()) from_questionnaire = target_from_dict(questionnaire_answers(sources.questionnaire), "user");
 
     const std::vector<std::string> base_notes = merged.notes;
     std::vector<SourceConflict> conflicts;

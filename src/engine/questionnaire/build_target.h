@@ -41,10 +41,16 @@ struct TargetSources {
 using TemplateTargetReader =
     std::function<TargetProfile(const std::string& path, const std::optional<std::string>& reference_style)>;
 
-// The value error of a questionnaire whose top level is not a mapping;
-// followed by the kind name ("list", "str", ...).
+// The value error of a questionnaire whose top level is neither a mapping
+// nor a list of two-element lists; followed by the kind name ("list",
+// "str", ...).
 inline constexpr std::string_view QUESTIONNAIRE_TOP_LEVEL_MESSAGE =
     "The top level of the questionnaire must be an object (key-value pairs); got: ";
+
+// The answers of a questionnaire value: a mapping as it is, a list of
+// [key, value] lists as its pairs (a later key wins); anything else raises
+// the ValueError above.
+mq::Map questionnaire_answers(const Value& questionnaire);
 
 // A new profile owned by the caller. Errors of the readers pass unchanged
 // (the template reader's, such as the DocxReadError of a template that is no

@@ -9,7 +9,10 @@
 // taken: the candidate counts only when the next non-empty paragraph looks
 // like a bibliography entry, or when the candidate is itself a heading.
 // The entries are the non-empty paragraphs after it up to the next heading.
-// The first candidate that yields at least one entry wins.
+// Among the candidates that yield at least one entry, the first whose text
+// is itself a reference heading ("References", "7. References", "VII.
+// REFERENCES") wins over one that merely contains the word ("How to Cite
+// References"); among equals the first wins.
 //
 // Namespace mq::engine::structure.
 #pragma once

@@ -7,6 +7,7 @@
 
 #include "core/regex.h"
 #include "core/text.h"
+#include "engine/formatting/effective.h"
 #include "engine/formatting/heading_levels.h"
 #include "engine/formatting/spacing.h"
 #include "engine/formatting/units_align.h"
@@ -36,7 +37,7 @@ bool in_paper_title_style(const docx::Paragraph& para) {
 }
 
 bool is_centred(const docx::Paragraph& para) {
-    return formatting::align_word(formatting::pf_alignment(para, docx::ParagraphFormat())) == "center";
+    return formatting::align_word(formatting::declared_alignment(para)) == "center";
 }
 
 std::string signal_text(const docx::Document& doc, const std::vector<docx::Paragraph>& paras) {

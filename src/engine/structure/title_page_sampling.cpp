@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/text.h"
+#include "engine/formatting/effective.h"
 #include "engine/formatting/spacing.h"
 #include "engine/formatting/units_align.h"
 #include "engine/locators/page_breaks.h"
@@ -18,7 +19,7 @@ namespace mq::engine::structure {
 namespace {
 
 std::string alignment_word(const docx::Paragraph& para) {
-    return formatting::align_word(formatting::pf_alignment(para, docx::ParagraphFormat())).value_or("left");
+    return formatting::align_word(formatting::declared_alignment(para)).value_or("left");
 }
 
 std::optional<docx::Paragraph> fetch(const std::vector<docx::Paragraph>& paras, int i) {

@@ -40,7 +40,7 @@ TEST(EndToEndApa, ConformingPaperPassesEveryCoveredArea) {
         F(PASS, "space_before", "Space before paragraph", "0.0pt", "0.0pt", "spec"),
         F(PASS, "space_after", "Space after paragraph", "0.0pt", "0.0pt", "spec"),
         F(PASS, "heading", "Heading levels", "\u22645 levels",
-          "Detected 2 levels (styles: heading 1, heading 2)", "spec"),
+          "Detected 2 levels (styles: Heading 1, Heading 2)", "spec"),
         F(PASS, "heading", "Level 1 heading format", LEVEL1_RULE, "Matches", "spec"),
         F(PASS, "heading", "Level 2 heading format", LEVEL2_RULE, "Matches", "spec"),
         F(PASS, "title_page", "Title page format", TITLE_PAGE_RULE, "Center, bold, authors Center", "spec"),
@@ -93,7 +93,7 @@ TEST(EndToEndApa, DeviatingPaperGetsTheFindingsAndFixesOfThoseAreas) {
         F(PASS, "space_before", "Space before paragraph", "0.0pt", "0.0pt", "spec"),
         F(PASS, "space_after", "Space after paragraph", "0.0pt", "0.0pt", "spec"),
         F(PASS, "heading", "Heading levels", "\u22645 levels",
-          "Detected 2 levels (styles: heading 1, heading 2)", "spec"),
+          "Detected 2 levels (styles: Heading 1, Heading 2)", "spec"),
         // Single spacing reaches the headings too.
         F(WARN, "heading", "Level 1 heading format", "Center, bold, line spacing 2x",
           "Left, not bold, line spacing 1x", "spec", fix("heading", 5, {1})),

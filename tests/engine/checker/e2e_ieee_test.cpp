@@ -42,7 +42,7 @@ TEST(EndToEndIeee, ConformingPaperPassesEveryCoveredArea) {
         F(PASS, "space_before", "Space before paragraph", "0.0pt", "0.0pt", "spec"),
         F(PASS, "space_after", "Space after paragraph", "0.0pt", "0.0pt", "spec"),
         F(PASS, "heading", "Heading levels", "\u22644 levels",
-          "Detected 2 levels (styles: heading 1, heading 2)", "spec"),
+          "Detected 2 levels (styles: Heading 1, Heading 2)", "spec"),
         F(PASS, "heading", "Level 1 heading format", LEVEL1_RULE, "Matches", "spec"),
         F(PASS, "heading", "Level 2 heading format", LEVEL2_RULE, "Matches", "spec"),
         F(PASS, "title_page", "Title page format", TITLE_PAGE_RULE, TITLE_PAGE_SEEN, "spec"),
@@ -70,7 +70,7 @@ TEST(EndToEndIeee, DeviatingPaperGetsTheFindingsAndFixesOfThoseAreas) {
         F(PASS, "space_before", "Space before paragraph", "0.0pt", "0.0pt", "spec"),
         F(PASS, "space_after", "Space after paragraph", "0.0pt", "0.0pt", "spec"),
         F(PASS, "heading", "Heading levels", "\u22644 levels",
-          "Detected 2 levels (styles: heading 1, heading 2)", "spec"),
+          "Detected 2 levels (styles: Heading 1, Heading 2)", "spec"),
         F(INFO, "heading", "Level 1 heading format", "Center, not bold", "Left, bold", "spec",
           fix("heading", 4, {1})),
         // The first level-1 heading has no roman number: reported, never typed in.

@@ -226,7 +226,7 @@ TEST(MeasureBody, HeadingStylesInOrderOfFirstUse) {
             line("Method", "<w:pStyle w:val=\"Heading1\"/>") + line("", "<w:pStyle w:val=\"Heading2\"/>") +
             line("References", "<w:pStyle w:val=\"Heading1\"/>") + line("Doe, J. (2020). A book. Press."),
         styles);
-    const std::vector<std::string> names = {"heading 1", "heading 2"};
+    const std::vector<std::string> names = {"Heading 1", "Heading 2"};  // as Word shows them
     EXPECT_EQ(prof.heading_styles, names);
     EXPECT_EQ(prof.heading_levels_used, 2);
 }
@@ -314,6 +314,50 @@ TEST(MeasureReferenceFormat, HangingIndentMode) {
     EXPECT_EQ(profile_of(line("References") + entry(none) + entry(hang) + entry(hang) + entry(first), NORMAL)
                   .reference_hanging_indent_in,
               0.0);
+}
+
+TEST(MeasureRendered, FontsAlignmentAndIndentsAsWordShowsThem) {
+    // Word's own defaults: the theme names the fonts, the document defaults
+    // justify; the reference style numbers its entries with a hanging level.
+    const std::string theme =
+        "<a:theme xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\"><a:themeElements>"
+        "<a:fontScheme><a:majorFont><a:latin typeface=\"Calibri Light\"/></a:majorFont><a:minorFont>"
+        "<a:latin typeface=\"Calibri\"/></a:minorFont></a:fontScheme></a:themeElements></a:theme>";
+    const std::string styles =
+        "<w:docDefaults><w:rPrDefault><w:rPr><w:rFonts w:asciiTheme=\"minorHAnsi\" w:hAnsiTheme=\"minorHAnsi\"/>"
+        "</w:rPr></w:rPrDefault><w:pPrDefault><w:pPr><w:jc w:val=\"both\"/></w:pPr></w:pPrDefault></w:docDefaults>" +
+        NORMAL +
+        style("paragraph", "Heading1", "heading 1",
+              "<w:basedOn w:val=\"Normal\"/><w:rPr><w:rFonts w:asciiTheme=\"majorHAnsi\"/></w:rPr>") +
+        style("paragraph", "Refs", "Refs",
+              "<w:basedOn w:val=\"Normal\"/><w:pPr><w:numPr><w:numId w:val=\"3\"/></w:numPr></w:pPr>");
+    const std::string numbering =
+        "<w:abstractNum w:abstractNumId=\"7\"><w:lvl w:ilvl=\"0\"><w:pPr><w:ind w:left=\"360\" "
+        "w:hanging=\"360\"/></w:pPr></w:lvl></w:abstractNum><w:num w:numId=\"3\"><w:abstractNumId w:val=\"7\"/></w:num>";
+    const std::string refs = "<w:pStyle w:val=\"Refs\"/>";
+    const std::string body =
+        line("Introduction", "<w:pStyle w:val=\"Heading1\"/>") + paras(3) +
+        line("References", "<w:pStyle w:val=\"Heading1\"/>") +
+        // A typed marker in an East Asian font is no evidence; the entry text
+        // shows in the theme's font.
+        p(r("[1]", "<w:rFonts w:eastAsia=\"SimSun\"/>") + r(" A. Doe, \u201cA study,\u201d 2020."), refs) +
+        line("B. Roe, \u201cAnother study,\u201d 2021.", refs);
+    DocxBuilder b;
+    b.body(body).styles(styles).numbering(numbering);
+    b.part("/word/theme/theme1.xml", "application/vnd.openxmlformats-officedocument.theme+xml", theme,
+           "http://schemas.openxmlformats.org/officeDocument/2006/relationships/theme");
+    const std::string path = testing::temp_path("rendered.docx");
+    docx::write_file_bytes(path, b.bytes());
+    const DocumentProfile prof = read_docx(path);
+    EXPECT_EQ(prof.font_family, "Calibri");
+    const OrderedMap<std::string, double> by_family = {{"Calibri", 10.0}};
+    EXPECT_EQ(prof.font_size_by_family, by_family);
+    EXPECT_EQ(prof.body_alignment, "justify");
+    ASSERT_TRUE(prof.heading_formats.count(1));
+    EXPECT_EQ(prof.heading_formats.at(1).font_family, "Calibri Light");
+    EXPECT_EQ(prof.heading_formats.at(1).alignment, "justify");
+    EXPECT_EQ(prof.reference_font_family, "Calibri");
+    EXPECT_EQ(prof.reference_hanging_indent_in, 0.25);
 }
 
 TEST(MeasureTitlePage, CentredTitleIsTheParagraphsOwnCentring) {
@@ -477,6 +521,22 @@ TEST(MeasureFailures, AnUnreadableValueOutsideAGuardEndsTheRead) {
         EXPECT_TRUE(std::string(e.what()).starts_with("Cannot parse the Word document content: "))
             << e.what();
     }
+}
+
+TEST(MeasureFailures, ALengthTooLargeForTheLayerIsNotSetAndTheReadGoesOn) {
+    const std::string huge = "12345678901234567890";
+    const DocumentProfile prof = profile_of(
+        line("First body paragraph.", "<w:ind w:firstLine=\"" + huge + "\"/>") +
+            line("Second body paragraph.", "<w:ind w:firstLine=\"" + huge + "\"/>") +
+            line("Third body paragraph.", "<w:ind w:firstLine=\"720\"/>") +
+            sect("<w:pgSz w:w=\"12240\" w:h=\"15840\"/><w:pgMar w:top=\"1000000000000000\" w:bottom=\"1440\" "
+                 "w:left=\"1440\" w:right=\"" + huge + "\"/>"),
+        NORMAL);
+    EXPECT_EQ(prof.margins.at("top"), std::nullopt);
+    EXPECT_EQ(prof.margins.at("right"), std::nullopt);
+    EXPECT_EQ(prof.margins.at("left"), 1.0);
+    EXPECT_EQ(prof.first_line_indent_in, 0.0);  // two unset indents count 0.0
+    EXPECT_EQ(prof.paper_size, "Letter");
 }
 
 TEST(MeasureFailures, AnUnreadableHeaderDistanceLeavesTheRestOfTheStep) {

@@ -70,7 +70,7 @@ TEST(ProfileFixtures, ApaStudentPaper) {
     e.first_line_indent_in = 0.5;
     e.space_after_pt = 0.0;
     e.space_before_pt = 0.0;
-    e.heading_styles = {"heading 1", "heading 2"};
+    e.heading_styles = {"Heading 1", "Heading 2"};
     e.heading_levels_used = 2;
     // References on a new page, bold and centred by direct formatting.
     e.reference_entries = {
@@ -83,6 +83,7 @@ TEST(ProfileFixtures, ApaStudentPaper) {
     e.reference_heading_bold = true;
     e.reference_heading_centered = true;
     e.reference_hanging_indent_in = 0.5;
+    e.reference_font_family = "Times New Roman";  // the entries inherit the style chain's font
     e.reference_line_spacing = 2.0;
     e.reference_space_before_pt = 0.0;
     e.reference_space_after_pt = 0.0;
@@ -158,6 +159,7 @@ TEST(ProfileFixtures, MlaPaper) {
     e.reference_entries_italic = {true, true};
     e.reference_heading_centered = true;
     e.reference_hanging_indent_in = 0.5;
+    e.reference_font_family = "Times New Roman";  // the entries inherit the style chain's font
     // No run writes a size: the entries' style chain ("Normal") gives it.
     e.reference_size_pt = 12.0;
     e.reference_line_spacing = 2.0;
@@ -207,7 +209,7 @@ TEST(ProfileFixtures, IeeeConferencePaper) {
     e.table_gap_samples = {{1, 12.0, false, 0.0, false, true, true}};
     e.table_line_states = {{1, 2, 2, true, true, true, false, true, false}};
     e.footnote_count = 1;
-    e.heading_styles = {"heading 1", "heading 5"};
+    e.heading_styles = {"Heading 1", "Heading 5"};
     e.heading_levels_used = 5;
     e.reference_entries = {
         "[1] A. Author, \xE2\x80\x9C"
@@ -221,6 +223,7 @@ TEST(ProfileFixtures, IeeeConferencePaper) {
     e.reference_entries_italic = {false, true};
     e.reference_heading_is_style = true;
     e.reference_hanging_indent_in = 0.25;
+    e.reference_font_family = "Times New Roman";  // the entries inherit the style chain's font
     e.reference_size_pt = 8.0;
     // The exact line height of the references style is no multiple.
     e.reference_line_spacing = 1.0;

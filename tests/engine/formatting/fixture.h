@@ -55,6 +55,8 @@ class Doc {
 public:
     explicit Doc(const std::string& body, const std::string& styles = {})
         : doc_(docx::Document::open_bytes(testing::DocxBuilder().body(body).styles(styles).bytes())) {}
+    // A document from a builder the test filled itself (a theme, numbering).
+    explicit Doc(const testing::DocxBuilder& builder) : doc_(docx::Document::open_bytes(builder.bytes())) {}
 
     docx::Document& doc() { return doc_; }
     std::vector<docx::Paragraph> paras() const { return doc_.paragraphs(); }

@@ -29,11 +29,10 @@ TEST(HeadingSampling, AttributesFromRunsParagraphStyleAndDefaults) {
               para(run("Scope"), "<w:ind w:left=\"360\" w:hanging=\"360\"/>") +              // 5
               para(run("Scope"), "<w:ind w:hanging=\"360\"/><w:pageBreakBefore w:val=\"0\"/>"),  // 6
           styles);
-    const docx::ParagraphFormat doc_pf = d.doc().styles().by_id("Normal")->format();
-    const std::optional<std::string> default_font = "Times New Roman";
+    const DocumentFonts fonts{{}, "Times New Roman"};
 
-    const HeadingFormatSample s0 = sample_heading_format(d.para(0), doc_pf, default_font);
-    EXPECT_EQ(s0.alignment, "center");  // the style's, before the default's "left"
+    const HeadingFormatSample s0 = sample_heading_format(d.para(0), fonts);
+    EXPECT_EQ(s0.alignment, "center");  // the style's
     EXPECT_EQ(s0.bold, false);          // one run bold, one unset: the style's own false
     EXPECT_EQ(s0.italic, true);
     EXPECT_EQ(s0.size_pt, 7.5);         // the style's 15 half-points
@@ -46,25 +45,25 @@ TEST(HeadingSampling, AttributesFromRunsParagraphStyleAndDefaults) {
     EXPECT_EQ(s0.space_before_pt, 0.0);
     EXPECT_EQ(s0.line_spacing, 1.0);
 
-    const HeadingFormatSample s1 = sample_heading_format(d.para(1), doc_pf, default_font);
+    const HeadingFormatSample s1 = sample_heading_format(d.para(1), fonts);
     EXPECT_EQ(s1.alignment, "left");
     EXPECT_EQ(s1.bold, nullopt);
     EXPECT_EQ(s1.italic, nullopt);
     EXPECT_EQ(s1.size_pt, nullopt);
     EXPECT_EQ(s1.font_family, "Times New Roman");
 
-    const HeadingFormatSample s2 = sample_heading_format(d.para(2), doc_pf, default_font);
+    const HeadingFormatSample s2 = sample_heading_format(d.para(2), fonts);
     EXPECT_EQ(s2.alignment, "right");
     EXPECT_EQ(s2.bold, true);  // the space-only run is not sampled
     EXPECT_EQ(s2.size_pt, 16.0);
     EXPECT_EQ(s2.uppercase, true);
 
-    const HeadingFormatSample s3 = sample_heading_format(d.para(3), doc_pf, std::nullopt);
+    const HeadingFormatSample s3 = sample_heading_format(d.para(3), DocumentFonts{});
     EXPECT_EQ(s3.bold, false);  // no sampled runs: the style alone
     EXPECT_EQ(s3.italic, true);
     EXPECT_EQ(s3.uppercase, nullopt);
 
-    const HeadingFormatSample s4 = sample_heading_format(d.para(4), doc_pf, default_font);
+    const HeadingFormatSample s4 = sample_heading_format(d.para(4), fonts);
     EXPECT_EQ(s4.italic, false);  // explicitly not italic although the style is italic
     EXPECT_EQ(s4.font_family, "Georgia");
     EXPECT_EQ(s4.indent, true);
@@ -72,10 +71,10 @@ TEST(HeadingSampling, AttributesFromRunsParagraphStyleAndDefaults) {
     EXPECT_EQ(s4.number_prefix, "number");
     EXPECT_EQ(s4.uppercase, false);
 
-    const HeadingFormatSample s5 = sample_heading_format(d.para(5), docx::ParagraphFormat(), std::nullopt);
+    const HeadingFormatSample s5 = sample_heading_format(d.para(5), DocumentFonts{});
     EXPECT_EQ(s5.alignment, "left");
     EXPECT_EQ(s5.indent_in, 0.25);
-    const HeadingFormatSample s6 = sample_heading_format(d.para(6), docx::ParagraphFormat(), std::nullopt);
+    const HeadingFormatSample s6 = sample_heading_format(d.para(6), DocumentFonts{});
     EXPECT_EQ(s6.indent, false);  // a hanging indent never counts
     EXPECT_EQ(s6.page_break_before, false);
 }
@@ -84,7 +83,7 @@ TEST(HeadingSampling, SpacingIsMeasuredAtTheHeadingsSize) {
     Doc d(para(run("Method", "<w:b/><w:sz w:val=\"40\"/>"),
                "<w:spacing w:beforeLines=\"100\" w:after=\"120\" w:line=\"360\"/>"),
           normal());
-    const HeadingFormatSample s = sample_heading_format(d.para(), docx::ParagraphFormat());
+    const HeadingFormatSample s = sample_heading_format(d.para());
     EXPECT_EQ(s.space_before_pt, 24.0);
     EXPECT_EQ(s.space_after_pt, 6.0);
     EXPECT_EQ(s.line_spacing, 1.5);
@@ -112,11 +111,10 @@ TEST(HeadingSampling, NumberPrefixes) {
 
 TEST(HeadingSampling, CapitalisationCountsLettersOnly) {
     Doc d(para(run("INTRODUCTION")) + para(run("Introduction")) + para(run("2.1")) + para(run("引言")), normal());
-    const docx::ParagraphFormat none;
-    EXPECT_EQ(sample_heading_format(d.para(0), none).uppercase, true);
-    EXPECT_EQ(sample_heading_format(d.para(1), none).uppercase, false);
-    EXPECT_EQ(sample_heading_format(d.para(2), none).uppercase, nullopt);
-    EXPECT_EQ(sample_heading_format(d.para(3), none).uppercase, true);
+    EXPECT_EQ(sample_heading_format(d.para(0)).uppercase, true);
+    EXPECT_EQ(sample_heading_format(d.para(1)).uppercase, false);
+    EXPECT_EQ(sample_heading_format(d.para(2)).uppercase, nullopt);
+    EXPECT_EQ(sample_heading_format(d.para(3)).uppercase, true);
 }
 
 }  // namespace

@@ -76,32 +76,5 @@ TEST(ParagraphSpacing, OnePprElement) {
     EXPECT_EQ(ppr_spacing_pair(docx::Element()), OptionalSpacingPair{});
 }
 
-TEST(ParagraphFormatFallback, ParagraphThenStyleThenDefault) {
-    const std::string styles = style("Base", style_ppr(R"(<w:jc w:val="center"/>)")) +
-                               style("Child", "<w:basedOn w:val=\"Base\"/>") +
-                               style("Own", style_ppr(R"(<w:jc w:val="right"/><w:ind w:left="360"/>)")) +
-                               style("Default", style_ppr(R"(<w:jc w:val="both"/><w:ind w:left="720"/>)"));
-    Doc d(para(run("a"), pstyle("Child")) + para(run("b"), pstyle("Own")) +
-              para(run("c"), pstyle("Own") + R"(<w:jc w:val="left"/>)") +
-              para(run("d"), R"(<w:ind w:firstLine="720" w:hanging="360"/>)") +
-              para(run("e"), pstyle("Own") + R"(<w:ind w:left="bad"/>)"),
-          styles);
-    const docx::ParagraphFormat none;
-    const docx::ParagraphFormat doc_pf = d.doc().styles().by_id("Default")->format();
-
-    // The base style is not consulted: only the default format answers.
-    EXPECT_EQ(pf_alignment(d.para(0), none), nullopt);
-    EXPECT_EQ(pf_alignment(d.para(0), doc_pf), docx::Align::Both);
-    EXPECT_EQ(pf_alignment(d.para(1), doc_pf), docx::Align::Right);
-    EXPECT_EQ(pf_alignment(d.para(2), doc_pf), docx::Align::Left);
-    EXPECT_EQ(pf_left_indent(d.para(1), doc_pf), 360 * docx::EMU_PER_TWIP);
-    EXPECT_EQ(pf_left_indent(d.para(0), doc_pf), 720 * docx::EMU_PER_TWIP);
-    EXPECT_EQ(pf_left_indent(d.para(0), none), nullopt);
-    // Both w:firstLine and w:hanging: a hanging indent.
-    EXPECT_EQ(pf_first_line_indent(d.para(3), none), -360 * docx::EMU_PER_TWIP);
-    // An unreadable value on the paragraph itself reaches the caller.
-    EXPECT_THROW(pf_left_indent(d.para(4), doc_pf), docx::ReadError);
-}
-
 }  // namespace
 }  // namespace mq::engine::formatting

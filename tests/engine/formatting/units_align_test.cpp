@@ -62,9 +62,9 @@ TEST(Alignment, AlignMapWordsAndEffectiveAlignment) {
          nullopt},
         {"jc without val", para(run("x"), pstyle("R") + "<w:jc/>"), right_style, "right", nullopt},
         {"ISO end", para(run("x"), R"(<w:jc w:val="end"/>)"), "", "right", "right"},
-        {"base style not consulted", para(run("x"), pstyle("Child")),
+        {"base style", para(run("x"), pstyle("Child")),
          style("Base", "<w:pPr><w:jc w:val=\"center\"/></w:pPr>") + style("Child", "<w:basedOn w:val=\"Base\"/>"),
-         "left", nullopt},
+         "center", nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);

@@ -67,6 +67,29 @@ TEST(ReferenceHeadingText, MarkersLengthAndCase) {
     }
 }
 
+TEST(ReferenceHeadingText, ExactMarkersWithOptionalNumbers) {
+    const TextCase cases[] = {
+        {"References", true},
+        {" REFERENCES: ", true},
+        {"7. References", true},
+        {"VII. REFERENCES", true},
+        {"2.3 Bibliography", true},
+        {"参考文献", true},
+        {"Works Cited.", true},
+        {"How to Cite References", false},
+        {"Preferences", false},
+        {"References and Notes", false},
+        {"Annotated Bibliography", false},
+        {"Vivid References", false},  // a word of roman-numeral letters is no number
+        {"(4) References", true},
+        {"", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(is_exact_ref_heading_text(c.text), c.expected);
+    }
+}
+
 TEST(QuotedParagraph, OpenerFirstAndAnyCloserLater) {
     const TextCase cases[] = {
         {"\u201CTo be\u201D, he said", true},

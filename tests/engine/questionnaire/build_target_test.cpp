@@ -224,13 +224,22 @@ TEST_F(BuildTarget, AReaderThatFailsEndsTheBuild) {
     EXPECT_THROW(build_target({.questionnaire = answers(R"({"x": 1})")}), ValueError);
 }
 
-TEST_F(BuildTarget, QuestionnaireMustBeAMap) {
+TEST_F(BuildTarget, QuestionnaireAsPairsIsReadAsItsPairs) {
+    const TargetProfile p =
+        build_target({.questionnaire = answers(R"([["columns", 2], ["reference_style", "APA"], ["columns", 1]])")});
+    EXPECT_EQ(p.columns, 1);  // a later pair wins
+    EXPECT_EQ(p.reference_style, "APA");
+    EXPECT_EQ(origin(p, "columns"), "user");
+    EXPECT_EQ(p.source, build_target({.questionnaire = answers(R"({"columns": 1, "reference_style": "APA"})")}).source);
+}
+
+TEST_F(BuildTarget, QuestionnaireMustBeAMapOrPairs) {
     struct Case {
         const char* json;
         const char* kind;
     };
-    for (const Case& c : {Case{R"([["columns", 2]])", "list"}, Case{R"("columns")", "str"}, Case{"3", "int"},
-                          Case{"true", "bool"}}) {
+    for (const Case& c : {Case{R"([["columns"]])", "list"}, Case{R"([["columns", 2], "x"])", "list"},
+                          Case{R"("columns")", "str"}, Case{"3", "int"}, Case{"true", "bool"}}) {
         SCOPED_TRACE(c.json);
         try {
             build_target({.questionnaire = answers(c.json)});

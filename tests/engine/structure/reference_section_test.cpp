@@ -50,6 +50,15 @@ TEST(ReferenceSection, FindsTheHeadingAndItsEntries) {
          0,
          {1}},
         {"the earlier of two wins", {"References", apa, "#Method", "Bibliography", entry}, 0, {1}},
+        {"a heading that is the marker beats one that contains it",
+         {"#How to Cite References", "Cite as (2020) says.", "Body text.", "#References", apa},
+         3,
+         {4}},
+        {"a numbered marker heading counts as the marker",
+         {"Preferences", apa, "#VII. REFERENCES", entry}, 2, {3}},
+        {"without a marker heading the first candidate stays", {"#How to Cite References", apa, "#Method"}, 0, {1}},
+        {"a later plain sentence does not win", {"#How to Cite References", apa, "See the References.", apa},
+         0, {1, 2, 3}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -92,10 +92,10 @@ TEST(TitlePageSampling, TitleBoldness) {
     }
 }
 
-TEST(TitlePageSampling, AlignmentThroughTheOwnStyleOnly) {
+TEST(TitlePageSampling, AlignmentThroughTheStyleChain) {
     EXPECT_EQ(sampled(styled("A Study", "CenterTitle") + p("Abstract")).tp_title_alignment, "center");
-    // Only the paragraph style's own alignment counts, not its base style's.
-    EXPECT_EQ(sampled(styled("A Study", "FromCentered") + p("Abstract")).tp_title_alignment, "left");
+    // The base style's alignment counts when the style writes none, as Word shows it.
+    EXPECT_EQ(sampled(styled("A Study", "FromCentered") + p("Abstract")).tp_title_alignment, "center");
     EXPECT_EQ(
         sampled(styled("A Study", "Title", "<w:jc w:val=\"both\"/>") + p("Abstract")).tp_title_alignment,
         "justify");

@@ -1,0 +1,96 @@
+// Fonts, alignment and indents as Word renders them, for the reader and the
+// writers alike (a writer changes a value only where Word shows another one).
+//
+// Font name of a run: the run's own w:rFonts, else the first w:rFonts along
+// the paragraph's style chain, else w:docDefaults/w:rPrDefault. At each
+// place a theme attribute stands for the theme part's font and wins over the
+// name of its slot:
+//
+//   <w:rFonts w:asciiTheme="minorHAnsi" .../>   -> the theme's minor Latin font ("Calibri")
+//   <w:rFonts w:ascii="Arial" w:hAnsi="Arial"/>   -> "Arial"
+//
+// Alignment: the paragraph's own w:jc, else the first w:jc along its style
+// chain, else the document defaults; Word shows "left" when none is written.
+//
+// Indents (first line, left): the paragraph's own value, else the value of
+// its numbering level (when the paragraph or its style chain carries
+// w:numPr), else the first value along the style chain, else the document
+// defaults, else absent. Each value is looked for on its own, so a paragraph
+// may take its left indent from its numbering level and its first-line
+// indent from its style.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "docx/package.h"
+#include "docx/paragraph.h"
+#include "docx/units.h"
+#include "docx/values.h"
+#include "docx/xml.h"
+
+namespace mq::engine::formatting {
+
+// The fonts of the document's theme (a:fontScheme of the theme part); each
+// absent when the theme has none or writes "".
+struct ThemeFonts {
+    std::optional<std::string> major_latin, minor_latin;
+    std::optional<std::string> major_east_asia, minor_east_asia;
+    std::optional<std::string> major_cs, minor_cs;
+
+    // The font a theme attribute value names ("minorHAnsi", "majorAscii",
+    // "minorEastAsia", "majorBidi", ...); nullopt for an unknown value or a
+    // font the theme does not have.
+    std::optional<std::string> font_for(std::string_view theme_value) const;
+};
+
+// What a document gives all its text: its theme fonts and its default font.
+struct DocumentFonts {
+    ThemeFonts theme;
+    std::optional<std::string> default_font;  // w:docDefaults/w:rPrDefault, theme resolved
+
+    // Read once per document; never fails (an unreadable theme or styles
+    // part gives nothing).
+    static DocumentFonts of(docx::Package& package);
+    static DocumentFonts of(const docx::Paragraph& para);
+};
+
+// The font one w:rFonts names: the ascii slot (w:asciiTheme, else
+// w:ascii), the hAnsi slot (w:hAnsiTheme, else w:hAnsi), then w:eastAsia
+// (w:eastAsiaTheme first) and w:cs (w:cstheme first); "" counts as not
+// named. nullopt for an empty handle or when nothing is named.
+std::optional<std::string> rfonts_name(const docx::Element& rfonts, const ThemeFonts& theme);
+
+// The first font named along the paragraph's style chain; nullopt when no
+// style names one. Never fails.
+std::optional<std::string> style_chain_font_name(const docx::Paragraph& para, const ThemeFonts& theme);
+
+// The font the run shows in: its own w:rFonts, else the style chain of
+// `para` (the run's paragraph), else the document default. Never fails.
+std::optional<std::string> effective_font_name(const docx::Paragraph& para, const docx::Run& run,
+                                               const DocumentFonts& fonts);
+std::optional<std::string> effective_font_name(const docx::Paragraph& para, const docx::Run& run);
+
+// The alignment written for the paragraph: own w:jc, else the first along
+// the style chain, else the document defaults; nullopt when none is.
+// Never fails (the layer reads unknown w:jc values as not set).
+std::optional<docx::Align> declared_alignment(const docx::Paragraph& para);
+// What Word shows: declared_alignment, else left.
+docx::Align effective_alignment(const docx::Paragraph& para);
+
+// The w:lvl of the paragraph's numbering (w:numPr of the paragraph, else
+// of its style chain; w:ilvl 0 when none is given): the w:lvl of a
+// w:lvlOverride of that level when there is one, else the level of the
+// abstract numbering. Empty for no numbering, w:numId 0, or a numbering
+// or level the numbering part lacks. Never fails.
+docx::Element numbering_level(const docx::Paragraph& para);
+
+// The first-line indent Word renders (negative for a hanging indent) and the
+// left indent (w:left or w:start); nullopt when nothing writes one. A value
+// written on the paragraph itself that cannot be read raises the layer's
+// ReadError; unreadable values elsewhere count as not written.
+std::optional<docx::Emu> effective_first_line_indent(const docx::Paragraph& para);
+std::optional<docx::Emu> effective_left_indent(const docx::Paragraph& para);
+
+}  // namespace mq::engine::formatting

@@ -1,0 +1,130 @@
+#include <exception>
+#include <vector>
+
+#include "docx/formats.h"
+#include "docx/opc.h"
+#include "docx/styles.h"
+#include "engine/formatting/effective.h"
+#include "engine/formatting/style_chain.h"
+
+namespace mq::engine::formatting {
+
+namespace {
+
+using docx::Element;
+using docx::w;
+
+std::vector<docx::Style> chain_or_none(const docx::Paragraph& para) {
+    try {
+        return detail::style_chain(para);
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+// The w:numId and w:ilvl in effect: each the first written, the
+// paragraph's own w:numPr first, then those along the style chain.
+struct NumberingRef {
+    std::optional<std::string> num_id;
+    std::optional<std::string> ilvl;
+};
+
+void take_from(const Element& ppr, NumberingRef& ref) {
+    const Element num_pr = ppr.child(w("numPr"));
+    if (!num_pr) return;
+    if (!ref.num_id) ref.num_id = num_pr.child(w("numId")).attr(w("val"));
+    if (!ref.ilvl) ref.ilvl = num_pr.child(w("ilvl")).attr(w("val"));
+}
+
+Element level_of(const Element& parent, std::string_view ilvl) {
+    for (const Element& lvl : parent.children(w("lvl")))
+        if (lvl.attr(w("ilvl")) == ilvl) return lvl;
+    return {};
+}
+
+Element find_level(docx::Package& package, const std::string& num_id, const std::string& ilvl) {
+    docx::RelatedPart part = package.find_related(package.main_part(), docx::reltype::numbering);
+    if (!part) return {};
+    const Element root = part.part->root();
+    Element num;
+    for (const Element& n : root.children(w("num")))
+        if (n.attr(w("numId")) == num_id) {
+            num = n;
+            break;
+        }
+    if (!num) return {};
+    for (const Element& over : num.children(w("lvlOverride")))
+        if (over.attr(w("ilvl")) == ilvl)
+            if (Element lvl = over.child(w("lvl"))) return lvl;
+    const auto abstract_id = num.child(w("abstractNumId")).attr(w("val"));
+    if (!abstract_id) return {};
+    for (const Element& abs : root.children(w("abstractNum")))
+        if (abs.attr(w("abstractNumId")) == abstract_id) return level_of(abs, ilvl);
+    return {};
+}
+
+// The first value `read` finds among the formats after the paragraph's
+// own, each read error counting as not written.
+template <class T, class Read>
+std::optional<T> first_of(const std::vector<docx::ParagraphFormat>& formats, Read read) {
+    for (const docx::ParagraphFormat& pf : formats) {
+        try {
+            if (auto v = read(pf)) return v;
+        } catch (const std::exception&) {
+        }
+    }
+    return std::nullopt;
+}
+
+// The formats an indent is looked for in after the paragraph's own: the
+// numbering level, the style chain, the document defaults.
+std::vector<docx::ParagraphFormat> indent_sources(const docx::Paragraph& para) {
+    std::vector<docx::ParagraphFormat> out;
+    if (Element lvl = numbering_level(para)) out.emplace_back(lvl);
+    for (const docx::Style& style : chain_or_none(para)) out.push_back(style.format());
+    if (Element defaults = detail::ppr_default_owner(para)) out.emplace_back(defaults);
+    return out;
+}
+
+template <class Read>
+std::optional<docx::Emu> effective_indent(const docx::Paragraph& para, Read read) {
+    if (auto own = read(para.format())) return own;
+    return first_of<docx::Emu>(indent_sources(para), read);
+}
+
+}  // namespace
+
+std::optional<docx::Align> declared_alignment(const docx::Paragraph& para) {
+    auto read = [](const docx::ParagraphFormat& pf) { return pf.alignment(); };
+    std::vector<docx::ParagraphFormat> formats{para.format()};
+    for (const docx::Style& style : chain_or_none(para)) formats.push_back(style.format());
+    if (Element defaults = detail::ppr_default_owner(para)) formats.emplace_back(defaults);
+    return first_of<docx::Align>(formats, read);
+}
+
+docx::Align effective_alignment(const docx::Paragraph& para) {
+    return declared_alignment(para).value_or(docx::Align::Left);
+}
+
+Element numbering_level(const docx::Paragraph& para) {
+    try {
+        NumberingRef ref;
+        take_from(para.ppr(), ref);
+        if (!ref.num_id || !ref.ilvl)
+            for (const docx::Style& style : chain_or_none(para)) take_from(style.ppr(), ref);
+        if (!ref.num_id || *ref.num_id == "0" || !para.part()) return {};
+        return find_level(para.part()->package(), *ref.num_id, ref.ilvl.value_or("0"));
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+std::optional<docx::Emu> effective_first_line_indent(const docx::Paragraph& para) {
+    return effective_indent(para, [](const docx::ParagraphFormat& pf) { return pf.first_line_indent(); });
+}
+
+std::optional<docx::Emu> effective_left_indent(const docx::Paragraph& para) {
+    return effective_indent(para, [](const docx::ParagraphFormat& pf) { return pf.left_indent(); });
+}
+
+}  // namespace mq::engine::formatting
