@@ -35,9 +35,9 @@ FixCallees make_default_callees() {
     c.add_comment = [](Doc& doc, const docx::Paragraph& para, const std::string& text) {
         comments::add_comment(doc, para, text);
     };
-    c.build_summary_text = [](const Target& target, const mq::Map& applied, const Spec& spec, const mq::Map* ref_info,
-                              const DocumentProfile* prof, const mq::Map& head_info) {
-        return fixer::build_summary_text(target, applied, &spec, ref_info, prof, head_info);
+    c.build_summary_text = [](const Target& target, const mq::Map& applied, const Spec* spec,
+                              const mq::Map* ref_info, const DocumentProfile* prof, const mq::Map& head_info) {
+        return build_summary_text(target, applied, spec, ref_info, prof, head_info);
     };
 
     c.select_paragraphs = [](Doc& doc, const IndexSet& ref_set, bool include_reference,
@@ -61,6 +61,7 @@ FixCallees make_default_callees() {
     c.apply_space_before = [](const mq::Map& page, const Paras& paras) { return apply_space_before(page, paras); };
     c.apply_block_quote_indent = [](const Paras& paras) { return apply_block_quote_indent(paras); };
 
+    // writer not yet built: apply_mla_title_format
     c.apply_columns = [](Doc& doc, const Target& target) { return apply_columns(doc, target); };
     c.apply_paper_size = [](Doc& doc, const Target& target) { return apply_paper_size(doc, target); };
     c.apply_caption_typography = [](Doc& doc, bool label_bold, bool title_italic) {
@@ -74,6 +75,7 @@ FixCallees make_default_callees() {
         }
         return r;
     };
+    // writer not yet built: apply_title_page_layout, apply_abstract_format
     c.apply_caption_size = [](Doc& doc, double size_pt) { return apply_caption_size(doc, size_pt); };
     c.apply_caption_spacing = [](Doc& doc, double spacing) { return apply_caption_spacing(doc, spacing); };
     c.apply_caption_spacing_pt = [](Doc& doc, OptNum before, OptNum after) {
@@ -102,7 +104,6 @@ FixCallees make_default_callees() {
     };
     c.apply_equation_size = [](Doc& doc, double size_pt) { return apply_equation_size(doc, size_pt); };
     c.apply_equation_number_right = [](Doc& doc) { return apply_equation_number_right(doc); };
-    // writer not yet built: MLA title, the abstract body format
     c.apply_table_spacing_pt = [](Doc& doc, OptNum before, OptNum after) {
         return apply_table_spacing_pt(doc, before, after);
     };
@@ -112,7 +113,7 @@ FixCallees make_default_callees() {
     c.apply_table_gap = [](Doc& doc, double gap_pt, OptNum min_pt) {
         return apply_table_gap(doc, gap_pt, min_pt ? Value(*min_pt) : Value());
     };
-    // writer not yet built: references, headings, title page
+    // writer not yet built: apply_reference_format, apply_heading_format, apply_title_page_format
     return c;
 }
 

@@ -7,10 +7,11 @@
 #include <string>
 
 #include "core/errors.h"
-#include "core/soft_errors.h"
 #include "core/text.h"
 #include "engine/fixer/driver/fix_docx.h"
 #include "engine/fixer/driver/fix_state.h"
+#include "engine/fixer/driver/fix_summary.h"
+#include "engine/fixer/driver/summary_text.h"
 #include "engine/specs/lookup.h"
 
 namespace mq::engine::fixer {
@@ -28,34 +29,12 @@ private:
     std::exception_ptr cause_;
 };
 
-mq::Map heading_default_record() {
-    mq::Map r;
-    r["formatted"] = 0;
-    r["pseudo_formatted"] = 0;
-    r["hierarchy_inferred"] = 0;
-    r["comments"] = 0;
-    return r;
-}
-
-mq::Map title_page_default_record() {
-    mq::Map r;
-    r["title_formatted"] = 0;
-    r["comments"] = 0;
-    return r;
-}
-
 // A record's count, a missing key or a non-number counting as 0.
 std::int64_t count_of(const mq::Map& record, std::string_view key) {
     const mq::Value* v = record.find(key);
     if (!v) return 0;
     if (auto n = v->as_number(true)) return static_cast<std::int64_t>(*n);
     return 0;
-}
-
-const mq::Value& field(const mq::Map& record, std::string_view key) {
-    static const mq::Value none;
-    const mq::Value* v = record.find(key);
-    return v ? *v : none;
 }
 
 bool reference_style_set(const Target& t) { return t.reference_style && !t.reference_style->empty(); }
@@ -84,21 +63,17 @@ std::optional<docx::Paragraph> paragraph_at(const docx::Document& doc, long long
 
 void fix_headings(FixState& s) {
     s.head_info = heading_default_record();
-    // writer not yet built: apply_heading_format
     if (s.wants("heading") && s.heading_reported && s.callees.apply_heading_format)
         s.head_info =
             s.callees.apply_heading_format(s.document(), s.target, *s.spec, s.level_map, s.heading_only_levels);
-    s.summary["headings_formatted"] = field(s.head_info, "formatted");
-    s.summary["headings_pseudo_formatted"] = field(s.head_info, "pseudo_formatted");
-    s.summary["headings_hierarchy_inferred"] = field(s.head_info, "hierarchy_inferred");
+    record_heading_step(s.summary, s.head_info);
 }
 
 void fix_title_page_format(FixState& s) {
     s.tp_info = title_page_default_record();
-    // writer not yet built: apply_title_page_format
     if (s.wants("title_page") && s.callees.apply_title_page_format)
         s.tp_info = s.callees.apply_title_page_format(s.document(), s.target, *s.spec);
-    s.summary["title_page_formatted"] = field(s.tp_info, "title_formatted");
+    record_title_page_step(s.summary, s.tp_info);
 }
 
 void fix_table_gap(FixState& s) {
@@ -108,7 +83,6 @@ void fix_table_gap(FixState& s) {
     if (!gap) return;
     OptNum floor = s.target.table_gap_min_pt;
     if (!floor && specs::spec_is_baseline(s.target)) floor = s.spec->table_gap_min_pt;
-    // writer not yet built: apply_table_gap
     if (!s.callees.apply_table_gap) return;
     mq::Map r = s.callees.apply_table_gap(s.document(), *gap, floor);
     if (record_flag(r, "changed")) s.applied["table_gap_pt"] = std::move(r);
@@ -117,9 +91,8 @@ void fix_table_gap(FixState& s) {
 void add_summary_comment(FixState& s) {
     std::string text;
     const mq::Map* ref_info = reference_style_set(s.target) && s.ref_info ? &*s.ref_info : nullptr;
-    // writer not yet built: build_summary_text
     if (s.callees.build_summary_text)
-        text = s.callees.build_summary_text(s.target, s.applied, *s.spec, ref_info, s.profile(), s.head_info);
+        text = s.callees.build_summary_text(s.target, s.applied, s.spec, ref_info, s.profile(), s.head_info);
     s.comments_added = static_cast<int>(count_of(s.head_info, "comments") + count_of(s.tp_info, "comments"));
     if (text.empty() || !s.callees.add_comment) return;
     const Paras paras = s.document().paragraphs();
@@ -143,30 +116,16 @@ void add_references_comment(FixState& s) {
     std::optional<docx::Paragraph> anchor =
         paragraph_at(s.document(), static_cast<long long>(s.ref_indices.front()) - 1);
     if (!anchor || !s.callees.add_comment) return;
-    // Only what was done is named: no hanging indent is claimed when only
-    // the numbering changed.
-    std::vector<std::string> pieces;
-    if (record_flag(info, "hanging_applied")) pieces.push_back("hanging indent applied");
-    if (record_flag(info, "numbering_added"))
-        pieces.push_back(field(info, "numbering_added").str() + " entries numbered [1]..");
-    if (record_flag(info, "numbering_normalized"))
-        pieces.push_back(field(info, "numbering_normalized").str() + " list markers changed to [n]");
-    std::string rc = "References formatted per " + *s.target.reference_style + ": ";
-    for (std::size_t i = 0; i < pieces.size(); ++i) rc += (i ? "; " : "") + pieces[i];
+    // Names only what was done: no hanging indent is claimed when only the
+    // numbering changed.
+    const std::string rc = references_comment_text(s.target, info);
+    if (rc.empty()) return;
     s.callees.add_comment(s.document(), *anchor, rc);
     ++s.comments_added;
 }
 
 void complete_summary(FixState& s) {
-    s.summary["comments_added"] = s.comments_added;
-    s.summary["applied"] = s.applied;
-    s.summary["headings_preserved"] = true;
-    std::vector<std::string> soft = mq::soft_errors();
-    if (!soft.empty()) {
-        mq::List list;
-        for (std::string& e : soft) list.emplace_back(std::move(e));
-        s.summary["soft_errors"] = std::move(list);
-    }
+    complete_fix_summary(s.summary, s.comments_added, std::move(s.applied));
 }
 
 void save_copy(FixState& s) {

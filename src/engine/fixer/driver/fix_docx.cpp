@@ -5,7 +5,7 @@
 
 namespace mq::engine::fixer {
 
-mq::Map fix_docx_with(const FixCallees& callees, const std::string& input_path, const std::string& output_path,
+FixSummary fix_docx_with(const FixCallees& callees, const std::string& input_path, const std::string& output_path,
                       const TargetProfile& target, const std::vector<Finding>* findings,
                       const specs::StyleSpec* spec) {
     using namespace detail;
@@ -47,7 +47,7 @@ mq::Map fix_docx_with(const FixCallees& callees, const std::string& input_path, 
     return std::move(s.summary);
 }
 
-mq::Map fix_docx(const std::string& input_path, const std::string& output_path, const TargetProfile& target,
+FixSummary fix_docx(const std::string& input_path, const std::string& output_path, const TargetProfile& target,
                  const std::vector<Finding>* findings, const specs::StyleSpec* spec) {
     return fix_docx_with(default_callees(), input_path, output_path, target, findings, spec);
 }

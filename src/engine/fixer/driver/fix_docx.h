@@ -25,6 +25,7 @@
 
 #include "core/value.h"
 #include "engine/fixer/driver/callees.h"
+#include "engine/fixer/driver/fix_summary.h"
 #include "engine/policy/findings.h"
 #include "engine/questionnaire/target_profile.h"
 #include "engine/specs/records.h"
@@ -38,13 +39,13 @@ namespace mq::engine::fixer {
 // DocxReadError when the paper cannot be opened (or the driver's own check
 // cannot read it), OSError "Could not write output file: ..." when the copy
 // cannot be saved; any other error of a step passes through unchanged.
-mq::Map fix_docx(const std::string& input_path, const std::string& output_path, const TargetProfile& target,
-                 const std::vector<Finding>* findings = nullptr, const specs::StyleSpec* spec = nullptr);
+FixSummary fix_docx(const std::string& input_path, const std::string& output_path, const TargetProfile& target,
+                    const std::vector<Finding>* findings = nullptr, const specs::StyleSpec* spec = nullptr);
 
 // The same with another table of callees (tests, partial wiring).
-mq::Map fix_docx_with(const FixCallees& callees, const std::string& input_path, const std::string& output_path,
-                      const TargetProfile& target, const std::vector<Finding>* findings = nullptr,
-                      const specs::StyleSpec* spec = nullptr);
+FixSummary fix_docx_with(const FixCallees& callees, const std::string& input_path, const std::string& output_path,
+                         const TargetProfile& target, const std::vector<Finding>* findings = nullptr,
+                         const specs::StyleSpec* spec = nullptr);
 
 // The last paragraph whose text is not blank (Unicode white space); else the
 // last paragraph; else an empty handle.

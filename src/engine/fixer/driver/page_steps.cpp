@@ -11,6 +11,7 @@
 
 #include "engine/fixer/driver/fix_state.h"
 #include "engine/fixer/parts/page_breaks.h"
+#include "engine/fixer/driver/fix_summary.h"
 
 namespace mq::engine::fixer::detail {
 
@@ -54,7 +55,7 @@ Paras line_spacing_targets(FixState& s) {
 void page_paras_step(FixState& s, std::string_view dimension, const ParasWriter& writer, const mq::Map& page,
                      const Paras& paras, std::string_view key) {
     if (!s.wants(dimension)) return;
-    // An empty writer: not yet built.
+    // An empty entry calls nothing.
     if (writer && writer(page, paras)) s.applied[key] = page_value(page, key);
 }
 
@@ -107,7 +108,7 @@ void fix_page_block(FixState& s) {
         if (c.apply_block_quote_indent(quotes)) s.applied["block_quote_indent_in"] = 0.5;
     }
 
-    s.summary["page"] = page;
+    record_page(s.summary, s.target);
 }
 
 void fix_mla_title_and_captions(FixState& s) {

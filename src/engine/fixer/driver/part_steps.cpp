@@ -8,6 +8,7 @@
 // writes its ten keys into the summary itself and keeps the fixer's result
 // for the closing comments.
 #include "engine/fixer/driver/fix_state.h"
+#include "engine/fixer/driver/fix_summary.h"
 #include "engine/specs/lookup.h"
 
 namespace mq::engine::fixer::detail {
@@ -15,13 +16,6 @@ namespace mq::engine::fixer::detail {
 namespace {
 
 const mq::Value NONE;
-
-// The nine reference dimensions that run the reference step.
-constexpr std::string_view REF_DIMS[] = {
-    "reference_hanging_indent", "reference_numbered",  "reference_font",
-    "reference_size",           "reference_spacing",   "reference_new_page",
-    "reference_heading",        "reference_space_before", "reference_space_after",
-};
 
 // The "pair" procedure: one writer for space before and after, each side
 // asked for only when its dimension is wanted.
@@ -31,7 +25,7 @@ void spacing_pair(FixState& s, std::string_view before_dim, std::string_view aft
     const OptNum before = s.wants(before_dim) ? before_field : std::nullopt;
     const OptNum after = s.wants(after_dim) ? after_field : std::nullopt;
     if (!before && !after) return;
-    if (!writer) return;  // writer not yet built
+    if (!writer) return;
     if (!writer(s.document(), before, after)) return;
     if (before) s.applied[before_key] = *before;
     if (after) s.applied[after_key] = *after;
@@ -154,7 +148,7 @@ void fix_tables_equations_contents(FixState& s) {
 void fix_references(FixState& s) {
     const Target& t = s.target;
     bool any_dim = false;
-    for (std::string_view d : REF_DIMS) any_dim = any_dim || s.wants(d);
+    for (std::string_view d : REFERENCE_DIMENSIONS) any_dim = any_dim || s.wants(d);
     if (!(t.reference_style && !t.reference_style->empty()) && !any_dim) return;
 
     ReferenceFlags flags;
@@ -174,33 +168,11 @@ void fix_references(FixState& s) {
     if (s.callees.apply_reference_format) {
         info = s.callees.apply_reference_format(s.document(), t, s.ref_indices, flags);
     } else {
-        // writer not yet built: apply_reference_format
-        info["hanging_applied"] = false;
-        info["numbering_added"] = 0;
-        info["numbering_normalized"] = 0;
-        info["numbering_stripped"] = 0;
-        info["rewritten"] = 0;
-        info["entry_reformatted"] = 0;
-        info["entry_spacing_applied"] = 0;
-        info["heading_formatted"] = 0;
-        info["new_page_applied"] = false;
+        info = mq::Map{{"hanging_applied", false},   {"numbering_added", 0},   {"numbering_normalized", 0},
+                       {"numbering_stripped", 0},    {"rewritten", 0},         {"entry_reformatted", 0},
+                       {"entry_spacing_applied", 0}, {"heading_formatted", 0}, {"new_page_applied", false}};
     }
-    auto result = [&](std::string_view key) -> const mq::Value& {
-        const mq::Value* v = info.find(key);
-        if (!v) throw std::out_of_range("reference result has no \"" + std::string(key) + "\"");
-        return *v;
-    };
-    s.summary["reference_style"] = value_of(t.reference_style);
-    s.summary["reference_hanging_indent_in"] = value_of(t.reference_hanging_indent_in);
-    s.summary["reference_numbered"] = value_of(t.reference_numbered);
-    s.summary["reference_hanging_applied"] = result("hanging_applied");
-    s.summary["reference_numbering_added"] = result("numbering_added");
-    s.summary["reference_numbering_normalized"] = result("numbering_normalized");
-    s.summary["reference_numbering_stripped"] = result("numbering_stripped");
-    s.summary["reference_entries_reformatted"] = result("entry_reformatted");
-    s.summary["reference_heading_formatted"] = result("heading_formatted");
-    s.summary["reference_new_page_applied"] = result("new_page_applied");
-    s.summary["reference_entry_count"] = static_cast<std::int64_t>(s.ref_indices.size());
+    record_reference_step(s.summary, t, info, s.ref_indices.size());
     s.ref_info = std::move(info);
 }
 

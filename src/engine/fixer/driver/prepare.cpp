@@ -26,7 +26,6 @@ constexpr const char* SAME_PATH_MESSAGE =
 
 void refuse_output_path(FixState& s) {
     if (s.output_path.empty()) throw ValueError(SAME_PATH_MESSAGE);
-    // writer not yet built: same_file
     if (s.callees.same_file && s.callees.same_file(s.output_path, s.input_path)) throw ValueError(SAME_PATH_MESSAGE);
 }
 
@@ -37,7 +36,6 @@ void open_input(FixState& s) {
 }
 
 void clean_up(FixState& s) {
-    // writer not yet built: strip_our_comments
     if (s.callees.strip_our_comments) s.callees.strip_our_comments(s.document());
     try {
         s.split_count = split_body_soft_breaks(s.document());

@@ -59,7 +59,6 @@ void exclude_from_heading_detection(FixState& s) {
 
 void assign_levels(FixState& s) {
     s.level_map.clear();
-    // writer not yet built: assign_heading_levels
     if (s.callees.assign_heading_levels)
         s.level_map = s.callees.assign_heading_levels(s.document(), s.target, s.heading_exclude_ps);
     if (s.level_map.empty()) {
@@ -72,7 +71,6 @@ void assign_levels(FixState& s) {
 
 void select_body(FixState& s) {
     const ElementSet* heading_ps = s.heading_ps ? &*s.heading_ps : nullptr;
-    // writer not yet built: select_paragraphs
     if (s.callees.select_paragraphs) {
         s.no_heading = s.callees.select_paragraphs(s.document(), s.ref_set, true, heading_ps);
         s.body_only = s.callees.select_paragraphs(s.document(), s.ref_set, false, heading_ps);
@@ -88,7 +86,6 @@ void gather_exemptions(FixState& s) {
         for (int i : s.callees.abstract_body_indices(s.document())) add_element_at(paras, i, s.abstract_ps);
 
     // 2. Block quotes, by style and by the profile's candidates.
-    // writer not yet built: is_block_quote
     if (s.callees.is_block_quote)
         for (const docx::Paragraph& p : s.body_only)
             if (s.callees.is_block_quote(p)) s.quote_ps.insert(p.element());
@@ -112,7 +109,6 @@ void gather_exemptions(FixState& s) {
 
     // 5. The contents heading.
     try {
-        // writer not yet built: toc_heading_paragraph
         if (s.callees.toc_heading_paragraph)
             if (std::optional<docx::Paragraph> toc = s.callees.toc_heading_paragraph(s.document()))
                 s.indent_exempt_ps.insert(toc->element());

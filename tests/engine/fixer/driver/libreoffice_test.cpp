@@ -32,8 +32,6 @@ TEST(FixedCopies, OpenInLibreOfficeAndReadBack) {
     const std::string soffice = soffice_on_path();
     if (soffice.empty()) GTEST_SKIP() << "LibreOffice (soffice) is not on PATH; fixed copies not converted";
 
-    FixCallees callees = default_callees();
-    callees.build_summary_text = [](auto&&...) { return std::string("Margent Quire: body font and spacing"); };
     TargetProfile target;
     target.page = mq::Map{{"font_family", "Times New Roman"}, {"font_size_pt", 12}, {"line_spacing", 2.0},
                           {"margin_top_in", 1.0}, {"margin_bottom_in", 1.0}, {"margin_left_in", 1.0},
@@ -50,15 +48,17 @@ TEST(FixedCopies, OpenInLibreOfficeAndReadBack) {
     const std::string once = (dir / "once.docx").string();
     const std::string twice = (dir / "twice.docx").string();
     // The check of each input decides what changes.
-    fix_docx_with(callees, in, once, target);
-    fix_docx_with(callees, once, twice, target);
+    fix_docx(in, once, target);
+    fix_docx(once, twice, target);
 
     const fs::path out = dir / "lo";
     const std::string cmd = "\"" + soffice + "\" -env:UserInstallation=file://" + (dir / "lo-profile").string() +
                             " --headless --convert-to docx:\"MS Word 2007 XML\" --outdir \"" + out.string() +
                             "\" \"" + once + "\" \"" + twice + "\" >/dev/null 2>&1";
     ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
-    for (const char* name : {"once.docx", "twice.docx"}) {
+    // The second fix changes nothing, so it explains nothing: the earlier
+    // run's comments are gone and no new ones come.
+    for (const auto& [name, expected_comments] : {std::pair<const char*, int>{"once.docx", 2}, {"twice.docx", 0}}) {
         SCOPED_TRACE(name);
         const fs::path copy = out / name;
         ASSERT_TRUE(fs::exists(copy)) << copy;
@@ -72,9 +72,9 @@ TEST(FixedCopies, OpenInLibreOfficeAndReadBack) {
         for (const TemplateComment& c : prof.template_comments)
             if (c.author == "Margent Quire") {
                 ++ours;
-                EXPECT_EQ(c.text, "Margent Quire: body font and spacing");
+                EXPECT_EQ(c.text.rfind("Margent Quire (", 0), 0u) << c.text;
             }
-        EXPECT_EQ(ours, 2) << "the summary at both ends, the earlier run's removed";
+        EXPECT_EQ(ours, expected_comments);
     }
 }
 
