@@ -28,11 +28,6 @@ std::optional<docx::Align> align_enum(std::string_view word) noexcept {
     }
 }
 
-std::string spec_label(const specs::StyleSpec* spec) {
-    if (!spec || spec->key.empty() || spec->key == "Other") return "Custom";
-    return spec->key;
-}
-
 const std::set<std::string_view> FORMATTABLE_MATTER_TITLES = formattable_matter_titles();
 
 const std::array<DimLabel, 56> DIM_LABELS{{

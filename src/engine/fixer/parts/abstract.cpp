@@ -20,12 +20,6 @@ constexpr double INDENT_TOLERANCE_IN = 0.001;
 
 bool in_range(int i, std::size_t count) { return i >= 0 && static_cast<std::size_t>(i) < count; }
 
-std::optional<std::string_view> justification_of(std::string_view word) {
-    for (const auto& [name, value] : ALIGN_ENUM)
-        if (name == word) return value;
-    return std::nullopt;
-}
-
 }  // namespace
 
 structure::AbstractSection abstract_section(const docx::Document& doc) {
@@ -92,7 +86,7 @@ bool apply_abstract_heading(const docx::Document& doc, const std::optional<std::
     bool changed = false;
 
     if (alignment && !alignment->empty())
-        if (auto want = justification_of(*alignment)) {
+        if (auto want = align_value(*alignment)) {
             try {
                 const docx::Element jc = head.ppr().child(docx::w("jc"));
                 const std::optional<std::string> raw = jc.attr(docx::w("val"));
