@@ -8,7 +8,6 @@
 
 #include "cli/handlers.h"
 #include "cli_test_support.h"
-#include "engine/fixer/preview/change_planner.h"
 
 namespace mq::cli {
 namespace {
@@ -368,12 +367,13 @@ TEST(CommandLineDispatch, NoSubcommandWithoutConsoleStartsTheWindow) {
     EXPECT_EQ(started, 1);
 }
 
-TEST(CommandLineDispatch, CommandsWithoutTheirEngineFailLoudly) {
+TEST(CommandLineDispatch, PreviewOfAFileThatIsNoWordDocumentIsBadInput) {
     testing::TempDir dir;
     std::ofstream(dir / "p.docx") << "PK";
     Captured io;
-    EXPECT_THROW(io.run({"fix", "--preview", dir / "p.docx"}), engine::fixer::ChangePlannerMissing);
+    EXPECT_EQ(io.run({"fix", "--preview", dir / "p.docx"}), 2);
     EXPECT_EQ(io.out(), "");
+    EXPECT_EQ(io.err().rfind("Error: Cannot read the Word document: ", 0), 0u) << io.err();
 }
 
 }  // namespace

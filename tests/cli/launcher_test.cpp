@@ -81,15 +81,9 @@ TEST(Launcher, StartUpFailure) {
     EXPECT_EQ(r.out.str(), "");
 }
 
-TEST(Launcher, UnexpectedErrorsAndCommandsNotBuilt) {
+TEST(Launcher, UnexpectedErrors) {
     testing::TempDir dir;
     std::ofstream(dir / "paper.docx") << "PK";
-    Launch r;
-    r.go({"margentquire", "fix", "--preview", dir / "paper.docx"});
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err.str(),
-              "Unexpected error while running.\n\n"
-              "NotImplementedError: the fix preview is not available in this build\n");
 
     // An error that check does not anticipate reaches the launcher.
     Launch check;
@@ -124,7 +118,10 @@ TEST(Launcher, FatalMessageWithoutAnyStreamIsDropped) {
     std::ofstream(dir / "paper.docx") << "PK";
     Console none{Stream(), Stream()};
     LauncherHooks hooks;
-    EXPECT_EQ(launch({"margentquire", "fix", "--preview", dir / "paper.docx"}, none, hooks), 1);
+    hooks.template_reader = [](const std::string&, const std::optional<std::string>&) -> engine::TargetProfile {
+        throw TypeError("template reader broke");
+    };
+    EXPECT_EQ(launch({"margentquire", "check", dir / "paper.docx", "--template", "school.docx"}, none, hooks), 1);
 }
 
 }  // namespace

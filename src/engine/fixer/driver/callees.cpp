@@ -85,11 +85,6 @@ FixCallees make_default_callees() {
     c.apply_columns = [](Doc& doc, const Target& target) { return apply_columns(doc, target); };
     c.apply_paper_size = [](Doc& doc, const Target& target) { return apply_paper_size(doc, target); };
 
-    c.apply_columns = [](Doc& doc, const Target& target) { return apply_columns(doc, target); };
-    c.apply_paper_size = [](Doc& doc, const Target& target) { return apply_paper_size(doc, target); };
-    c.apply_caption_typography = [](Doc& doc, bool label_bold, bool title_italic) {
-        return apply_caption_typography(doc, label_bold, title_italic);
-    };
     c.apply_running_head = [](Doc& doc, const Target& target, const Spec& spec) {
         mq::Map r;
         if (std::optional<RunningHeadResult> head = apply_running_head(doc, target, spec)) {

@@ -119,8 +119,7 @@ std::optional<RunningHeadResult> apply_running_head(docx::Document& doc, const T
     if (!specs::spec_is_baseline(target.spec_key)) return std::nullopt;
     if (!spec.running_head) return std::nullopt;
     const std::string kind = spec.running_head_kind.empty() ? "apa" : spec.running_head_kind;
-    const std::string text =
-        kind == "mla" ? mla_surname_from_doc(doc) : short_title_from_doc(doc, spec.running_head_max_chars);
+    const std::string text = running_head_text(doc, spec);
     if (text.empty()) return std::nullopt;
 
     const RunningHeadBand band = running_head_band(doc, target);

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "core/text.h"
+#include "engine/fixer/writers/mla_surname.h"
 #include "engine/structure/title_page.h"
 
 namespace mq::engine::fixer {
@@ -55,6 +56,11 @@ bool is_chinese_name(const std::vector<std::string>& tokens) {
             if (cp >= 0x4E00 && cp <= 0x9FFF) return true;
         }
     return false;
+}
+
+std::string running_head_text(const docx::Document& doc, const specs::StyleSpec& spec) {
+    const std::string kind = spec.running_head_kind.empty() ? "apa" : spec.running_head_kind;
+    return kind == "mla" ? mla_surname_from_doc(doc) : short_title_from_doc(doc, spec.running_head_max_chars);
 }
 
 }  // namespace mq::engine::fixer

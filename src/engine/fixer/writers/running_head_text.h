@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "docx/document.h"
+#include "engine/specs/records.h"
 
 namespace mq::engine::fixer {
 
@@ -21,6 +22,11 @@ namespace mq::engine::fixer {
 // stripped from both ends of the piece. "" when the document has no text.
 // Title-page failures are absorbed; reading the paragraph list is not.
 std::string short_title_from_doc(const docx::Document& doc, std::optional<int> max_chars);
+
+// The running-head text of `spec` for the paper: the MLA surname for the
+// kind "mla", else the APA short title cut to the guide's limit. The fix
+// writes it and the preview shows it, so both take it from here.
+std::string running_head_text(const docx::Document& doc, const specs::StyleSpec& spec);
 
 // True when a character of a token lies in U+4E00..U+9FFF: such a name is
 // kept whole, since it is not divided into given name and surname.

@@ -1,0 +1,52 @@
+#include "engine/fixer/preview/entry.h"
+
+#include <exception>
+
+#include "docx/document.h"
+#include "engine/checker/run_check.h"
+#include "engine/fixer/driver/tables.h"
+#include "engine/fixer/preview/vocabulary.h"
+#include "engine/fixer/writers/running_head_text.h"
+#include "engine/specs/lookup.h"
+
+namespace mq::engine::fixer {
+
+std::string running_head_preview_text(const std::string& input_path, const TargetProfile& target,
+                                      const std::vector<Finding>& findings) {
+    bool wanted = false;
+    for (const Finding& f : findings)
+        if (f.fix && f.fix->dimension == "running_head") wanted = true;
+    if (!wanted) return "";
+    try {
+        const specs::StyleSpec& spec = specs::resolve_spec(target);
+        const docx::Document doc = docx::Document::open(input_path);
+        return running_head_text(doc, spec);
+    } catch (const std::exception&) {
+        return "";
+    }
+}
+
+ChangeLines compute_changes(const std::string& input_path, const TargetProfile& target, std::string_view lang) {
+    const CheckResult run = run_check(input_path, target);
+    return compute_changes(run.profile, target, lang, &run.findings,
+                           running_head_preview_text(input_path, target, run.findings));
+}
+
+std::vector<std::string> preview_notes(const DocumentProfile& prof, std::string_view lang) {
+    if (prof.table_paragraph_count == 0) return {};
+    std::string note(NOTES_TMPL.in(lang_of(lang)));
+    note.replace(note.find("{n}"), 3, std::to_string(prof.table_paragraph_count));
+    return {note};
+}
+
+std::vector<std::string> preview_fix(const std::string& input_path, const TargetProfile& target,
+                                     std::string_view lang) {
+    const CheckResult run = run_check(input_path, target);
+    const std::string rh = running_head_preview_text(input_path, target, run.findings);
+    std::vector<std::string> out = compute_changes(run.profile, target, lang, &run.findings, rh);
+    if (out.empty()) out.emplace_back(NO_CHANGE.in(lang_of(lang)));
+    for (std::string& note : preview_notes(run.profile, lang)) out.push_back(std::move(note));
+    return out;
+}
+
+}  // namespace mq::engine::fixer
