@@ -299,6 +299,7 @@ struct StartupState {
     bool moved_off = false;
     std::string pos;
     bool done = false;  // placed
+    std::string placed_from;  // the root's geometry when it was placed
 };
 std::shared_ptr<StartupState> show_window(App& app);
 

@@ -61,6 +61,7 @@ std::shared_ptr<StartupState> show_window(App& app) {
         auto place = [&root, st] {
             if (st->done) return;
             st->done = true;
+            guarded([&] { st->placed_from = root.call({"wm", "geometry", "."}).str(); });
             guarded([&] {
                 root.call({"wm", "geometry", ".", st->pos.empty() ? st->final_geo : st->pos});
                 root.call({"update", "idletasks"});
