@@ -1,7 +1,9 @@
 // Popups, tooltips, the footer link, the window icon, label wrapping and
 // scrollable dialog bodies.
 #include <filesystem>
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 #include "ui/app/app_fixture.h"
 #include "ui/services/state_home.h"
@@ -235,6 +237,36 @@ TEST_F(ServicesTest, FitModalSizesAShellToItsContent) {
     settle();
     EXPECT_EQ(winfo("width", shell.path()), 520);
     EXPECT_EQ(winfo("height", shell.path()), winfo("reqheight", shell.inner()) + 6);
+}
+
+}  // namespace
+}  // namespace mq::test
+
+namespace mq::test {
+namespace {
+
+// The opener gets the address as one argument, never through a shell.
+TEST(DesktopOpener, PassesTheAddressAsOneArgument) {
+    const std::string dir = ui::testing::test_home() + "/bin";
+    std::filesystem::create_directories(dir);
+    const std::string out = dir + "/args.txt";
+    {
+        std::ofstream script(dir + "/xdg-open");
+        script << "#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" > '" << out << ".tmp'\nmv '" << out << ".tmp' '" << out
+               << "'\n";
+    }
+    std::filesystem::permissions(dir + "/xdg-open", std::filesystem::perms::owner_all);
+    const std::string old_path = std::getenv("PATH") ? std::getenv("PATH") : "";
+    ::setenv("PATH", (dir + ":" + old_path).c_str(), 1);
+    const std::string url = "https://margentquire.org/?q=a b;touch '" + dir + "/pwned'";
+    ui::desktop_opener().open(url);
+    ::setenv("PATH", old_path.c_str(), 1);
+    for (int i = 0; i < 200 && !std::filesystem::exists(out); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::ifstream in(out);
+    std::string got((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(got, "1|" + url);
+    EXPECT_FALSE(std::filesystem::exists(dir + "/pwned"));
 }
 
 }  // namespace
