@@ -16,7 +16,6 @@
 #include "cli/check_json.h"
 #include "cli/handlers.h"
 #include "cli/json_output.h"
-#include "core/output_paths.h"
 #include "cli/target_options.h"
 #include "core/errors.h"
 #include "core/fs.h"
@@ -30,18 +29,6 @@ namespace mq::cli {
 namespace {
 
 const char* const kTargetFailed = "Error: failed to build target profile: ";
-const char* const kSameFile =
-    "Error: output path points to the same file as the input (original is not overwritten).";
-
-// The inputs --out must not name: the paper and every given format source.
-bool out_names_an_input(const CommandArgs& args, const std::string& out) {
-    std::vector<std::string> inputs{args.docx};
-    for (const auto* source : {&args.template_path, &args.ai, &args.questionnaire})
-        if (*source) inputs.push_back(**source);
-    for (const auto& input : inputs)
-        if (same_file(out, input)) return true;
-    return false;
-}
 
 }  // namespace
 
@@ -56,7 +43,7 @@ int cmd_check(const CommandArgs& args, Session& session) {
         return 2;
     }
     if (!out.empty() && out_names_an_input(args, out)) {
-        console.print_error(kSameFile);
+        console.print_error(SAME_FILE_ERROR);
         return 2;
     }
 

@@ -24,9 +24,16 @@ int cmd_check(const CommandArgs& args, Session& session);
 // Prints the installation's facts as one JSON document; returns 0.
 int cmd_selfcheck(const CommandArgs& args, Session& session);
 
-// Not part of this build yet: throws NotAvailableError, which the launcher
-// reports with exit status 1.
+// Writes a corrected copy of args.docx (or, with --preview, lists the
+// changes): 0 when the copy was written, nothing needed changing or the
+// preview was shown; 2 after one "Error: " line for bad input or a copy
+// that cannot be written.
 int cmd_fix(const CommandArgs& args, Session& session);
+
+// The default name of the corrected copy: "_fixed" before the extension of
+// the last path step, in the paper's folder (thesis.docx -> thesis_fixed.docx,
+// .docx -> .docx_fixed).
+std::string default_fixed_path(const std::string& input_path);
 
 // A command or component this build does not contain.
 class NotAvailableError : public Error {

@@ -4,6 +4,7 @@
 #include "core/errors.h"
 #include "core/fs.h"
 #include "core/json.h"
+#include "core/output_paths.h"
 #include "engine/docx_reader/read_docx.h"
 
 namespace mq::cli {
@@ -36,6 +37,15 @@ engine::TemplateTargetReader default_template_reader() {
     return [](const std::string& path, const std::optional<std::string>& reference_style) {
         return engine::read_template_target(path, reference_style);
     };
+}
+
+bool out_names_an_input(const CommandArgs& args, const std::string& out) {
+    std::vector<std::string> inputs{args.docx};
+    for (const auto* source : {&args.template_path, &args.ai, &args.questionnaire})
+        if (*source && !(*source)->empty()) inputs.push_back(**source);
+    for (const auto& input : inputs)
+        if (same_file(out, input)) return true;
+    return false;
 }
 
 }  // namespace mq::cli

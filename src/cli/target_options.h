@@ -39,4 +39,13 @@ engine::TargetProfile target_from_options(const CommandArgs& args,
 // target is not part of this build yet.
 engine::TemplateTargetReader default_template_reader();
 
+// True when `out` names the paper or one of the given format sources (the
+// school template, the AI file, the questionnaire), in any spelling or
+// through links: an output must never replace an input.
+bool out_names_an_input(const CommandArgs& args, const std::string& out);
+
+// The line that refuses such an output.
+inline constexpr const char* SAME_FILE_ERROR =
+    "Error: output path points to the same file as the input (original is not overwritten).";
+
 }  // namespace mq::cli

@@ -3,10 +3,12 @@
 // command line's main.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <variant>
 
 #include "cli/handlers.h"
 #include "cli_test_support.h"
+#include "engine/fixer/preview/change_planner.h"
 
 namespace mq::cli {
 namespace {
@@ -367,8 +369,10 @@ TEST(CommandLineDispatch, NoSubcommandWithoutConsoleStartsTheWindow) {
 }
 
 TEST(CommandLineDispatch, CommandsWithoutTheirEngineFailLoudly) {
+    testing::TempDir dir;
+    std::ofstream(dir / "p.docx") << "PK";
     Captured io;
-    EXPECT_THROW(io.run({"fix", "p.docx"}), NotAvailableError);
+    EXPECT_THROW(io.run({"fix", "--preview", dir / "p.docx"}), engine::fixer::ChangePlannerMissing);
     EXPECT_EQ(io.out(), "");
 }
 

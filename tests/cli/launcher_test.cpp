@@ -82,16 +82,16 @@ TEST(Launcher, StartUpFailure) {
 }
 
 TEST(Launcher, UnexpectedErrorsAndCommandsNotBuilt) {
+    testing::TempDir dir;
+    std::ofstream(dir / "paper.docx") << "PK";
     Launch r;
-    r.go({"margentquire", "fix", "paper.docx"});
+    r.go({"margentquire", "fix", "--preview", dir / "paper.docx"});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err.str(),
               "Unexpected error while running.\n\n"
-              "NotImplementedError: the `fix` command is not available in this build\n");
+              "NotImplementedError: the fix preview is not available in this build\n");
 
     // An error that check does not anticipate reaches the launcher.
-    testing::TempDir dir;
-    std::ofstream(dir / "paper.docx") << "PK";
     Launch check;
     check.hooks.template_reader = [](const std::string&,
                                      const std::optional<std::string>&) -> engine::TargetProfile {
@@ -120,9 +120,11 @@ TEST(Launcher, WindowFailures) {
 }
 
 TEST(Launcher, FatalMessageWithoutAnyStreamIsDropped) {
+    testing::TempDir dir;
+    std::ofstream(dir / "paper.docx") << "PK";
     Console none{Stream(), Stream()};
     LauncherHooks hooks;
-    EXPECT_EQ(launch({"margentquire", "fix", "p.docx"}, none, hooks), 1);
+    EXPECT_EQ(launch({"margentquire", "fix", "--preview", dir / "paper.docx"}, none, hooks), 1);
 }
 
 }  // namespace

@@ -91,18 +91,30 @@ std::string artifacts_dir() {
     return dir;
 }
 
-bool save_screenshot(const std::string& name) {
+namespace {
+
+bool import_window(const std::string& window, const std::string& out) {
     if (!ensure_display() || !on_path("import")) return false;
-    std::string out = artifacts_dir() + "/" + name + ".png";
     pid_t pid = fork();
     if (pid < 0) return false;
     if (pid == 0) {
-        execlp("import", "import", "-window", "root", out.c_str(), static_cast<char*>(nullptr));
+        execlp("import", "import", "-window", window.c_str(), out.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
     int status = 0;
     waitpid(pid, &status, 0);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+}  // namespace
+
+bool save_screenshot(const std::string& name) {
+    return import_window("root", artifacts_dir() + "/" + name + ".png");
+}
+
+std::string save_window_screenshot(const std::string& name, const std::string& window_id) {
+    std::string out = artifacts_dir() + "/" + name + ".png";
+    return import_window(window_id, out) ? out : std::string();
 }
 
 }  // namespace mq::test

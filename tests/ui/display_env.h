@@ -23,6 +23,10 @@ std::string artifacts_dir();
 // artifacts_dir()/<name>.png (ImageMagick's import); false when that fails.
 bool save_screenshot(const std::string& name);
 
+// Writes a screenshot of one X window (Tk's `winfo id`) to
+// artifacts_dir()/<name>.png and returns its path; "" when that fails.
+std::string save_window_screenshot(const std::string& name, const std::string& window_id);
+
 }  // namespace mq::test
 
 // A fresh interpreter with its main window, or a skipped test.

@@ -4,7 +4,14 @@
 #include "engine/comments/comments.h"
 #include "engine/fixer/driver/callees.h"
 #include "engine/fixer/driver/summary_text.h"
+#include "engine/fixer/parts/abstract.h"
+#include "engine/fixer/parts/keywords.h"
+#include "engine/fixer/parts/page_breaks.h"
 #include "engine/fixer/writers/body_paragraph.h"
+#include "engine/fixer/writers/caption_typography.h"
+#include "engine/fixer/writers/equation_number.h"
+#include "engine/fixer/writers/page_number.h"
+#include "engine/fixer/writers/table_gap.h"
 #include "engine/fixer/writers/body_selection.h"
 #include "engine/fixer/writers/captions.h"
 #include "engine/fixer/writers/cell_toc_spacing.h"
@@ -39,7 +46,8 @@ FixCallees make_default_callees() {
     };
     c.is_block_quote = [](const docx::Paragraph& p) { return is_block_quote(p); };
     c.toc_heading_paragraph = [](const Doc& doc) { return toc_heading_paragraph(doc); };
-    // writer not yet built: assign_heading_levels, abstract_body_indices
+    c.abstract_body_indices = [](const Doc& doc) { return abstract_body_indices(doc); };
+    // writer not yet built: assign_heading_levels
 
     c.apply_margins = [](Doc& doc, const mq::Map& page) { return apply_margins(doc, page); };
     c.apply_header_distance = [](Doc& doc, const mq::Map& page) { return apply_header_distance(doc, page); };
@@ -53,7 +61,10 @@ FixCallees make_default_callees() {
     c.apply_space_before = [](const mq::Map& page, const Paras& paras) { return apply_space_before(page, paras); };
     c.apply_block_quote_indent = [](const Paras& paras) { return apply_block_quote_indent(paras); };
 
-    // writer not yet built: apply_mla_title_format, apply_caption_typography
+    // writer not yet built: apply_mla_title_format
+    c.apply_caption_typography = [](Doc& doc, bool label_bold, bool title_italic) {
+        return apply_caption_typography(doc, label_bold, title_italic);
+    };
     c.apply_columns = [](Doc& doc, const Target& target) { return apply_columns(doc, target); };
     c.apply_paper_size = [](Doc& doc, const Target& target) { return apply_paper_size(doc, target); };
     c.apply_running_head = [](Doc& doc, const Target& target, const Spec& spec) {
@@ -64,10 +75,23 @@ FixCallees make_default_callees() {
         }
         return r;
     };
-    // writer not yet built: apply_page_number
-    // writer not yet built: apply_title_page_new_page, apply_title_page_layout, apply_text_new_page
-    // writer not yet built: apply_abstract_format, apply_abstract_indent, apply_abstract_new_page,
-    //   apply_abstract_heading, apply_keywords_format, apply_abstract_spacing_pt
+    c.apply_page_number = [](Doc& doc, const std::string& position) { return apply_page_number(doc, position); };
+    c.apply_title_page_new_page = [](Doc& doc, bool new_page) { return apply_title_page_new_page(doc, new_page); };
+    c.apply_text_new_page = [](Doc& doc, bool new_page) { return apply_text_new_page(doc, new_page); };
+    c.apply_abstract_indent = [](Doc& doc, double indent_in) { return apply_abstract_indent(doc, indent_in); };
+    c.apply_abstract_new_page = [](Doc& doc, bool new_page) { return apply_abstract_new_page(doc, new_page); };
+    c.apply_abstract_heading = [](Doc& doc, std::optional<std::string> alignment, std::optional<bool> bold,
+                                  std::optional<bool> italic) {
+        return apply_abstract_heading(doc, alignment, bold, italic);
+    };
+    c.apply_keywords_format = [](Doc& doc, std::optional<bool> label_italic, OptNum indent_in) {
+        return apply_keywords_format(doc, label_italic, indent_in);
+    };
+    c.apply_abstract_spacing_pt = [](Doc& doc, OptNum before, OptNum after) {
+        return apply_abstract_spacing_pt(doc, before, after);
+    };
+    c.apply_equation_size = [](Doc& doc, double size_pt) { return apply_equation_size(doc, size_pt); };
+    c.apply_equation_number_right = [](Doc& doc) { return apply_equation_number_right(doc); };
     c.apply_caption_size = [](Doc& doc, double size_pt) { return apply_caption_size(doc, size_pt); };
     c.apply_caption_spacing = [](Doc& doc, double spacing) { return apply_caption_spacing(doc, spacing); };
     c.apply_caption_spacing_pt = [](Doc& doc, OptNum before, OptNum after) {
@@ -79,15 +103,17 @@ FixCallees make_default_callees() {
         return apply_equation_spacing(doc, side_value(before), side_value(after)) != 0;
     };
     c.apply_equation_line_spacing = [](Doc& doc, double sp) { return apply_equation_line_spacing(doc, sp); };
-    // writer not yet built: apply_equation_size, apply_equation_number_right
+    // writer not yet built: apply_title_page_layout, apply_abstract_format
     c.apply_table_spacing_pt = [](Doc& doc, OptNum before, OptNum after) {
         return apply_table_spacing_pt(doc, before, after);
     };
     c.apply_toc_heading_spacing_pt = [](Doc& doc, OptNum before, OptNum after) {
         return apply_toc_heading_spacing_pt(doc, before, after);
     };
+    c.apply_table_gap = [](Doc& doc, double gap_pt, OptNum min_pt) {
+        return apply_table_gap(doc, gap_pt, min_pt ? Value(*min_pt) : Value());
+    };
     // writer not yet built: apply_reference_format, apply_heading_format, apply_title_page_format
-    // writer not yet built: apply_table_gap
     return c;
 }
 

@@ -11,6 +11,7 @@
 
 #include "engine/fixer/driver/fix_state.h"
 #include "engine/fixer/driver/fix_summary.h"
+#include "engine/fixer/parts/page_breaks.h"
 
 namespace mq::engine::fixer::detail {
 
@@ -150,7 +151,16 @@ void fix_new_pages(FixState& s) {
     const FixCallees& c = s.callees;
     const Target& t = s.target;
     if (s.wants("title_page_new_page") && c.apply_title_page_new_page) {
-        const bool want = t.title_page_new_page.value_or(s.spec->title_page_new_page.value_or(false));
+        bool want = t.title_page_new_page.value_or(s.spec->title_page_new_page.value_or(false));
+        // When the abstract heading follows the title page, the abstract
+        // step decides that paragraph's break later; both steps ask for the
+        // same state, so the title-page comment describes the break kept.
+        if (s.wants("abstract_new_page") && t.abstract_new_page && c.apply_abstract_new_page &&
+            c.abstract_section) {
+            const std::optional<int> heading = c.abstract_section(s.document()).heading;
+            const std::optional<int> block_end = tp_block_last_index(s.document());
+            if (heading && block_end && *heading == *block_end + 1) want = *t.abstract_new_page;
+        }
         mq::Map r = c.apply_title_page_new_page(s.document(), want);
         if (changed(r)) s.applied["title_page_new_page"] = std::move(r);
     }

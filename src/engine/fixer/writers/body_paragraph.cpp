@@ -4,7 +4,6 @@
 #include <string>
 
 #include "docx/schema_order.h"
-#include "engine/fixer/driver/tables.h"
 #include "engine/fixer/writers/indent_writes.h"
 #include "engine/fixer/writers/line_writes.h"
 #include "engine/fixer/writers/readings.h"
@@ -23,15 +22,12 @@ void write_jc(const docx::Paragraph& para, std::string_view value) {
 }  // namespace
 
 std::optional<std::string_view> align_value(std::string_view word) {
-    const std::optional<docx::Align> align = align_enum(word);
-    if (!align) return std::nullopt;
-    switch (*align) {
-        case docx::Align::Left: return "left";
-        case docx::Align::Center: return "center";
-        case docx::Align::Right: return "right";
-        case docx::Align::Both: return "both";
-        default: return std::nullopt;
-    }
+    // The four alignment words a target may name, and the w:jc each writes.
+    static constexpr std::pair<std::string_view, std::string_view> ALIGN_ENUM[] = {
+        {"left", "left"}, {"center", "center"}, {"right", "right"}, {"justify", "both"}};
+    for (const auto& [name, jc] : ALIGN_ENUM)
+        if (name == word) return jc;
+    return std::nullopt;
 }
 
 bool apply_line_spacing(const Map& page, const std::vector<docx::Paragraph>& paras) {

@@ -116,7 +116,8 @@ TEST(FixDriver, RunsEveryStepInItsOrderAndRecordsWhatChanged) {
         "apply_margins", "apply_font_and_size", "apply_line_spacing", "apply_alignment", "apply_first_line_indent",
         "apply_space_after", "apply_space_before", "apply_header_distance", "apply_block_quote_indent",
         "apply_caption_typography", "apply_columns", "apply_paper_size", "apply_running_head", "apply_page_number",
-        "apply_title_page_new_page", "apply_title_page_layout", "apply_text_new_page", "apply_abstract_format",
+        // the abstract heading asked for, to agree on the break after the title page
+        "abstract_section", "apply_title_page_new_page", "apply_title_page_layout", "apply_text_new_page", "apply_abstract_format",
         "apply_abstract_indent", "apply_abstract_new_page", "apply_abstract_heading", "apply_keywords_format",
         "apply_abstract_spacing_pt", "apply_caption_size", "apply_caption_spacing", "apply_caption_spacing_pt",
         "apply_table_spacing_pt", "apply_three_line_tables", "apply_equation_alignment", "apply_equation_size",
@@ -554,6 +555,33 @@ TEST(FixDriverSteps, GuardedExemptionLookupsNeverEndAFix) {
     const mq::Map summary = fix_docx_with(callees, in, dirname(in) + "/o.docx", target, &findings);
     EXPECT_EQ(log.paras["apply_first_line_indent"], (std::vector<std::string>{"Contents", "Body."}));
     EXPECT_EQ(summary.find("soft_errors"), nullptr);
+}
+
+// Wired writers change the copy, and a second fix of the copy changes nothing.
+TEST(FixDriverEndToEnd, PageNumberAndTableGapStepsChangeTheCopyOnce) {
+    mq::testing::DocxBuilder b;
+    const std::string fid = b.footer("<w:p><w:r><w:t>Page 3</w:t></w:r></w:p>");
+    b.body("<w:p><w:r><w:t>Text above the table.</w:t></w:r></w:p>"
+           "<w:tbl><w:tr><w:tc><w:p><w:r><w:t>cell</w:t></w:r></w:p></w:tc></w:tr></w:tbl>"
+           "<w:p><w:r><w:t>Text below the table.</w:t></w:r></w:p>"
+           "<w:sectPr><w:footerReference w:type=\"default\" r:id=\"" + fid + "\"/></w:sectPr>");
+    const std::string in = mq::testing::temp_path("paper.docx");
+    b.write(in);
+    TargetProfile target;
+    target.page_number_position = "top-right";
+    target.table_gap_pt = 24.0;
+    target.table_gap_min_pt = 12.0;
+    const std::vector<Finding> findings = {finding_for("page_number"), finding_for("table_gap")};
+
+    const std::string first = dirname(in) + "/first.docx";
+    const mq::Map summary = fix_docx(in, first, target, &findings);
+    const mq::Map& applied = *summary.find("applied")->as_map();
+    ASSERT_TRUE(applied.contains("page_number"));
+    EXPECT_EQ(applied.find("page_number")->as_map()->find("removed_elsewhere")->as_number(), 1.0);
+    ASSERT_TRUE(applied.contains("table_gap_pt"));
+
+    const mq::Map again = fix_docx(first, dirname(in) + "/second.docx", target, &findings);
+    EXPECT_TRUE(again.find("applied")->as_map()->empty());
 }
 
 }  // namespace

@@ -1,0 +1,106 @@
+#include "engine/fixer/parts/keywords.h"
+
+#include <cstdio>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "core/regex.h"
+#include "engine/comments/comments.h"
+#include "engine/fixer/parts/abstract.h"
+#include "engine/fixer/parts/split_run.h"
+#include "engine/locators/front_matter.h"
+
+namespace mq::engine::fixer {
+
+namespace {
+
+const LazyRegex KEYWORDS_LABEL_RE{R"((?i)^\s*(?:key\s*words?|关键词)\s*[:：])"};
+
+bool set_italic_where_differs(docx::Run& r, bool want) {
+    try {
+        if (r.font().italic() == want) return false;
+        r.set_italic(want);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+std::string format_g(double v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", v);
+    return buf;
+}
+
+}  // namespace
+
+bool set_keywords_label_italic(const docx::Paragraph& para, bool want) {
+    const std::optional<Match> label = KEYWORDS_LABEL_RE->match(para.text());
+    if (!label) return false;
+    const std::size_t end = label->end();
+    bool wrote = false;
+    std::size_t pos = 0;
+    for (docx::Run r : para.runs()) {
+        const std::size_t start = pos;
+        const std::size_t len = r.text().size();
+        pos += len;
+        if (len == 0) continue;
+        if (start >= end) break;
+        if (pos <= end) {
+            wrote = set_italic_where_differs(r, want) || wrote;
+            continue;
+        }
+        if (split_run(r, end - start)) {
+            wrote = set_italic_where_differs(r, want) || wrote;
+        } else {
+            for (docx::Run any : para.runs()) wrote = set_italic_where_differs(any, want) || wrote;
+        }
+        break;
+    }
+    return wrote;
+}
+
+bool apply_keywords_format(docx::Document& doc, std::optional<bool> label_italic, std::optional<double> indent_in) {
+    const std::vector<docx::Paragraph> paras = doc.paragraphs();
+    const structure::AbstractSection loc = structure::find_abstract_section(paras);
+    if (!loc.heading || loc.body.empty()) return false;
+    std::optional<docx::Paragraph> line;
+    for (int i : loc.body)
+        if (i >= 0 && static_cast<std::size_t>(i) < paras.size() &&
+            locators::is_keywords_line(paras[static_cast<std::size_t>(i)])) {
+            line = paras[static_cast<std::size_t>(i)];
+            break;
+        }
+    if (!line) return false;
+
+    bool changed = false;
+    if (indent_in) {
+        try {
+            changed = write_abstract_style_indent(*line, *indent_in) || changed;
+        } catch (const std::exception&) {
+        }
+    }
+    if (label_italic) {
+        try {
+            changed = set_keywords_label_italic(*line, *label_italic) || changed;
+        } catch (const std::exception&) {
+        }
+    }
+    if (!changed) return false;
+
+    std::vector<std::string> parts;
+    if (label_italic) parts.push_back(*label_italic ? "label italic" : "label not italic");
+    if (indent_in) parts.push_back("first-line indent " + format_g(*indent_in) + " in");
+    std::string text = "Keywords line formatted: ";
+    for (std::size_t i = 0; i < parts.size(); ++i) text += (i ? ", " : "") + parts[i];
+    text += ".";
+    try {
+        comments::add_comment(doc, *line, text);
+    } catch (const std::exception&) {
+        // the formatting stays without its comment
+    }
+    return true;
+}
+
+}  // namespace mq::engine::fixer

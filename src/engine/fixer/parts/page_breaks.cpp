@@ -1,0 +1,95 @@
+#include "engine/fixer/parts/page_breaks.h"
+
+#include <algorithm>
+#include <exception>
+#include <vector>
+
+#include "engine/comments/comments.h"
+#include "engine/fixer/parts/abstract.h"
+#include "engine/structure/title_page.h"
+
+namespace mq::engine::fixer {
+
+namespace {
+
+bool reads_on(const docx::Paragraph& para) {
+    try {
+        return para.format().page_break_before().value_or(false);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+Map new_page_record(bool new_page) {
+    Map r;
+    r["changed"] = false;
+    r["new_page"] = new_page;
+    r["anchor"] = Value();
+    return r;
+}
+
+// Writes the property on the paragraph at `index` and comments the write.
+void break_at(docx::Document& doc, Map& record, int index, bool new_page, const char* on_text,
+              const char* off_text) {
+    const std::vector<docx::Paragraph> paras = doc.paragraphs();
+    if (index < 0 || static_cast<std::size_t>(index) >= paras.size()) return;
+    const docx::Paragraph& p = paras[static_cast<std::size_t>(index)];
+    if (!set_page_break_before(p, new_page)) return;
+    record["changed"] = true;
+    record["anchor"] = index;
+    comments::add_comment(doc, p, new_page ? on_text : off_text);
+}
+
+}  // namespace
+
+bool set_page_break_before(const docx::Paragraph& para, bool want) {
+    if (reads_on(para) == want) return false;
+    try {
+        para.format().set_page_break_before(want);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+std::optional<int> tp_block_last_index(const docx::Document& doc) {
+    std::optional<structure::TitlePageLocation> tp;
+    try {
+        tp = structure::detect_title_page(doc);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+    if (!tp) return std::nullopt;
+    int last = tp->title;
+    for (int a : tp->authors) last = std::max(last, a);
+    return last;
+}
+
+Map apply_title_page_new_page(docx::Document& doc, bool new_page) {
+    Map record = new_page_record(new_page);
+    const std::optional<int> end = tp_block_last_index(doc);
+    if (!end) return record;
+    break_at(doc, record, *end + 1, new_page,
+             "Title page kept on its own page: a page break starts at this paragraph.",
+             "Page break after the title page removed: the next section may continue on the title page.");
+    return record;
+}
+
+Map apply_text_new_page(docx::Document& doc, bool new_page) {
+    Map record = new_page_record(new_page);
+    const structure::AbstractSection loc = abstract_section(doc);
+    if (loc.body.empty()) return record;
+    break_at(doc, record, *std::max_element(loc.body.begin(), loc.body.end()) + 1, new_page,
+             "Body text starts on a new page after the abstract.",
+             "Page break after the abstract removed: the body may continue on the abstract page.");
+    return record;
+}
+
+bool apply_abstract_new_page(const docx::Document& doc, bool new_page) {
+    const std::vector<docx::Paragraph> paras = doc.paragraphs();
+    const structure::AbstractSection loc = structure::find_abstract_section(paras);
+    if (!loc.heading || *loc.heading < 0 || static_cast<std::size_t>(*loc.heading) >= paras.size()) return false;
+    return set_page_break_before(paras[static_cast<std::size_t>(*loc.heading)], new_page);
+}
+
+}  // namespace mq::engine::fixer

@@ -1,0 +1,39 @@
+// Whether the text after the title page, the abstract heading and the body
+// after the abstract start on a new page, through the paragraph's own
+// page-break-before property only:
+//
+//   on   <w:pageBreakBefore/>            (an existing w:val removed)
+//   off  <w:pageBreakBefore w:val="0"/>  (written only over an "on")
+//
+// A typed page break (w:br w:type="page") belongs to the author's text and
+// is neither read nor touched, and no paragraph or character is added.
+// The paragraphs written are the ones the reader inspects: the one right
+// after the title-page block, and the one right after the abstract block
+// (its keywords line included).
+#pragma once
+
+#include <optional>
+
+#include "core/value.h"
+#include "docx/document.h"
+#include "docx/paragraph.h"
+
+namespace mq::engine::fixer {
+
+// The paragraph's own property set to `want` where it reads otherwise
+// (absent reads off; an unreadable w:val reads off). True when written.
+bool set_page_break_before(const docx::Paragraph& para, bool want);
+
+// The last body index of the title-page block (the title and its author
+// lines); none without a title page.
+std::optional<int> tp_block_last_index(const docx::Document& doc);
+
+// "changed", "new_page", "anchor" (the index written, or none). A write
+// adds its comment on that paragraph.
+Map apply_title_page_new_page(docx::Document& doc, bool new_page);
+Map apply_text_new_page(docx::Document& doc, bool new_page);
+
+// The abstract heading's own property; no comment. True when written.
+bool apply_abstract_new_page(const docx::Document& doc, bool new_page);
+
+}  // namespace mq::engine::fixer

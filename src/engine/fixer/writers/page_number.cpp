@@ -1,0 +1,219 @@
+#include "engine/fixer/writers/page_number.h"
+
+#include <cctype>
+#include <exception>
+#include <vector>
+
+#include "core/regex.h"
+#include "engine/fixer/writers/header_page_number.h"
+#include "engine/locators/header_footer_parts.h"
+#include "engine/locators/page_fields.h"
+
+namespace mq::engine::fixer {
+
+namespace {
+
+using docx::Element;
+using docx::HeaderFooterKind;
+using docx::w;
+
+const LazyRegex PAGE_WORD_RE{R"((?i)\bpage\b|第|页)", RegexFlag::none};
+const LazyRegex PAGE_DECORATION_RE{R"([\s\-–—./:：]+)", RegexFlag::none};
+
+struct Layout {
+    HeaderFooterKind kind;
+    const char* location;
+    const char* alignment;
+};
+
+Layout layout_of(const std::string& position) {
+    if (position == "bottom-center") return {HeaderFooterKind::Footer, "footer", "center"};
+    if (position == "bottom-right") return {HeaderFooterKind::Footer, "footer", "right"};
+    return {HeaderFooterKind::Header, "header", "right"};
+}
+
+bool holds_picture(const Element& r) {
+    for (const char* name : {"drawing", "pict", "object"})
+        if (r.child(w(name))) return true;
+    return static_cast<bool>(r.child(docx::QName{docx::ns::mc, "AlternateContent"}));
+}
+
+bool names_page(std::string instr) {
+    for (char& ch : instr) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    return instr.find("PAGE") != std::string::npos;
+}
+
+// What each direct run of a paragraph is, as far as fields go.
+enum class RunRole { Plain, PageField, OtherField };
+
+// Complex fields are begin .. end runs; nested fields belong to the
+// outermost one, whose instruction decides.
+std::vector<RunRole> run_roles(const std::vector<docx::Run>& runs) {
+    std::vector<RunRole> roles(runs.size(), RunRole::Plain);
+    std::size_t start = 0;
+    int depth = 0;
+    std::string instr;
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        const Element r = runs[i].element();
+        for (Element c = r.first_child(); c; c = c.next_sibling()) {
+            if (c.is(w("fldChar"))) {
+                const std::string type = c.attr(w("fldCharType")).value_or("");
+                if (type == "begin") {
+                    if (depth++ == 0) {
+                        start = i;
+                        instr.clear();
+                    }
+                } else if (type == "end" && depth > 0 && --depth == 0) {
+                    const RunRole role = names_page(instr) ? RunRole::PageField : RunRole::OtherField;
+                    for (std::size_t k = start; k <= i; ++k) roles[k] = role;
+                }
+            } else if (c.is(w("instrText")) && depth > 0) {
+                instr += c.text().value_or("");
+            }
+        }
+    }
+    // A field left open to the end of the paragraph: judged by what it says so far.
+    if (depth > 0) {
+        const RunRole role = names_page(instr) ? RunRole::PageField : RunRole::OtherField;
+        for (std::size_t k = start; k < runs.size(); ++k) roles[k] = role;
+    }
+    return roles;
+}
+
+// Removes runs by role; a picture run outside a field loses only its text.
+// True when anything went.
+bool remove_runs(const docx::Paragraph& p, bool plain_too) {
+    const std::vector<docx::Run> runs = p.runs();
+    const std::vector<RunRole> roles = run_roles(runs);
+    bool removed = false;
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        try {
+            Element r = runs[i].element();
+            if (roles[i] == RunRole::PageField) {
+                r.remove();
+                removed = true;
+            } else if (roles[i] == RunRole::Plain && plain_too) {
+                if (!holds_picture(r)) {
+                    r.remove();
+                    removed = true;
+                    continue;
+                }
+                for (Element c : r.children())
+                    if (c.is(w("t")) || c.is(w("tab")) || c.is(w("ptab"))) {
+                        c.remove();
+                        removed = true;
+                    }
+            }
+        } catch (const std::exception&) {
+            // this run stays; the others are still cleared
+        }
+    }
+    return removed;
+}
+
+bool strip_paragraph(const docx::Paragraph& p) {
+    const bool typed = locators::detect_static_page_number(p.text()).has_value();
+    if (!typed && !locators::para_has_page_field(p)) return false;
+    bool removed = false;
+    for (Element f : p.element().descendants(w("fldSimple"))) {
+        try {
+            if (!names_page(f.attr(w("instr")).value_or("")) || !f.parent()) continue;
+            f.remove();
+            removed = true;
+        } catch (const std::exception&) {
+        }
+    }
+    if (typed) return remove_runs(p, true) || removed;
+    std::string residue = PAGE_WORD_RE->sub("", locators::para_text_excl_fields(p));
+    residue = PAGE_DECORATION_RE->sub("", residue);
+    return remove_runs(p, residue.empty()) || removed;
+}
+
+// The parts of `kind` a section shows, as the writing pass lists them, but
+// only those that exist: clearing never makes a part.
+std::vector<docx::HeaderFooter> existing_parts_of(const docx::Section& section, HeaderFooterKind kind, int index,
+                                                  bool even_pages) {
+    using docx::HeaderFooterType;
+    std::vector<docx::HeaderFooter> out;
+    auto add = [&](HeaderFooterType type) {
+        if (docx::HeaderFooter part = section.header_footer(kind, type)) out.push_back(part);
+    };
+    bool own = true;
+    if (index > 0) {
+        try {
+            own = !section.is_linked_to_previous(kind, HeaderFooterType::Default);
+        } catch (const std::exception&) {
+            own = true;
+        }
+    }
+    if (own) add(HeaderFooterType::Default);
+    bool first = false;
+    try {
+        first = section.different_first_page();
+    } catch (const std::exception&) {
+        first = false;
+    }
+    if (first) add(HeaderFooterType::First);
+    if (even_pages) add(HeaderFooterType::Even);
+    return out;
+}
+
+}  // namespace
+
+int strip_page_numbers_in_part(const docx::HeaderFooter& part) {
+    std::vector<docx::Paragraph> paras;
+    try {
+        paras = locators::part_paragraphs(part);
+    } catch (const std::exception&) {
+        return 0;
+    }
+    int count = 0;
+    for (const docx::Paragraph& p : paras)
+        if (strip_paragraph(p)) ++count;
+    return count;
+}
+
+Map apply_page_number(docx::Document& doc, const std::string& position) {
+    const Layout lay = layout_of(position);
+    const HeaderFooterKind other =
+        lay.kind == HeaderFooterKind::Header ? HeaderFooterKind::Footer : HeaderFooterKind::Header;
+    std::int64_t added = 0, replaced = 0, aligned = 0, removed = 0;
+    bool changed = false;
+
+    std::vector<docx::Section> sections;
+    try {
+        sections = doc.sections();
+    } catch (const std::exception&) {
+        sections.clear();
+    }
+    const bool even = even_pages_on(doc);
+
+    for (std::size_t i = 0; i < sections.size(); ++i)
+        for (const docx::HeaderFooter& part : parts_of(sections[i], lay.kind, static_cast<int>(i), even)) {
+            auto [action, did] = ensure_page_number_in_part(part, lay.alignment);
+            if (!did) continue;
+            if (action == "added") ++added;
+            else if (action == "replaced") ++replaced;
+            else if (action == "kept") ++aligned;
+            else continue;
+            changed = true;
+        }
+    for (std::size_t i = 0; i < sections.size(); ++i)
+        for (const docx::HeaderFooter& part : existing_parts_of(sections[i], other, static_cast<int>(i), even))
+            if (int n = strip_page_numbers_in_part(part)) {
+                removed += n;
+                changed = true;
+            }
+
+    Map out;
+    if (!changed) return out;
+    out["location"] = lay.location;
+    out["alignment"] = lay.alignment;
+    out["added"] = added;
+    out["replaced"] = replaced;
+    out["aligned_only"] = aligned;
+    out["removed_elsewhere"] = removed;
+    return out;
+}
+
+}  // namespace mq::engine::fixer

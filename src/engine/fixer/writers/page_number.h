@@ -1,0 +1,36 @@
+// The automatic page number at the place the target asks for, in every
+// header or footer a section shows there, and no page number in the other
+// place, so that no page shows two:
+//
+//   position        written into   alignment   cleared
+//   "top-right"     headers        right       footers
+//   "bottom-center" footers        center      headers
+//   "bottom-right"  footers        right       headers
+//   anything else   headers        right       footers
+//
+// Clearing takes out whole runs: the runs of PAGE fields (NUMPAGES,
+// SECTIONPAGES and PAGEREF too) and of typed numbers ("Page 3", "- 3 -",
+// "第 3 页"); runs of other fields, pictures and drawings stay, and so does
+// other text on the line ("Confidential"). It sees the paragraphs inside
+// top-level content controls, where Word's page-number gallery puts them.
+// Paragraph elements are never removed.
+#pragma once
+
+#include <string>
+
+#include "core/value.h"
+#include "docx/document.h"
+#include "docx/section.h"
+
+namespace mq::engine::fixer {
+
+// "location", "alignment", "added", "replaced", "aligned_only",
+// "removed_elsewhere" in that order; empty when all four counts are 0.
+// The three first counts are parts, the last paragraphs.
+Map apply_page_number(docx::Document& doc, const std::string& position);
+
+// The number of the part's paragraphs from which a page number was
+// removed; 0 when its paragraphs cannot be read.
+int strip_page_numbers_in_part(const docx::HeaderFooter& part);
+
+}  // namespace mq::engine::fixer

@@ -1,0 +1,71 @@
+#include "engine/fixer/writers/table_gap.h"
+
+#include <exception>
+#include <vector>
+
+#include "core/text.h"
+#include "engine/fixer/writers/para_spacing.h"
+#include "engine/fixer/writers/stored_values.h"
+#include "engine/formatting/spacing.h"
+#include "engine/locators/captions.h"
+#include "engine/samplers/table_gaps.h"
+
+namespace mq::engine::fixer {
+
+namespace {
+
+constexpr double TOLERANCE_PT = 0.000001;
+
+}  // namespace
+
+Map apply_table_gap(const docx::Document& doc, const Value& gap_pt, const Value& min_pt) {
+    const std::optional<double> want = to_float(gap_pt);
+    if (!want) {
+        Map early;
+        early["changed"] = false;
+        early["tables"] = 0;
+        early["paragraphs"] = 0;
+        return early;
+    }
+    const std::optional<double> floor = min_pt.is_none() ? std::nullopt : to_float(min_pt);
+
+    const std::vector<docx::Element> seq = samplers::body_sequence(doc);
+    const auto n = static_cast<std::ptrdiff_t>(seq.size());
+    std::int64_t tables = 0, touched = 0;
+    for (std::ptrdiff_t i = 0; i < n; ++i) {
+        if (!seq[i].is(docx::w("tbl"))) continue;
+        ++tables;
+        const std::pair<std::ptrdiff_t, const char*> sides[] = {{i - 1, "space_after"}, {i + 1, "space_before"}};
+        for (auto [j, side] : sides) {
+            if (j < 0 || j >= n || !seq[j].is(docx::w("p"))) continue;
+            if (samplers::starts_new_page(seq[j])) continue;
+            try {
+                docx::Paragraph para(seq[j], &doc.main_part());
+                if (text::strip(para.text()).empty()) continue;
+                std::string_view write_side = side;
+                if (write_side == "space_after") {
+                    const std::ptrdiff_t top = samplers::caption_block_top(seq, j, doc);
+                    if (top != j || locators::is_caption_paragraph(para)) {
+                        para = docx::Paragraph(seq[top], &doc.main_part());
+                        write_side = "space_before";
+                    }
+                }
+                const formatting::SpacingPair present = formatting::spacing_pair_of_para(para);
+                const double cur = write_side == "space_after" ? present.after : present.before;
+                if (cur >= *want - TOLERANCE_PT) continue;
+                if (floor && cur >= *floor - TOLERANCE_PT) continue;
+                if (write_one_spacing(para, write_side, Value(*want))) ++touched;
+            } catch (const std::exception&) {
+                // this side keeps its spacing
+            }
+        }
+    }
+    Map out;
+    out["changed"] = touched > 0;
+    out["tables"] = tables;
+    out["paragraphs"] = touched;
+    out["gap_pt"] = *want;
+    return out;
+}
+
+}  // namespace mq::engine::fixer

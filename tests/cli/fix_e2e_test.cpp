@@ -1,0 +1,270 @@
+// `fix`, run as a user runs it: the copy it writes and its name, the lines it
+// prints, the JSON it prints, the one "Error: " line and status of every bad
+// input. The paper is compared byte for byte after every run: fix never
+// writes it, and no hidden or partial file is ever left beside a copy.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "cli_test_support.h"
+#include "core/regex.h"
+#include "docx/document.h"
+#include "docx/opc.h"
+#include "engine/docx_reader/read_docx.h"
+#include "sample_paper.h"
+
+namespace mq::cli {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::ordered_json;
+using testing::ProgramResult;
+using testing::read_bytes;
+
+const char* const kSameFile = "Error: output path points to the same file as the input (original is not overwritten).";
+const char* const kNoop = "✓ This document already meets the target format. No corrected copy was generated.\n";
+
+std::vector<std::string> keys_of(const ordered_json& j) {
+    std::vector<std::string> keys;
+    for (const auto& item : j.items()) keys.push_back(item.key());
+    return keys;
+}
+
+struct ToolComment {
+    std::string author, initials, date, text;
+};
+
+// The comments of a copy, straight from its comments part.
+std::vector<ToolComment> comments_of(const std::string& path) {
+    docx::Document doc = docx::Document::open(path);
+    docx::RelatedPart part = doc.package().find_related(doc.main_part(), docx::reltype::comments);
+    std::vector<ToolComment> out;
+    if (!part) return out;
+    for (const docx::Element& c : part.part->root().children(docx::w("comment"))) {
+        std::string text;
+        for (const docx::Element& t : c.descendants(docx::w("t"))) text += t.text().value_or("");
+        out.push_back({c.attr(docx::w("author")).value_or(""), c.attr(docx::w("initials")).value_or(""),
+                       c.attr(docx::w("date")).value_or(""), text});
+    }
+    return out;
+}
+
+class Fix : public ::testing::Test {
+protected:
+    void SetUp() override {
+        paper_ = mq::testing::sample_paper_docx();
+        write("paper.docx", paper_);
+    }
+    void TearDown() override {
+        EXPECT_EQ(read_bytes(dir_ / "paper.docx"), paper_) << "the paper was changed";
+        for (const auto& e : fs::directory_iterator(dir_.path()))
+            EXPECT_FALSE(e.path().filename().string().starts_with(".")) << "left behind: " << e.path();
+    }
+
+    void write(const std::string& name, const std::string& bytes) {
+        std::ofstream(dir_ / name, std::ios::binary) << bytes;
+    }
+    std::string file(const std::string& name) const { return read_bytes(dir_ / name); }
+    bool has(const std::string& name) const { return fs::exists(dir_ / name); }
+    ProgramResult run(const std::string& args) { return testing::run_program(args, dir_.path()); }
+
+    void expect_error(const ProgramResult& r, const std::string& line) {
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, line + "\n");
+    }
+
+    testing::TempDir dir_;
+    std::string paper_;
+};
+
+TEST_F(Fix, WritesTheCopyBesideThePaperAndSaysWhatChanged) {
+    const ProgramResult r = run("fix paper.docx");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out.rfind("✓ Fixed document generated: paper_fixed.docx\n  Applied this run:\n", 0), 0u) << r.out;
+    EXPECT_NE(r.out.find("\n    Body font → Times New Roman 12.0pt\n"), std::string::npos) << r.out;
+    EXPECT_TRUE(r.out.ends_with("\n    Headings excluded from body-text formatting (hierarchy preserved)\n"));
+
+    // Every change is explained at both ends of the copy, by the tool, in UTC.
+    const std::vector<ToolComment> comments = comments_of((dir_ / "paper_fixed.docx"));
+    ASSERT_EQ(comments.size(), 2u);
+    for (const ToolComment& c : comments) {
+        EXPECT_EQ(c.author, "Margent Quire");
+        EXPECT_EQ(c.initials, "QRM");
+        EXPECT_TRUE(Regex(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\dZ)").fullmatch(c.date)) << c.date;
+        EXPECT_EQ(c.text.rfind("Margent Quire (APA-Student) — Format adjustments applied to this document:\n", 0), 0u);
+        EXPECT_NE(c.text.find("\n• Body font: "), std::string::npos) << c.text;
+    }
+}
+
+TEST_F(Fix, DefaultNamesAreNumberedAndOutReplaces) {
+    write("paper_fixed.docx", "earlier copy");
+    write("paper_fixed-2.docx", "another earlier copy");
+    const ProgramResult r = run("fix paper.docx");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out.rfind("✓ Fixed document generated: paper_fixed-3.docx\n", 0), 0u) << r.out;
+    EXPECT_EQ(file("paper_fixed.docx"), "earlier copy");
+    EXPECT_EQ(file("paper_fixed-2.docx"), "another earlier copy");
+    EXPECT_TRUE(has("paper_fixed-3.docx"));
+
+    // --out is used as typed and replaces what is there.
+    const ProgramResult out = run("fix paper.docx --out paper_fixed.docx");
+    EXPECT_EQ(out.status, 0);
+    EXPECT_EQ(out.out.rfind("✓ Fixed document generated: paper_fixed.docx\n", 0), 0u);
+    EXPECT_NE(file("paper_fixed.docx"), "earlier copy");
+    EXPECT_NO_THROW(docx::Document::open((dir_ / "paper_fixed.docx")));
+
+    // A paper in a folder keeps its copy in that folder.
+    fs::create_directory(dir_ / "a.dir");
+    fs::copy_file(dir_ / "paper.docx", dir_ / "a.dir/thesis.final.docx");
+    const ProgramResult nested = run("fix a.dir/thesis.final.docx");
+    EXPECT_EQ(nested.out.rfind("✓ Fixed document generated: a.dir/thesis.final_fixed.docx\n", 0), 0u) << nested.out;
+}
+
+TEST_F(Fix, JsonDocumentOfACopy) {
+    const ProgramResult r = run("fix paper.docx --json");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    const ordered_json doc = ordered_json::parse(r.out);
+    EXPECT_EQ(keys_of(doc), (std::vector<std::string>{"ok", "mode", "output", "summary", "changes"}));
+    EXPECT_EQ(doc["ok"], true);
+    EXPECT_EQ(doc["mode"], "fix");
+    EXPECT_EQ(doc["output"], "paper_fixed.docx");
+    const std::vector<std::string> summary_keys = keys_of(doc["summary"]);
+    EXPECT_EQ(summary_keys.front(), "page");
+    EXPECT_EQ(std::vector<std::string>(summary_keys.end() - 4, summary_keys.end()),
+              (std::vector<std::string>{"title_page_formatted", "comments_added", "applied", "headings_preserved"}));
+    EXPECT_EQ(doc["summary"]["comments_added"], 2);
+    EXPECT_EQ(doc["summary"]["applied"]["font_family"], "Times New Roman");
+    ASSERT_TRUE(doc["changes"].is_array());
+    EXPECT_EQ(doc["changes"].back(), "Headings excluded from body-text formatting (hierarchy preserved)");
+}
+
+TEST_F(Fix, NothingToChangeWritesNothing) {
+    ASSERT_EQ(run("fix paper.docx --out fixed.docx").status, 0);
+    const ProgramResult again = run("fix fixed.docx --out twice.docx");
+    EXPECT_EQ(again.status, 0);
+    EXPECT_EQ(again.out, kNoop);
+    EXPECT_FALSE(has("twice.docx"));
+    EXPECT_FALSE(has("fixed_fixed.docx"));
+
+    const ProgramResult json = run("fix fixed.docx --json");
+    EXPECT_EQ(json.status, 0);
+    EXPECT_EQ(json.out,
+              "{\n  \"ok\": true,\n  \"mode\": \"noop\",\n  \"output\": null,\n  \"changes\": [],\n  \"message\": "
+              "\"This document already meets the target format. No corrected copy was generated.\"\n}\n");
+    EXPECT_FALSE(has("fixed_fixed.docx"));
+}
+
+TEST_F(Fix, RefixReplacesTheEarlierRunsComments) {
+    ASSERT_EQ(run("fix paper.docx --out apa.docx").status, 0);
+    ASSERT_EQ(run("fix apa.docx --spec MLA --out mla.docx").status, 0);
+    const std::vector<ToolComment> comments = comments_of((dir_ / "mla.docx"));
+    ASSERT_EQ(comments.size(), 2u);
+    for (const ToolComment& c : comments) {
+        EXPECT_EQ(c.text.rfind("Margent Quire (MLA) — ", 0), 0u) << c.text;
+        EXPECT_EQ(c.text.find("APA-Student"), std::string::npos);
+    }
+}
+
+TEST_F(Fix, RefusesOutputsThatNameAnInput) {
+    write("q.json", "{\"font_size_pt\": 11}");
+    write("ai.yaml", "font_size_pt: 11\n");
+    fs::create_symlink("paper.docx", dir_ / "alias.docx");
+    for (const char* args : {"fix paper.docx --out paper.docx", "fix paper.docx --out ./paper.docx",
+                             "fix paper.docx --out alias.docx", "fix paper.docx --json --out paper.docx",
+                             "fix paper.docx --questionnaire q.json --out q.json",
+                             "fix paper.docx --ai ai.yaml --out ai.yaml",
+                             // Refused before any format source is read.
+                             "fix paper.docx --questionnaire missing.json --out paper.docx"}) {
+        SCOPED_TRACE(args);
+        expect_error(run(args), kSameFile);
+    }
+    EXPECT_EQ(file("q.json"), "{\"font_size_pt\": 11}");
+    EXPECT_EQ(file("ai.yaml"), "font_size_pt: 11\n");
+}
+
+TEST_F(Fix, ErrorLines) {
+    write("notes.docx", "just some text\n");
+    write("bad.json", "{");
+    fs::create_directory(dir_ / "folder.docx");
+    expect_error(run("fix missing.docx --json"), "Error: document not found: missing.docx");
+    expect_error(run("fix folder.docx"), "Error: document not found: folder.docx");
+    expect_error(run("fix paper.docx --questionnaire missing.json"),
+                 "Error: failed to build target profile: [Errno 2] No such file or directory: 'missing.json'");
+
+    const ProgramResult bad_json = run("fix paper.docx --questionnaire bad.json --json");
+    EXPECT_EQ(bad_json.status, 2);
+    EXPECT_EQ(bad_json.out, "");
+    EXPECT_EQ(bad_json.err.rfind("Error: failed to build target profile: ", 0), 0u) << bad_json.err;
+
+    const ProgramResult unreadable = run("fix notes.docx");
+    EXPECT_EQ(unreadable.status, 2);
+    EXPECT_EQ(unreadable.out, "");
+    EXPECT_EQ(unreadable.err.rfind("Error: Cannot read the Word document: ", 0), 0u) << unreadable.err;
+    EXPECT_FALSE(has("notes_fixed.docx"));
+
+    expect_error(run("fix paper.docx --out nodir/copy.docx"),
+                 "Error: Could not write output file: [Errno 2] No such file or directory: 'nodir/copy.docx'");
+    EXPECT_FALSE(has("nodir"));
+    // A folder in the way of the copy: the folder stays as it was.
+    fs::create_directory(dir_ / "taken.docx");
+    const ProgramResult taken = run("fix paper.docx --out taken.docx");
+    EXPECT_EQ(taken.status, 2);
+    EXPECT_EQ(taken.err.rfind("Error: Could not write output file: ", 0), 0u) << taken.err;
+    EXPECT_TRUE(fs::is_directory(dir_ / "taken.docx"));
+}
+
+// The LibreOffice binary on PATH, or "".
+std::string soffice_on_path() {
+    const char* path = std::getenv("PATH");
+    if (!path) return {};
+    std::istringstream dirs(path);
+    for (std::string dir; std::getline(dirs, dir, ':');) {
+        const fs::path candidate = fs::path(dir.empty() ? "." : dir) / "soffice";
+        std::error_code ec;
+        if (fs::is_regular_file(candidate, ec)) return candidate.string();
+    }
+    return {};
+}
+
+TEST_F(Fix, CopiesOpenInLibreOfficeAndReadBack) {
+    const std::string soffice = soffice_on_path();
+    if (soffice.empty()) GTEST_SKIP() << "LibreOffice (soffice) is not on PATH; fixed copies not converted";
+    const std::vector<std::string> copies{"apa.docx", "mla.docx", "refixed.docx"};
+    ASSERT_EQ(run("fix paper.docx --out apa.docx").status, 0);
+    ASSERT_EQ(run("fix paper.docx --spec MLA --out mla.docx").status, 0);
+    ASSERT_EQ(run("fix apa.docx --spec MLA --out refixed.docx").status, 0);
+
+    // One LibreOffice run converts every copy; the reader reads what it saved.
+    const fs::path out = dir_ / "lo";
+    std::string cmd = "\"" + soffice + "\" -env:UserInstallation=file://" + (dir_ / "lo-profile") +
+                      " --headless --convert-to docx:\"MS Word 2007 XML\" --outdir \"" + out.string() + "\"";
+    for (const auto& c : copies) cmd += " \"" + (dir_ / c) + "\"";
+    cmd += " >/dev/null 2>&1";
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+    for (const auto& c : copies) {
+        SCOPED_TRACE(c);
+        ASSERT_TRUE(fs::exists(out / c));
+        const engine::DocumentProfile prof = engine::read_docx((out / c).string());
+        EXPECT_EQ(prof.font_size_pt, std::optional<double>(12.0));
+        EXPECT_EQ(prof.line_spacing, std::optional<double>(2.0));
+        ASSERT_TRUE(prof.margins.contains("left"));
+        EXPECT_EQ(prof.margins.at("left"), std::optional<double>(1.0));
+        int ours = 0;
+        for (const engine::TemplateComment& tc : prof.template_comments)
+            if (tc.author == "Margent Quire") ++ours;
+        EXPECT_EQ(ours, 2) << "the summary at both ends, an earlier run's removed";
+    }
+    fs::remove_all(out);
+    fs::remove_all(dir_ / "lo-profile");
+}
+
+}  // namespace
+}  // namespace mq::cli

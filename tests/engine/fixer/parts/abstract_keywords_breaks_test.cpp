@@ -1,0 +1,181 @@
+// The abstract body and heading, the keywords line and the page breaks
+// between title page, abstract and body.
+#include <gtest/gtest.h>
+
+#include "engine/fixer/parts/abstract.h"
+#include "engine/fixer/parts/keywords.h"
+#include "engine/fixer/parts/page_breaks.h"
+#include "../writers/fixture.h"
+
+namespace mq::engine::fixer {
+namespace {
+
+using test::Doc;
+using test::para;
+using test::run;
+using test::xml;
+
+const char* CENTRE = "<w:jc w:val=\"center\"/>";
+
+std::string texts(const docx::Document& doc) {
+    std::string out;
+    for (const docx::Paragraph& p : doc.paragraphs()) out += p.text() + "\n";
+    return out;
+}
+
+// The texts of the tool's comments, in order.
+std::vector<std::string> comments_of(docx::Document& doc) {
+    std::vector<std::string> out;
+    for (docx::Part* part : doc.package().parts())
+        if (part->name() == "/word/comments.xml")
+            for (docx::Element t : part->root().descendants(docx::w("t"))) out.push_back(t.text().value_or(""));
+    return out;
+}
+
+// Title, author, the Abstract heading directly after them, two body
+// paragraphs, the keywords line (`keywords` as its runs), then body text.
+std::string paper(const std::string& keywords, const std::string& kw_ppr = {}) {
+    return para(run("A Study of Things"), CENTRE) + para(run("Jane Doe"), CENTRE) +
+           para(run("Abstract") + run(" "), "<w:pStyle w:val=\"Heading1\"/>") + para(run("We study things.")) +
+           para(run("We found some."), "<w:ind w:firstLineChars=\"200\" w:firstLine=\"720\"/>") +
+           para(keywords, kw_ppr) + para(run("Introduction"), "<w:pStyle w:val=\"Heading1\"/>");
+}
+const std::string STYLES = test::normal() + test::named_style("Heading1", "heading 1");
+
+TEST(AbstractParts, LocatorsLeaveTheKeywordsLineOutOfTheBody) {
+    Doc d(paper(run("Keywords: a, b")), STYLES);
+    EXPECT_EQ(abstract_section(d.doc()).heading, 2);
+    EXPECT_EQ(abstract_section(d.doc()).body, (std::vector<int>{3, 4, 5}));
+    EXPECT_EQ(abstract_body_style_indices(d.doc()), (std::vector<int>{3, 4}));
+    EXPECT_EQ(abstract_body_paragraphs(d.doc()).size(), 2u);
+    EXPECT_EQ(abstract_body_indices(d.doc()), (std::unordered_set<int>{3, 4}));
+}
+
+TEST(AbstractParts, IndentClearsCharacterUnitsAndSpacingTouchesOnlyTheGivenSide) {
+    Doc d(paper(run("Keywords: a, b")), STYLES);
+    EXPECT_FALSE(apply_abstract_indent(d.doc(), Value("abc")));
+    EXPECT_TRUE(apply_abstract_indent(d.doc(), Value("0")));
+    EXPECT_EQ(xml(d.para(3).ppr()), "<w:pPr><w:ind w:firstLine=\"0\"/></w:pPr>");
+    EXPECT_EQ(xml(d.para(4).ppr()), "<w:pPr><w:ind w:firstLine=\"0\"/></w:pPr>");
+    EXPECT_EQ(xml(d.para(5).ppr()), "");  // the keywords line is not abstract body
+    EXPECT_FALSE(apply_abstract_indent(d.doc(), Value(0.0)));
+    EXPECT_TRUE(apply_abstract_indent(d.doc(), Value(-0.5)));
+    EXPECT_EQ(xml(d.para(3).ppr()), "<w:pPr><w:ind w:hanging=\"720\"/></w:pPr>");
+
+    EXPECT_TRUE(apply_abstract_spacing_pt(d.doc(), 0.0, std::nullopt));
+    EXPECT_EQ(xml(d.para(4).ppr().child(docx::w("spacing"))), "<w:spacing w:before=\"0\"/>");
+    EXPECT_FALSE(apply_abstract_spacing_pt(d.doc(), std::nullopt, std::nullopt));
+}
+
+TEST(AbstractParts, HeadingGetsAlignmentBoldAndItalicOnItsVisibleRuns) {
+    Doc d(paper(run("Keywords: a")), STYLES);
+    EXPECT_FALSE(apply_abstract_heading(d.doc(), std::nullopt, std::nullopt, std::nullopt));
+    EXPECT_TRUE(apply_abstract_heading(d.doc(), "center", true, false));
+    EXPECT_EQ(xml(d.para(2).ppr()), "<w:pPr><w:pStyle w:val=\"Heading1\"/><w:jc w:val=\"center\"/></w:pPr>");
+    EXPECT_EQ(xml(d.para(2).runs()[0].rpr()), "<w:rPr><w:b/><w:i w:val=\"0\"/></w:rPr>");
+    EXPECT_EQ(xml(d.para(2).runs()[1].rpr()), "");  // blank run
+    EXPECT_FALSE(apply_abstract_heading(d.doc(), "center", true, false));
+    EXPECT_TRUE(apply_abstract_heading(d.doc(), "justify", std::nullopt, std::nullopt));
+    EXPECT_FALSE(apply_abstract_heading(d.doc(), "centre", true, std::nullopt));
+}
+
+TEST(KeywordsLine, LabelSharingARunWithAPictureAndANoteIsCutAndEverythingStays) {
+    const std::string line = "<w:r><w:rPr><w:sz w:val=\"24\"/></w:rPr><w:t>Keywords: trees,</w:t>"
+                             "<w:drawing><wp:inline/></w:drawing><w:footnoteReference w:id=\"1\"/>"
+                             "<w:t xml:space=\"preserve\"> roots</w:t></w:r>";
+    Doc d(paper(line), STYLES);
+    const std::string before = texts(d.doc());
+    EXPECT_TRUE(apply_keywords_format(d.doc(), true, 0.5));
+    const docx::Paragraph kw = d.para(5);
+    EXPECT_EQ(xml(kw.ppr()), "<w:pPr><w:ind w:firstLine=\"720\"/></w:pPr>");
+    auto runs = kw.runs();
+    ASSERT_GE(runs.size(), 2u);
+    EXPECT_EQ(xml(runs[0].element()), "<w:r><w:rPr><w:i/><w:sz w:val=\"24\"/></w:rPr><w:t>Keywords:</w:t></w:r>");
+    EXPECT_EQ(xml(runs[1].element()),
+              "<w:r><w:rPr><w:sz w:val=\"24\"/></w:rPr><w:t xml:space=\"preserve\"> trees,</w:t><w:drawing>"
+              "<wp:inline/></w:drawing><w:footnoteReference w:id=\"1\"/><w:t xml:space=\"preserve\"> roots</w:t>"
+              "</w:r>");
+    EXPECT_EQ(texts(d.doc()), before);
+    EXPECT_EQ(comments_of(d.doc()), (std::vector<std::string>{
+                                        "Keywords line formatted: label italic, first-line indent 0.5 in."}));
+    EXPECT_FALSE(apply_keywords_format(d.doc(), true, 0.5));
+    EXPECT_EQ(comments_of(d.doc()).size(), 1u);
+}
+
+TEST(KeywordsLine, LabelItalicAcrossRunsAndTheCommentTexts) {
+    struct Case {
+        const char* name;
+        std::string line;
+        std::optional<bool> italic;
+        std::optional<double> indent;
+        std::vector<std::string> rprs;  // per run afterwards
+        const char* comment;
+    };
+    const Case cases[] = {
+        {"label in three runs", run("Key") + run("words:") + run(" a, b"), true, std::nullopt,
+         {"<w:rPr><w:i/></w:rPr>", "<w:rPr><w:i/></w:rPr>", ""}, "Keywords line formatted: label italic."},
+        {"label not italic", run("关键词：甲", "<w:i/>"), false, std::nullopt, {"<w:rPr><w:i w:val=\"0\"/></w:rPr>", "<w:rPr><w:i/></w:rPr>"},
+         "Keywords line formatted: label not italic."},
+        {"label with tab", "<w:r><w:t>Keywords:</w:t><w:tab/><w:t>a</w:t></w:r>", true, 0.0,
+         {"<w:rPr><w:i/></w:rPr>", ""}, "Keywords line formatted: label italic, first-line indent 0 in."},
+    };
+    for (const Case& c : cases) {
+        Doc d(paper(c.line), STYLES);
+        const std::string before = texts(d.doc());
+        EXPECT_TRUE(apply_keywords_format(d.doc(), c.italic, c.indent)) << c.name;
+        auto runs = d.para(5).runs();
+        ASSERT_EQ(runs.size(), c.rprs.size() + 1) << c.name;  // the comment's reference run last
+        for (std::size_t i = 0; i < c.rprs.size(); ++i) EXPECT_EQ(xml(runs[i].rpr()), c.rprs[i]) << c.name << i;
+        EXPECT_EQ(comments_of(d.doc()), std::vector<std::string>{c.comment}) << c.name;
+        EXPECT_EQ(texts(d.doc()), before) << c.name;
+    }
+    Doc hyphen(paper(run("Key-words: a")), STYLES);
+    EXPECT_FALSE(apply_keywords_format(hyphen.doc(), true, 0.5));
+}
+
+TEST(PageBreaks, AbstractDirectlyAfterTheTitlePage) {
+    Doc d(paper(run("Keywords: a")), STYLES);
+    EXPECT_EQ(tp_block_last_index(d.doc()), 1);
+    Map tp = apply_title_page_new_page(d.doc(), true);
+    EXPECT_TRUE(tp.find("changed")->truthy());
+    EXPECT_EQ(tp.find("anchor")->as_number(), 2.0);  // the abstract heading
+    EXPECT_EQ(xml(d.para(2).ppr()), "<w:pPr><w:pStyle w:val=\"Heading1\"/><w:pageBreakBefore/></w:pPr>");
+    EXPECT_FALSE(apply_abstract_new_page(d.doc(), true));  // the same property, already on
+
+    Map text = apply_text_new_page(d.doc(), true);
+    EXPECT_EQ(text.find("anchor")->as_number(), 6.0);  // after the keywords line
+    EXPECT_EQ(comments_of(d.doc()), (std::vector<std::string>{
+                                        "Title page kept on its own page: a page break starts at this paragraph.",
+                                        "Body text starts on a new page after the abstract."}));
+    EXPECT_FALSE(apply_title_page_new_page(d.doc(), true).find("changed")->truthy());
+    EXPECT_FALSE(apply_text_new_page(d.doc(), true).find("changed")->truthy());
+    EXPECT_EQ(comments_of(d.doc()).size(), 2u);
+
+    EXPECT_TRUE(apply_abstract_new_page(d.doc(), false));
+    EXPECT_EQ(xml(d.para(2).ppr()),
+              "<w:pPr><w:pStyle w:val=\"Heading1\"/><w:pageBreakBefore w:val=\"0\"/></w:pPr>");
+}
+
+TEST(PageBreaks, OnlyTheOwnPropertyIsReadAndWritten) {
+    struct Case {
+        const char* name;
+        std::string ppr, tail;
+        bool want, wrote;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"bare on, want on", "<w:pageBreakBefore/>", "", true, false, "<w:pPr><w:pageBreakBefore/></w:pPr>"},
+        {"val 0, want on", "<w:pageBreakBefore w:val=\"0\"/>", "", true, true, "<w:pPr><w:pageBreakBefore/></w:pPr>"},
+        {"typed break, want off", "", "<w:r><w:br w:type=\"page\"/></w:r>", false, false, ""},
+        {"before keepLines and after framePr order", "<w:keepNext/><w:widowControl/>", "", true, true,
+         "<w:pPr><w:keepNext/><w:pageBreakBefore/><w:widowControl/></w:pPr>"},
+    };
+    for (const Case& c : cases) {
+        Doc d(para(run("x") + c.tail, c.ppr));
+        EXPECT_EQ(set_page_break_before(d.para(), c.want), c.wrote) << c.name;
+        EXPECT_EQ(xml(d.para().ppr()), c.after) << c.name;
+    }
+}
+
+}  // namespace
+}  // namespace mq::engine::fixer

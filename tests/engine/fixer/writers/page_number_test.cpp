@@ -1,0 +1,129 @@
+#include "engine/fixer/writers/page_number.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/locators/header_footer_parts.h"
+#include "fixtures.h"
+
+namespace mq::engine::fixer {
+namespace {
+
+using namespace fixtures;
+
+std::string part_shape(const docx::HeaderFooter& part) {
+    std::string out;
+    for (const docx::Paragraph& p : locators::part_paragraphs(part))
+        out += (out.empty() ? "" : " | ") + shape_of(p.element());
+    return out;
+}
+
+Map counts(std::int64_t added, std::int64_t replaced, std::int64_t aligned, std::int64_t removed,
+           const char* location = "header", const char* alignment = "right") {
+    Map m;
+    m["location"] = location;
+    m["alignment"] = alignment;
+    m["added"] = added;
+    m["replaced"] = replaced;
+    m["aligned_only"] = aligned;
+    m["removed_elsewhere"] = removed;
+    return m;
+}
+
+// Word's page-number gallery: the footer paragraph inside a block content control.
+const std::string GALLERY_FOOTER = "<w:sdt><w:sdtPr><w:docPartObj><w:docPartGallery w:val=\"Page Numbers (Bottom of "
+                                   "Page)\"/></w:docPartObj></w:sdtPr><w:sdtContent>" +
+                                   para_xml(complex_field(" PAGE ", "3"), CENTRED) + "</w:sdtContent></w:sdt>";
+
+TEST(PageNumber, MovesFromWordsGalleryFooterToTheHeaderAndASecondFixChangesNothing) {
+    testing::DocxBuilder b;
+    const std::string fid = b.footer(GALLERY_FOOTER);
+    b.body(para("Body") + sect_pr(footer_ref(fid)));
+    auto doc = open(b);
+    EXPECT_EQ(apply_page_number(doc, "top-right"), counts(1, 0, 0, 1));
+    docx::Section sec = doc.sections().at(0);
+    EXPECT_EQ(part_shape(sec.header()), "FIELD");
+    EXPECT_EQ(part_shape(sec.footer()), "");  // the paragraph stays, empty
+    EXPECT_TRUE(apply_page_number(doc, "top-right").empty());
+}
+
+TEST(PageNumber, ClearingTakesPageFieldsAndTypedNumbersOnly) {
+    struct Case {
+        const char* name;
+        std::string inner;  // one header paragraph's content
+        const char* after;
+        int removed;
+    };
+    const Case cases[] = {
+        {"typed number", run("Page 3"), "", 1},
+        {"decorated field", run("- ") + complex_field(" PAGE ", "3") + run(" -"), "", 1},
+        {"text beside a field", run("Confidential ") + complex_field(" PAGE ", "3"), "'Confidential '", 1},
+        {"running head with tab", run("SHORT TITLE") + "<w:r><w:tab/></w:r>" + complex_field(" PAGE ", "3"),
+         "'SHORT TITLE' '\t'", 1},
+        {"simple NUMPAGES field", run("Confidential ") + simple_field(" NUMPAGES ", "9"), "'Confidential '", 1},
+        {"logo and date field stay", logo_run() + complex_field(" DATE ", "1 May") + complex_field(" PAGE ", "3"),
+         "LOGO fld fld fld '1 May' fld", 1},
+        {"page 1 of 10 typed", run("Page 1 of 10"), "'Page 1 of 10'", 0},
+        {"plain text", run("Confidential"), "'Confidential'", 0},
+    };
+    for (const Case& c : cases) {
+        testing::DocxBuilder b;
+        const std::string hid = b.header(para_xml(c.inner));
+        b.body(para("Body") + sect_pr(header_ref(hid)));
+        auto doc = open(b);
+        docx::HeaderFooter header = doc.sections().at(0).header();
+        EXPECT_EQ(strip_page_numbers_in_part(header), c.removed) << c.name;
+        EXPECT_EQ(part_shape(header), c.after) << c.name;
+        EXPECT_EQ(strip_page_numbers_in_part(header), 0) << c.name;
+    }
+}
+
+TEST(PageNumber, VisitsTheSectionsFirstAndEvenPagePartsThatAreShown) {
+    struct Case {
+        const char* name;
+        bool second_own_header;
+        bool title_pg;
+        bool even;
+        Map want;
+    };
+    const Case cases[] = {
+        {"shared header", false, false, false, counts(1, 0, 0, 0)},
+        {"own header in section two", true, false, false, counts(2, 0, 0, 0)},
+        {"different first page", false, true, false, counts(2, 0, 0, 0)},
+        {"even pages", false, false, true, counts(2, 0, 0, 0)},
+    };
+    for (const Case& c : cases) {
+        testing::DocxBuilder b;
+        const std::string h1 = b.header(para_xml(""));
+        const std::string second_refs = c.second_own_header ? header_ref(b.header(para_xml(""))) : "";
+        if (c.even) b.settings("<w:evenAndOddHeaders/>");
+        // Parts the section shows but does not have yet are made.
+        b.body("<w:p><w:pPr>" + sect_pr(header_ref(h1) + (c.title_pg ? "<w:titlePg/>" : "")) +
+               "</w:pPr><w:r><w:t>One</w:t></w:r></w:p>" + para("Two") + sect_pr(second_refs));
+        auto doc = open(b);
+        EXPECT_EQ(apply_page_number(doc, "top-right"), c.want) << c.name;
+        EXPECT_TRUE(apply_page_number(doc, "top-right").empty()) << c.name;
+    }
+}
+
+TEST(PageNumber, UnknownPositionWritesRightAlignedHeaderAndClearsFooters) {
+    testing::DocxBuilder b;
+    const std::string fid = b.footer(para_xml(run("Page 3")));
+    b.body(para("Body") + sect_pr(footer_ref(fid)));
+    auto doc = open(b);
+    EXPECT_EQ(apply_page_number(doc, ""), counts(1, 0, 0, 1));
+    EXPECT_EQ(part_shape(doc.sections().at(0).footer()), "");
+}
+
+TEST(PageNumber, BottomCenterRealignsAFooterFieldAndClearsTheRunningHeadsField) {
+    testing::DocxBuilder b;
+    const std::string hid =
+        b.header(para_xml(run("SHORT") + "<w:r><w:tab/></w:r>" + complex_field(" PAGE ", "1")));
+    const std::string fid = b.footer(para_xml(complex_field(" PAGE ", "1"), "<w:jc w:val=\"right\"/>"));
+    b.body(para("Body") + sect_pr(header_ref(hid) + footer_ref(fid)));
+    auto doc = open(b);
+    EXPECT_EQ(apply_page_number(doc, "bottom-center"), counts(0, 0, 1, 1, "footer", "center"));
+    EXPECT_EQ(part_shape(doc.sections().at(0).header()), "'SHORT' '\t'");
+}
+
+}  // namespace
+}  // namespace mq::engine::fixer
