@@ -88,19 +88,28 @@ TEST_F(Fix, WritesTheCopyBesideThePaperAndSaysWhatChanged) {
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.out.rfind("✓ Fixed document generated: paper_fixed.docx\n  Applied this run:\n", 0), 0u) << r.out;
-    EXPECT_NE(r.out.find("\n    Body font → Times New Roman 12.0pt\n"), std::string::npos) << r.out;
+    // The sample paper's Calibri 11 is one of APA's fonts: its font stays.
+    EXPECT_NE(r.out.find("\n    Line spacing → 2.0x\n"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("Body font"), std::string::npos) << r.out;
     EXPECT_TRUE(r.out.ends_with("\n    Headings excluded from body-text formatting (hierarchy preserved)\n"));
 
-    // Every change is explained at both ends of the copy, by the tool, in UTC.
+    // Every change is explained by the tool, in UTC: the summary at both ends
+    // of the copy, and a comment on each heading it formatted.
     const std::vector<ToolComment> comments = comments_of((dir_ / "paper_fixed.docx"));
-    ASSERT_EQ(comments.size(), 2u);
+    int summaries = 0, headings = 0;
     for (const ToolComment& c : comments) {
         EXPECT_EQ(c.author, "Margent Quire");
         EXPECT_EQ(c.initials, "QRM");
         EXPECT_TRUE(Regex(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\dZ)").fullmatch(c.date)) << c.date;
-        EXPECT_EQ(c.text.rfind("Margent Quire (APA-Student) — Format adjustments applied to this document:\n", 0), 0u);
-        EXPECT_NE(c.text.find("\n• Body font: "), std::string::npos) << c.text;
+        if (c.text.rfind("Margent Quire (APA-Student) — Format adjustments applied to this document:\n", 0) == 0) {
+            ++summaries;
+            EXPECT_NE(c.text.find("\n• Line spacing: 1.08x  →  double\n"), std::string::npos) << c.text;
+        } else if (c.text.rfind("APA-Student Level 1 heading: ", 0) == 0) {
+            ++headings;
+        }
     }
+    EXPECT_EQ(summaries, 2);
+    EXPECT_EQ(headings, 3) << "Method, Results, Discussion";
 }
 
 TEST_F(Fix, DefaultNamesAreNumberedAndOutReplaces) {
@@ -140,8 +149,11 @@ TEST_F(Fix, JsonDocumentOfACopy) {
     EXPECT_EQ(summary_keys.front(), "page");
     EXPECT_EQ(std::vector<std::string>(summary_keys.end() - 4, summary_keys.end()),
               (std::vector<std::string>{"title_page_formatted", "comments_added", "applied", "headings_preserved"}));
-    EXPECT_EQ(doc["summary"]["comments_added"], 2);
-    EXPECT_EQ(doc["summary"]["applied"]["font_family"], "Times New Roman");
+    // The summaries, the headings' and the references' comments are counted;
+    // the copy may hold more that the part fixers add on their own.
+    EXPECT_GE(doc["summary"]["comments_added"].get<int>(), 5);
+    EXPECT_LE(doc["summary"]["comments_added"].get<int>(), static_cast<int>(comments_of(dir_ / "paper_fixed.docx").size()));
+    EXPECT_EQ(doc["summary"]["applied"]["line_spacing"], 2.0);
     ASSERT_TRUE(doc["changes"].is_array());
     EXPECT_EQ(doc["changes"].back(), "Headings excluded from body-text formatting (hierarchy preserved)");
 }
@@ -166,11 +178,12 @@ TEST_F(Fix, RefixReplacesTheEarlierRunsComments) {
     ASSERT_EQ(run("fix paper.docx --out apa.docx").status, 0);
     ASSERT_EQ(run("fix apa.docx --spec MLA --out mla.docx").status, 0);
     const std::vector<ToolComment> comments = comments_of((dir_ / "mla.docx"));
-    ASSERT_EQ(comments.size(), 2u);
+    int summaries = 0;
     for (const ToolComment& c : comments) {
-        EXPECT_EQ(c.text.rfind("Margent Quire (MLA) — ", 0), 0u) << c.text;
-        EXPECT_EQ(c.text.find("APA-Student"), std::string::npos);
+        if (c.text.rfind("Margent Quire (MLA) — ", 0) == 0) ++summaries;
+        EXPECT_EQ(c.text.find("APA-Student"), std::string::npos) << c.text;
     }
+    EXPECT_EQ(summaries, 2);
 }
 
 TEST_F(Fix, RefusesOutputsThatNameAnInput) {
@@ -238,6 +251,8 @@ TEST_F(Fix, CopiesOpenInLibreOfficeAndReadBack) {
     const std::string soffice = soffice_on_path();
     if (soffice.empty()) GTEST_SKIP() << "LibreOffice (soffice) is not on PATH; fixed copies not converted";
     const std::vector<std::string> copies{"apa.docx", "mla.docx", "refixed.docx"};
+    // APA accepts the sample paper's Calibri 11; MLA asks for 12 pt.
+    const std::map<std::string, double> sizes{{"apa.docx", 11.0}, {"mla.docx", 12.0}, {"refixed.docx", 12.0}};
     ASSERT_EQ(run("fix paper.docx --out apa.docx").status, 0);
     ASSERT_EQ(run("fix paper.docx --spec MLA --out mla.docx").status, 0);
     ASSERT_EQ(run("fix apa.docx --spec MLA --out refixed.docx").status, 0);
@@ -253,14 +268,16 @@ TEST_F(Fix, CopiesOpenInLibreOfficeAndReadBack) {
         SCOPED_TRACE(c);
         ASSERT_TRUE(fs::exists(out / c));
         const engine::DocumentProfile prof = engine::read_docx((out / c).string());
-        EXPECT_EQ(prof.font_size_pt, std::optional<double>(12.0));
+        EXPECT_EQ(prof.font_size_pt, std::optional<double>(sizes.at(c)));
         EXPECT_EQ(prof.line_spacing, std::optional<double>(2.0));
         ASSERT_TRUE(prof.margins.contains("left"));
         EXPECT_EQ(prof.margins.at("left"), std::optional<double>(1.0));
         int ours = 0;
         for (const engine::TemplateComment& tc : prof.template_comments)
             if (tc.author == "Margent Quire") ++ours;
-        EXPECT_EQ(ours, 2) << "the summary at both ends, an earlier run's removed";
+        // Every comment of the copy survives, an earlier run's stay removed.
+        EXPECT_EQ(ours, static_cast<int>(comments_of(dir_ / c).size()));
+        EXPECT_GE(ours, 2) << "the summary at both ends";
     }
     fs::remove_all(out);
     fs::remove_all(dir_ / "lo-profile");

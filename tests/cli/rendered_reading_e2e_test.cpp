@@ -5,11 +5,14 @@
 // written on every paragraph and run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <vector>
 #include <nlohmann/json.hpp>
 #include <string>
 
 #include "cli_test_support.h"
+#include "docx/document.h"
 #include "docx/opc.h"
 #include "support/docx_builder.h"
 
@@ -62,6 +65,19 @@ protected:
         EXPECT_EQ(r.err, "");
         return ordered_json::parse(r.out);
     }
+    // `fix --json` of `bytes` for `spec` into fixed.docx; the JSON it prints.
+    ordered_json fix(const std::string& bytes, const std::string& spec) {
+        std::ofstream(dir_ / "paper.docx", std::ios::binary) << bytes;
+        return fix_file("paper.docx", spec, "fixed.docx");
+    }
+    ordered_json fix_file(const std::string& in, const std::string& spec, const std::string& out) {
+        const ProgramResult r =
+            testing::run_program("fix " + in + " --json --spec " + spec + " --out " + out, dir_.path());
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.err, "");
+        return ordered_json::parse(r.out);
+    }
+    std::string copy(const std::string& name) const { return testing::read_bytes(dir_ / name); }
     testing::TempDir dir_;
 };
 
@@ -75,12 +91,16 @@ ordered_json finding(const ordered_json& report, const std::string& dimension) {
 // An APA paper in Calibri 11: either only the theme names the font (through
 // the document defaults, as Word's own blank document does) or every run
 // names it.
-std::string calibri_paper(bool only_in_theme) {
+// With `theme_on_runs`, every run names the theme font itself, as Word
+// writes a run whose font was picked from the theme fonts.
+std::string calibri_paper(bool only_in_theme, bool theme_on_runs = false) {
     const std::string fonts = only_in_theme
                                   ? "<w:rFonts w:asciiTheme=\"minorHAnsi\" w:hAnsiTheme=\"minorHAnsi\" "
                                     "w:eastAsiaTheme=\"minorEastAsia\" w:cstheme=\"minorBidi\"/>"
                                   : "";
-    const std::string own = only_in_theme ? "" : "<w:rFonts w:ascii=\"Calibri\" w:hAnsi=\"Calibri\"/>";
+    const std::string own = theme_on_runs   ? fonts
+                            : only_in_theme ? ""
+                                            : "<w:rFonts w:ascii=\"Calibri\" w:hAnsi=\"Calibri\"/>";
     const std::string styles =
         "<w:docDefaults><w:rPrDefault><w:rPr>" + fonts +
         "<w:sz w:val=\"22\"/></w:rPr></w:rPrDefault><w:pPrDefault><w:pPr><w:spacing w:after=\"0\" "
@@ -121,9 +141,11 @@ TEST_F(RenderedReading, AFontOnlyInTheThemeIsMeasuredAsTheFontWordShows) {
     EXPECT_EQ(finding(mla, "font")["actual"], "Calibri");
 }
 
-TEST_F(RenderedReading, AnIndentInABaseStyleTwoLevelsUpIsTheBodyIndent) {
-    // As a Markdown-to-Word converter writes it: "First Paragraph" and "Body
-    // Text" carry no indent of their own; "Body Text" takes it from its base.
+// As a Markdown-to-Word converter writes it: "First Paragraph" and "Body
+// Text" carry no indent of their own; "Body Text" takes it from its base.
+// `flush` more paragraphs set their own indent to 0, so that with four the
+// paper's indent reads 0.0 and the fix has to write one.
+std::string converter_paper(int flush = 0) {
     const std::string styles =
         style("Normal", "Normal", "<w:rPr><w:rFonts w:ascii=\"Times New Roman\" w:hAnsi=\"Times New Roman\"/>"
                                   "<w:sz w:val=\"24\"/></w:rPr>",
@@ -134,15 +156,21 @@ TEST_F(RenderedReading, AnIndentInABaseStyleTwoLevelsUpIsTheBodyIndent) {
         style("FirstParagraph", "First Paragraph", "<w:basedOn w:val=\"BodyText\"/>");
     std::string body = para(run(kBody[0]), pstyle("FirstParagraph"));
     body += para(run(kBody[1]), pstyle("BodyText")) + para(run(kBody[2]), pstyle("BodyText"));
-    const ordered_json report =
-        check(mq::testing::DocxBuilder().body(body + kSection).styles(styles).bytes(), "APA-Student");
+    for (int i = 0; i < flush; ++i) body += para(run(kBody[i % 3]), pstyle("BodyText") + "<w:ind w:firstLine=\"0\"/>");
+    return mq::testing::DocxBuilder().body(body + kSection).styles(styles).bytes();
+}
+
+TEST_F(RenderedReading, AnIndentInABaseStyleTwoLevelsUpIsTheBodyIndent) {
+    const ordered_json report = check(converter_paper(), "APA-Student");
     EXPECT_EQ(report["profile"]["first_line_indent_in"], 0.5);
     const ordered_json indent = finding(report, "first_line_indent");
     EXPECT_EQ(indent["severity"], "pass");
     EXPECT_EQ(indent["actual"], "0.5\u2033");
 }
 
-TEST_F(RenderedReading, ReferencesNumberedByAListHangAsTheirNumberingLevelSays) {
+// A conference paper whose reference style numbers its entries through a
+// list; the numbering level gives the hanging indent.
+std::string numbered_references_paper() {
     const std::string styles =
         style("Normal", "Normal", "<w:rPr><w:rFonts w:ascii=\"Times New Roman\" w:hAnsi=\"Times New Roman\"/>"
                                   "<w:sz w:val=\"20\"/></w:rPr>",
@@ -162,9 +190,11 @@ TEST_F(RenderedReading, ReferencesNumberedByAListHangAsTheirNumberingLevelSays) 
                  pstyle("Reference"));
     body += para(run("K. Brown, Reading in the Evening. New York, NY, USA: College Press, 2021."),
                  pstyle("Reference"));
-    const ordered_json report = check(
-        mq::testing::DocxBuilder().body(body + kSection).styles(styles).numbering(numbering).bytes(),
-        "IEEE-Conference");
+    return mq::testing::DocxBuilder().body(body + kSection).styles(styles).numbering(numbering).bytes();
+}
+
+TEST_F(RenderedReading, ReferencesNumberedByAListHangAsTheirNumberingLevelSays) {
+    const ordered_json report = check(numbered_references_paper(), "IEEE-Conference");
     EXPECT_EQ(report["profile"]["reference_hanging_indent_in"], 0.25);
     const ordered_json hang = finding(report, "reference_hanging_indent");
     EXPECT_EQ(hang["severity"], "pass");
@@ -186,6 +216,78 @@ TEST_F(RenderedReading, AnEarlierHeadingThatOnlyNamesReferencesIsNotTheReference
     EXPECT_EQ(report["profile"]["reference_entries"], 2);
     const std::string message = finding(report, "reference")["message"];
     EXPECT_NE(message.find("(2 entries)"), std::string::npos) << message;
+}
+
+// The body paragraphs in one of `styles` whose own w:pPr carries a w:ind.
+int indented_in(const std::string& bytes, const std::vector<std::string>& styles) {
+    docx::Document doc = docx::Document::open_bytes(bytes);
+    int count = 0;
+    for (const docx::Paragraph& p : doc.paragraphs()) {
+        const auto id = p.ppr().child(docx::w("pStyle")).attr(docx::w("val")).value_or("");
+        if (std::find(styles.begin(), styles.end(), id) != styles.end() && p.ppr().child(docx::w("ind"))) ++count;
+    }
+    return count;
+}
+
+// A fixed copy re-checks clean for the body font and alignment, and fixing it
+// again changes neither: the writers compare with the fonts and alignment
+// the checker reads, theme fonts and document defaults included.
+TEST_F(RenderedReading, AFixedCopyRechecksCleanForFontAndAlignment) {
+    const std::string sample = testing::read_bytes(MQ_SOURCE_DIR "/examples/sample-paper.docx");
+    const struct {
+        const char* label;
+        std::string bytes;
+    } papers[] = {{"sample paper", sample},
+                  {"Calibri in the theme", calibri_paper(true)},
+                  {"theme font on every run", calibri_paper(true, true)}};
+    for (const auto& paper : papers) {
+        for (const char* spec : {"APA-Student", "MLA"}) {
+            SCOPED_TRACE(std::string(paper.label) + ", " + spec);
+            const ordered_json first = fix(paper.bytes, spec);
+            ASSERT_EQ(first["mode"], "fix");
+            const ordered_json recheck = check(copy("fixed.docx"), spec);
+            for (const char* dimension : {"font", "alignment"})
+                EXPECT_EQ(finding(recheck, dimension)["severity"], "pass") << dimension << ": " << finding(recheck, dimension);
+            const ordered_json second = fix_file("fixed.docx", spec, "twice.docx");
+            if (second["mode"] == "fix") {
+                EXPECT_FALSE(second["summary"]["applied"].contains("font_family")) << second["summary"];
+                EXPECT_FALSE(second["summary"]["applied"].contains("body_alignment")) << second["summary"];
+            }
+        }
+    }
+}
+
+// Where Word already shows the wanted indent, from a base style or a
+// numbering level, the fixed copy carries no w:ind of its own.
+TEST_F(RenderedReading, NoIndentIsWrittenWhereWordShowsTheWantedOne) {
+    const struct {
+        std::string bytes;
+        const char* spec;
+        std::vector<std::string> styles;  // of the paragraphs that show the wanted indent
+    } papers[] = {{converter_paper(), "APA-Student", {"FirstParagraph", "BodyText"}},
+                  {numbered_references_paper(), "IEEE-Conference", {"Reference"}}};
+    for (const auto& paper : papers) {
+        SCOPED_TRACE(paper.spec);
+        const ordered_json fixed = fix(paper.bytes, paper.spec);
+        const std::string written = fixed["mode"] == "fix" ? copy("fixed.docx") : paper.bytes;
+        EXPECT_EQ(indented_in(written, paper.styles), 0);
+    }
+
+    // When the fix does write the indent, the paragraphs that already show it
+    // keep their w:pPr; the four flush ones get 0.5 in.
+    const ordered_json fixed = fix(converter_paper(4), "APA-Student");
+    ASSERT_EQ(fixed["mode"], "fix");
+    EXPECT_EQ(fixed["summary"]["applied"]["first_line_indent_in"], 0.5) << fixed["summary"];
+    docx::Document doc = docx::Document::open_bytes(copy("fixed.docx"));
+    int written = 0;
+    for (const docx::Paragraph& p : doc.paragraphs()) {
+        const docx::Element ind = p.ppr().child(docx::w("ind"));
+        if (!ind) continue;
+        ++written;
+        EXPECT_EQ(ind.attr(docx::w("firstLine")), "720");
+    }
+    EXPECT_EQ(written, 4);
+    EXPECT_EQ(finding(check(copy("fixed.docx"), "APA-Student"), "first_line_indent")["severity"], "pass");
 }
 
 TEST(SamplePaperTool, HelpPrintsTheUsageAndWritesNothing) {

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
+#include <stdexcept>
 
 #include "docx/opc.h"
 #include "docx/package.h"
@@ -154,11 +155,11 @@ std::string zip_of(const std::vector<std::pair<std::string, std::string>>& membe
 }
 
 std::string temp_path(const std::string& file_name) {
-    static std::atomic<int> counter{0};
-    auto dir = std::filesystem::temp_directory_path() /
-               ("mq-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    std::filesystem::create_directories(dir);
-    return (dir / file_name).string();
+    // mkdtemp makes a directory no earlier run left behind (process ids are
+    // reused, so a name built from the pid alone may find old files).
+    std::string dir = (std::filesystem::temp_directory_path() / "mq-test-XXXXXX").string();
+    if (!::mkdtemp(dir.data())) throw std::runtime_error("cannot make a temporary folder under " + dir);
+    return (std::filesystem::path(dir) / file_name).string();
 }
 
 }  // namespace mq::testing

@@ -5,8 +5,17 @@
 #include "engine/fixer/driver/callees.h"
 #include "engine/fixer/driver/summary_text.h"
 #include "engine/fixer/parts/abstract.h"
+#include "engine/fixer/parts/abstract_format.h"
 #include "engine/fixer/parts/keywords.h"
 #include "engine/fixer/parts/page_breaks.h"
+
+#include "engine/fixer/parts/heading_format.h"
+#include "engine/fixer/parts/heading_levels.h"
+#include "engine/fixer/parts/mla_title.h"
+#include "engine/fixer/parts/title_page_format.h"
+
+#include "engine/fixer/parts/reference_format.h"
+#include "engine/fixer/parts/title_page_layout.h"
 #include "engine/fixer/writers/body_paragraph.h"
 #include "engine/fixer/writers/caption_typography.h"
 #include "engine/fixer/writers/equation_number.h"
@@ -47,7 +56,10 @@ FixCallees make_default_callees() {
     c.is_block_quote = [](const docx::Paragraph& p) { return is_block_quote(p); };
     c.toc_heading_paragraph = [](const Doc& doc) { return toc_heading_paragraph(doc); };
     c.abstract_body_indices = [](const Doc& doc) { return abstract_body_indices(doc); };
-    // writer not yet built: assign_heading_levels
+
+    c.assign_heading_levels = [](const Doc& doc, const Target& target, const ElementSet& exclude_ps) {
+        return assign_heading_levels(doc, target, exclude_ps);
+    };
 
     c.apply_margins = [](Doc& doc, const mq::Map& page) { return apply_margins(doc, page); };
     c.apply_header_distance = [](Doc& doc, const mq::Map& page) { return apply_header_distance(doc, page); };
@@ -61,12 +73,23 @@ FixCallees make_default_callees() {
     c.apply_space_before = [](const mq::Map& page, const Paras& paras) { return apply_space_before(page, paras); };
     c.apply_block_quote_indent = [](const Paras& paras) { return apply_block_quote_indent(paras); };
 
-    // writer not yet built: apply_mla_title_format
     c.apply_caption_typography = [](Doc& doc, bool label_bold, bool title_italic) {
         return apply_caption_typography(doc, label_bold, title_italic);
     };
+
+    c.apply_mla_title_format = [](Doc& doc, int index, bool clear_bold, bool clear_italic) {
+        mq::Map m;
+        m["changed"] = apply_mla_title_format(doc, index, clear_bold, clear_italic).changed;
+        return m;
+    };
     c.apply_columns = [](Doc& doc, const Target& target) { return apply_columns(doc, target); };
     c.apply_paper_size = [](Doc& doc, const Target& target) { return apply_paper_size(doc, target); };
+
+    c.apply_columns = [](Doc& doc, const Target& target) { return apply_columns(doc, target); };
+    c.apply_paper_size = [](Doc& doc, const Target& target) { return apply_paper_size(doc, target); };
+    c.apply_caption_typography = [](Doc& doc, bool label_bold, bool title_italic) {
+        return apply_caption_typography(doc, label_bold, title_italic);
+    };
     c.apply_running_head = [](Doc& doc, const Target& target, const Spec& spec) {
         mq::Map r;
         if (std::optional<RunningHeadResult> head = apply_running_head(doc, target, spec)) {
@@ -75,9 +98,25 @@ FixCallees make_default_callees() {
         }
         return r;
     };
+
+    c.apply_caption_size = [](Doc& doc, double size_pt) { return apply_caption_size(doc, size_pt); };
+    c.apply_caption_spacing = [](Doc& doc, double spacing) { return apply_caption_spacing(doc, spacing); };
+    c.apply_caption_spacing_pt = [](Doc& doc, OptNum before, OptNum after) {
+        return apply_caption_spacing_pt(doc, before, after);
+    };
+    c.apply_three_line_tables = [](Doc& doc) { return apply_three_line_tables(doc); };
+    c.apply_equation_alignment = [](Doc& doc, const std::string& want) { return apply_equation_alignment(doc, want); };
+    c.apply_equation_spacing = [](Doc& doc, OptNum before, OptNum after) {
+        return apply_equation_spacing(doc, side_value(before), side_value(after)) != 0;
+    };
+    c.apply_equation_line_spacing = [](Doc& doc, double sp) { return apply_equation_line_spacing(doc, sp); };
     c.apply_page_number = [](Doc& doc, const std::string& position) { return apply_page_number(doc, position); };
     c.apply_title_page_new_page = [](Doc& doc, bool new_page) { return apply_title_page_new_page(doc, new_page); };
     c.apply_text_new_page = [](Doc& doc, bool new_page) { return apply_text_new_page(doc, new_page); };
+    c.apply_abstract_format = [](Doc& doc, const mq::Value& size_pt, const mq::Value& bold,
+                                 const mq::Value& alignment, const mq::Value& space_after_pt) {
+        return apply_abstract_format(doc, size_pt, bold, alignment, space_after_pt);
+    };
     c.apply_abstract_indent = [](Doc& doc, double indent_in) { return apply_abstract_indent(doc, indent_in); };
     c.apply_abstract_new_page = [](Doc& doc, bool new_page) { return apply_abstract_new_page(doc, new_page); };
     c.apply_abstract_heading = [](Doc& doc, std::optional<std::string> alignment, std::optional<bool> bold,
@@ -103,7 +142,6 @@ FixCallees make_default_callees() {
         return apply_equation_spacing(doc, side_value(before), side_value(after)) != 0;
     };
     c.apply_equation_line_spacing = [](Doc& doc, double sp) { return apply_equation_line_spacing(doc, sp); };
-    // writer not yet built: apply_title_page_layout, apply_abstract_format
     c.apply_table_spacing_pt = [](Doc& doc, OptNum before, OptNum after) {
         return apply_table_spacing_pt(doc, before, after);
     };
@@ -113,7 +151,32 @@ FixCallees make_default_callees() {
     c.apply_table_gap = [](Doc& doc, double gap_pt, OptNum min_pt) {
         return apply_table_gap(doc, gap_pt, min_pt ? Value(*min_pt) : Value());
     };
-    // writer not yet built: apply_reference_format, apply_heading_format, apply_title_page_format
+
+    c.apply_heading_format = [](Doc& doc, const Target& target, const Spec& spec, const HeadingLevelMap& level_map,
+                                const std::set<int>& only_levels) {
+        const HeadingFormatResult r = apply_heading_format(doc, target, &spec, &level_map, &only_levels);
+        mq::Map m;
+        m["formatted"] = r.formatted;
+        m["comments"] = r.comments;
+        m["pseudo_formatted"] = r.pseudo_formatted;
+        m["hierarchy_inferred"] = r.hierarchy_inferred;
+        return m;
+    };
+    c.apply_title_page_format = [](Doc& doc, const Target& target, const Spec& spec) {
+        const TitlePageFormatResult r = apply_title_page_format(doc, target, &spec);
+        mq::Map m;
+        m["title_formatted"] = r.title_formatted;
+        m["comments"] = r.comments;
+        return m;
+    };
+
+    c.apply_reference_format = [](Doc& doc, const Target& target, const std::vector<int>& ref_indices,
+                                  const ReferenceFlags& flags) {
+        return to_map(apply_reference_format(doc, target, ref_indices, flags));
+    };
+    c.apply_title_page_layout = [](Doc& doc, const Target& target, const DocumentProfile* prof, const Spec& spec) {
+        return to_map(apply_title_page_layout(doc, target, prof, spec));
+    };
     return c;
 }
 

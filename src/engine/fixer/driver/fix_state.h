@@ -41,6 +41,9 @@ struct FixState {
 
     // ---- steps 7 to 11
     ElementSet tp_ps;
+    // Every paragraph from the title to the last author line: the title
+    // page's own alignment stays (body alignment passes over it).
+    ElementSet tp_block_ps;
     ElementSet heading_exclude_ps;
     HeadingLevelMap level_map;
     std::optional<ElementSet> heading_ps;

@@ -6,6 +6,7 @@
 // Sets hold paragraph elements (the same object for the whole fix); lists
 // hold paragraph handles in document order. An index that comes from a
 // locator or the profile is used only when it lies in the paragraph list.
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -45,6 +46,9 @@ void locate_title_page(FixState& s) {
     const Paras paras = s.document().paragraphs();
     add_element_at(paras, loc->title, s.tp_ps);
     for (int i : loc->authors) add_element_at(paras, i, s.tp_ps);
+    int first = loc->title, last = loc->title;
+    for (int i : loc->authors) first = std::min(first, i), last = std::max(last, i);
+    for (int i = first; i <= last; ++i) add_element_at(paras, i, s.tp_block_ps);
 }
 
 void exclude_from_heading_detection(FixState& s) {
@@ -75,7 +79,16 @@ void select_body(FixState& s) {
         s.no_heading = s.callees.select_paragraphs(s.document(), s.ref_set, true, heading_ps);
         s.body_only = s.callees.select_paragraphs(s.document(), s.ref_set, false, heading_ps);
     }
-    s.align_targets = without(s.no_heading, s.tp_ps);
+    // Body alignment passes over the title page block and the reference
+    // heading: both are centred by their own rules (and their own steps),
+    // and left-aligning them would make a correct paper fail its check.
+    ElementSet own_alignment = s.tp_ps;
+    own_alignment.insert(s.tp_block_ps.begin(), s.tp_block_ps.end());
+    const Paras paras = s.document().paragraphs();
+    for (int i : s.ref_set)
+        if (std::find(s.ref_indices.begin(), s.ref_indices.end(), i) == s.ref_indices.end())
+            add_element_at(paras, i, own_alignment);
+    s.align_targets = without(s.no_heading, own_alignment);
 }
 
 void gather_exemptions(FixState& s) {
@@ -98,11 +111,18 @@ void gather_exemptions(FixState& s) {
     s.indent_exempt_ps.insert(s.abstract_ps.begin(), s.abstract_ps.end());
     s.indent_exempt_ps.insert(s.quote_ps.begin(), s.quote_ps.end());
 
-    // 4. An "Abstract" heading that is a plain paragraph.
+    // 4. An "Abstract" heading that is a plain paragraph. It keeps its own
+    // alignment too: the abstract step owns it, and the body alignment would
+    // otherwise un-centre a heading that was right.
     try {
         if (s.callees.abstract_section) {
             structure::AbstractSection abs = s.callees.abstract_section(s.document());
-            if (abs.heading) add_element_at(paras, *abs.heading, s.indent_exempt_ps);
+            if (abs.heading) {
+                ElementSet heading;
+                add_element_at(paras, *abs.heading, heading);
+                s.indent_exempt_ps.insert(heading.begin(), heading.end());
+                s.align_targets = without(s.align_targets, heading);
+            }
         }
     } catch (const std::exception&) {
     }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/fixer/writers/body_paragraph.h"
 #include "engine/formatting/structural_map.h"
 
 namespace mq::engine::fixer {
@@ -19,13 +18,9 @@ std::set<std::string_view> formattable_matter_titles() {
 }  // namespace
 
 std::optional<docx::Align> align_enum(std::string_view word) noexcept {
-    const std::optional<std::string_view> jc = align_value(word);
-    if (!jc) return std::nullopt;
-    try {
-        return docx::read_alignment(*jc);
-    } catch (...) {
-        return std::nullopt;
-    }
+    for (const auto& e : ALIGN_ENUM)
+        if (e.word == word) return e.align;
+    return std::nullopt;
 }
 
 const std::set<std::string_view> FORMATTABLE_MATTER_TITLES = formattable_matter_titles();

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <set>
+#include <string>
 #include <string_view>
 
 #include "core/regex.h"
@@ -16,8 +17,19 @@ namespace mq::engine::fixer {
 
 // ---- shared by several parts of the fixer
 
-// The layer's paragraph alignment of an ALIGN_ENUM word (writers/body_paragraph.h;
-// "justify" is w:jc "both"); absent for any other word (case counts).
+// Alignment words to the layer's paragraph alignment; "justify" writes
+// w:jc "both".
+struct AlignEnum {
+    std::string_view word;
+    docx::Align align;
+};
+inline constexpr std::array<AlignEnum, 4> ALIGN_ENUM{{
+    {"left", docx::Align::Left},
+    {"center", docx::Align::Center},
+    {"right", docx::Align::Right},
+    {"justify", docx::Align::Both},
+}};
+// The ALIGN_ENUM value of `word`; absent for any other word (case counts).
 std::optional<docx::Align> align_enum(std::string_view word) noexcept;
 
 // The style guides' margin table itself, not a copy.

@@ -15,6 +15,12 @@ namespace {
 
 using docx::w;
 
+// True when Word already shows the alignment `value` (a w:jc word).
+bool shows_alignment(const docx::Paragraph& para, std::string_view value) {
+    const std::optional<docx::Align> shown = rendered_alignment(para);
+    return shown && docx::alignment_value(*shown) == value;
+}
+
 void write_jc(const docx::Paragraph& para, std::string_view value) {
     para.format().get_or_add_ppr().get_or_add(w("jc"), docx::order::ppr()).set_attr(w("val"), value);
 }
@@ -37,9 +43,8 @@ bool apply_line_spacing(const Map& page, const std::vector<docx::Paragraph>& par
     const double stored = static_cast<double>(line) / 240.0;
     bool changed = false;
     for (const docx::Paragraph& para : paras) {
-        const auto current = effective_line_spacing(para);
-        if (current && current->is_multiple() && std::abs(std::get<double>(current->value) - stored) <= LINE_SPACING_TOL)
-            continue;
+        const auto current = rendered_line_spacing(para);
+        if (current && std::abs(*current - stored) <= LINE_SPACING_TOL) continue;
         write_auto_line(para, line);
         changed = true;
     }
@@ -50,7 +55,7 @@ bool set_para_align(const docx::Paragraph& para, std::string_view align) {
     const auto value = align_value(align);
     if (!value) return false;
     try {
-        if (own_alignment_value(para) == *value) return false;
+        if (shows_alignment(para, *value)) return false;
         write_jc(para, *value);
         return true;
     } catch (...) {
@@ -65,7 +70,7 @@ bool apply_alignment(const Map& page, const std::vector<docx::Paragraph>& paras)
     if (!value) return false;
     bool changed = false;
     for (const docx::Paragraph& para : paras) {
-        if (own_alignment_value(para) == *value) continue;
+        if (shows_alignment(para, *value)) continue;
         write_jc(para, *value);
         changed = true;
     }

@@ -5,12 +5,13 @@
 //   alignment "justify"  <w:jc w:val="both"/>
 //   indent 0.5 in        <w:ind w:firstLine="720" w:left="0"/>
 //
-// Line spacing is compared with what the paragraph inherits through its
-// style chain (within 0.01 of the stored multiple), because it is always
-// written on the paragraph: a paragraph whose style already holds the
-// target needs no change. Alignment and indents are compared with the
-// paragraph's own values only. A current value that cannot be read counts
-// as differing and is replaced, so no valid document makes these fail.
+// Each value is compared with what Word shows for the paragraph, as the
+// checker reads it: its own formatting, else its style chain (and numbering
+// level, for indents), else the document defaults. A paragraph justified by
+// its style therefore gets no w:jc for "justify", and one for "left". Line
+// spacing counts as in place within 0.01 of the stored multiple. A current
+// own value that cannot be read counts as differing and is replaced, so no
+// valid document makes these fail.
 #pragma once
 
 #include <array>

@@ -24,15 +24,16 @@ bool has_any(const docx::Element& ind, std::initializer_list<const char*> names)
 
 bool write_left_indent(const docx::Paragraph& para, docx::Emu wanted) {
     const docx::Emu stored = as_stored_length(wanted);
-    if (own_left_indent(para) == stored && !has_any(own_ind(para), {"leftChars"})) return false;
+    if (rendered_left_indent(para) == stored && !has_any(own_ind(para), {"leftChars", "startChars"})) return false;
     para.format().set_left_indent(stored);
-    own_ind(para).remove_attr(w("leftChars"));
+    docx::Element ind = own_ind(para);
+    for (const char* name : {"start", "leftChars", "startChars"}) ind.remove_attr(w(name));
     return true;
 }
 
 bool write_first_line_indent(const docx::Paragraph& para, docx::Emu wanted) {
     const docx::Emu stored = as_stored_length(wanted);
-    if (own_first_line_indent(para) == stored && !has_any(own_ind(para), {"firstLineChars", "hangingChars"}))
+    if (rendered_first_line_indent(para) == stored && !has_any(own_ind(para), {"firstLineChars", "hangingChars"}))
         return false;
     para.format().set_first_line_indent(stored);
     docx::Element ind = own_ind(para);

@@ -6,9 +6,12 @@
 //   <w:ind w:left="0" w:leftChars="200"/>            left indent not 0
 //   <w:ind w:firstLine="720" w:firstLineChars="200"/> first line not 720
 //
-// Each writer compares the value as it will be stored (whole twips) and, on
-// a difference, writes the length and removes the character-unit forms;
-// removing one counts as a change. w:start, w:end and w:right stay.
+// Each writer compares the value as it will be stored (whole twips) with the
+// indent Word shows (own, numbering level, style chain, document defaults,
+// else 0) and, on a difference, writes the length on the paragraph and
+// removes the character-unit forms; removing one counts as a change. w:left
+// replaces an own w:start (its ISO name), which would otherwise stand beside
+// it; w:end and w:right stay.
 #pragma once
 
 #include "docx/paragraph.h"
@@ -16,7 +19,7 @@
 
 namespace mq::engine::fixer {
 
-// Own w:left = `wanted`, w:leftChars removed. True when anything was written.
+// Own w:left = `wanted`; w:start, w:leftChars and w:startChars removed. True when anything was written.
 bool write_left_indent(const docx::Paragraph& para, docx::Emu wanted);
 // Own first line = `wanted`: w:firstLine for 0 and above, w:hanging of the
 // absolute value below 0; the other one and w:firstLineChars and

@@ -26,7 +26,7 @@ bool write_one_spacing(const docx::Paragraph& para, std::string_view attr, const
     if (!points) return changed;
     try {
         const Emu stored = as_stored_length(wanted_pt(*points));
-        if (own_space(para, before ? SpacingSide::Before : SpacingSide::After) == stored) return changed;
+        if (rendered_space(para, before ? SpacingSide::Before : SpacingSide::After) == stored) return changed;
         if (before)
             para.format().set_space_before(stored);
         else

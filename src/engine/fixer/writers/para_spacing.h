@@ -12,10 +12,11 @@
 //   "space_after"   w:after     w:afterLines
 //
 // Values are compared as they will be stored (whole twentieths of a point),
-// so 2.3 pt is stored as "46" once and then found in place. Only the
-// paragraph's own first w:spacing counts; styles and defaults do not. A
-// current value that cannot be read ("6.5") counts as differing and is
-// replaced.
+// so 2.3 pt is stored as "46" once and then found in place. The current
+// value is the one Word shows, as the checker reads it: the paragraph's own
+// first w:spacing, else the style chain, else the document defaults, else 0;
+// a paragraph whose style already gives the target gets nothing written. An
+// own value that cannot be read ("6.5") counts as differing and is replaced.
 #pragma once
 
 #include <string_view>

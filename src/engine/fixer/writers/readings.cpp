@@ -3,6 +3,10 @@
 #include <array>
 #include <string_view>
 
+#include <cmath>
+
+#include "engine/formatting/line_spacing.h"
+#include "engine/formatting/spacing.h"
 #include "engine/formatting/style_chain.h"
 
 namespace mq::engine::fixer {
@@ -33,6 +37,23 @@ std::optional<std::string> own_alignment_value(const docx::Paragraph& para) {
     });
 }
 
+std::optional<docx::Align> rendered_alignment(const docx::Paragraph& para) {
+    return read_or_none([&]() -> std::optional<docx::Align> {
+        const docx::Element jc = para.ppr().child(docx::w("jc"));
+        if (jc && !docx::read_jc(jc)) return std::nullopt;
+        return formatting::effective_alignment(para);
+    });
+}
+
+std::optional<Emu> rendered_left_indent(const docx::Paragraph& para) {
+    return read_or_none([&] { return std::optional<Emu>(formatting::effective_left_indent(para).value_or(0)); });
+}
+
+std::optional<Emu> rendered_first_line_indent(const docx::Paragraph& para) {
+    return read_or_none(
+        [&] { return std::optional<Emu>(formatting::effective_first_line_indent(para).value_or(0)); });
+}
+
 std::optional<Emu> own_left_indent(const docx::Paragraph& para) {
     return read_or_none([&] { return para.format().left_indent(); });
 }
@@ -47,18 +68,26 @@ std::optional<Emu> own_space(const docx::Paragraph& para, SpacingSide side) {
     });
 }
 
+std::optional<Emu> rendered_space(const docx::Paragraph& para, SpacingSide side) {
+    const bool before = side == SpacingSide::Before;
+    return read_or_none([&]() -> std::optional<Emu> {
+        const docx::Element spacing = para.ppr().child(docx::w("spacing"));
+        if (spacing.has_attr(docx::w(before ? "beforeLines" : "afterLines"))) return std::nullopt;
+        if (spacing.has_attr(docx::w(before ? "before" : "after"))) return own_space(para, side);
+        const formatting::SpacingPair pair = formatting::spacing_pair_of_para(para);
+        return static_cast<Emu>(std::llround((before ? pair.before : pair.after) * 12700.0));
+    });
+}
+
 std::optional<docx::LineSpacing> own_line_spacing(const docx::Paragraph& para) {
     return read_or_none([&] { return para.format().line_spacing(); });
 }
 
-std::optional<docx::LineSpacing> effective_line_spacing(const docx::Paragraph& para) {
-    if (auto own = own_line_spacing(para)) return own;
-    return read_or_none([&]() -> std::optional<docx::LineSpacing> {
-        for (const docx::Style& s : formatting::detail::style_chain(para)) {
-            auto line = read_or_none([&] { return s.format().line_spacing(); });
-            if (line) return line;
-        }
-        return std::nullopt;
+std::optional<double> rendered_line_spacing(const docx::Paragraph& para) {
+    return read_or_none([&]() -> std::optional<double> {
+        if (para.ppr().child(docx::w("spacing")).has_attr(docx::w("line")) && !own_line_spacing(para))
+            return std::nullopt;
+        return formatting::line_spacing_of_para(para);
     });
 }
 
@@ -68,6 +97,11 @@ std::optional<std::string> own_run_font(const docx::Run& run) {
 
 std::optional<Emu> own_run_size(const docx::Run& run) {
     return read_or_none([&] { return run.font().size(); });
+}
+
+std::optional<std::string> rendered_run_font(const docx::Paragraph& para, const docx::Run& run,
+                                             const formatting::DocumentFonts& fonts) {
+    return read_or_none([&] { return formatting::effective_font_name(para, run, fonts); });
 }
 
 std::optional<Emu> section_length(const docx::Section& section, SectionLength which) {

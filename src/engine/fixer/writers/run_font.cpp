@@ -9,6 +9,7 @@
 #include "engine/fixer/writers/exemptions.h"
 #include "engine/fixer/writers/readings.h"
 #include "engine/fixer/writers/stored_values.h"
+#include "engine/formatting/effective.h"
 #include "engine/formatting/fonts.h"
 #include "engine/specs/lookup.h"
 
@@ -19,6 +20,7 @@ namespace {
 using docx::w;
 
 constexpr std::array<const char*, 4> FONT_SLOTS = {"ascii", "hAnsi", "cs", "eastAsia"};
+constexpr std::array<const char*, 4> THEME_SLOTS = {"asciiTheme", "hAnsiTheme", "eastAsiaTheme", "cstheme"};
 
 // Writes w:sz when the stored size differs; true when written.
 bool write_size(const docx::Run& run, Emu wanted) {
@@ -37,35 +39,66 @@ bool guarded(F&& step) {
     }
 }
 
+bool has_theme_font(const docx::Element& rfonts) {
+    for (const char* attr : THEME_SLOTS)
+        if (rfonts.has_attr(w(attr))) return true;
+    return false;
+}
+
+// The name step, then the slot step, each guarded on its own; the slot step
+// keeps what it set before a failure. True when anything was written.
+bool write_font_slots(const docx::Run& run, const std::string& name) {
+    bool changed = guarded([&] {
+        if (own_run_font(run) == name) return false;
+        run.font().set_name(name);
+        return true;
+    });
+    try {
+        docx::Element rpr = run.font().get_or_add_rpr();
+        docx::Element fonts = rpr.child(w("rFonts"));
+        if (!fonts) {
+            fonts = rpr.get_or_add(w("rFonts"), docx::order::rpr());
+            changed = true;
+        }
+        for (const char* slot : FONT_SLOTS) {
+            if (fonts.attr(w(slot)) == name) continue;
+            fonts.set_attr(w(slot), name);
+            changed = true;
+        }
+        // A theme attribute wins over the name of its slot.
+        for (const char* attr : THEME_SLOTS) {
+            if (!fonts.has_attr(w(attr))) continue;
+            fonts.remove_attr(w(attr));
+            changed = true;
+        }
+    } catch (...) {
+    }
+    return changed;
+}
+
 }  // namespace
 
-bool set_run_font(const docx::Run& run, std::optional<std::string_view> font, std::optional<double> size_pt) {
+bool set_run_font(const docx::Paragraph& para, const docx::Run& run, const formatting::DocumentFonts& fonts,
+                  std::optional<std::string_view> font, std::optional<double> size_pt) {
     bool changed = false;
     if (font && !font->empty()) {
         const std::string name(*font);
-        changed = guarded([&] {
-            if (own_run_font(run) == name) return false;
-            run.font().set_name(name);
-            return true;
-        }) || changed;
-        // The slot step keeps what it set before a failure.
-        try {
-            docx::Element rpr = run.font().get_or_add_rpr();
-            docx::Element fonts = rpr.child(w("rFonts"));
-            if (!fonts) {
-                fonts = rpr.get_or_add(w("rFonts"), docx::order::rpr());
-                changed = true;
-            }
-            for (const char* slot : FONT_SLOTS) {
-                if (fonts.attr(w(slot)) == name) continue;
-                fonts.set_attr(w(slot), name);
-                changed = true;
-            }
-        } catch (...) {
-        }
+        // A run without a font of its own that already shows the target
+        // (from its style or the document defaults) keeps its w:rPr.
+        const bool in_place = guarded([&] {
+            const docx::Element own = run.rpr().child(w("rFonts"));
+            return !formatting::rfonts_name(own, fonts.theme) && !has_theme_font(own) &&
+                   rendered_run_font(para, run, fonts) == name;
+        });
+        if (!in_place) changed = write_font_slots(run, name) || changed;
     }
     if (size_pt) changed = guarded([&] { return write_size(run, wanted_pt(*size_pt)); }) || changed;
     return changed;
+}
+
+bool set_run_font(const docx::Run& run, std::optional<std::string_view> font, std::optional<double> size_pt) {
+    const docx::Paragraph para(run.element().parent(), run.part());
+    return set_run_font(para, run, formatting::DocumentFonts::of(para), font, size_pt);
 }
 
 bool apply_font_and_size(const Map& page, const std::vector<docx::Paragraph>& paras) {
@@ -76,10 +109,12 @@ bool apply_font_and_size(const Map& page, const std::vector<docx::Paragraph>& pa
     std::optional<std::string_view> font_view;
     if (font) font_view = *font;
     bool changed = false;
+    const formatting::DocumentFonts fonts =
+        paras.empty() ? formatting::DocumentFonts{} : formatting::DocumentFonts::of(paras.front());
     for (const docx::Paragraph& para : paras) {
         for (const docx::Run& run : para.runs()) {
             if (is_comment_run(run) || is_note_mark_run(run)) continue;
-            changed = set_run_font(run, font_view, size) || changed;
+            changed = set_run_font(para, run, fonts, font_view, size) || changed;
         }
     }
     return changed;

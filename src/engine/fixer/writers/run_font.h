@@ -2,9 +2,13 @@
 //
 // A font goes into all four slots of w:rFonts (w:ascii, w:hAnsi, w:cs,
 // w:eastAsia): a run that carries only an East Asian font would otherwise
-// keep showing it. Theme attributes and w:hint stay. A size goes into w:sz
-// in half-points (w:szCs is never written) and is compared as it will be
-// stored, so 11.3 pt is stored as "22" once and then found in place:
+// keep showing it. The theme attributes of that w:rFonts (w:asciiTheme,
+// w:hAnsiTheme, w:eastAsiaTheme, w:cstheme) go, since a theme font wins over
+// the name of its slot; w:hint stays. A run with no font of its own whose
+// style or document defaults already show the target font is left as it
+// is, so a fixed copy re-checks clean and a second fix writes nothing. A
+// size goes into w:sz in half-points (w:szCs is never written) and is
+// compared as it will be stored, so 11.3 pt is stored as "22" once and then found in place:
 //
 //   <w:r><w:t>x</w:t></w:r>, "Times New Roman" 12 pt
 //   -> <w:r><w:rPr><w:rFonts w:ascii=".." w:hAnsi=".." w:cs=".." w:eastAsia=".."/>
@@ -23,6 +27,7 @@
 
 #include "core/value.h"
 #include "docx/paragraph.h"
+#include "engine/formatting/effective.h"
 #include "engine/specs/records.h"
 
 namespace mq::engine::fixer {
@@ -31,6 +36,9 @@ namespace mq::engine::fixer {
 // leaves the size; 0 is a size). The name, slot and size steps are each
 // guarded: a failing step stops, the others still run. True when anything
 // was written.
+bool set_run_font(const docx::Paragraph& para, const docx::Run& run, const formatting::DocumentFonts& fonts,
+                  std::optional<std::string_view> font, std::optional<double> size_pt);
+// The same for a direct run of a paragraph, reading the document's fonts.
 bool set_run_font(const docx::Run& run, std::optional<std::string_view> font, std::optional<double> size_pt);
 
 // page["font_family"] and page["font_size_pt"] on every run of `paras`;

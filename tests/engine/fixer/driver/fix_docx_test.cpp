@@ -557,6 +557,14 @@ TEST(FixDriverSteps, GuardedExemptionLookupsNeverEndAFix) {
     EXPECT_EQ(summary.find("soft_errors"), nullptr);
 }
 
+}  // namespace
+}  // namespace mq::engine::fixer
+
+namespace mq::engine::fixer {
+namespace {
+
+using namespace testing;
+
 // Wired writers change the copy, and a second fix of the copy changes nothing.
 TEST(FixDriverEndToEnd, PageNumberAndTableGapStepsChangeTheCopyOnce) {
     mq::testing::DocxBuilder b;
@@ -582,6 +590,72 @@ TEST(FixDriverEndToEnd, PageNumberAndTableGapStepsChangeTheCopyOnce) {
 
     const mq::Map again = fix_docx(first, dirname(in) + "/second.docx", target, &findings);
     EXPECT_TRUE(again.find("applied")->as_map()->empty());
+}
+
+}  // namespace
+}  // namespace mq::engine::fixer
+
+namespace mq::engine::fixer {
+namespace {
+
+// The body alignment leaves a centred "Abstract" heading alone: the abstract
+// step owns it, and un-centring it would make the re-check warn.
+TEST(FixDriverScope, BodyAlignmentLeavesTheAbstractHeadingAlone) {
+    TargetProfile target;
+    target.page = mq::Map{{"body_alignment", "left"}};
+    const std::string in = write_paper(para("Abstract", "<w:jc w:val=\"center\"/>") +
+                                       para("The abstract body.", "<w:jc w:val=\"both\"/>") +
+                                       para("Introduction text.", "<w:jc w:val=\"both\"/>"));
+    const std::vector<Finding> findings = {finding_for("alignment")};
+    const std::string out = dirname(in) + "/fixed.docx";
+    const mq::Map summary = fix_docx(in, out, target, &findings);
+    EXPECT_TRUE(summary.find("applied")->as_map()->contains("body_alignment"));
+    const docx::Document copy = docx::Document::open(out);
+    const std::vector<docx::Paragraph> paras = copy.paragraphs();
+    ASSERT_EQ(paras.size(), 3u);
+    EXPECT_EQ(paras[0].ppr().child(docx::w("jc")).attr(docx::w("val")), "center");
+    EXPECT_EQ(paras[2].ppr().child(docx::w("jc")).attr(docx::w("val")), "left");
+}
+
+using namespace testing;
+
+// The reference list and the title page are fixed in the copy once: the
+// entries gain their markers and hanging indents, their texts otherwise
+// unchanged, and a second fix of the copy applies nothing.
+TEST(FixDriverEndToEnd, ReferenceAndTitlePageStepsChangeTheCopyOnce) {
+    const std::string heading_style =
+        "<w:style w:type=\"paragraph\" w:styleId=\"Heading1\"><w:name w:val=\"heading 1\"/>"
+        "<w:pPr><w:outlineLvl w:val=\"0\"/></w:pPr></w:style>";
+    const std::string h1 = "<w:pPr><w:pStyle w:val=\"Heading1\"/></w:pPr>";
+    const std::string in = mq::testing::temp_path("paper.docx");
+    mq::testing::DocxBuilder()
+        .styles(heading_style)
+        .body(para("A Study of Things") + para("Jane Doe") + para("Abstract") + para("Body text of the paper.") +
+              para("References", h1) + para("1. Smith, J. (2020). Title. Pub.") + para("Lee, K. (2019). Other. Pub."))
+        .write(in);
+    TargetProfile target;
+    target.reference_numbered = true;
+    target.reference_hanging_indent_in = 0.5;
+    target.title_page_zero_extra_spacing = true;
+    const std::vector<Finding> findings = {finding_for("reference_numbered"), finding_for("reference_hanging_indent"),
+                                           finding_for("title_page_layout")};
+
+    const std::string first = dirname(in) + "/first.docx";
+    const mq::Map summary = fix_docx(in, first, target, &findings);
+    EXPECT_EQ(summary.find("reference_numbering_normalized")->as_number(), 1.0);
+    EXPECT_EQ(summary.find("reference_numbering_added")->as_number(), 1.0);
+    EXPECT_TRUE(summary.find("applied")->as_map()->contains("title_page_layout"));
+
+    docx::Document copy = docx::Document::open(first);
+    const std::vector<docx::Paragraph> paras = copy.paragraphs();
+    EXPECT_EQ(paras.at(5).text(), "[1] Smith, J. (2020). Title. Pub.");
+    EXPECT_EQ(paras.at(6).text(), "[2] Lee, K. (2019). Other. Pub.");
+    EXPECT_EQ(paras.at(6).format().first_line_indent(), -docx::EMU_PER_INCH / 2);
+
+    const mq::Map again = fix_docx(first, dirname(in) + "/second.docx", target, &findings);
+    EXPECT_EQ(again.find("reference_numbering_normalized")->as_number(), 0.0);
+    EXPECT_EQ(again.find("reference_numbering_added")->as_number(), 0.0);
+    EXPECT_FALSE(again.find("applied")->as_map()->contains("title_page_layout"));
 }
 
 }  // namespace

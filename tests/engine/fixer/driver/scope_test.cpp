@@ -2,6 +2,8 @@
 // decided once before the first writer runs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/fs.h"
 #include "driver_fixtures.h"
 #include "engine/fixer/driver/fix_docx.h"
@@ -75,7 +77,9 @@ TEST(FixScope, EachBodyWriterGetsItsOwnParagraphs) {
     line_spacing.push_back("Jane Doe");  // the author line joins, once
     EXPECT_EQ(log.paras["apply_line_spacing"], line_spacing);
 
-    Texts alignment(all_but_byline.begin() + 1, all_but_byline.end());  // the title keeps its own
+    // The title, the abstract heading and the reference heading keep their own.
+    Texts alignment(all_but_byline.begin() + 2, all_but_byline.end());
+    alignment.erase(std::find(alignment.begin(), alignment.end(), "References"));
     EXPECT_EQ(log.paras["apply_alignment"], alignment);
 
     // Not the title page, the abstract body or heading, the section line,

@@ -55,15 +55,15 @@ TEST(AbstractParts, IndentClearsCharacterUnitsAndSpacingTouchesOnlyTheGivenSide)
     Doc d(paper(run("Keywords: a, b")), STYLES);
     EXPECT_FALSE(apply_abstract_indent(d.doc(), Value("abc")));
     EXPECT_TRUE(apply_abstract_indent(d.doc(), Value("0")));
-    EXPECT_EQ(xml(d.para(3).ppr()), "<w:pPr><w:ind w:firstLine=\"0\"/></w:pPr>");
+    EXPECT_EQ(xml(d.para(3).ppr()), "");  // no indent anywhere: Word already shows 0
     EXPECT_EQ(xml(d.para(4).ppr()), "<w:pPr><w:ind w:firstLine=\"0\"/></w:pPr>");
     EXPECT_EQ(xml(d.para(5).ppr()), "");  // the keywords line is not abstract body
     EXPECT_FALSE(apply_abstract_indent(d.doc(), Value(0.0)));
     EXPECT_TRUE(apply_abstract_indent(d.doc(), Value(-0.5)));
     EXPECT_EQ(xml(d.para(3).ppr()), "<w:pPr><w:ind w:hanging=\"720\"/></w:pPr>");
 
-    EXPECT_TRUE(apply_abstract_spacing_pt(d.doc(), 0.0, std::nullopt));
-    EXPECT_EQ(xml(d.para(4).ppr().child(docx::w("spacing"))), "<w:spacing w:before=\"0\"/>");
+    EXPECT_TRUE(apply_abstract_spacing_pt(d.doc(), 6.0, std::nullopt));
+    EXPECT_EQ(xml(d.para(4).ppr().child(docx::w("spacing"))), "<w:spacing w:before=\"120\"/>");
     EXPECT_FALSE(apply_abstract_spacing_pt(d.doc(), std::nullopt, std::nullopt));
 }
 

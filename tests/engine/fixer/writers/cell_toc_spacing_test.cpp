@@ -28,20 +28,20 @@ TEST(ApplyTableSpacing, NonBlankCellParagraphsOnce) {
                     cell(para(run("C")))) +
                 row(cell(para(run("continued"), lines), "<w:vMerge/>") + cell(para(run("E"))) +
                     cell(para(run("F"))))));
-    EXPECT_TRUE(apply_table_spacing_pt(d.doc(), std::nullopt, 0.0));
+    EXPECT_TRUE(apply_table_spacing_pt(d.doc(), std::nullopt, 6.0));
     auto cell_ppr = [&](const char* text) {
         for (const docx::Element& p : d.doc().body().descendants(docx::w("p")))
             if (docx::Paragraph(p, &d.doc().main_part()).text() == text) return xml(p.child(docx::w("pPr")));
         return std::string("missing");
     };
-    EXPECT_EQ(cell_ppr("Head"), "<w:pPr><w:spacing w:beforeLines=\"50\" w:after=\"0\"/></w:pPr>");
-    EXPECT_EQ(cell_ppr("Merged"), "<w:pPr><w:spacing w:beforeLines=\"50\" w:after=\"0\"/></w:pPr>");
-    EXPECT_EQ(cell_ppr("B"), "<w:pPr><w:spacing w:after=\"0\"/></w:pPr>");
+    EXPECT_EQ(cell_ppr("Head"), "<w:pPr><w:spacing w:beforeLines=\"50\" w:after=\"120\"/></w:pPr>");
+    EXPECT_EQ(cell_ppr("Merged"), "<w:pPr><w:spacing w:beforeLines=\"50\" w:after=\"120\"/></w:pPr>");
+    EXPECT_EQ(cell_ppr("B"), "<w:pPr><w:spacing w:after=\"120\"/></w:pPr>");
     EXPECT_EQ(cell_ppr(""), "<w:pPr>" + lines + "</w:pPr>");           // blank spacer
     EXPECT_EQ(cell_ppr("continued"), "<w:pPr>" + lines + "</w:pPr>");  // continues the merge
     EXPECT_EQ(cell_ppr("inner"), "<w:pPr>" + lines + "</w:pPr>");      // nested table
     EXPECT_EQ(cell_ppr("Body"), "<w:pPr>" + lines + "</w:pPr>");       // not in a table
-    EXPECT_FALSE(apply_table_spacing_pt(d.doc(), std::nullopt, 0.0));
+    EXPECT_FALSE(apply_table_spacing_pt(d.doc(), std::nullopt, 6.0));
     EXPECT_FALSE(apply_table_spacing_pt(d.doc(), std::nullopt, std::nullopt));
     Doc no_tables(para(run("x")));
     EXPECT_FALSE(apply_table_spacing_pt(no_tables.doc(), 6.0, 6.0));

@@ -63,8 +63,8 @@ inline std::string xml(const docx::Element& e) {
 
 class Doc {
 public:
-    explicit Doc(const std::string& body, const std::string& styles = {})
-        : doc_(docx::Document::open_bytes(testing::DocxBuilder().body(body).styles(styles).bytes())) {}
+    explicit Doc(const std::string& body, const std::string& styles = {}, const std::string& numbering = {})
+        : doc_(docx::Document::open_bytes(build(body, styles, numbering))) {}
 
     docx::Document& doc() { return doc_; }
     std::vector<docx::Paragraph> paras() const { return doc_.paragraphs(); }
@@ -78,6 +78,12 @@ public:
     }
 
 private:
+    static std::string build(const std::string& body, const std::string& styles, const std::string& numbering) {
+        testing::DocxBuilder b;
+        b.body(body).styles(styles);
+        if (!numbering.empty()) b.numbering(numbering);
+        return b.bytes();
+    }
     docx::Document doc_;
 };
 

@@ -85,7 +85,7 @@ std::vector<Fixture> fixtures() {
          [](docx::Document& doc) {
              const Map page{{"font_family", "Times New Roman"}, {"font_size_pt", 12},
                             {"line_spacing", 2.0},             {"body_alignment", "justify"},
-                            {"first_line_indent_in", 0.5},     {"space_after_pt", 0},
+                            {"first_line_indent_in", 0.5},     {"space_after_pt", 10},
                             {"space_before_pt", 6}};
              const auto paras = select_paragraphs(doc, {});
              EXPECT_TRUE(apply_font_and_size(page, paras));
@@ -101,7 +101,7 @@ std::vector<Fixture> fixtures() {
              EXPECT_EQ(p.line_spacing, 2.0);
              EXPECT_EQ(p.body_alignment, "justify");
              EXPECT_EQ(p.first_line_indent_in, 0.5);
-             EXPECT_EQ(p.space_after_pt, 0.0);
+             EXPECT_EQ(p.space_after_pt, 10.0);
              EXPECT_EQ(p.space_before_pt, 6.0);
          }},
         {"captions_tables_quotes",

@@ -32,8 +32,13 @@ TEST(WriteOneSpacing, ComparesAsStoredAndDropsLineUnitsFirst) {
          true},
         {"2.3 pt is not whole twips", "", "space_before", 2.3, "<w:pPr><w:spacing w:before=\"46\"/></w:pPr>", true},
         {"10.33 pt", "", "space_after", 10.33, "<w:pPr><w:spacing w:after=\"207\"/></w:pPr>", true},
-        {"0 pt on an absent value", "<w:spacing/>", "space_after", 0, "<w:pPr><w:spacing w:after=\"0\"/></w:pPr>",
-         true},
+        {"0 pt written nowhere is in place", "<w:spacing/>", "space_after", 0, "<w:pPr><w:spacing/></w:pPr>",
+         false},
+        {"6 pt from the style chain", pstyle("Sp"), "space_after", 6.0, "<w:pPr><w:pStyle w:val=\"Sp\"/></w:pPr>",
+         false},
+        {"a style's other value is replaced", pstyle("Sp"), "space_after", 12.0,
+         "<w:pPr><w:pStyle w:val=\"Sp\"/><w:spacing w:after=\"240\"/></w:pPr>", true},
+        {"the defaults' value is in place", "", "space_before", 3.0, "", false},
         {"0 pt already there", "<w:spacing w:after=\"0\"/>", "space_after", 0,
          "<w:pPr><w:spacing w:after=\"0\"/></w:pPr>", false},
         {"12pt with a unit equals 12", "<w:spacing w:after=\"12pt\"/>", "space_after", 12.0,
@@ -51,8 +56,13 @@ TEST(WriteOneSpacing, ComparesAsStoredAndDropsLineUnitsFirst) {
          "space_before", 6.0, "<w:pPr><w:spacing w:before=\"120\"/><w:spacing w:beforeLines=\"100\"/></w:pPr>",
          false},
     };
+    // "Sp" writes 6 pt after through its base; the defaults write 3 pt before.
+    const std::string styles =
+        "<w:docDefaults><w:pPrDefault><w:pPr><w:spacing w:before=\"60\"/></w:pPr></w:pPrDefault></w:docDefaults>" +
+        named_style("Base", "Base", "<w:pPr><w:spacing w:after=\"120\"/></w:pPr>") +
+        named_style("Sp", "Spaced", "<w:basedOn w:val=\"Base\"/>");
     for (const Case& c : cases) {
-        Doc d(para(run("x"), c.ppr));
+        Doc d(para(run("x"), c.ppr), styles);
         EXPECT_EQ(write_one_spacing(d.para(), c.side, c.pt), c.changed) << c.label;
         EXPECT_EQ(d.ppr(), c.expected) << c.label;
         EXPECT_FALSE(write_one_spacing(d.para(), c.side, c.pt)) << c.label << " (second call)";
@@ -60,9 +70,9 @@ TEST(WriteOneSpacing, ComparesAsStoredAndDropsLineUnitsFirst) {
 }
 
 TEST(WriteParaSpacing, NoneLeavesASideAlone) {
-    Doc d(para(run("a"), "<w:spacing w:beforeLines=\"100\"/>") + para(run("b"), "<w:spacing w:after=\"0\"/>"));
+    Doc d(para(run("a"), "<w:spacing w:beforeLines=\"100\"/>") + para(run("b"), "<w:spacing w:after=\"120\"/>"));
     EXPECT_TRUE(write_para_spacing(d.paras(), Value(), 0));
-    EXPECT_EQ(d.ppr(0), "<w:pPr><w:spacing w:beforeLines=\"100\" w:after=\"0\"/></w:pPr>");
+    EXPECT_EQ(d.ppr(0), "<w:pPr><w:spacing w:beforeLines=\"100\"/></w:pPr>");
     EXPECT_EQ(d.ppr(1), "<w:pPr><w:spacing w:after=\"0\"/></w:pPr>");
     EXPECT_FALSE(write_para_spacing(d.paras(), Value(), 0));
     EXPECT_FALSE(write_para_spacing(d.paras(), Value(), Value()));
@@ -78,8 +88,8 @@ TEST(ApplyPageSpacing, ReadsThePageKey) {
 
     const Map page{{"space_before_pt", 0}, {"space_after_pt", "12"}};
     EXPECT_TRUE(apply_space_after(page, d.paras()));
-    EXPECT_TRUE(apply_space_before(page, d.paras()));
-    EXPECT_EQ(d.ppr(), "<w:pPr><w:spacing w:after=\"240\" w:before=\"0\"/></w:pPr>");
+    EXPECT_TRUE(apply_space_before(page, d.paras()));  // the line units go; 0 pt before is then in place
+    EXPECT_EQ(d.ppr(), "<w:pPr><w:spacing w:after=\"240\"/></w:pPr>");
     EXPECT_FALSE(apply_space_after(page, d.paras()));
     EXPECT_FALSE(apply_space_before(page, d.paras()));
 }

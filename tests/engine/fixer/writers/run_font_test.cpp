@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/errors.h"
+#include "docx/opc.h"
 #include "fixture.h"
 
 namespace mq::engine::fixer {
@@ -35,11 +36,15 @@ TEST(SetRunFont, FourSlotsAndSizeAsStored) {
          "<w:rPr><w:rStyle w:val=\"Emph\"/><w:rFonts w:ascii=\"Arial\" w:hAnsi=\"Arial\" w:cs=\"Arial\" "
          "w:eastAsia=\"Arial\"/><w:b/></w:rPr>",
          true},
-        {"theme attributes and hint stay", "<w:rFonts w:asciiTheme=\"minorHAnsi\" w:hint=\"eastAsia\"/>", "Arial",
-         std::nullopt,
-         "<w:rPr><w:rFonts w:asciiTheme=\"minorHAnsi\" w:hint=\"eastAsia\" w:ascii=\"Arial\" w:hAnsi=\"Arial\" "
-         "w:cs=\"Arial\" w:eastAsia=\"Arial\"/></w:rPr>",
+        {"theme attributes go, hint stays",
+         "<w:rFonts w:asciiTheme=\"minorHAnsi\" w:hAnsiTheme=\"minorHAnsi\" w:eastAsiaTheme=\"minorEastAsia\" "
+         "w:cstheme=\"minorBidi\" w:hint=\"eastAsia\"/>",
+         "Arial", std::nullopt,
+         "<w:rPr><w:rFonts w:hint=\"eastAsia\" w:ascii=\"Arial\" w:hAnsi=\"Arial\" w:cs=\"Arial\" "
+         "w:eastAsia=\"Arial\"/></w:rPr>",
          true},
+        {"slots in place but a theme font wins", "<w:rFonts w:asciiTheme=\"majorHAnsi\" " + TNR4.substr(10),
+         "Times New Roman", std::nullopt, "<w:rPr>" + TNR4 + "</w:rPr>", true},
         {"already in place", TNR4 + "<w:sz w:val=\"24\"/>", "Times New Roman", 12.0,
          "<w:rPr>" + TNR4 + "<w:sz w:val=\"24\"/></w:rPr>", false},
         {"10.5 pt", "", std::nullopt, 10.5, "<w:rPr><w:sz w:val=\"21\"/></w:rPr>", true},
@@ -58,6 +63,57 @@ TEST(SetRunFont, FourSlotsAndSizeAsStored) {
         EXPECT_EQ(set_run_font(r, c.font, c.size), c.changed) << c.label;
         EXPECT_EQ(xml(r.rpr()), c.expected) << c.label;
         EXPECT_FALSE(set_run_font(r, c.font, c.size)) << c.label << " (second call)";
+    }
+}
+
+const char* const THEME =
+    "<a:theme xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\" name=\"Office\">"
+    "<a:themeElements><a:fontScheme name=\"Office\">"
+    "<a:majorFont><a:latin typeface=\"Calibri Light\"/></a:majorFont>"
+    "<a:minorFont><a:latin typeface=\"Calibri\"/></a:minorFont>"
+    "</a:fontScheme></a:themeElements></a:theme>";
+
+// A run shows the font Word resolves: its own, else its style chain's, else
+// the document default, a theme font standing for the theme's typeface.
+TEST(ApplyFontAndSize, ComparesTheFontWordShows) {
+    const std::string theme_defaults =
+        "<w:docDefaults><w:rPrDefault><w:rPr><w:rFonts w:asciiTheme=\"minorHAnsi\" w:hAnsiTheme=\"minorHAnsi\"/>"
+        "</w:rPr></w:rPrDefault></w:docDefaults>";
+    const std::string arial_base =
+        named_style("Base", "Base", "<w:rPr><w:rFonts w:ascii=\"Arial\" w:hAnsi=\"Arial\"/></w:rPr>") +
+        named_style("Body", "Body", "<w:basedOn w:val=\"Base\"/>");
+    const std::string calibri4 =
+        "<w:rFonts w:ascii=\"Calibri\" w:hAnsi=\"Calibri\" w:cs=\"Calibri\" w:eastAsia=\"Calibri\"/>";
+    struct Case {
+        const char* label;
+        std::string ppr, rpr, styles;
+        const char* font;
+        std::string expected;  // the run's w:rPr after the first call
+        bool changed;
+    };
+    const Case cases[] = {
+        {"theme default shows the target", "", "", theme_defaults, "Calibri", "", false},
+        {"theme default shows another font", "", "", theme_defaults, "Times New Roman", "<w:rPr>" + TNR4 + "</w:rPr>",
+         true},
+        {"own theme font shows another font", "", "<w:rFonts w:asciiTheme=\"minorHAnsi\" w:hAnsiTheme=\"minorHAnsi\"/>",
+         "", "Times New Roman", "<w:rPr>" + TNR4 + "</w:rPr>", true},
+        {"own theme font shows the target", "", "<w:rFonts w:asciiTheme=\"minorHAnsi\"/>", "", "Calibri",
+         "<w:rPr>" + calibri4 + "</w:rPr>", true},
+        {"base style shows the target", pstyle("Body"), "", arial_base, "Arial", "", false},
+        {"own font beats the base style", pstyle("Body"), "<w:rFonts w:ascii=\"Georgia\"/>", arial_base, "Arial",
+         "<w:rPr><w:rFonts w:ascii=\"Arial\" w:hAnsi=\"Arial\" w:cs=\"Arial\" w:eastAsia=\"Arial\"/></w:rPr>",
+         true},
+    };
+    for (const Case& c : cases) {
+        testing::DocxBuilder b;
+        b.body(para(run("x", c.rpr), c.ppr)).styles(c.styles);
+        b.part("/word/theme/theme1.xml", "application/vnd.openxmlformats-officedocument.theme+xml", THEME,
+               std::string(docx::reltype::theme));
+        docx::Document doc = docx::Document::open_bytes(b.bytes());
+        const Map page{{"font_family", c.font}};
+        EXPECT_EQ(apply_font_and_size(page, doc.paragraphs()), c.changed) << c.label;
+        EXPECT_EQ(xml(doc.paragraphs().at(0).runs().at(0).rpr()), c.expected) << c.label;
+        EXPECT_FALSE(apply_font_and_size(page, doc.paragraphs())) << c.label << " (second call)";
     }
 }
 

@@ -1,0 +1,96 @@
+#include "engine/fixer/parts/heading_format.h"
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <string>
+#include <unordered_map>
+
+#include "core/text.h"
+#include "engine/comments/comments.h"
+#include "engine/fixer/driver/tables.h"
+#include "engine/fixer/parts/heading_levels.h"
+#include "engine/fixer/parts/heading_one.h"
+#include "engine/fixer/parts/heading_runs.h"
+#include "engine/fixer/parts/heading_text.h"
+#include "engine/policy/text_lock.h"
+#include "engine/specs/heading_rules.h"
+#include "engine/specs/lookup.h"
+
+namespace mq::engine::fixer {
+
+namespace {
+
+specs::HeadingFormatMap level_rules(const TargetProfile& target, const specs::StyleSpec* spec) {
+    mq::Map explicit_rules;
+    for (const auto& [level, rule] : target.heading_formats) explicit_rules.set(mq::Value(level), mq::Value(rule));
+    const specs::HeadingFormatMap* spec_hf = spec && specs::spec_is_baseline(target) ? &spec->heading_formats : nullptr;
+    if (explicit_rules.empty()) return specs::resolve_heading_formats({}, spec_hf, target.heading_levels);
+    return specs::resolve_heading_formats(specs::HeadingRules(explicit_rules), spec_hf, target.heading_levels);
+}
+
+bool never_numbered(const std::string& heading_text) {
+    return std::find(NON_NUMBERED_HEADINGS.begin(), NON_NUMBERED_HEADINGS.end(), heading_text) !=
+           NON_NUMBERED_HEADINGS.end();
+}
+
+}  // namespace
+
+HeadingFormatResult apply_heading_format(docx::Document& doc, const TargetProfile& target,
+                                         const specs::StyleSpec* spec, const HeadingLevelMap* level_map,
+                                         const std::set<int>* only_levels) {
+    return detail::apply_heading_format(doc, target, spec, level_map, only_levels, policy::TEXT_IS_LOCKED);
+}
+
+HeadingFormatResult detail::apply_heading_format(docx::Document& doc, const TargetProfile& target,
+                                                 const specs::StyleSpec* spec, const HeadingLevelMap* level_map,
+                                                 const std::set<int>* only_levels, bool text_locked) {
+    HeadingFormatResult result;
+    const bool levels_set = target.heading_levels && *target.heading_levels != 0;
+    if (!levels_set && target.heading_formats.empty()) return result;
+    const specs::HeadingFormatMap fmt_map = level_rules(target, spec);
+    if (fmt_map.empty()) return result;
+    const int deepest = fmt_map.rbegin()->first;
+
+    HeadingLevelMap own_map;
+    if (!level_map) {
+        own_map = assign_heading_levels(doc, target);
+        level_map = &own_map;
+    }
+    if (has_pseudo_heading(*level_map)) result.hierarchy_inferred = false;
+    std::unordered_map<docx::Element, HeadingLevel> by_element(level_map->begin(), level_map->end());
+
+    std::map<int, long long> counters;
+    for (const docx::Paragraph& para : doc.paragraphs()) {
+        const auto entry = by_element.find(para.element());
+        if (entry == by_element.end()) continue;
+        const auto [level, is_pseudo] = entry->second;
+        auto rule_at = fmt_map.find(level);
+        if (rule_at == fmt_map.end()) {
+            if (fmt_map.size() <= 1) continue;
+            rule_at = fmt_map.find(deepest);
+        }
+        const specs::HeadingLevelFormat& rule = rule_at->second;
+        const std::string heading_text = text::lower(text::strip(para.text()));
+        const bool numbered = rule.number_prefix && !rule.number_prefix->empty() && !never_numbered(heading_text);
+        std::optional<std::string> prefix;
+        if (numbered) {
+            const long long count = ++counters[level];
+            for (auto it = counters.upper_bound(level); it != counters.end(); ++it) it->second = 0;
+            prefix = section_number_prefix(*rule.number_prefix, count);
+        }
+        if (only_levels && !only_levels->contains(level)) continue;
+
+        bool changed = format_heading_one(para, rule);
+        if (!text_locked && apply_heading_text_transform(para, rule, prefix)) changed = true;
+        if (!changed) continue;
+        ++result.formatted;
+        if (is_pseudo) ++result.pseudo_formatted;
+        comments::add_comment(doc, para,
+                              heading_comment_text(spec, level, rule, text_locked ? std::nullopt : prefix, text_locked));
+        ++result.comments;
+    }
+    return result;
+}
+
+}  // namespace mq::engine::fixer

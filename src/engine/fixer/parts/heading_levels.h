@@ -1,0 +1,29 @@
+// Which body paragraphs a fix treats as section headings, and at which
+// level, decided once before any body formatting: the map's keys are kept
+// out of the body writers and formatted by the heading formatter.
+//
+// Precedence, strongest first:
+//   1. never a heading: a paragraph with a field, hyperlink, visible
+//      bookmark or note reference (para_has_field: Word's hidden _Toc and
+//      _Ref bookmarks do not count), one the caller excludes (the title
+//      page, the reference list), and the paper's title (doc_title_index);
+//   2. a declared level (style name or outline level)    -> (level, false)
+//   3. the structural recogniser over all other paragraphs at once (bold
+//      pseudo headings by size tier, numbered section lines) -> (level, true)
+//   4. a plain front- or back-matter title ("References:", "Works Cited",
+//      "参考文献"; never "Abstract" or "Keywords")          -> (1, true)
+#pragma once
+
+#include "docx/document.h"
+#include "engine/fixer/driver/callees.h"
+#include "engine/questionnaire/target_profile.h"
+
+namespace mq::engine::fixer {
+
+// Empty when the target declares neither a level count nor per-level
+// rules. `exclude_ps` is not changed. Errors of the locators and of the
+// recogniser reach the caller.
+HeadingLevelMap assign_heading_levels(const docx::Document& doc, const TargetProfile& target,
+                                      const ElementSet& exclude_ps = {});
+
+}  // namespace mq::engine::fixer

@@ -1,0 +1,90 @@
+#include "engine/fixer/parts/heading_one.h"
+
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "engine/fixer/parts/heading_runs.h"
+#include "engine/fixer/writers/body_paragraph.h"
+#include "engine/fixer/writers/exemptions.h"
+#include "engine/fixer/writers/indent_writes.h"
+#include "engine/fixer/writers/line_writes.h"
+#include "engine/fixer/writers/para_spacing.h"
+#include "engine/fixer/writers/readings.h"
+#include "engine/fixer/writers/run_font.h"
+#include "engine/fixer/writers/stored_values.h"
+
+namespace mq::engine::fixer {
+
+namespace {
+
+template <class F>
+bool ignoring_failure(F&& step) {
+    try {
+        return step();
+    } catch (...) {
+        return false;
+    }
+}
+
+bool write_indent(const docx::Paragraph& para, const specs::HeadingLevelFormat& f) {
+    if (f.indent_in) return write_first_line_indent(para, wanted_in(*f.indent_in));
+    // Without an amount only the presence of an own indent is ruled.
+    const bool has_own = own_first_line_indent(para).has_value();
+    if (has_own == f.indent) return false;
+    if (f.indent)
+        write_first_line_indent(para, docx::EMU_PER_INCH / 2);
+    else
+        para.format().set_first_line_indent(std::nullopt);
+    return true;
+}
+
+bool write_page_break(const docx::Paragraph& para, bool want) {
+    if (para.format().page_break_before().value_or(false) == want) return false;
+    para.format().set_page_break_before(want);
+    return true;
+}
+
+bool write_line_spacing(const docx::Paragraph& para, double want) {
+    const std::int64_t line = line_240ths(want);
+    if (const std::optional<docx::LineSpacing> own = own_line_spacing(para);
+        own && own->rule == docx::LineRule::Auto && own->is_multiple() &&
+        std::llround(std::get<double>(own->value) * 240.0) == line)
+        return false;
+    write_auto_line(para, line);
+    return true;
+}
+
+}  // namespace
+
+bool format_heading_one(const docx::Paragraph& para, const specs::HeadingLevelFormat& f) {
+    bool changed = false;
+    if (f.alignment && !f.alignment->empty()) changed = set_para_align(para, *f.alignment) || changed;
+    changed = ignoring_failure([&] { return write_indent(para, f); }) || changed;
+
+    std::optional<std::string_view> font;
+    if (f.font_family && !f.font_family->empty()) font = *f.font_family;
+    std::optional<double> size;
+    if (f.size_pt && *f.size_pt != 0.0) size = *f.size_pt;
+    for (const docx::Run& run : para.runs()) {
+        if (is_comment_run(run)) continue;
+        changed = apply_tri_state(run, "bold", f.bold) || changed;
+        changed = apply_tri_state(run, "italic", f.italic) || changed;
+        if (font || size) changed = set_run_font(run, font, size) || changed;
+    }
+    if (f.run_in) changed = ensure_trailing_period(para, run_in_sep(f)) || changed;
+
+    if (f.page_break_before)
+        changed = ignoring_failure([&] { return write_page_break(para, *f.page_break_before); }) || changed;
+    if (f.space_before_pt)
+        changed = ignoring_failure([&] { return write_one_spacing(para, "space_before", *f.space_before_pt); }) ||
+                  changed;
+    if (f.space_after_pt)
+        changed =
+            ignoring_failure([&] { return write_one_spacing(para, "space_after", *f.space_after_pt); }) || changed;
+    if (f.line_spacing)
+        changed = ignoring_failure([&] { return write_line_spacing(para, *f.line_spacing); }) || changed;
+    return changed;
+}
+
+}  // namespace mq::engine::fixer

@@ -1,0 +1,28 @@
+// One heading level's rule written onto one paragraph as its own direct
+// formatting: alignment, first-line indent, bold, italic, font and size of
+// its direct runs, the run-in end mark, page break before, space before and
+// after, and line spacing. Styles, style ids and numbering stay as they are.
+//
+//   rule: center, bold, 12 pt, 0 pt after
+//   <w:p><w:r><w:t>Method</w:t></w:r></w:p>
+//   -> <w:p><w:pPr><w:spacing w:after="0"/><w:jc w:val="center"/></w:pPr>
+//        <w:r><w:rPr><w:b/><w:sz w:val="24"/></w:rPr><w:t>Method</w:t></w:r></w:p>
+//
+// Every value is compared with the paragraph's or run's own value as the
+// document will store it (twips, half-points, 240ths of a line) before it
+// is written, so a rule of 12.3 pt or a line spacing of 1.33 is written
+// once and a second fix finds it in place. A value only a style supplies
+// reads as unset, so it is then written explicitly.
+#pragma once
+
+#include "docx/paragraph.h"
+#include "engine/specs/records.h"
+
+namespace mq::engine::fixer {
+
+// True when anything was written or removed. Comment-reference runs are
+// never touched. Failures of the indent, font, size, page-break, spacing
+// and line-spacing writes are ignored (that attribute stays as it was).
+bool format_heading_one(const docx::Paragraph& para, const specs::HeadingLevelFormat& f);
+
+}  // namespace mq::engine::fixer

@@ -1,0 +1,128 @@
+#include "engine/fixer/parts/reference_format.h"
+
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "engine/fixer/parts/heading_runs.h"
+#include "engine/fixer/parts/ieee_rewrite.h"
+#include "engine/fixer/parts/reference_entry.h"
+#include "engine/fixer/parts/reference_markers.h"
+#include "engine/fixer/writers/indent_writes.h"
+#include "engine/structure/reference_section.h"
+
+namespace mq::engine::fixer {
+
+namespace {
+
+void hang(const std::vector<docx::Paragraph>& entries, double inches) {
+    const docx::Emu length = static_cast<docx::Emu>(std::nearbyint(inches * 1440.0)) * docx::EMU_PER_TWIP;
+    for (const docx::Paragraph& para : entries) {
+        write_left_indent(para, length);
+        write_first_line_indent(para, -length);
+    }
+}
+
+void format_heading(docx::Document& doc, const TargetProfile& t, const ReferenceFlags& flags,
+                    ReferenceFormatResult& result) {
+    const std::vector<docx::Paragraph> paras = doc.paragraphs();
+    const std::optional<int> index = structure::find_reference_section(paras).heading;
+    if (!index) return;
+    const docx::Paragraph& heading = paras.at(static_cast<std::size_t>(*index));
+
+    if (flags.fix_new_page && t.reference_new_page) {
+        const bool on = heading.format().page_break_before().value_or(false);
+        if (*t.reference_new_page != on) {
+            heading.format().set_page_break_before(*t.reference_new_page);
+            result.new_page_applied = true;
+        }
+        if (!*t.reference_new_page) {
+            for (const docx::Run& run : heading.runs()) {
+                if (!is_page_break_only(run)) continue;
+                run.element().remove();
+                result.new_page_applied = true;
+            }
+        }
+    }
+
+    if (flags.fix_heading) {
+        bool changed = false;
+        if (t.reference_heading_bold)
+            for (const docx::Run& run : heading.runs())
+                changed = apply_tri_state(run, "bold", t.reference_heading_bold) || changed;
+        if (t.reference_heading_centered) {
+            const docx::Align want = *t.reference_heading_centered ? docx::Align::Center : docx::Align::Left;
+            if (heading.format().alignment() != want) {
+                heading.format().set_alignment(want);
+                changed = true;
+            }
+        }
+        if (changed) result.heading_formatted = 1;
+    }
+}
+
+}  // namespace
+
+Map to_map(const ReferenceFormatResult& r) {
+    Map m;
+    m["hanging_applied"] = r.hanging_applied;
+    m["numbering_added"] = r.numbering_added;
+    m["numbering_normalized"] = r.numbering_normalized;
+    m["numbering_stripped"] = r.numbering_stripped;
+    m["rewritten"] = r.rewritten;
+    m["entry_reformatted"] = r.entry_reformatted;
+    m["entry_spacing_applied"] = r.entry_spacing_applied;
+    m["heading_formatted"] = r.heading_formatted;
+    m["new_page_applied"] = r.new_page_applied;
+    return m;
+}
+
+ReferenceFormatResult apply_reference_format(docx::Document& doc, const TargetProfile& t,
+                                             const std::vector<int>& ref_indices, const ReferenceFlags& flags) {
+    ReferenceFormatResult result;
+    if (ref_indices.empty()) return result;
+    std::vector<docx::Paragraph> entries;
+    {
+        const std::vector<docx::Paragraph> paras = doc.paragraphs();
+        for (int i : ref_indices) entries.push_back(paras.at(static_cast<std::size_t>(i)));
+    }
+
+    if (t.reference_style == "IEEE" && t.reference_rewrite && flags.fix_rewrite)
+        result.rewritten = reformat_ieee_reference_entries(doc, ref_indices);
+
+    if (t.reference_hanging_indent_in && flags.fix_hang) {
+        hang(entries, *t.reference_hanging_indent_in);
+        result.hanging_applied = true;
+    }
+
+    if (t.reference_numbered && flags.fix_number) {
+        if (*t.reference_numbered) {
+            result.numbering_normalized = normalize_number_markers(entries);
+            result.numbering_added = apply_reference_numbering(entries);
+        } else {
+            result.numbering_stripped = strip_reference_numbering(entries);
+        }
+    }
+
+    std::optional<std::string_view> font;
+    if (flags.fix_font && t.reference_font_family && !t.reference_font_family->empty())
+        font = *t.reference_font_family;
+    std::optional<double> size = flags.fix_size ? t.reference_size_pt : std::nullopt;
+    if (size && *size == 0) size.reset();
+    const std::optional<double> line = flags.fix_spacing ? t.reference_line_spacing : std::nullopt;
+    if (font || size || (line && *line != 0))
+        for (const docx::Paragraph& para : entries)
+            if (format_reference_entry(para, font, size, line)) ++result.entry_reformatted;
+
+    const std::optional<double> before = flags.fix_sb ? t.reference_space_before_pt : std::nullopt;
+    const std::optional<double> after = flags.fix_sa ? t.reference_space_after_pt : std::nullopt;
+    if (before || after)
+        for (const docx::Paragraph& para : entries)
+            if (apply_entry_spacing(para, before, after)) ++result.entry_spacing_applied;
+
+    if (flags.fix_new_page || flags.fix_heading) format_heading(doc, t, flags, result);
+    return result;
+}
+
+}  // namespace mq::engine::fixer

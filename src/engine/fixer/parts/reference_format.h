@@ -1,0 +1,42 @@
+// The reference list brought into the target's form in one pass: the APA
+// entries rewritten into IEEE form (only when a caller that builds its own
+// target asks for it), hanging indents, list markers, the entries' font,
+// size, line spacing and spacing, and the heading's page break, bold and
+// centring. Each step runs only when its switch is on and the target wants
+// a value; everything is direct formatting of the entries and the heading,
+// and the only characters that change are the entries' markers and the
+// rewritten entries. Writes no comment.
+#pragma once
+
+#include <vector>
+
+#include "core/value.h"
+#include "docx/document.h"
+#include "engine/fixer/driver/callees.h"
+#include "engine/questionnaire/target_profile.h"
+
+namespace mq::engine::fixer {
+
+struct ReferenceFormatResult {
+    bool hanging_applied = false;   // the hanging-indent step ran
+    int numbering_added = 0;
+    int numbering_normalized = 0;
+    int numbering_stripped = 0;
+    int rewritten = 0;
+    int entry_reformatted = 0;      // font, size or line spacing changed
+    int entry_spacing_applied = 0;  // space before or after changed
+    int heading_formatted = 0;      // 1 when the heading's bold or alignment changed
+    bool new_page_applied = false;  // the heading's page break changed
+    friend bool operator==(const ReferenceFormatResult&, const ReferenceFormatResult&) = default;
+};
+
+// The record with its keys in field order.
+Map to_map(const ReferenceFormatResult& r);
+
+// `ref_indices`: the entries' body paragraph indices as the locator gave
+// them before any write; empty, nothing is written (the heading neither).
+// An index outside the paragraph list throws std::out_of_range.
+ReferenceFormatResult apply_reference_format(docx::Document& doc, const TargetProfile& target,
+                                             const std::vector<int>& ref_indices, const ReferenceFlags& flags);
+
+}  // namespace mq::engine::fixer

@@ -1,0 +1,89 @@
+#include "engine/fixer/parts/title_page_format.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/numbers.h"
+#include "core/text.h"
+#include "engine/comments/comments.h"
+#include "engine/fixer/driver/labels.h"
+#include "engine/fixer/driver/tables.h"
+#include "engine/fixer/parts/heading_one.h"
+#include "engine/specs/lookup.h"
+
+namespace mq::engine::fixer {
+
+namespace {
+
+std::optional<std::string> alignment_of(std::optional<bool> centered) {
+    if (!centered) return std::nullopt;
+    return std::string(*centered ? "center" : "left");
+}
+
+}  // namespace
+
+TitlePageFormatResult apply_title_page_format(docx::Document& doc, const TargetProfile& target,
+                                              const specs::StyleSpec* spec) {
+    TitlePageFormatResult result;
+    const specs::TitlePageFormat* rule =
+        spec && spec->title_page && specs::spec_is_baseline(target) ? &*spec->title_page : nullptr;
+
+    std::optional<bool> title_centered = target.title_page_title_centered;
+    std::optional<bool> title_bold = target.title_page_title_bold;
+    std::optional<bool> author_centered = target.title_page_author_centered;
+    const std::optional<double> before = target.title_page_space_before_pt;
+    const std::optional<double> after = target.title_page_space_after_pt;
+    std::optional<double> size = target.title_page_title_size_pt;
+    const std::optional<std::string> font = target.title_page_title_font;
+    if (rule) {
+        if (!title_centered) title_centered = rule->title_centered;
+        if (!title_bold) title_bold = rule->title_bold;
+        if (!author_centered) author_centered = rule->author_centered;
+        if (!size) size = rule->title_size_pt;
+    }
+    if (!title_centered && !title_bold && !author_centered && !before && !after && !size && !font) return result;
+
+    const std::optional<structure::TitlePageLocation> loc = detect_title_page(doc);
+    if (!loc) return result;
+    const std::vector<docx::Paragraph> paras = doc.paragraphs();
+    auto at = [&](int i) -> std::optional<docx::Paragraph> {
+        if (i < 0 || static_cast<std::size_t>(i) >= paras.size()) return std::nullopt;
+        return paras[static_cast<std::size_t>(i)];
+    };
+    const std::optional<docx::Paragraph> title = at(loc->title);
+    if (!title) return result;
+
+    specs::HeadingLevelFormat title_rule;
+    title_rule.alignment = alignment_of(title_centered);
+    title_rule.bold = title_bold;
+    title_rule.space_before_pt = before;
+    title_rule.space_after_pt = after;
+    title_rule.size_pt = size;
+    title_rule.font_family = font;
+    specs::HeadingLevelFormat author_rule;
+    author_rule.alignment = alignment_of(author_centered);
+    author_rule.font_family = font;
+
+    bool changed = format_heading_one(*title, title_rule);
+    for (int i : loc->authors)
+        if (const std::optional<docx::Paragraph> author = at(i)) changed = format_heading_one(*author, author_rule) || changed;
+    if (!changed) return result;
+
+    result.title_formatted = 1;
+    result.comments = 1;
+    std::vector<std::string> detail;
+    if (title_centered.value_or(false)) detail.emplace_back("title centered");
+    if (title_bold.value_or(false)) detail.emplace_back("title bold");
+    if (author_centered.value_or(false)) detail.emplace_back("author/affiliation centered");
+    if (before) detail.push_back(py_format("title space before %g pt", *before));
+    if (after) detail.push_back(py_format("title space after %g pt", *after));
+    if (size) detail.push_back(py_format("title %g pt", *size));
+    if (font) detail.push_back("title font " + *font);
+    comments::add_comment(doc, *title,
+                          "Title page formatted per " + spec_label(spec) + ": " +
+                              (detail.empty() ? std::string("no change") : text::join(detail, "; ")) + ".");
+    return result;
+}
+
+}  // namespace mq::engine::fixer

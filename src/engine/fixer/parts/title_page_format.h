@@ -1,0 +1,30 @@
+// The title line and the author and affiliation lines of a title page, as
+// direct formatting: alignment of both, and bold, size, font and space
+// before and after of the title (the author lines take the title font).
+// The values are the target's own title-page fields, each completed from
+// the style guide's title-page rule only when that guide is the baseline of
+// the whole document; a value neither gives is not written. One comment on
+// the title names what was asked for:
+//
+//   "Title page formatted per APA-Student: title centered; title bold."
+#pragma once
+
+#include "docx/document.h"
+#include "engine/questionnaire/target_profile.h"
+#include "engine/specs/records.h"
+
+namespace mq::engine::fixer {
+
+// Both 1 when the title page changed (one comment then added), else 0.
+struct TitlePageFormatResult {
+    int title_formatted = 0;
+    int comments = 0;
+    friend bool operator==(const TitlePageFormatResult&, const TitlePageFormatResult&) = default;
+};
+
+// `spec` may be null. Errors of the locator, the layer and add_comment
+// reach the caller.
+TitlePageFormatResult apply_title_page_format(docx::Document& doc, const TargetProfile& target,
+                                              const specs::StyleSpec* spec);
+
+}  // namespace mq::engine::fixer

@@ -1,0 +1,92 @@
+#include "engine/fixer/parts/title_page_layout.h"
+
+#include <string>
+#include <vector>
+
+#include "core/numbers.h"
+#include "core/text.h"
+#include "engine/comments/comments.h"
+#include "engine/fixer/driver/labels.h"
+#include "engine/fixer/writers/para_spacing.h"
+#include "engine/fixer/writers/readings.h"
+#include "engine/policy/title_page.h"
+#include "engine/structure/title_page.h"
+
+namespace mq::engine::fixer {
+
+namespace {
+
+double round1(double v) { return round_to(v, 1); }
+
+// The paragraph's own space on one side in points; 0 when absent.
+double own_points(const docx::Paragraph& para, SpacingSide side) {
+    const std::optional<Emu> v = own_space(para, side);
+    return v ? docx::to_points(*v) : 0.0;
+}
+
+bool inside(double v, const std::pair<double, double>& range) { return range.first <= v && v <= range.second; }
+
+}  // namespace
+
+Map to_map(const TitlePageLayoutResult& r) {
+    auto opt = [](const std::optional<double>& v) { return v ? Value(*v) : Value(); };
+    Map m;
+    m["changed"] = r.changed;
+    m["want_pt"] = opt(r.want_pt);
+    m["lines"] = opt(r.lines);
+    m["after_pt"] = opt(r.after_pt);
+    m["zeroed"] = r.zeroed;
+    return m;
+}
+
+TitlePageLayoutResult apply_title_page_layout(docx::Document& doc, const TargetProfile& target,
+                                              const DocumentProfile* prof, const specs::StyleSpec& spec) {
+    TitlePageLayoutResult result;
+    const std::optional<structure::TitlePageLocation> tp = structure::detect_title_page(doc);
+    if (!tp) return result;
+    const DocumentProfile none;
+    const policy::TitlePageSpacingPlan plan = policy::title_page_spacing_plan(target, spec, prof ? *prof : none);
+    const double unit = plan.unit_pt.value_or(0.0);
+    if (!plan.before && !plan.after && !plan.author_zero) return result;
+
+    const std::vector<docx::Paragraph> paras = doc.paragraphs();
+    const docx::Paragraph& title = paras.at(static_cast<std::size_t>(tp->title));
+    bool changed = false;
+
+    if (plan.before && !inside(own_points(title, SpacingSide::Before), *plan.before)) {
+        const double low = plan.before_lines ? plan.before_lines->first : 0.0;
+        result.lines = low;
+        result.want_pt = round1(low * unit);
+        changed = write_one_spacing(title, "space_before", *result.want_pt) || changed;
+    }
+
+    const bool gap_paragraph = prof && prof->tp_author_gap_paragraphs && *prof->tp_author_gap_paragraphs >= 1;
+    if (plan.after && !gap_paragraph && !inside(own_points(title, SpacingSide::After), *plan.after)) {
+        result.after_pt = round1(plan.after_lines.value_or(0.0) * unit);
+        changed = write_one_spacing(title, "space_after", *result.after_pt) || changed;
+    }
+
+    if (plan.author_zero) {
+        for (int i : tp->authors) {
+            if (i < 0 || static_cast<std::size_t>(i) >= paras.size()) continue;
+            const docx::Paragraph& line = paras[static_cast<std::size_t>(i)];
+            changed = write_one_spacing(line, "space_before", 0.0) || changed;
+            changed = write_one_spacing(line, "space_after", 0.0) || changed;
+        }
+        result.zeroed = true;
+    }
+
+    if (!changed) return result;
+    result.changed = true;
+    std::vector<std::string> parts;
+    if (result.want_pt)
+        parts.push_back("title " + format_g(*result.lines) + " lines (" + format_g(*result.want_pt) +
+                        " pt) below the top margin");
+    if (result.after_pt) parts.push_back("one blank line (" + format_g(*result.after_pt) + " pt) kept after the title");
+    if (result.zeroed) parts.push_back("extra paragraph spacing between the remaining title page elements set to 0");
+    const std::string source = plan.baseline ? "per " + spec_label(&spec) : "per the requirement you set";
+    comments::add_comment(doc, title, "Title page layout " + source + ": " + text::join(parts, "; ") + ".");
+    return result;
+}
+
+}  // namespace mq::engine::fixer

@@ -1,0 +1,111 @@
+#include "engine/fixer/parts/heading_format.h"
+
+#include <gtest/gtest.h>
+
+#include "../writers/fixture.h"
+#include "engine/specs/lookup.h"
+
+namespace mq::engine::fixer {
+namespace {
+
+using test::Doc;
+using test::named_style;
+using test::para;
+using test::pstyle;
+using test::run;
+using test::xml;
+
+const std::string STYLES = test::normal() + named_style("H1", "heading 1") + named_style("H2", "heading 2") +
+                           named_style("H3", "heading 3");
+
+std::string h(int level, const std::string& text) { return para(run(text), pstyle("H" + std::to_string(level))); }
+
+int comment_count(docx::Document& doc) {
+    int n = 0;
+    for (const docx::Paragraph& p : doc.paragraphs()) n += static_cast<int>(p.element().children(docx::w("commentRangeStart")).size());
+    return n;
+}
+
+TEST(ApplyHeadingFormat, NoLevelsAndNoRulesLeaveTheDocumentAlone) {
+    Doc d(h(1, "Introduction"), STYLES);
+    const std::string before = xml(d.para().element());
+    TargetProfile t;
+    t.spec_key = "APA-Student";
+    EXPECT_EQ(apply_heading_format(d.doc(), t, &specs::get_spec("APA-Student")), HeadingFormatResult{});
+    EXPECT_EQ(xml(d.para().element()), before);
+}
+
+TEST(ApplyHeadingFormat, TheTargetsOwnRulesAloneDeeperLevelsTakeTheDeepest) {
+    TargetProfile t;
+    t.spec_key = "APA-Student";
+    t.heading_formats[1] = mq::Map{{"alignment", "center"}};
+    t.heading_formats[2] = mq::Map{{"alignment", "right"}};
+    Doc d(h(1, "One") + h(2, "Two") + h(3, "Three"), STYLES);
+    const HeadingFormatResult r = apply_heading_format(d.doc(), t, &specs::get_spec("APA-Student"));
+    EXPECT_EQ(r, (HeadingFormatResult{3, 3, 0, true}));
+    EXPECT_EQ(d.para(2).format().alignment(), docx::Align::Right) << "level 3 takes the level-2 rule";
+    EXPECT_EQ(d.para(0).runs().at(0).font().bold(), std::nullopt) << "APA's bold is not lent to the target's rules";
+    EXPECT_EQ(apply_heading_format(d.doc(), t, &specs::get_spec("APA-Student")), (HeadingFormatResult{0, 0, 0, true}));
+    EXPECT_EQ(comment_count(d.doc()), 3);
+
+    t.heading_formats = {};
+    t.heading_formats[1] = mq::Map{{"alignment", "center"}};
+    Doc e(h(1, "One") + h(2, "Two"), STYLES);
+    EXPECT_EQ(apply_heading_format(e.doc(), t, nullptr).formatted, 1) << "a single rule stands in for no other level";
+}
+
+TEST(ApplyHeadingFormat, ScopeLimitsWritingButNotCountingOrTheHierarchyFlag) {
+    TargetProfile t;
+    t.heading_levels = 2;
+    Doc d(h(1, "One") + para(run("Hand-made", "<w:b/><w:sz w:val=\"24\"/>")), STYLES);
+    HeadingLevelMap map{{d.para(0).element(), {1, false}}, {d.para(1).element(), {2, true}}};
+    const std::set<int> none;
+    EXPECT_EQ(apply_heading_format(d.doc(), t, nullptr, &map, &none), (HeadingFormatResult{0, 0, 0, false}));
+    const std::set<int> two{2};
+    EXPECT_EQ(apply_heading_format(d.doc(), t, nullptr, &map, &two), (HeadingFormatResult{1, 1, 1, false}));
+}
+
+TEST(ApplyHeadingFormat, WithTheLockOffNumbersAndCapitalsFollowTheWholeDocument) {
+    TargetProfile t;
+    t.heading_formats[1] = mq::Map{{"number_prefix", "roman"}, {"uppercase", true}, {"desc", "roman"}};
+    t.heading_formats[2] = mq::Map{{"number_prefix", "upper_letter"}, {"desc", "letter"}};
+    Doc d(h(1, "Intro") + h(2, "Scope") + h(2, "Aims") + h(1, "Method") + h(2, "Sample") + h(1, " references "),
+          STYLES);
+    const std::set<int> two{2};
+    detail::apply_heading_format(d.doc(), t, nullptr, nullptr, &two, false);
+    EXPECT_EQ(test::Doc::texts(d.paras()),
+              (std::vector<std::string>{"Intro", "A. Scope", "B. Aims", "Method", "A. Sample", " references "}));
+    detail::apply_heading_format(d.doc(), t, nullptr, nullptr, nullptr, false);
+    const std::vector<std::string> want{"I. INTRO",  "A. Scope", "B. Aims", "II. METHOD", "A. Sample",
+                                        " REFERENCES "};
+    EXPECT_EQ(test::Doc::texts(d.paras()), want);
+    const HeadingFormatResult again = detail::apply_heading_format(d.doc(), t, nullptr, nullptr, nullptr, false);
+    EXPECT_EQ(again.formatted, 0);
+    EXPECT_EQ(test::Doc::texts(d.paras()), want);
+
+    // The last comment written names what the transform did.
+    Doc e(h(1, "Intro"), STYLES);
+    detail::apply_heading_format(e.doc(), t, nullptr, nullptr, nullptr, false);
+    const std::string comments = xml(e.doc().comments_part()->root());
+    EXPECT_NE(comments.find("Custom Level 1 heading: roman. Applied. Uppercased. Numbered 'I.'."), std::string::npos)
+        << comments;
+}
+
+TEST(ApplyHeadingFormat, WithTheLockOnIeeeHeadingsKeepEveryCharacter) {
+    TargetProfile t;
+    t.spec_key = "IEEE-Conference";
+    t.heading_levels = 2;
+    Doc d(h(1, "Introduction") + h(2, "Related work"), STYLES);
+    const HeadingFormatResult r = apply_heading_format(d.doc(), t, &specs::get_spec("IEEE-Conference"));
+    EXPECT_EQ(r.formatted, 2);
+    EXPECT_EQ(test::Doc::texts(d.paras()), (std::vector<std::string>{"Introduction", "Related work"}));
+    const std::string comments = xml(d.doc().comments_part()->root());
+    EXPECT_NE(comments.find("IEEE-Conference Level 1 heading: centered, small caps (no bold). Applied. "
+                            "Numbering/case left as-is on purpose: roman numeral."),
+              std::string::npos)
+        << comments;
+    EXPECT_EQ(comments.find("Numbered"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace mq::engine::fixer

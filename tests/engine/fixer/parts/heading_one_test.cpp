@@ -1,0 +1,135 @@
+#include "engine/fixer/parts/heading_one.h"
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+#include "../writers/fixture.h"
+
+namespace mq::engine::fixer {
+namespace {
+
+using test::Doc;
+using test::para;
+using test::run;
+using test::xml;
+using Rule = specs::HeadingLevelFormat;
+
+Rule rule(const std::function<void(Rule&)>& set) {
+    Rule f;
+    set(f);
+    return f;
+}
+
+// A Heading style that is left-aligned, bold and starts a new page.
+const std::string STYLES =
+    "<w:style w:type=\"paragraph\" w:styleId=\"H1\"><w:name w:val=\"heading 1\"/><w:pPr><w:pageBreakBefore/>"
+    "<w:jc w:val=\"left\"/></w:pPr><w:rPr><w:b/></w:rPr></w:style>";
+
+TEST(FormatHeadingOne, WritesEachRuledAttributeWhereTheOwnValueDiffersAndThenNothing) {
+    struct Case {
+        const char* name;
+        Rule f;
+        std::string ppr;      // the heading's own w:pPr children
+        std::string runs;     // its content
+        bool changed;
+        const char* ppr_after;  // its w:pPr afterwards
+        const char* rpr_after;  // its first run's w:rPr afterwards (nullptr: not checked)
+    };
+    const std::string H1 = "<w:pStyle w:val=\"H1\"/>";
+    const Case cases[] = {
+        {"left written although the style is left", rule([](Rule& f) { f.alignment = "left"; }), H1, run("Method"),
+         true, "<w:pPr><w:pStyle w:val=\"H1\"/><w:jc w:val=\"left\"/></w:pPr>", ""},
+        {"justify writes both", rule([](Rule& f) { f.alignment = "justify"; }), "", run("Method"), true,
+         "<w:pPr><w:jc w:val=\"both\"/></w:pPr>", nullptr},
+        {"bold unset leaves every run", rule([](Rule& f) { f.italic = false; }), H1, run("Method", "<w:b w:val=\"0\"/>"),
+         true, "<w:pPr><w:pStyle w:val=\"H1\"/></w:pPr>", "<w:rPr><w:b w:val=\"0\"/><w:i w:val=\"0\"/></w:rPr>"},
+        {"bold from the style made explicit", rule([](Rule& f) { f.bold = true; }), H1, run("Method"), true,
+         "<w:pPr><w:pStyle w:val=\"H1\"/></w:pPr>", "<w:rPr><w:b/></w:rPr>"},
+        {"no indent removes a hanging one", Rule{}, "<w:ind w:left=\"720\" w:hanging=\"360\"/>", run("Method"), true,
+         "<w:pPr><w:ind w:left=\"720\"/></w:pPr>", ""},
+        {"indent asked, own 0.3 in kept", rule([](Rule& f) { f.indent = true; }), "<w:ind w:firstLine=\"432\"/>",
+         run("Method"), false, "<w:pPr><w:ind w:firstLine=\"432\"/></w:pPr>", ""},
+        {"indent asked, none there", rule([](Rule& f) { f.indent = true; }), "", run("Method"), true,
+         "<w:pPr><w:ind w:firstLine=\"720\"/></w:pPr>", ""},
+        {"indent_in 0.5 in place", rule([](Rule& f) { f.indent_in = 0.5; }), "<w:ind w:firstLine=\"720\"/>",
+         run("Method"), false, "<w:pPr><w:ind w:firstLine=\"720\"/></w:pPr>", ""},
+        {"indent_in 0 is a value", rule([](Rule& f) { f.indent_in = 0.0; }), "", run("Method"), true,
+         "<w:pPr><w:ind w:firstLine=\"0\"/></w:pPr>", ""},
+        {"font in the slots that differ", rule([](Rule& f) { f.font_family = "Times New Roman"; }), "",
+         run("Method", "<w:rFonts w:ascii=\"Times New Roman\" w:hAnsi=\"Times New Roman\" w:eastAsia=\"SimSun\"/>"),
+         true, "", "<w:rPr><w:rFonts w:ascii=\"Times New Roman\" w:hAnsi=\"Times New Roman\" w:eastAsia=\"Times New Roman\" w:cs=\"Times New Roman\"/></w:rPr>"},
+        {"size in place", rule([](Rule& f) { f.size_pt = 12.0; }), "", run("Method", "<w:sz w:val=\"24\"/>"), false,
+         "", "<w:rPr><w:sz w:val=\"24\"/></w:rPr>"},
+        {"10.5 pt is 21 half-points", rule([](Rule& f) { f.size_pt = 10.5; }), "", run("Method"), true, "",
+         "<w:rPr><w:sz w:val=\"21\"/></w:rPr>"},
+        {"12.3 pt stored as 24 once", rule([](Rule& f) { f.size_pt = 12.3; }), "", run("Method"), true, "",
+         "<w:rPr><w:sz w:val=\"24\"/></w:rPr>"},
+        {"size 0 is no size", rule([](Rule& f) { f.size_pt = 0.0; }), "", run("Method"), false, "", ""},
+        {"run-in colon", rule([](Rule& f) {
+             f.run_in = true;
+             f.run_in_sep = ":";
+         }),
+         "", run("Prior work"), true, "", ""},
+        {"page break off with none of its own: nothing", rule([](Rule& f) { f.page_break_before = false; }), H1,
+         run("Method"), false, "<w:pPr><w:pStyle w:val=\"H1\"/></w:pPr>", ""},
+        {"page break on", rule([](Rule& f) { f.page_break_before = true; }), "<w:pageBreakBefore w:val=\"0\"/>",
+         run("Method"), true, "<w:pPr><w:pageBreakBefore/></w:pPr>", ""},
+        {"line units dropped, points in place", rule([](Rule& f) { f.space_before_pt = 12.0; }),
+         "<w:spacing w:beforeLines=\"100\" w:before=\"240\"/>", run("Method"), true,
+         "<w:pPr><w:spacing w:before=\"240\"/></w:pPr>", ""},
+        {"12.04 pt before is stored 241 once", rule([](Rule& f) { f.space_before_pt = 12.04; }),
+         "<w:spacing w:before=\"240\"/>", run("Method"), true, "<w:pPr><w:spacing w:before=\"241\"/></w:pPr>", ""},
+        {"double spacing in place", rule([](Rule& f) { f.line_spacing = 2.0; }),
+         "<w:spacing w:line=\"480\" w:lineRule=\"auto\"/>", run("Method"), false,
+         "<w:pPr><w:spacing w:line=\"480\" w:lineRule=\"auto\"/></w:pPr>", ""},
+        {"exact rule rewritten as auto", rule([](Rule& f) { f.line_spacing = 2.0; }),
+         "<w:spacing w:line=\"480\" w:lineRule=\"exact\"/>", run("Method"), true,
+         "<w:pPr><w:spacing w:line=\"480\" w:lineRule=\"auto\"/></w:pPr>", ""},
+        {"1.33 stored as 319 once", rule([](Rule& f) { f.line_spacing = 1.33; }), "", run("Method"), true,
+         "<w:pPr><w:spacing w:line=\"319\" w:lineRule=\"auto\"/></w:pPr>", ""},
+        {"no runs: paragraph steps still apply", rule([](Rule& f) {
+             f.alignment = "center";
+             f.bold = true;
+             f.run_in = true;
+         }),
+         "", "", true, "<w:pPr><w:jc w:val=\"center\"/></w:pPr>", nullptr},
+    };
+    for (const Case& c : cases) {
+        Doc d(para(c.runs, c.ppr), STYLES);
+        const docx::Paragraph p = d.para();
+        EXPECT_EQ(format_heading_one(p, c.f), c.changed) << c.name;
+        EXPECT_EQ(xml(p.ppr()), c.ppr_after) << c.name;
+        if (c.rpr_after) {
+            EXPECT_EQ(xml(p.runs().at(0).rpr()), c.rpr_after) << c.name;
+        }
+        EXPECT_FALSE(format_heading_one(p, c.f)) << c.name << ": a second call writes nothing";
+    }
+}
+
+TEST(FormatHeadingOne, CommentRunsKeepTheirPropertiesAndTheTextOnlyGainsTheEndMark) {
+    Rule f;
+    f.bold = true;
+    f.italic = false;
+    f.font_family = "Arial";
+    f.size_pt = 14.0;
+    f.run_in = true;
+    Doc d(para(run("Intro", "<w:i/>") + "<w:bookmarkStart w:id=\"0\" w:name=\"_Toc1\"/>" + run("duction") +
+               "<w:fldSimple w:instr=\"SEQ x\"><w:r><w:t>1</w:t></w:r></w:fldSimple>" +
+               "<w:r><w:rPr><w:rStyle w:val=\"CommentReference\"/></w:rPr><w:commentReference w:id=\"3\"/></w:r>"));
+    const docx::Paragraph p = d.para();
+    EXPECT_TRUE(format_heading_one(p, f));
+    EXPECT_EQ(p.text(), "Introduction. ");
+    const auto runs = p.runs();
+    EXPECT_EQ(xml(runs.back().element()),
+              "<w:r><w:rPr><w:rStyle w:val=\"CommentReference\"/></w:rPr><w:commentReference w:id=\"3\"/></w:r>");
+    for (std::size_t i = 0; i + 1 < runs.size(); ++i) {
+        EXPECT_EQ(runs[i].font().bold(), true);
+        EXPECT_EQ(runs[i].font().italic(), false);
+    }
+    EXPECT_EQ(xml(p.element().child(docx::w("fldSimple"))), "<w:fldSimple w:instr=\"SEQ x\"><w:r><w:t>1</w:t></w:r></w:fldSimple>");
+    EXPECT_FALSE(format_heading_one(p, f));
+}
+
+}  // namespace
+}  // namespace mq::engine::fixer

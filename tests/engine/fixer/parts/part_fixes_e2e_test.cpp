@@ -1,0 +1,145 @@
+// Whole fixes of small papers: headings recognised four ways and formatted
+// by the APA, MLA and IEEE level rules, the title page of each style guide
+// and the MLA title block. For each paper the copy keeps every character
+// (bar a run-in heading's end mark), a check of the copy passes the
+// findings the fix was for, and a second fix writes nothing.
+#include <gtest/gtest.h>
+
+#include "../writers/fixture.h"
+#include "core/fs.h"
+#include "docx/document.h"
+#include "engine/checker/run_check.h"
+#include "engine/fixer/driver/fix_docx.h"
+#include "engine/questionnaire/spec_target.h"
+#include "engine/specs/lookup.h"
+#include "support/docx_builder.h"
+
+namespace mq::engine::fixer {
+namespace {
+
+using test::named_style;
+using test::para;
+using test::pstyle;
+using test::run;
+
+std::string styles() {
+    std::string s = test::normal() + named_style("Title", "Title");
+    for (int i = 1; i <= 5; ++i)
+        s += named_style("H" + std::to_string(i), "heading " + std::to_string(i));
+    return s;
+}
+
+std::string h(int level, const std::string& text) { return para(run(text), pstyle("H" + std::to_string(level))); }
+std::string body(const std::string& text = "This is a sentence of body text in the paper.") { return para(run(text)); }
+
+// A target of the style guide with its heading rules given level by level,
+// as a school template or a questionnaire gives them.
+TargetProfile target_with_rules(const std::string& key) {
+    TargetProfile t = target_from_spec(key);
+    for (const auto& [level, rule] : specs::get_spec(key).heading_formats)
+        t.heading_formats[level] = *specs::to_dict(rule).as_map();
+    if (!t.heading_levels) t.heading_levels = static_cast<std::int64_t>(t.heading_formats.size());
+    return t;
+}
+
+std::vector<std::string> texts_of(const std::string& path) {
+    std::vector<std::string> out;
+    const docx::Document doc = docx::Document::open(path);
+    for (const docx::Paragraph& p : doc.paragraphs()) out.push_back(p.text());
+    return out;
+}
+
+bool is_part_finding(const Finding& f) {
+    return f.dimension == "heading" || f.dimension == "title_page" || f.dimension.rfind("mla_title", 0) == 0;
+}
+
+struct Paper {
+    const char* name;
+    TargetProfile target;
+    std::string body;
+    std::string run_in;  // a run-in heading that gains its end mark and a space
+};
+
+void fix_and_recheck(const Paper& p) {
+    SCOPED_TRACE(p.name);
+    const std::string in = testing::temp_path("paper.docx");
+    testing::DocxBuilder().body(p.body).styles(styles()).write(in);
+    const std::string first = dirname(in) + "/first.docx";
+    const std::string second = dirname(in) + "/second.docx";
+
+    bool something_to_fix = false;
+    for (const Finding& f : run_check(in, p.target).findings) {
+        if (is_part_finding(f) && f.fix && f.severity != Severity::pass) something_to_fix = true;
+    }
+    EXPECT_TRUE(something_to_fix) << "the paper must give the fix work";
+
+    const mq::Map summary = fix_docx(in, first, p.target);
+    EXPECT_TRUE(summary.find("comments_added")->as_int().value_or(0) > 0 ||
+                !summary.find("applied")->as_map()->empty())
+        << "the first fix changes the copy";
+    std::vector<std::string> want = texts_of(in);
+    for (std::string& t : want)
+        if (!p.run_in.empty() && t == p.run_in) t += ". ";
+    EXPECT_EQ(texts_of(first), want);
+
+    for (const Finding& f : run_check(first, p.target).findings)
+        if (is_part_finding(f) && f.message.find("heading format") != std::string::npos) {
+            EXPECT_EQ(f.severity, Severity::pass) << f.message << ": " << f.expected << " / " << f.actual;
+        } else if (is_part_finding(f) && f.fix && f.dimension != "heading") {
+            EXPECT_EQ(f.severity, Severity::pass) << f.message << ": " << f.expected << " / " << f.actual;
+        }
+
+    const mq::Map again = fix_docx(first, second, p.target);
+    EXPECT_EQ(again.find("headings_formatted")->as_int(), 0);
+    EXPECT_EQ(again.find("title_page_formatted")->as_int(), 0);
+    EXPECT_EQ(again.find("comments_added")->as_int(), 0);
+    EXPECT_TRUE(again.find("applied")->as_map()->empty()) << again.find("applied")->repr();
+    EXPECT_EQ(texts_of(second), texts_of(first));
+}
+
+const std::string APA_TITLE_PAGE = para(run("Effects of Sleep on Memory")) + para(run("Jane Doe")) +
+                                   para(run("University of Somewhere")) + para(run("Abstract")) +
+                                   body("This study looks at sleep and memory in students.");
+
+TEST(PartFixesEndToEnd, HeadingsAndTitlePagesOfEachStyleGuide) {
+    const std::string apa_levels = APA_TITLE_PAGE + h(1, "Introduction") + body() + h(2, "Background") + body() +
+                                   h(3, "Prior Studies") + body() + h(4, "Run-in Heading") + body() +
+                                   h(5, "Another Run-in.") + body();
+    const std::string split = para("<w:bookmarkStart w:id=\"7\" w:name=\"_Toc4711\"/>" + run("Intro", "<w:i/>") +
+                                       run("duction") + "<w:bookmarkEnd w:id=\"7\"/>" +
+                                       "<w:fldSimple w:instr=\" SEQ Heading \"><w:r><w:t>1</w:t></w:r></w:fldSimple>",
+                                   pstyle("H1"));
+    const std::string ieee = para(run("A Study of Sensors")) + para(run("Jane Doe")) + para(run("Dept. of Things")) +
+                             para(run("Abstract\u2014We look at sensors.")) + h(1, "Introduction") + body() +
+                             h(2, "Related work") + body();
+    const std::string mla = para(run("Reading Old Poems", "<w:b/><w:i/>"), "<w:jc w:val=\"center\"/>") + body() +
+                            h(1, "First Part") + body() + h(2, "A Smaller Part") + body();
+
+    const Paper papers[] = {
+        {"APA levels 1-5 and the APA title page", target_with_rules("APA-Student"), apa_levels, "Run-in Heading"},
+        {"a heading split across runs with a hidden bookmark and a field", target_with_rules("APA-Student"),
+         APA_TITLE_PAGE + split + body(), {}},
+        {"IEEE rules: numbering named, not written", target_with_rules("IEEE-Conference"), ieee, {}},
+        {"the MLA title block", target_with_rules("MLA"), mla, {}},
+    };
+    for (const Paper& p : papers) fix_and_recheck(p);
+}
+
+TEST(PartFixesEndToEnd, HeadingsRecognisedFourWays) {
+    TargetProfile t = target_with_rules("APA-Student");
+    const std::string pseudo = para(run("Hand-made Heading", "<w:b/><w:sz w:val=\"24\"/>"));
+    const Paper papers[] = {
+        {"by style", t, body() + h(1, "Introduction") + body() + h(2, "Method") + body(), {}},
+        {"by outline level", t,
+         body() + para(run("Introduction"), "<w:outlineLvl w:val=\"0\"/>") + body() +
+             para(run("Method"), "<w:outlineLvl w:val=\"1\"/>") + body(),
+         {}},
+        {"pseudo bold line", t, body() + pseudo + body() + pseudo + body(), {}},
+        {"numbered section line", t,
+         body() + para(run("1. Introduction")) + body() + para(run("2. Method")) + body(), {}},
+    };
+    for (const Paper& p : papers) fix_and_recheck(p);
+}
+
+}  // namespace
+}  // namespace mq::engine::fixer

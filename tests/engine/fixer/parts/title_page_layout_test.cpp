@@ -1,0 +1,108 @@
+#include "engine/fixer/parts/title_page_layout.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "../writers/fixture.h"
+#include "engine/questionnaire/spec_target.h"
+#include "engine/specs/lookup.h"
+
+namespace mq::engine::fixer {
+namespace {
+
+using test::Doc;
+using test::para;
+using test::run;
+
+// Title, two author lines (or an empty line between title and authors),
+// then the abstract that makes it a title page.
+std::string paper(std::string_view title_ppr, std::string_view author_ppr, bool gap = false) {
+    return para(run("A Study of Things"), title_ppr) + (gap ? para("") : "") + para(run("Jane Doe"), author_ppr) +
+           para(run("University of Somewhere"), author_ppr) + para(run("Abstract")) + para(run("Body text."));
+}
+
+// The paper read with 12 pt double spacing: one line is 24 pt.
+DocumentProfile profile(std::optional<int> gap = 0) {
+    DocumentProfile p;
+    p.font_size_pt = 12.0;
+    p.line_spacing = 2.0;
+    p.tp_author_gap_paragraphs = gap;
+    return p;
+}
+
+std::string comments_xml(docx::Document& doc) {
+    for (const docx::Part* part : doc.package().parts())
+        if (part->name().find("comments") != std::string::npos) return part->bytes();
+    return "";
+}
+
+TEST(TitlePageLayout, TitleRaisedOrLoweredToTheLowEndAndAuthorLinesZeroedOnce) {
+    struct Case {
+        const char* label;
+        std::string title_ppr;
+        bool gap;
+        std::optional<double> want_pt, after_pt;
+        std::optional<docx::Emu> before_after;  // the title's space before afterwards
+    };
+    const Case cases[] = {
+        {"raised from the margin", "", false, 72.0, 24.0, 72 * 12700},
+        {"lowered from 110 pt to the low end", "<w:spacing w:before=\"2200\" w:after=\"480\"/>", false, 72.0,
+         std::nullopt, 72 * 12700},
+        {"inside the range: left", "<w:spacing w:before=\"1800\" w:after=\"720\"/>", false, std::nullopt, 24.0,
+         90 * 12700},
+        {"an empty line already separates title and authors", "<w:spacing w:before=\"1440\"/>", true, std::nullopt,
+         std::nullopt, 72 * 12700},
+    };
+    const specs::StyleSpec& spec = specs::get_spec("APA-Student");
+    const TargetProfile target = target_from_spec("APA-Student");
+    for (const Case& c : cases) {
+        Doc d(paper(c.title_ppr, "<w:spacing w:before=\"120\" w:afterLines=\"50\"/>", c.gap));
+        const DocumentProfile prof = profile(c.gap ? 1 : 0);
+        const TitlePageLayoutResult r = apply_title_page_layout(d.doc(), target, &prof, spec);
+        EXPECT_TRUE(r.changed) << c.label;
+        EXPECT_EQ(r.want_pt, c.want_pt) << c.label;
+        EXPECT_EQ(r.after_pt, c.after_pt) << c.label;
+        EXPECT_TRUE(r.zeroed) << c.label;
+        EXPECT_EQ(d.para(0).format().space_before(), c.before_after) << c.label;
+        const std::size_t author = c.gap ? 2 : 1;
+        EXPECT_EQ(d.ppr(author), "<w:pPr><w:spacing w:before=\"0\" w:after=\"0\"/></w:pPr>") << c.label;
+        EXPECT_EQ(d.para(0).text(), "A Study of Things") << c.label;
+
+        const std::string comments = comments_xml(d.doc());
+        EXPECT_NE(comments.find("Title page layout per APA-Student: "), std::string::npos) << c.label;
+        EXPECT_EQ(apply_title_page_layout(d.doc(), target, &prof, spec).changed, false) << c.label << " (second fix)";
+        EXPECT_EQ(comments_xml(d.doc()), comments) << c.label << " (no second comment)";
+    }
+}
+
+TEST(TitlePageLayout, CommentTextAndTheRequirementYouSet) {
+    const specs::StyleSpec& spec = specs::get_spec("APA-Student");
+    Doc d(paper("", ""));
+    const DocumentProfile prof = profile();
+    apply_title_page_layout(d.doc(), target_from_spec("APA-Student"), &prof, spec);
+    EXPECT_NE(comments_xml(d.doc()).find("Title page layout per APA-Student: title 3 lines (72 pt) below the top "
+                                         "margin; one blank line (24 pt) kept after the title; extra paragraph "
+                                         "spacing between the remaining title page elements set to 0."),
+              std::string::npos);
+
+    // A school template's wish without a built-in guide: only the author lines.
+    TargetProfile school;
+    school.title_page_zero_extra_spacing = true;
+    Doc e(paper("", "<w:spacing w:after=\"240\"/>"));
+    const TitlePageLayoutResult r = apply_title_page_layout(e.doc(), school, &prof, spec);
+    EXPECT_EQ(r, (TitlePageLayoutResult{true, std::nullopt, std::nullopt, std::nullopt, true}));
+    EXPECT_EQ(e.ppr(0), "");
+    EXPECT_NE(comments_xml(e.doc()).find("Title page layout per the requirement you set: extra paragraph spacing "
+                                         "between the remaining title page elements set to 0."),
+              std::string::npos);
+
+    // No title page, nothing regulated: nothing at all.
+    Doc f(para(run("Introduction")) + para(run("Body.")));
+    EXPECT_EQ(apply_title_page_layout(f.doc(), target_from_spec("APA-Student"), &prof, spec), TitlePageLayoutResult{});
+    EXPECT_EQ(apply_title_page_layout(e.doc(), TargetProfile{}, &prof, specs::get_spec("Other")),
+              TitlePageLayoutResult{});
+}
+
+}  // namespace
+}  // namespace mq::engine::fixer
