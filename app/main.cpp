@@ -1,12 +1,17 @@
 // The executable's entry: hands the process's arguments and standard
 // streams to the launcher and ends with the status it returns.
 #include <exception>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "cli/console.h"
 #include "cli/launcher.h"
 #include "engine/docx_boot/docx_boot.h"
+#ifdef MQ_HAVE_WINDOW
+#include "ui/app/app.h"
+#include "ui/services/iconpath.h"
+#endif
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv, argv + argc);
@@ -21,5 +26,14 @@ int main(int argc, char** argv) {
         } catch (const std::exception&) {
         }
     };
+#ifdef MQ_HAVE_WINDOW
+    mq::ui::iconpath::set_start_path(args.empty() ? std::string() : args.front());
+    // Only the gui command brings the window toolkit up; a failure to do so
+    // (no display, no Tk) is the command's "cannot start" answer.
+    hooks.load_window = [] {
+        std::shared_ptr<mq::ui::tk::Interp> tk = mq::ui::open_toolkit();
+        return std::function<void()>([tk] { mq::ui::run_window(*tk); });
+    };
+#endif
     return mq::cli::launch(args, mq::cli::Console::process(), hooks);
 }

@@ -27,9 +27,10 @@ std::string toolkit_missing_text(const std::string& details) {
 int cmd_gui(const CommandArgs&, Session& session) {
     std::function<void()> window_main;
     try {
-        if (!session.load_window) throw NotAvailableError("the desktop window is not part of this build");
+        // A build without the window (MQ_BUILD_UI off) has no loader.
+        if (!session.load_window) throw NotAvailableError("this build was made without the desktop window");
         window_main = session.load_window();
-        if (!window_main) throw NotAvailableError("the desktop window is not part of this build");
+        if (!window_main) throw NotAvailableError("this build was made without the desktop window");
     } catch (const std::exception& e) {
         fatal_message(toolkit_missing_text(e.what()), session.console);
         return 1;

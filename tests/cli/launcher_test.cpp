@@ -18,7 +18,7 @@ using testing::ScopedEnv;
 
 const std::string kNoWindow =
     "Cannot start the graphical interface: the window toolkit Tk is missing from this environment.\n\n"
-    "Details: the desktop window is not part of this build\n\n"
+    "Details: this build was made without the desktop window\n\n"
     "You can use the `check` subcommand from the command line instead.\n";
 
 struct Launch {
