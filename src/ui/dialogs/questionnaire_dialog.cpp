@@ -161,7 +161,31 @@ void QuestionnaireDialog::build() {
 
     win->add_primary_action(app.tr("q_save"), [this] { _save(); });
     win->add_cancel_action(app.tr("q_cancel"));
+    widen_for_table(screen_w);
     app._fit_modal(*win, q_width);
+}
+
+// Where the interface font is wider than the one the width was chosen for,
+// the heading table's last columns would fall outside the dialog: the
+// dialog grows to hold the whole table, within the screen.
+void QuestionnaireDialog::widen_for_table(int screen_w) {
+    if (heading_table.empty()) return;
+    guarded([&] {
+        tk.call({"update", "idletasks"});
+        auto q = [&](const char* what, const std::string& w) {
+            return static_cast<int>(tk.call({"winfo", what, w}).as_int());
+        };
+        const int margins = q_width - q("width", body);
+        const int need = q("reqwidth", heading_table) + std::max(margins, 0);
+        const int width = std::min(std::max(q_width, need), screen_w - 16);
+        if (width == q_width) return;
+        q_width = width;
+        const int x = q("x", win->path());
+        const int nx = std::max(8, std::min(x, screen_w - q_width - 8));
+        tk.call({"wm", "geometry", win->path(),
+                 std::to_string(q_width) + "x" + std::to_string(q("height", win->path())) + "+" +
+                     std::to_string(nx) + "+" + std::to_string(q("y", win->path()))});
+    });
 }
 
 std::shared_ptr<QuestionnaireDialog> open_questionnaire_dialog(App& app, QuestionnaireHooks hooks) {

@@ -116,6 +116,7 @@ public:
     std::optional<HeadingOpts> hf_opts;
     std::optional<std::vector<HeadingTableRow>> heading_rows;
     tk::Var* lvl_var = nullptr;
+    std::string heading_table;  // the table's frame
     std::string first_wrap;
     std::vector<std::string> sections;  // outer frames, in order
     bool prefilling = false;
@@ -123,6 +124,7 @@ public:
     std::string prefill_lbl;
 
 private:
+    void widen_for_table(int screen_w);
     tk::Var& new_var(const std::string& initial = {});
     std::vector<std::unique_ptr<tk::Var>> owned_vars_;
     TkMessageBoxes tk_boxes_;

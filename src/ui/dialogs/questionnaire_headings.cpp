@@ -82,6 +82,7 @@ void QuestionnaireDialog::_q_heading_table(const std::string& parent, tk::Var* l
              "-anchor", "w", "-justify", "left", "-wraplength", static_cast<int>(620 * app._ui_scale())});
     tk.call({"pack", hint, "-fill", "x", "-pady", tk::Obj::list({2, 6})});
     const std::string table = parent + "." + tk.unique_name("hftable");
+    heading_table = table;
     tk.call({"frame", table, "-bg", SURFACE});
     tk.call({"pack", table, "-fill", "x", "-pady", tk::Obj::list({0, 6})});
 

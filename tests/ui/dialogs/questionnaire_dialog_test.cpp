@@ -39,7 +39,8 @@ TEST_F(QuestionnaireTest, FreshFormShowsEveryKindUnsetAndSavesOnlyWhatItShows) {
     MQ_NEED_DISPLAY();
     tk->call({"tk", "scaling", 96.0 / 72.0});  // 96 pixels an inch: scale 1.0
     QuestionnaireDialog& d = open();
-    EXPECT_EQ(d.q_width, 840);
+    EXPECT_GE(d.q_width, 840);  // wider only where the heading table needs it
+    EXPECT_LE(d.q_width, winfo("screenwidth", ".") - 16);
     EXPECT_EQ(d.sections.size(), 5u);
     EXPECT_TRUE(d.touched.empty());
     EXPECT_EQ(d.vars_.size(), engine::questionnaire_schema().size());
@@ -410,18 +411,35 @@ TEST_F(QuestionnaireTest, SavedAnswersGiveTheCommandLineTheSameTarget) {
     EXPECT_EQ(shown("reference_numbered"), "No");
 }
 
-TEST_F(QuestionnaireTest, ScreenshotWithEverySectionOpen) {
+class QuestionnaireShot : public QuestionnaireTest, public ::testing::WithParamInterface<const char*> {};
+
+// The top of the form and, scrolled down, the heading table, with every
+// section open.
+TEST_P(QuestionnaireShot, EverySectionOpen) {
     MQ_NEED_DISPLAY();
-    QuestionnaireDialog& d = open({{"heading_levels", "3"}});
+    const std::string lang = GetParam();
+    QuestionnaireDialog& d = open({{"heading_levels", "3"}}, lang);
     user_sets("reference_style", "IEEE");
     settle();
     tk->pump_for(200);
     for (const std::string& s : d.sections) EXPECT_EQ(call({"winfo", "manager", s + ".body"}), "pack");
     const std::string id = call({"winfo", "id", d.win->path()});
-    const std::string file = save_window_screenshot("questionnaire_dialog_en", id);
-    if (file.empty()) GTEST_SKIP() << "no screenshot tool";
-    EXPECT_GT(std::filesystem::file_size(file), 1000u);
+    const std::string top = save_window_screenshot("questionnaire_dialog_" + lang, id);
+    if (top.empty()) GTEST_SKIP() << "no screenshot tool";
+    EXPECT_GT(std::filesystem::file_size(top), 1000u);
+    // The heading section's table: every column inside the dialog.
+    const double at = winfo("y", d.sections[2]) / static_cast<double>(winfo("reqheight", d.win->inner()));
+    tk->call({d.win->canvas(), "yview", "moveto", at});
+    settle();
+    tk->pump_for(200);
+    const auto& row1 = d.heading_rows->at(0);
+    EXPECT_LE(winfo("rootx", row1.widgets.back()) + winfo("width", row1.widgets.back()),
+              winfo("rootx", d.win->path()) + winfo("width", d.win->path()));
+    EXPECT_FALSE(save_window_screenshot("questionnaire_dialog_headings_" + lang, id).empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, QuestionnaireShot, ::testing::Values("en", "zh"),
+                         [](const auto& info) { return std::string(info.param); });
 
 }  // namespace
 }  // namespace mq::test
