@@ -157,6 +157,8 @@ void App::_apply_source_mode(const std::string& mode_key, bool refresh) {
         flip();
         if (!_checked_path.empty()) guarded([&] { _invalidate_results(); });
         _refresh_rows();
+        // Sub-panels were packed or unpacked: the cards re-measure.
+        _relayout_all();
     }
     _flush_frame();
 }
