@@ -57,7 +57,7 @@ TEST(TitlePageLayout, TitleRaisedOrLoweredToTheLowEndAndAuthorLinesZeroedOnce) {
     const specs::StyleSpec& spec = specs::get_spec("APA-Student");
     const TargetProfile target = target_from_spec("APA-Student");
     for (const Case& c : cases) {
-        Doc d(paper(c.title_ppr, "<w:spacing w:before=\"120\" w:afterLines=\"50\"/>", c.gap));
+        Doc d(paper(c.title_ppr, "<w:spacing w:before=\"120\" w:after=\"240\" w:afterLines=\"50\"/>", c.gap));
         const DocumentProfile prof = profile(c.gap ? 1 : 0);
         const TitlePageLayoutResult r = apply_title_page_layout(d.doc(), target, &prof, spec);
         EXPECT_TRUE(r.changed) << c.label;
