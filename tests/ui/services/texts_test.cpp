@@ -142,7 +142,7 @@ TEST(Texts, ListEntries) {
     EXPECT_EQ(t_list("zh", "help_faqs")[3].title, "Q4 · 打开时 Windows 报警怎么办？");
     // The fix formats headings; the help no longer promises to leave them be.
     for (const char* lang : {"en", "zh"}) {
-        const std::string& answer = t_list(lang, "help_faqs")[1].text;
+        const std::string answer = t_list(lang, "help_faqs")[1].text;
         EXPECT_EQ(answer.find("existing size and weight"), std::string::npos);
         EXPECT_EQ(answer.find("保留原有字号字重"), std::string::npos);
     }
