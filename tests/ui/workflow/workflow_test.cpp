@@ -64,6 +64,8 @@ protected:
     ui::App& window() {
         ui::App& a = make_app([this](ui::AppServices& s) { s.dialogs = &boxes; });
         a.target_builder = [] { return engine::target_from_spec("APA"); };
+        auto st = ui::show_window(a);
+        for (int i = 0; i < 100 && !st->done; ++i) tk->pump_for(20);
         settle();
         return a;
     }
@@ -76,6 +78,7 @@ protected:
         a._review_dialogs.back()->win->primary_button()->on_click();
     }
     void shot(const std::string& name) {
+        tk->pump_for(200);
         settle();
         save_screenshot("workflow_" + name);
     }
