@@ -43,7 +43,7 @@ void App::_run() {
     // malformed AI file) ends here like any other check failure.
     std::optional<engine::TargetProfile> target;
     try {
-        target = _build_target();
+        target = (target_builder ? target_builder() : _build_target());
     } catch (const engine::DocxReadError& e) {
         _fail(tr("msg_read_error_title"), e.what());
         return;

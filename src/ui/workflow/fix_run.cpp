@@ -74,7 +74,7 @@ void App::_run_fix() {
     std::optional<engine::TargetProfile> target;
     std::vector<std::string> changes;
     try {
-        target = _checked_target ? *_checked_target : _build_target();
+        target = _checked_target ? *_checked_target : (target_builder ? target_builder() : _build_target());
         _fix_findings.reset();
         engine::CheckResult run = engine::run_check(path, *target);
         _fix_findings = run.findings;

@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <system_error>
 
-#include "engine/questionnaire/spec_target.h"
 #include "ui/app/app.h"
 
 namespace mq::ui {
@@ -25,15 +24,10 @@ bool is_file(const std::string& path) {
 
 }  // namespace
 
-NativeDialogs& App::dialogs() {
-    if (services.dialogs) return *services.dialogs;
-    if (!_own_dialogs) _own_dialogs = tk_native_dialogs(root);
+WorkflowDialogs& App::dialogs() {
+    if (services.workflow_dialogs) return *services.workflow_dialogs;
+    if (!_own_dialogs) _own_dialogs = tk_workflow_dialogs(root);
     return *_own_dialogs;
-}
-
-engine::TargetProfile App::_build_target() {
-    if (target_builder) return target_builder();
-    return engine::target_from_spec(spec_key.get());
 }
 
 void App::_sync_ui() {

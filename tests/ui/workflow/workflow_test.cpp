@@ -15,7 +15,7 @@
 namespace mq::test {
 namespace {
 
-struct ScriptedDialogs : ui::NativeDialogs {
+struct ScriptedDialogs : ui::WorkflowDialogs {
     bool yes = true;
     std::vector<std::string> save_answers;  // taken in order; "" cancels
     std::vector<std::string> boxes;         // "kind: title"
@@ -62,7 +62,7 @@ protected:
         std::filesystem::remove_all(dir, ec);
     }
     ui::App& window() {
-        ui::App& a = make_app([this](ui::AppServices& s) { s.dialogs = &boxes; });
+        ui::App& a = make_app([this](ui::AppServices& s) { s.workflow_dialogs = &boxes; });
         a.target_builder = [] { return engine::target_from_spec("APA"); };
         auto st = ui::show_window(a);
         for (int i = 0; i < 100 && !st->done; ++i) tk->pump_for(20);

@@ -1,12 +1,12 @@
-#include "ui/workflow/native_dialogs.h"
+#include "ui/workflow/workflow_dialogs.h"
 
 namespace mq::ui {
 
 namespace {
 
-class TkNativeDialogs final : public NativeDialogs {
+class TkWorkflowDialogs final : public WorkflowDialogs {
 public:
-    explicit TkNativeDialogs(tk::Interp& tk) : tk_(tk) {}
+    explicit TkWorkflowDialogs(tk::Interp& tk) : tk_(tk) {}
 
     bool ask_yes_no(const std::string& title, const std::string& message) override {
         return box("yesno", "question", title, message) == "yes";
@@ -41,6 +41,6 @@ private:
 
 }  // namespace
 
-std::unique_ptr<NativeDialogs> tk_native_dialogs(tk::Interp& tk) { return std::make_unique<TkNativeDialogs>(tk); }
+std::unique_ptr<WorkflowDialogs> tk_workflow_dialogs(tk::Interp& tk) { return std::make_unique<TkWorkflowDialogs>(tk); }
 
 }  // namespace mq::ui

@@ -21,9 +21,9 @@ struct SaveFileRequest {
     std::vector<std::pair<std::string, std::string>> types;  // (label, pattern)
 };
 
-class NativeDialogs {
+class WorkflowDialogs {
 public:
-    virtual ~NativeDialogs() = default;
+    virtual ~WorkflowDialogs() = default;
     virtual bool ask_yes_no(const std::string& title, const std::string& message) = 0;
     virtual void show_info(const std::string& title, const std::string& message) = 0;
     virtual void show_warning(const std::string& title, const std::string& message) = 0;
@@ -33,6 +33,6 @@ public:
 };
 
 // The toolkit's boxes and dialog on `tk`.
-std::unique_ptr<NativeDialogs> tk_native_dialogs(tk::Interp& tk);
+std::unique_ptr<WorkflowDialogs> tk_workflow_dialogs(tk::Interp& tk);
 
 }  // namespace mq::ui
