@@ -34,11 +34,16 @@
 #include "ui/services/texts.h"
 #include "ui/tk/interp.h"
 #include "ui/widgets/badge.h"
+#include "engine/policy/findings.h"
+#include "engine/questionnaire/target_profile.h"
+#include "engine/report/report.h"
 #include "ui/widgets/modal_shell.h"
+#include "ui/widgets/progress_bar.h"
 #include "ui/widgets/round_button.h"
 #include "ui/widgets/round_card.h"
 #include "ui/widgets/scroll_area.h"
 #include "ui/widgets/theme.h"
+#include "ui/workflow/workflow_dialogs.h"
 
 namespace mq::ui {
 
@@ -93,6 +98,8 @@ struct AppServices {
     // The root width the first-frame poll reads; winfo width when empty
     // (tests stand in a window manager that never sizes the window).
     std::function<int()> root_width;
+    // The workflow's boxes and save dialog (the toolkit's when absent).
+    WorkflowDialogs* workflow_dialogs = nullptr;
 };
 
 class App;
@@ -235,17 +242,7 @@ public:
                      const std::optional<TextSpec>& summary_spec = std::nullopt);
     void _set_status(const std::string& text, const std::string& kind = "idle",
                      const std::optional<TextSpec>& spec = std::nullopt);
-    void _build_right(const std::string& /*parent*/) {}
     void _enable_drag_drop() {}
-    void _sync_ui() {}
-    // Drops the outcome of the last check or fix.
-    void _invalidate_results() {
-        _checked_path.clear();
-        _last_issues.reset();
-        _last_output.clear();
-        if (_phase == "results" || _phase == "fixed") _phase = "ready";
-        _set_report(tr("report_placeholder"), true);
-    }
 
     // --- the input panel (src/ui/panels/)
     void _restore_last_session();
@@ -311,6 +308,44 @@ public:
     void _help_dialog() {}
     void _about_dialog() {}
     void _feedback_dialog() {}
+
+    // --- the check and fix workflow (the right card and its dialogs)
+    // Stands in for _build_target when set (tests).
+    std::function<engine::TargetProfile()> target_builder;
+    std::optional<engine::report::Report> _last_report;
+    // The target the current result was checked against, page values
+    // corrected in the review dialog included; the fix uses it.
+    std::optional<engine::TargetProfile> _checked_target;
+    std::optional<std::vector<engine::Finding>> _fix_findings;
+    std::string _primary_action;  // "run", "fix" or "review": what the primary button does
+    std::string _guide_lbl, _empty_state, _status_row, summary_hint, _ops_group;
+    std::unique_ptr<ProgressBar> _progress;
+    std::unique_ptr<RoundButton> _check_btn, _save_btn;
+    std::unique_ptr<RoundCard> _trust_card;
+    std::vector<std::unique_ptr<IconBadge>> _right_badges;
+    std::vector<std::shared_ptr<struct ReviewDialog>> _review_dialogs;
+    WorkflowDialogs& dialogs();
+    std::unique_ptr<WorkflowDialogs> _own_dialogs;
+    void _build_right(const std::string& parent);
+    void _build_step_row(const std::string& parent, int index, const std::string& title, const std::string& body);
+    void _build_progress(const std::string& parent);
+    void _build_trust_card(const std::string& parent);
+    void _sync_ui();
+    void _sync_ui_state();
+    void _set_step(int index);
+    void _update_guidance();
+    void _set_busy(bool busy);
+    void _invalidate_results();
+    std::string _render_summary(const std::optional<TextSpec>& spec) const;
+    static TextSpec _summary_counts_spec(const engine::SeverityCounts& s);
+    void _run();
+    void _execute_check(engine::TargetProfile target, const std::string& win = {});
+    void _fail(const std::string& title, const std::string& detail);
+    void _run_fix();
+    void _review_changes();
+    void _save_report();
+    void _confirm_dialog(engine::TargetProfile target);
+    void _review_section(const std::string& parent, const std::string& title, int pad);
 
     // --- widgets of the current build
     std::unique_ptr<ScrollArea> _main_scroll;

@@ -73,6 +73,8 @@ constexpr TextRow ROWS[] = {
     {"guide_check", "Next: click “Check formatting” to scan your document."},
     {"guide_checking", "Scanning your document for formatting issues…"},
     {"guide_fix", "Found %s issues — click “Fix” to correct them automatically."},
+    {"guide_fix_one", "Found 1 issue — click “Fix” to correct it automatically."},
+    {"state_fix_cancelled", "Fix cancelled — nothing was written; the check result stays."},
     {"guide_ok", "No issues found. Your document looks good."},
     {"guide_fixed", "Done. Open the fixed file to review the changes."},
     {"state_missing_paper", "Select your paper to start — it is the only required input."},

@@ -75,6 +75,8 @@ constexpr TextRow ROWS[] = {
     {"guide_check", "下一步：点击「运行格式体检」开始扫描文档。"},
     {"guide_checking", "正在扫描文档中的格式问题…"},
     {"guide_fix", "发现 %s 处问题 —— 点击「修正」即可自动校正。"},
+    {"guide_fix_one", "发现 1 处问题 —— 点击「修正」即可自动校正。"},
+    {"state_fix_cancelled", "已取消修正——未写入任何文件，检查结果保持不变。"},
     {"guide_ok", "未发现问题，文档格式看起来不错。"},
     {"guide_fixed", "已完成。打开修正后的文件查看改动。"},
     {"state_missing_paper", "请先选择论文 —— 这是唯一必填项。"},
