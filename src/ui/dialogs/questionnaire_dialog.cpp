@@ -7,7 +7,6 @@
 
 #include "ui/app/app.h"
 #include "ui/services/questionnaire_labels.h"
-#include "ui/services/recents.h"
 
 namespace mq::ui {
 
@@ -40,8 +39,8 @@ void QField::set(tk::Interp& tk, const std::string& text) const {
 QuestionnaireDialog::QuestionnaireDialog(App& a, QuestionnaireHooks h)
     : app(a), tk(a.root), hooks(std::move(h)), tk_boxes_(a.root) {
     if (!hooks.boxes) hooks.boxes = &tk_boxes_;
-    if (!hooks.remember) hooks.remember = [this] { remember_manual_answers(app.questionnaire_data); };
-    if (!hooks.input_changed) hooks.input_changed = [this] { app._refresh_rows(); };
+    if (!hooks.remember) hooks.remember = [this] { app._remember_manual(); };
+    if (!hooks.input_changed) hooks.input_changed = [this] { app._on_input_changed(); };
 }
 
 QuestionnaireDialog::~QuestionnaireDialog() {
@@ -199,16 +198,6 @@ std::shared_ptr<QuestionnaireDialog> open_questionnaire_dialog(App& app, Questio
     }
     app.root.tie(dialog->win->path(), dialog);
     return dialog;
-}
-
-void remember_manual_answers(const Map& data) noexcept {
-    try {
-        Value recents = load_recents();
-        recents = add_manual(recents, Value(data));
-        recents = set_last_source(recents, "src_manual");
-        save_recents(recents);
-    } catch (...) {
-    }
 }
 
 }  // namespace mq::ui

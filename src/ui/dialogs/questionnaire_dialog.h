@@ -71,8 +71,8 @@ struct HeadingTableRow {
 // defaults named.
 struct QuestionnaireHooks {
     MessageBoxes* boxes = nullptr;        // the toolkit's message boxes
-    std::function<void()> remember;       // records the answers among the recent questionnaires
-    std::function<void()> input_changed;  // App::_refresh_rows
+    std::function<void()> remember;       // App::_remember_manual
+    std::function<void()> input_changed;  // App::_on_input_changed
 };
 
 // The state of one open dialog; it lives as long as the dialog's window.
@@ -133,10 +133,5 @@ private:
 // Opens a new, independent questionnaire dialog over the main window and
 // returns at once. The input panel's questionnaire button calls it.
 std::shared_ptr<QuestionnaireDialog> open_questionnaire_dialog(App& app, QuestionnaireHooks hooks = {});
-
-// The default `remember` hook: the answers become the newest manual entry
-// of the recent-sources store and "src_manual" the last source; failures
-// are ignored.
-void remember_manual_answers(const Map& data) noexcept;
 
 }  // namespace mq::ui

@@ -379,8 +379,8 @@ TEST_F(QuestionnaireTest, SavedAnswersGiveTheCommandLineTheSameTarget) {
     user_sets("heading_levels", "3");
     user_sets_cell(2, "bold", "Yes");
     user_sets_cell(2, "size", "13");
-    // Pressed through the dialog's own button, with the default recents hook.
-    dialog->hooks.remember = [this] { ui::remember_manual_answers(app->questionnaire_data); };
+    // Pressed through the dialog's own button, with the window's recents hook.
+    dialog->hooks.remember = [this] { app->_remember_manual(); };
     dialog->win->primary_button()->on_click();
     ASSERT_FALSE(dialog_open());
     const Map data = app->questionnaire_data;
@@ -409,6 +409,24 @@ TEST_F(QuestionnaireTest, SavedAnswersGiveTheCommandLineTheSameTarget) {
     reopen();
     EXPECT_EQ(shown("margin_left_in"), "1.5");
     EXPECT_EQ(shown("reference_numbered"), "No");
+}
+
+TEST_F(QuestionnaireTest, TheQuestionnaireButtonOpensItAndASaveReachesTheInputPanel) {
+    MQ_NEED_DISPLAY();
+    ui::App& a = make_app();
+    ASSERT_TRUE(a._questionnaire_dialog);
+    a._open_questionnaire();
+    ASSERT_EQ(a._popups.size(), 1u);
+    EXPECT_EQ(call({"wm", "title", a._popups[0]}), "Format Questionnaire");
+    a._close_popups();
+    // With the window's own hooks the input row counts the saved answers.
+    ui::QuestionnaireHooks hooks;
+    hooks.boxes = &boxes;
+    dialog = ui::open_questionnaire_dialog(a, hooks);
+    save();
+    EXPECT_EQ(call({a._q_name, "cget", "-text"}),
+              a.tr("st_q_set_n", static_cast<long long>(a.questionnaire_data.size())));
+    EXPECT_EQ(ui::first_manual(ui::load_recents()), Value(a.questionnaire_data));
 }
 
 class QuestionnaireShot : public QuestionnaireTest, public ::testing::WithParamInterface<const char*> {};

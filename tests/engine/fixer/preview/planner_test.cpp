@@ -69,6 +69,28 @@ struct Paper {
     }
 };
 
+// One reference entry, so that the reference blocks have a list to plan for.
+void with_entry(Paper& p) { p.prof.reference_entries = {"Smith, J. (2020). A study. Journal, 3, 1-10."}; }
+
+TEST(ChangePlanner, NoReferenceEntriesPlanNoReferenceChange) {
+    // The reference fix formats nothing without entries; listing its wishes
+    // made a copy that a second fix wrote again, unchanged.
+    Paper p;
+    p.target.reference_hanging_indent_in = 0.5;
+    p.target.reference_line_spacing = 2.0;
+    p.target.reference_new_page = true;
+    p.target.reference_heading_bold = true;
+    p.target.reference_heading_centered = true;
+    p.target.reference_numbered = true;
+    std::vector<Finding> f;
+    for (const char* dim : {"reference_hanging_indent", "reference_spacing", "reference_new_page", "reference_heading",
+                            "reference_numbered"})
+        f.push_back(fixable(dim));
+    EXPECT_TRUE(compute_changes(p.prof, p.target, "en", &f).empty());
+    with_entry(p);
+    EXPECT_EQ(compute_changes(p.prof, p.target, "en", &f).size(), 5u);
+}
+
 TEST(ChangePlanner, ConformingPaperPlansNothingAndSplitsAlwaysShow) {
     Paper p;
     const std::vector<Finding> none;
@@ -140,13 +162,13 @@ TEST(ChangePlanner, OwnLineShapesInBothLanguages) {
              p.prof.block_quote_candidates.push_back({.left_indent_in = 0.0, .has_quote = false});
          },
          "Block quotation: indent 0.5\" (2 paragraph(s))", "块引用：2 处缩进 0.5″"},
-        {"reference_hanging_indent", [](Paper& p) { p.target.reference_hanging_indent_in = 0.5; },
+        {"reference_hanging_indent", [](Paper& p) { with_entry(p); p.target.reference_hanging_indent_in = 0.5; },
          "Reference hanging indent: unrecognized → 0.5\"", "参考文献悬挂缩进: 未识别 → 0.5\""},
-        {"reference_spacing", [](Paper& p) { p.target.reference_line_spacing = 2.0; },
+        {"reference_spacing", [](Paper& p) { with_entry(p); p.target.reference_line_spacing = 2.0; },
          "Reference entry line spacing: set to 2.0x", "参考文献条目行距：将设为 2.0x"},
-        {"reference_new_page", [](Paper& p) { p.prof.reference_new_page = true; p.target.reference_new_page = false; },
+        {"reference_new_page", [](Paper& p) { with_entry(p); p.prof.reference_new_page = true; p.target.reference_new_page = false; },
          "References on new page: new page → same page", "参考文献另起一页：另起一页 → 接排"},
-        {"reference_heading", [](Paper& p) { p.target.reference_heading_bold = true; p.target.reference_heading_centered = true; },
+        {"reference_heading", [](Paper& p) { with_entry(p); p.target.reference_heading_bold = true; p.target.reference_heading_centered = true; },
          "Reference heading format: bold, centered", "参考文献标题格式：加粗、居中"},
         {"title_page",
          [](Paper& p) {
