@@ -23,6 +23,12 @@ OptPairs choice_pairs(std::string_view lang, const engine::QuestionnaireField& f
     return pairs;
 }
 
+int questionnaire_width(double scale, int screen_w) {
+    return std::min(static_cast<int>(840 * scale), screen_w - 16);
+}
+
+int clamp_dialog_x(int x, int screen_w, int width) { return std::max(8, std::min(x, screen_w - width - 8)); }
+
 std::string QField::get(tk::Interp& tk) const {
     if (var) return var->get();
     return tk.call({combo, "get"}).str();
@@ -71,7 +77,7 @@ tk::Obj pad_pair(int a, int b) { return tk::Obj::list({a, b}); }
 void QuestionnaireDialog::build() {
     const double scale = app._ui_scale();
     const int screen_w = static_cast<int>(tk.call({"winfo", "screenwidth", "."}).as_int());
-    q_width = std::min(static_cast<int>(840 * scale), screen_w - 16);
+    q_width = questionnaire_width(scale, screen_w);
     const int wrap_px = static_cast<int>(620 * scale);
 
     ModalShellOptions options;
@@ -84,7 +90,7 @@ void QuestionnaireDialog::build() {
         tk.call({"update", "idletasks"});
         const int x = static_cast<int>(tk.call({"winfo", "x", win->path()}).as_int());
         const int y = static_cast<int>(tk.call({"winfo", "y", win->path()}).as_int());
-        const int nx = std::max(8, std::min(x, screen_w - q_width - 8));
+        const int nx = clamp_dialog_x(x, screen_w, q_width);
         if (nx != x) tk.call({"wm", "geometry", win->path(), "+" + std::to_string(nx) + "+" + std::to_string(y)});
     });
 
@@ -180,7 +186,7 @@ void QuestionnaireDialog::widen_for_table(int screen_w) {
         if (width == q_width) return;
         q_width = width;
         const int x = q("x", win->path());
-        const int nx = std::max(8, std::min(x, screen_w - q_width - 8));
+        const int nx = clamp_dialog_x(x, screen_w, q_width);
         tk.call({"wm", "geometry", win->path(),
                  std::to_string(q_width) + "x" + std::to_string(q("height", win->path())) + "+" +
                      std::to_string(nx) + "+" + std::to_string(q("y", win->path()))});

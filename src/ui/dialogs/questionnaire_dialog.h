@@ -44,6 +44,13 @@ Value _opt_val(const OptPairs& opts, std::string_view disp);
 // The pairs of a schema choice field in `lang`: (value, its display name).
 OptPairs choice_pairs(std::string_view lang, const engine::QuestionnaireField& field);
 
+// The dialog's width: 840 px times the display scale (so the heading
+// table fits on scaled displays), at most the screen width less 16 px.
+int questionnaire_width(double scale, int screen_w);
+// A left edge `x` for a dialog `width` wide moved to leave 8 px free on
+// both sides of the screen where it can.
+int clamp_dialog_x(int x, int screen_w, int width);
+
 // One control of the form as the save and the pre-fill see it: a kind tag
 // and the holder of its shown text.
 struct QField {

@@ -35,6 +35,19 @@ const Map& untouched_answers() {
     return m;
 }
 
+TEST(QuestionnairePlacement, WidthFollowsTheScaleWithinTheScreenAndTheLeftEdgeStaysInside) {
+    struct Case {
+        double scale;
+        int screen_w, width;
+    };
+    for (const Case& c : {Case{1.0, 1920, 840}, Case{1.5, 1920, 1260}, Case{1.0, 800, 784}, Case{1.25, 1600, 1050}})
+        EXPECT_EQ(ui::questionnaire_width(c.scale, c.screen_w), c.width) << c.scale << " on " << c.screen_w;
+    EXPECT_EQ(ui::clamp_dialog_x(200, 800, 784), 8);    // past the right edge: moved left
+    EXPECT_EQ(ui::clamp_dialog_x(-40, 1920, 840), 8);   // left of the screen: moved right
+    EXPECT_EQ(ui::clamp_dialog_x(1200, 1920, 840), 1072);
+    EXPECT_EQ(ui::clamp_dialog_x(300, 1920, 840), 300);
+}
+
 TEST_F(QuestionnaireTest, FreshFormShowsEveryKindUnsetAndSavesOnlyWhatItShows) {
     MQ_NEED_DISPLAY();
     tk->call({"tk", "scaling", 96.0 / 72.0});  // 96 pixels an inch: scale 1.0
