@@ -292,9 +292,14 @@ TEST_F(QuestionnaireTest, ReferenceStylePrefillsOnlyUnsetReferenceFields) {
     EXPECT_EQ(shown("reference_hanging_indent_in"), "0.5");
     EXPECT_EQ(shown("reference_numbered"), "No");
     EXPECT_EQ(shown("reference_line_spacing"), "");
+    EXPECT_EQ(shown("reference_heading_bold"), "Yes");
     user_sets("reference_style", "My school's own (custom)");
     EXPECT_EQ(shown("reference_hanging_indent_in"), "0.5");
     EXPECT_NE(call({d.prefill_lbl, "cget", "-text"}).find("from APA"), std::string::npos);
+    // A yes/no/unset field filled by an earlier style is no longer unset.
+    user_sets("reference_style", "MLA");
+    EXPECT_EQ(shown("reference_heading_bold"), "Yes");
+    EXPECT_NE(call({d.prefill_lbl, "cget", "-text"}).find("from MLA"), std::string::npos);
 }
 
 TEST_F(QuestionnaireTest, PrefillSparesSavedAndHandPickedAnswersAndReachesFoldedSections) {
