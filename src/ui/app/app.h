@@ -33,6 +33,8 @@
 #include "ui/services/icon_loader.h"
 #include "ui/services/texts.h"
 #include "ui/tk/interp.h"
+#include "ui/update/http_client.h"
+#include "ui/update/version_check.h"
 #include "ui/widgets/badge.h"
 #include "engine/policy/findings.h"
 #include "engine/questionnaire/target_profile.h"
@@ -100,6 +102,13 @@ struct AppServices {
     std::function<int()> root_width;
     // The workflow's boxes and save dialog (the toolkit's when absent).
     WorkflowDialogs* workflow_dialogs = nullptr;
+    // The launch check's version source; the configured HTTPS document when
+    // empty (no request at all when none was configured).
+    VersionSource version_source;
+    // The feedback service: its address (the configured one when absent;
+    // "" sends every message to the mail fallback) and the client.
+    std::optional<std::string> feedback_endpoint;
+    HttpClient* http = nullptr;           // default_http_client()
 };
 
 class App;
@@ -304,10 +313,30 @@ public:
     std::vector<std::unique_ptr<RoundButton>> _panel_buttons;
     std::map<std::string, std::string> _full_text;  // select-field label -> its whole text
     std::map<std::string, std::string> _chevron;    // clear label -> its row's chevron
-    void _start_launch_check() {}
-    void _help_dialog() {}
-    void _about_dialog() {}
-    void _feedback_dialog() {}
+
+    // --- launch check, update banner, about, help and feedback
+    std::shared_ptr<LaunchQueue> _launch_q;
+    bool _launch_polling = false;
+    std::optional<Value> _launch_result;  // the answer taken, reused after a language switch
+    tk::Timer _launch_timer;
+    void _start_launch_check();
+    void _poll_launch_check();
+    void _on_launch_check(const Value& result);
+    void _show_update_banner(const Value& latest, const Value& url);
+    void _open_update(const Value& url);
+    void _dismiss_update(const std::string& win, const Value& latest);
+    static std::optional<Value> _dismissed_version();
+    static void _set_dismissed_version(const std::optional<std::string>& v);
+    void _help_dialog();
+    void _about_dialog();
+    void _feedback_dialog();
+    // Feedback delivery: ("invalid_email" | "empty" | "sent" | "mailto" |
+    // "mail_failed", detail).
+    static bool _is_valid_email(std::string_view email);
+    bool _feedback_post(const std::string& email, const std::string& message, const std::string& version);
+    bool _feedback_mailto(const std::string& email, const std::string& message);
+    std::pair<std::string, std::string> _feedback_deliver(const std::string& email, const std::string& message,
+                                                          const std::string& version);
 
     // --- the check and fix workflow (the right card and its dialogs)
     // Stands in for _build_target when set (tests).

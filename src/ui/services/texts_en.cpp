@@ -218,6 +218,7 @@ constexpr TextRow ROWS[] = {
     {"fb_empty", "Please write a few words first."},
     {"fb_sent", "Thanks! Your feedback is on its way."},
     {"fb_mailto_fallback", "Couldn't reach the server. We've opened your email app with a pre-filled message — just press send."},
+    {"fb_mail_failed", "Couldn't reach the server or open your email app. Please write to us at %s."},
     {"upd_title", "A new version is available"},
     {"upd_body", "Version %s is out (you have %s)."},
     {"upd_btn", "Update"},

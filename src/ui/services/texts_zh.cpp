@@ -220,6 +220,7 @@ constexpr TextRow ROWS[] = {
     {"fb_empty", "请先写几句反馈。"},
     {"fb_sent", "已收到，谢谢你的反馈！"},
     {"fb_mailto_fallback", "没能连上服务器，已为你打开邮件客户端并填好内容 —— 直接点发送即可。"},
+    {"fb_mail_failed", "没能连上服务器，也没能打开邮件客户端。请发邮件至 %s。"},
     {"upd_title", "有新版本可用"},
     {"upd_body", "已发布 %s（你当前是 %s）。"},
     {"upd_btn", "更新"},
