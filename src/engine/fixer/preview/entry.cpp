@@ -6,7 +6,7 @@
 #include "engine/checker/run_check.h"
 #include "engine/fixer/driver/tables.h"
 #include "engine/fixer/preview/vocabulary.h"
-#include "engine/fixer/writers/running_head_text.h"
+#include "engine/fixer/writers/running_head.h"
 #include "engine/specs/lookup.h"
 
 namespace mq::engine::fixer {
@@ -20,7 +20,7 @@ std::string running_head_preview_text(const std::string& input_path, const Targe
     try {
         const specs::StyleSpec& spec = specs::resolve_spec(target);
         const docx::Document doc = docx::Document::open(input_path);
-        return running_head_text(doc, spec);
+        return running_head_to_write(doc, target, spec);
     } catch (const std::exception&) {
         return "";
     }

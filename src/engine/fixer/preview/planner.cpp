@@ -98,7 +98,8 @@ void page_blocks(PlanContext& c, const std::string& rh_text) {
             c.lines.push_back(c.label("paper_size") + ": " + desc + arrow + want);
         }
     }
-    if (c.gate({"running_head"}) && !rh_text.empty()) c.lines.push_back(fill(RH_PREVIEW.in(c.L), "t", rh_text));
+    const bool head_listed = c.gate({"running_head"}) && !rh_text.empty();
+    if (head_listed) c.lines.push_back(fill(RH_PREVIEW.in(c.L), "t", rh_text));
     if (c.gate({"page_number"}) && c.target.page_number_position && !c.target.page_number_position->empty()) {
         const std::string& want = *c.target.page_number_position;
         std::string_view kind = "header", align = "right";
@@ -114,6 +115,10 @@ void page_blocks(PlanContext& c, const std::string& rh_text) {
         const std::string want_txt = pn(want);
         const std::string lab = c.label("page_number") + ": ";
         if (!c.prof.page_number_present) {
+            // The running head's line ends in a PAGE field, so a paper
+            // without a number gets its header number from that write and
+            // the page-number writer finds nothing left to add.
+            if (head_listed && kind == "header") return;
             c.lines.push_back(lab + (c.zh() ? "无页码" : "unknown") + arrow + want_txt);
         } else if (c.prof.page_number_in != kind || c.prof.page_number_alignment != align) {
             const std::string cur_in = c.prof.page_number_in ? pn(*c.prof.page_number_in) : "None";

@@ -11,7 +11,7 @@
 #include "../../checker/e2e_papers.h"
 #include "engine/checker/run_check.h"
 #include "engine/fixer/driver/fix_docx.h"
-#include "engine/fixer/preview/planner.h"
+#include "engine/fixer/preview/entry.h"
 #include "engine/questionnaire/spec_target.h"
 #include "engine/specs/catalogue.h"
 
@@ -52,10 +52,9 @@ const std::map<std::string, std::string> WAITING{
     {"caption_title_italic", "caption typography"}};
 
 // Known disagreements still open: the planner lists these where the fix
-// may leave them alone (a running head when no header is blank, a page
-// number or abstract page break the writer finds nothing to do for). They
-// are printed, not compared, until planner and writer agree.
-const std::set<std::string> DIVERGING{"running_head", "page_number", "abstract_new_page"};
+// may leave them alone. They are printed, not compared, until planner and
+// writer agree.
+const std::set<std::string> DIVERGING{"abstract_new_page"};
 
 struct Agreement {
     std::set<std::string> planned, changed, waiting, diverging;
@@ -71,11 +70,16 @@ Agreement compare(const std::string& path, const TargetProfile& target, const fs
     DocumentProfile prof = run.profile;
     a.empty_plan = compute_changes(prof, target, "en", &run.findings).empty();
     prof.soft_break_splits = 0;
+    const std::string rh = running_head_preview_text(path, target, run.findings);
+    // A dimension is planned when the plan loses or changes a line without
+    // its fix action, so lines that depend on each other count as the
+    // whole plan sees them.
+    const ChangeLines full = compute_changes(prof, target, "en", &run.findings, rh);
     for (const std::string& d : dims) {
-        std::vector<Finding> only = run.findings;
-        for (Finding& f : only)
-            if (f.fix && f.fix->dimension != d) f.fix.reset();
-        if (compute_changes(prof, target, "en", &only, "running head").empty()) continue;
+        std::vector<Finding> without = run.findings;
+        for (Finding& f : without)
+            if (f.fix && f.fix->dimension == d) f.fix.reset();
+        if (compute_changes(prof, target, "en", &without, rh) == full) continue;
         (WAITING.count(d) ? a.waiting : DIVERGING.count(d) ? a.diverging : a.planned).insert(d);
     }
     const Map summary = fix_docx(path, out.string(), target, &run.findings);

@@ -174,6 +174,35 @@ TEST(ChangePlanner, OwnLineShapesInBothLanguages) {
     }
 }
 
+// A running head carries its own PAGE field: a paper without a number that
+// gets the head in its header has no page-number change of its own.
+TEST(ChangePlanner, RunningHeadBringsTheHeaderPageNumber) {
+    const std::string head = "Running head written into the header: \"SHORT\" (derived from your own title / name "
+                             "line; body text untouched)";
+    struct Case {
+        std::string position, rh;
+        bool present;
+        ChangeLines lines;
+    };
+    const Case cases[] = {
+        {"top-right", "SHORT", false, {head}},
+        {"top-right", "", false, {"Page number: unknown → top-right of the header"}},
+        {"bottom-center", "SHORT", false, {head, "Page number: unknown → bottom-center of the footer"}},
+        {"top-right", "SHORT", true, {head, "Page number: footer (center) → top-right of the header"}},
+    };
+    for (const Case& c : cases) {
+        Paper p;
+        p.target.page_number_position = c.position;
+        if (c.present) {
+            p.prof.page_number_present = true;
+            p.prof.page_number_in = "footer";
+            p.prof.page_number_alignment = "center";
+        }
+        const std::vector<Finding> f{fixable("running_head"), fixable("page_number")};
+        EXPECT_EQ(compute_changes(p.prof, p.target, "en", &f, c.rh), c.lines) << c.position << " " << c.rh;
+    }
+}
+
 TEST(ChangePlanner, ReferenceNumberingCountsWhatTheFixChanges) {
     Paper p;
     p.target.reference_numbered = true;
