@@ -154,15 +154,23 @@ void fix_new_pages(FixState& s) {
         bool want = t.title_page_new_page.value_or(s.spec->title_page_new_page.value_or(false));
         // When the abstract heading follows the title page, the abstract
         // step decides that paragraph's break later; both steps ask for the
-        // same state, so the title-page comment describes the break kept.
+        // same state, so the title-page comment describes the break kept,
+        // and a break written here is the abstract's too.
+        bool abstract_decides = false;
         if (s.wants("abstract_new_page") && t.abstract_new_page && c.apply_abstract_new_page &&
             c.abstract_section) {
             const std::optional<int> heading = c.abstract_section(s.document()).heading;
             const std::optional<int> block_end = tp_block_last_index(s.document());
-            if (heading && block_end && *heading == *block_end + 1) want = *t.abstract_new_page;
+            if (heading && block_end && *heading == *block_end + 1) {
+                want = *t.abstract_new_page;
+                abstract_decides = true;
+            }
         }
         mq::Map r = c.apply_title_page_new_page(s.document(), want);
-        if (changed(r)) s.applied["title_page_new_page"] = std::move(r);
+        if (changed(r)) {
+            s.abstract_break_by_title_page = abstract_decides;
+            s.applied["title_page_new_page"] = std::move(r);
+        }
     }
     if (s.wants("title_page_layout") && c.apply_title_page_layout) {
         mq::Map r = c.apply_title_page_layout(s.document(), t, s.profile(), *s.spec);

@@ -660,3 +660,39 @@ TEST(FixDriverEndToEnd, ReferenceAndTitlePageStepsChangeTheCopyOnce) {
 
 }  // namespace
 }  // namespace mq::engine::fixer
+
+namespace mq::engine::fixer {
+namespace {
+
+using namespace testing;
+
+// An abstract heading right after the title page gets its break from the
+// title-page step; the fix records it for the abstract as well, since that
+// is the change the abstract asked for.
+TEST(FixDriverEndToEnd, TitlePageBreakAtTheAbstractCountsForTheAbstract) {
+    const std::string centred = "<w:jc w:val=\"center\"/>";
+    const std::string in = write_paper(
+        para("A Study of Things", centred) + para("Jane Doe", centred) +
+        para("Abstract", centred) + para("This abstract summarises the study in one line.") +
+        para("Keywords: study, things") +
+        para("Body text of the paper."));
+    TargetProfile target;
+    target.title_page_new_page = true;
+    target.abstract_new_page = true;
+    const std::vector<Finding> findings = {finding_for("title_page_new_page"),
+                                           finding_for("abstract_new_page")};
+    const std::string out = dirname(in) + "/fixed.docx";
+    const mq::Map summary = fix_docx(in, out, target, &findings);
+    const mq::Map& applied = *summary.find("applied")->as_map();
+    EXPECT_TRUE(applied.contains("title_page_new_page"));
+    ASSERT_TRUE(applied.contains("abstract_new_page"));
+    EXPECT_EQ(*applied.find("abstract_new_page"), mq::Value(true));
+    EXPECT_EQ(run_check(out, target).profile.abstract_new_page, true);
+    // Without the abstract's action the title-page break claims nothing more.
+    const std::vector<Finding> title_only = {finding_for("title_page_new_page")};
+    const mq::Map alone = fix_docx(in, dirname(in) + "/alone.docx", target, &title_only);
+    EXPECT_FALSE(alone.find("applied")->as_map()->contains("abstract_new_page"));
+}
+
+}  // namespace
+}  // namespace mq::engine::fixer

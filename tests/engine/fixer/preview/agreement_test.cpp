@@ -51,13 +51,8 @@ const std::map<std::string, std::string> WAITING{
     {"reference_heading", "apply_reference_format"}, {"caption_label_bold", "caption typography"},
     {"caption_title_italic", "caption typography"}};
 
-// Known disagreements still open: the planner lists these where the fix
-// may leave them alone. They are printed, not compared, until planner and
-// writer agree.
-const std::set<std::string> DIVERGING{"abstract_new_page"};
-
 struct Agreement {
-    std::set<std::string> planned, changed, waiting, diverging;
+    std::set<std::string> planned, changed, waiting;
     bool empty_plan = false;
 };
 
@@ -80,7 +75,7 @@ Agreement compare(const std::string& path, const TargetProfile& target, const fs
         for (Finding& f : without)
             if (f.fix && f.fix->dimension == d) f.fix.reset();
         if (compute_changes(prof, target, "en", &without, rh) == full) continue;
-        (WAITING.count(d) ? a.waiting : DIVERGING.count(d) ? a.diverging : a.planned).insert(d);
+        (WAITING.count(d) ? a.waiting : a.planned).insert(d);
     }
     const Map summary = fix_docx(path, out.string(), target, &run.findings);
     if (const Value* applied = summary.find("applied"); applied && applied->as_map())
@@ -88,10 +83,8 @@ Agreement compare(const std::string& path, const TargetProfile& target, const fs
             const std::string* k = key.as_text();
             if (k && *k == "caption_typography") continue;
             if (const auto it = k ? APPLIED_DIM.find(*k) : APPLIED_DIM.end(); it != APPLIED_DIM.end() &&
-                                                                            !WAITING.count(it->second)) {
-                if (DIVERGING.count(it->second)) a.diverging.insert(it->second);
-                else a.changed.insert(it->second);
-            }
+                                                                            !WAITING.count(it->second))
+                a.changed.insert(it->second);
         }
     return a;
 }
@@ -103,8 +96,6 @@ void expect_agreement(const std::string& path, const std::string& name) {
         const TargetProfile target = target_from_spec(key);
         const Agreement a = compare(path, target, dir / "fixed.docx");
         EXPECT_EQ(a.planned, a.changed) << name << " under " << key;
-        for (const std::string& d : a.diverging)
-            std::cout << "[ diverges ] " << name << " / " << key << ": " << d << " not compared yet\n";
         for (const std::string& d : a.waiting)
             std::cout << "[ waiting  ] " << name << " / " << key << ": " << d << " is planned; its writer "
                       << WAITING.at(d) << " is not called by the fix yet\n";
