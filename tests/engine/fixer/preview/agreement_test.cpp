@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -39,20 +40,42 @@ const std::map<std::string, std::string> APPLIED_DIM{
     {"equation_space_after_pt", "equation_space_after"}, {"equation_line_spacing", "equation_line_spacing"},
     {"equation_number_position", "equation_number_position"}};
 
-// Dimensions whose writer the fix does not call yet; strict once it does.
-const std::map<std::string, std::string> WAITING{
-    {"heading", "apply_heading_format"},       {"title_page", "apply_title_page_format"},
-    {"title_page_layout", "apply_title_page_layout"}, {"abstract", "apply_abstract_format"},
-    {"mla_title_bold", "apply_mla_title_format"}, {"mla_title_italic", "apply_mla_title_format"},
-    {"reference_numbered", "apply_reference_format"}, {"reference_hanging_indent", "apply_reference_format"},
-    {"reference_font", "apply_reference_format"}, {"reference_size", "apply_reference_format"},
-    {"reference_spacing", "apply_reference_format"}, {"reference_space_before", "apply_reference_format"},
-    {"reference_space_after", "apply_reference_format"}, {"reference_new_page", "apply_reference_format"},
-    {"reference_heading", "apply_reference_format"}, {"caption_label_bold", "caption typography"},
-    {"caption_title_italic", "caption typography"}};
+// Summary counts and flags of the heading, title-page and reference steps,
+// by fix dimension: a number above 0 or true is a change.
+const std::multimap<std::string, std::string> SUMMARY_DIM{
+    {"headings_formatted", "heading"}, {"headings_pseudo_formatted", "heading"},
+    {"title_page_formatted", "title_page"}, {"reference_hanging_applied", "reference_hanging_indent"},
+    {"reference_numbering_added", "reference_numbered"}, {"reference_numbering_normalized", "reference_numbered"},
+    {"reference_numbering_stripped", "reference_numbered"}, {"reference_heading_formatted", "reference_heading"},
+    {"reference_new_page_applied", "reference_new_page"}};
+
+// Dimensions whose write the summary counts only together with others (the
+// reference entries, the MLA title): a change is what the copy's own check
+// measures differently from the paper's.
+template <class T>
+Value value_of(const std::optional<T>& v) {
+    return v ? Value(*v) : Value();
+}
+
+using Measure = std::function<Value(const DocumentProfile&)>;
+const std::map<std::string, Measure> MEASURED_DIM{
+    {"reference_font", [](const DocumentProfile& p) { return value_of(p.reference_font_family); }},
+    {"reference_size", [](const DocumentProfile& p) { return value_of(p.reference_size_pt); }},
+    {"reference_spacing", [](const DocumentProfile& p) { return value_of(p.reference_line_spacing); }},
+    {"reference_space_before", [](const DocumentProfile& p) { return value_of(p.reference_space_before_pt); }},
+    {"reference_space_after", [](const DocumentProfile& p) { return value_of(p.reference_space_after_pt); }},
+    {"mla_title_bold", [](const DocumentProfile& p) { return value_of(p.mla_title_bold); }},
+    {"mla_title_italic", [](const DocumentProfile& p) { return value_of(p.mla_title_italic); }}};
+
+bool counts(const Value* v) {
+    if (!v) return false;
+    if (const auto b = v->as_bool()) return *b;
+    if (const auto n = v->as_number()) return *n > 0;
+    return false;
+}
 
 struct Agreement {
-    std::set<std::string> planned, changed, waiting;
+    std::set<std::string> planned, changed;
     bool empty_plan = false;
 };
 
@@ -75,17 +98,25 @@ Agreement compare(const std::string& path, const TargetProfile& target, const fs
         for (Finding& f : without)
             if (f.fix && f.fix->dimension == d) f.fix.reset();
         if (compute_changes(prof, target, "en", &without, rh) == full) continue;
-        (WAITING.count(d) ? a.waiting : a.planned).insert(d);
+        a.planned.insert(d);
     }
     const Map summary = fix_docx(path, out.string(), target, &run.findings);
     if (const Value* applied = summary.find("applied"); applied && applied->as_map())
         for (const auto& [key, value] : *applied->as_map()) {
             const std::string* k = key.as_text();
-            if (k && *k == "caption_typography") continue;
-            if (const auto it = k ? APPLIED_DIM.find(*k) : APPLIED_DIM.end(); it != APPLIED_DIM.end() &&
-                                                                            !WAITING.count(it->second))
+            if (!k) continue;
+            if (*k == "caption_typography") {
+                if (counts(value.get("labels"))) a.changed.insert("caption_label_bold");
+                if (counts(value.get("titles"))) a.changed.insert("caption_title_italic");
+            } else if (const auto it = APPLIED_DIM.find(*k); it != APPLIED_DIM.end()) {
                 a.changed.insert(it->second);
+            }
         }
+    for (const auto& [key, dim] : SUMMARY_DIM)
+        if (counts(summary.find(key))) a.changed.insert(dim);
+    const DocumentProfile fixed = run_check(out.string(), target).profile;
+    for (const auto& [dim, measure] : MEASURED_DIM)
+        if (dims.count(dim) && measure(fixed) != measure(run.profile)) a.changed.insert(dim);
     return a;
 }
 
@@ -96,9 +127,6 @@ void expect_agreement(const std::string& path, const std::string& name) {
         const TargetProfile target = target_from_spec(key);
         const Agreement a = compare(path, target, dir / "fixed.docx");
         EXPECT_EQ(a.planned, a.changed) << name << " under " << key;
-        for (const std::string& d : a.waiting)
-            std::cout << "[ waiting  ] " << name << " / " << key << ": " << d << " is planned; its writer "
-                      << WAITING.at(d) << " is not called by the fix yet\n";
     }
     fs::remove_all(dir);
 }

@@ -174,6 +174,26 @@ TEST(ChangePlanner, OwnLineShapesInBothLanguages) {
     }
 }
 
+// The title page is compared with what its fix writes: the target's values,
+// completed from a baseline style guide's title-page rule.
+TEST(ChangePlanner, TitlePageTakesTheBaselineGuidesRule) {
+    const std::pair<std::optional<std::string>, ChangeLines> cases[] = {
+        {"APA-Student", {"Title page: Left → Center, bold, author lines Left → Center"}},
+        {"Other", {}},
+        {std::nullopt, {}},
+    };
+    for (const auto& [key, lines] : cases) {
+        Paper p;
+        p.target.spec_key = key;
+        p.prof.title_page_detected = true;
+        p.prof.tp_title_alignment = "left";
+        p.prof.tp_title_bold = false;
+        p.prof.tp_author_alignment = "left";
+        const std::vector<Finding> f{fixable("title_page")};
+        EXPECT_EQ(compute_changes(p.prof, p.target, "en", &f), lines) << key.value_or("none");
+    }
+}
+
 // A running head carries its own PAGE field: a paper without a number that
 // gets the head in its header has no page-number change of its own.
 TEST(ChangePlanner, RunningHeadBringsTheHeaderPageNumber) {
