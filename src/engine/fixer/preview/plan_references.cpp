@@ -31,6 +31,9 @@ void reference_blocks(PlanContext& c) {
     const TargetProfile& t = c.target;
     const std::string arrow(ARROW_SEP);
     const std::string style = t.reference_style.value_or("");
+    // The reference fix works from the located entries: without any it
+    // changes nothing, the heading and its page break included.
+    if (p.reference_entries.empty()) return;
 
     if (c.gate({"reference_hanging_indent"}) && t.reference_hanging_indent_in) {
         const double want = *t.reference_hanging_indent_in;

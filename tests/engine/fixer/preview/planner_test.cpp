@@ -63,6 +63,7 @@ struct Paper {
         prof.line_spacing = 2.0;
         prof.body_alignment = "left";
         prof.first_line_indent_in = 0.5;
+        prof.reference_entries = {"Smith, J. (2020). A study. Pub."};
         target.page = mq::Map{{"margin_top_in", 1.0},  {"margin_bottom_in", 1},      {"margin_left_in", 1.0},
                               {"margin_right_in", 1.0}, {"font_family", "times new roman"}, {"font_size_pt", 12},
                               {"line_spacing", 2.0},    {"body_alignment", "left"}, {"first_line_indent_in", 0.5}};
@@ -192,6 +193,22 @@ TEST(ChangePlanner, TitlePageTakesTheBaselineGuidesRule) {
         const std::vector<Finding> f{fixable("title_page")};
         EXPECT_EQ(compute_changes(p.prof, p.target, "en", &f), lines) << key.value_or("none");
     }
+}
+
+// Without located entries the reference fix changes nothing, so none of
+// the reference lines is listed, the heading and its page break included.
+TEST(ChangePlanner, ReferenceLinesNeedEntries) {
+    Paper p;
+    p.prof.reference_entries.clear();
+    p.target.reference_hanging_indent_in = 0.5;
+    p.target.reference_line_spacing = 2.0;
+    p.target.reference_new_page = true;
+    p.target.reference_heading_bold = true;
+    const std::vector<Finding> f{fixable("reference_hanging_indent"), fixable("reference_spacing"),
+                                 fixable("reference_new_page"), fixable("reference_heading")};
+    EXPECT_TRUE(compute_changes(p.prof, p.target, "en", &f).empty());
+    p.prof.reference_entries = {"Smith, J. (2020). A study. Pub."};
+    EXPECT_EQ(compute_changes(p.prof, p.target, "en", &f).size(), 4u);
 }
 
 // A running head carries its own PAGE field: a paper without a number that
