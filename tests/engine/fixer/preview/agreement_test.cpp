@@ -10,6 +10,7 @@
 #include <set>
 
 #include "../../checker/e2e_papers.h"
+#include "core/text.h"
 #include "engine/checker/run_check.h"
 #include "engine/fixer/driver/fix_docx.h"
 #include "engine/fixer/preview/entry.h"
@@ -76,6 +77,7 @@ bool counts(const Value* v) {
 
 struct Agreement {
     std::set<std::string> planned, changed;
+    ChangeLines lines;  // the whole plan, shown when the sets differ
     bool empty_plan = false;
 };
 
@@ -93,6 +95,7 @@ Agreement compare(const std::string& path, const TargetProfile& target, const fs
     // its fix action, so lines that depend on each other count as the
     // whole plan sees them.
     const ChangeLines full = compute_changes(prof, target, "en", &run.findings, rh);
+    a.lines = full;
     for (const std::string& d : dims) {
         std::vector<Finding> without = run.findings;
         for (Finding& f : without)
@@ -126,7 +129,7 @@ void expect_agreement(const std::string& path, const std::string& name) {
     for (std::string_view key : specs::SPEC_ORDER) {
         const TargetProfile target = target_from_spec(key);
         const Agreement a = compare(path, target, dir / "fixed.docx");
-        EXPECT_EQ(a.planned, a.changed) << name << " under " << key;
+        EXPECT_EQ(a.planned, a.changed) << name << " under " << key << "; plan:\n  " << text::join(a.lines, "\n  ");
     }
     fs::remove_all(dir);
 }

@@ -64,6 +64,7 @@ struct Paper {
         prof.body_alignment = "left";
         prof.first_line_indent_in = 0.5;
         prof.reference_entries = {"Smith, J. (2020). A study. Pub."};
+        prof.body_section_count = 1;
         target.page = mq::Map{{"margin_top_in", 1.0},  {"margin_bottom_in", 1},      {"margin_left_in", 1.0},
                               {"margin_right_in", 1.0}, {"font_family", "times new roman"}, {"font_size_pt", 12},
                               {"line_spacing", 2.0},    {"body_alignment", "left"}, {"first_line_indent_in", 0.5}};
@@ -209,6 +210,22 @@ TEST(ChangePlanner, ReferenceLinesNeedEntries) {
     EXPECT_TRUE(compute_changes(p.prof, p.target, "en", &f).empty());
     p.prof.reference_entries = {"Smith, J. (2020). A study. Pub."};
     EXPECT_EQ(compute_changes(p.prof, p.target, "en", &f).size(), 4u);
+}
+
+// The page writers work on section properties: a paper without any gets no
+// page line, whatever its measures and the target say.
+TEST(ChangePlanner, PageLinesNeedSectionProperties) {
+    Paper p;
+    p.prof.margins.clear();
+    p.target.page.set("header_distance_in", 0.5);
+    p.target.columns = 2;
+    p.target.paper_size = "Letter";
+    p.target.page_number_position = "top-right";
+    const std::vector<Finding> f{fixable("margins"), fixable("header_distance"), fixable("columns"),
+                                 fixable("paper_size"), fixable("page_number")};
+    EXPECT_EQ(compute_changes(p.prof, p.target, "en", &f).size(), 8u);
+    p.prof.body_section_count = 0;
+    EXPECT_TRUE(compute_changes(p.prof, p.target, "en", &f).empty());
 }
 
 // A running head carries its own PAGE field: a paper without a number that
