@@ -696,3 +696,32 @@ TEST(FixDriverEndToEnd, TitlePageBreakAtTheAbstractCountsForTheAbstract) {
 
 }  // namespace
 }  // namespace mq::engine::fixer
+
+namespace mq::engine::fixer {
+namespace {
+
+using namespace testing;
+
+// Section properties without page margins get them whole from the margin
+// step, header distance included: the distance the target asks for is then
+// in place, and the fix records it as its change.
+TEST(FixDriverEndToEnd, HeaderDistanceMadeWithTheMarginsIsRecorded) {
+    const std::string in = write_paper(para("Body text.") + "<w:sectPr/>");
+    TargetProfile target;
+    target.page = mq::Map{{"margin_top_in", 1.0},
+                          {"margin_bottom_in", 1.0},
+                          {"margin_left_in", 1.0},
+                          {"margin_right_in", 1.0},
+                          {"header_distance_in", 0.5}};
+    const std::vector<Finding> findings = {finding_for("margins"), finding_for("header_distance")};
+    const mq::Map summary = fix_docx(in, dirname(in) + "/fixed.docx", target, &findings);
+    const mq::Map& applied = *summary.find("applied")->as_map();
+    EXPECT_TRUE(applied.contains("margins"));
+    EXPECT_TRUE(applied.contains("header_distance_in"));
+    // A paper that already has its margins and distance gets neither.
+    const mq::Map again = fix_docx(dirname(in) + "/fixed.docx", dirname(in) + "/again.docx", target, &findings);
+    EXPECT_TRUE(again.find("applied")->as_map()->empty());
+}
+
+}  // namespace
+}  // namespace mq::engine::fixer
