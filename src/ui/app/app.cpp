@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <iostream>
 
+#include "cli/command_line.h"
 #include "cli/version.h"
 #include "ui/services/iconpath.h"
 #include "ui/services/settings.h"
@@ -37,6 +38,8 @@ App::App(tk::Interp& root_, AppServices services_)
     if (!services.find_icon_ico) services.find_icon_ico = [] { return iconpath::find_icon_ico(); };
     if (!services.version) services.version = [] { return cli::app_version(); };
     if (!services.err) services.err = &std::cerr;
+    if (!services.dialogs) services.dialogs = &toolkit_dialogs();
+    _template_path = cli::default_template_path();
 
     // 1. the fields
     lang = load_lang();

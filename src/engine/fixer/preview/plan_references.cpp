@@ -31,8 +31,8 @@ void reference_blocks(PlanContext& c) {
     const TargetProfile& t = c.target;
     const std::string arrow(ARROW_SEP);
     const std::string style = t.reference_style.value_or("");
-    // The reference fix works from the located entries: without any it
-    // changes nothing, the heading and its page break included.
+    // Without reference entries the reference fix finds nothing to format,
+    // so nothing is planned: a copy the fix would not change is no change.
     if (p.reference_entries.empty()) return;
 
     if (c.gate({"reference_hanging_indent"}) && t.reference_hanging_indent_in) {

@@ -626,11 +626,12 @@ TEST(FixDriverEndToEnd, ReferenceAndTitlePageStepsChangeTheCopyOnce) {
     const std::string heading_style =
         "<w:style w:type=\"paragraph\" w:styleId=\"Heading1\"><w:name w:val=\"heading 1\"/>"
         "<w:pPr><w:outlineLvl w:val=\"0\"/></w:pPr></w:style>";
-    const std::string h1 = "<w:pPr><w:pStyle w:val=\"Heading1\"/></w:pPr>";
+    const std::string h1 = "<w:pStyle w:val=\"Heading1\"/>";
     const std::string in = mq::testing::temp_path("paper.docx");
     mq::testing::DocxBuilder()
         .styles(heading_style)
-        .body(para("A Study of Things") + para("Jane Doe") + para("Abstract") + para("Body text of the paper.") +
+        .body(para("A Study of Things") + para("Jane Doe", "<w:spacing w:after=\"240\"/>") +
+              para("Abstract") + para("Body text of the paper.") +
               para("References", h1) + para("1. Smith, J. (2020). Title. Pub.") + para("Lee, K. (2019). Other. Pub."))
         .write(in);
     TargetProfile target;

@@ -63,13 +63,34 @@ struct Paper {
         prof.line_spacing = 2.0;
         prof.body_alignment = "left";
         prof.first_line_indent_in = 0.5;
-        prof.reference_entries = {"Smith, J. (2020). A study. Pub."};
         prof.body_section_count = 1;
         target.page = mq::Map{{"margin_top_in", 1.0},  {"margin_bottom_in", 1},      {"margin_left_in", 1.0},
                               {"margin_right_in", 1.0}, {"font_family", "times new roman"}, {"font_size_pt", 12},
                               {"line_spacing", 2.0},    {"body_alignment", "left"}, {"first_line_indent_in", 0.5}};
     }
 };
+
+// One reference entry, so that the reference blocks have a list to plan for.
+void with_entry(Paper& p) { p.prof.reference_entries = {"Smith, J. (2020). A study. Journal, 3, 1-10."}; }
+
+TEST(ChangePlanner, NoReferenceEntriesPlanNoReferenceChange) {
+    // The reference fix formats nothing without entries; listing its wishes
+    // made a copy that a second fix wrote again, unchanged.
+    Paper p;
+    p.target.reference_hanging_indent_in = 0.5;
+    p.target.reference_line_spacing = 2.0;
+    p.target.reference_new_page = true;
+    p.target.reference_heading_bold = true;
+    p.target.reference_heading_centered = true;
+    p.target.reference_numbered = true;
+    std::vector<Finding> f;
+    for (const char* dim : {"reference_hanging_indent", "reference_spacing", "reference_new_page", "reference_heading",
+                            "reference_numbered"})
+        f.push_back(fixable(dim));
+    EXPECT_TRUE(compute_changes(p.prof, p.target, "en", &f).empty());
+    with_entry(p);
+    EXPECT_EQ(compute_changes(p.prof, p.target, "en", &f).size(), 5u);
+}
 
 TEST(ChangePlanner, ConformingPaperPlansNothingAndSplitsAlwaysShow) {
     Paper p;
@@ -142,13 +163,13 @@ TEST(ChangePlanner, OwnLineShapesInBothLanguages) {
              p.prof.block_quote_candidates.push_back({.left_indent_in = 0.0, .has_quote = false});
          },
          "Block quotation: indent 0.5\" (2 paragraph(s))", "块引用：2 处缩进 0.5″"},
-        {"reference_hanging_indent", [](Paper& p) { p.target.reference_hanging_indent_in = 0.5; },
+        {"reference_hanging_indent", [](Paper& p) { with_entry(p); p.target.reference_hanging_indent_in = 0.5; },
          "Reference hanging indent: unrecognized → 0.5\"", "参考文献悬挂缩进: 未识别 → 0.5\""},
-        {"reference_spacing", [](Paper& p) { p.target.reference_line_spacing = 2.0; },
+        {"reference_spacing", [](Paper& p) { with_entry(p); p.target.reference_line_spacing = 2.0; },
          "Reference entry line spacing: set to 2.0x", "参考文献条目行距：将设为 2.0x"},
-        {"reference_new_page", [](Paper& p) { p.prof.reference_new_page = true; p.target.reference_new_page = false; },
+        {"reference_new_page", [](Paper& p) { with_entry(p); p.prof.reference_new_page = true; p.target.reference_new_page = false; },
          "References on new page: new page → same page", "参考文献另起一页：另起一页 → 接排"},
-        {"reference_heading", [](Paper& p) { p.target.reference_heading_bold = true; p.target.reference_heading_centered = true; },
+        {"reference_heading", [](Paper& p) { with_entry(p); p.target.reference_heading_bold = true; p.target.reference_heading_centered = true; },
          "Reference heading format: bold, centered", "参考文献标题格式：加粗、居中"},
         {"title_page",
          [](Paper& p) {
@@ -194,22 +215,6 @@ TEST(ChangePlanner, TitlePageTakesTheBaselineGuidesRule) {
         const std::vector<Finding> f{fixable("title_page")};
         EXPECT_EQ(compute_changes(p.prof, p.target, "en", &f), lines) << key.value_or("none");
     }
-}
-
-// Without located entries the reference fix changes nothing, so none of
-// the reference lines is listed, the heading and its page break included.
-TEST(ChangePlanner, ReferenceLinesNeedEntries) {
-    Paper p;
-    p.prof.reference_entries.clear();
-    p.target.reference_hanging_indent_in = 0.5;
-    p.target.reference_line_spacing = 2.0;
-    p.target.reference_new_page = true;
-    p.target.reference_heading_bold = true;
-    const std::vector<Finding> f{fixable("reference_hanging_indent"), fixable("reference_spacing"),
-                                 fixable("reference_new_page"), fixable("reference_heading")};
-    EXPECT_TRUE(compute_changes(p.prof, p.target, "en", &f).empty());
-    p.prof.reference_entries = {"Smith, J. (2020). A study. Pub."};
-    EXPECT_EQ(compute_changes(p.prof, p.target, "en", &f).size(), 4u);
 }
 
 // The page writers work on section properties: a paper without any gets no
