@@ -63,6 +63,7 @@ struct Paper {
         prof.line_spacing = 2.0;
         prof.body_alignment = "left";
         prof.first_line_indent_in = 0.5;
+        prof.body_section_count = 1;
         target.page = mq::Map{{"margin_top_in", 1.0},  {"margin_bottom_in", 1},      {"margin_left_in", 1.0},
                               {"margin_right_in", 1.0}, {"font_family", "times new roman"}, {"font_size_pt", 12},
                               {"line_spacing", 2.0},    {"body_alignment", "left"}, {"first_line_indent_in", 0.5}};
@@ -193,6 +194,71 @@ TEST(ChangePlanner, OwnLineShapesInBothLanguages) {
         EXPECT_EQ(compute_changes(p.prof, p.target, "zh", &f), ChangeLines{c.zh}) << c.dim;
         const std::vector<Finding> other{fixable("columns" == c.dim ? "margins" : "columns")};
         EXPECT_TRUE(compute_changes(p.prof, p.target, "en", &other).empty()) << c.dim;
+    }
+}
+
+// The title page is compared with what its fix writes: the target's values,
+// completed from a baseline style guide's title-page rule.
+TEST(ChangePlanner, TitlePageTakesTheBaselineGuidesRule) {
+    const std::pair<std::optional<std::string>, ChangeLines> cases[] = {
+        {"APA-Student", {"Title page: Left → Center, bold, author lines Left → Center"}},
+        {"Other", {}},
+        {std::nullopt, {}},
+    };
+    for (const auto& [key, lines] : cases) {
+        Paper p;
+        p.target.spec_key = key;
+        p.prof.title_page_detected = true;
+        p.prof.tp_title_alignment = "left";
+        p.prof.tp_title_bold = false;
+        p.prof.tp_author_alignment = "left";
+        const std::vector<Finding> f{fixable("title_page")};
+        EXPECT_EQ(compute_changes(p.prof, p.target, "en", &f), lines) << key.value_or("none");
+    }
+}
+
+// The page writers work on section properties: a paper without any gets no
+// page line, whatever its measures and the target say.
+TEST(ChangePlanner, PageLinesNeedSectionProperties) {
+    Paper p;
+    p.prof.margins.clear();
+    p.target.page.set("header_distance_in", 0.5);
+    p.target.columns = 2;
+    p.target.paper_size = "Letter";
+    p.target.page_number_position = "top-right";
+    const std::vector<Finding> f{fixable("margins"), fixable("header_distance"), fixable("columns"),
+                                 fixable("paper_size"), fixable("page_number")};
+    EXPECT_EQ(compute_changes(p.prof, p.target, "en", &f).size(), 8u);
+    p.prof.body_section_count = 0;
+    EXPECT_TRUE(compute_changes(p.prof, p.target, "en", &f).empty());
+}
+
+// A running head carries its own PAGE field: a paper without a number that
+// gets the head in its header has no page-number change of its own.
+TEST(ChangePlanner, RunningHeadBringsTheHeaderPageNumber) {
+    const std::string head = "Running head written into the header: \"SHORT\" (derived from your own title / name "
+                             "line; body text untouched)";
+    struct Case {
+        std::string position, rh;
+        bool present;
+        ChangeLines lines;
+    };
+    const Case cases[] = {
+        {"top-right", "SHORT", false, {head}},
+        {"top-right", "", false, {"Page number: unknown → top-right of the header"}},
+        {"bottom-center", "SHORT", false, {head, "Page number: unknown → bottom-center of the footer"}},
+        {"top-right", "SHORT", true, {head, "Page number: footer (center) → top-right of the header"}},
+    };
+    for (const Case& c : cases) {
+        Paper p;
+        p.target.page_number_position = c.position;
+        if (c.present) {
+            p.prof.page_number_present = true;
+            p.prof.page_number_in = "footer";
+            p.prof.page_number_alignment = "center";
+        }
+        const std::vector<Finding> f{fixable("running_head"), fixable("page_number")};
+        EXPECT_EQ(compute_changes(p.prof, p.target, "en", &f, c.rh), c.lines) << c.position << " " << c.rh;
     }
 }
 
