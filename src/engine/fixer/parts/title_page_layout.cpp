@@ -6,7 +6,7 @@
 #include "core/numbers.h"
 #include "core/text.h"
 #include "engine/comments/comments.h"
-#include "engine/fixer/driver/labels.h"
+#include "engine/fixer/common/labels.h"
 #include "engine/fixer/writers/para_spacing.h"
 #include "engine/fixer/writers/readings.h"
 #include "engine/policy/title_page.h"

@@ -6,7 +6,7 @@
 #include "engine/checker/run_check.h"
 #include "engine/docx_boot/soft_breaks.h"
 #include "engine/docx_reader/read_docx.h"
-#include "engine/fixer/driver/tables.h"
+#include "engine/fixer/common/tables.h"
 #include "engine/fixer/preview/vocabulary.h"
 #include "engine/fixer/writers/running_head.h"
 #include "engine/specs/lookup.h"

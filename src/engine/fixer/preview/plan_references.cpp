@@ -4,7 +4,7 @@
 
 #include "core/numbers.h"
 #include "core/text.h"
-#include "engine/fixer/driver/tables.h"
+#include "engine/fixer/common/tables.h"
 #include "engine/fixer/parts/ieee_rewrite.h"
 #include "engine/fixer/preview/gates.h"
 #include "engine/fixer/preview/plan_context.h"

@@ -4,7 +4,7 @@
 
 #include "core/numbers.h"
 #include "core/text.h"
-#include "engine/fixer/driver/tables.h"
+#include "engine/fixer/common/tables.h"
 #include "engine/fixer/preview/plan_context.h"
 #include "engine/policy/title_page.h"
 #include "engine/specs/lookup.h"
