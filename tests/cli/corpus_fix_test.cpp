@@ -27,6 +27,7 @@
 #include <set>
 #include <sstream>
 
+#include "support/programs.h"
 #include "cli/command_line.h"
 #include "core/regex.h"
 #include "corpus_runs.h"
@@ -203,18 +204,6 @@ std::string text_difference(const std::string& a, const std::string& b, const js
     return "";
 }
 
-std::string soffice_on_path() {
-    const char* path = std::getenv("PATH");
-    if (!path) return {};
-    std::istringstream dirs(path);
-    for (std::string dir; std::getline(dirs, dir, ':');) {
-        const fs::path candidate = fs::path(dir.empty() ? "." : dir) / "soffice";
-        std::error_code ec;
-        if (fs::is_regular_file(candidate, ec)) return candidate.string();
-    }
-    return {};
-}
-
 // The application that wrote the paper (docProps/app.xml), or "unknown".
 std::string producer_of(const std::map<std::string, std::string>& parts) {
     static const Regex app(R"(<Application>([^<]*)</Application>)");
@@ -374,7 +363,7 @@ TEST(CorpusFix, EveryCopyOpensKeepsItsWordsPassesWhatItFixedAndStaysPut) {
     }
 
     // One copy per producer opens in LibreOffice.
-    if (const std::string soffice = soffice_on_path(); soffice.empty()) {
+    if (const std::string soffice = ::mq::testing::program_on_path("soffice"); soffice.empty()) {
         std::cout << "[ skipped  ] LibreOffice (soffice) is not on PATH; no copy converted\n";
     } else {
         TempDir lo;

@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "support/programs.h"
 #include "cli_test_support.h"
 #include "core/regex.h"
 #include "docx/document.h"
@@ -234,21 +235,8 @@ TEST_F(Fix, ErrorLines) {
     EXPECT_TRUE(fs::is_directory(dir_ / "taken.docx"));
 }
 
-// The LibreOffice binary on PATH, or "".
-std::string soffice_on_path() {
-    const char* path = std::getenv("PATH");
-    if (!path) return {};
-    std::istringstream dirs(path);
-    for (std::string dir; std::getline(dirs, dir, ':');) {
-        const fs::path candidate = fs::path(dir.empty() ? "." : dir) / "soffice";
-        std::error_code ec;
-        if (fs::is_regular_file(candidate, ec)) return candidate.string();
-    }
-    return {};
-}
-
 TEST_F(Fix, CopiesOpenInLibreOfficeAndReadBack) {
-    const std::string soffice = soffice_on_path();
+    const std::string soffice = ::mq::testing::program_on_path("soffice");
     if (soffice.empty()) GTEST_SKIP() << "LibreOffice (soffice) is not on PATH; fixed copies not converted";
     const std::vector<std::string> copies{"apa.docx", "mla.docx", "refixed.docx"};
     // APA accepts the sample paper's Calibri 11; MLA asks for 12 pt.

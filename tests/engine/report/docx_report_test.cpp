@@ -1,3 +1,4 @@
+#include "support/programs.h"
 #include "engine/report/docx_report.h"
 
 #include <gtest/gtest.h>
@@ -241,21 +242,8 @@ TEST(SeverityTag, UpperCaseSeverity) {
     EXPECT_EQ(severity_tag(""), "");
 }
 
-// The LibreOffice binary on PATH, or "".
-std::string soffice_on_path() {
-    const char* path = std::getenv("PATH");
-    if (!path) return {};
-    std::istringstream dirs(path);
-    for (std::string dir; std::getline(dirs, dir, ':');) {
-        const fs::path candidate = fs::path(dir.empty() ? "." : dir) / "soffice";
-        std::error_code ec;
-        if (fs::is_regular_file(candidate, ec)) return candidate.string();
-    }
-    return {};
-}
-
 TEST(WordReport, ConvertsToPdfWithLibreOffice) {
-    const std::string soffice = soffice_on_path();
+    const std::string soffice = ::mq::testing::program_on_path("soffice");
     if (soffice.empty()) GTEST_SKIP() << "LibreOffice (soffice) is not on PATH; PDF conversion not tried";
     for (const ReportSet& s : sets::all_sets()) {
         SCOPED_TRACE(s.name);

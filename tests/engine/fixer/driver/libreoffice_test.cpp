@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "support/programs.h"
 #include "driver_fixtures.h"
 #include "engine/docx_reader/read_docx.h"
 #include "engine/fixer/driver/fix_docx.h"
@@ -16,20 +17,8 @@ namespace {
 namespace fs = std::filesystem;
 using namespace testing;
 
-std::string soffice_on_path() {
-    const char* path = std::getenv("PATH");
-    if (!path) return {};
-    std::istringstream dirs(path);
-    for (std::string dir; std::getline(dirs, dir, ':');) {
-        const fs::path candidate = fs::path(dir.empty() ? "." : dir) / "soffice";
-        std::error_code ec;
-        if (fs::is_regular_file(candidate, ec)) return candidate.string();
-    }
-    return {};
-}
-
 TEST(FixedCopies, OpenInLibreOfficeAndReadBack) {
-    const std::string soffice = soffice_on_path();
+    const std::string soffice = ::mq::testing::program_on_path("soffice");
     if (soffice.empty()) GTEST_SKIP() << "LibreOffice (soffice) is not on PATH; fixed copies not converted";
 
     TargetProfile target;

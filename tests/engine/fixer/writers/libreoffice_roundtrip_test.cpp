@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "support/programs.h"
 #include "docx/document.h"
 #include "engine/docx_reader/read_docx.h"
 #include "engine/fixer/writers/body_paragraph.h"
@@ -27,18 +28,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace test;
-
-std::string soffice_on_path() {
-    const char* path = std::getenv("PATH");
-    if (!path) return {};
-    std::istringstream dirs(path);
-    for (std::string dir; std::getline(dirs, dir, ':');) {
-        const fs::path candidate = fs::path(dir.empty() ? "." : dir) / "soffice";
-        std::error_code ec;
-        if (fs::is_regular_file(candidate, ec)) return candidate.string();
-    }
-    return {};
-}
 
 std::string body_text(int n) {
     std::string out;
@@ -134,7 +123,7 @@ std::vector<Fixture> fixtures() {
 }
 
 TEST(WrittenCopies, OpenInLibreOfficeAndReadBack) {
-    const std::string soffice = soffice_on_path();
+    const std::string soffice = ::mq::testing::program_on_path("soffice");
     if (soffice.empty()) GTEST_SKIP() << "LibreOffice (soffice) is not on PATH; round trip not tried";
     const fs::path dir = fs::path(testing::temp_path("writers")).parent_path();
     const fs::path out = dir / "out";

@@ -10,6 +10,7 @@
 #include <functional>
 #include <sstream>
 
+#include "support/programs.h"
 #include "docx/qname.h"
 #include "engine/fixer/writers/equation_format.h"
 #include "engine/fixer/writers/header_page_number.h"
@@ -24,18 +25,6 @@ namespace {
 namespace fs = std::filesystem;
 using namespace fixtures;
 using docx::HeaderFooterKind;
-
-std::string on_path(const char* program) {
-    const char* path = std::getenv("PATH");
-    if (!path) return {};
-    std::istringstream dirs(path);
-    for (std::string dir; std::getline(dirs, dir, ':');) {
-        const fs::path candidate = fs::path(dir.empty() ? "." : dir) / program;
-        std::error_code ec;
-        if (fs::is_regular_file(candidate, ec)) return candidate.string();
-    }
-    return {};
-}
 
 // Treats every header (or footer) part of every section for the page number.
 void number_parts(docx::Document& doc, HeaderFooterKind kind, const char* align) {
@@ -148,7 +137,7 @@ Image read_ppm(const fs::path& path) {
 }
 
 TEST(WritersInLibreOffice, FixedCopiesOpenAndTheHeaderShowsLogoAndNumber) {
-    const std::string soffice = on_path("soffice");
+    const std::string soffice = ::mq::testing::program_on_path("soffice");
     if (soffice.empty()) GTEST_SKIP() << "LibreOffice (soffice) is not on PATH; conversion not tried";
     const fs::path dir = fs::path(testing::temp_path("copies")).parent_path();
     std::string files;
@@ -173,7 +162,7 @@ TEST(WritersInLibreOffice, FixedCopiesOpenAndTheHeaderShowsLogoAndNumber) {
         EXPECT_EQ(head, "%PDF-");
     }
 
-    const std::string pdftoppm = on_path("pdftoppm");
+    const std::string pdftoppm = ::mq::testing::program_on_path("pdftoppm");
     if (pdftoppm.empty()) GTEST_SKIP() << "pdftoppm (poppler-utils) is not on PATH; header not rendered";
     const fs::path pdf = dir / "header_logo_number.pdf";
     const fs::path artifacts = fs::path(MQ_ARTIFACTS_DIR);
