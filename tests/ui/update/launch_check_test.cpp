@@ -111,13 +111,14 @@ TEST_F(LaunchCheckTest, NoUpdateOrAFailureShowsNothing) {
 
 TEST_F(LaunchCheckTest, SlowSourceNeverHoldsUpTheWindowAndRunsOnce) {
     MQ_NEED_DISPLAY();
-    const auto t0 = std::chrono::steady_clock::now();
-    ui::App& a = start(fake.make(ui::version_result(true, "3.0", "https://updates.example.org/dl"), 800));
+    // The source answers after 3 s: the window is built and switched twice
+    // while the worker still waits (no clock bound, which a loaded machine
+    // or a sanitizer build would break).
+    ui::App& a = start(fake.make(ui::version_result(true, "3.0", "https://updates.example.org/dl"), 3000));
     a._set_lang("zh");
     a._set_lang("en");
-    EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::milliseconds(700));
     EXPECT_TRUE(a._launch_q->worker_running());
-    ASSERT_TRUE(wait_banner(4000));
+    ASSERT_TRUE(wait_banner(10000));
     EXPECT_EQ(fake.calls->load(), 1);  // the switches started no second worker
 }
 
@@ -125,7 +126,8 @@ TEST_F(LaunchCheckTest, ClosingWindowLeavesAQueuedAnswerUnhandled) {
     MQ_NEED_DISPLAY();
     ui::App& a = start(fake.make(ui::version_result(true, "2.0", "u"), 300));
     a._closing = true;
-    tk->pump_for(900);
+    for (int waited = 0; a._launch_q->worker_running() && waited < 10000; waited += 100) tk->pump_for(100);
+    tk->pump_for(300);  // a poll that is still due runs and sees the window closing
     EXPECT_FALSE(a._launch_polling);
     EXPECT_TRUE(banners().empty());
     EXPECT_TRUE(a._launch_q->take());  // still there, never read
