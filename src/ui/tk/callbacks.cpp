@@ -64,15 +64,33 @@ struct TiedWindow {
     std::string path;
 };
 
+void release_tied(ClientData data) {
+    auto* weak = static_cast<std::weak_ptr<Core>*>(data);
+    if (auto core = weak->lock()) {
+        core->release_scheduled = false;
+        auto released = std::move(core->released_later);
+        core->released_later.clear();
+        released.clear();
+    }
+    delete weak;
+}
+
+// Tk calls event handlers before the window's bindings, so a command tied
+// to a window must outlive the DestroyNotify handler: the window's own
+// <Destroy> binding still calls it. The path is free for a new window at
+// once; what it held goes at idle time.
 void tied_window_event(ClientData data, XEvent* event) {
     if (event->type != DestroyNotify) return;
     auto* tied = static_cast<TiedWindow*>(data);
     if (auto core = tied->core.lock()) {
         auto it = core->tied.find(tied->path);
         if (it != core->tied.end()) {
-            auto released = std::move(it->second);
+            for (auto& owned : it->second) core->released_later.push_back(std::move(owned));
             core->tied.erase(it);
-            released.clear();
+            if (!core->release_scheduled && core->interp) {
+                core->release_scheduled = true;
+                Tcl_DoWhenIdle(release_tied, new std::weak_ptr<Core>(core));
+            }
         }
     }
     delete tied;

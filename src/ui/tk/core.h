@@ -26,6 +26,10 @@ struct Core {
     std::uint64_t next_timer = 0;
     std::map<std::uint64_t, PendingTimer> timers;
     std::map<std::string, std::vector<std::shared_ptr<void>>> tied;
+    // What destroyed windows held, released once their <Destroy> bindings
+    // have run (at idle time, or with the interpreter).
+    std::vector<std::shared_ptr<void>> released_later;
+    bool release_scheduled = false;
     BackgroundErrorHandler background_error;
     bool quit = false;
     Command timer_command;

@@ -107,6 +107,7 @@ Interp::~Interp() {
     } catch (...) {
     }
     core.tied.clear();
+    core.released_later.clear();
     core.timer_command.reset();
     core.bgerror_command.reset();
     Tcl_Interp* ip = core.interp;

@@ -147,8 +147,29 @@ TEST(TkCallbacks, CommandsGoWithTheirHandleOrTheirWidget) {
     tk->tie(".f.b", std::move(self_destroying));
     tk->call({".f.b", "invoke"});
     EXPECT_EQ(runs, 1);
+    tk->call({"update", "idletasks"});
     EXPECT_FALSE(command_exists(*tk, tied));
     EXPECT_THROW(tk->tie(".gone", Command()), TclError);
+
+    // A window's own <Destroy> binding, tied to it, still runs when its
+    // parent goes (Tk calls it after the window's event handlers), and no
+    // background error follows; a new window at the same path starts free.
+    std::vector<std::string> background;
+    tk->set_background_error_handler([&](const std::string& m, const std::string&) { background.push_back(m); });
+    int destroyed = 0;
+    tk->call({"frame", ".p"});
+    tk->call({"label", ".p.l"});
+    tk->tie(".p.l", tk->bind(".p.l", "<Destroy>", [&](const Event&) { ++destroyed; }, true));
+    tk->call({"destroy", ".p"});
+    tk->call({"frame", ".p"});
+    tk->call({"label", ".p.l"});
+    int second = 0;
+    tk->tie(".p.l", tk->bind(".p.l", "<Destroy>", [&](const Event&) { ++second; }, true));
+    tk->call({"update"});
+    EXPECT_EQ(destroyed, 1);
+    EXPECT_EQ(background, std::vector<std::string>{});
+    tk->call({"destroy", ".p"});
+    EXPECT_EQ(second, 1);
 }
 
 TEST(TkCallbacks, BindingsGetEventFieldsAndBreakStopsLaterTags) {

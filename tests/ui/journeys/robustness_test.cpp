@@ -1,0 +1,101 @@
+// The window stays usable whatever the paper or the destination is: each
+// bad pick fails inline, the next good paper is checked and fixed, odd
+// characters in paths stay literal, and no toolkit error trace appears.
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "ui/dialogs/review.h"
+#include "ui/journeys/journey_fixture.h"
+
+namespace mq::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST_F(JourneyTest, BadPapersFailInlineAndTheNextPaperStillWorks) {
+    MQ_NEED_DISPLAY();
+    ui::App& a = open();
+    const std::string damaged = (dir / "damaged.docx").string();
+    std::ofstream(damaged, std::ios::binary) << "PK\x03\x04 not really a zip";
+    const std::string folder = (dir / "looks like a paper.docx").string();
+    fs::create_directories(folder);
+    const std::string vanishing = built_paper("vanishing.docx");
+
+    struct Case {
+        std::string path;
+        std::string status_prefix;  // of the inline failure
+        bool vanish;                // removed between pick and check
+    };
+    const Case cases[] = {
+        {damaged, a.tr("msg_read_error_title") + " \u2014 ", false},
+        {folder, a.tr("state_missing_paper"), false},
+        {vanishing, a.tr("state_missing_paper"), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        pick_paper(c.path);
+        if (c.vanish) fs::remove(c.path);
+        press(a._check_btn);
+        // A review dialog only opens for a readable paper; confirm it if so.
+        if (!a._review_dialogs.empty() && a._review_dialogs.back()->win->exists())
+            tk->call({"event", "generate", a._review_dialogs.back()->win->primary_button()->canvas(), "<Button-1>",
+                      "-x", 5, "-y", 5});
+        settle();
+        EXPECT_EQ(a._phase, "error");
+        EXPECT_EQ(a._status_spec.kind, "err");
+        EXPECT_EQ(a._status_spec.text.rfind(c.status_prefix, 0), 0u) << a._status_spec.text;
+        EXPECT_FALSE(a._busy);
+        EXPECT_TRUE(boxes.boxes.empty()) << "failures show inline, never as a box";
+    }
+
+    // A good paper whose path holds spaces, Chinese and Tcl syntax.
+    const fs::path odd = dir / "论文 [exec rm] $HOME {x};";
+    fs::create_directories(odd);
+    const std::string paper = built_paper("tmp.docx");
+    const std::string good = (odd / "期末 论文 $x [1].docx").string();
+    fs::rename(paper, good);
+    const std::string original = bytes_of(good);
+    pick_paper(good);
+    EXPECT_EQ(text_of(a._paper_name), "期末 论文 $x [1].docx");
+    check_through_review();
+    ASSERT_EQ(a._phase, "results") << a._status_spec.text;
+    const std::string out = (odd / "修订 {copy}.docx").string();
+    boxes.save_answers = {out};
+    press(a._check_btn);
+    ASSERT_EQ(a._phase, "fixed") << a._status_spec.text;
+    EXPECT_TRUE(fs::is_regular_file(out));
+    press(a._check_btn);
+    ASSERT_FALSE(opener.opened.empty());
+    EXPECT_EQ(opener.opened.back(), odd.string());
+    EXPECT_EQ(bytes_of(good), original);
+    EXPECT_EQ(err.str(), "") << "no toolkit error trace";
+}
+
+TEST_F(JourneyTest, ReadOnlyDestinationLeavesTheResultAndNoCopy) {
+    MQ_NEED_DISPLAY();
+    if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
+    ui::App& a = open();
+    const std::string paper = built_paper("p.docx");
+    pick_paper(paper);
+    check_through_review();
+    ASSERT_EQ(a._phase, "results");
+    const fs::path locked = dir / "locked";
+    fs::create_directories(locked);
+    fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
+    boxes.save_answers = {(locked / "fixed.docx").string()};
+    press(a._check_btn);
+    EXPECT_EQ(a._phase, "results");
+    EXPECT_EQ(a._status_spec.text.rfind(a.tr("msg_fix_error_title") + " \u2014 ", 0), 0u) << a._status_spec.text;
+    EXPECT_FALSE(fs::exists(locked / "fixed.docx"));
+    EXPECT_TRUE(a._last_output.empty());
+    // The window goes on: the next destination works.
+    boxes.save_answers = {(dir / "fixed.docx").string()};
+    press(a._check_btn);
+    EXPECT_EQ(a._phase, "fixed") << a._status_spec.text;
+    EXPECT_EQ(err.str(), "");
+}
+
+}  // namespace
+}  // namespace mq::test
