@@ -13,7 +13,7 @@
 
 namespace mq::test {
 
-struct ScriptedBoxes : ui::WorkflowDialogs {
+struct JourneyBoxes : ui::WorkflowDialogs {
     bool yes = true;
     std::vector<std::string> save_answers;  // taken in order; "" or none cancels
     std::vector<std::string> boxes;         // "kind: title"
@@ -52,7 +52,7 @@ protected:
     void shot(const std::string& name);
 
     std::filesystem::path dir;
-    ScriptedBoxes boxes;
+    JourneyBoxes boxes;
 };
 
 }  // namespace mq::test
