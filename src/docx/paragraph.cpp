@@ -205,7 +205,7 @@ std::optional<Style> Paragraph::style() const {
     if (!part_) return std::nullopt;
     Styles styles(styles_root(part_->package()));
     if (auto id = style_id()) {
-        if (auto s = styles.by_id(*id); s && s->type() == StyleType::Paragraph) return s;
+        if (auto s = styles.by_id(*id, StyleType::Paragraph)) return s;
     }
     return styles.default_paragraph_style();
 }

@@ -2,6 +2,8 @@
 #include "docx/styles.h"
 
 #include <array>
+#include <functional>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -64,10 +66,20 @@ namespace {
 // element, built on first use and rebuilt whenever that tree has changed
 // since (its version says so). One index is kept per thread: a read or a
 // fix works on one document at a time.
+struct IdHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+};
+
+struct Indexed {
+    Element el;
+    StyleType type;
+};
+
 struct StyleIndex {
     _xmlNode* root = nullptr;
     TreeVersion version;
-    std::unordered_map<std::string, Element> first_by_id;
+    std::unordered_map<std::string, Indexed, IdHash, std::equal_to<>> first_by_id;
     std::array<std::optional<Element>, 5> last_default{};  // by StyleType
 };
 
@@ -83,8 +95,9 @@ const StyleIndex& index_of(const Element& root) {
     for (Element e = root.first_child(); e; e = e.next_sibling()) {
         if (!e.is(w("style"))) continue;
         Style s(e);
-        if (auto id = s.style_id()) index.first_by_id.try_emplace(*id, e);
-        if (s.is_default()) index.last_default[type_slot(s.type())] = e;
+        const StyleType type = s.type();
+        if (auto id = s.style_id()) index.first_by_id.try_emplace(*id, Indexed{e, type});
+        if (s.is_default()) index.last_default[type_slot(type)] = e;
     }
     return index;
 }
@@ -94,9 +107,17 @@ const StyleIndex& index_of(const Element& root) {
 std::optional<Style> Styles::by_id(std::string_view id) const {
     if (!root_) return std::nullopt;
     const StyleIndex& index = index_of(root_);
-    auto it = index.first_by_id.find(std::string(id));
+    auto it = index.first_by_id.find(id);
     if (it == index.first_by_id.end()) return std::nullopt;
-    return Style(it->second);
+    return Style(it->second.el);
+}
+
+std::optional<Style> Styles::by_id(std::string_view id, StyleType type) const {
+    if (!root_) return std::nullopt;
+    const StyleIndex& index = index_of(root_);
+    auto it = index.first_by_id.find(id);
+    if (it == index.first_by_id.end() || it->second.type != type) return std::nullopt;
+    return Style(it->second.el);
 }
 
 std::optional<Style> Styles::by_name(std::string_view name) const {
