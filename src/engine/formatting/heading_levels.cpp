@@ -122,11 +122,22 @@ bool is_doc_title_style_name(std::optional<std::string_view> name) {
     return begins_with_any(normalize_style_name(*name), doc_title_style_keys());
 }
 
-std::optional<int> style_outline_level(const docx::Paragraph& para) {
+namespace {
+
+std::optional<int> outline_level_of(const std::optional<docx::Style>& style) {
     try {
-        auto style = detail::paragraph_style(para);
         if (!style) return std::nullopt;
         return read_outline_value(outline_val(style->ppr())).level;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+std::optional<int> style_outline_level(const docx::Paragraph& para) {
+    try {
+        return outline_level_of(detail::paragraph_style(para));
     } catch (const std::exception&) {
         return std::nullopt;
     }
@@ -141,7 +152,8 @@ std::optional<int> heading_level(const docx::Paragraph& para) {
         if (OutlineValue own = read_outline_value(outline_val(para.ppr())); own.integer) return own.level;
     } catch (const std::exception&) {
     }
-    return style_outline_level(para);
+    // The style found above, not looked up again.
+    return outline_level_of(style);
 }
 
 bool is_heading(const docx::Paragraph& para) { return heading_level(para).has_value() || is_pseudo_heading(para); }

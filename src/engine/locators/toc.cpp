@@ -73,11 +73,13 @@ std::optional<int> toc_entry_level(const docx::Paragraph& para) {
     }
 }
 
-bool is_toc_heading(const docx::Paragraph& para) {
+bool is_toc_heading(const docx::Paragraph& para) { return is_toc_heading(para, toc_entry_level(para)); }
+
+bool is_toc_heading(const docx::Paragraph& para, std::optional<int> entry_level) {
     const std::string id = style_id_of(para);
     for (std::string_view h : TOC_HEADING_STYLE_IDS)
         if (id == h) return true;
-    if (toc_entry_level(para)) return false;
+    if (entry_level) return false;
     return TOC_TITLE_RE->match(text::strip(para.text())).has_value();
 }
 
