@@ -217,6 +217,7 @@ std::u32string to_u32(std::string_view s) {
 // ---- Counting, cutting and slicing ------------------------------------------------
 
 std::size_t length(std::string_view s) {
+    if (is_ascii_only(s)) return s.size();
     std::size_t count = 0;
     std::size_t pos = 0;
     while (pos < s.size()) {
