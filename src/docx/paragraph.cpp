@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <unordered_map>
 
+#include "docx/node_memo.h"
 #include "docx/package.h"
 #include "docx/values.h"
 
@@ -203,11 +204,16 @@ std::optional<std::string> Paragraph::style_id() const { return ppr().child(w("p
 
 std::optional<Style> Paragraph::style() const {
     if (!part_) return std::nullopt;
-    Styles styles(styles_root(part_->package()));
-    if (auto id = style_id()) {
-        if (auto s = styles.by_id(*id, StyleType::Paragraph)) return s;
-    }
-    return styles.default_paragraph_style();
+    const Element root = styles_root(part_->package());
+    const MemoKey key{el_.node(), el_.tree_version(), root.node(), root.tree_version()};
+    thread_local NodeMemo<std::optional<Style>> memo;
+    if (auto known = memo.find(key)) return *known;
+    Styles styles(root);
+    std::optional<Style> found;
+    if (auto id = style_id()) found = styles.by_id(*id, StyleType::Paragraph);
+    if (!found) found = styles.default_paragraph_style();
+    memo.store(key, found);
+    return found;
 }
 
 Run Paragraph::add_run(std::string_view text) {

@@ -9,6 +9,9 @@
 #include "core/numbers.h"
 #include "core/regex.h"
 #include "core/text.h"
+#include "docx/node_memo.h"
+#include "docx/package.h"
+#include "docx/styles.h"
 #include "engine/formatting/pseudo_headings.h"
 #include "engine/formatting/style_chain.h"
 
@@ -143,7 +146,9 @@ std::optional<int> style_outline_level(const docx::Paragraph& para) {
     }
 }
 
-std::optional<int> heading_level(const docx::Paragraph& para) {
+namespace {
+
+std::optional<int> compute_heading_level(const docx::Paragraph& para) {
     auto style = detail::paragraph_style(para);
     const std::optional<std::string> name = style ? style->name() : std::nullopt;
     if (auto level = heading_level_from_name(name)) return level;
@@ -154,6 +159,23 @@ std::optional<int> heading_level(const docx::Paragraph& para) {
     }
     // The style found above, not looked up again.
     return outline_level_of(style);
+}
+
+}  // namespace
+
+std::optional<int> heading_level(const docx::Paragraph& para) {
+    // Asked of every paragraph by several steps of a read: the answer is
+    // remembered while the paragraph's tree and the style sheet stay as
+    // they are. A paragraph outside a part has no style sheet to read.
+    if (!para.part()) return compute_heading_level(para);
+    const docx::Element root = docx::styles_root(para.part()->package());
+    const docx::Element el = para.element();
+    const docx::MemoKey key{el.node(), el.tree_version(), root.node(), root.tree_version()};
+    thread_local docx::NodeMemo<std::optional<int>> memo;
+    if (auto known = memo.find(key)) return *known;
+    const std::optional<int> level = compute_heading_level(para);
+    memo.store(key, level);
+    return level;
 }
 
 bool is_heading(const docx::Paragraph& para) { return heading_level(para).has_value() || is_pseudo_heading(para); }
