@@ -73,4 +73,15 @@ private:
     std::unordered_map<std::uint64_t, Tree> trees_;
 };
 
+// The answer remembered under `key`, else `compute()` remembered; without a
+// key, always `compute()`. A failure of `compute` is not remembered.
+template <class Value, class Compute>
+Value recall_or_compute(NodeMemo<Value>& memo, const std::optional<MemoKey>& key, Compute&& compute) {
+    if (!key) return compute();
+    if (auto known = memo.find(*key)) return *known;
+    Value value = compute();
+    memo.store(*key, value);
+    return value;
+}
+
 }  // namespace mq::docx

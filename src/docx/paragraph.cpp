@@ -202,18 +202,22 @@ std::vector<Hyperlink> Paragraph::hyperlinks() const {
 
 std::optional<std::string> Paragraph::style_id() const { return ppr().child(w("pStyle")).attr(w("val")); }
 
+std::optional<MemoKey> style_memo_key(const Paragraph& para) {
+    if (!para.part()) return std::nullopt;
+    const Element root = styles_root(para.part()->package());
+    const Element el = para.element();
+    return MemoKey{el.node(), el.tree_version(), root.node(), root.tree_version()};
+}
+
 std::optional<Style> Paragraph::style() const {
     if (!part_) return std::nullopt;
-    const Element root = styles_root(part_->package());
-    const MemoKey key{el_.node(), el_.tree_version(), root.node(), root.tree_version()};
     thread_local NodeMemo<std::optional<Style>> memo;
-    if (auto known = memo.find(key)) return *known;
-    Styles styles(root);
-    std::optional<Style> found;
-    if (auto id = style_id()) found = styles.by_id(*id, StyleType::Paragraph);
-    if (!found) found = styles.default_paragraph_style();
-    memo.store(key, found);
-    return found;
+    return recall_or_compute(memo, style_memo_key(*this), [&]() -> std::optional<Style> {
+        Styles styles(styles_root(part_->package()));
+        if (auto id = style_id())
+            if (auto s = styles.by_id(*id, StyleType::Paragraph)) return s;
+        return styles.default_paragraph_style();
+    });
 }
 
 Run Paragraph::add_run(std::string_view text) {

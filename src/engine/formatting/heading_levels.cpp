@@ -10,8 +10,6 @@
 #include "core/regex.h"
 #include "core/text.h"
 #include "docx/node_memo.h"
-#include "docx/package.h"
-#include "docx/styles.h"
 #include "engine/formatting/pseudo_headings.h"
 #include "engine/formatting/style_chain.h"
 
@@ -166,16 +164,9 @@ std::optional<int> compute_heading_level(const docx::Paragraph& para) {
 std::optional<int> heading_level(const docx::Paragraph& para) {
     // Asked of every paragraph by several steps of a read: the answer is
     // remembered while the paragraph's tree and the style sheet stay as
-    // they are. A paragraph outside a part has no style sheet to read.
-    if (!para.part()) return compute_heading_level(para);
-    const docx::Element root = docx::styles_root(para.part()->package());
-    const docx::Element el = para.element();
-    const docx::MemoKey key{el.node(), el.tree_version(), root.node(), root.tree_version()};
+    // they are.
     thread_local docx::NodeMemo<std::optional<int>> memo;
-    if (auto known = memo.find(key)) return *known;
-    const std::optional<int> level = compute_heading_level(para);
-    memo.store(key, level);
-    return level;
+    return docx::recall_or_compute(memo, docx::style_memo_key(para), [&] { return compute_heading_level(para); });
 }
 
 bool is_heading(const docx::Paragraph& para) { return heading_level(para).has_value() || is_pseudo_heading(para); }

@@ -67,6 +67,11 @@ TEST(TocEntries, StyleIdOfFallsBackToTheDefaultStyle) {
     EXPECT_EQ(style_id_of(ps[0]), "normal");
     EXPECT_EQ(style_id_of(ps[1]), "normal");
     EXPECT_EQ(style_id_of(ps[2]), "normal");  // a character style is no paragraph style
+    EXPECT_EQ(toc_entry_level(ps[2]), std::nullopt);
+    // Answers are remembered, but follow an edit of the style sheet.
+    doc.styles().by_id("TOC5")->element().set_attr(docx::w("type"), "paragraph");
+    EXPECT_EQ(style_id_of(ps[2]), "toc5");
+    EXPECT_EQ(toc_entry_level(ps[2]), 5);
     EXPECT_EQ(style_id_of(docx::Paragraph()), "");
     auto bare = open(DocxBuilder().styles("<w:style w:type=\"paragraph\" w:styleId=\"A\"/>").body(para("x")));
     EXPECT_EQ(style_id_of(bare.paragraphs().at(0)), "");
