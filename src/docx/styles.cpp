@@ -81,11 +81,13 @@ struct StyleIndex {
     TreeVersion version;
     std::unordered_map<std::string, Indexed, IdHash, std::equal_to<>> first_by_id;
     std::array<std::optional<Element>, 5> last_default{};  // by StyleType
+    // Style chains already walked, by the style they start from.
+    std::unordered_map<_xmlNode*, std::vector<Element>> chains;
 };
 
 std::size_t type_slot(StyleType t) { return static_cast<std::size_t>(t); }
 
-const StyleIndex& index_of(const Element& root) {
+StyleIndex& index_of(const Element& root) {
     thread_local StyleIndex index;
     const TreeVersion version = root.tree_version();
     if (index.root == root.node() && index.version == version && version.serial != 0) return index;
@@ -141,6 +143,25 @@ std::optional<Style> Styles::default_style(StyleType type) const {
 }
 
 std::vector<Style> Styles::chain(const std::optional<Style>& start) const {
+    // The chain of a style of this sheet is walked once per version of it.
+    const bool cached = root_ && start && *start && start->element().parent() == root_ &&
+                        root_.tree_version().serial != 0;
+    if (cached) {
+        StyleIndex& index = index_of(root_);
+        if (auto it = index.chains.find(start->element().node()); it != index.chains.end())
+            return std::vector<Style>(it->second.begin(), it->second.end());
+    }
+    std::vector<Style> out = walk_chain(start);
+    if (cached) {
+        std::vector<Element> elements;
+        elements.reserve(out.size());
+        for (const Style& s : out) elements.push_back(s.element());
+        index_of(root_).chains.emplace(start->element().node(), std::move(elements));
+    }
+    return out;
+}
+
+std::vector<Style> Styles::walk_chain(const std::optional<Style>& start) const {
     std::vector<Style> out;
     std::unordered_set<std::string> seen;
     std::optional<Style> cur = start;

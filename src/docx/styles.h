@@ -83,6 +83,7 @@ public:
     std::optional<std::string> doc_default_size_text() const;
 
 private:
+    std::vector<Style> walk_chain(const std::optional<Style>& start) const;
     Element root_;
 };
 

@@ -77,8 +77,10 @@ TEST(Styles, LookupsSeeEditsMadeAfterAnEarlierLookup) {
     Styles s = doc.styles();
     ASSERT_TRUE(s.by_id("Old").has_value());
     EXPECT_EQ(s.default_paragraph_style()->style_id(), "Normal");
+    EXPECT_EQ(ids(s.chain(s.by_id("Old"))), (std::vector<std::string>{"Old"}));
 
     s.by_id("Old")->element().set_attr(w("styleId"), "New");
+    s.by_id("New")->element().append_new(w("basedOn")).set_attr(w("val"), "Normal");
     s.by_id("Normal")->element().set_attr(w("type"), "character");
     Element added = s.root().append_new(w("style"));
     added.set_attr(w("type"), "paragraph");
@@ -87,6 +89,7 @@ TEST(Styles, LookupsSeeEditsMadeAfterAnEarlierLookup) {
 
     EXPECT_FALSE(s.by_id("Old").has_value());
     EXPECT_TRUE(s.by_id("New").has_value());
+    EXPECT_EQ(ids(s.chain(s.by_id("New"))), (std::vector<std::string>{"New", "Normal"}));
     EXPECT_FALSE(s.by_id("Normal", StyleType::Paragraph));
     EXPECT_TRUE(s.by_id("Normal", StyleType::Character));
     EXPECT_EQ(s.default_paragraph_style()->style_id(), "Later");
