@@ -2,6 +2,7 @@
 #include "docx/paragraph.h"
 
 #include <cstdint>
+#include <exception>
 #include <unordered_map>
 
 #include "docx/node_memo.h"
@@ -204,9 +205,15 @@ std::optional<std::string> Paragraph::style_id() const { return ppr().child(w("p
 
 std::optional<MemoKey> style_memo_key(const Paragraph& para) {
     if (!para.part()) return std::nullopt;
-    const Element root = styles_root(para.part()->package());
-    const Element el = para.element();
-    return MemoKey{el.node(), el.tree_version(), root.node(), root.tree_version()};
+    try {
+        const Element root = styles_root(para.part()->package());
+        const Element el = para.element();
+        return MemoKey{el.node(), el.tree_version(), root.node(), root.tree_version()};
+    } catch (const std::exception&) {
+        // No style sheet to be had: nothing is remembered, and the answer
+        // meets the same failure in its own way.
+        return std::nullopt;
+    }
 }
 
 std::optional<Style> Paragraph::style() const {
