@@ -26,25 +26,6 @@ namespace {
     std::abort();
 }
 
-// An error that only a programming fault raises: a bad index, a bad
-// optional or variant access, a bad cast, a length error.
-bool is_logic_fault(const std::exception_ptr& cause) {
-    if (!cause) return false;
-    try {
-        std::rethrow_exception(cause);
-    } catch (const std::logic_error&) {
-        return true;
-    } catch (const std::bad_optional_access&) {
-        return true;
-    } catch (const std::bad_variant_access&) {
-        return true;
-    } catch (const std::bad_cast&) {
-        return true;
-    } catch (...) {
-        return false;
-    }
-}
-
 std::optional<docx::Document> open_like_the_reader(std::string_view bytes) {
     try {
         return docx::Document::open_bytes(bytes);
@@ -69,6 +50,23 @@ const std::vector<engine::TargetProfile>& targets() {
 }
 
 }  // namespace
+
+bool is_logic_fault(const std::exception_ptr& cause) {
+    if (!cause) return false;
+    try {
+        std::rethrow_exception(cause);
+    } catch (const std::logic_error&) {
+        return true;
+    } catch (const std::bad_optional_access&) {
+        return true;
+    } catch (const std::bad_variant_access&) {
+        return true;
+    } catch (const std::bad_cast&) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
 
 void read_and_check(std::string_view package_bytes) {
     std::optional<docx::Document> doc;

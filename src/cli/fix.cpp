@@ -11,6 +11,8 @@
 // Exit status 0 for a copy written, nothing to change or a preview shown;
 // 2 after one "Error: " line on standard error. With --json standard output
 // holds nothing but the one JSON document.
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <optional>
@@ -38,10 +40,71 @@ const char* const kTargetFailed = "Error: failed to build target profile: ";
 const char* const kNoChange = "This document already meets the target format.";
 const char* const kNoCopy = "No corrected copy was generated.";
 
+// "Could not write output file: " and the system's text, as the fix's own
+// failed save reads.
+class CopyNotWritten : public OSError {
+public:
+    CopyNotWritten(int err, const std::string& path)
+        : OSError(err, path, "Could not write output file: " + std::string(OSError(err, path).what())) {}
+};
+
 List text_list(const std::vector<std::string>& lines) {
     List list;
     for (const auto& l : lines) list.emplace_back(l);
     return list;
+}
+
+// Whether the fix summary reports any change to the paper.
+bool summary_reports_a_change(const Map& summary) {
+    const Value* applied = summary.find("applied");
+    if (applied && applied->truthy()) return true;
+    for (std::string_view key :
+         {"headings_formatted", "title_page_formatted", "reference_hanging_applied", "reference_numbering_added",
+          "reference_numbering_normalized", "reference_numbering_stripped", "reference_entries_reformatted",
+          "reference_heading_formatted", "reference_new_page_applied"})
+        if (const Value* v = summary.find(key); v && v->truthy()) return true;
+    return false;
+}
+
+// A free hidden name beside `path` for the copy of a fix on trial.
+std::string trial_path(const std::string& path) {
+    const std::string dir = dirname(path);
+    const std::string stem = "." + basename(path) + ".trial-" + std::to_string(::getpid());
+    for (int n = 0;; ++n) {
+        const std::string candidate = join_path(dir.empty() ? "." : dir, stem + (n ? "-" + std::to_string(n) : "") + ".docx");
+        if (!exists(candidate)) return candidate;
+    }
+}
+
+// Runs the fix into a hidden file beside `output` and moves it into place
+// only when the summary reports a change. The summary, or nullopt when
+// nothing changed (no file is left behind either way).
+std::optional<Map> fix_on_trial(const std::string& input, const std::string& output,
+                                const engine::TargetProfile& target, const std::vector<engine::Finding>& findings,
+                                const specs::StyleSpec& spec) {
+    const std::string trial = trial_path(output);
+    Map summary;
+    try {
+        summary = engine::fixer::fix_docx(input, trial, target, &findings, &spec);
+    } catch (const OSError& e) {
+        std::remove(trial.c_str());
+        // The copy could not be saved: name the path the user asked for.
+        if (e.filename() == trial && e.errno_value() != 0) throw CopyNotWritten(e.errno_value(), output);
+        throw;
+    } catch (...) {
+        std::remove(trial.c_str());
+        throw;
+    }
+    if (!summary_reports_a_change(summary)) {
+        std::remove(trial.c_str());
+        return std::nullopt;
+    }
+    if (std::rename(trial.c_str(), output.c_str()) != 0) {
+        const int err = errno;
+        std::remove(trial.c_str());
+        throw CopyNotWritten(err, output);
+    }
+    return summary;
 }
 
 void print_noop(Console& console, bool as_json) {
@@ -137,7 +200,7 @@ int cmd_fix(const CommandArgs& args, Session& session) {
     const specs::StyleSpec& spec = specs::resolve_spec(*target);
     std::optional<Map> summary;
     try {
-        summary = engine::fixer::fix_docx(docx, output, *target, &run->findings, &spec);
+        summary = fix_on_trial(docx, output, *target, run->findings, spec);
     } catch (const engine::DocxReadError& e) {
         console.print_error(std::string("Error: ") + e.what());
         return 2;
@@ -147,6 +210,10 @@ int cmd_fix(const CommandArgs& args, Session& session) {
     } catch (const OSError& e) {
         console.print_error(std::string("Error: ") + e.what());
         return 2;
+    }
+    if (!summary) {
+        print_noop(console, as_json);
+        return 0;
     }
 
     const std::vector<std::string> lines = summary_lines(*summary);

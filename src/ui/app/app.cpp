@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <iostream>
 
+#include "cli/command_line.h"
 #include "cli/version.h"
+#include "ui/dialogs/questionnaire_dialog.h"
 #include "ui/services/iconpath.h"
 #include "ui/services/settings.h"
 #include "ui/widgets/wheel.h"
@@ -37,6 +39,9 @@ App::App(tk::Interp& root_, AppServices services_)
     if (!services.find_icon_ico) services.find_icon_ico = [] { return iconpath::find_icon_ico(); };
     if (!services.version) services.version = [] { return cli::app_version(); };
     if (!services.err) services.err = &std::cerr;
+    if (!services.dialogs) services.dialogs = &toolkit_dialogs();
+    _template_path = cli::default_template_path();
+    _questionnaire_dialog = [this] { open_questionnaire_dialog(*this); };
 
     // 1. the fields
     lang = load_lang();

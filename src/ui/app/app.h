@@ -15,6 +15,7 @@
 #include <array>
 #include <functional>
 #include <iosfwd>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,17 +25,27 @@
 
 #include "core/numbers.h"
 #include "core/value.h"
+#include "engine/questionnaire/target_profile.h"
+#include "ui/app/native_dialogs.h"
 #include "ui/app/platform.h"
 #include "ui/services/dpi.h"
 #include "ui/services/fonts.h"
 #include "ui/services/icon_loader.h"
 #include "ui/services/texts.h"
 #include "ui/tk/interp.h"
+#include "ui/update/http_client.h"
+#include "ui/update/version_check.h"
 #include "ui/widgets/badge.h"
+#include "engine/policy/findings.h"
+#include "engine/questionnaire/target_profile.h"
+#include "engine/report/report.h"
 #include "ui/widgets/modal_shell.h"
+#include "ui/widgets/progress_bar.h"
+#include "ui/widgets/round_button.h"
 #include "ui/widgets/round_card.h"
 #include "ui/widgets/scroll_area.h"
 #include "ui/widgets/theme.h"
+#include "ui/workflow/workflow_dialogs.h"
 
 namespace mq::ui {
 
@@ -85,9 +96,19 @@ struct AppServices {
     std::function<std::optional<std::string>()> find_icon_ico;  // iconpath::find_icon_ico
     std::function<std::string()> version;                       // the command line's lookup
     std::ostream* err = nullptr;          // std::cerr: the report of callback errors
+    NativeDialogs* dialogs = nullptr;     // toolkit_dialogs()
     // The root width the first-frame poll reads; winfo width when empty
     // (tests stand in a window manager that never sizes the window).
     std::function<int()> root_width;
+    // The workflow's boxes and save dialog (the toolkit's when absent).
+    WorkflowDialogs* workflow_dialogs = nullptr;
+    // The launch check's version source; the configured HTTPS document when
+    // empty (no request at all when none was configured).
+    VersionSource version_source;
+    // The feedback service: its address (the configured one when absent;
+    // "" sends every message to the mail fallback) and the client.
+    std::optional<std::string> feedback_endpoint;
+    HttpClient* http = nullptr;           // default_http_client()
 };
 
 class App;
@@ -144,7 +165,7 @@ public:
     tk::Var source_mode;
     tk::Var school_ref_style;
     bool _adv_enabled = true;
-    std::vector<Map> _manual_recent_items;
+    std::vector<std::optional<Map>> _manual_recent_items;  // none: an entry without answers
     std::vector<std::string> _ai_recent_items;
     std::string _start_geometry;
     StartGeometry _geometry;  // the numbers behind _start_geometry and the minimum size
@@ -230,16 +251,130 @@ public:
                      const std::optional<TextSpec>& summary_spec = std::nullopt);
     void _set_status(const std::string& text, const std::string& kind = "idle",
                      const std::optional<TextSpec>& spec = std::nullopt);
-    void _restore_last_session() {}
-    void _build_left(const std::string& /*parent*/) {}
-    void _build_right(const std::string& /*parent*/) {}
     void _enable_drag_drop() {}
-    void _refresh_rows() {}
-    void _sync_ui() {}
-    void _start_launch_check() {}
-    void _help_dialog() {}
-    void _about_dialog() {}
-    void _feedback_dialog() {}
+
+    // --- the input panel (src/ui/panels/)
+    void _restore_last_session();
+    void _remember_manual();
+    void _remember_ai(const std::string& path);
+    void _build_left(const std::string& parent);
+    void _hairline(const std::string& parent);
+    void _spacer(const std::string& parent);
+    std::string _helper(const std::string& parent, std::string_view key);
+    void _set_drop_hover(bool active);
+    std::string _field_label(const std::string& parent, std::string_view key, bool required = false);
+    // (text label, clear label or "")
+    std::pair<std::string, std::string> _select_field(const std::string& parent, std::string_view placeholder_key,
+                                                      std::function<void()> cmd,
+                                                      std::function<void()> on_clear = {});
+    void _fit_field_label(const std::string& lbl);
+    void _build_source_selector(const std::string& parent);
+    void _on_source_trace();
+    void _sync_export_visible();
+    void _on_source_pick();
+    void _apply_source_mode(const std::string& mode_key, bool refresh = true);
+    void _build_advanced(const std::string& parent);
+    bool _toggle_advanced();
+    void _paint_advanced_state();
+    void _build_adv_school(const std::string& parent);
+    void _build_adv_custom(const std::string& parent);
+    void _refresh_rows();
+    void _pick_docx();
+    void _pick_template();
+    void _pick_ai_config();
+    void _on_dropped_files(const std::vector<std::string>& paths);
+    void _clear_input(std::string_view which);
+    void _set_clear_visible(const std::string& btn, bool show);
+    void _on_input_changed();
+    void _refresh_recent_combos();
+    void _on_manual_recent_pick();
+    void _on_ai_recent_pick();
+    engine::TargetProfile _build_target();
+    void _export_template();
+    // Opens the manual questionnaire dialog through _questionnaire_dialog,
+    // the seam the dialog's module fills; nothing while it is empty.
+    void _open_questionnaire();
+    std::function<void()> _questionnaire_dialog;
+    std::string _template_path;  // the blank AI questionnaire template
+    bool _drop_target = false;   // a native drop target is registered
+    bool _applying_source = false;
+    bool _adv_open = false;
+    // (spec key or none, mode key), in display order
+    std::vector<std::pair<std::optional<std::string>, std::string>> _source_map;
+    tk::Var _source_disp;
+    std::string _paper_name, _drop_hint, _paper_sub, _paper_clear, _paper_inner;
+    std::string _source_cb, _adv_chev, _adv_title, _adv_body;
+    std::string _school_frame, _manual_frame, _ai_frame;
+    std::string _tpl_name, _tpl_clear, _school_ref_cb, _q_name, _ai_name, _ai_clear;
+    std::string _manual_recent, _ai_recent;
+    std::unique_ptr<RoundCard> _paper_drop, _adv_card;
+    std::unique_ptr<RoundButton> _export_btn;
+    std::vector<std::unique_ptr<IconBadge>> _panel_badges;
+    std::vector<std::unique_ptr<RoundButton>> _panel_buttons;
+    std::map<std::string, std::string> _full_text;  // select-field label -> its whole text
+    std::map<std::string, std::string> _chevron;    // clear label -> its row's chevron
+
+    // --- launch check, update banner, about, help and feedback
+    std::shared_ptr<LaunchQueue> _launch_q;
+    bool _launch_polling = false;
+    std::optional<Value> _launch_result;  // the answer taken, reused after a language switch
+    tk::Timer _launch_timer;
+    void _start_launch_check();
+    void _poll_launch_check();
+    void _on_launch_check(const Value& result);
+    void _show_update_banner(const Value& latest, const Value& url);
+    void _open_update(const Value& url);
+    void _dismiss_update(const std::string& win, const Value& latest);
+    static std::optional<Value> _dismissed_version();
+    static void _set_dismissed_version(const std::optional<std::string>& v);
+    void _help_dialog();
+    void _about_dialog();
+    void _feedback_dialog();
+    // Feedback delivery: ("invalid_email" | "empty" | "sent" | "mailto" |
+    // "mail_failed", detail).
+    static bool _is_valid_email(std::string_view email);
+    bool _feedback_post(const std::string& email, const std::string& message, const std::string& version);
+    bool _feedback_mailto(const std::string& email, const std::string& message);
+    std::pair<std::string, std::string> _feedback_deliver(const std::string& email, const std::string& message,
+                                                          const std::string& version);
+
+    // --- the check and fix workflow (the right card and its dialogs)
+    // Stands in for _build_target when set (tests).
+    std::function<engine::TargetProfile()> target_builder;
+    std::optional<engine::report::Report> _last_report;
+    // The target the current result was checked against, page values
+    // corrected in the review dialog included; the fix uses it.
+    std::optional<engine::TargetProfile> _checked_target;
+    std::optional<std::vector<engine::Finding>> _fix_findings;
+    std::string _primary_action;  // "run", "fix" or "review": what the primary button does
+    std::string _guide_lbl, _empty_state, _status_row, summary_hint, _ops_group;
+    std::unique_ptr<ProgressBar> _progress;
+    std::unique_ptr<RoundButton> _check_btn, _save_btn;
+    std::unique_ptr<RoundCard> _trust_card;
+    std::vector<std::unique_ptr<IconBadge>> _right_badges;
+    std::vector<std::shared_ptr<struct ReviewDialog>> _review_dialogs;
+    WorkflowDialogs& dialogs();
+    std::unique_ptr<WorkflowDialogs> _own_dialogs;
+    void _build_right(const std::string& parent);
+    void _build_step_row(const std::string& parent, int index, const std::string& title, const std::string& body);
+    void _build_progress(const std::string& parent);
+    void _build_trust_card(const std::string& parent);
+    void _sync_ui();
+    void _sync_ui_state();
+    void _set_step(int index);
+    void _update_guidance();
+    void _set_busy(bool busy);
+    void _invalidate_results();
+    std::string _render_summary(const std::optional<TextSpec>& spec) const;
+    static TextSpec _summary_counts_spec(const engine::SeverityCounts& s);
+    void _run();
+    void _execute_check(engine::TargetProfile target, const std::string& win = {});
+    void _fail(const std::string& title, const std::string& detail);
+    void _run_fix();
+    void _review_changes();
+    void _save_report();
+    void _confirm_dialog(engine::TargetProfile target);
+    void _review_section(const std::string& parent, const std::string& title, int pad);
 
     // --- widgets of the current build
     std::unique_ptr<ScrollArea> _main_scroll;

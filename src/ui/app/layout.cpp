@@ -61,7 +61,9 @@ void _auto_wrap(App& app, const std::string& label, const std::string& container
     tk.tie(container, state);
     tk.tie(container, tk.bind(container, "<Configure>", [apply](const tk::Event&) { apply(); }, true));
     state->first = tk.after(30, apply);
-    tk.tie(label, tk.bind(label, "<Destroy>", [weak = std::weak_ptr<WrapState>(state)](const tk::Event&) {
+    // The label's own ties go before its <Destroy> binding runs, so the
+    // container keeps that binding's command.
+    tk.tie(container, tk.bind(label, "<Destroy>", [weak = std::weak_ptr<WrapState>(state)](const tk::Event&) {
         if (auto st = weak.lock()) st->first.cancel();
     }, true));
 }

@@ -105,6 +105,7 @@ TEST_F(LanguageTest, PlaceholderAndPlainTextsAfterASwitch) {
     ui::App& a = shown();
     EXPECT_TRUE(a._report_is_placeholder);
     EXPECT_EQ(a._report_summary, ui::t("en", "report_placeholder"));
+    a._phase = "ready";  // without a paper, "idle" shows the missing-paper hint instead
     a._set_status("Plain words", "ok");
     a._set_bar("strange");
     EXPECT_EQ(text_of(a.bar_right), "Ready · Your thesis never leaves your computer");

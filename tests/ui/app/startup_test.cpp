@@ -82,8 +82,9 @@ TEST_F(AppTest, ClosingTheWindowSoonCancelsTheResizePassAndMarksItClosing) {
     ui::App& a = make_app();
     ASSERT_TRUE(a._resize_after && a._resize_after->pending());
     // A child going (as in the language switch) is not the window closing.
+    // <Destroy> bindings run inside the destroy command itself; no event
+    // pumping here, so the resize pass (a short timer) cannot have run yet.
     tk->call({"destroy", a.bar_left});
-    settle();
     EXPECT_FALSE(a._closing);
     EXPECT_TRUE(a._resize_after && a._resize_after->pending());
     tk->call({"destroy", "."});

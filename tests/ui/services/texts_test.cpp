@@ -20,7 +20,7 @@ TEST(Texts, BothTablesHoldTheSameKeysWithTheSamePlaceholders) {
     ASSERT_EQ(tables.size(), 2u);
     const TextTable& en = tables.at("en");
     const TextTable& zh = tables.at("zh");
-    EXPECT_EQ(en.size(), 216u);
+    EXPECT_EQ(en.size(), 221u);
     for (const auto& [key, entry] : en) {
         SCOPED_TRACE(key);
         auto other = zh.find(key);
@@ -142,7 +142,7 @@ TEST(Texts, ListEntries) {
     EXPECT_EQ(t_list("zh", "help_faqs")[3].title, "Q4 · 打开时 Windows 报警怎么办？");
     // The fix formats headings; the help no longer promises to leave them be.
     for (const char* lang : {"en", "zh"}) {
-        const std::string& answer = t_list(lang, "help_faqs")[1].text;
+        const std::string answer = t_list(lang, "help_faqs")[1].text;
         EXPECT_EQ(answer.find("existing size and weight"), std::string::npos);
         EXPECT_EQ(answer.find("保留原有字号字重"), std::string::npos);
     }

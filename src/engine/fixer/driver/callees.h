@@ -22,41 +22,12 @@
 #include "docx/paragraph.h"
 #include "engine/profile/profile.h"
 #include "engine/questionnaire/target_profile.h"
+#include "engine/fixer/common/types.h"
 #include "engine/fixer/writers/body_selection.h"
 #include "engine/specs/records.h"
 #include "engine/structure/abstract_section.h"
 
 namespace mq::engine::fixer {
-
-// Lists of paragraph handles, in document order. Sets hold paragraph
-// elements (ElementSet, compared by node: they hold across walks of the
-// paragraph list, handles do not) or body paragraph indices (IndexSet).
-using Paras = std::vector<docx::Paragraph>;
-
-// One heading of the level map: its level (1 or more) and whether it is a
-// hand-made heading without a heading style.
-struct HeadingLevel {
-    int level = 1;
-    bool is_pseudo = false;
-    friend bool operator==(const HeadingLevel&, const HeadingLevel&) = default;
-};
-// Paragraph element -> heading level, in document order.
-using HeadingLevelMap = std::vector<std::pair<docx::Element, HeadingLevel>>;
-
-// The ten switches of the reference step, in the writer's order.
-struct ReferenceFlags {
-    bool fix_hang = false;
-    bool fix_number = false;
-    bool fix_font = false;
-    bool fix_size = false;
-    bool fix_spacing = false;
-    bool fix_new_page = false;
-    bool fix_heading = false;
-    bool fix_rewrite = false;
-    bool fix_sb = false;
-    bool fix_sa = false;
-    friend bool operator==(const ReferenceFlags&, const ReferenceFlags&) = default;
-};
 
 using Doc = docx::Document;
 using Target = TargetProfile;

@@ -38,6 +38,9 @@ struct FixState {
     std::set<int> heading_only_levels;
     bool heading_reported = false;
     bool ref_reported = false;
+    // The title-page break was written at the abstract heading to the
+    // state the abstract asks for, so the abstract's break is made.
+    bool abstract_break_by_title_page = false;
 
     // ---- steps 7 to 11
     ElementSet tp_ps;

@@ -7,7 +7,10 @@
 // A step runs only when its dimension is among the fix dimensions; its
 // writer compares before it writes, and "applied" records a key only after
 // a reported change.
+#include <exception>
+#include <optional>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/fixer/driver/fix_state.h"
 #include "engine/fixer/driver/fix_summary.h"
@@ -59,6 +62,22 @@ void page_paras_step(FixState& s, std::string_view dimension, const ParasWriter&
     if (writer && writer(page, paras)) s.applied[key] = page_value(page, key);
 }
 
+// The header distance of every section, none where it cannot be read.
+std::vector<std::optional<docx::Emu>> header_distances(const docx::Document& doc) {
+    std::vector<std::optional<docx::Emu>> out;
+    try {
+        for (const docx::Section& section : doc.sections()) {
+            try {
+                out.push_back(section.header_distance());
+            } catch (const std::exception&) {
+                out.emplace_back();
+            }
+        }
+    } catch (const std::exception&) {
+    }
+    return out;
+}
+
 }  // namespace
 
 void start_records(FixState& s) {
@@ -71,6 +90,10 @@ void fix_page_block(FixState& s) {
     const mq::Map& page = s.target.page;
     if (page.empty()) return;
     const FixCallees& c = s.callees;
+    // Page margins the copy lacks are made whole, header distance included,
+    // so the distance may be in place before its own writer looks.
+    const std::vector<std::optional<docx::Emu>> header_before =
+        s.wants("header_distance") ? header_distances(s.document()) : std::vector<std::optional<docx::Emu>>{};
 
     if (s.wants("margins") && c.apply_margins && c.apply_margins(s.document(), page))
         s.applied["margins"] = page_value(page, "margin_top_in");
@@ -98,8 +121,11 @@ void fix_page_block(FixState& s) {
     page_paras_step(s, "space_after", c.apply_space_after, page, s.indent_targets, "space_after_pt");
     page_paras_step(s, "space_before", c.apply_space_before, page, s.indent_targets, "space_before_pt");
 
-    if (s.wants("header_distance") && c.apply_header_distance && c.apply_header_distance(s.document(), page))
-        s.applied["header_distance_in"] = page_value(page, "header_distance_in");
+    if (s.wants("header_distance") && c.apply_header_distance) {
+        const bool wrote = c.apply_header_distance(s.document(), page);
+        if (wrote || header_distances(s.document()) != header_before)
+            s.applied["header_distance_in"] = page_value(page, "header_distance_in");
+    }
 
     if (s.wants("block_quote") && !s.quote_ps.empty() && c.apply_block_quote_indent) {
         Paras quotes;
@@ -154,15 +180,23 @@ void fix_new_pages(FixState& s) {
         bool want = t.title_page_new_page.value_or(s.spec->title_page_new_page.value_or(false));
         // When the abstract heading follows the title page, the abstract
         // step decides that paragraph's break later; both steps ask for the
-        // same state, so the title-page comment describes the break kept.
+        // same state, so the title-page comment describes the break kept,
+        // and a break written here is the abstract's too.
+        bool abstract_decides = false;
         if (s.wants("abstract_new_page") && t.abstract_new_page && c.apply_abstract_new_page &&
             c.abstract_section) {
             const std::optional<int> heading = c.abstract_section(s.document()).heading;
             const std::optional<int> block_end = tp_block_last_index(s.document());
-            if (heading && block_end && *heading == *block_end + 1) want = *t.abstract_new_page;
+            if (heading && block_end && *heading == *block_end + 1) {
+                want = *t.abstract_new_page;
+                abstract_decides = true;
+            }
         }
         mq::Map r = c.apply_title_page_new_page(s.document(), want);
-        if (changed(r)) s.applied["title_page_new_page"] = std::move(r);
+        if (changed(r)) {
+            s.abstract_break_by_title_page = abstract_decides;
+            s.applied["title_page_new_page"] = std::move(r);
+        }
     }
     if (s.wants("title_page_layout") && c.apply_title_page_layout) {
         mq::Map r = c.apply_title_page_layout(s.document(), t, s.profile(), *s.spec);

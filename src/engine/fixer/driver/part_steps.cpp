@@ -68,9 +68,10 @@ void fix_abstract_block(FixState& s) {
         c.apply_abstract_indent(s.document(), *t.abstract_first_line_indent_in))
         s.applied["abstract_first_line_indent_in"] = *t.abstract_first_line_indent_in;
 
-    if (s.wants("abstract_new_page") && t.abstract_new_page && c.apply_abstract_new_page &&
-        c.apply_abstract_new_page(s.document(), *t.abstract_new_page))
-        s.applied["abstract_new_page"] = *t.abstract_new_page;
+    if (s.wants("abstract_new_page") && t.abstract_new_page && c.apply_abstract_new_page) {
+        const bool wrote = c.apply_abstract_new_page(s.document(), *t.abstract_new_page);
+        if (wrote || s.abstract_break_by_title_page) s.applied["abstract_new_page"] = *t.abstract_new_page;
+    }
 
     if (s.wants("abstract_heading") && c.apply_abstract_heading) {
         const bool baseline = specs::spec_is_baseline(t);

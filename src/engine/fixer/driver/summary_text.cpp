@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/numbers.h"
-#include "engine/fixer/driver/labels.h"
+#include "engine/fixer/common/labels.h"
 #include "engine/specs/catalogue.h"
 
 namespace mq::engine::fixer {

@@ -7,7 +7,7 @@
 #include "core/errors.h"
 #include "core/text.h"
 #include "docx/paragraph.h"
-#include "engine/fixer/driver/tables.h"
+#include "engine/fixer/common/tables.h"
 #include "engine/fixer/parts/abstract.h"
 #include "engine/fixer/writers/para_spacing.h"
 #include "engine/fixer/writers/readings.h"

@@ -8,7 +8,7 @@
 
 #include "core/text.h"
 #include "engine/comments/comments.h"
-#include "engine/fixer/driver/tables.h"
+#include "engine/fixer/common/tables.h"
 #include "engine/fixer/parts/heading_levels.h"
 #include "engine/fixer/parts/heading_one.h"
 #include "engine/fixer/parts/heading_runs.h"

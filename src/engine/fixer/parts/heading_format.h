@@ -17,7 +17,7 @@
 #include <set>
 
 #include "docx/document.h"
-#include "engine/fixer/driver/callees.h"
+#include "engine/fixer/common/types.h"
 #include "engine/questionnaire/target_profile.h"
 #include "engine/specs/records.h"
 

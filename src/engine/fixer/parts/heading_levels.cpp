@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/fixer/driver/tables.h"
+#include "engine/fixer/common/tables.h"
 #include "engine/fixer/writers/body_selection.h"
 #include "engine/formatting/heading_levels.h"
 #include "engine/formatting/structural_map.h"

@@ -8,11 +8,15 @@
 //   -> <w:p><w:pPr><w:spacing w:after="0"/><w:jc w:val="center"/></w:pPr>
 //        <w:r><w:rPr><w:b/><w:sz w:val="24"/></w:rPr><w:t>Method</w:t></w:r></w:p>
 //
-// Every value is compared with the paragraph's or run's own value as the
-// document will store it (twips, half-points, 240ths of a line) before it
-// is written, so a rule of 12.3 pt or a line spacing of 1.33 is written
-// once and a second fix finds it in place. A value only a style supplies
-// reads as unset, so it is then written explicitly.
+// Every value is compared as the document will store it (twips,
+// half-points, 240ths of a line) before it is written, so a rule of 12.3 pt
+// or a line spacing of 1.33 is written once and a second fix finds it in
+// place. Alignment, indent, spacing and font are compared with what Word
+// shows (own value, else style chain, numbering level or document
+// defaults), so a heading whose style already gives the wanted value gets
+// nothing written; bold, italic, page break and line spacing are compared
+// with the paragraph's or run's own value, so a value only a style
+// supplies is written explicitly.
 #pragma once
 
 #include "docx/paragraph.h"

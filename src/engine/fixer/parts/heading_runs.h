@@ -22,7 +22,7 @@
 
 #include "core/value.h"
 #include "docx/paragraph.h"
-#include "engine/fixer/driver/callees.h"
+#include "engine/fixer/common/types.h"
 #include "engine/specs/records.h"
 
 namespace mq::engine::fixer {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "core/text.h"
-#include "engine/fixer/driver/labels.h"
-#include "engine/fixer/driver/tables.h"
+#include "engine/fixer/common/labels.h"
+#include "engine/fixer/common/tables.h"
 #include "engine/fixer/writers/exemptions.h"
 
 namespace mq::engine::fixer {

@@ -3,7 +3,7 @@
 #include "core/regex.h"
 #include "core/text.h"
 #include "docx/paragraph.h"
-#include "engine/fixer/driver/tables.h"
+#include "engine/fixer/common/tables.h"
 #include "engine/fixer/writers/body_selection.h"
 #include "engine/fixer/writers/exemptions.h"
 

@@ -7,9 +7,12 @@
 //   -> <w:p><w:pPr><w:spacing w:line="480" w:lineRule="auto"/></w:pPr>
 //        <w:r><w:rPr><w:rFonts (all four slots)/><w:sz w:val="24"/></w:rPr>...
 //
-// Direct formatting only; every value is compared as it will be stored
-// before it is written (11.25 pt is stored as 11 pt and then found in
-// place), so a second fix of a fixed entry writes nothing. Only the direct
+// Written as direct formatting; every value is compared as it will be
+// stored before it is written (11.25 pt is stored as 11 pt and then found in
+// place), so a second fix of a fixed entry writes nothing. The font and the
+// space before and after are compared with what Word shows (a run whose
+// style already shows the font, a side that already shows 0 pt, gets
+// nothing); the line spacing with the entry's own value. Only the direct
 // runs of the paragraph are formatted, never comment-mark runs; runs inside
 // hyperlinks keep their own formatting.
 #pragma once

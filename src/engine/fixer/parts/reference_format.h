@@ -12,7 +12,7 @@
 
 #include "core/value.h"
 #include "docx/document.h"
-#include "engine/fixer/driver/callees.h"
+#include "engine/fixer/common/types.h"
 #include "engine/questionnaire/target_profile.h"
 
 namespace mq::engine::fixer {

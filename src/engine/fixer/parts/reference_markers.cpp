@@ -5,7 +5,7 @@
 #include "core/numbers.h"
 #include "core/regex.h"
 #include "core/text.h"
-#include "engine/fixer/driver/tables.h"
+#include "engine/fixer/common/tables.h"
 #include "engine/fixer/parts/prefix_runs.h"
 
 namespace mq::engine::fixer {

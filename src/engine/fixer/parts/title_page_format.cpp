@@ -7,8 +7,8 @@
 #include "core/numbers.h"
 #include "core/text.h"
 #include "engine/comments/comments.h"
-#include "engine/fixer/driver/labels.h"
-#include "engine/fixer/driver/tables.h"
+#include "engine/fixer/common/labels.h"
+#include "engine/fixer/common/tables.h"
 #include "engine/fixer/parts/heading_one.h"
 #include "engine/specs/lookup.h"
 

@@ -6,7 +6,7 @@
 #include "core/numbers.h"
 #include "core/text.h"
 #include "engine/comments/comments.h"
-#include "engine/fixer/driver/labels.h"
+#include "engine/fixer/common/labels.h"
 #include "engine/fixer/writers/para_spacing.h"
 #include "engine/fixer/writers/readings.h"
 #include "engine/policy/title_page.h"
@@ -18,9 +18,11 @@ namespace {
 
 double round1(double v) { return round_to(v, 1); }
 
-// The paragraph's own space on one side in points; 0 when absent.
-double own_points(const docx::Paragraph& para, SpacingSide side) {
-    const std::optional<Emu> v = own_space(para, side);
+// The space Word shows on one side in points, as the check reads it (own,
+// style chain, document defaults); 0 when it cannot be read, so that line
+// units are replaced.
+double shown_points(const docx::Paragraph& para, SpacingSide side) {
+    const std::optional<Emu> v = rendered_space(para, side);
     return v ? docx::to_points(*v) : 0.0;
 }
 
@@ -53,7 +55,7 @@ TitlePageLayoutResult apply_title_page_layout(docx::Document& doc, const TargetP
     const docx::Paragraph& title = paras.at(static_cast<std::size_t>(tp->title));
     bool changed = false;
 
-    if (plan.before && !inside(own_points(title, SpacingSide::Before), *plan.before)) {
+    if (plan.before && !inside(shown_points(title, SpacingSide::Before), *plan.before)) {
         const double low = plan.before_lines ? plan.before_lines->first : 0.0;
         result.lines = low;
         result.want_pt = round1(low * unit);
@@ -61,7 +63,7 @@ TitlePageLayoutResult apply_title_page_layout(docx::Document& doc, const TargetP
     }
 
     const bool gap_paragraph = prof && prof->tp_author_gap_paragraphs && *prof->tp_author_gap_paragraphs >= 1;
-    if (plan.after && !gap_paragraph && !inside(own_points(title, SpacingSide::After), *plan.after)) {
+    if (plan.after && !gap_paragraph && !inside(shown_points(title, SpacingSide::After), *plan.after)) {
         result.after_pt = round1(plan.after_lines.value_or(0.0) * unit);
         changed = write_one_spacing(title, "space_after", *result.after_pt) || changed;
     }

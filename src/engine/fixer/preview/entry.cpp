@@ -4,9 +4,11 @@
 
 #include "docx/document.h"
 #include "engine/checker/run_check.h"
-#include "engine/fixer/driver/tables.h"
+#include "engine/docx_boot/soft_breaks.h"
+#include "engine/docx_reader/read_docx.h"
+#include "engine/fixer/common/tables.h"
 #include "engine/fixer/preview/vocabulary.h"
-#include "engine/fixer/writers/running_head_text.h"
+#include "engine/fixer/writers/running_head.h"
 #include "engine/specs/lookup.h"
 
 namespace mq::engine::fixer {
@@ -19,8 +21,14 @@ std::string running_head_preview_text(const std::string& input_path, const Targe
     if (!wanted) return "";
     try {
         const specs::StyleSpec& spec = specs::resolve_spec(target);
-        const docx::Document doc = docx::Document::open(input_path);
-        return running_head_text(doc, spec);
+        // Opened and split as the fix opens its copy, so a Strict paper or
+        // a title glued to the next line gives the text the fix writes.
+        docx::Document doc = open_docx_package(input_path);
+        try {
+            (void)split_body_soft_breaks(doc);
+        } catch (const std::exception&) {
+        }
+        return running_head_to_write(doc, target, spec);
     } catch (const std::exception&) {
         return "";
     }

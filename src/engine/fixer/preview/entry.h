@@ -27,8 +27,10 @@ std::vector<std::string> preview_fix(const std::string& input_path, const Target
 std::vector<std::string> preview_notes(const DocumentProfile& prof, std::string_view lang = "en");
 
 // The running-head text the fix would write: empty unless a finding's fix
-// action names "running_head"; the paper is opened again for it and any
-// failure gives the empty text.
+// action names "running_head" and the writer would fill at least one blank
+// header (a paper whose headers all hold something gets no running head, so
+// no line either); the paper is opened again for it and any failure gives
+// the empty text.
 std::string running_head_preview_text(const std::string& input_path, const TargetProfile& target,
                                       const std::vector<Finding>& findings);
 

@@ -4,7 +4,7 @@
 
 #include "core/numbers.h"
 #include "core/text.h"
-#include "engine/fixer/driver/tables.h"
+#include "engine/fixer/common/tables.h"
 #include "engine/fixer/preview/plan_context.h"
 #include "engine/specs/lookup.h"
 
@@ -71,7 +71,8 @@ void abstract_part_blocks(PlanContext& c) {
                 parts.push_back((p.abstract_font_size_pt ? g(*p.abstract_font_size_pt) + " pt" + arrow : "") +
                                 g(*size) + " pt");
             if (const auto bold = get("bold").as_bool()) parts.push_back(bold_word(c, *bold));
-            if (const std::string* al = get("alignment").as_text(); al && !al->empty())
+            const mq::Value alignment = get("alignment");
+            if (const std::string* al = alignment.as_text(); al && !al->empty())
                 parts.push_back((p.abstract_alignment ? align_text(c.L, p.abstract_alignment) + arrow : "") +
                                 align_text(c.L, *al));
             if (const auto after = get("space_after_pt").as_number())

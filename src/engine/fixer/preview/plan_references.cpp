@@ -4,7 +4,7 @@
 
 #include "core/numbers.h"
 #include "core/text.h"
-#include "engine/fixer/driver/tables.h"
+#include "engine/fixer/common/tables.h"
 #include "engine/fixer/parts/ieee_rewrite.h"
 #include "engine/fixer/preview/gates.h"
 #include "engine/fixer/preview/plan_context.h"
@@ -31,6 +31,9 @@ void reference_blocks(PlanContext& c) {
     const TargetProfile& t = c.target;
     const std::string arrow(ARROW_SEP);
     const std::string style = t.reference_style.value_or("");
+    // Without reference entries the reference fix finds nothing to format,
+    // so nothing is planned: a copy the fix would not change is no change.
+    if (p.reference_entries.empty()) return;
 
     if (c.gate({"reference_hanging_indent"}) && t.reference_hanging_indent_in) {
         const double want = *t.reference_hanging_indent_in;

@@ -4,7 +4,7 @@
 
 #include "core/numbers.h"
 #include "core/text.h"
-#include "engine/fixer/driver/tables.h"
+#include "engine/fixer/common/tables.h"
 #include "engine/fixer/preview/plan_context.h"
 #include "engine/policy/title_page.h"
 #include "engine/specs/lookup.h"
@@ -24,17 +24,30 @@ void title_page_blocks(PlanContext& c) {
     const TargetProfile& t = c.target;
     const std::string arrow(ARROW_SEP);
 
+    const specs::StyleSpec& spec = specs::resolve_spec(t);
     if (c.gate({"title_page"}) && p.title_page_detected) {
+        // The values the title-page fix writes: the target's, completed from
+        // the style guide's title-page rule when that guide is the baseline.
+        std::optional<bool> title_centered = t.title_page_title_centered;
+        std::optional<bool> title_bold = t.title_page_title_bold;
+        std::optional<bool> author_centered = t.title_page_author_centered;
+        std::optional<double> title_size = t.title_page_title_size_pt;
+        if (spec.title_page && specs::spec_is_baseline(t)) {
+            if (!title_centered) title_centered = spec.title_page->title_centered;
+            if (!title_bold) title_bold = spec.title_page->title_bold;
+            if (!author_centered) author_centered = spec.title_page->author_centered;
+            if (!title_size) title_size = spec.title_page->title_size_pt;
+        }
         std::vector<std::string> parts;
-        if (t.title_page_title_centered) {
-            const std::string want = *t.title_page_title_centered ? "center" : "left";
+        if (title_centered) {
+            const std::string want = *title_centered ? "center" : "left";
             if (p.tp_title_alignment && *p.tp_title_alignment != want)
                 parts.push_back(align_text(c.L, p.tp_title_alignment) + arrow + align_text(c.L, want));
         }
-        if (t.title_page_title_bold && p.tp_title_bold && *t.title_page_title_bold != *p.tp_title_bold)
-            parts.emplace_back(*t.title_page_title_bold ? pick(c, "bold", "加粗") : pick(c, "not bold", "取消加粗"));
-        if (t.title_page_author_centered && p.tp_author_alignment) {
-            const std::string want = *t.title_page_author_centered ? "center" : "left";
+        if (title_bold && p.tp_title_bold && *title_bold != *p.tp_title_bold)
+            parts.emplace_back(*title_bold ? pick(c, "bold", "加粗") : pick(c, "not bold", "取消加粗"));
+        if (author_centered && p.tp_author_alignment) {
+            const std::string want = *author_centered ? "center" : "left";
             if (*p.tp_author_alignment != want)
                 parts.push_back(std::string(pick(c, "author lines ", "作者行 ")) +
                                 align_text(c.L, p.tp_author_alignment) + arrow + align_text(c.L, want));
@@ -51,17 +64,15 @@ void title_page_blocks(PlanContext& c) {
                 parts.push_back(std::string(pick(c, r.en, r.zh)) + " " + g(*r.cur) + " pt" + arrow + g(*r.want) + " pt");
         // The title's size and font, which the title-page fix also writes;
         // the size is judged like the check judges it.
-        if (t.title_page_title_size_pt && p.doc_title_size_pt &&
-            std::fabs(*p.doc_title_size_pt - *t.title_page_title_size_pt) > 0.5)
+        if (title_size && p.doc_title_size_pt && std::fabs(*p.doc_title_size_pt - *title_size) > 0.5)
             parts.push_back(std::string(pick(c, "title size ", "标题字号 ")) + g(*p.doc_title_size_pt) + " pt" + arrow +
-                            g(*t.title_page_title_size_pt) + " pt");
+                            g(*title_size) + " pt");
         if (t.title_page_title_font && !t.title_page_title_font->empty() && !parts.empty())
             parts.push_back(std::string(pick(c, "title font ", "标题字体 ")) + *t.title_page_title_font);
         if (!parts.empty())
             c.lines.push_back(c.label("title_page") + (c.zh() ? "：" : ": ") + text::join(parts, c.zh() ? "，" : ", "));
     }
 
-    const specs::StyleSpec& spec = specs::resolve_spec(t);
     if (c.gate({"title_page_new_page"}) && p.tp_next_break_before) {
         const bool want = t.title_page_new_page ? *t.title_page_new_page : spec.title_page_new_page.value_or(false);
         if (*p.tp_next_break_before != want)

@@ -6,7 +6,7 @@
 
 #include "core/numbers.h"
 #include "core/text.h"
-#include "engine/fixer/driver/tables.h"
+#include "engine/fixer/common/tables.h"
 #include "engine/fixer/preview/gates.h"
 #include "engine/fixer/preview/plan_context.h"
 #include "engine/policy/compare.h"
@@ -35,8 +35,12 @@ double page_real(const mq::Value& v, std::string_view key) {
 
 }  // namespace
 
+// The page writers work on the paper's sections; a paper without a section
+// break or final section properties gets none of their changes.
+bool has_sections(const PlanContext& c) { return c.prof.body_section_count > 0; }
+
 void body_blocks(PlanContext& c) {
-    if (c.gate({"margins"})) {
+    if (c.gate({"margins"}) && has_sections(c)) {
         for (const auto& row : MARGIN_KEYS) {
             const mq::Value want = c.page(row.field);
             if (want.is_none()) continue;
@@ -81,16 +85,17 @@ void body_blocks(PlanContext& c) {
 
 void page_blocks(PlanContext& c, const std::string& rh_text) {
     const std::string arrow(ARROW_SEP);
-    if (c.gate({"header_distance"}))
+    const bool sections = has_sections(c);
+    if (c.gate({"header_distance"}) && sections)
         c.add(diff_line(c.label("header_distance"), value_of(c.prof.header_distance_in),
                         c.page("header_distance_in"), INCH_MARK, c.lang));
-    if (c.gate({"columns"}) && c.target.columns) {
+    if (c.gate({"columns"}) && sections && c.target.columns) {
         const std::int64_t cur = c.prof.columns.value_or(1);
         const std::int64_t want = *c.target.columns;
         if (cur != want)
             c.lines.push_back(c.label("columns") + ": " + std::to_string(cur) + arrow + std::to_string(want));
     }
-    if (c.gate({"paper_size"}) && c.target.paper_size && !c.target.paper_size->empty()) {
+    if (c.gate({"paper_size"}) && sections && c.target.paper_size && !c.target.paper_size->empty()) {
         const std::string& want = *c.target.paper_size;
         if (c.prof.paper_size != want) {
             std::string desc = describe_paper_size(c.prof.paper_width_in, c.prof.paper_height_in);
@@ -98,8 +103,9 @@ void page_blocks(PlanContext& c, const std::string& rh_text) {
             c.lines.push_back(c.label("paper_size") + ": " + desc + arrow + want);
         }
     }
-    if (c.gate({"running_head"}) && !rh_text.empty()) c.lines.push_back(fill(RH_PREVIEW.in(c.L), "t", rh_text));
-    if (c.gate({"page_number"}) && c.target.page_number_position && !c.target.page_number_position->empty()) {
+    const bool head_listed = c.gate({"running_head"}) && !rh_text.empty();
+    if (head_listed) c.lines.push_back(fill(RH_PREVIEW.in(c.L), "t", rh_text));
+    if (c.gate({"page_number"}) && sections && c.target.page_number_position && !c.target.page_number_position->empty()) {
         const std::string& want = *c.target.page_number_position;
         std::string_view kind = "header", align = "right";
         if (const PageNumberLayout* row = find_page_number_layout(want)) {
@@ -114,6 +120,10 @@ void page_blocks(PlanContext& c, const std::string& rh_text) {
         const std::string want_txt = pn(want);
         const std::string lab = c.label("page_number") + ": ";
         if (!c.prof.page_number_present) {
+            // The running head's line ends in a PAGE field, so a paper
+            // without a number gets its header number from that write and
+            // the page-number writer finds nothing left to add.
+            if (head_listed && kind == "header") return;
             c.lines.push_back(lab + (c.zh() ? "无页码" : "unknown") + arrow + want_txt);
         } else if (c.prof.page_number_in != kind || c.prof.page_number_alignment != align) {
             const std::string cur_in = c.prof.page_number_in ? pn(*c.prof.page_number_in) : "None";

@@ -114,54 +114,93 @@ bool write_running_head_part(docx::HeaderFooter part, const std::string& text, c
     return true;
 }
 
-std::optional<RunningHeadResult> apply_running_head(docx::Document& doc, const TargetProfile& target,
-                                                    const specs::StyleSpec& spec) {
-    if (!specs::spec_is_baseline(target.spec_key)) return std::nullopt;
-    if (!spec.running_head) return std::nullopt;
-    const std::string kind = spec.running_head_kind.empty() ? "apa" : spec.running_head_kind;
-    const std::string text = running_head_text(doc, spec);
-    if (text.empty()) return std::nullopt;
+namespace {
 
-    const RunningHeadBand band = running_head_band(doc, target);
-    bool even_pages = false;
-    try {
-        even_pages = doc.even_and_odd_headers().value_or(false);
-    } catch (const std::exception&) {
-        even_pages = false;
+// The header types of section `index` that the running head goes into: its
+// default header unless it inherits the previous one, the first-page one
+// when w:titlePg is on, and the even-page one when `even_pages` is on.
+std::vector<HeaderFooterType> head_types(const docx::Section& section, std::size_t index, bool even_pages) {
+    std::vector<HeaderFooterType> types;
+    bool own = true;
+    if (index > 0) {
+        try {
+            own = !section.is_linked_to_previous(HeaderFooterKind::Header, HeaderFooterType::Default);
+        } catch (const std::exception&) {
+            own = true;
+        }
     }
-    std::vector<docx::Section> sections;
-    try {
-        sections = doc.sections();
-    } catch (const std::exception&) {
-        sections.clear();
-    }
+    if (own) types.push_back(HeaderFooterType::Default);
+    if (section.different_first_page()) types.push_back(HeaderFooterType::First);
+    if (even_pages) types.push_back(HeaderFooterType::Even);
+    return types;
+}
 
-    bool wrote = false;
-    for (std::size_t i = 0; i < sections.size(); ++i) {
-        docx::Section& section = sections[i];
-        std::vector<HeaderFooterType> types;
-        bool own = true;
-        if (i > 0) {
+bool even_headers_on(const docx::Document& doc) {
+    try {
+        return doc.even_and_odd_headers().value_or(false);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+std::vector<docx::Section> sections_of(const docx::Document& doc) {
+    try {
+        return doc.sections();
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+// The text and kind the style guide asks for; an empty text when the target
+// takes no built-in guide as baseline or the guide has no running head.
+RunningHeadResult wanted_head(const docx::Document& doc, const TargetProfile& target, const specs::StyleSpec& spec) {
+    if (!specs::spec_is_baseline(target.spec_key) || !spec.running_head) return {};
+    return {running_head_text(doc, spec), spec.running_head_kind.empty() ? "apa" : spec.running_head_kind};
+}
+
+}  // namespace
+
+std::string running_head_to_write(const docx::Document& doc, const TargetProfile& target,
+                                  const specs::StyleSpec& spec) {
+    const RunningHeadResult want = wanted_head(doc, target, spec);
+    if (want.running_head.empty()) return "";
+    const bool even_pages = even_headers_on(doc);
+    const std::vector<docx::Section> sections = sections_of(doc);
+    for (std::size_t i = 0; i < sections.size(); ++i)
+        for (const HeaderFooterType type : head_types(sections[i], i, even_pages)) {
             try {
-                own = !section.is_linked_to_previous(HeaderFooterKind::Header, HeaderFooterType::Default);
+                // A header no section names yet is made blank by the write.
+                const docx::HeaderFooter part = sections[i].header_footer(HeaderFooterKind::Header, type);
+                if (!part) return want.running_head;
+                (void)locators::part_paragraphs(part);
+                if (header_is_blank(part)) return want.running_head;
             } catch (const std::exception&) {
-                own = true;
             }
         }
-        if (own) types.push_back(HeaderFooterType::Default);
-        if (section.different_first_page()) types.push_back(HeaderFooterType::First);
-        if (even_pages) types.push_back(HeaderFooterType::Even);
-        for (const HeaderFooterType type : types) {
+    return "";
+}
+
+std::optional<RunningHeadResult> apply_running_head(docx::Document& doc, const TargetProfile& target,
+                                                    const specs::StyleSpec& spec) {
+    const RunningHeadResult want = wanted_head(doc, target, spec);
+    if (want.running_head.empty()) return std::nullopt;
+
+    const RunningHeadBand band = running_head_band(doc, target);
+    const bool even_pages = even_headers_on(doc);
+    std::vector<docx::Section> sections = sections_of(doc);
+
+    bool wrote = false;
+    for (std::size_t i = 0; i < sections.size(); ++i)
+        for (const HeaderFooterType type : head_types(sections[i], i, even_pages)) {
             try {
-                if (write_running_head_part(section.get_or_add_header_footer(HeaderFooterKind::Header, type), text,
-                                            kind, band))
+                if (write_running_head_part(sections[i].get_or_add_header_footer(HeaderFooterKind::Header, type),
+                                            want.running_head, want.kind, band))
                     wrote = true;
             } catch (const std::exception&) {
             }
         }
-    }
     if (!wrote) return std::nullopt;
-    return RunningHeadResult{text, kind};
+    return want;
 }
 
 }  // namespace mq::engine::fixer

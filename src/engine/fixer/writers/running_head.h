@@ -57,6 +57,12 @@ bool header_is_blank(const docx::HeaderFooter& part);
 bool write_running_head_part(docx::HeaderFooter part, const std::string& text, const std::string& kind,
                              const RunningHeadBand& band);
 
+// The text apply_running_head would write, or empty when it would write
+// nothing: no running head is asked for, its text cannot be derived, or no
+// header it goes into is blank. Reads the document only.
+std::string running_head_to_write(const docx::Document& doc, const TargetProfile& target,
+                                  const specs::StyleSpec& spec);
+
 // The running head of `spec` into the blank headers of every section, when
 // the target takes a built-in style guide as baseline and that guide asks
 // for one; nullopt when nothing was written. A failure inside one header's

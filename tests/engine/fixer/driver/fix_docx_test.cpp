@@ -626,11 +626,12 @@ TEST(FixDriverEndToEnd, ReferenceAndTitlePageStepsChangeTheCopyOnce) {
     const std::string heading_style =
         "<w:style w:type=\"paragraph\" w:styleId=\"Heading1\"><w:name w:val=\"heading 1\"/>"
         "<w:pPr><w:outlineLvl w:val=\"0\"/></w:pPr></w:style>";
-    const std::string h1 = "<w:pPr><w:pStyle w:val=\"Heading1\"/></w:pPr>";
+    const std::string h1 = "<w:pStyle w:val=\"Heading1\"/>";
     const std::string in = mq::testing::temp_path("paper.docx");
     mq::testing::DocxBuilder()
         .styles(heading_style)
-        .body(para("A Study of Things") + para("Jane Doe") + para("Abstract") + para("Body text of the paper.") +
+        .body(para("A Study of Things") + para("Jane Doe", "<w:spacing w:after=\"240\"/>") +
+              para("Abstract") + para("Body text of the paper.") +
               para("References", h1) + para("1. Smith, J. (2020). Title. Pub.") + para("Lee, K. (2019). Other. Pub."))
         .write(in);
     TargetProfile target;
@@ -656,6 +657,71 @@ TEST(FixDriverEndToEnd, ReferenceAndTitlePageStepsChangeTheCopyOnce) {
     EXPECT_EQ(again.find("reference_numbering_normalized")->as_number(), 0.0);
     EXPECT_EQ(again.find("reference_numbering_added")->as_number(), 0.0);
     EXPECT_FALSE(again.find("applied")->as_map()->contains("title_page_layout"));
+}
+
+}  // namespace
+}  // namespace mq::engine::fixer
+
+namespace mq::engine::fixer {
+namespace {
+
+using namespace testing;
+
+// An abstract heading right after the title page gets its break from the
+// title-page step; the fix records it for the abstract as well, since that
+// is the change the abstract asked for.
+TEST(FixDriverEndToEnd, TitlePageBreakAtTheAbstractCountsForTheAbstract) {
+    const std::string centred = "<w:jc w:val=\"center\"/>";
+    const std::string in = write_paper(
+        para("A Study of Things", centred) + para("Jane Doe", centred) +
+        para("Abstract", centred) + para("This abstract summarises the study in one line.") +
+        para("Keywords: study, things") +
+        para("Body text of the paper."));
+    TargetProfile target;
+    target.title_page_new_page = true;
+    target.abstract_new_page = true;
+    const std::vector<Finding> findings = {finding_for("title_page_new_page"),
+                                           finding_for("abstract_new_page")};
+    const std::string out = dirname(in) + "/fixed.docx";
+    const mq::Map summary = fix_docx(in, out, target, &findings);
+    const mq::Map& applied = *summary.find("applied")->as_map();
+    EXPECT_TRUE(applied.contains("title_page_new_page"));
+    ASSERT_TRUE(applied.contains("abstract_new_page"));
+    EXPECT_EQ(*applied.find("abstract_new_page"), mq::Value(true));
+    EXPECT_EQ(run_check(out, target).profile.abstract_new_page, true);
+    // Without the abstract's action the title-page break claims nothing more.
+    const std::vector<Finding> title_only = {finding_for("title_page_new_page")};
+    const mq::Map alone = fix_docx(in, dirname(in) + "/alone.docx", target, &title_only);
+    EXPECT_FALSE(alone.find("applied")->as_map()->contains("abstract_new_page"));
+}
+
+}  // namespace
+}  // namespace mq::engine::fixer
+
+namespace mq::engine::fixer {
+namespace {
+
+using namespace testing;
+
+// Section properties without page margins get them whole from the margin
+// step, header distance included: the distance the target asks for is then
+// in place, and the fix records it as its change.
+TEST(FixDriverEndToEnd, HeaderDistanceMadeWithTheMarginsIsRecorded) {
+    const std::string in = write_paper(para("Body text.") + "<w:sectPr/>");
+    TargetProfile target;
+    target.page = mq::Map{{"margin_top_in", 1.0},
+                          {"margin_bottom_in", 1.0},
+                          {"margin_left_in", 1.0},
+                          {"margin_right_in", 1.0},
+                          {"header_distance_in", 0.5}};
+    const std::vector<Finding> findings = {finding_for("margins"), finding_for("header_distance")};
+    const mq::Map summary = fix_docx(in, dirname(in) + "/fixed.docx", target, &findings);
+    const mq::Map& applied = *summary.find("applied")->as_map();
+    EXPECT_TRUE(applied.contains("margins"));
+    EXPECT_TRUE(applied.contains("header_distance_in"));
+    // A paper that already has its margins and distance gets neither.
+    const mq::Map again = fix_docx(dirname(in) + "/fixed.docx", dirname(in) + "/again.docx", target, &findings);
+    EXPECT_TRUE(again.find("applied")->as_map()->empty());
 }
 
 }  // namespace

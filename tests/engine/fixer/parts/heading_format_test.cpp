@@ -57,7 +57,8 @@ TEST(ApplyHeadingFormat, TheTargetsOwnRulesAloneDeeperLevelsTakeTheDeepest) {
 TEST(ApplyHeadingFormat, ScopeLimitsWritingButNotCountingOrTheHierarchyFlag) {
     TargetProfile t;
     t.heading_levels = 2;
-    Doc d(h(1, "One") + para(run("Hand-made", "<w:b/><w:sz w:val=\"24\"/>")), STYLES);
+    // The hand-made level-2 heading is bold but centred, so the flush-left rule has something to write.
+    Doc d(h(1, "One") + para(run("Hand-made", "<w:b/><w:sz w:val=\"24\"/>"), "<w:jc w:val=\"center\"/>"), STYLES);
     HeadingLevelMap map{{d.para(0).element(), {1, false}}, {d.para(1).element(), {2, true}}};
     const std::set<int> none;
     EXPECT_EQ(apply_heading_format(d.doc(), t, nullptr, &map, &none), (HeadingFormatResult{0, 0, 0, false}));

@@ -38,8 +38,10 @@ TEST(FormatHeadingOne, WritesEachRuledAttributeWhereTheOwnValueDiffersAndThenNot
     };
     const std::string H1 = "<w:pStyle w:val=\"H1\"/>";
     const Case cases[] = {
-        {"left written although the style is left", rule([](Rule& f) { f.alignment = "left"; }), H1, run("Method"),
-         true, "<w:pPr><w:pStyle w:val=\"H1\"/><w:jc w:val=\"left\"/></w:pPr>", ""},
+        {"left from the style: nothing written", rule([](Rule& f) { f.alignment = "left"; }), H1, run("Method"),
+         false, "<w:pPr><w:pStyle w:val=\"H1\"/></w:pPr>", ""},
+        {"center written over a left style", rule([](Rule& f) { f.alignment = "center"; }), H1, run("Method"), true,
+         "<w:pPr><w:pStyle w:val=\"H1\"/><w:jc w:val=\"center\"/></w:pPr>", ""},
         {"justify writes both", rule([](Rule& f) { f.alignment = "justify"; }), "", run("Method"), true,
          "<w:pPr><w:jc w:val=\"both\"/></w:pPr>", nullptr},
         {"bold unset leaves every run", rule([](Rule& f) { f.italic = false; }), H1, run("Method", "<w:b w:val=\"0\"/>"),
@@ -54,8 +56,10 @@ TEST(FormatHeadingOne, WritesEachRuledAttributeWhereTheOwnValueDiffersAndThenNot
          "<w:pPr><w:ind w:firstLine=\"720\"/></w:pPr>", ""},
         {"indent_in 0.5 in place", rule([](Rule& f) { f.indent_in = 0.5; }), "<w:ind w:firstLine=\"720\"/>",
          run("Method"), false, "<w:pPr><w:ind w:firstLine=\"720\"/></w:pPr>", ""},
-        {"indent_in 0 is a value", rule([](Rule& f) { f.indent_in = 0.0; }), "", run("Method"), true,
-         "<w:pPr><w:ind w:firstLine=\"0\"/></w:pPr>", ""},
+        {"indent_in 0 is a value", rule([](Rule& f) { f.indent_in = 0.0; }), "<w:ind w:firstLine=\"360\"/>",
+         run("Method"), true, "<w:pPr><w:ind w:firstLine=\"0\"/></w:pPr>", ""},
+        {"indent_in 0 where none shows: nothing", rule([](Rule& f) { f.indent_in = 0.0; }), "", run("Method"), false,
+         "", ""},
         {"font in the slots that differ", rule([](Rule& f) { f.font_family = "Times New Roman"; }), "",
          run("Method", "<w:rFonts w:ascii=\"Times New Roman\" w:hAnsi=\"Times New Roman\" w:eastAsia=\"SimSun\"/>"),
          true, "", "<w:rPr><w:rFonts w:ascii=\"Times New Roman\" w:hAnsi=\"Times New Roman\" w:eastAsia=\"Times New Roman\" w:cs=\"Times New Roman\"/></w:rPr>"},

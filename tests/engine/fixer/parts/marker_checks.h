@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "../writers/fixture.h"
-#include "engine/fixer/driver/tables.h"
+#include "engine/fixer/common/tables.h"
 
 namespace mq::engine::fixer::test {
 

@@ -9,6 +9,7 @@
 #include "../writers/fixture.h"
 #include "engine/docx_boot/soft_breaks.h"
 #include "engine/docx_reader/read_docx.h"
+#include "engine/fixer/writers/readings.h"
 #include "engine/locators/reference_tests.h"
 #include "engine/questionnaire/spec_target.h"
 #include "marker_checks.h"
@@ -57,7 +58,7 @@ TEST(ReferenceFormat, EachStyleGuidesListGetsItsIndentMarkersAndSpacingOnce) {
         t.reference_size_pt = 12.0;
         Doc d(heading("References") +
                   para(run("1. Smith, J. (2020). Title. Pub."), "<w:spacing w:beforeLines=\"50\"/><w:ind w:firstLine=\"720\"/>") +
-                  para(run("Lee, K. (2019). Other. Pub.")),
+                  para(run("Lee, K. (2019). Other. Pub."), "<w:spacing w:after=\"240\"/>"),
               HEADING_STYLES);
         const std::vector<std::string> before = Doc::texts(d.paras());
         const ReferenceFormatResult r = apply_reference_format(d.doc(), t, {1, 2}, all_flags());
@@ -72,8 +73,9 @@ TEST(ReferenceFormat, EachStyleGuidesListGetsItsIndentMarkersAndSpacingOnce) {
                 EXPECT_EQ(p.format().left_indent(), h) << c.spec;
                 EXPECT_EQ(p.format().first_line_indent(), -h) << c.spec;
             }
-            EXPECT_EQ(p.format().space_before(), 0) << c.spec;
-            EXPECT_EQ(p.format().space_after(), 0) << c.spec;
+            // As Word shows it: an absent side shows 0 and gets nothing written.
+            EXPECT_EQ(rendered_space(p, SpacingSide::Before), 0) << c.spec;
+            EXPECT_EQ(rendered_space(p, SpacingSide::After), 0) << c.spec;
             EXPECT_FALSE(p.ppr().child(docx::w("spacing")).has_attr(docx::w("beforeLines"))) << c.spec;
         }
         EXPECT_EQ(r.hanging_applied, t.reference_hanging_indent_in.has_value()) << c.spec;

@@ -57,7 +57,7 @@ TEST(TitlePageLayout, TitleRaisedOrLoweredToTheLowEndAndAuthorLinesZeroedOnce) {
     const specs::StyleSpec& spec = specs::get_spec("APA-Student");
     const TargetProfile target = target_from_spec("APA-Student");
     for (const Case& c : cases) {
-        Doc d(paper(c.title_ppr, "<w:spacing w:before=\"120\" w:afterLines=\"50\"/>", c.gap));
+        Doc d(paper(c.title_ppr, "<w:spacing w:before=\"120\" w:after=\"240\" w:afterLines=\"50\"/>", c.gap));
         const DocumentProfile prof = profile(c.gap ? 1 : 0);
         const TitlePageLayoutResult r = apply_title_page_layout(d.doc(), target, &prof, spec);
         EXPECT_TRUE(r.changed) << c.label;
@@ -73,6 +73,35 @@ TEST(TitlePageLayout, TitleRaisedOrLoweredToTheLowEndAndAuthorLinesZeroedOnce) {
         EXPECT_NE(comments.find("Title page layout per APA-Student: "), std::string::npos) << c.label;
         EXPECT_EQ(apply_title_page_layout(d.doc(), target, &prof, spec).changed, false) << c.label << " (second fix)";
         EXPECT_EQ(comments_xml(d.doc()), comments) << c.label << " (no second comment)";
+    }
+}
+
+// The title's spacing is judged as the check reads it, style included: a
+// title its style already places inside the range keeps its paragraph.
+TEST(TitlePageLayout, TheTitlesStyleSpacingCountsAsItsOwn) {
+    struct Case {
+        const char* label;
+        const char* style_before;  // twips
+        std::optional<double> want_pt;
+        const char* title_ppr;  // afterwards
+    };
+    const Case cases[] = {
+        {"90 pt from the style: inside the range", "1800", std::nullopt, "<w:pPr><w:pStyle w:val=\"Title\"/></w:pPr>"},
+        {"110 pt from the style: lowered", "2200", 72.0,
+         "<w:pPr><w:pStyle w:val=\"Title\"/><w:spacing w:before=\"1440\"/></w:pPr>"},
+    };
+    const specs::StyleSpec& spec = specs::get_spec("APA-Student");
+    const TargetProfile target = target_from_spec("APA-Student");
+    const DocumentProfile prof = profile();
+    for (const Case& c : cases) {
+        const std::string styles = test::named_style(
+            "Title", "Title", "<w:pPr><w:spacing w:before=\"" + std::string(c.style_before) + "\" w:after=\"480\"/></w:pPr>");
+        Doc d(paper(test::pstyle("Title"), ""), styles);
+        const TitlePageLayoutResult r = apply_title_page_layout(d.doc(), target, &prof, spec);
+        EXPECT_EQ(r.want_pt, c.want_pt) << c.label;
+        EXPECT_EQ(r.after_pt, std::nullopt) << c.label;
+        EXPECT_EQ(d.ppr(0), c.title_ppr) << c.label;
+        EXPECT_FALSE(apply_title_page_layout(d.doc(), target, &prof, spec).changed) << c.label << " (second fix)";
     }
 }
 

@@ -5,13 +5,15 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
 
 #include "../../checker/e2e_papers.h"
+#include "core/text.h"
 #include "engine/checker/run_check.h"
 #include "engine/fixer/driver/fix_docx.h"
-#include "engine/fixer/preview/planner.h"
+#include "engine/fixer/preview/entry.h"
 #include "engine/questionnaire/spec_target.h"
 #include "engine/specs/catalogue.h"
 
@@ -39,26 +41,43 @@ const std::map<std::string, std::string> APPLIED_DIM{
     {"equation_space_after_pt", "equation_space_after"}, {"equation_line_spacing", "equation_line_spacing"},
     {"equation_number_position", "equation_number_position"}};
 
-// Dimensions whose writer the fix does not call yet; strict once it does.
-const std::map<std::string, std::string> WAITING{
-    {"heading", "apply_heading_format"},       {"title_page", "apply_title_page_format"},
-    {"title_page_layout", "apply_title_page_layout"}, {"abstract", "apply_abstract_format"},
-    {"mla_title_bold", "apply_mla_title_format"}, {"mla_title_italic", "apply_mla_title_format"},
-    {"reference_numbered", "apply_reference_format"}, {"reference_hanging_indent", "apply_reference_format"},
-    {"reference_font", "apply_reference_format"}, {"reference_size", "apply_reference_format"},
-    {"reference_spacing", "apply_reference_format"}, {"reference_space_before", "apply_reference_format"},
-    {"reference_space_after", "apply_reference_format"}, {"reference_new_page", "apply_reference_format"},
-    {"reference_heading", "apply_reference_format"}, {"caption_label_bold", "caption typography"},
-    {"caption_title_italic", "caption typography"}};
+// Summary counts and flags of the heading, title-page and reference steps,
+// by fix dimension: a number above 0 or true is a change.
+const std::multimap<std::string, std::string> SUMMARY_DIM{
+    {"headings_formatted", "heading"}, {"headings_pseudo_formatted", "heading"},
+    {"title_page_formatted", "title_page"}, {"reference_hanging_applied", "reference_hanging_indent"},
+    {"reference_numbering_added", "reference_numbered"}, {"reference_numbering_normalized", "reference_numbered"},
+    {"reference_numbering_stripped", "reference_numbered"}, {"reference_heading_formatted", "reference_heading"},
+    {"reference_new_page_applied", "reference_new_page"}};
 
-// Known disagreements still open: the planner lists these where the fix
-// may leave them alone (a running head when no header is blank, a page
-// number or abstract page break the writer finds nothing to do for). They
-// are printed, not compared, until planner and writer agree.
-const std::set<std::string> DIVERGING{"running_head", "page_number", "abstract_new_page"};
+// Dimensions whose write the summary counts only together with others (the
+// reference entries, the MLA title): a change is what the copy's own check
+// measures differently from the paper's.
+template <class T>
+Value value_of(const std::optional<T>& v) {
+    return v ? Value(*v) : Value();
+}
+
+using Measure = std::function<Value(const DocumentProfile&)>;
+const std::map<std::string, Measure> MEASURED_DIM{
+    {"reference_font", [](const DocumentProfile& p) { return value_of(p.reference_font_family); }},
+    {"reference_size", [](const DocumentProfile& p) { return value_of(p.reference_size_pt); }},
+    {"reference_spacing", [](const DocumentProfile& p) { return value_of(p.reference_line_spacing); }},
+    {"reference_space_before", [](const DocumentProfile& p) { return value_of(p.reference_space_before_pt); }},
+    {"reference_space_after", [](const DocumentProfile& p) { return value_of(p.reference_space_after_pt); }},
+    {"mla_title_bold", [](const DocumentProfile& p) { return value_of(p.mla_title_bold); }},
+    {"mla_title_italic", [](const DocumentProfile& p) { return value_of(p.mla_title_italic); }}};
+
+bool counts(const Value* v) {
+    if (!v) return false;
+    if (const auto b = v->as_bool()) return *b;
+    if (const auto n = v->as_number()) return *n > 0;
+    return false;
+}
 
 struct Agreement {
-    std::set<std::string> planned, changed, waiting, diverging;
+    std::set<std::string> planned, changed;
+    ChangeLines lines;  // the whole plan, shown when the sets differ
     bool empty_plan = false;
 };
 
@@ -71,24 +90,36 @@ Agreement compare(const std::string& path, const TargetProfile& target, const fs
     DocumentProfile prof = run.profile;
     a.empty_plan = compute_changes(prof, target, "en", &run.findings).empty();
     prof.soft_break_splits = 0;
+    const std::string rh = running_head_preview_text(path, target, run.findings);
+    // A dimension is planned when the plan loses or changes a line without
+    // its fix action, so lines that depend on each other count as the
+    // whole plan sees them.
+    const ChangeLines full = compute_changes(prof, target, "en", &run.findings, rh);
+    a.lines = full;
     for (const std::string& d : dims) {
-        std::vector<Finding> only = run.findings;
-        for (Finding& f : only)
-            if (f.fix && f.fix->dimension != d) f.fix.reset();
-        if (compute_changes(prof, target, "en", &only, "running head").empty()) continue;
-        (WAITING.count(d) ? a.waiting : DIVERGING.count(d) ? a.diverging : a.planned).insert(d);
+        std::vector<Finding> without = run.findings;
+        for (Finding& f : without)
+            if (f.fix && f.fix->dimension == d) f.fix.reset();
+        if (compute_changes(prof, target, "en", &without, rh) == full) continue;
+        a.planned.insert(d);
     }
     const Map summary = fix_docx(path, out.string(), target, &run.findings);
     if (const Value* applied = summary.find("applied"); applied && applied->as_map())
         for (const auto& [key, value] : *applied->as_map()) {
             const std::string* k = key.as_text();
-            if (k && *k == "caption_typography") continue;
-            if (const auto it = k ? APPLIED_DIM.find(*k) : APPLIED_DIM.end(); it != APPLIED_DIM.end() &&
-                                                                            !WAITING.count(it->second)) {
-                if (DIVERGING.count(it->second)) a.diverging.insert(it->second);
-                else a.changed.insert(it->second);
+            if (!k) continue;
+            if (*k == "caption_typography") {
+                if (counts(value.get("labels"))) a.changed.insert("caption_label_bold");
+                if (counts(value.get("titles"))) a.changed.insert("caption_title_italic");
+            } else if (const auto it = APPLIED_DIM.find(*k); it != APPLIED_DIM.end()) {
+                a.changed.insert(it->second);
             }
         }
+    for (const auto& [key, dim] : SUMMARY_DIM)
+        if (counts(summary.find(key))) a.changed.insert(dim);
+    const DocumentProfile fixed = run_check(out.string(), target).profile;
+    for (const auto& [dim, measure] : MEASURED_DIM)
+        if (dims.count(dim) && measure(fixed) != measure(run.profile)) a.changed.insert(dim);
     return a;
 }
 
@@ -98,12 +129,7 @@ void expect_agreement(const std::string& path, const std::string& name) {
     for (std::string_view key : specs::SPEC_ORDER) {
         const TargetProfile target = target_from_spec(key);
         const Agreement a = compare(path, target, dir / "fixed.docx");
-        EXPECT_EQ(a.planned, a.changed) << name << " under " << key;
-        for (const std::string& d : a.diverging)
-            std::cout << "[ diverges ] " << name << " / " << key << ": " << d << " not compared yet\n";
-        for (const std::string& d : a.waiting)
-            std::cout << "[ waiting  ] " << name << " / " << key << ": " << d << " is planned; its writer "
-                      << WAITING.at(d) << " is not called by the fix yet\n";
+        EXPECT_EQ(a.planned, a.changed) << name << " under " << key << "; plan:\n  " << text::join(a.lines, "\n  ");
     }
     fs::remove_all(dir);
 }

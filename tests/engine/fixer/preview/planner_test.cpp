@@ -63,11 +63,34 @@ struct Paper {
         prof.line_spacing = 2.0;
         prof.body_alignment = "left";
         prof.first_line_indent_in = 0.5;
+        prof.body_section_count = 1;
         target.page = mq::Map{{"margin_top_in", 1.0},  {"margin_bottom_in", 1},      {"margin_left_in", 1.0},
                               {"margin_right_in", 1.0}, {"font_family", "times new roman"}, {"font_size_pt", 12},
                               {"line_spacing", 2.0},    {"body_alignment", "left"}, {"first_line_indent_in", 0.5}};
     }
 };
+
+// One reference entry, so that the reference blocks have a list to plan for.
+void with_entry(Paper& p) { p.prof.reference_entries = {"Smith, J. (2020). A study. Journal, 3, 1-10."}; }
+
+TEST(ChangePlanner, NoReferenceEntriesPlanNoReferenceChange) {
+    // The reference fix formats nothing without entries; listing its wishes
+    // made a copy that a second fix wrote again, unchanged.
+    Paper p;
+    p.target.reference_hanging_indent_in = 0.5;
+    p.target.reference_line_spacing = 2.0;
+    p.target.reference_new_page = true;
+    p.target.reference_heading_bold = true;
+    p.target.reference_heading_centered = true;
+    p.target.reference_numbered = true;
+    std::vector<Finding> f;
+    for (const char* dim : {"reference_hanging_indent", "reference_spacing", "reference_new_page", "reference_heading",
+                            "reference_numbered"})
+        f.push_back(fixable(dim));
+    EXPECT_TRUE(compute_changes(p.prof, p.target, "en", &f).empty());
+    with_entry(p);
+    EXPECT_EQ(compute_changes(p.prof, p.target, "en", &f).size(), 5u);
+}
 
 TEST(ChangePlanner, ConformingPaperPlansNothingAndSplitsAlwaysShow) {
     Paper p;
@@ -140,13 +163,13 @@ TEST(ChangePlanner, OwnLineShapesInBothLanguages) {
              p.prof.block_quote_candidates.push_back({.left_indent_in = 0.0, .has_quote = false});
          },
          "Block quotation: indent 0.5\" (2 paragraph(s))", "块引用：2 处缩进 0.5″"},
-        {"reference_hanging_indent", [](Paper& p) { p.target.reference_hanging_indent_in = 0.5; },
+        {"reference_hanging_indent", [](Paper& p) { with_entry(p); p.target.reference_hanging_indent_in = 0.5; },
          "Reference hanging indent: unrecognized → 0.5\"", "参考文献悬挂缩进: 未识别 → 0.5\""},
-        {"reference_spacing", [](Paper& p) { p.target.reference_line_spacing = 2.0; },
+        {"reference_spacing", [](Paper& p) { with_entry(p); p.target.reference_line_spacing = 2.0; },
          "Reference entry line spacing: set to 2.0x", "参考文献条目行距：将设为 2.0x"},
-        {"reference_new_page", [](Paper& p) { p.prof.reference_new_page = true; p.target.reference_new_page = false; },
+        {"reference_new_page", [](Paper& p) { with_entry(p); p.prof.reference_new_page = true; p.target.reference_new_page = false; },
          "References on new page: new page → same page", "参考文献另起一页：另起一页 → 接排"},
-        {"reference_heading", [](Paper& p) { p.target.reference_heading_bold = true; p.target.reference_heading_centered = true; },
+        {"reference_heading", [](Paper& p) { with_entry(p); p.target.reference_heading_bold = true; p.target.reference_heading_centered = true; },
          "Reference heading format: bold, centered", "参考文献标题格式：加粗、居中"},
         {"title_page",
          [](Paper& p) {
@@ -171,6 +194,71 @@ TEST(ChangePlanner, OwnLineShapesInBothLanguages) {
         EXPECT_EQ(compute_changes(p.prof, p.target, "zh", &f), ChangeLines{c.zh}) << c.dim;
         const std::vector<Finding> other{fixable("columns" == c.dim ? "margins" : "columns")};
         EXPECT_TRUE(compute_changes(p.prof, p.target, "en", &other).empty()) << c.dim;
+    }
+}
+
+// The title page is compared with what its fix writes: the target's values,
+// completed from a baseline style guide's title-page rule.
+TEST(ChangePlanner, TitlePageTakesTheBaselineGuidesRule) {
+    const std::pair<std::optional<std::string>, ChangeLines> cases[] = {
+        {"APA-Student", {"Title page: Left → Center, bold, author lines Left → Center"}},
+        {"Other", {}},
+        {std::nullopt, {}},
+    };
+    for (const auto& [key, lines] : cases) {
+        Paper p;
+        p.target.spec_key = key;
+        p.prof.title_page_detected = true;
+        p.prof.tp_title_alignment = "left";
+        p.prof.tp_title_bold = false;
+        p.prof.tp_author_alignment = "left";
+        const std::vector<Finding> f{fixable("title_page")};
+        EXPECT_EQ(compute_changes(p.prof, p.target, "en", &f), lines) << key.value_or("none");
+    }
+}
+
+// The page writers work on section properties: a paper without any gets no
+// page line, whatever its measures and the target say.
+TEST(ChangePlanner, PageLinesNeedSectionProperties) {
+    Paper p;
+    p.prof.margins.clear();
+    p.target.page.set("header_distance_in", 0.5);
+    p.target.columns = 2;
+    p.target.paper_size = "Letter";
+    p.target.page_number_position = "top-right";
+    const std::vector<Finding> f{fixable("margins"), fixable("header_distance"), fixable("columns"),
+                                 fixable("paper_size"), fixable("page_number")};
+    EXPECT_EQ(compute_changes(p.prof, p.target, "en", &f).size(), 8u);
+    p.prof.body_section_count = 0;
+    EXPECT_TRUE(compute_changes(p.prof, p.target, "en", &f).empty());
+}
+
+// A running head carries its own PAGE field: a paper without a number that
+// gets the head in its header has no page-number change of its own.
+TEST(ChangePlanner, RunningHeadBringsTheHeaderPageNumber) {
+    const std::string head = "Running head written into the header: \"SHORT\" (derived from your own title / name "
+                             "line; body text untouched)";
+    struct Case {
+        std::string position, rh;
+        bool present;
+        ChangeLines lines;
+    };
+    const Case cases[] = {
+        {"top-right", "SHORT", false, {head}},
+        {"top-right", "", false, {"Page number: unknown → top-right of the header"}},
+        {"bottom-center", "SHORT", false, {head, "Page number: unknown → bottom-center of the footer"}},
+        {"top-right", "SHORT", true, {head, "Page number: footer (center) → top-right of the header"}},
+    };
+    for (const Case& c : cases) {
+        Paper p;
+        p.target.page_number_position = c.position;
+        if (c.present) {
+            p.prof.page_number_present = true;
+            p.prof.page_number_in = "footer";
+            p.prof.page_number_alignment = "center";
+        }
+        const std::vector<Finding> f{fixable("running_head"), fixable("page_number")};
+        EXPECT_EQ(compute_changes(p.prof, p.target, "en", &f, c.rh), c.lines) << c.position << " " << c.rh;
     }
 }
 

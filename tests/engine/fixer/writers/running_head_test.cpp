@@ -35,6 +35,9 @@ std::string header_xml(const docx::HeaderFooter& part) { return docx::serialize_
 
 TEST(RunningHead, ApaLineWithTitleTabAndPage) {
     auto doc = open(testing::DocxBuilder().body(paper_body()));
+    // What the preview is told matches what the writer then writes.
+    EXPECT_EQ(running_head_to_write(doc, target_for("APA-Professional"), specs::get_spec("APA-Professional")),
+              "COASTAL COMMUNITIES AND CLIMATE");
     const auto result = apply_running_head(doc, target_for("APA-Professional"), specs::get_spec("APA-Professional"));
     ASSERT_TRUE(result);
     EXPECT_EQ(*result, (RunningHeadResult{"COASTAL COMMUNITIES AND CLIMATE", "apa"}));
@@ -56,6 +59,7 @@ TEST(RunningHead, ApaLineWithTitleTabAndPage) {
 
     // A second fix finds the header written and changes nothing.
     const std::string before = header_xml(header);
+    EXPECT_EQ(running_head_to_write(doc, target_for("APA-Professional"), specs::get_spec("APA-Professional")), "");
     EXPECT_FALSE(apply_running_head(doc, target_for("APA-Professional"), specs::get_spec("APA-Professional")));
     EXPECT_EQ(header_xml(header), before);
 }
@@ -90,6 +94,7 @@ TEST(RunningHead, WritesNothingWithoutABaselineGuideOrText) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto doc = open(testing::DocxBuilder().body(c.body));
+        EXPECT_EQ(running_head_to_write(doc, target_for(c.key), specs::get_spec(c.spec)), "");
         EXPECT_FALSE(apply_running_head(doc, target_for(c.key), specs::get_spec(c.spec)));
         EXPECT_TRUE(doc.sections().at(0).element().children(w("headerReference")).empty());
     }
@@ -115,6 +120,8 @@ TEST(RunningHead, HeadersThatHoldAnythingAreLeftAlone) {
         auto doc = open(b);
         const docx::HeaderFooter header = doc.sections().at(0).header();
         const std::string before = header_xml(header);
+        EXPECT_EQ(running_head_to_write(doc, target_for("APA-Professional"), specs::get_spec("APA-Professional")),
+                  "");
         EXPECT_FALSE(apply_running_head(doc, target_for("APA-Professional"), specs::get_spec("APA-Professional")));
         EXPECT_EQ(header_xml(header), before);
     }
@@ -164,6 +171,7 @@ TEST(RunningHead, EveryHeaderWordShowsForTheSection) {
                sect_pr(first_refs) + "</w:pPr></w:p>" + para("Two") +
                sect_pr(second_refs + "<w:pgSz w:w=\"15840\" w:h=\"12240\" w:orient=\"landscape\"/>"));
         auto doc = open(b);
+        EXPECT_NE(running_head_to_write(doc, target_for("APA-Professional"), specs::get_spec("APA-Professional")), "");
         ASSERT_TRUE(apply_running_head(doc, target_for("APA-Professional"), specs::get_spec("APA-Professional")));
         std::vector<std::string> written;
         auto sections = doc.sections();

@@ -1,4 +1,4 @@
-#include "engine/fixer/driver/tables.h"
+#include "engine/fixer/common/tables.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "engine/fixer/driver/labels.h"
+#include "engine/fixer/common/labels.h"
 
 #include <cmath>
 #include <optional>

@@ -1,0 +1,112 @@
+// The whole fix of a long paper against the floor of reading it at all and
+// against the check of the same paper, for the generated 150-page paper and
+// the largest document of the shared corpus (MQ_CORPUS_DIR, else
+// ../shared/corpus beside the repository).
+//
+// Each iteration times, on the same file, in CPU time of the thread (the
+// fastest iteration counts):
+//   floor   inflate every member and parse every XML member;
+//   check   run_check of the file;
+//   fix     what `fix` does: run_check, the change plan, fix_docx (which
+//           writes the copy).
+// Counters: fix_x (fix over floor; goal 5) and fix_vs_check (goal 2).
+#include <benchmark/benchmark.h>
+#include <time.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <limits>
+#include <string>
+
+#include "docx/package.h"
+#include "engine/checker/run_check.h"
+#include "engine/fixer/driver/fix_docx.h"
+#include "engine/fixer/preview/planner.h"
+#include "engine/questionnaire/spec_target.h"
+#include "long_paper.h"
+
+namespace mq::bench {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+double thread_ms() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) * 1e-6;
+}
+
+fs::path corpus_dir() {
+    if (const char* env = std::getenv("MQ_CORPUS_DIR"); env && *env) return env;
+    return fs::path(__FILE__).parent_path() / ".." / ".." / "shared" / "corpus";
+}
+
+std::string largest_corpus_file() {
+    std::error_code ec;
+    if (!fs::is_directory(corpus_dir(), ec)) return {};
+    fs::path best;
+    std::uintmax_t best_size = 0;
+    for (const auto& e : fs::directory_iterator(corpus_dir(), ec)) {
+        if (e.path().extension() != ".docx") continue;
+        const auto size = e.file_size(ec);
+        if (!ec && size > best_size) {
+            best = e.path();
+            best_size = size;
+        }
+    }
+    return best.string();
+}
+
+void measure_fix(benchmark::State& state, const std::string& path) {
+    const std::string bytes = docx::read_file_bytes(path);
+    const engine::TargetProfile target = engine::target_from_spec("APA-Student");
+    const std::string out = (fs::temp_directory_path() / "mq-fix-bench-out.docx").string();
+    double floor_ms = std::numeric_limits<double>::infinity(), check_ms = floor_ms, fix_ms = floor_ms;
+    for (auto _ : state) {
+        double t0 = thread_ms();
+        benchmark::DoNotOptimize(floor_read(bytes));
+        floor_ms = std::min(floor_ms, thread_ms() - t0);
+
+        t0 = thread_ms();
+        auto checked = engine::run_check(path, target);
+        check_ms = std::min(check_ms, thread_ms() - t0);
+        benchmark::DoNotOptimize(checked.findings.data());
+
+        t0 = thread_ms();
+        auto run = engine::run_check(path, target);
+        auto plan = engine::fixer::compute_changes(run.profile, target, "en", &run.findings);
+        if (!plan.empty()) benchmark::DoNotOptimize(engine::fixer::fix_docx(path, out, target, &run.findings));
+        fix_ms = std::min(fix_ms, thread_ms() - t0);
+    }
+    std::error_code ec;
+    fs::remove(out, ec);
+    state.counters["floor_ms"] = floor_ms;
+    state.counters["check_ms"] = check_ms;
+    state.counters["fix_ms"] = fix_ms;
+    state.counters["fix_x"] = fix_ms / floor_ms;
+    state.counters["fix_vs_check"] = fix_ms / check_ms;
+}
+
+void BM_FixGeneratedPaper(benchmark::State& state) {
+    const std::string path = (fs::temp_directory_path() / "mq-fix-bench-150.docx").string();
+    docx::write_file_bytes(path, long_paper(150));
+    measure_fix(state, path);
+    fs::remove(path);
+}
+BENCHMARK(BM_FixGeneratedPaper)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_FixLargestCorpusFile(benchmark::State& state) {
+    const std::string path = largest_corpus_file();
+    if (path.empty()) {
+        state.SkipWithError("no corpus (set MQ_CORPUS_DIR)");
+        return;
+    }
+    measure_fix(state, path);
+}
+BENCHMARK(BM_FixLargestCorpusFile)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace
+
+}  // namespace mq::bench

@@ -1,0 +1,115 @@
+// The check run: the Check button tests the paper, builds the target and
+// opens the review dialog; the dialog's confirmation runs the engine,
+// keeps the report and shows the outcome. Failures show inline (_fail):
+// a one-line red status, the status bar's error state and the whole text
+// kept for "Save report"; never a modal dialog.
+#include <filesystem>
+#include <system_error>
+
+#include "core/errors.h"
+#include "core/text.h"
+#include "engine/checker/run_check.h"
+#include "engine/profile/profile.h"
+#include "engine/report/markdown.h"
+#include "ui/app/app.h"
+
+namespace mq::ui {
+
+namespace {
+
+bool is_file(const std::string& path) {
+    std::error_code ec;
+    return !path.empty() && std::filesystem::is_regular_file(path, ec);
+}
+
+// The first line of `s`, at any line-break character.
+std::string first_line(const std::string& s) {
+    const auto lines = text::splitlines(s);
+    return lines.empty() ? std::string() : lines.front();
+}
+
+}  // namespace
+
+void App::_run() {
+    if (_busy) return;
+    const std::string path = docx_path.get();
+    if (!is_file(path)) {
+        _phase = "error";
+        _sync_ui();
+        _set_status(tr("state_missing_paper"), "err", TextSpec{"state_missing_paper", {}});
+        return;
+    }
+    // A target that cannot be built (an unreadable school template, a
+    // malformed AI file) ends here like any other check failure.
+    std::optional<engine::TargetProfile> target;
+    try {
+        target = (target_builder ? target_builder() : _build_target());
+    } catch (const engine::DocxReadError& e) {
+        _fail(tr("msg_read_error_title"), e.what());
+        return;
+    } catch (const ValueError& e) {
+        _fail(tr("msg_check_error_title"), e.what());
+        return;
+    } catch (const OSError& e) {
+        _fail(tr("msg_check_error_title"), e.what());
+        return;
+    } catch (const std::exception& e) {
+        _fail(tr("msg_check_error_unexpected"), e.what());
+        return;
+    }
+    _confirm_dialog(std::move(*target));
+}
+
+void App::_execute_check(engine::TargetProfile target, const std::string& win) {
+    if (_busy) return;
+    const std::string path = docx_path.get();
+    if (!win.empty()) guarded([&] { _close_one(win); });
+    _phase = "ready";
+    _set_busy(true);
+    _set_status(tr("status_checking"), "run");
+    _set_bar("run");
+    _flush_frame();
+    try {
+        engine::CheckResult run = engine::run_check(path, target);
+        engine::report::Report rep = engine::report::build_report(path, target, run.profile, run.findings);
+        const engine::SeverityCounts counts = rep.summary;
+        const int issues = static_cast<int>(counts.warn + counts.fail);
+        const std::string markdown = rep.markdown;
+        _last_report = std::move(rep);
+        _last_issues = issues;
+        _checked_path = path;
+        _checked_target = std::move(target);
+        _phase = "results";
+        _set_report(markdown, false, std::nullopt, _summary_counts_spec(counts));
+        if (issues == 0)
+            _set_status(tr("state_clean"), "ok", TextSpec{"state_clean", {}});
+        else if (issues == 1)
+            _set_status(tr("state_issue_one"), "warn", TextSpec{"state_issue_one", {}});
+        else
+            _set_status(tr("state_issues", issues), "warn", TextSpec{"state_issues", {FmtArg(std::int64_t{issues})}});
+        _set_bar("ok");
+    } catch (const engine::DocxReadError& e) {
+        _fail(tr("msg_read_error_title"), e.what());
+    } catch (const ValueError& e) {
+        _fail(tr("msg_check_error_title"), e.what());
+    } catch (const OSError& e) {
+        _fail(tr("msg_check_error_title"), e.what());
+    } catch (const std::exception& e) {
+        _fail(tr("msg_check_error_unexpected"), e.what());
+    }
+    _set_busy(false);
+}
+
+void App::_fail(const std::string& title, const std::string& detail_in) {
+    _phase = "error";
+    const std::string detail = text::strip(detail_in);
+    if (!detail.empty()) _set_report(title + "\n\n" + detail);
+    _set_busy(false);
+    std::string line = first_line(detail);
+    if (text::length(line) > 150) line = text::head(line, 147) + "\u2026";
+    _set_status(line.empty() ? title : title + " \u2014 " + line, "err");
+    _set_bar("err");
+    if (_main_scroll) guarded([&] { _main_scroll->scroll_to_top(); });
+}
+
+}  // namespace mq::ui

@@ -1,0 +1,184 @@
+// The fix run: checks the paper again against the target of the current
+// result (page values corrected in the review dialog included), plans the
+// changes in the interface language, writes nothing when the plan is empty,
+// otherwise previews every change, asks for confirmation and a path (never
+// the paper itself) and writes the corrected copy. Every way out that does
+// not write a copy returns the card to the check's result.
+#include <filesystem>
+#include <system_error>
+
+#include "core/errors.h"
+#include "core/output_paths.h"
+#include "engine/checker/run_check.h"
+#include "engine/fixer/driver/fix_docx.h"
+#include "engine/fixer/preview/entry.h"
+#include "engine/profile/profile.h"
+#include "engine/specs/lookup.h"
+#include "ui/app/app.h"
+#include "ui/workflow/workflow.h"
+
+namespace mq::ui {
+
+namespace {
+
+bool is_file(const std::string& path) {
+    std::error_code ec;
+    return !path.empty() && std::filesystem::is_regular_file(path, ec);
+}
+
+}  // namespace
+
+std::string preview_text(const std::string& header, const std::vector<std::string>& lines) {
+    std::string out = header;
+    for (const auto& line : lines) out += "\n  \u00b7 " + line;
+    return out;
+}
+
+std::string default_fixed_name(const std::string& paper) {
+    return std::filesystem::path(paper).stem().string() + "_fixed.docx";
+}
+
+void App::_run_fix() {
+    if (_busy) return;
+    const std::string path = docx_path.get();
+    if (!is_file(path)) {
+        _phase = "error";
+        _sync_ui();
+        _set_status(tr("state_missing_paper"), "err", TextSpec{"state_missing_paper", {}});
+        return;
+    }
+    _phase = "fixing";
+    _set_busy(true);
+    _set_status(tr("status_fixing"), "run");
+    _set_bar("run", "bar_fixing");
+    _flush_frame();
+
+    // Back to the check's result: its report, summary and button.
+    auto back_to_result = [this](const std::string& status, const std::string& kind,
+                                 const std::optional<TextSpec>& spec) {
+        if (_last_report && !_checked_path.empty()) {
+            _phase = "results";
+            _set_report(_last_report->markdown, false, std::nullopt, _summary_counts_spec(_last_report->summary));
+        }
+        _sync_ui();
+        if (!status.empty()) _set_status(status, kind, spec);
+    };
+    // A write failure: the failure shown, the card back at the result.
+    auto write_failed = [&](const std::string& title, const std::string& detail) {
+        _fail(title, detail);
+        const StatusSpec failure = _status_spec;
+        back_to_result(failure.text, "err", std::nullopt);
+        _set_bar("err");
+    };
+
+    std::optional<engine::TargetProfile> target;
+    std::vector<std::string> changes;
+    try {
+        target = _checked_target ? *_checked_target : (target_builder ? target_builder() : _build_target());
+        _fix_findings.reset();
+        engine::CheckResult run = engine::run_check(path, *target);
+        _fix_findings = run.findings;
+        changes = engine::fixer::compute_changes(
+            run.profile, *target, lang, &*_fix_findings,
+            engine::fixer::running_head_preview_text(path, *target, *_fix_findings));
+    } catch (const engine::DocxReadError& e) {
+        _fail(tr("msg_read_error_title"), e.what());
+        return;
+    } catch (const ValueError& e) {
+        _fail(tr("msg_fix_preview_error_title"), e.what());
+        return;
+    } catch (const OSError& e) {
+        _fail(tr("msg_fix_preview_error_title"), e.what());
+        return;
+    } catch (const std::exception& e) {
+        _fail(tr("msg_fix_error_unexpected"), e.what());
+        return;
+    }
+    if (changes.empty()) {
+        _phase = "results";
+        _last_issues = 0;
+        const TextSpec none{"msg_no_change", {}};
+        _set_report(tr("msg_no_change"), false, std::nullopt, none);
+        _set_status(tr("msg_no_change"), "ok", none);
+        _set_bar("ok");
+        _set_busy(false);
+        return;
+    }
+    const std::string preview = preview_text(tr("preview_header"), changes);
+    _set_report(preview, false, std::nullopt,
+                TextSpec{"report_summary_fix", {FmtArg(static_cast<std::int64_t>(changes.size()))}});
+    _set_busy(false);
+
+    const auto snap = _snap_display();
+    const TextSpec cancelled{"state_fix_cancelled", {}};
+    if (!dialogs().ask_yes_no(tr("msg_fix_confirm_title"), preview + tr("msg_fix_confirm_body"))) {
+        _heal_display(snap);
+        _set_bar("idle");
+        back_to_result(tr("state_fix_cancelled"), "idle", cancelled);
+        return;
+    }
+    SaveFileRequest req;
+    req.title = tr("msg_fix_pick_output");
+    req.default_ext = ".docx";
+    req.types = {{"Word", "*.docx"}};
+    req.initial_file = default_fixed_name(path);
+    req.initial_dir = std::filesystem::path(path).parent_path().string();
+    const std::string out = dialogs().save_file(req);
+    if (out.empty()) {
+        _heal_display(snap);
+        _set_bar("idle");
+        back_to_result(tr("state_fix_cancelled"), "idle", cancelled);
+        return;
+    }
+    if (same_file(out, path)) {
+        dialogs().show_error(tr("msg_cannot_overwrite_title"), tr("msg_cannot_overwrite"));
+        _heal_display(snap);
+        _set_bar("idle");
+        back_to_result(tr("msg_cannot_overwrite"), "err", TextSpec{"msg_cannot_overwrite", {}});
+        return;
+    }
+
+    _set_busy(true);
+    try {
+        engine::fixer::fix_docx(path, out, *target, &*_fix_findings, &specs::resolve_spec(*target));
+        _last_output = out;
+        _phase = "fixed";
+    } catch (const engine::DocxReadError& e) {
+        _heal_display(snap);
+        write_failed(tr("msg_read_error_title"), e.what());
+        return;
+    } catch (const ValueError& e) {
+        _heal_display(snap);
+        write_failed(tr("msg_fix_error_title"), e.what());
+        return;
+    } catch (const OSError& e) {
+        _heal_display(snap);
+        write_failed(tr("msg_fix_error_title"), e.what());
+        return;
+    } catch (const std::exception& e) {
+        _heal_display(snap);
+        write_failed(tr("msg_fix_error_unexpected"), e.what());
+        return;
+    }
+    _set_busy(false);
+    _sync_ui();
+    _set_status(tr("state_fixed"), "ok", TextSpec{"state_fixed", {}});
+    _set_bar("ok");
+    dialogs().show_info(tr("msg_fix_done_title"), tr("msg_fix_done_before_file") + "\n" + out);
+    _heal_display(snap);
+}
+
+void App::_review_changes() {
+    const std::string out = _last_output;
+    if (is_file(out)) {
+        try {
+            services.opener->open(std::filesystem::path(out).parent_path().string());
+            _set_status(tr("state_fixed"), "ok");
+            return;
+        } catch (...) {
+        }
+    }
+    _save_report();
+}
+
+}  // namespace mq::ui

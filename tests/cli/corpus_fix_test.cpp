@@ -1,0 +1,413 @@
+// `fix --json` on every real document of the shared corpus with every
+// --spec, on copies, as a user runs it. Each run ends with status 0 (a copy,
+// or "no changes") or 2 with one "Error: " line, unkilled and within the
+// limit; the paper keeps its bytes and nothing is written but the named copy.
+// Each copy then
+//   - opens in our reader (its re-check runs), and one copy per producer
+//     opens in LibreOffice (all converted to PDF in one soffice run);
+//   - says the words of the paper, apart from the marks the fix reports
+//     (reference numbers it adds, the end mark of run-in headings, the page
+//     numbers it moves into the header, the running head it writes);
+//   - keeps every part the fix has no business with byte for byte;
+//   - re-checks clean in every dimension the fix recorded as changed;
+//   - gets nothing written by a second fix.
+// Known open faults are listed in KNOWN below, printed and not failed; any
+// other deviation fails.
+//
+// The corpus is MQ_CORPUS_DIR, else ../shared/corpus beside the repository;
+// the test is skipped when neither is there.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <mutex>
+#include <set>
+#include <sstream>
+
+#include "cli/command_line.h"
+#include "core/regex.h"
+#include "corpus_runs.h"
+#include "docx/document.h"
+#include "docx/opc.h"
+#include "docx/strict.h"
+#include "docx/zip.h"
+
+namespace mq::cli {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+using testing::read_bytes;
+using testing::TempDir;
+using namespace testing::corpus;
+
+#ifdef MQ_UNDER_SANITIZER
+constexpr auto kFixLimit = 60s;
+#else
+constexpr auto kFixLimit = 20s;
+#endif
+
+// The check dimension of each key the fix records under "applied".
+const std::map<std::string, std::string> APPLIED_DIM{
+    {"margins", "margins"}, {"font_family", "font"}, {"font_size_pt", "font_size"},
+    {"line_spacing", "line_spacing"}, {"body_alignment", "alignment"}, {"first_line_indent_in", "first_line_indent"},
+    {"space_before_pt", "space_before"}, {"space_after_pt", "space_after"}, {"header_distance_in", "header_distance"},
+    {"columns", "columns"}, {"paper_size", "paper_size"}, {"running_head", "running_head"},
+    {"page_number", "page_number"}, {"title_page_new_page", "title_page_new_page"},
+    {"title_page_layout", "title_page_layout"}, {"text_new_page", "text_new_page"},
+    {"abstract_first_line_indent_in", "abstract_indent"}, {"abstract_new_page", "abstract_new_page"},
+    {"abstract_heading", "abstract_heading"}, {"keywords", "keywords"}, {"caption_font_size_pt", "caption_size"},
+    {"caption_line_spacing", "caption_spacing"}, {"table_lines", "table_lines"}, {"table_gap_pt", "table_gap"}};
+// The reference step's flags and counts, by the dimension they change.
+const std::map<std::string, std::string> REFERENCE_DIM{{"reference_hanging_applied", "reference_hanging_indent"},
+                                                       {"reference_new_page_applied", "reference_new_page"},
+                                                       {"reference_heading_formatted", "reference_heading"}};
+
+// Open faults, by what the test sees: printed with their count, not failed.
+// Each names the fault; remove an entry once its fault is mended.
+const std::map<std::string, std::string> KNOWN{
+    {"refix-empty",
+     "the planner lists body, page or heading changes the writers then find nothing to do for (paragraphs the "
+     "body writers leave out, a paper without a section), so a second fix writes a copy that changes nothing"},
+    {"recheck-body",
+     "the body writers leave out field, list and blank paragraphs the reader samples, so a body dimension they "
+     "changed can still read as off"},
+    {"refix-again",
+     "a second fix writes again what the first wrote: the IEEE body size on citation-manager papers, the line "
+     "spacing of a Strict paper, the rules and gaps of some tables"},
+    {"running-head-unread",
+     "the running head written into the header does not read back as one (a header holding other text, or none "
+     "found)"},
+    {"run-in-mark-twice",
+     "a run-in heading whose text ends in blanks gets its end mark twice (after the words and after the blanks)"},
+};
+// The runs that show one of the faults above in another way than its rule.
+const std::map<std::string, std::string> KNOWN_RUNS{
+    {"docx__golden__document-properties.docx --spec IEEE-Conference", "refix-again"},
+    {"docx__golden__tables-default-widths.docx --spec APA-Student", "refix-again"},
+    {"docx__golden__tables-default-widths.docx --spec APA-Professional", "refix-again"},
+    {"docx__golden__tables.docx --spec APA-Student", "refix-again"},
+    {"docx__golden__tables.docx --spec APA-Professional", "refix-again"},
+    {"docx__mendeley_citations.docx --spec IEEE-Conference", "refix-again"},
+    {"docx__zotero_citations.docx --spec IEEE-Conference", "refix-again"},
+    {"test__test-data__strict-format.docx --spec IEEE-Conference", "refix-again"},
+    {"test__test-data__underline.docx --spec IEEE-Conference", "refix-again"},
+    {"docx__german_styled_lists.docx --spec APA-Professional", "running-head-unread"},
+    {"docx__0_level_headers.docx --spec APA-Professional", "running-head-unread"},
+    {"docx__lists_level_override.docx --spec IEEE-Conference", "run-in-mark-twice"},
+};
+
+struct Copy {
+    std::size_t file;
+    std::string spec, path;
+    json summary;
+};
+
+bool truthy(const json& v) {
+    if (v.is_boolean()) return v.get<bool>();
+    if (v.is_number()) return v.get<double>() != 0;
+    return false;
+}
+
+// The check dimensions the fix reported as changed.
+std::set<std::string> claimed_dimensions(const json& summary) {
+    std::set<std::string> dims;
+    if (summary.contains("applied"))
+        for (const auto& [key, value] : summary["applied"].items())
+            if (auto it = APPLIED_DIM.find(key); it != APPLIED_DIM.end()) dims.insert(it->second);
+    for (const auto& [key, dim] : REFERENCE_DIM)
+        if (summary.contains(key) && truthy(summary[key])) dims.insert(dim);
+    return dims;
+}
+
+std::map<std::string, std::string> members(const std::string& path) {
+    std::map<std::string, std::string> out;
+    const std::string bytes = read_bytes(path);
+    for (docx::zip::Member& m : docx::zip::read_archive(bytes)) out[m.name] = std::move(m.data);
+    return out;
+}
+
+// The parts a fix may rewrite: the main part and its relationships, the
+// content types, comments, styles, settings, numbering, headers, footers.
+bool fix_may_touch(const std::string& name) {
+    static const Regex may(R"(^(\[Content_Types\]\.xml|word/(_rels/)?[^/]*\.xml(\.rels)?)$)");
+    static const Regex never(R"(^word/(fontTable|webSettings|footnotes|endnotes|glossary|people)\.xml$)");
+    return may.match(name).has_value() && !never.match(name).has_value();
+}
+
+bool is_strict(const std::map<std::string, std::string>& parts) {
+    for (const auto& [name, data] : parts)
+        if (name.ends_with(".xml") && data.find("http://purl.oclc.org/ooxml/") != std::string::npos) return true;
+    return false;
+}
+
+// The text of the body, tables and notes (one string) and of the headers and
+// footers (another), as our layer reads them.
+std::pair<std::string, std::string> texts_of(const std::string& path) {
+    static const Regex body(R"(^/word/[^/]*(document|footnotes|endnotes)[^/]*\.xml$)");
+    static const Regex margins(R"(^/word/(header|footer)[0-9]*\.xml$)");
+    // A Strict paper is read in its Transitional form, as the fix reads it.
+    const std::optional<std::string> transitional = docx::normalize_strict_ooxml(path);
+    docx::Document doc = transitional ? docx::Document::open_bytes(*transitional) : docx::Document::open(path);
+    std::string main, side;
+    for (docx::Part* part : doc.package().parts()) {
+        const bool is_body = body.match(part->name()).has_value();
+        if (!is_body && !margins.match(part->name())) continue;
+        std::string& into = is_body ? main : side;
+        for (const docx::Element& t : part->root().descendants(docx::w("t"))) into += t.text().value_or("");
+    }
+    return {main, side};
+}
+
+// Where the copy's text `b` says more than the paper's `a`: what the fix
+// may add — a reference number "[n] " when it numbered entries, the end mark
+// of a run-in heading when it formatted headings, white space — is skipped;
+// the first other difference is returned, or "".
+std::string text_difference(const std::string& a, const std::string& b, const json& summary) {
+    const bool numbered = summary.value("reference_numbering_added", 0) + summary.value("reference_numbering_normalized", 0) +
+                              summary.value("reference_numbering_stripped", 0) >
+                          0;
+    const bool headings = summary.value("headings_formatted", 0) + summary.value("headings_pseudo_formatted", 0) > 0;
+    static const Regex marker(R"(^(\[[0-9]+\] ?))");
+    static const Regex old_marker(R"(^(\[[0-9]+\]|\(?[0-9]+[.)])\s*)");
+    static const Regex run_in(R"(^([.:] ?| ))");
+    std::size_t i = 0, j = 0;
+    while (i < a.size() || j < b.size()) {
+        if (i < a.size() && j < b.size() && a[i] == b[j]) {
+            ++i, ++j;
+            continue;
+        }
+        const std::string_view rest(b.data() + j, b.size() - j);
+        if (numbered)
+            if (auto m = marker.match(rest)) {
+                j += m->end();
+                if (auto o = old_marker.match(std::string_view(a.data() + i, a.size() - i))) i += o->end();
+                continue;
+            }
+        if (numbered)
+            if (auto o = old_marker.match(std::string_view(a.data() + i, a.size() - i))) {
+                i += o->end();
+                continue;
+            }
+        if (headings)
+            if (auto m = run_in.match(rest)) {
+                j += m->end();
+                continue;
+            }
+        const std::size_t from = i > 30 ? i - 30 : 0;
+        return "paper \"" + a.substr(from, 80) + "\" / copy \"" + b.substr(j > 30 ? j - 30 : 0, 80) + "\"";
+    }
+    return "";
+}
+
+std::string soffice_on_path() {
+    const char* path = std::getenv("PATH");
+    if (!path) return {};
+    std::istringstream dirs(path);
+    for (std::string dir; std::getline(dirs, dir, ':');) {
+        const fs::path candidate = fs::path(dir.empty() ? "." : dir) / "soffice";
+        std::error_code ec;
+        if (fs::is_regular_file(candidate, ec)) return candidate.string();
+    }
+    return {};
+}
+
+// The application that wrote the paper (docProps/app.xml), or "unknown".
+std::string producer_of(const std::map<std::string, std::string>& parts) {
+    static const Regex app(R"(<Application>([^<]*)</Application>)");
+    if (auto it = parts.find("docProps/app.xml"); it != parts.end())
+        if (auto m = app.search(it->second)) return std::string(m->str(1));
+    return "unknown";
+}
+
+TEST(CorpusFix, EveryCopyOpensKeepsItsWordsPassesWhatItFixedAndStaysPut) {
+    const fs::path dir = corpus_dir();
+    if (!fs::is_directory(dir)) GTEST_SKIP() << "no corpus at " << dir << " (set MQ_CORPUS_DIR)";
+    std::vector<fs::path> files;
+    for (const auto& e : fs::directory_iterator(dir))
+        if (e.path().extension() == ".docx") files.push_back(e.path());
+    std::sort(files.begin(), files.end());
+    ASSERT_FALSE(files.empty()) << "no .docx in " << dir;
+
+    TempDir papers, outs, seconds, streams;
+    std::vector<std::string> paper_paths, originals;
+    for (const fs::path& f : files) {
+        paper_paths.push_back(papers / f.filename().string());
+        fs::copy_file(f, paper_paths.back());
+        originals.push_back(read_bytes(paper_paths.back()));
+    }
+    struct Job {
+        std::size_t file;
+        std::string spec;
+    };
+    std::vector<Job> jobs;
+    for (std::size_t i = 0; i < files.size(); ++i)
+        for (const std::string& spec : spec_keys()) jobs.push_back({i, spec});
+
+    std::atomic<std::size_t> next{0};
+    std::mutex mu;
+    std::vector<std::string> problems;
+    std::map<std::string, std::vector<std::string>> known;
+    std::vector<Copy> copies;
+    std::map<std::string, json> rechecks;
+    std::size_t noops = 0, refused = 0;
+    std::chrono::milliseconds slowest{0};
+    std::string slowest_run;
+    auto worker = [&] {
+        for (std::size_t j = next++; j < jobs.size(); j = next++) {
+            const Job& job = jobs[j];
+            const std::string name = files[job.file].filename().string() + " --spec " + job.spec;
+            const std::string out = outs / (std::to_string(j) + ".docx");
+            const std::string stem = "run" + std::to_string(j);
+            const RunResult r = run_program({"fix", paper_paths[job.file], "--spec", job.spec, "--json", "--out", out},
+                                            streams.path(), stem, kFixLimit);
+            std::string problem = judge(r);
+            json doc;
+            if (problem.empty() && r.status == 0) doc = json::parse(r.out);
+            if (problem.empty() && r.status == 0 && doc["mode"] == "fix" && doc["output"] != out)
+                problem = "the copy went to " + doc["output"].dump();
+            std::optional<Copy> copy;
+            json recheck;
+            std::string refix_fault;
+            if (problem.empty() && r.status == 0 && doc["mode"] == "fix") {
+                copy = Copy{job.file, job.spec, out, doc["summary"]};
+                const RunResult c = run_program({"check", out, "--spec", job.spec, "--json"}, streams.path(), stem + "c",
+                                                kFixLimit);
+                if (c.status != 0 || !json::accept(c.out))
+                    problem = "our reader cannot re-check the copy: " + judge(c);
+                else
+                    recheck = json::parse(c.out);
+                const std::string again = seconds / (std::to_string(j) + ".docx");
+                const RunResult s = run_program({"fix", out, "--spec", job.spec, "--json", "--out", again},
+                                                streams.path(), stem + "s", kFixLimit);
+                if (problem.empty() && !(problem = judge(s)).empty()) problem = "second fix: " + problem;
+                if (problem.empty() && s.status == 0) {
+                    const json second = json::parse(s.out);
+                    if (second["mode"] == "fix") {
+                        const json& sum = second["summary"];
+                        const bool empty = sum.value("comments_added", 0) == 0 &&
+                                           (!sum.contains("applied") || sum["applied"].empty());
+                        refix_fault = empty ? "refix-empty" : "";
+                        if (!empty) problem = "a second fix changes the copy again: " + second["changes"].dump();
+                    }
+                }
+            }
+            std::lock_guard lock(mu);
+            if (!problem.empty()) problems.push_back(name + ": " + problem);
+            if (!refix_fault.empty()) known[refix_fault].push_back(name);
+            if (problem.empty() && r.status == 2) ++refused;
+            if (problem.empty() && r.status == 0 && doc["mode"] == "noop") ++noops;
+            if (copy) {
+                rechecks[copy->path] = std::move(recheck);
+                copies.push_back(std::move(*copy));
+            }
+            if (r.took > slowest) {
+                slowest = r.took;
+                slowest_run = name;
+            }
+        }
+    };
+    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+    std::vector<std::thread> pool;
+    for (unsigned t = 0; t < threads; ++t) pool.emplace_back(worker);
+    for (auto& t : pool) t.join();
+    std::sort(copies.begin(), copies.end(), [](const Copy& a, const Copy& b) { return a.path < b.path; });
+
+    // The papers, and nothing beside them; only the named copies.
+    for (std::size_t i = 0; i < files.size(); ++i)
+        EXPECT_EQ(read_bytes(paper_paths[i]), originals[i]) << files[i].filename() << " was changed";
+    std::size_t entries = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(papers.path())) ++entries;
+    EXPECT_EQ(entries, files.size()) << "fix wrote a file beside the papers";
+    std::set<std::string> written;
+    for (const auto& e : fs::directory_iterator(outs.path())) written.insert(e.path().string());
+    std::set<std::string> named;
+    for (const Copy& c : copies) named.insert(c.path);
+    EXPECT_EQ(written, named) << "the copies folder holds other files than the named copies";
+
+    std::map<std::string, std::string> sample;  // producer -> copy
+    for (const Copy& c : copies) {
+        const std::string name = files[c.file].filename().string() + " --spec " + c.spec;
+        SCOPED_TRACE(name);
+        const std::map<std::string, std::string> before = members(paper_paths[c.file]);
+        const std::map<std::string, std::string> after = members(c.path);
+        sample.emplace(producer_of(before), c.path);
+
+        // Untouched parts keep their bytes; a Strict paper is saved in its
+        // Transitional form, so only its non-XML parts are compared.
+        const bool strict = is_strict(before);
+        for (const auto& [part, data] : before) {
+            if (fix_may_touch(part) || (strict && (part.ends_with(".xml") || part.ends_with(".rels")))) continue;
+            auto it = after.find(part);
+            if (it == after.end())
+                problems.push_back(name + ": the copy lost " + part);
+            else if (it->second != data)
+                problems.push_back(name + ": the copy changed " + part);
+        }
+
+        const auto [main_a, side_a] = texts_of(paper_paths[c.file]);
+        const auto [main_b, side_b] = texts_of(c.path);
+        if (std::string d = text_difference(main_a, main_b, c.summary); !d.empty())
+            problems.push_back(name + ": the text changed: " + d);
+        const bool margins_written = c.summary.contains("applied") && (c.summary["applied"].contains("running_head") ||
+                                                                        c.summary["applied"].contains("page_number"));
+        if (!margins_written && side_a != side_b) problems.push_back(name + ": the header or footer text changed");
+
+        // Every dimension the fix claimed passes the re-check.
+        const json& recheck = rechecks[c.path];
+        const std::set<std::string> claimed = claimed_dimensions(c.summary);
+        static const std::set<std::string> body{"font",        "font_size",         "line_spacing", "alignment",
+                                                "space_before", "first_line_indent", "space_after"};
+        for (const json& f : recheck["findings"]) {
+            const std::string dim = f["dimension"];
+            const std::string sev = f["severity"];
+            if (!claimed.count(dim) || sev == "pass") continue;
+            const std::string what = name + ": " + dim + " re-checks " + sev + " (" + f.value("actual", "") + ")";
+            if (body.count(dim))
+                known["recheck-body"].push_back(what);
+            else
+                problems.push_back(what);
+        }
+    }
+
+    // One copy per producer opens in LibreOffice.
+    if (const std::string soffice = soffice_on_path(); soffice.empty()) {
+        std::cout << "[ skipped  ] LibreOffice (soffice) is not on PATH; no copy converted\n";
+    } else {
+        TempDir lo;
+        std::string cmd = "\"" + soffice + "\" -env:UserInstallation=file://" + (lo / "profile") +
+                          " --headless --convert-to pdf --outdir \"" + (lo / "pdf") + "\"";
+        for (const auto& [producer, path] : sample) cmd += " \"" + path + "\"";
+        cmd += " >/dev/null 2>&1";
+        EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
+        for (const auto& [producer, path] : sample) {
+            const fs::path pdf = fs::path(lo / "pdf") / (fs::path(path).stem().string() + ".pdf");
+            std::error_code ec;
+            EXPECT_TRUE(fs::exists(pdf) && fs::file_size(pdf, ec) > 0)
+                << "LibreOffice made no PDF of the copy of a paper from " << producer;
+        }
+    }
+
+    for (const auto& p : problems) {
+        const std::string run = p.substr(0, p.find(": "));
+        if (auto it = KNOWN_RUNS.find(run); it != KNOWN_RUNS.end())
+            known[it->second].push_back(p);
+        else
+            ADD_FAILURE() << p;
+    }
+    for (const auto& [fault, cases] : known) {
+        std::cout << "[ known    ] " << cases.size() << " x " << fault << ": " << KNOWN.at(fault) << "\n";
+        for (std::size_t k = 0; k < std::min<std::size_t>(cases.size(), 5); ++k)
+            std::cout << "[ known    ]   " << cases[k] << "\n";
+    }
+    std::cout << "[ corpus   ] " << files.size() << " documents x " << spec_keys().size() << " styles: "
+              << copies.size() << " copies, " << noops << " without changes, " << refused << " refused; "
+              << sample.size() << " producers opened in LibreOffice; slowest fix " << slowest.count() << " ms ("
+              << slowest_run << ")\n";
+}
+
+}  // namespace
+}  // namespace mq::cli

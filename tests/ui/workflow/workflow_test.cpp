@@ -1,0 +1,315 @@
+// The check and fix workflow in a real window: each phase's button, texts
+// and progress, the review dialog's overrides, the fix road on a small
+// paper, every failure kind and report saving; native boxes scripted.
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "core/errors.h"
+#include "engine/questionnaire/spec_target.h"
+#include "support/docx_builder.h"
+#include "ui/app/app_fixture.h"
+#include "ui/dialogs/review.h"
+#include "ui/workflow/workflow.h"
+
+namespace mq::test {
+namespace {
+
+struct ScriptedDialogs : ui::WorkflowDialogs {
+    bool yes = true;
+    std::vector<std::string> save_answers;  // taken in order; "" cancels
+    std::vector<std::string> boxes;         // "kind: title"
+    std::vector<ui::SaveFileRequest> requests;
+    bool ask_yes_no(const std::string& title, const std::string&) override {
+        boxes.push_back("ask: " + title);
+        return yes;
+    }
+    void show_info(const std::string& t, const std::string&) override { boxes.push_back("info: " + t); }
+    void show_warning(const std::string& t, const std::string&) override { boxes.push_back("warning: " + t); }
+    void show_error(const std::string& t, const std::string&) override { boxes.push_back("error: " + t); }
+    std::string save_file(const ui::SaveFileRequest& r) override {
+        requests.push_back(r);
+        if (save_answers.empty()) return "";
+        std::string a = save_answers.front();
+        save_answers.erase(save_answers.begin());
+        return a;
+    }
+};
+
+// A paper in Comic Sans at 10 pt: wrong for APA on font and size.
+std::string write_paper(const std::string& dir, const std::string& name) {
+    std::string body;
+    for (int i = 0; i < 6; ++i)
+        body += "<w:p><w:pPr><w:spacing w:line=\"480\" w:lineRule=\"auto\"/></w:pPr><w:r><w:rPr><w:rFonts "
+                "w:ascii=\"Comic Sans MS\" w:hAnsi=\"Comic Sans MS\"/><w:sz w:val=\"20\"/></w:rPr><w:t>Body "
+                "paragraph of the paper with enough words to be read as body text.</w:t></w:r></w:p>";
+    const std::string path = dir + "/" + name;
+    mq::testing::DocxBuilder().body(body).write(path);
+    return path;
+}
+
+class WorkflowTest : public AppTest {
+protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        dir = std::filesystem::temp_directory_path() / ("mq_wf_" + std::to_string(::getpid()) + "_" +
+                                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(dir);
+    }
+    void TearDown() override {
+        AppTest::TearDown();
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+    ui::App& window() {
+        ui::App& a = make_app([this](ui::AppServices& s) { s.workflow_dialogs = &boxes; });
+        a.target_builder = [] { return engine::target_from_spec("APA"); };
+        auto st = ui::show_window(a);
+        for (int i = 0; i < 100 && !st->done; ++i) tk->pump_for(20);
+        settle();
+        return a;
+    }
+    std::string text_of(const std::string& w) { return call({w, "cget", "-text"}); }
+    bool packed(const std::string& w) { return call({"winfo", "manager", w}) == "pack"; }
+    // Check through the review dialog, confirmed untouched.
+    void check(ui::App& a) {
+        a._run();
+        ASSERT_FALSE(a._review_dialogs.empty());
+        a._review_dialogs.back()->win->primary_button()->on_click();
+    }
+    void shot(const std::string& name) {
+        tk->pump_for(200);
+        settle();
+        save_screenshot("workflow_" + name);
+    }
+
+    std::filesystem::path dir;
+    ScriptedDialogs boxes;
+};
+
+TEST_F(WorkflowTest, StartWithoutPaperAndCheckPressedWithoutOne) {
+    MQ_NEED_DISPLAY();
+    ui::App& a = window();
+    EXPECT_EQ(a._check_btn->text(), "Check formatting \u203a");
+    EXPECT_EQ(a._primary_action, "run");
+    EXPECT_EQ(a._step_index, 0);
+    EXPECT_EQ(a._status_spec.kind, "idle");
+    EXPECT_EQ(text_of(a.status_lbl), ui::t("en", "state_missing_paper"));
+    EXPECT_EQ(text_of(a._guide_lbl), ui::t("en", "guide_pick"));
+    EXPECT_TRUE(packed(a._empty_state));
+    for (const std::string& w : {a._progress->path(), a.summary_lbl, a.summary_hint, a._save_btn->path()})
+        EXPECT_FALSE(packed(w)) << w;
+    shot("before_check");
+
+    for (const std::string& bad : {std::string(), dir.string(), (dir / "gone.docx").string()}) {
+        a.docx_path.set(bad);
+        a._run();
+        EXPECT_EQ(a._phase, "error");
+        EXPECT_EQ(a._status_spec.kind, "err");
+        EXPECT_TRUE(a._review_dialogs.empty());
+    }
+}
+
+TEST_F(WorkflowTest, CheckFixAndReviewAPaperWithIssues) {
+    MQ_NEED_DISPLAY();
+    ui::App& a = window();
+    const std::string paper = write_paper(dir, "thesis.final.docx");
+    a.docx_path.set(paper);
+    a._sync_ui();
+    EXPECT_TRUE(packed(a._progress->path()));
+    EXPECT_EQ(text_of(a._guide_lbl), ui::t("en", "guide_check"));
+
+    check(a);
+    ASSERT_EQ(a._phase, "results") << a._status_spec.text;
+    ASSERT_GT(a._last_issues.value_or(0), 1);
+    const int n = *a._last_issues;
+    EXPECT_EQ(a._check_btn->text(), ui::t("en", "btn_fix_n", n));
+    EXPECT_EQ(a._primary_action, "fix");
+    EXPECT_EQ(a._step_index, 2);
+    EXPECT_EQ(a._status_spec.text, ui::t("en", "state_issues", n));
+    EXPECT_TRUE(packed(a.summary_lbl) && packed(a._save_btn->path()));
+    EXPECT_EQ(a._checked_path, paper);
+    shot("result");
+
+    // Both languages: the count follows the switch.
+    a._set_lang("zh");
+    EXPECT_EQ(a._check_btn->text(), ui::t("zh", "btn_fix_n", n));
+    EXPECT_EQ(a._status_spec.text, ui::t("zh", "state_issues", n));
+    a._set_lang("en");
+
+    const std::string out = (dir / "copy.docx").string();
+    boxes.save_answers = {out};
+    a._run_fix();
+    ASSERT_EQ(a._phase, "fixed") << a._status_spec.text;
+    ASSERT_EQ(boxes.requests.size(), 1u);
+    EXPECT_EQ(boxes.requests[0].initial_file, "thesis.final_fixed.docx");
+    EXPECT_EQ(boxes.requests[0].initial_dir, dir.string());
+    EXPECT_TRUE(std::filesystem::is_regular_file(out));
+    EXPECT_EQ(a._last_output, out);
+    EXPECT_EQ(a._check_btn->text(), "Review changes");
+    EXPECT_EQ(a._step_index, 3);
+    EXPECT_EQ(a._status_spec.text, ui::t("en", "state_fixed"));
+    EXPECT_EQ(boxes.boxes.back(), "info: " + ui::t("en", "msg_fix_done_title"));
+    shot("after_fix");
+
+    a._review_changes();
+    ASSERT_EQ(opener.opened.size(), 1u);
+    EXPECT_EQ(opener.opened[0], dir.string());
+
+    // The fixed copy checked again has fewer issues.
+    a.docx_path.set(out);
+    a._invalidate_results();
+    check(a);
+    EXPECT_EQ(a._phase, "results");
+    EXPECT_LT(a._last_issues.value_or(99), n);
+}
+
+TEST_F(WorkflowTest, CancelRefusalAndWriteErrorReturnToTheResult) {
+    MQ_NEED_DISPLAY();
+    ui::App& a = window();
+    const std::string paper = write_paper(dir, "p.docx");
+    a.docx_path.set(paper);
+    check(a);
+    ASSERT_EQ(a._phase, "results");
+    const int n = *a._last_issues;
+
+    struct Case {
+        bool yes;
+        std::string answer;
+        std::string status_key;
+    };
+    const Case cases[] = {
+        {false, "", "state_fix_cancelled"},
+        {true, "", "state_fix_cancelled"},
+        {true, paper, "msg_cannot_overwrite"},
+        {true, (dir / "no-such-folder" / "x.docx").string(), ""},
+    };
+    for (const Case& c : cases) {
+        boxes.yes = c.yes;
+        boxes.save_answers = {c.answer};
+        a._run_fix();
+        EXPECT_EQ(a._phase, "results") << c.answer;
+        EXPECT_FALSE(a._busy);
+        EXPECT_EQ(a._check_btn->text(), ui::t("en", "btn_fix_n", n));
+        EXPECT_TRUE(a._last_output.empty());
+        if (!c.status_key.empty())
+            EXPECT_EQ(a._status_spec.text, ui::t("en", c.status_key));
+        else
+            EXPECT_EQ(a._status_spec.text.rfind(ui::t("en", "msg_fix_error_title") + " \u2014 ", 0), 0u)
+                << a._status_spec.text;
+        EXPECT_NE(a._status_spec.text, ui::t("en", "status_fixing"));
+    }
+    EXPECT_EQ(boxes.boxes.back(), "ask: " + ui::t("en", "msg_fix_confirm_title"));
+}
+
+TEST_F(WorkflowTest, DamagedPaperAndTargetErrorFailInline) {
+    MQ_NEED_DISPLAY();
+    ui::App& a = window();
+    const std::string bad = (dir / "bad.docx").string();
+    std::ofstream(bad) << "not a zip";
+    a.docx_path.set(bad);
+    check(a);
+    EXPECT_EQ(a._phase, "error");
+    EXPECT_EQ(a._status_spec.text.rfind("Cannot read the document \u2014 Cannot read the Word document: ", 0), 0u);
+    EXPECT_EQ(a._bar_state, "err");
+    EXPECT_TRUE(boxes.boxes.empty());
+    // The failure text can be saved.
+    EXPECT_TRUE(packed(a._save_btn->path()));
+    shot("failure");
+    const std::string saved = (dir / "failure.docx").string();
+    boxes.save_answers = {saved};
+    a._save_report();
+    EXPECT_FALSE(std::filesystem::exists(saved));
+    std::ifstream md(dir / "failure.md");
+    std::stringstream ss;
+    ss << md.rdbuf();
+    EXPECT_EQ(ss.str().rfind("Cannot read the document\n\nCannot read the Word document: ", 0), 0u);
+
+    a.docx_path.set(write_paper(dir, "ok.docx"));
+    a.target_builder = []() -> engine::TargetProfile { throw ValueError("AI questionnaire file is empty"); };
+    a._run();
+    EXPECT_EQ(a._phase, "error");
+    EXPECT_EQ(a._status_spec.text, "Check failed \u2014 AI questionnaire file is empty");
+}
+
+TEST_F(WorkflowTest, ReviewDialogOverridesReachCheckAndFix) {
+    MQ_NEED_DISPLAY();
+    ui::App& a = window();
+    a.docx_path.set(write_paper(dir, "p.docx"));
+    a._run();
+    ASSERT_EQ(a._review_dialogs.size(), 1u);
+    auto& d = *a._review_dialogs.back();
+    auto var = [&](const std::string& key) -> ui::tk::Var& {
+        for (auto& [k, v] : d.page_vars)
+            if (k == key) return v;
+        throw std::runtime_error(key);
+    };
+    shot("review");
+    var("margin_top_in").set("abc");
+    d.win->primary_button()->on_click();
+    EXPECT_EQ(boxes.boxes.back(), "warning: " + ui::t("en", "q_bad_number_title"));
+    EXPECT_NE(a._phase, "results");  // not checked; the dialog stays
+    EXPECT_TRUE(d.win->exists());
+
+    var("margin_top_in").set("1.5");
+    d.columns_var.set(d.two_txt);
+    d.win->primary_button()->on_click();
+    ASSERT_EQ(a._phase, "results");
+    ASSERT_TRUE(a._checked_target);
+    EXPECT_EQ(a._checked_target->page.find("margin_top_in")->as_float(), 1.5);
+    EXPECT_EQ(a._checked_target->resolution.find("margin_top_in")->second, "user");
+    EXPECT_EQ(a._checked_target->columns, 2);
+
+    // The fix plans against the same target: its preview lists the margin.
+    boxes.yes = false;
+    a._run_fix();
+    EXPECT_NE(a._report_text.find("1.5"), std::string::npos) << a._report_text;
+}
+
+TEST_F(WorkflowTest, SaveReportWritesWordFromTheCheckAndTextOtherwise) {
+    MQ_NEED_DISPLAY();
+    ui::App& a = window();
+    a._save_report();
+    EXPECT_EQ(boxes.boxes.back(), "warning: " + ui::t("en", "save_no_report_title"));
+    a.docx_path.set(write_paper(dir, "p.docx"));
+    check(a);
+    const std::string docx = (dir / "r.DOCX").string(), md = (dir / "r.md").string();
+    boxes.save_answers = {docx, md};
+    a._save_report();
+    a._save_report();
+    std::ifstream zip(docx, std::ios::binary);
+    char pk[2] = {};
+    zip.read(pk, 2);
+    EXPECT_EQ(std::string(pk, 2), "PK");
+    std::ifstream f(md);
+    std::stringstream ss;
+    ss << f.rdbuf();
+    EXPECT_EQ(ss.str(), a._last_report->markdown.substr(0, ss.str().size()));
+    EXPECT_EQ(ss.str().back(), '\n');
+    EXPECT_EQ(boxes.boxes.back(), "info: " + ui::t("en", "save_report_done_title"));
+}
+
+TEST(WorkflowTexts, ValueTextsAndNames) {
+    using ui::columns_display_value, ui::columns_edit_value, ui::num_text, ui::tri_text;
+    const std::string none = "\u2014", one = "Single column", two = "Two columns";
+    EXPECT_EQ(tri_text(Value(), none, "On", "Off"), none);
+    EXPECT_EQ(tri_text(Value(false), none, "On", "Off"), "Off");
+    EXPECT_EQ(tri_text(Value(std::int64_t{0}), none, "On", "Off"), "Off");
+    EXPECT_EQ(num_text(Value(12.0), "pt", none), "12pt");
+    EXPECT_EQ(num_text(Value(12.3456789), "pt", none), "12.3457pt");
+    EXPECT_EQ(num_text(Value(1000000.0), "pt", none), "1e+06pt");
+    EXPECT_EQ(num_text(Value(), "pt", none), none);
+    EXPECT_EQ(columns_display_value(Value(), none, one, two), none);
+    EXPECT_EQ(columns_display_value(Value("two"), none, one, two), none);
+    EXPECT_EQ(columns_display_value(Value("2"), none, one, two), two);
+    EXPECT_EQ(columns_display_value(Value(std::int64_t{3}), none, one, two), one);
+    EXPECT_EQ(columns_edit_value(none, none, two), "");
+    EXPECT_EQ(columns_edit_value(two, none, two), "2");
+    EXPECT_EQ(columns_edit_value(one, none, two), "1");
+    EXPECT_EQ(ui::default_fixed_name("/data/papers/thesis.final.docx"), "thesis.final_fixed.docx");
+    EXPECT_EQ(ui::preview_text("H:", {"a", "b"}), "H:\n  \u00b7 a\n  \u00b7 b");
+    EXPECT_EQ(ui::t("en", "guide_fix_one"), "Found 1 issue \u2014 click \u201cFix\u201d to correct it automatically.");
+}
+
+}  // namespace
+}  // namespace mq::test
