@@ -217,6 +217,7 @@ std::u32string to_u32(std::string_view s) {
 // ---- Counting, cutting and slicing ------------------------------------------------
 
 std::size_t length(std::string_view s) {
+    if (is_ascii_only(s)) return s.size();
     std::size_t count = 0;
     std::size_t pos = 0;
     while (pos < s.size()) {
@@ -295,7 +296,30 @@ std::string strip(std::string_view s) {
         while (end > begin && isspace(static_cast<unsigned char>(s[end - 1]))) --end;
         return std::string(s.substr(begin, end - begin));
     }
-    return strip_by(s, true, true, [](char32_t c) { return isspace(c); });
+    // Otherwise only the ends are decoded. Forward, code point by code point.
+    std::size_t begin = 0;
+    while (begin < s.size()) {
+        std::size_t next = begin;
+        if (!isspace(decode_next(s, next))) break;
+        begin = next;
+    }
+    // Backward: the last code point is a well-formed sequence from the
+    // nearest lead byte at most three continuation bytes back. A forward
+    // decoding (which consumes one byte per ill-formed one) stops at that
+    // lead byte too; when the sequence there is not well formed up to the
+    // end, the last code point is a replacement, which is no space.
+    const auto* p = reinterpret_cast<const unsigned char*>(s.data());
+    std::size_t end = s.size();
+    while (end > begin) {
+        std::size_t lead = end - 1;
+        while (lead > begin && end - lead < 4 && is_cont(p[lead])) --lead;
+        std::size_t pos = lead;
+        bool ok = false;
+        const char32_t cp = decode(s, pos, ok);
+        if (!ok || pos != end || !isspace(cp)) break;
+        end = lead;
+    }
+    return std::string(s.substr(begin, end - begin));
 }
 std::string lstrip(std::string_view s) {
     return strip_by(s, true, false, [](char32_t c) { return isspace(c); });

@@ -2,8 +2,10 @@
 #include "docx/paragraph.h"
 
 #include <cstdint>
+#include <exception>
 #include <unordered_map>
 
+#include "docx/node_memo.h"
 #include "docx/package.h"
 #include "docx/values.h"
 
@@ -201,13 +203,28 @@ std::vector<Hyperlink> Paragraph::hyperlinks() const {
 
 std::optional<std::string> Paragraph::style_id() const { return ppr().child(w("pStyle")).attr(w("val")); }
 
+std::optional<MemoKey> style_memo_key(const Paragraph& para) {
+    if (!para.part()) return std::nullopt;
+    try {
+        const Element root = styles_root(para.part()->package());
+        const Element el = para.element();
+        return MemoKey{el.node(), el.tree_version(), root.node(), root.tree_version()};
+    } catch (const std::exception&) {
+        // No style sheet to be had: nothing is remembered, and the answer
+        // meets the same failure in its own way.
+        return std::nullopt;
+    }
+}
+
 std::optional<Style> Paragraph::style() const {
     if (!part_) return std::nullopt;
-    Styles styles(styles_root(part_->package()));
-    if (auto id = style_id()) {
-        if (auto s = styles.by_id(*id); s && s->type() == StyleType::Paragraph) return s;
-    }
-    return styles.default_paragraph_style();
+    thread_local NodeMemo<std::optional<Style>> memo;
+    return recall_or_compute(memo, style_memo_key(*this), [&]() -> std::optional<Style> {
+        Styles styles(styles_root(part_->package()));
+        if (auto id = style_id())
+            if (auto s = styles.by_id(*id, StyleType::Paragraph)) return s;
+        return styles.default_paragraph_style();
+    });
 }
 
 Run Paragraph::add_run(std::string_view text) {

@@ -126,4 +126,11 @@ private:
 // The paragraphs that are direct w:p children of `parent`, bound to `part`.
 std::vector<Paragraph> paragraphs_in(const Element& parent, Part* part);
 
+struct MemoKey;
+// The key under which an answer that reads `para` and the package's style
+// sheet is remembered (docx/node_memo.h); nullopt outside a part or when
+// the style sheet cannot be had. Finding the style sheet may create it, as
+// Paragraph::style does.
+std::optional<MemoKey> style_memo_key(const Paragraph& para);
+
 }  // namespace mq::docx

@@ -2,6 +2,8 @@
 #include "docx/styles.h"
 
 #include <array>
+#include <functional>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -64,16 +66,28 @@ namespace {
 // element, built on first use and rebuilt whenever that tree has changed
 // since (its version says so). One index is kept per thread: a read or a
 // fix works on one document at a time.
+struct IdHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+};
+
+struct Indexed {
+    Element el;
+    StyleType type;
+};
+
 struct StyleIndex {
     _xmlNode* root = nullptr;
     TreeVersion version;
-    std::unordered_map<std::string, Element> first_by_id;
+    std::unordered_map<std::string, Indexed, IdHash, std::equal_to<>> first_by_id;
     std::array<std::optional<Element>, 5> last_default{};  // by StyleType
+    // Style chains already walked, by the style they start from.
+    std::unordered_map<_xmlNode*, std::vector<Element>> chains;
 };
 
 std::size_t type_slot(StyleType t) { return static_cast<std::size_t>(t); }
 
-const StyleIndex& index_of(const Element& root) {
+StyleIndex& index_of(const Element& root) {
     thread_local StyleIndex index;
     const TreeVersion version = root.tree_version();
     if (index.root == root.node() && index.version == version && version.serial != 0) return index;
@@ -83,8 +97,9 @@ const StyleIndex& index_of(const Element& root) {
     for (Element e = root.first_child(); e; e = e.next_sibling()) {
         if (!e.is(w("style"))) continue;
         Style s(e);
-        if (auto id = s.style_id()) index.first_by_id.try_emplace(*id, e);
-        if (s.is_default()) index.last_default[type_slot(s.type())] = e;
+        const StyleType type = s.type();
+        if (auto id = s.style_id()) index.first_by_id.try_emplace(*id, Indexed{e, type});
+        if (s.is_default()) index.last_default[type_slot(type)] = e;
     }
     return index;
 }
@@ -94,9 +109,17 @@ const StyleIndex& index_of(const Element& root) {
 std::optional<Style> Styles::by_id(std::string_view id) const {
     if (!root_) return std::nullopt;
     const StyleIndex& index = index_of(root_);
-    auto it = index.first_by_id.find(std::string(id));
+    auto it = index.first_by_id.find(id);
     if (it == index.first_by_id.end()) return std::nullopt;
-    return Style(it->second);
+    return Style(it->second.el);
+}
+
+std::optional<Style> Styles::by_id(std::string_view id, StyleType type) const {
+    if (!root_) return std::nullopt;
+    const StyleIndex& index = index_of(root_);
+    auto it = index.first_by_id.find(id);
+    if (it == index.first_by_id.end() || it->second.type != type) return std::nullopt;
+    return Style(it->second.el);
 }
 
 std::optional<Style> Styles::by_name(std::string_view name) const {
@@ -120,6 +143,25 @@ std::optional<Style> Styles::default_style(StyleType type) const {
 }
 
 std::vector<Style> Styles::chain(const std::optional<Style>& start) const {
+    // The chain of a style of this sheet is walked once per version of it.
+    const bool cached = root_ && start && *start && start->element().parent() == root_ &&
+                        root_.tree_version().serial != 0;
+    if (cached) {
+        StyleIndex& index = index_of(root_);
+        if (auto it = index.chains.find(start->element().node()); it != index.chains.end())
+            return std::vector<Style>(it->second.begin(), it->second.end());
+    }
+    std::vector<Style> out = walk_chain(start);
+    if (cached) {
+        std::vector<Element> elements;
+        elements.reserve(out.size());
+        for (const Style& s : out) elements.push_back(s.element());
+        index_of(root_).chains.emplace(start->element().node(), std::move(elements));
+    }
+    return out;
+}
+
+std::vector<Style> Styles::walk_chain(const std::optional<Style>& start) const {
     std::vector<Style> out;
     std::unordered_set<std::string> seen;
     std::optional<Style> cur = start;

@@ -63,6 +63,8 @@ public:
     std::vector<Style> all() const;
     // The first style whose styleId equals `id`, any type.
     std::optional<Style> by_id(std::string_view id) const;
+    // The first style with `id`, only when it is of `type`.
+    std::optional<Style> by_id(std::string_view id, StyleType type) const;
     // The first style whose stored name equals `name`, else the first that
     // Word shows under the same name ("Heading 1" finds "heading 1").
     std::optional<Style> by_name(std::string_view name) const;
@@ -81,6 +83,7 @@ public:
     std::optional<std::string> doc_default_size_text() const;
 
 private:
+    std::vector<Style> walk_chain(const std::optional<Style>& start) const;
     Element root_;
 };
 

@@ -13,12 +13,16 @@ namespace detail {
 
 namespace {
 
-// `s` (NUL-terminated, may be null) equals `v`, without measuring `s` first:
-// strncmp stops at the first difference or at the end of `s`.
+// `s` (NUL-terminated, may be null) equals `v`, without measuring `s` first.
+// Most tests fail on the first byte or two and the names are short, so an
+// inline loop beats a library call; `s` ending early fails at its NUL,
+// which no name in `v` holds.
 bool equals(const xmlChar* s, std::string_view v) {
     if (!s) return v.empty();
     const char* p = reinterpret_cast<const char*>(s);
-    return std::strncmp(p, v.data(), v.size()) == 0 && p[v.size()] == '\0';
+    for (char c : v)
+        if (*p++ != c) return false;
+    return *p == '\0';
 }
 
 // The namespace constants of qname.h: each has one address for the whole

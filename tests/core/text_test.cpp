@@ -62,6 +62,14 @@ TEST(WhiteSpace, TheOneTableDrivesIsspaceStripAndSplit) {
     EXPECT_EQ(lstrip("vV12v", "vV"), "12v");
     EXPECT_EQ(rstrip("end...", "."), "end");
     EXPECT_EQ(strip("\u2014\u2014x\u2014", "\u2014"), "x");
+    // Text with non-ASCII bytes is stripped from its two ends only; the ends
+    // must match a decoding from the start, ill-formed bytes included (each
+    // one a replacement, which is no space).
+    for (std::string_view t :
+         {"\u00a0\u00e9\u2003", "\u3000\u3000", "a\xc2\xa0", "a\xa0", "a\x80\x80\x80\x80\xc2\xa0",
+          "\xe2\x80\xc2\xa0", "\xc2\xa0\xe3\x80", "\xe3\x80\x80\xa0", "\x80\xc2\xa0", "\xc2\xa0\x80",
+          "x\xf0\x90\x80\x80 ", " \xed\xa0\x80 ", "\u2028x\u2029"})
+        EXPECT_EQ(strip(t), rstrip(lstrip(t))) << testing::PrintToString(std::string(t));
 
     EXPECT_EQ(split("  a \u00a0b\x1c\nc  "), (Strings{"a", "b", "c"}));
     EXPECT_EQ(split(" \u3000 "), Strings{});

@@ -50,6 +50,10 @@ TEST(Styles, LookupsDefaultsAndChainWithCycle) {
             .bytes());
     Styles s = doc.styles();
     EXPECT_EQ(s.by_id("Dup")->type(), StyleType::Character);
+    // Typed lookups take the first style with the id, never a later one of the type.
+    EXPECT_FALSE(s.by_id("Dup", StyleType::Paragraph));
+    EXPECT_EQ(s.by_id("Dup", StyleType::Character)->name(), "Char Dup");
+    EXPECT_EQ(s.by_id("A", StyleType::Paragraph)->style_id(), "A");
     EXPECT_EQ(s.by_name("heading 1")->style_id(), "heading1");
     EXPECT_EQ(s.by_name("Heading 1")->style_id(), "heading1");
     EXPECT_EQ(s.by_id("heading1")->name(), "Heading 1");
@@ -73,8 +77,11 @@ TEST(Styles, LookupsSeeEditsMadeAfterAnEarlierLookup) {
     Styles s = doc.styles();
     ASSERT_TRUE(s.by_id("Old").has_value());
     EXPECT_EQ(s.default_paragraph_style()->style_id(), "Normal");
+    EXPECT_EQ(ids(s.chain(s.by_id("Old"))), (std::vector<std::string>{"Old"}));
 
     s.by_id("Old")->element().set_attr(w("styleId"), "New");
+    s.by_id("New")->element().append_new(w("basedOn")).set_attr(w("val"), "Normal");
+    s.by_id("Normal")->element().set_attr(w("type"), "character");
     Element added = s.root().append_new(w("style"));
     added.set_attr(w("type"), "paragraph");
     added.set_attr(w("default"), "1");
@@ -82,6 +89,9 @@ TEST(Styles, LookupsSeeEditsMadeAfterAnEarlierLookup) {
 
     EXPECT_FALSE(s.by_id("Old").has_value());
     EXPECT_TRUE(s.by_id("New").has_value());
+    EXPECT_EQ(ids(s.chain(s.by_id("New"))), (std::vector<std::string>{"New", "Normal"}));
+    EXPECT_FALSE(s.by_id("Normal", StyleType::Paragraph));
+    EXPECT_TRUE(s.by_id("Normal", StyleType::Character));
     EXPECT_EQ(s.default_paragraph_style()->style_id(), "Later");
 }
 

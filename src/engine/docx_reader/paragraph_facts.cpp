@@ -32,7 +32,7 @@ std::optional<int> ParagraphFacts::toc_entry_level(const docx::Paragraph& para, 
 
 bool ParagraphFacts::is_toc_heading(const docx::Paragraph& para, std::size_t i) const {
     auto& slot = toc_heading_.at(i);
-    if (!slot) slot = locators::is_toc_heading(para);
+    if (!slot) slot = locators::is_toc_heading(para, toc_entry_level(para, i));
     return *slot;
 }
 

@@ -9,6 +9,7 @@
 #include "core/numbers.h"
 #include "core/regex.h"
 #include "core/text.h"
+#include "docx/node_memo.h"
 #include "engine/formatting/pseudo_headings.h"
 #include "engine/formatting/style_chain.h"
 
@@ -122,9 +123,10 @@ bool is_doc_title_style_name(std::optional<std::string_view> name) {
     return begins_with_any(normalize_style_name(*name), doc_title_style_keys());
 }
 
-std::optional<int> style_outline_level(const docx::Paragraph& para) {
+namespace {
+
+std::optional<int> outline_level_of(const std::optional<docx::Style>& style) {
     try {
-        auto style = detail::paragraph_style(para);
         if (!style) return std::nullopt;
         return read_outline_value(outline_val(style->ppr())).level;
     } catch (const std::exception&) {
@@ -132,7 +134,19 @@ std::optional<int> style_outline_level(const docx::Paragraph& para) {
     }
 }
 
-std::optional<int> heading_level(const docx::Paragraph& para) {
+}  // namespace
+
+std::optional<int> style_outline_level(const docx::Paragraph& para) {
+    try {
+        return outline_level_of(detail::paragraph_style(para));
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+namespace {
+
+std::optional<int> compute_heading_level(const docx::Paragraph& para) {
     auto style = detail::paragraph_style(para);
     const std::optional<std::string> name = style ? style->name() : std::nullopt;
     if (auto level = heading_level_from_name(name)) return level;
@@ -141,7 +155,18 @@ std::optional<int> heading_level(const docx::Paragraph& para) {
         if (OutlineValue own = read_outline_value(outline_val(para.ppr())); own.integer) return own.level;
     } catch (const std::exception&) {
     }
-    return style_outline_level(para);
+    // The style found above, not looked up again.
+    return outline_level_of(style);
+}
+
+}  // namespace
+
+std::optional<int> heading_level(const docx::Paragraph& para) {
+    // Asked of every paragraph by several steps of a read: the answer is
+    // remembered while the paragraph's tree and the style sheet stay as
+    // they are.
+    thread_local docx::NodeMemo<std::optional<int>> memo;
+    return docx::recall_or_compute(memo, docx::style_memo_key(para), [&] { return compute_heading_level(para); });
 }
 
 bool is_heading(const docx::Paragraph& para) { return heading_level(para).has_value() || is_pseudo_heading(para); }

@@ -7,6 +7,7 @@
 #include "core/regex.h"
 #include "core/text.h"
 #include "core/value.h"
+#include "docx/node_memo.h"
 
 namespace mq::engine::locators {
 
@@ -29,7 +30,9 @@ std::string style_name_lower(const docx::Paragraph& para) {
 
 }  // namespace
 
-bool is_caption_paragraph(const docx::Paragraph& para) {
+namespace {
+
+bool compute_is_caption(const docx::Paragraph& para) {
     const std::string name = style_name_lower(para);
     for (std::string_view k : CAPTION_STYLE_KEYWORDS)
         if (text::contains(name, k)) return true;
@@ -37,6 +40,14 @@ bool is_caption_paragraph(const docx::Paragraph& para) {
     if (t.empty()) return false;
     if (!CAPTION_PREFIX_RE->match(t)) return false;
     return !CAPTION_MENTION_RE->match(t);
+}
+
+}  // namespace
+
+bool is_caption_paragraph(const docx::Paragraph& para) {
+    // Several steps of a read ask it of every paragraph.
+    thread_local docx::NodeMemo<bool> memo;
+    return docx::recall_or_compute(memo, docx::style_memo_key(para), [&] { return compute_is_caption(para); });
 }
 
 std::optional<double> most_common_caption_line_spacing(const std::vector<std::optional<double>>& spacings) {

@@ -8,6 +8,7 @@
 #include "core/regex.h"
 #include "core/text.h"
 #include "core/value.h"
+#include "docx/node_memo.h"
 #include "docx/qname.h"
 #include "engine/formatting/spacing.h"
 
@@ -57,7 +58,9 @@ std::string style_id_of(const docx::Paragraph& para) {
     }
 }
 
-std::optional<int> toc_entry_level(const docx::Paragraph& para) {
+namespace {
+
+std::optional<int> compute_entry_level(const docx::Paragraph& para) {
     const std::string id = style_id_of(para);
     if (auto m = TOC_STYLE_ID_RE->match(id)) {
         std::size_t pos = 0;
@@ -73,11 +76,21 @@ std::optional<int> toc_entry_level(const docx::Paragraph& para) {
     }
 }
 
-bool is_toc_heading(const docx::Paragraph& para) {
+}  // namespace
+
+std::optional<int> toc_entry_level(const docx::Paragraph& para) {
+    // Several steps of a read ask it of every paragraph.
+    thread_local docx::NodeMemo<std::optional<int>> memo;
+    return docx::recall_or_compute(memo, docx::style_memo_key(para), [&] { return compute_entry_level(para); });
+}
+
+bool is_toc_heading(const docx::Paragraph& para) { return is_toc_heading(para, toc_entry_level(para)); }
+
+bool is_toc_heading(const docx::Paragraph& para, std::optional<int> entry_level) {
     const std::string id = style_id_of(para);
     for (std::string_view h : TOC_HEADING_STYLE_IDS)
         if (id == h) return true;
-    if (toc_entry_level(para)) return false;
+    if (entry_level) return false;
     return TOC_TITLE_RE->match(text::strip(para.text())).has_value();
 }
 

@@ -37,6 +37,8 @@ std::optional<int> toc_entry_level(const docx::Paragraph& para);
 // of the id); otherwise false for an entry; otherwise whether the trimmed
 // text is "Table of Contents", "Contents", 目录, 目次 or 目錄 (any case).
 bool is_toc_heading(const docx::Paragraph& para);
+// The same, given the paragraph's toc_entry_level already worked out.
+bool is_toc_heading(const docx::Paragraph& para, std::optional<int> entry_level);
 
 // Every entry of the body, and the title among the four paragraphs just
 // above the first entry (nearest first, blank ones counted). Nullopt without

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <exception>
 #include <string>
+#include <unordered_map>
 
 #include "core/numbers.h"
 #include "core/regex.h"
@@ -85,19 +86,25 @@ void mark_captions_above_tables(const docx::Document& doc, const std::vector<doc
         for (const auto& child : doc.body_children())
             if (child.is(docx::w("p")) || child.is(docx::w("tbl"))) blocks.push_back(child);
         std::vector<std::size_t> table_positions;
-        for (std::size_t k = 0; k < blocks.size(); ++k)
-            if (blocks[k].is(docx::w("tbl"))) table_positions.push_back(k);
+        // Each body paragraph's block position, found once for all captions.
+        std::unordered_map<const _xmlNode*, std::size_t> paragraph_positions;
+        for (std::size_t k = 0; k < blocks.size(); ++k) {
+            if (blocks[k].is(docx::w("tbl")))
+                table_positions.push_back(k);
+            else
+                paragraph_positions.try_emplace(blocks[k].node(), k);
+        }
 
         for (auto& entry : rec.caption_labels) {
             if (entry.kind != "table") continue;
             const docx::Paragraph& caption = paras.at(static_cast<std::size_t>(entry.para));
-            for (std::size_t k = 0; k < blocks.size(); ++k) {
-                if (!blocks[k].is(docx::w("p")) || !samplers::same_p(blocks[k], caption)) continue;
-                auto next = std::upper_bound(table_positions.begin(), table_positions.end(), k);
-                if (next != table_positions.end())
-                    entry.caption_above_table = *next - k <= CAPTION_ABOVE_TABLE_BLOCKS;
-                break;
-            }
+            const docx::Element own = caption.element();
+            if (!own) continue;
+            const auto found = paragraph_positions.find(own.node());
+            if (found == paragraph_positions.end()) continue;
+            const std::size_t k = found->second;
+            auto next = std::upper_bound(table_positions.begin(), table_positions.end(), k);
+            if (next != table_positions.end()) entry.caption_above_table = *next - k <= CAPTION_ABOVE_TABLE_BLOCKS;
         }
     } catch (const std::exception&) {
         // The entries keep the placements set so far.

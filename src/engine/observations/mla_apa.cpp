@@ -1,6 +1,8 @@
 #include "engine/observations/mla_apa.h"
 
 #include <exception>
+#include <optional>
+#include <string_view>
 
 #include "core/regex.h"
 #include "core/text.h"
@@ -43,6 +45,23 @@ std::string normalised(std::string_view t) {
     return out;
 }
 
+// The code points of `t` that are not white space, counted as they are
+// after lower-casing: lower case maps every code point to one other, except
+// U+0130, which becomes two, and never makes or removes white space. So two
+// texts whose counts differ cannot normalise alike. Nullopt for text that is
+// not valid UTF-8, which the count does not predict.
+std::optional<std::size_t> lowered_letter_count(std::string_view t) {
+    if (!text::is_ascii(t) && !text::is_valid_utf8(t)) return std::nullopt;
+    std::size_t count = 0;
+    std::size_t pos = 0;
+    while (pos < t.size()) {
+        const char32_t cp = text::decode_next(t, pos);
+        if (text::isspace(cp)) continue;
+        count += cp == U'\u0130' ? 2 : 1;
+    }
+    return count;
+}
+
 bool repeats_title(const std::vector<std::string>& texts) {
     std::optional<std::size_t> title_at;
     for (std::size_t i = 0; i < texts.size() && i < TITLE_WINDOW; ++i) {
@@ -53,8 +72,15 @@ bool repeats_title(const std::vector<std::string>& texts) {
     }
     if (!title_at) return false;
     std::string title = normalised(texts[*title_at]);
+    const std::optional<std::size_t> title_letters = lowered_letter_count(title);
     for (std::size_t i = REPEAT_START; i < texts.size(); ++i) {
         if (i == *title_at || is_blank(texts[i])) continue;
+        // Normalising is costly for text beyond ASCII; most paragraphs
+        // differ from the title already in length.
+        if (title_letters) {
+            const std::optional<std::size_t> letters = lowered_letter_count(texts[i]);
+            if (letters && *letters != *title_letters) continue;
+        }
         if (normalised(texts[i]) == title) return true;
     }
     return false;
@@ -90,9 +116,32 @@ bool has_superscript_run(const docx::Paragraph& p) {
     return found;
 }
 
+// False when the normalised text cannot begin with the cue. Its first word
+// is ASCII letters, and the only code points beyond ASCII whose lower case
+// is one ASCII letter (U+212A, a "k") lower to none of them: so the text
+// after its leading white space must begin with that word in ASCII, in
+// either case.
+bool may_begin_with_cue(std::string_view t) {
+    constexpr std::string_view word = AUTHOR_NOTE_CUE.substr(0, AUTHOR_NOTE_CUE.find(' '));
+    std::size_t pos = 0;
+    while (pos < t.size()) {
+        std::size_t next = pos;
+        if (!text::isspace(text::decode_next(t, next))) break;
+        pos = next;
+    }
+    if (t.size() - pos < word.size()) return false;
+    for (std::size_t k = 0; k < word.size(); ++k) {
+        char c = t[pos + k];
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (c != word[k]) return false;
+    }
+    return true;
+}
+
 void find_author_note(const std::vector<docx::Paragraph>& paras, const std::vector<std::string>& texts,
                       MlaApaObservations& rec) {
     for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (!may_begin_with_cue(texts[i])) continue;
         if (!text::startswith(normalised(texts[i]), AUTHOR_NOTE_CUE)) continue;
         rec.author_note_index = static_cast<int>(i);
         bool superscript = has_superscript_run(paras[i]);

@@ -90,6 +90,27 @@ TEST(HeadingLevels, StyleNameThenOwnOutlineLevelThenStyleOutlineLevel) {
     EXPECT_EQ(style_outline_level(d.para()), 1);
 }
 
+// Levels are remembered between calls; an edit of the paragraph or of the
+// style sheet made after an earlier call must show in the next answer.
+TEST(HeadingLevels, AnswersFollowEditsOfTheParagraphAndTheStyleSheet) {
+    Doc d(para(run("Text"), pstyle("Body")), normal() + style("Body", "<w:name w:val=\"Body Text\"/>") +
+                                                 style("H3", "<w:name w:val=\"heading 3\"/>"));
+    docx::Paragraph p = d.para();
+    EXPECT_EQ(heading_level(p), nullopt);
+
+    p.ppr().child(docx::w("pStyle")).set_attr(docx::w("val"), "H3");
+    EXPECT_EQ(heading_level(p), 3);
+    EXPECT_EQ(p.style()->style_id(), "H3");
+
+    docx::Styles styles = d.doc().styles();
+    styles.by_id("H3")->element().child(docx::w("name")).set_attr(docx::w("val"), "heading 5");
+    EXPECT_EQ(heading_level(p), 5);
+    styles.by_id("H3")->element().set_attr(docx::w("type"), "character");  // no paragraph style now
+    EXPECT_EQ(p.style()->style_id(), "Normal");
+    EXPECT_EQ(heading_level(p), nullopt);
+    EXPECT_EQ(heading_level(docx::Paragraph(p.element(), nullptr)), nullopt);  // no style sheet at all
+}
+
 TEST(HeadingLevels, IsHeadingJoinsDeclaredAndPseudoHeadings) {
     Doc d(para(run("Method"), pstyle("H1")) + para(run("Results", "<w:b/><w:sz w:val=\"28\"/>")) +
               para(run("Results", "<w:b/><w:sz w:val=\"24\"/>")) + para(run("Body text.")),

@@ -69,6 +69,22 @@ TEST(CaptionParagraphs, StyleWithoutNameFallsBackToText) {
     EXPECT_TRUE(is_caption_paragraph(ps[1]));
 }
 
+// The answer is remembered per paragraph; edits of the text or of the style
+// sheet after an earlier answer must show.
+TEST(CaptionParagraphs, AnswersFollowEditsOfTextAndStyles) {
+    auto doc = open(DocxBuilder()
+                        .styles(normal_style() + pstyle("Plain", "Plain Text"))
+                        .body(styled("Plain", "Results")));
+    docx::Paragraph p = doc.paragraphs().at(0);
+    EXPECT_FALSE(is_caption_paragraph(p));
+    p.runs().at(0).set_text("Figure 1. Results");
+    EXPECT_TRUE(is_caption_paragraph(p));
+    p.runs().at(0).set_text("Results");
+    EXPECT_FALSE(is_caption_paragraph(p));
+    doc.styles().by_id("Plain")->element().child(docx::w("name")).set_attr(docx::w("val"), "Caption");
+    EXPECT_TRUE(is_caption_paragraph(p));
+}
+
 TEST(CaptionLineSpacing, RoundedBeforeCounting) {
     EXPECT_EQ(most_common_caption_line_spacing({1.004, 2.0, 0.998}), 1.0);
     EXPECT_EQ(most_common_caption_line_spacing({1.5, std::nullopt, 2.0}), 1.5);  // a tie: the first met

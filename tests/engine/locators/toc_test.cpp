@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/errors.h"
+#include "docx/defaults.h"
+#include "engine/locators/captions.h"
 #include "fixtures.h"
 
 namespace mq::engine::locators {
@@ -67,9 +70,27 @@ TEST(TocEntries, StyleIdOfFallsBackToTheDefaultStyle) {
     EXPECT_EQ(style_id_of(ps[0]), "normal");
     EXPECT_EQ(style_id_of(ps[1]), "normal");
     EXPECT_EQ(style_id_of(ps[2]), "normal");  // a character style is no paragraph style
+    EXPECT_EQ(toc_entry_level(ps[2]), std::nullopt);
+    // Answers are remembered, but follow an edit of the style sheet.
+    doc.styles().by_id("TOC5")->element().set_attr(docx::w("type"), "paragraph");
+    EXPECT_EQ(style_id_of(ps[2]), "toc5");
+    EXPECT_EQ(toc_entry_level(ps[2]), 5);
     EXPECT_EQ(style_id_of(docx::Paragraph()), "");
     auto bare = open(DocxBuilder().styles("<w:style w:type=\"paragraph\" w:styleId=\"A\"/>").body(para("x")));
     EXPECT_EQ(style_id_of(bare.paragraphs().at(0)), "");
+}
+
+// Without a style sheet, and none to be made, the paragraph's own XML still
+// answers, as it did before answers were remembered.
+TEST(TocEntries, AStyleSheetThatCannotBeMadeLeavesTheXmlTests) {
+    auto doc = open(DocxBuilder().body(para_xml(link("_Toc7", "Intro")) + para("Figure 1. Layout")));
+    docx::install_default_part_provider(docx::DefaultPart::Styles,
+                                        []() -> std::string { throw_os_error(2, "/t/default-styles.xml"); });
+    auto ps = doc.paragraphs();
+    EXPECT_EQ(toc_entry_level(ps[0]), 1);
+    EXPECT_EQ(style_id_of(ps[0]), "");
+    EXPECT_TRUE(is_caption_paragraph(ps[1]));
+    docx::restore_builtin_providers();
 }
 
 std::string body_of(int count, const std::vector<std::pair<int, std::string>>& at) {

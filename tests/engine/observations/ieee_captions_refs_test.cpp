@@ -95,6 +95,16 @@ TEST(IeeeCaptionLabels, CaptionAboveTableWithinTwoBlocks) {
     }
 }
 
+TEST(IeeeCaptionLabels, EachTableCaptionIsPlacedFromItsOwnBlock) {
+    auto doc = document({para("TABLE I"), table(), para("a"), para("TABLE II"), para("b"), para("c"), table(),
+                         para("TABLE III"), para("d"), table()});
+    auto rec = sample_ieee_extras(doc);
+    ASSERT_EQ(rec.caption_labels.size(), 3u);
+    EXPECT_EQ(rec.caption_labels[0].caption_above_table, true);
+    EXPECT_EQ(rec.caption_labels[1].caption_above_table, false);
+    EXPECT_EQ(rec.caption_labels[2].caption_above_table, true);
+}
+
 TEST(IeeeCaptionLabels, FigureCaptionsNeverGetAPlacement) {
     auto doc = document({para("Fig. 1. Layout."), table()});
     auto rec = sample_ieee_extras(doc);

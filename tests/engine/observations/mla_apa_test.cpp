@@ -36,6 +36,14 @@ TEST(MlaApaTitleRepeat, WholeNormalisedTitleFromIndexSixOn) {
         {"taken from index seven, no other", {"", "", "", "", "", "", "", "My Paper", "x"}, false},
         {"more words are no repeat", {"My Paper", "a", "b", "c", "d", "e", "My Paper: A Study"}, false},
         {"first twelve all blank", all_blank_then_text, false},
+        {"beyond ASCII, case and white space do not matter",
+         {"\u00dcber  die STRASSE", "a", "b", "c", "d", "e", "\u00a0\u00fcber die strasse\u3000"},
+         true},
+        {"dotted capital I lowers to two code points",
+         {"\u0130stanbul Notes", "a", "b", "c", "d", "e", "i\u0307stanbul notes"},
+         true},
+        {"beyond ASCII, one letter more", {"\u00dcber die Stadt", "a", "b", "c", "d", "e", "\u00dcber die Stadtx"},
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -83,6 +91,11 @@ TEST(MlaApaAuthorNote, IndexAndSuperscriptMarks) {
         {"Author Notes matches", {para("Author Notes: the first author")}, 0, false},
         {"last paragraph, superscript in it", {para_runs(run("Author Note") + run("a", sup))}, 0, true},
         {"Author's Note does not", {para("Author\u2019s Note")}, std::nullopt, std::nullopt},
+        {"after wide white space, text beyond ASCII following",
+         {para("\u3000\u00a0AuThOr Note \u2014 \u00e9t\u00e9")},
+         0,
+         false},
+        {"Kelvin sign is no k, and no letter of the cue", {para("\u212Author Note")}, std::nullopt, std::nullopt},
         {"no author note", {para("Title")}, std::nullopt, std::nullopt},
     };
     for (const auto& c : cases) {
