@@ -81,8 +81,6 @@ const std::map<std::string, std::string> KNOWN{
     {"running-head-unread",
      "the running head written into the header does not read back as one (a header holding other text, or none "
      "found)"},
-    {"run-in-mark-twice",
-     "a run-in heading whose text ends in blanks gets its end mark twice (after the words and after the blanks)"},
 };
 // The runs that show one of the faults above in another way than its rule.
 const std::map<std::string, std::string> KNOWN_RUNS{
@@ -97,7 +95,6 @@ const std::map<std::string, std::string> KNOWN_RUNS{
     {"test__test-data__underline.docx --spec IEEE-Conference", "refix-again"},
     {"docx__german_styled_lists.docx --spec APA-Professional", "running-head-unread"},
     {"docx__0_level_headers.docx --spec APA-Professional", "running-head-unread"},
-    {"docx__lists_level_override.docx --spec IEEE-Conference", "run-in-mark-twice"},
 };
 
 struct Copy {
@@ -173,7 +170,6 @@ std::string text_difference(const std::string& a, const std::string& b, const js
     const bool headings = summary.value("headings_formatted", 0) + summary.value("headings_pseudo_formatted", 0) > 0;
     static const Regex marker(R"(^(\[[0-9]+\] ?))");
     static const Regex old_marker(R"(^(\[[0-9]+\]|\(?[0-9]+[.)])\s*)");
-    static const Regex run_in(R"(^([.:] ?| ))");
     std::size_t i = 0, j = 0;
     while (i < a.size() || j < b.size()) {
         if (i < a.size() && j < b.size() && a[i] == b[j]) {
@@ -192,11 +188,16 @@ std::string text_difference(const std::string& a, const std::string& b, const js
                 i += o->end();
                 continue;
             }
-        if (headings)
-            if (auto m = run_in.match(rest)) {
-                j += m->end();
-                continue;
-            }
+        if (headings && !rest.empty() && (rest.front() == '.' || rest.front() == ':')) {
+            // The mark, and the space after it where the paper had none.
+            ++j;
+            if (j < b.size() && b[j] == ' ' && (i >= a.size() || a[i] != ' ')) ++j;
+            continue;
+        }
+        if (headings && !rest.empty() && rest.front() == ' ') {
+            ++j;
+            continue;
+        }
         const std::size_t from = i > 30 ? i - 30 : 0;
         return "paper \"" + a.substr(from, 80) + "\" / copy \"" + b.substr(j > 30 ? j - 30 : 0, 80) + "\"";
     }
