@@ -85,8 +85,6 @@ const std::map<std::string, std::string> KNOWN{
 // The runs that show one of the faults above in another way than its rule.
 const std::map<std::string, std::string> KNOWN_RUNS{
     {"docx__golden__document-properties.docx --spec IEEE-Conference", "refix-again"},
-    {"docx__mendeley_citations.docx --spec IEEE-Conference", "refix-again"},
-    {"docx__zotero_citations.docx --spec IEEE-Conference", "refix-again"},
     {"test__test-data__strict-format.docx --spec IEEE-Conference", "refix-again"},
     {"test__test-data__underline.docx --spec IEEE-Conference", "refix-again"},
     {"docx__german_styled_lists.docx --spec APA-Professional", "running-head-unread"},

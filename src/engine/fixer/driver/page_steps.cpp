@@ -79,10 +79,31 @@ void fix_page_block(FixState& s) {
     const mq::Value size = s.wants("font_size") ? page_value(page, "font_size_pt") : NONE;
     const bool font_wanted = font.is_text() && !font.as_text()->empty();
     if ((font_wanted || !size.is_none()) && c.apply_font_and_size) {
+        // Reference entries take the body's font and size only where the
+        // target gives them none of their own: the reference step writes
+        // those, and the body's would undo them on every later fix.
+        const bool ref_font = s.target.reference_font_family && !s.target.reference_font_family->empty();
+        const bool ref_size = s.target.reference_size_pt && *s.target.reference_size_pt != 0;
+        Paras body = s.no_heading, entries;
+        if (ref_font || ref_size) {
+            ElementSet owned;
+            const Paras paras = s.document().paragraphs();
+            for (int i : s.ref_indices)
+                if (i >= 0 && i < static_cast<int>(paras.size())) owned.insert(paras[static_cast<std::size_t>(i)].element());
+            body.clear();
+            for (const docx::Paragraph& p : s.no_heading) (owned.count(p.element()) ? entries : body).push_back(p);
+        }
         mq::Map wanted;
         wanted["font_family"] = font;
         wanted["font_size_pt"] = size;
-        if (c.apply_font_and_size(wanted, s.no_heading)) {
+        bool wrote = c.apply_font_and_size(wanted, body);
+        if (!entries.empty() && !(ref_font && ref_size)) {
+            mq::Map for_entries;
+            for_entries["font_family"] = ref_font ? NONE : font;
+            for_entries["font_size_pt"] = ref_size ? NONE : size;
+            wrote = c.apply_font_and_size(for_entries, entries) || wrote;
+        }
+        if (wrote) {
             if (font_wanted) s.applied["font_family"] = font;
             if (!size.is_none()) s.applied["font_size_pt"] = size;
         }
