@@ -76,15 +76,14 @@ const std::map<std::string, std::string> KNOWN{
      "the body writers leave out field, list and blank paragraphs the reader samples, so a body dimension they "
      "changed can still read as off"},
     {"refix-again",
-     "a second fix writes again what the first wrote: the IEEE body size on citation-manager papers, the line "
-     "spacing of a Strict paper, the rules and gaps of some tables"},
+     "a second fix writes again what the first wrote: the line spacing of a Strict paper (read against the "
+     "font size the first fix changed), the format of an IEEE heading"},
     {"running-head-unread",
      "the running head written into the header does not read back as one (a header holding other text, or none "
      "found)"},
 };
 // The runs that show one of the faults above in another way than its rule.
 const std::map<std::string, std::string> KNOWN_RUNS{
-    {"docx__golden__document-properties.docx --spec IEEE-Conference", "refix-again"},
     {"test__test-data__strict-format.docx --spec IEEE-Conference", "refix-again"},
     {"test__test-data__underline.docx --spec IEEE-Conference", "refix-again"},
     {"docx__german_styled_lists.docx --spec APA-Professional", "running-head-unread"},
