@@ -77,28 +77,18 @@ const std::map<std::string, std::string> KNOWN{
      "the body writers leave out field, list and blank paragraphs the reader samples, so a body dimension they "
      "changed can still read as off"},
     {"refix-again",
-     "a second fix writes again what the first wrote: the IEEE body size on citation-manager papers, the line "
-     "spacing of a Strict paper, the rules and gaps of some tables"},
+     "a second fix writes again what the first wrote: the line spacing of a Strict paper (read against the "
+     "font size the first fix changed), the format of an IEEE heading"},
     {"running-head-unread",
      "the running head written into the header does not read back as one (a header holding other text, or none "
      "found)"},
-    {"run-in-mark-twice",
-     "a run-in heading whose text ends in blanks gets its end mark twice (after the words and after the blanks)"},
 };
 // The runs that show one of the faults above in another way than its rule.
 const std::map<std::string, std::string> KNOWN_RUNS{
-    {"docx__golden__document-properties.docx --spec IEEE-Conference", "refix-again"},
-    {"docx__golden__tables-default-widths.docx --spec APA-Student", "refix-again"},
-    {"docx__golden__tables-default-widths.docx --spec APA-Professional", "refix-again"},
-    {"docx__golden__tables.docx --spec APA-Student", "refix-again"},
-    {"docx__golden__tables.docx --spec APA-Professional", "refix-again"},
-    {"docx__mendeley_citations.docx --spec IEEE-Conference", "refix-again"},
-    {"docx__zotero_citations.docx --spec IEEE-Conference", "refix-again"},
     {"test__test-data__strict-format.docx --spec IEEE-Conference", "refix-again"},
     {"test__test-data__underline.docx --spec IEEE-Conference", "refix-again"},
     {"docx__german_styled_lists.docx --spec APA-Professional", "running-head-unread"},
     {"docx__0_level_headers.docx --spec APA-Professional", "running-head-unread"},
-    {"docx__lists_level_override.docx --spec IEEE-Conference", "run-in-mark-twice"},
 };
 
 struct Copy {
@@ -174,7 +164,6 @@ std::string text_difference(const std::string& a, const std::string& b, const js
     const bool headings = summary.value("headings_formatted", 0) + summary.value("headings_pseudo_formatted", 0) > 0;
     static const Regex marker(R"(^(\[[0-9]+\] ?))");
     static const Regex old_marker(R"(^(\[[0-9]+\]|\(?[0-9]+[.)])\s*)");
-    static const Regex run_in(R"(^([.:] ?| ))");
     std::size_t i = 0, j = 0;
     while (i < a.size() || j < b.size()) {
         if (i < a.size() && j < b.size() && a[i] == b[j]) {
@@ -193,11 +182,16 @@ std::string text_difference(const std::string& a, const std::string& b, const js
                 i += o->end();
                 continue;
             }
-        if (headings)
-            if (auto m = run_in.match(rest)) {
-                j += m->end();
-                continue;
-            }
+        if (headings && !rest.empty() && (rest.front() == '.' || rest.front() == ':')) {
+            // The mark, and the space after it where the paper had none.
+            ++j;
+            if (j < b.size() && b[j] == ' ' && (i >= a.size() || a[i] != ' ')) ++j;
+            continue;
+        }
+        if (headings && !rest.empty() && rest.front() == ' ') {
+            ++j;
+            continue;
+        }
         const std::size_t from = i > 30 ? i - 30 : 0;
         return "paper \"" + a.substr(from, 80) + "\" / copy \"" + b.substr(j > 30 ? j - 30 : 0, 80) + "\"";
     }

@@ -44,6 +44,7 @@ struct FixState {
 
     // ---- steps 7 to 11
     ElementSet tp_ps;
+    docx::Element tp_title;  // the title page's title, when one was found
     // Every paragraph from the title to the last author line: the title
     // page's own alignment stays (body alignment passes over it).
     ElementSet tp_block_ps;

@@ -15,6 +15,7 @@
 #include "engine/fixer/driver/fix_state.h"
 #include "engine/fixer/driver/fix_summary.h"
 #include "engine/fixer/parts/page_breaks.h"
+#include "engine/specs/lookup.h"
 
 namespace mq::engine::fixer::detail {
 
@@ -102,10 +103,40 @@ void fix_page_block(FixState& s) {
     const mq::Value size = s.wants("font_size") ? page_value(page, "font_size_pt") : NONE;
     const bool font_wanted = font.is_text() && !font.as_text()->empty();
     if ((font_wanted || !size.is_none()) && c.apply_font_and_size) {
-        mq::Map wanted;
-        wanted["font_family"] = font;
-        wanted["font_size_pt"] = size;
-        if (c.apply_font_and_size(wanted, s.no_heading)) {
+        // Reference entries, the abstract and the title page's title take
+        // the body's font and size only where the target gives them none of
+        // their own: their own steps write those, and the body's would undo
+        // them on every later fix.
+        const bool ref_font = s.target.reference_font_family && !s.target.reference_font_family->empty();
+        const bool ref_size = s.target.reference_size_pt && *s.target.reference_size_pt != 0;
+        std::optional<double> abstract_size = s.target.abstract_font_size_pt;
+        if ((!abstract_size || *abstract_size == 0) && s.spec) abstract_size = s.spec->abstract_font_size_pt;
+        std::optional<double> title_size = s.target.title_page_title_size_pt;
+        if (!title_size && s.spec && s.spec->title_page && specs::spec_is_baseline(s.target))
+            title_size = s.spec->title_page->title_size_pt;
+        ElementSet entries;
+        const Paras paras = s.document().paragraphs();
+        for (int i : s.ref_indices)
+            if (i >= 0 && i < static_cast<int>(paras.size())) entries.insert(paras[static_cast<std::size_t>(i)].element());
+        // Paragraphs by what the body step may write: [family kept][size kept].
+        Paras groups[2][2];
+        for (const docx::Paragraph& p : s.no_heading) {
+            const bool entry = entries.count(p.element()) != 0;
+            const bool abstract = abstract_size && *abstract_size != 0 && s.abstract_ps.count(p.element()) != 0;
+            const bool title = title_size && *title_size != 0 && s.tp_title && p.element() == s.tp_title;
+            groups[entry && ref_font][(entry && ref_size) || abstract || title].push_back(p);
+        }
+        bool wrote = false;
+        for (int keep_font = 0; keep_font < 2; ++keep_font)
+            for (int keep_size = 0; keep_size < 2; ++keep_size) {
+                const Paras& group = groups[keep_font][keep_size];
+                if (group.empty() || (keep_font && keep_size)) continue;
+                mq::Map wanted;
+                wanted["font_family"] = keep_font ? NONE : font;
+                wanted["font_size_pt"] = keep_size ? NONE : size;
+                wrote = c.apply_font_and_size(wanted, group) || wrote;
+            }
+        if (wrote) {
             if (font_wanted) s.applied["font_family"] = font;
             if (!size.is_none()) s.applied["font_size_pt"] = size;
         }

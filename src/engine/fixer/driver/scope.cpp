@@ -41,9 +41,12 @@ bool quote_candidate_counts(const BlockQuoteCandidate& c) {
 
 void locate_title_page(FixState& s) {
     s.tp_ps.clear();
+    s.tp_title = {};
     std::optional<structure::TitlePageLocation> loc = structure::detect_title_page(s.document());
     if (!loc) return;
     const Paras paras = s.document().paragraphs();
+    if (loc->title >= 0 && loc->title < static_cast<int>(paras.size()))
+        s.tp_title = paras[static_cast<std::size_t>(loc->title)].element();
     add_element_at(paras, loc->title, s.tp_ps);
     for (int i : loc->authors) add_element_at(paras, i, s.tp_ps);
     int first = loc->title, last = loc->title;

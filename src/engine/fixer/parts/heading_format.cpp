@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "core/text.h"
 #include "engine/comments/comments.h"
@@ -13,6 +14,8 @@
 #include "engine/fixer/parts/heading_one.h"
 #include "engine/fixer/parts/heading_runs.h"
 #include "engine/fixer/parts/heading_text.h"
+#include "engine/fixer/writers/table_gap.h"
+#include "engine/formatting/spacing.h"
 #include "engine/policy/text_lock.h"
 #include "engine/specs/heading_rules.h"
 #include "engine/specs/lookup.h"
@@ -21,12 +24,26 @@ namespace mq::engine::fixer {
 
 namespace {
 
+constexpr double GAP_TOLERANCE_PT = 0.000001;
+
 specs::HeadingFormatMap level_rules(const TargetProfile& target, const specs::StyleSpec* spec) {
     mq::Map explicit_rules;
     for (const auto& [level, rule] : target.heading_formats) explicit_rules.set(mq::Value(level), mq::Value(rule));
     const specs::HeadingFormatMap* spec_hf = spec && specs::spec_is_baseline(target) ? &spec->heading_formats : nullptr;
     if (explicit_rules.empty()) return specs::resolve_heading_formats({}, spec_hf, target.heading_levels);
     return specs::resolve_heading_formats(specs::HeadingRules(explicit_rules), spec_hf, target.heading_levels);
+}
+
+// The least gap above a table the target accepts, as the table gap step
+// reads it; none when the target rules no gap.
+std::optional<double> accepted_gap_above_tables(const TargetProfile& target, const specs::StyleSpec* spec) {
+    const bool baseline = spec && specs::spec_is_baseline(target);
+    std::optional<double> gap = target.table_gap_pt;
+    if (!gap && baseline) gap = spec->table_gap_pt;
+    std::optional<double> floor = target.table_gap_min_pt;
+    if (!floor && baseline) floor = spec->table_gap_min_pt;
+    if (!gap) return std::nullopt;
+    return accepted_table_gap(Value(*gap), floor ? Value(*floor) : Value());
 }
 
 bool never_numbered(const std::string& heading_text) {
@@ -60,6 +77,15 @@ HeadingFormatResult detail::apply_heading_format(docx::Document& doc, const Targ
     if (has_pseudo_heading(*level_map)) result.hierarchy_inferred = false;
     std::unordered_map<docx::Element, HeadingLevel> by_element(level_map->begin(), level_map->end());
 
+    // A heading right above a table holds that table's gap in its space
+    // after; where it already meets the gap the table gap step asks for, the
+    // heading's own rule does not take it back (the gap step would write it
+    // again, and every later fix would undo the one before).
+    const std::optional<double> gap_above = accepted_gap_above_tables(target, spec);
+    std::unordered_set<docx::Element> gap_holders;
+    if (gap_above)
+        for (const docx::Element& el : paragraphs_holding_gap_above(doc)) gap_holders.insert(el);
+
     std::map<int, long long> counters;
     for (const docx::Paragraph& para : doc.paragraphs()) {
         const auto entry = by_element.find(para.element());
@@ -81,7 +107,12 @@ HeadingFormatResult detail::apply_heading_format(docx::Document& doc, const Targ
         }
         if (only_levels && !only_levels->contains(level)) continue;
 
-        bool changed = format_heading_one(para, rule);
+        specs::HeadingLevelFormat own = rule;
+        if (gap_above && own.space_after_pt && *own.space_after_pt < *gap_above - GAP_TOLERANCE_PT &&
+            gap_holders.contains(para.element()) &&
+            formatting::spacing_pair_of_para(para).after >= *gap_above - GAP_TOLERANCE_PT)
+            own.space_after_pt.reset();
+        bool changed = format_heading_one(para, own);
         if (!text_locked && apply_heading_text_transform(para, rule, prefix)) changed = true;
         if (!changed) continue;
         ++result.formatted;

@@ -14,36 +14,26 @@ namespace {
 using docx::Element;
 using docx::w;
 
-bool is_line_break(const Element& c) {
-    if (c.is(w("cr"))) return true;
-    if (!c.is(w("br"))) return false;
-    const std::string type = c.attr(w("type")).value_or("textWrapping");
-    return type == "textWrapping";
-}
-
-// Removes the white space at the end of the run's text, from its last
-// children backwards; children of no width are passed over and stay.
-void drop_trailing_space(const docx::Run& run) {
+// Puts `mark` right after the last word of `run`, before the blanks that
+// follow it there: the text the heading had keeps every character. False
+// when the run's last word is not plain text.
+bool mark_after_last_word(const docx::Run& run, std::string_view mark) {
     std::vector<Element> kids = run.element().children();
     for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
         Element c = *it;
-        if (c.is(w("rPr"))) return;
-        if (c.is(w("tab")) || c.is(w("ptab")) || is_line_break(c)) {
-            c.remove();
-            continue;
+        if (c.is(w("rPr"))) return false;
+        if (!c.is(w("t"))) {
+            if (c.is(w("noBreakHyphen"))) return false;
+            continue;  // tabs, breaks and marks of no width
         }
-        if (c.is(w("noBreakHyphen"))) return;
-        if (!c.is(w("t"))) continue;
         const std::string t = c.text().value_or("");
         const std::string kept = text::rstrip(t);
-        if (kept == t && !kept.empty()) return;
-        if (kept.empty()) {
-            c.remove();
-            continue;
-        }
-        c.set_text(kept);
-        return;
+        if (kept.empty()) continue;
+        c.set_text(kept + std::string(mark) + t.substr(kept.size()));
+        if (kept.size() < t.size()) c.set_attr(docx::xml("space"), "preserve");
+        return true;
     }
+    return false;
 }
 
 }  // namespace
@@ -74,19 +64,37 @@ std::string run_in_sep(const mq::Map& rule) {
 }
 
 bool ensure_trailing_period(const docx::Paragraph& para, std::string_view sep) {
+    // The heading's end is judged on the words of all its runs, so blanks in
+    // a run of their own neither hide a mark already there nor earn a blank
+    // heading a mark.
     docx::Run last;
+    std::string words;
     for (const docx::Run& r : para.runs())
-        if (!is_comment_run(r)) last = r;
+        if (!is_comment_run(r)) {
+            last = r;
+            words += r.text();
+        }
     if (!last) return false;
     const std::string mark = sep.empty() ? std::string(".") : std::string(sep);
-    const std::string t = last.text();
-    const std::string end = text::rstrip(t);
-    if (text::endswith(end, mark)) return false;
+    const std::string end = text::rstrip(words);
+    if (end.empty() || text::endswith(end, mark)) return false;
     for (std::string_view stop : {".", ":", "?", "!"})
         if (text::endswith(end, stop)) return false;
-    if (!t.empty() && t.back() == ' ') drop_trailing_space(last);
-    last.append_text(mark + " ");
-    return true;
+    if (end.size() == words.size()) {
+        last.append_text(mark + " ");
+        return true;
+    }
+    // Blanks already follow the words: the mark goes between them, so the
+    // heading gains the mark and nothing else.
+    std::vector<docx::Run> runs;
+    for (const docx::Run& r : para.runs())
+        if (!is_comment_run(r)) runs.push_back(r);
+    for (auto it = runs.rbegin(); it != runs.rend(); ++it)
+        if (!text::rstrip(it->text()).empty()) {
+            if (!mark_after_last_word(*it, mark)) it->append_text(mark);
+            return true;
+        }
+    return false;
 }
 
 bool has_pseudo_heading(const HeadingLevelMap& map) {

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "core/value.h"
 #include "docx/document.h"
@@ -20,5 +21,14 @@ namespace mq::engine::fixer {
 // 0, 0) when `gap_pt` is not a number. A `min_pt` that is not a number
 // counts as no floor.
 Map apply_table_gap(const docx::Document& doc, const Value& gap_pt, const Value& min_pt);
+
+// The least gap the rule accepts: the floor, or the wanted gap without one;
+// none when `gap_pt` is not a number.
+std::optional<double> accepted_table_gap(const Value& gap_pt, const Value& min_pt);
+
+// The paragraphs whose own space after holds the gap above a body table,
+// as the writer above chooses them: other writers leave that space alone
+// where it already meets the accepted gap, so two fixes agree.
+std::vector<docx::Element> paragraphs_holding_gap_above(const docx::Document& doc);
 
 }  // namespace mq::engine::fixer

@@ -724,5 +724,55 @@ TEST(FixDriverEndToEnd, HeaderDistanceMadeWithTheMarginsIsRecorded) {
     EXPECT_TRUE(again.find("applied")->as_map()->empty());
 }
 
+// Reference entries, the abstract and the title with a size of their own
+// keep it from the body's font step: a later fix that still finds the body size off
+// (paragraphs the body writers leave out) must not set them back to the
+// body size.
+TEST(FixDriverEndToEnd, TheBodySizeLeavesReferencesTheAbstractAndTheTitleTheirOwnSize) {
+    const std::string heading_style =
+        "<w:style w:type=\"paragraph\" w:styleId=\"Heading1\"><w:name w:val=\"heading 1\"/>"
+        "<w:pPr><w:outlineLvl w:val=\"0\"/></w:pPr></w:style>";
+    const std::string h1 = "<w:pStyle w:val=\"Heading1\"/>";
+    const std::string in = mq::testing::temp_path("paper.docx");
+    mq::testing::DocxBuilder()
+        .styles(heading_style)
+        .body("<w:p><w:r><w:rPr><w:sz w:val=\"28\"/></w:rPr><w:t>[T] A Study of Things</w:t></w:r></w:p>" +
+              para("Jane Doe", "<w:spacing w:after=\"240\"/>") + para("Abstract", h1) +
+              "<w:p><w:r><w:rPr><w:sz w:val=\"18\"/></w:rPr><w:t>[0] This abstract sums up the paper in a few "
+              "words of its own.</w:t></w:r></w:p>" +
+              para("Introduction", h1) + off_target_body() + para("References", h1) +
+              para("[1] J. Smith, \"A title of a study,\" Journal of Things, vol. 1, pp. 3-4, 2020.") +
+              para("[2] J. Doe, \"Another study,\" Journal of Things, vol. 2, pp. 5-6, 2019."))
+        .write(in);
+    TargetProfile target;
+    target.page = mq::Map{{"font_family", "Times New Roman"}, {"font_size_pt", 10}};
+    target.reference_size_pt = 8;
+    target.abstract_font_size_pt = 9;
+    target.title_page_title_size_pt = 14;
+    const std::vector<Finding> first_findings = {finding_for("font"), finding_for("font_size"),
+                                                 finding_for("reference_size")};
+    const std::vector<Finding> later_findings = {finding_for("font_size")};
+    auto entry_sizes = [](const std::string& path) {
+        docx::Document doc = docx::Document::open(path);
+        std::vector<std::optional<docx::Emu>> sizes;
+        for (const docx::Paragraph& p : doc.paragraphs())
+            if (p.text().starts_with("[")) sizes.push_back(p.runs().at(0).font().size());
+        return sizes;
+    };
+    // The title and the abstract (marked to be found here), then the entries.
+    const std::vector<std::optional<docx::Emu>> own_sizes{14 * docx::EMU_PER_PT, 9 * docx::EMU_PER_PT, 8 * docx::EMU_PER_PT,
+                                                      8 * docx::EMU_PER_PT};
+
+    const std::string first = dirname(in) + "/first.docx";
+    const mq::Map summary = fix_docx(in, first, target, &first_findings);
+    EXPECT_TRUE(summary.find("applied")->as_map()->contains("font_size_pt"));
+    EXPECT_EQ(entry_sizes(first), own_sizes);
+
+    const std::string second = dirname(in) + "/second.docx";
+    const mq::Map again = fix_docx(first, second, target, &later_findings);
+    EXPECT_TRUE(again.find("applied")->as_map()->empty());
+    EXPECT_EQ(entry_sizes(second), own_sizes);
+}
+
 }  // namespace
 }  // namespace mq::engine::fixer

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../writers/fixture.h"
+#include "engine/fixer/writers/table_gap.h"
 #include "engine/specs/lookup.h"
 
 namespace mq::engine::fixer {
@@ -106,6 +107,40 @@ TEST(ApplyHeadingFormat, WithTheLockOnIeeeHeadingsKeepEveryCharacter) {
               std::string::npos)
         << comments;
     EXPECT_EQ(comments.find("Numbered"), std::string::npos);
+}
+
+TEST(ApplyHeadingFormat, AHeadingAboveATableKeepsTheTablesGapSoASecondFixAgrees) {
+    TargetProfile t;
+    t.heading_formats[1] = mq::Map{{"space_after_pt", 0.0}};
+    t.table_gap_pt = 24.0;
+    t.table_gap_min_pt = 12.0;
+    const std::string table =
+        "<w:tbl><w:tblGrid><w:gridCol/></w:tblGrid><w:tr><w:tc>" + para(run("cell")) + "</w:tc></w:tr></w:tbl>";
+    auto heading = [](const char* text, int after) {
+        return para(run(text), pstyle("H1") + "<w:spacing w:after=\"" + std::to_string(after) + "\"/>");
+    };
+    // Above a table: 6 pt, 14 pt (meets the floor); elsewhere: 24 pt.
+    Doc d(heading("Results", 120) + table + heading("Discussion", 280) + table + heading("Notes", 480) +
+              para(run("Body text.")),
+          STYLES);
+    auto after = [&](std::size_t i) { return d.para(i).format().space_after().value_or(-1); };
+
+    // A fix: the headings' rule, then the tables' gap.
+    EXPECT_EQ(apply_heading_format(d.doc(), t, nullptr).formatted, 2);
+    apply_table_gap(d.doc(), Value(24.0), Value(12.0));
+    EXPECT_EQ(after(0), 24 * docx::EMU_PER_PT) << "the gap step raises what the heading rule took back";
+    EXPECT_EQ(after(1), 14 * docx::EMU_PER_PT) << "a gap the floor accepts stays";
+    EXPECT_EQ(after(2), 0) << "a heading no table follows takes its rule";
+
+    // A second fix finds nothing to write.
+    EXPECT_EQ(apply_heading_format(d.doc(), t, nullptr), (HeadingFormatResult{0, 0, 0, true}));
+    EXPECT_EQ(apply_table_gap(d.doc(), Value(24.0), Value(12.0))["changed"], Value(false));
+    EXPECT_EQ(after(0), 24 * docx::EMU_PER_PT);
+
+    // Without a gap rule the heading's own rule holds everywhere.
+    t.table_gap_pt.reset();
+    EXPECT_EQ(apply_heading_format(d.doc(), t, nullptr).formatted, 2);
+    EXPECT_EQ(after(0), 0);
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ TEST(RunInSep, ReadsRecordsAndDictionariesAlike) {
     EXPECT_EQ(run_in_sep(mq::Map{{"run_in_sep", mq::Value()}}), ".");
 }
 
-TEST(EnsureTrailingPeriod, EndsTheLastRunWithTheMarkAndOneSpaceOnce) {
+TEST(EnsureTrailingPeriod, AddsTheMarkOnceAfterTheWordsAndNothingElse) {
     struct Case {
         const char* name;
         std::string content;
@@ -67,9 +67,14 @@ TEST(EnsureTrailingPeriod, EndsTheLastRunWithTheMarkAndOneSpaceOnce) {
         {"colon", run("Prior work"), ":", "Prior work: ", nullptr},
         {"already a period", run("Prior work."), ":", "Prior work.", nullptr},
         {"question mark, trailing blanks", run("Why now?  "), ".", "Why now?  ", nullptr},
-        {"trailing space dropped", run("Method "), ".", "Method. ", "<w:r><w:t xml:space=\"preserve\">Method</w:t>"
-                                                                   "<w:t xml:space=\"preserve\">. </w:t></w:r>"},
+        {"the mark goes before the blanks", run("Method "), ".", "Method. ",
+         "<w:r><w:t xml:space=\"preserve\">Method. </w:t></w:r>"},
+        {"blanks and a tab after the words stay", run("Method  ") + "<w:r><w:tab/></w:r>", ":", "Method:  \t",
+         nullptr},
         {"only a space", run("Method") + run(" "), ".", "Method. ", nullptr},
+        {"a mark before blanks of their own", run("Method.") + run(" "), ".", "Method. ", nullptr},
+        {"a colon before blanks of their own", run("Goal: ") + run(" ", "<w:b/>"), ":", "Goal:  ", nullptr},
+        {"a heading of blanks gets no mark", run(" ", "<w:b/>") + run(" "), ":", "  ", nullptr},
         {"empty sep means period", run("Method"), "", "Method. ", nullptr},
         {"a mark in an earlier run does not count", run("Method.") + run("Two", "<w:b/>"), ".", "Method.Two. ",
          nullptr},
