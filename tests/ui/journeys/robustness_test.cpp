@@ -1,11 +1,13 @@
 // The window stays usable whatever the paper or the destination is: each
-// bad pick fails inline, the next good paper is checked and fixed, odd
-// characters in paths stay literal, and no toolkit error trace appears.
+// bad pick fails inline, the next good paper is checked and fixed, a paper
+// of some 300 pages goes through check and fix, odd characters in paths
+// stay literal, and no toolkit error trace appears.
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 
+#include "support/docx_builder.h"
 #include "ui/dialogs/review.h"
 #include "ui/journeys/journey_fixture.h"
 
@@ -94,6 +96,66 @@ TEST_F(JourneyTest, ReadOnlyDestinationLeavesTheResultAndNoCopy) {
     boxes.save_answers = {(dir / "fixed.docx").string()};
     press(a._check_btn);
     EXPECT_EQ(a._phase, "fixed") << a._status_spec.text;
+    EXPECT_EQ(err.str(), "");
+}
+
+// About 300 pages at its own 10 pt single spacing: two paragraphs of 240
+// words a page in Comic Sans, a heading every ten pages, a table now and
+// then.
+std::string long_paper_body() {
+    std::string words;
+    for (int i = 0; i < 24; ++i) words += "The results of the survey were read against the earlier study. ";
+    const std::string para = "<w:p><w:pPr><w:spacing w:line=\"240\" w:lineRule=\"auto\"/></w:pPr><w:r><w:rPr>"
+                             "<w:rFonts w:ascii=\"Comic Sans MS\" w:hAnsi=\"Comic Sans MS\"/><w:sz w:val=\"20\"/>"
+                             "</w:rPr><w:t>" + words + "</w:t></w:r></w:p>";
+    std::string body;
+    for (int page = 0; page < 300; ++page) {
+        if (page % 10 == 0)
+            body += "<w:p><w:pPr><w:pStyle w:val=\"Heading1\"/></w:pPr><w:r><w:t>Part " + std::to_string(page / 10 + 1) +
+                    "</w:t></w:r></w:p>";
+        if (page % 25 == 12)
+            body += "<w:tbl><w:tr><w:tc><w:p><w:r><w:t>Cell</w:t></w:r></w:p></w:tc><w:tc><w:p><w:r><w:t>" +
+                    std::to_string(page) + "</w:t></w:r></w:p></w:tc></w:tr></w:tbl>";
+        body += para;
+        body += para;
+    }
+    return body;
+}
+
+TEST_F(JourneyTest, ThreeHundredPagePaperIsCheckedAndFixedAndTheWindowGoesOn) {
+    MQ_NEED_DISPLAY();
+    ui::App& a = open();
+    const std::string paper = (dir / "long paper.docx").string();
+    mq::testing::DocxBuilder().body(long_paper_body()).write(paper);
+    const std::string original = bytes_of(paper);
+    pick_paper(paper);
+    check_through_review();
+    ASSERT_EQ(a._phase, "results") << a._status_spec.text;
+    ASSERT_TRUE(a._last_report);
+    const int n = a._last_issues.value_or(0);
+    ASSERT_GT(n, 0);
+    EXPECT_EQ(a._check_btn->text(), a.tr("btn_fix_n", n));
+    EXPECT_EQ(text_of(a.status_lbl), a._status_spec.text);
+    EXPECT_FALSE(a._busy);
+
+    const std::string out = (dir / "long fixed.docx").string();
+    boxes.save_answers = {out};
+    press(a._check_btn);
+    ASSERT_EQ(a._phase, "fixed") << a._status_spec.text;
+    EXPECT_EQ(bytes_of(out).substr(0, 2), "PK");
+    EXPECT_EQ(bytes_of(paper), original);
+
+    // The copy checks again without the body font, and the window still
+    // resizes and draws.
+    pick_paper(out);
+    check_through_review();
+    ASSERT_EQ(a._phase, "results") << a._status_spec.text;
+    EXPECT_EQ(a._last_report->markdown.find("Comic Sans"), std::string::npos);
+    tk->call({"wm", "geometry", ".", "1024x700+0+0"});
+    tk->pump_for(100);
+    settle();
+    EXPECT_TRUE(tk->call({"winfo", "ismapped", a._right_card->path()}).as_bool());
+    shot("long_paper");
     EXPECT_EQ(err.str(), "");
 }
 
