@@ -1,6 +1,7 @@
 // The review dialog: the target of the coming check laid open before
 // anything is measured. Page Layout is editable (twelve entries and three
-// choosers); headings, references and the front matter are read only.
+// choosers); headings, references, the front matter and the style rules
+// are read only.
 // "Run check" writes the corrected page values into the target and starts
 // the check; "Back" closes it and nothing runs. It never blocks the window.
 #include "ui/dialogs/review.h"
@@ -55,6 +56,32 @@ std::string review_page_label(std::string_view key) {
     for (const auto& [k, label] : LABELS)
         if (k == key) return std::string(label);
     return std::string(key);
+}
+
+std::vector<std::string> review_style_lines(const engine::TargetProfile& target, const std::string& on,
+                                            const std::string& off, const std::string& missing) {
+    static const std::string dash = "\u2014";
+    std::vector<std::string> lines;
+    const bool ok = guarded([&] {
+        const specs::StyleSpec& spec = specs::resolve_spec(target);
+        if (specs::spec_is_baseline(target)) {
+            auto on_off = [&](bool b) { return b ? on : off; };
+            const auto& pn = spec.page_number_position;
+            lines.push_back("Running head: " + on_off(spec.running_head));
+            lines.push_back("Page number: " + (pn && !pn->empty() ? *pn : dash));
+            lines.push_back("References on new page: " + on_off(spec.reference_new_page));
+            // A style that leaves the heading's weight open reads "Off".
+            lines.push_back("Reference heading bold: " + on_off(spec.reference_heading_bold.value_or(false)));
+            lines.push_back("Font allowlist: " +
+                            (spec.font_allowlist.empty() ? dash : text::join(spec.font_allowlist, ", ")));
+        } else {
+            const auto& rs = target.reference_style;
+            lines.push_back("Page / heading rules: from your own inputs (no built-in style)");
+            lines.push_back("Reference list style: " + (rs && !rs->empty() ? *rs : dash) + " (references only)");
+        }
+    });
+    if (!ok) lines = {missing};
+    return lines;
 }
 
 std::string tri_text(const Value& v, const std::string& none, const std::string& on, const std::string& off) {
@@ -290,6 +317,11 @@ void App::_confirm_dialog(engine::TargetProfile target) {
     field("equation_line_spacing", 'n', "x");
     field("equation_space_before_pt", 'n', "pt");
     field("equation_space_after_pt", 'n', "pt");
+
+    // The style rules the check takes from the resolved built-in style, or
+    // a word that there is none; built once, from the style's own values.
+    _review_section(body, tr("review_style"), SECTION_GAP);
+    for (const std::string& rule : review_style_lines(tg, on, off, tr("review_missing"))) line(rule);
 
     std::weak_ptr<ReviewDialog> weak = d;
     d->win->add_primary_action(tr("review_confirm"), [this, weak] {

@@ -24,4 +24,11 @@ struct ReviewDialog {
 // The English labels of the Page Layout fields, used in both languages.
 std::string review_page_label(std::string_view key);
 
+// The lines of the Style Rules section: five lines of the resolved style's
+// own values when a built-in style is the baseline, two lines otherwise;
+// the single line `missing` when they cannot be composed. `on` and `off`
+// are the texts of a truth value.
+std::vector<std::string> review_style_lines(const engine::TargetProfile& target, const std::string& on,
+                                            const std::string& off, const std::string& missing);
+
 }  // namespace mq::ui

@@ -1,6 +1,7 @@
 // The check and fix workflow in a real window: each phase's button, texts
 // and progress, the review dialog's overrides, the fix road on a small
 // paper, every failure kind and report saving; native boxes scripted.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -266,6 +267,46 @@ TEST_F(WorkflowTest, ReviewDialogOverridesReachCheckAndFix) {
     EXPECT_NE(a._report_text.find("1.5"), std::string::npos) << a._report_text;
 }
 
+// The dialog's read-only sections as the user sees them: the texts of the
+// body's labels in packing order (frames, such as the page grid, skipped).
+std::vector<std::string> body_texts(ui::App& a, const ui::ReviewDialog& d) {
+    std::vector<std::string> out;
+    for (const ui::tk::Obj& w : a.root.call({"pack", "slaves", d.win->content()}).elements())
+        if (a.root.call({"winfo", "class", w}).str() == "Label") out.push_back(a.root.call({w, "cget", "-text"}).str());
+    return out;
+}
+
+TEST_F(WorkflowTest, ReviewDialogEndsWithTheStyleRulesInBothLanguages) {
+    MQ_NEED_DISPLAY();
+    ui::App& a = window();
+    a.docx_path.set(write_paper(dir, "p.docx"));
+    for (const std::string lang : {"en", "zh"}) {
+        a._set_lang(lang);
+        a.target_builder = [] { return engine::target_from_spec("MLA"); };
+        a._run();
+        ASSERT_FALSE(a._review_dialogs.empty());
+        auto& d = *a._review_dialogs.back();
+        const std::vector<std::string> texts = body_texts(a, d);
+        const auto title = std::find(texts.begin(), texts.end(), "Style Rules");
+        ASSERT_NE(title, texts.end()) << lang;
+        // The section comes after the front matter and closes the body,
+        // English in both languages.
+        EXPECT_GT(title - std::find(texts.begin(), texts.end(), "Abstract / Running Head / Captions"), 15) << lang;
+        const std::vector<std::string> rules(title + 1, texts.end());
+        EXPECT_EQ(rules, (std::vector<std::string>{"Running head: On", "Page number: top-right",
+                                                   "References on new page: On", "Reference heading bold: Off",
+                                                   "Font allowlist: \u2014"}))
+            << lang;
+        if (lang == "en") {
+            // The whole dialog, top and scrolled to its end.
+            shot("review_dialog_top");
+            a.root.call({d.win->canvas(), "yview", "moveto", 1.0});
+            shot("review_dialog_end");
+        }
+        a._close_one(d.win->path());
+    }
+}
+
 TEST_F(WorkflowTest, SaveReportWritesWordFromTheCheckAndTextOtherwise) {
     MQ_NEED_DISPLAY();
     ui::App& a = window();
@@ -287,6 +328,37 @@ TEST_F(WorkflowTest, SaveReportWritesWordFromTheCheckAndTextOtherwise) {
     EXPECT_EQ(ss.str(), a._last_report->markdown.substr(0, ss.str().size()));
     EXPECT_EQ(ss.str().back(), '\n');
     EXPECT_EQ(boxes.boxes.back(), "info: " + ui::t("en", "save_report_done_title"));
+}
+
+TEST(WorkflowTexts, StyleRulesFollowTheBaselineStyleOrTheInputs) {
+    auto target = [](std::optional<std::string> spec, std::optional<std::string> refs) {
+        engine::TargetProfile t;
+        t.spec_key = std::move(spec);
+        t.reference_style = std::move(refs);
+        return t;
+    };
+    const std::string dash = "\u2014", own = "Page / heading rules: from your own inputs (no built-in style)";
+    struct Case {
+        engine::TargetProfile target;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        // A built-in baseline shows the style's own values.
+        {engine::target_from_spec("APA"),
+         {"Running head: Off", "Page number: top-right", "References on new page: On",
+          "Reference heading bold: On", "Font allowlist: Times New Roman, Calibri, Arial, Georgia, Lucida Sans "
+                                        "Unicode, Computer Modern"}},
+        // A baseline key the catalogue lacks: no position, an empty list and
+        // a heading weight left open.
+        {target("Chicago", std::nullopt),
+         {"Running head: Off", "Page number: " + dash, "References on new page: Off", "Reference heading bold: Off",
+          "Font allowlist: " + dash}},
+        {target("Other", "IEEE"), {own, "Reference list style: IEEE (references only)"}},
+        {target(std::nullopt, std::nullopt), {own, "Reference list style: " + dash + " (references only)"}},
+        {target("", ""), {own, "Reference list style: " + dash + " (references only)"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ui::review_style_lines(c.target, "On", "Off", "missing"), c.lines) << c.target.spec_key.value_or("-");
 }
 
 TEST(WorkflowTexts, ValueTextsAndNames) {
