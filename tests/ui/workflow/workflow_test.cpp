@@ -3,6 +3,7 @@
 // paper, every failure kind and report saving; native boxes scripted.
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 
@@ -21,8 +22,10 @@ struct ScriptedDialogs : ui::WorkflowDialogs {
     std::vector<std::string> save_answers;  // taken in order; "" cancels
     std::vector<std::string> boxes;         // "kind: title"
     std::vector<ui::SaveFileRequest> requests;
+    std::function<void()> on_ask;  // runs while the question is open
     bool ask_yes_no(const std::string& title, const std::string&) override {
         boxes.push_back("ask: " + title);
+        if (on_ask) on_ask();
         return yes;
     }
     void show_info(const std::string& t, const std::string&) override { boxes.push_back("info: " + t); }
@@ -140,7 +143,15 @@ TEST_F(WorkflowTest, CheckFixAndReviewAPaperWithIssues) {
 
     const std::string out = (dir / "copy.docx").string();
     boxes.save_answers = {out};
+    // The preview stands in the report while the confirmation is asked.
+    std::string shown_preview;
+    boxes.on_ask = [&] {
+        shown_preview = a._report_text;
+        shot("preview");
+    };
     a._run_fix();
+    boxes.on_ask = nullptr;
+    EXPECT_NE(shown_preview.find(ui::t("en", "preview_header")), std::string::npos) << shown_preview;
     ASSERT_EQ(a._phase, "fixed") << a._status_spec.text;
     ASSERT_EQ(boxes.requests.size(), 1u);
     EXPECT_EQ(boxes.requests[0].initial_file, "thesis.final_fixed.docx");
