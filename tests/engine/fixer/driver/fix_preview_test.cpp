@@ -68,6 +68,35 @@ TEST(FixPreview, ListsOnlyWhatTheFixChanges) {
     }
 }
 
+// The running head ends in a PAGE field: where it fills every header the
+// page-number writer has nothing left to add and no page-number line is
+// listed; a first-page header holding text keeps out the running head, so
+// the page number is added there and listed.
+TEST(FixPreview, PageNumberListedOnlyWhereTheRunningHeadLeavesOne) {
+    const TargetProfile target = target_from_spec("APA-Professional");
+    for (const bool first_page_text : {false, true}) {
+        SCOPED_TRACE(first_page_text ? "first-page header with text" : "blank header");
+        mq::testing::DocxBuilder b;
+        const std::string blank = b.header("<w:p/>");
+        const std::string worded = b.header("<w:p><w:r><w:t>Draft</w:t></w:r></w:p>");
+        std::string sect = "<w:sectPr><w:headerReference w:type=\"default\" r:id=\"" + blank + "\"/>";
+        if (first_page_text) sect += "<w:headerReference w:type=\"first\" r:id=\"" + worded + "\"/><w:titlePg/>";
+        sect += "<w:pgSz w:w=\"12240\" w:h=\"15840\"/></w:sectPr>";
+        const std::string centred = "<w:pPr><w:jc w:val=\"center\"/></w:pPr>";
+        std::string body = "<w:p>" + centred + "<w:r><w:t>Coastal Communities</w:t></w:r></w:p><w:p>" + centred +
+                           "<w:r><w:t>Lena Hart</w:t></w:r></w:p>";
+        for (int i = 0; i < 4; ++i)
+            body += "<w:p><w:r><w:t>Body paragraph of the paper with enough words to be read as body text.</w:t>"
+                    "</w:r></w:p>";
+        const std::string path = mq::testing::temp_path("paper.docx");
+        b.body(body + sect).write(path);
+        const ChangeLines lines = compute_changes(path, target, "en");
+        EXPECT_TRUE(has_line(lines, "Running head written into the header: \"COASTAL COMMUNITIES\""))
+            << text::join(lines, "\n");
+        EXPECT_EQ(has_line(lines, "Page number:"), first_page_text) << text::join(lines, "\n");
+    }
+}
+
 TEST(FixPreview, LinesTheSummaryCannotTellAboutStay) {
     const std::vector<Finding> findings{
         Finding{.dimension = "font", .severity = Severity::warn, .message = "", .fix = FixAction{.dimension = "font"}},

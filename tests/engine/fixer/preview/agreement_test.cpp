@@ -124,7 +124,9 @@ Agreement compare(const std::string& path, const TargetProfile& target, const fs
         }
     for (const auto& [key, dim] : SUMMARY_DIM)
         if (counts(summary.find(key))) a.changed.insert(dim);
-    if (a.copy_written) {
+    bool measured = false;
+    for (const auto& [dim, measure] : MEASURED_DIM) measured = measured || dims.count(dim);
+    if (a.copy_written && measured) {
         const DocumentProfile fixed = run_check(out.string(), target).profile;
         for (const auto& [dim, measure] : MEASURED_DIM)
             if (dims.count(dim) && measure(fixed) != measure(run.profile)) a.changed.insert(dim);
