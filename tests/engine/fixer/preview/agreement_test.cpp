@@ -1,6 +1,8 @@
-// The preview and the fix agree: for each paper and style guide, the
-// dimensions with a planned line are the dimensions the fix recorded as
-// changed, and a paper with an empty plan gets no copy from the fix command.
+// The preview and the fix agree, planned the way the fix command and the
+// window plan (one check, the fix made in memory, the plan following it):
+// for each paper and style guide, the dimensions with a planned line are the
+// dimensions the fix recorded as changed, a paper with an empty plan gets no
+// copy, and no fix that changes something is dropped for an empty plan.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
