@@ -278,6 +278,37 @@ TEST_F(WorkflowTest, ReviewDialogOverridesReachCheckAndFix) {
     EXPECT_NE(a._report_text.find("1.5"), std::string::npos) << a._report_text;
 }
 
+// A paper whose body text sits only in paragraphs holding a bookmark, which
+// the body writers leave alone: the check reports its font and size, but the
+// fix would change nothing, so the window previews nothing, asks nothing and
+// writes no copy.
+TEST_F(WorkflowTest, BodyTextTheWritersLeaveNeedsNoFix) {
+    MQ_NEED_DISPLAY();
+    ui::App& a = window();
+    std::string body;
+    for (int i = 0; i < 6; ++i)
+        body += "<w:p><w:pPr><w:spacing w:line=\"480\" w:lineRule=\"auto\"/><w:ind w:firstLine=\"720\"/></w:pPr>"
+                "<w:bookmarkStart w:id=\"" + std::to_string(i) + "\" w:name=\"part" + std::to_string(i) +
+                "\"/><w:bookmarkEnd w:id=\"" + std::to_string(i) + "\"/><w:r><w:rPr><w:rFonts w:ascii=\"Comic Sans MS\" "
+                "w:hAnsi=\"Comic Sans MS\"/><w:sz w:val=\"20\"/></w:rPr><w:t>Body paragraph of the paper with "
+                "enough words to be read as body text.</w:t></w:r></w:p>";
+    const std::string paper = (dir / "marked.docx").string();
+    mq::testing::DocxBuilder().body(body).write(paper);
+    a.docx_path.set(paper);
+    check(a);
+    ASSERT_EQ(a._phase, "results") << a._status_spec.text;
+    EXPECT_GT(a._last_issues.value_or(0), 0);
+
+    boxes.save_answers = {(dir / "copy.docx").string()};
+    a._run_fix();
+    EXPECT_EQ(a._phase, "results");
+    EXPECT_EQ(a._status_spec.text, ui::t("en", "msg_no_change"));
+    EXPECT_EQ(a._report_text, ui::t("en", "msg_no_change"));
+    EXPECT_TRUE(boxes.boxes.empty());
+    EXPECT_TRUE(boxes.requests.empty());
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator{}), 1);
+}
+
 // The dialog's read-only sections as the user sees them: the texts of the
 // body's labels in packing order (frames, such as the page grid, skipped).
 std::vector<std::string> body_texts(ui::App& a, const ui::ReviewDialog& d) {
