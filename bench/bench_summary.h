@@ -38,6 +38,7 @@ struct StartupFigures {
     double process_ms = 0, process_median_ms = 0;
     double toolkit_ms = 0, toolkit_median_ms = 0;
     double peak_bytes = -1;
+    double base_bytes = -1;  // the process's resident size before the toolkit came up
 };
 void record_startup(const StartupFigures& figures);
 
@@ -46,6 +47,8 @@ void record_startup(const StartupFigures& figures);
 // of a fresh process doing both either way (-1 when not measured).
 struct WindowFigures {
     std::string document;
+    // The window's check is the review dialog opening (review_ms) and,
+    // after its confirmation, the check run and its result drawn.
     double window_check_ms = 0, review_ms = 0, cli_check_ms = 0;
     double window_fix_ms = 0, cli_fix_ms = 0;
     double window_peak_bytes = -1, cli_peak_bytes = -1;

@@ -28,6 +28,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <limits>
+#include <memory>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -105,6 +106,7 @@ bool run_child(const std::string& mode, const std::string& arg, std::string* lin
     const bool got = std::fgets(buf, sizeof buf, pipe) != nullptr;
     *ms = now_ms() - t0;
     *line = buf;
+    while (!line->empty() && (line->back() == '\n' || line->back() == '\r')) line->pop_back();
     return ::pclose(pipe) == 0 && got;
 }
 
@@ -131,17 +133,22 @@ double median(std::vector<double> v) {
 void BM_WindowStartup(benchmark::State& state) {
     if (!have_display(state)) return;
     std::vector<double> process_ms, toolkit_ms;
-    double peak = -1;
+    double peak = -1, base = -1;
     for (auto _ : state) {
         std::string line;
-        double ms = 0, tk_ms = 0, bytes = -1;
-        if (!run_child("--window-start", "", &line, &ms) || std::sscanf(line.c_str(), "%lf %lf", &tk_ms, &bytes) != 2) {
+        double ms = 0, tk_ms = 0, bytes = -1, before = -1;
+        if (!run_child("--window-start", "", &line, &ms) ||
+            std::sscanf(line.c_str(), "%lf %lf %lf", &tk_ms, &bytes, &before) != 3) {
+            record_window_skip("the window did not start: " + line);
             state.SkipWithError(("the window did not start: " + line).c_str());
             return;
         }
         process_ms.push_back(ms);
         toolkit_ms.push_back(tk_ms);
-        peak = std::max(peak, bytes);
+        if (bytes > peak) {
+            peak = bytes;
+            base = before;
+        }
     }
     StartupFigures f;
     f.runs = static_cast<int>(process_ms.size());
@@ -150,6 +157,7 @@ void BM_WindowStartup(benchmark::State& state) {
     f.toolkit_ms = *std::min_element(toolkit_ms.begin(), toolkit_ms.end());
     f.toolkit_median_ms = median(toolkit_ms);
     f.peak_bytes = peak;
+    f.base_bytes = base;
     state.counters["process_ms"] = f.process_ms;
     state.counters["toolkit_ms"] = f.toolkit_ms;
     state.counters["peak_MB"] = f.peak_bytes / 1e6;
@@ -166,8 +174,16 @@ void measure_window(benchmark::State& state, const std::string& name, const std:
     WindowFigures f;
     f.document = name;
     f.window_check_ms = f.review_ms = f.cli_check_ms = f.window_fix_ms = f.cli_fix_ms = inf;
+    std::unique_ptr<WindowDriver> started;
     try {
-        WindowDriver window(true);
+        started = std::make_unique<WindowDriver>(true);
+    } catch (const std::exception& e) {
+        record_window_skip(std::string("the window did not start: ") + e.what());
+        state.SkipWithError(e.what());
+        return;
+    }
+    try {
+        WindowDriver& window = *started;
         for (auto _ : state) {
             double review = 0;
             const double check = window.check(path, &review);
@@ -189,6 +205,7 @@ void measure_window(benchmark::State& state, const std::string& name, const std:
     f.window_peak_bytes = peak_in_child("--window-peak-of", path);
     f.cli_peak_bytes = peak_in_child("--cli-peak-of", path);
     state.counters["win_check_ms"] = f.window_check_ms;
+    state.counters["review_ms"] = f.review_ms;
     state.counters["cli_check_ms"] = f.cli_check_ms;
     state.counters["check_x"] = f.window_check_ms / f.cli_check_ms;
     state.counters["win_fix_ms"] = f.window_fix_ms;
@@ -230,9 +247,10 @@ int window_start_child() {
         return 1;
     }
     use_private_state_files();
+    const double before = resident_bytes("VmRSS:");
     try {
         WindowDriver window(false);
-        std::printf("%.3f %.0f\n", window.start_ms(), resident_bytes("VmHWM:"));
+        std::printf("%.3f %.0f %.0f\n", window.start_ms(), resident_bytes("VmHWM:"), before);
         std::fflush(stdout);
     } catch (const std::exception& e) {
         std::printf("%s\n", e.what());

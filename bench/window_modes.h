@@ -8,8 +8,8 @@
 namespace mq::bench {
 
 // --window-start: brings the window up as the gui command does and prints
-// the milliseconds from the toolkit to the first frame and the process's
-// peak resident size in bytes.
+// the milliseconds from the toolkit to the first frame, the process's peak
+// resident size and its resident size before the toolkit, in bytes.
 int window_start_child();
 
 // --window-peak-of PATH: a check and a fix of PATH through the window;
