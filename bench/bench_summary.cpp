@@ -48,6 +48,7 @@ void print_window_summary() {
                     s.process_median_ms);
         std::printf("  toolkit up to first complete frame:    %8.1f / %8.1f ms\n", s.toolkit_ms,
                     s.toolkit_median_ms);
+        std::printf("  of which bringing the toolkit up:      %8.1f / %8.1f ms\n", s.open_ms, s.open_median_ms);
         if (s.peak_bytes >= 0 && s.base_bytes >= 0)
             std::printf("  peak resident size at the first frame: %8.1f MB (%.1f MB before the toolkit)\n",
                         s.peak_bytes / 1e6, s.base_bytes / 1e6);

@@ -37,6 +37,7 @@ struct StartupFigures {
     int runs = 0;
     double process_ms = 0, process_median_ms = 0;
     double toolkit_ms = 0, toolkit_median_ms = 0;
+    double open_ms = 0, open_median_ms = 0;  // of it, bringing the toolkit up alone
     double peak_bytes = -1;
     double base_bytes = -1;  // the process's resident size before the toolkit came up
 };

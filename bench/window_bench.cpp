@@ -132,19 +132,20 @@ double median(std::vector<double> v) {
 
 void BM_WindowStartup(benchmark::State& state) {
     if (!have_display(state)) return;
-    std::vector<double> process_ms, toolkit_ms;
+    std::vector<double> process_ms, toolkit_ms, open_ms;
     double peak = -1, base = -1;
     for (auto _ : state) {
         std::string line;
-        double ms = 0, tk_ms = 0, bytes = -1, before = -1;
+        double ms = 0, tk_ms = 0, bytes = -1, before = -1, open = 0;
         if (!run_child("--window-start", "", &line, &ms) ||
-            std::sscanf(line.c_str(), "%lf %lf %lf", &tk_ms, &bytes, &before) != 3) {
+            std::sscanf(line.c_str(), "%lf %lf %lf %lf", &tk_ms, &bytes, &before, &open) != 4) {
             record_window_skip("the window did not start: " + line);
             state.SkipWithError(("the window did not start: " + line).c_str());
             return;
         }
         process_ms.push_back(ms);
         toolkit_ms.push_back(tk_ms);
+        open_ms.push_back(open);
         if (bytes > peak) {
             peak = bytes;
             base = before;
@@ -156,6 +157,8 @@ void BM_WindowStartup(benchmark::State& state) {
     f.process_median_ms = median(process_ms);
     f.toolkit_ms = *std::min_element(toolkit_ms.begin(), toolkit_ms.end());
     f.toolkit_median_ms = median(toolkit_ms);
+    f.open_ms = *std::min_element(open_ms.begin(), open_ms.end());
+    f.open_median_ms = median(open_ms);
     f.peak_bytes = peak;
     f.base_bytes = base;
     state.counters["process_ms"] = f.process_ms;
@@ -250,7 +253,7 @@ int window_start_child() {
     const double before = resident_bytes("VmRSS:");
     try {
         WindowDriver window(false);
-        std::printf("%.3f %.0f %.0f\n", window.start_ms(), resident_bytes("VmHWM:"), before);
+        std::printf("%.3f %.0f %.0f %.3f\n", window.start_ms(), resident_bytes("VmHWM:"), before, window.toolkit_ms());
         std::fflush(stdout);
     } catch (const std::exception& e) {
         std::printf("%s\n", e.what());

@@ -50,6 +50,7 @@ WindowDriver::WindowDriver(bool scripted) {
     // to note when it ran.
     const double t0 = now_ms();
     tk_ = ui::open_toolkit();
+    toolkit_ms_ = now_ms() - t0;
     app_ = std::make_unique<ui::App>(*tk_, services);
     ui::show_window(*app_);
     bool framed = app_->_first_layout_flushed;

@@ -63,6 +63,8 @@ public:
     // From bringing the toolkit up to the first frame drawn and the event
     // queue idle.
     double start_ms() const { return start_ms_; }
+    // The part of it spent bringing the toolkit up (before the App).
+    double toolkit_ms() const { return toolkit_ms_; }
 
     // Picks `paper` through the paper row (not timed), then presses the
     // primary button and confirms the review dialog it opens; returns the
@@ -85,7 +87,7 @@ private:
     ScriptedBoxes boxes_;
     std::unique_ptr<ui::tk::Interp> tk_;
     std::unique_ptr<ui::App> app_;
-    double start_ms_ = 0;
+    double start_ms_ = 0, toolkit_ms_ = 0;
 };
 
 }  // namespace mq::bench

@@ -9,7 +9,8 @@ namespace mq::bench {
 
 // --window-start: brings the window up as the gui command does and prints
 // the milliseconds from the toolkit to the first frame, the process's peak
-// resident size and its resident size before the toolkit, in bytes.
+// resident size and its resident size before the toolkit, in bytes, and
+// the milliseconds of bringing the toolkit up alone.
 int window_start_child();
 
 // --window-peak-of PATH: a check and a fix of PATH through the window;
