@@ -173,6 +173,14 @@ void measure_window(benchmark::State& state, const std::string& name, const std:
     use_private_state_files();
     const std::string win_out = scratch("window-fixed.docx").string();
     const std::string cli_out = scratch("cli-fixed.docx").string();
+    // The copies go on every way out, a failed step's too.
+    struct Remove {
+        std::vector<std::string> paths;
+        ~Remove() {
+            std::error_code ec;
+            for (const auto& p : paths) fs::remove(p, ec);
+        }
+    } copies{{win_out, cli_out}};
     const double inf = std::numeric_limits<double>::infinity();
     WindowFigures f;
     f.document = name;
@@ -202,9 +210,6 @@ void measure_window(benchmark::State& state, const std::string& name, const std:
         state.SkipWithError(e.what());
         return;
     }
-    std::error_code ec;
-    fs::remove(win_out, ec);
-    fs::remove(cli_out, ec);
     f.window_peak_bytes = peak_in_child("--window-peak-of", path);
     f.cli_peak_bytes = peak_in_child("--cli-peak-of", path);
     state.counters["win_check_ms"] = f.window_check_ms;
@@ -270,6 +275,7 @@ int window_peak_child(const std::string& path) {
     }
     use_private_state_files();
     const std::string out = scratch("peak-fixed.docx").string();
+    bool ok = true;
     try {
         WindowDriver window(true);
         window.check(path);
@@ -277,26 +283,27 @@ int window_peak_child(const std::string& path) {
         std::printf("%.0f\n", resident_bytes("VmHWM:"));
     } catch (const std::exception& e) {
         std::printf("%s\n", e.what());
-        return 1;
+        ok = false;
     }
     std::error_code ec;
     fs::remove(out, ec);
-    return 0;
+    return ok ? 0 : 1;
 }
 
 int cli_peak_child(const std::string& path) {
     const std::string out = scratch("peak-fixed.docx").string();
+    bool ok = true;
     try {
         cli_check(path);
         cli_fix(path, out);
         std::printf("%.0f\n", resident_bytes("VmHWM:"));
     } catch (const std::exception& e) {
         std::printf("%s\n", e.what());
-        return 1;
+        ok = false;
     }
     std::error_code ec;
     fs::remove(out, ec);
-    return 0;
+    return ok ? 0 : 1;
 }
 
 }  // namespace mq::bench
