@@ -77,7 +77,7 @@ void measure_fix(benchmark::State& state, const std::string& path) {
         t0 = thread_ms();
         auto run = engine::run_check(path, target);
         auto plan = engine::fixer::compute_changes(run.profile, target, "en", &run.findings);
-        if (!plan.empty()) benchmark::DoNotOptimize(engine::fixer::fix_docx(path, out, target, &run.findings));
+        if (!plan.empty()) benchmark::DoNotOptimize(engine::fixer::fix_docx(path, out, target, &run.findings, nullptr, &run.profile));
         fix_ms = std::min(fix_ms, thread_ms() - t0);
     }
     std::error_code ec;

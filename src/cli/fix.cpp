@@ -80,12 +80,12 @@ std::string trial_path(const std::string& path) {
 // only when the summary reports a change. The summary, or nullopt when
 // nothing changed (no file is left behind either way).
 std::optional<Map> fix_on_trial(const std::string& input, const std::string& output,
-                                const engine::TargetProfile& target, const std::vector<engine::Finding>& findings,
+                                const engine::TargetProfile& target, const engine::CheckResult& run,
                                 const specs::StyleSpec& spec) {
     const std::string trial = trial_path(output);
     Map summary;
     try {
-        summary = engine::fixer::fix_docx(input, trial, target, &findings, &spec);
+        summary = engine::fixer::fix_docx(input, trial, target, &run.findings, &spec, &run.profile);
     } catch (const OSError& e) {
         std::remove(trial.c_str());
         // The copy could not be saved: name the path the user asked for.
@@ -200,7 +200,7 @@ int cmd_fix(const CommandArgs& args, Session& session) {
     const specs::StyleSpec& spec = specs::resolve_spec(*target);
     std::optional<Map> summary;
     try {
-        summary = fix_on_trial(docx, output, *target, run->findings, spec);
+        summary = fix_on_trial(docx, output, *target, *run, spec);
     } catch (const engine::DocxReadError& e) {
         console.print_error(std::string("Error: ") + e.what());
         return 2;

@@ -73,6 +73,9 @@ void App::_run_fix() {
 
     std::optional<engine::TargetProfile> target;
     std::vector<std::string> changes;
+    // The profile of this check goes to the fix with its findings, so the
+    // fix does not read the paper again.
+    std::optional<engine::DocumentProfile> fix_profile;
     try {
         target = _checked_target ? *_checked_target : (target_builder ? target_builder() : _build_target());
         _fix_findings.reset();
@@ -81,6 +84,7 @@ void App::_run_fix() {
         changes = engine::fixer::compute_changes(
             run.profile, *target, lang, &*_fix_findings,
             engine::fixer::running_head_preview_text(path, *target, *_fix_findings));
+        fix_profile = std::move(run.profile);
     } catch (const engine::DocxReadError& e) {
         _fail(tr("msg_read_error_title"), e.what());
         return;
@@ -140,7 +144,8 @@ void App::_run_fix() {
 
     _set_busy(true);
     try {
-        engine::fixer::fix_docx(path, out, *target, &*_fix_findings, &specs::resolve_spec(*target));
+        engine::fixer::fix_docx(path, out, *target, &*_fix_findings, &specs::resolve_spec(*target),
+                                fix_profile ? &*fix_profile : nullptr);
         _last_output = out;
         _phase = "fixed";
     } catch (const engine::DocxReadError& e) {

@@ -7,7 +7,7 @@ namespace mq::engine::fixer {
 
 FixSummary fix_docx_with(const FixCallees& callees, const std::string& input_path, const std::string& output_path,
                       const TargetProfile& target, const std::vector<Finding>* findings,
-                      const specs::StyleSpec* spec) {
+                      const specs::StyleSpec* spec, const DocumentProfile* profile) {
     using namespace detail;
     // Each fix reports only the soft errors of its own steps.
     mq::clear_soft_errors();
@@ -16,7 +16,7 @@ FixSummary fix_docx_with(const FixCallees& callees, const std::string& input_pat
     refuse_output_path(s);                         // 1
     open_input(s);                                 // 2
     clean_up(s);                                   // 3
-    read_profile_and_references(s);                // 4
+    read_profile_and_references(s, profile);       // 4
     settle_spec_and_findings(s, findings, spec);   // 5
     compute_gates(s);                              // 6
 
@@ -48,8 +48,8 @@ FixSummary fix_docx_with(const FixCallees& callees, const std::string& input_pat
 }
 
 FixSummary fix_docx(const std::string& input_path, const std::string& output_path, const TargetProfile& target,
-                 const std::vector<Finding>* findings, const specs::StyleSpec* spec) {
-    return fix_docx_with(default_callees(), input_path, output_path, target, findings, spec);
+                 const std::vector<Finding>* findings, const specs::StyleSpec* spec, const DocumentProfile* profile) {
+    return fix_docx_with(default_callees(), input_path, output_path, target, findings, spec, profile);
 }
 
 }  // namespace mq::engine::fixer

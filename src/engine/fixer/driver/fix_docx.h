@@ -27,6 +27,7 @@
 #include "engine/fixer/driver/callees.h"
 #include "engine/fixer/driver/fix_summary.h"
 #include "engine/policy/findings.h"
+#include "engine/profile/profile.h"
 #include "engine/questionnaire/target_profile.h"
 #include "engine/specs/records.h"
 
@@ -34,18 +35,22 @@ namespace mq::engine::fixer {
 
 // Writes the corrected copy of `input_path` to `output_path` and returns the
 // fix summary. Absent `findings` makes the driver check the paper itself;
-// absent `spec` resolves it from the target.
+// absent `spec` resolves it from the target; absent `profile` makes the
+// driver read the paper's profile itself. A caller that has just checked the
+// paper passes the check's findings and profile, so the paper is read once
+// for the check and opened once more for the copy.
 // Throws ValueError for an empty output path or one naming the input,
 // DocxReadError when the paper cannot be opened (or the driver's own check
 // cannot read it), OSError "Could not write output file: ..." when the copy
 // cannot be saved; any other error of a step passes through unchanged.
 FixSummary fix_docx(const std::string& input_path, const std::string& output_path, const TargetProfile& target,
-                    const std::vector<Finding>* findings = nullptr, const specs::StyleSpec* spec = nullptr);
+                    const std::vector<Finding>* findings = nullptr, const specs::StyleSpec* spec = nullptr,
+                    const DocumentProfile* profile = nullptr);
 
 // The same with another table of callees (tests, partial wiring).
 FixSummary fix_docx_with(const FixCallees& callees, const std::string& input_path, const std::string& output_path,
                          const TargetProfile& target, const std::vector<Finding>* findings = nullptr,
-                         const specs::StyleSpec* spec = nullptr);
+                         const specs::StyleSpec* spec = nullptr, const DocumentProfile* profile = nullptr);
 
 // The last paragraph whose text is not blank (Unicode white space); else the
 // last paragraph; else an empty handle.
