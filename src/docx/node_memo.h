@@ -51,7 +51,10 @@ public:
             tree = trees_.emplace(key.own.serial, Tree{key.own.generation, {}}).first;
         }
         if (tree->second.generation != key.own.generation) {
-            tree->second.entries.clear();
+            // A fresh table, not clear(): clearing keeps the bucket array a
+            // whole read grew and wipes all of it, and a fix that edits the
+            // tree between two lookups would pay that on every lookup.
+            Entries().swap(tree->second.entries);
             tree->second.generation = key.own.generation;
         }
         tree->second.entries.insert_or_assign(key.node, Entry{key.other_root, key.other, std::move(value)});
@@ -66,9 +69,10 @@ private:
         TreeVersion other;
         Value value;
     };
+    using Entries = std::unordered_map<_xmlNode*, Entry>;
     struct Tree {
         std::uint64_t generation = 0;
-        std::unordered_map<_xmlNode*, Entry> entries;
+        Entries entries;
     };
     std::unordered_map<std::uint64_t, Tree> trees_;
 };

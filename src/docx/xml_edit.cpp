@@ -75,8 +75,17 @@ void unlink_for_move(xmlNodePtr child) {
     if (child->parent) xmlUnlinkNode(child);
 }
 
+// A new empty element (no children, attributes or declarations) whose
+// prefix names its own namespace where it now stands: reconciling it would
+// change nothing, and the writers add many of them.
+bool already_reconciled(xmlNodePtr child) {
+    if (child->children || child->properties || child->nsDef || !child->ns || !child->parent) return false;
+    return xmlSearchNs(child->doc, child->parent, child->ns->prefix) == child->ns;
+}
+
 xmlNodePtr attached(xmlNodePtr child) {
-    if (child->type == XML_ELEMENT_NODE) xmlDOMWrapReconcileNamespaces(nullptr, child, RECONCILE_REMOVE_REDUNDANT);
+    if (child->type == XML_ELEMENT_NODE && !already_reconciled(child))
+        xmlDOMWrapReconcileNamespaces(nullptr, child, RECONCILE_REMOVE_REDUNDANT);
     detail::mark_dirty(child);
     return child;
 }

@@ -8,11 +8,12 @@ namespace mq::engine::fixer {
 namespace {
 
 // Steps 2 to 26: everything but the output path's refusal and the save.
-void run_steps(detail::FixState& s, const std::vector<Finding>* findings, const specs::StyleSpec* spec) {
+void run_steps(detail::FixState& s, const std::vector<Finding>* findings, const specs::StyleSpec* spec,
+               const DocumentProfile* profile) {
     using namespace detail;
     open_input(s);                                 // 2
     clean_up(s);                                   // 3
-    read_profile_and_references(s);                // 4
+    read_profile_and_references(s, profile);       // 4
     settle_spec_and_findings(s, findings, spec);   // 5
     compute_gates(s);                              // 6
 
@@ -45,34 +46,35 @@ void run_steps(detail::FixState& s, const std::vector<Finding>* findings, const 
 
 FixSummary fix_docx_with(const FixCallees& callees, const std::string& input_path, const std::string& output_path,
                       const TargetProfile& target, const std::vector<Finding>* findings,
-                      const specs::StyleSpec* spec) {
+                      const specs::StyleSpec* spec, const DocumentProfile* profile) {
     using namespace detail;
     // Each fix reports only the soft errors of its own steps.
     mq::clear_soft_errors();
     FixState s(callees, input_path, output_path, target);
     refuse_output_path(s);  // 1
-    run_steps(s, findings, spec);
+    run_steps(s, findings, spec, profile);
     save_copy(s);  // 27
     return std::move(s.summary);
 }
 
 FixSummary fix_docx(const std::string& input_path, const std::string& output_path, const TargetProfile& target,
-                 const std::vector<Finding>* findings, const specs::StyleSpec* spec) {
-    return fix_docx_with(default_callees(), input_path, output_path, target, findings, spec);
+                 const std::vector<Finding>* findings, const specs::StyleSpec* spec, const DocumentProfile* profile) {
+    return fix_docx_with(default_callees(), input_path, output_path, target, findings, spec, profile);
 }
 
 PendingFix run_fix_with(const FixCallees& callees, const std::string& input_path, const TargetProfile& target,
-                        const std::vector<Finding>* findings, const specs::StyleSpec* spec) {
+                        const std::vector<Finding>* findings, const specs::StyleSpec* spec,
+                        const DocumentProfile* profile) {
     mq::clear_soft_errors();
     const std::string no_output;
     detail::FixState s(callees, input_path, no_output, target);
-    run_steps(s, findings, spec);
+    run_steps(s, findings, spec, profile);
     return PendingFix(std::move(*s.doc), std::move(s.summary), input_path, callees.same_file);
 }
 
 PendingFix run_fix(const std::string& input_path, const TargetProfile& target, const std::vector<Finding>* findings,
-                   const specs::StyleSpec* spec) {
-    return run_fix_with(default_callees(), input_path, target, findings, spec);
+                   const specs::StyleSpec* spec, const DocumentProfile* profile) {
+    return run_fix_with(default_callees(), input_path, target, findings, spec, profile);
 }
 
 void PendingFix::save(const std::string& output_path) const {

@@ -29,6 +29,7 @@
 #include "engine/fixer/driver/callees.h"
 #include "engine/fixer/driver/fix_summary.h"
 #include "engine/policy/findings.h"
+#include "engine/profile/profile.h"
 #include "engine/questionnaire/target_profile.h"
 #include "engine/specs/records.h"
 
@@ -36,18 +37,22 @@ namespace mq::engine::fixer {
 
 // Writes the corrected copy of `input_path` to `output_path` and returns the
 // fix summary. Absent `findings` makes the driver check the paper itself;
-// absent `spec` resolves it from the target.
+// absent `spec` resolves it from the target; absent `profile` makes the
+// driver read the paper's profile itself. A caller that has just checked the
+// paper passes the check's findings and profile, so the paper is read once
+// for the check and opened once more for the copy.
 // Throws ValueError for an empty output path or one naming the input,
 // DocxReadError when the paper cannot be opened (or the driver's own check
 // cannot read it), OSError "Could not write output file: ..." when the copy
 // cannot be saved; any other error of a step passes through unchanged.
 FixSummary fix_docx(const std::string& input_path, const std::string& output_path, const TargetProfile& target,
-                    const std::vector<Finding>* findings = nullptr, const specs::StyleSpec* spec = nullptr);
+                    const std::vector<Finding>* findings = nullptr, const specs::StyleSpec* spec = nullptr,
+                    const DocumentProfile* profile = nullptr);
 
 // The same with another table of callees (tests, partial wiring).
 FixSummary fix_docx_with(const FixCallees& callees, const std::string& input_path, const std::string& output_path,
                          const TargetProfile& target, const std::vector<Finding>* findings = nullptr,
-                         const specs::StyleSpec* spec = nullptr);
+                         const specs::StyleSpec* spec = nullptr, const DocumentProfile* profile = nullptr);
 
 // A fix made in memory and not saved yet: steps 2 to 26 have run, so its
 // summary says what the copy would change, and save writes that copy. A
@@ -75,10 +80,13 @@ private:
 
 // Runs the fix of `input_path` in memory; nothing is written. The errors of
 // fix_docx's steps 2 to 26.
+// `profile` as for fix_docx.
 PendingFix run_fix(const std::string& input_path, const TargetProfile& target,
-                   const std::vector<Finding>* findings = nullptr, const specs::StyleSpec* spec = nullptr);
+                   const std::vector<Finding>* findings = nullptr, const specs::StyleSpec* spec = nullptr,
+                   const DocumentProfile* profile = nullptr);
 PendingFix run_fix_with(const FixCallees& callees, const std::string& input_path, const TargetProfile& target,
-                        const std::vector<Finding>* findings = nullptr, const specs::StyleSpec* spec = nullptr);
+                        const std::vector<Finding>* findings = nullptr, const specs::StyleSpec* spec = nullptr,
+                        const DocumentProfile* profile = nullptr);
 
 // Whether a fix summary reports any change to the paper: an "applied" entry
 // or a heading, title-page or reference count or flag.

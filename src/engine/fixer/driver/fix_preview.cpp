@@ -124,7 +124,7 @@ ChangeLines planned_changes(const std::string& input_path, const DocumentProfile
 
 FixPlan plan_fix(const std::string& input_path, const TargetProfile& target, std::string_view lang) {
     CheckResult run = run_check(input_path, target);
-    PendingFix fix = run_fix(input_path, target, &run.findings, &specs::resolve_spec(target));
+    PendingFix fix = run_fix(input_path, target, &run.findings, &specs::resolve_spec(target), &run.profile);
     ChangeLines lines = planned_changes(input_path, run.profile, run.findings, target, lang, fix.summary());
     return FixPlan{std::move(run), std::move(fix), std::move(lines)};
 }

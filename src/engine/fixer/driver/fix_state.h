@@ -29,7 +29,8 @@ struct FixState {
     // ---- steps 1 to 6
     std::optional<docx::Document> doc;
     int split_count = 0;
-    std::optional<DocumentProfile> prof;
+    std::optional<DocumentProfile> prof;  // read here, when the caller gave none
+    const DocumentProfile* given_prof = nullptr;
     std::vector<int> ref_indices;
     IndexSet ref_set;
     const Spec* spec = nullptr;
@@ -70,7 +71,7 @@ struct FixState {
     int comments_added = 0;
 
     docx::Document& document() { return *doc; }
-    const DocumentProfile* profile() const { return prof ? &*prof : nullptr; }
+    const DocumentProfile* profile() const { return given_prof ? given_prof : prof ? &*prof : nullptr; }
     bool wants(std::string_view dimension) const { return fix_dims.find(dimension) != fix_dims.end(); }
 };
 
@@ -80,7 +81,7 @@ void refuse_output_path(const std::function<bool(const std::string&, const std::
                         const std::string& output_path, const std::string& input_path);
 void open_input(FixState& s);
 void clean_up(FixState& s);
-void read_profile_and_references(FixState& s);
+void read_profile_and_references(FixState& s, const DocumentProfile* given);
 void settle_spec_and_findings(FixState& s, const std::vector<Finding>* findings, const Spec* spec);
 void compute_gates(FixState& s);
 

@@ -47,11 +47,16 @@ void clean_up(FixState& s) {
     }
 }
 
-void read_profile_and_references(FixState& s) {
-    try {
-        s.prof.emplace(read_docx(s.input_path));
-    } catch (const std::exception&) {
-        s.prof.reset();
+void read_profile_and_references(FixState& s, const DocumentProfile* given) {
+    // A profile the caller measured from the same file stands for reading it
+    // again.
+    s.given_prof = given;
+    if (!given) {
+        try {
+            s.prof.emplace(read_docx(s.input_path));
+        } catch (const std::exception&) {
+            s.prof.reset();
+        }
     }
     s.ref_indices = locators::reference_paragraph_indices(s.document());
     s.ref_set = IndexSet(s.ref_indices.begin(), s.ref_indices.end());
@@ -68,7 +73,13 @@ void settle_spec_and_findings(FixState& s, const std::vector<Finding>* findings,
     if (findings) {
         s.findings = findings;
     } else {
-        s.own_findings = run_check(s.input_path, s.target).findings;
+        // The check of a profile already read is the check of the file; only
+        // when the read failed does the check read the file once more (and
+        // raise its error).
+        if (const DocumentProfile* prof = s.profile())
+            s.own_findings = check_profile(*prof, s.target);
+        else
+            s.own_findings = run_check(s.input_path, s.target).findings;
         s.findings = &s.own_findings;
     }
 }

@@ -395,6 +395,50 @@ TEST(FixDriver, ChecksThePaperItselfWhenNoFindingsAreGiven) {
     EXPECT_NE(std::find(log.calls.begin(), log.calls.end(), "apply_font_and_size"), log.calls.end());
 }
 
+TEST(FixDriver, AGivenProfileStandsForReadingThePaper) {
+    const std::string in = write_paper(para("Body text of the paper.") + para(long_quote()));
+    DocumentProfile given;
+    given.font_family = "Given Font";
+    std::vector<std::optional<std::string>> seen;
+    FixCallees callees;
+    callees.build_summary_text = [&](const Target&, const mq::Map&, const Spec*, const mq::Map*,
+                                     const DocumentProfile* prof, const mq::Map&) {
+        seen.push_back(prof ? prof->font_family : std::optional<std::string>("no profile"));
+        return std::string();
+    };
+    const std::vector<Finding> none;
+    fix_docx_with(callees, in, dirname(in) + "/o.docx", TargetProfile{}, &none, nullptr, &given);
+    // Without findings the driver checks the profile it was given.
+    fix_docx_with(callees, in, dirname(in) + "/o.docx", TargetProfile{}, nullptr, nullptr, &given);
+    fix_docx_with(callees, in, dirname(in) + "/o.docx", TargetProfile{}, &none);
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen[0], "Given Font");
+    EXPECT_EQ(seen[1], "Given Font");
+    EXPECT_EQ(seen[2], read_docx(in).font_family);
+}
+
+TEST(FixDriverEndToEnd, TheCheckedProfileWritesTheCopyTheDriversOwnReadWrites) {
+    const std::string in = write_paper(full_paper());
+    const TargetProfile target = full_target();
+    const CheckResult run = run_check(in, target);
+    const std::string read_itself = dirname(in) + "/read.docx", given = dirname(in) + "/given.docx";
+    const mq::Map a = fix_docx(in, read_itself, target, &run.findings);
+    const mq::Map b = fix_docx(in, given, target, &run.findings, nullptr, &run.profile);
+    const mq::Map c = fix_docx(in, dirname(in) + "/alone.docx", target);
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(a, c);
+    const auto members_a = docx::zip::read_archive(read_file_bytes(read_itself));
+    const auto members_b = docx::zip::read_archive(read_file_bytes(given));
+    ASSERT_EQ(members_a.size(), members_b.size());
+    for (std::size_t i = 0; i < members_a.size(); ++i) {
+        EXPECT_EQ(members_a[i].name, members_b[i].name);
+        // The comments carry the time of the fix.
+        if (members_a[i].name != "word/comments.xml") {
+            EXPECT_EQ(members_a[i].data, members_b[i].data) << members_a[i].name;
+        }
+    }
+}
+
 TEST(FixDriver, AGivenSpecIsUsedAsItIs) {
     const std::string in = write_paper(para("Body."));
     const std::vector<Finding> findings = {finding_for("table_gap")};
