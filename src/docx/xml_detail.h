@@ -5,7 +5,6 @@
 #include <libxml/tree.h>
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,10 +35,5 @@ bool name_is(xmlNodePtr node, std::string_view ns, std::string_view local);
 // else a new declaration on `context` under the conventional prefix.
 xmlNsPtr ns_for(xmlNodePtr context, std::string_view uri);
 void throw_if_illegal(std::string_view text);
-
-// The tree as libxml2's dump writes it in UTF-8 (the XML declaration, then
-// each top-level node and a newline), or nullopt for a tree holding a node
-// this writer leaves to libxml2 (xml_save.cpp).
-std::optional<std::string> dump_utf8(xmlDocPtr doc);
 
 }  // namespace mq::docx::detail

@@ -144,7 +144,6 @@ Element XmlDocument::root() const { return doc_ ? Element(xmlDocGetRootElement(d
 std::string XmlDocument::serialize() const {
     if (!doc_) return {};
     doc_->standalone = 1;
-    if (std::optional<std::string> fast = detail::dump_utf8(doc_)) return std::move(*fast);
     xmlChar* mem = nullptr;
     int size = 0;
     xmlDocDumpMemoryEnc(doc_, &mem, &size, "UTF-8");
