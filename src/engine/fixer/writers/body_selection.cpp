@@ -34,13 +34,13 @@ bool is_inline_link(const docx::Element& link) {
 }
 
 // A field a sentence holds: a citation of a reference manager (not the
-// bibliography it builds), a cross-reference, a link.
+// bibliography it builds), a cross-reference, a link, an index marker.
 bool is_inline_instruction(std::string_view instr) {
     const std::string upper = text::upper(text::strip(instr));
     const std::string_view code = std::string_view(upper).substr(0, upper.find_first_of(" \t\n\r"));
     if (code == "ADDIN")
         return upper.find("BIBL") == std::string::npos && upper.find("REFLIST") == std::string::npos;
-    if (code == "REF" || code == "NOTEREF") return true;
+    if (code == "REF" || code == "NOTEREF" || code == "XE") return true;
     if (code == "HYPERLINK") return upper.find("_TOC") == std::string::npos;
     return false;
 }

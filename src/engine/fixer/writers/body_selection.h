@@ -9,8 +9,8 @@
 // fields, page fields, a field that runs on from or into another
 // paragraph); blank paragraphs (no text, perhaps a picture); and, when
 // asked, the reference list itself. A sentence that holds a citation of a
-// reference manager, a cross-reference or a link is body text like any
-// other. Nothing here writes to the document.
+// reference manager, a cross-reference, a link or an index marker is body
+// text like any other. Nothing here writes to the document.
 //
 //   <w:p><w:hyperlink w:anchor="_Toc12">...</w:hyperlink></w:p>  contents entry
 //   <w:p>See <w:hyperlink r:id="rId5">...</w:hyperlink></w:p>      body text
@@ -54,8 +54,9 @@ bool para_has_field(const docx::Paragraph& para);
 // A field paragraph that keeps its own look: para_has_field, unless every
 // field and link it holds directly is one a sentence holds — a citation
 // field (ADDIN, but not the bibliography a reference manager builds), a
-// cross-reference (REF, NOTEREF), a link (w:hyperlink or HYPERLINK) that
-// does not point at a "_Toc" contents bookmark — and each of its complex
+// cross-reference (REF, NOTEREF), an index marker (XE), a link
+// (w:hyperlink or HYPERLINK) that does not point at a "_Toc" contents
+// bookmark — and each of its complex
 // fields begins and ends in the paragraph.
 bool keeps_field_look(const docx::Paragraph& para);
 

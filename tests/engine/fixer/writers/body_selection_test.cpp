@@ -83,6 +83,8 @@ TEST(KeepsFieldLook, ContentsCaptionsAndPageFieldsKeepTheirLookInlineReferencesD
         {"Mendeley bibliography", complex_field("ADDIN Mendeley Bibliography CSL_BIBLIOGRAPHY", "Doe"), true},
         {"cross-reference", run("See ") + complex_field("REF _Ref1 \\h", "Table 1"), false},
         {"note cross-reference", complex_field("NOTEREF _Ref2 \\h", "3"), false},
+        {"index marker", run("French") + fld("begin") + instr(" XE \"French\" ") + fld("end"), false},
+        {"the index itself", complex_field("INDEX \\* MERGEFORMAT", "French, 1"), true},
         {"link field", complex_field("HYPERLINK \"https://example.org\"", "site"), false},
         {"link field to a contents bookmark", complex_field("HYPERLINK \\l \"_Toc1\"", "Intro"), true},
         {"link", run("See ") + hyperlink("here"), false},
