@@ -14,13 +14,71 @@ std::vector<Figures>& recorded() {
     return all;
 }
 
+std::vector<StartupFigures>& startups() {
+    static std::vector<StartupFigures> all;
+    return all;
+}
+
+std::vector<WindowFigures>& windows() {
+    static std::vector<WindowFigures> all;
+    return all;
+}
+
+std::string& window_skip() {
+    static std::string reason;
+    return reason;
+}
+
 const char* verdict(double ratio, double goal) { return ratio <= goal ? "ok" : "OVER"; }
 
 }  // namespace
 
 void record(const Figures& figures) { recorded().push_back(figures); }
+void record_startup(const StartupFigures& figures) { startups().push_back(figures); }
+void record_window(const WindowFigures& figures) { windows().push_back(figures); }
+void record_window_skip(const std::string& reason) { window_skip() = reason; }
 
-void print_summary() {
+namespace {
+
+void print_window_summary() {
+    if (!window_skip().empty()) std::printf("\nWindow benchmarks skipped: %s\n", window_skip().c_str());
+    for (const StartupFigures& s : startups()) {
+        std::printf("\nWindow start-up (%d fresh processes, wall clock; fastest / median)\n", s.runs);
+        std::printf("  process start to first complete frame: %8.1f / %8.1f ms\n", s.process_ms,
+                    s.process_median_ms);
+        std::printf("  toolkit up to first complete frame:    %8.1f / %8.1f ms\n", s.toolkit_ms,
+                    s.toolkit_median_ms);
+        std::printf("  of which bringing the toolkit up:      %8.1f / %8.1f ms\n", s.open_ms, s.open_median_ms);
+        if (s.peak_bytes >= 0 && s.base_bytes >= 0)
+            std::printf("  peak resident size at the first frame: %8.1f MB (%.1f MB before the toolkit)\n",
+                        s.peak_bytes / 1e6, s.base_bytes / 1e6);
+        else
+            std::printf("  peak resident size at the first frame:      n/a\n");
+    }
+    if (windows().empty()) return;
+    std::printf("\nWindow against command line (fastest of the iterations, wall clock; goal: window <= %.2fx)\n",
+                WINDOW_GOAL);
+    std::printf("(check: the whole check through the window, of which the review dialog's opening; run: from its\n"
+                "confirmation to the result drawn. Peak: a fresh process doing the check and the fix.)\n");
+    std::printf("%-28s %8s %8s %8s %8s %10s %8s %8s %8s %10s %7s %7s %6s\n", "document", "win chk", "review",
+                "win run", "cli chk", "check x", "run x", "win fix", "cli fix", "fix x", "win MB", "cli MB", "peak x");
+    for (const WindowFigures& w : windows()) {
+        const double run_ms = w.window_check_ms - w.review_ms;
+        const double check_x = w.window_check_ms / w.cli_check_ms;
+        const double run_x = run_ms / w.cli_check_ms;
+        const double fix_x = w.window_fix_ms / w.cli_fix_ms;
+        std::printf("%-28s %8.1f %8.1f %8.1f %8.1f %5.2f %-4s %8.2f %8.1f %8.1f %5.2f %-4s", w.document.c_str(),
+                    w.window_check_ms, w.review_ms, run_ms, w.cli_check_ms, check_x, verdict(check_x, WINDOW_GOAL),
+                    run_x, w.window_fix_ms, w.cli_fix_ms, fix_x, verdict(fix_x, WINDOW_GOAL));
+        if (w.window_peak_bytes >= 0 && w.cli_peak_bytes > 0)
+            std::printf(" %7.1f %7.1f %6.2f\n", w.window_peak_bytes / 1e6, w.cli_peak_bytes / 1e6,
+                        w.window_peak_bytes / w.cli_peak_bytes);
+        else
+            std::printf(" %7s\n", "n/a");
+    }
+}
+
+void print_check_summary() {
     if (recorded().empty()) return;
     std::printf("\nRatios (fastest of the iterations; goals: read <= %.1fx floor, check <= %.1fx floor, "
                 "peak <= %.1fx floor's peak)\n",
@@ -41,6 +99,13 @@ void print_summary() {
             std::printf(" %9s\n", "n/a");
         }
     }
+}
+
+}  // namespace
+
+void print_summary() {
+    print_check_summary();
+    print_window_summary();
 }
 
 double resident_bytes(const char* field) {

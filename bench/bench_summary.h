@@ -1,5 +1,5 @@
-// The figures of the check benchmarks, kept for the table main.cpp prints
-// after the run, and the process-memory probes they use.
+// The figures of the check and window benchmarks, kept for the tables
+// main.cpp prints after the run, and the process-memory probes they use.
 #pragma once
 
 #include <string>
@@ -22,7 +22,41 @@ struct Figures {
 
 void record(const Figures& figures);
 // The table of every recorded document, with the goals; nothing when none.
+// The window's tables follow when the window benchmarks ran.
 void print_summary();
+
+// The window's goal: a check and a fix through it within 1.1x the same
+// through the command line.
+inline constexpr double WINDOW_GOAL = 1.10;
+
+// The window's start-up, over fresh processes: the fastest and the median
+// time from starting the process (and from bringing the toolkit up) to the
+// first complete frame drawn and the event queue idle, and the peak
+// resident size of the process then.
+struct StartupFigures {
+    int runs = 0;
+    double process_ms = 0, process_median_ms = 0;
+    double toolkit_ms = 0, toolkit_median_ms = 0;
+    double open_ms = 0, open_median_ms = 0;  // of it, bringing the toolkit up alone
+    double peak_bytes = -1;
+    double base_bytes = -1;  // the process's resident size before the toolkit came up
+};
+void record_startup(const StartupFigures& figures);
+
+// A check and a fix of one document through the window and through the
+// command line (fastest iteration, wall clock), and the peak resident size
+// of a fresh process doing both either way (-1 when not measured).
+struct WindowFigures {
+    std::string document;
+    // The window's check is the review dialog opening (review_ms) and,
+    // after its confirmation, the check run and its result drawn.
+    double window_check_ms = 0, review_ms = 0, cli_check_ms = 0;
+    double window_fix_ms = 0, cli_fix_ms = 0;
+    double window_peak_bytes = -1, cli_peak_bytes = -1;
+};
+void record_window(const WindowFigures& figures);
+// Why the window benchmarks could not run (no display); printed once.
+void record_window_skip(const std::string& reason);
 
 // A "VmRSS:" or "VmHWM:" line of /proc/self/status in bytes, or -1.
 double resident_bytes(const char* field);

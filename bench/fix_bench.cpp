@@ -21,7 +21,7 @@
 
 #include "docx/package.h"
 #include "engine/checker/run_check.h"
-#include "engine/fixer/driver/fix_docx.h"
+#include "engine/fixer/driver/fix_preview.h"
 #include "engine/fixer/preview/planner.h"
 #include "engine/questionnaire/spec_target.h"
 #include "long_paper.h"
@@ -75,9 +75,10 @@ void measure_fix(benchmark::State& state, const std::string& path) {
         benchmark::DoNotOptimize(checked.findings.data());
 
         t0 = thread_ms();
-        auto run = engine::run_check(path, target);
-        auto plan = engine::fixer::compute_changes(run.profile, target, "en", &run.findings);
-        if (!plan.empty()) benchmark::DoNotOptimize(engine::fixer::fix_docx(path, out, target, &run.findings));
+        // The fix command's road: one check, the fix in memory, its plan,
+        // and the copy saved when the plan lists a change.
+        auto plan = engine::fixer::plan_fix(path, target, "en");
+        if (!plan.lines.empty()) plan.fix.save(out);
         fix_ms = std::min(fix_ms, thread_ms() - t0);
     }
     std::error_code ec;

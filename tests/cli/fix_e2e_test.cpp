@@ -18,6 +18,7 @@
 #include "docx/opc.h"
 #include "engine/docx_reader/read_docx.h"
 #include "sample_paper.h"
+#include "support/docx_builder.h"
 
 namespace mq::cli {
 namespace {
@@ -173,6 +174,33 @@ TEST_F(Fix, NothingToChangeWritesNothing) {
               "{\n  \"ok\": true,\n  \"mode\": \"noop\",\n  \"output\": null,\n  \"changes\": [],\n  \"message\": "
               "\"This document already meets the target format. No corrected copy was generated.\"\n}\n");
     EXPECT_FALSE(has("fixed_fixed.docx"));
+}
+
+// Body text only in paragraphs that hold a bookmark, which the body writers
+// leave alone: the paper reads as Comic Sans at 10 pt, yet a fix would
+// change nothing, so the preview lists nothing and no copy is written.
+TEST_F(Fix, BodyTextTheWritersLeaveIsNoChange) {
+    std::string body;
+    for (int i = 0; i < 6; ++i)
+        body += "<w:p><w:pPr><w:spacing w:line=\"480\" w:lineRule=\"auto\"/><w:ind w:firstLine=\"720\"/></w:pPr>"
+                "<w:bookmarkStart w:id=\"" + std::to_string(i) + "\" w:name=\"part" + std::to_string(i) +
+                "\"/><w:bookmarkEnd w:id=\"" + std::to_string(i) + "\"/><w:r><w:rPr><w:rFonts w:ascii=\"Comic Sans MS\" "
+                "w:hAnsi=\"Comic Sans MS\"/><w:sz w:val=\"20\"/></w:rPr><w:t>Body paragraph of the paper with "
+                "enough words to be read as body text.</w:t></w:r></w:p>";
+    write("marked.docx", mq::testing::DocxBuilder().body(body).bytes());
+    const ProgramResult preview = run("fix marked.docx --preview");
+    EXPECT_EQ(preview.status, 0);
+    EXPECT_EQ(preview.out,
+              "Format fixes to apply (preview — only the items that will actually change):\n"
+              "  - This document already matches the target format — no changes needed.\n");
+    const ProgramResult json = run("fix marked.docx --preview --json");
+    EXPECT_EQ(json.out,
+              "{\n  \"ok\": true,\n  \"mode\": \"preview\",\n  \"changes\": [\n    \"This document already matches "
+              "the target format — no changes needed.\"\n  ]\n}\n");
+    const ProgramResult fix = run("fix marked.docx");
+    EXPECT_EQ(fix.status, 0);
+    EXPECT_EQ(fix.out, kNoop);
+    EXPECT_FALSE(has("marked_fixed.docx"));
 }
 
 TEST_F(Fix, RefixReplacesTheEarlierRunsComments) {

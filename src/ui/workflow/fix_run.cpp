@@ -1,19 +1,16 @@
 // The fix run: checks the paper again against the target of the current
-// result (page values corrected in the review dialog included), plans the
-// changes in the interface language, writes nothing when the plan is empty,
-// otherwise previews every change, asks for confirmation and a path (never
-// the paper itself) and writes the corrected copy. Every way out that does
+// result (page values corrected in the review dialog included), makes the
+// fix in memory and plans, in the interface language, the changes it makes;
+// writes nothing when the plan is empty, otherwise previews every change,
+// asks for confirmation and a path (never the paper itself) and writes the
+// corrected copy. Every way out that does
 // not write a copy returns the card to the check's result.
 #include <filesystem>
 #include <system_error>
 
 #include "core/errors.h"
 #include "core/output_paths.h"
-#include "engine/checker/run_check.h"
-#include "engine/fixer/driver/fix_docx.h"
-#include "engine/fixer/preview/entry.h"
-#include "engine/profile/profile.h"
-#include "engine/specs/lookup.h"
+#include "engine/fixer/driver/fix_preview.h"
 #include "ui/app/app.h"
 #include "ui/workflow/workflow.h"
 
@@ -72,15 +69,13 @@ void App::_run_fix() {
     };
 
     std::optional<engine::TargetProfile> target;
-    std::vector<std::string> changes;
+    // The fix is made in memory for its preview; the copy saved is that fix.
+    std::optional<engine::fixer::FixPlan> plan;
     try {
         target = _checked_target ? *_checked_target : (target_builder ? target_builder() : _build_target());
         _fix_findings.reset();
-        engine::CheckResult run = engine::run_check(path, *target);
-        _fix_findings = run.findings;
-        changes = engine::fixer::compute_changes(
-            run.profile, *target, lang, &*_fix_findings,
-            engine::fixer::running_head_preview_text(path, *target, *_fix_findings));
+        plan.emplace(engine::fixer::plan_fix(path, *target, lang));
+        _fix_findings = plan->run.findings;
     } catch (const engine::DocxReadError& e) {
         _fail(tr("msg_read_error_title"), e.what());
         return;
@@ -94,6 +89,7 @@ void App::_run_fix() {
         _fail(tr("msg_fix_error_unexpected"), e.what());
         return;
     }
+    const std::vector<std::string>& changes = plan->lines;
     if (changes.empty()) {
         _phase = "results";
         _last_issues = 0;
@@ -140,7 +136,7 @@ void App::_run_fix() {
 
     _set_busy(true);
     try {
-        engine::fixer::fix_docx(path, out, *target, &*_fix_findings, &specs::resolve_spec(*target));
+        plan->fix.save(out);
         _last_output = out;
         _phase = "fixed";
     } catch (const engine::DocxReadError& e) {

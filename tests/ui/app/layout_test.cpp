@@ -20,6 +20,11 @@ protected:
     void resize(int w, int h = 800) {
         call({"wm", "geometry", ".", std::to_string(w) + "x" + std::to_string(h)});
         settle();
+        // A busy display server may take a moment to report the new size.
+        for (int i = 0; i < 100 && winfo("width", ".") != w; ++i) {
+            tk->pump_for(20);
+            settle();
+        }
         app->_on_resize();
     }
     int minsize(int col) {

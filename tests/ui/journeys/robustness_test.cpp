@@ -77,15 +77,19 @@ TEST_F(JourneyTest, BadPapersFailInlineAndTheNextPaperStillWorks) {
 
 TEST_F(JourneyTest, ReadOnlyDestinationLeavesTheResultAndNoCopy) {
     MQ_NEED_DISPLAY();
-    if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
     ui::App& a = open();
     const std::string paper = built_paper("p.docx");
     pick_paper(paper);
     check_through_review();
     ASSERT_EQ(a._phase, "results");
-    const fs::path locked = dir / "locked";
-    fs::create_directories(locked);
-    fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
+    // Permissions do not bind root, so there the folder is one no process
+    // may create files in.
+    fs::path locked = "/proc/self";
+    if (::geteuid() != 0) {
+        locked = dir / "locked";
+        fs::create_directories(locked);
+        fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
+    }
     boxes.save_answers = {(locked / "fixed.docx").string()};
     press(a._check_btn);
     EXPECT_EQ(a._phase, "results");

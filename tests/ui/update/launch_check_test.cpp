@@ -15,10 +15,21 @@ namespace {
 
 struct FakeSource {
     std::shared_ptr<std::atomic<int>> calls = std::make_shared<std::atomic<int>>(0);
+    std::shared_ptr<std::atomic<bool>> released = std::make_shared<std::atomic<bool>>(false);
+    ~FakeSource() { *released = true; }  // before the window goes, so no worker is left waiting
     ui::VersionSource make(std::optional<Value> answer, int delay_ms = 0) {
         return [calls = calls, answer, delay_ms](const std::string&) {
             ++*calls;
             if (delay_ms) std::this_thread::sleep_for(std::chrono::milliseconds(delay_ms));
+            return answer;
+        };
+    }
+    // A source that answers only once the test releases it (or after 30 s).
+    ui::VersionSource held(std::optional<Value> answer) {
+        return [calls = calls, released = released, answer](const std::string&) {
+            ++*calls;
+            for (int waited = 0; !*released && waited < 30000; waited += 10)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
             return answer;
         };
     }
@@ -111,13 +122,14 @@ TEST_F(LaunchCheckTest, NoUpdateOrAFailureShowsNothing) {
 
 TEST_F(LaunchCheckTest, SlowSourceNeverHoldsUpTheWindowAndRunsOnce) {
     MQ_NEED_DISPLAY();
-    // The source answers after 3 s: the window is built and switched twice
-    // while the worker still waits (no clock bound, which a loaded machine
-    // or a sanitizer build would break).
-    ui::App& a = start(fake.make(ui::version_result(true, "3.0", "https://updates.example.org/dl"), 3000));
+    // The source answers only when released: the window is built and
+    // switched twice while the worker still waits (no clock bound, which a
+    // loaded machine or a sanitizer build would break).
+    ui::App& a = start(fake.held(ui::version_result(true, "3.0", "https://updates.example.org/dl")));
     a._set_lang("zh");
     a._set_lang("en");
     EXPECT_TRUE(a._launch_q->worker_running());
+    *fake.released = true;
     ASSERT_TRUE(wait_banner(10000));
     EXPECT_EQ(fake.calls->load(), 1);  // the switches started no second worker
 }

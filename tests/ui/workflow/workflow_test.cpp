@@ -3,6 +3,7 @@
 // paper, every failure kind and report saving; native boxes scripted.
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 
@@ -21,8 +22,10 @@ struct ScriptedDialogs : ui::WorkflowDialogs {
     std::vector<std::string> save_answers;  // taken in order; "" cancels
     std::vector<std::string> boxes;         // "kind: title"
     std::vector<ui::SaveFileRequest> requests;
+    std::function<void()> on_ask;  // runs while the question is open
     bool ask_yes_no(const std::string& title, const std::string&) override {
         boxes.push_back("ask: " + title);
+        if (on_ask) on_ask();
         return yes;
     }
     void show_info(const std::string& t, const std::string&) override { boxes.push_back("info: " + t); }
@@ -140,7 +143,15 @@ TEST_F(WorkflowTest, CheckFixAndReviewAPaperWithIssues) {
 
     const std::string out = (dir / "copy.docx").string();
     boxes.save_answers = {out};
+    // The preview stands in the report while the confirmation is asked.
+    std::string shown_preview;
+    boxes.on_ask = [&] {
+        shown_preview = a._report_text;
+        shot("preview");
+    };
     a._run_fix();
+    boxes.on_ask = nullptr;
+    EXPECT_NE(shown_preview.find(ui::t("en", "preview_header")), std::string::npos) << shown_preview;
     ASSERT_EQ(a._phase, "fixed") << a._status_spec.text;
     ASSERT_EQ(boxes.requests.size(), 1u);
     EXPECT_EQ(boxes.requests[0].initial_file, "thesis.final_fixed.docx");
@@ -265,6 +276,37 @@ TEST_F(WorkflowTest, ReviewDialogOverridesReachCheckAndFix) {
     boxes.yes = false;
     a._run_fix();
     EXPECT_NE(a._report_text.find("1.5"), std::string::npos) << a._report_text;
+}
+
+// A paper whose body text sits only in paragraphs holding a bookmark, which
+// the body writers leave alone: the check reports its font and size, but the
+// fix would change nothing, so the window previews nothing, asks nothing and
+// writes no copy.
+TEST_F(WorkflowTest, BodyTextTheWritersLeaveNeedsNoFix) {
+    MQ_NEED_DISPLAY();
+    ui::App& a = window();
+    std::string body;
+    for (int i = 0; i < 6; ++i)
+        body += "<w:p><w:pPr><w:spacing w:line=\"480\" w:lineRule=\"auto\"/><w:ind w:firstLine=\"720\"/></w:pPr>"
+                "<w:bookmarkStart w:id=\"" + std::to_string(i) + "\" w:name=\"part" + std::to_string(i) +
+                "\"/><w:bookmarkEnd w:id=\"" + std::to_string(i) + "\"/><w:r><w:rPr><w:rFonts w:ascii=\"Comic Sans MS\" "
+                "w:hAnsi=\"Comic Sans MS\"/><w:sz w:val=\"20\"/></w:rPr><w:t>Body paragraph of the paper with "
+                "enough words to be read as body text.</w:t></w:r></w:p>";
+    const std::string paper = (dir / "marked.docx").string();
+    mq::testing::DocxBuilder().body(body).write(paper);
+    a.docx_path.set(paper);
+    check(a);
+    ASSERT_EQ(a._phase, "results") << a._status_spec.text;
+    EXPECT_GT(a._last_issues.value_or(0), 0);
+
+    boxes.save_answers = {(dir / "copy.docx").string()};
+    a._run_fix();
+    EXPECT_EQ(a._phase, "results");
+    EXPECT_EQ(a._status_spec.text, ui::t("en", "msg_no_change"));
+    EXPECT_EQ(a._report_text, ui::t("en", "msg_no_change"));
+    EXPECT_TRUE(boxes.boxes.empty());
+    EXPECT_TRUE(boxes.requests.empty());
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator{}), 1);
 }
 
 // The dialog's read-only sections as the user sees them: the texts of the

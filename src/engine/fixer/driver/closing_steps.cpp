@@ -128,17 +128,19 @@ void complete_summary(FixState& s) {
     complete_fix_summary(s.summary, s.comments_added, std::move(s.applied));
 }
 
-void save_copy(FixState& s) {
+void save_document(const docx::Document& doc, const std::string& output_path) {
     try {
         // Through a temporary file beside the copy: a failed save leaves an
         // earlier file at the output path intact and no partial file behind.
-        s.document().save_atomic(s.output_path);
+        doc.save_atomic(output_path);
     } catch (const OSError& e) {
         throw OutputWriteError(e.errno_value(), e.filename(), e.what(), std::current_exception());
     } catch (const std::exception& e) {
-        throw OutputWriteError(0, s.output_path, e.what(), std::current_exception());
+        throw OutputWriteError(0, output_path, e.what(), std::current_exception());
     }
 }
+
+void save_copy(FixState& s) { save_document(s.document(), s.output_path); }
 
 }  // namespace detail
 

@@ -5,15 +5,11 @@
 
 namespace mq::engine::fixer {
 
-FixSummary fix_docx_with(const FixCallees& callees, const std::string& input_path, const std::string& output_path,
-                      const TargetProfile& target, const std::vector<Finding>* findings,
-                      const specs::StyleSpec* spec) {
-    using namespace detail;
-    // Each fix reports only the soft errors of its own steps.
-    mq::clear_soft_errors();
-    FixState s(callees, input_path, output_path, target);
+namespace {
 
-    refuse_output_path(s);                         // 1
+// Steps 2 to 26: everything but the output path's refusal and the save.
+void run_steps(detail::FixState& s, const std::vector<Finding>* findings, const specs::StyleSpec* spec) {
+    using namespace detail;
     open_input(s);                                 // 2
     clean_up(s);                                   // 3
     read_profile_and_references(s);                // 4
@@ -43,13 +39,56 @@ FixSummary fix_docx_with(const FixCallees& callees, const std::string& input_pat
     add_summary_comment(s);     // 24
     add_references_comment(s);  // 25
     complete_summary(s);        // 26
-    save_copy(s);               // 27
+}
+
+}  // namespace
+
+FixSummary fix_docx_with(const FixCallees& callees, const std::string& input_path, const std::string& output_path,
+                      const TargetProfile& target, const std::vector<Finding>* findings,
+                      const specs::StyleSpec* spec) {
+    using namespace detail;
+    // Each fix reports only the soft errors of its own steps.
+    mq::clear_soft_errors();
+    FixState s(callees, input_path, output_path, target);
+    refuse_output_path(s);  // 1
+    run_steps(s, findings, spec);
+    save_copy(s);  // 27
     return std::move(s.summary);
 }
 
 FixSummary fix_docx(const std::string& input_path, const std::string& output_path, const TargetProfile& target,
                  const std::vector<Finding>* findings, const specs::StyleSpec* spec) {
     return fix_docx_with(default_callees(), input_path, output_path, target, findings, spec);
+}
+
+PendingFix run_fix_with(const FixCallees& callees, const std::string& input_path, const TargetProfile& target,
+                        const std::vector<Finding>* findings, const specs::StyleSpec* spec) {
+    mq::clear_soft_errors();
+    const std::string no_output;
+    detail::FixState s(callees, input_path, no_output, target);
+    run_steps(s, findings, spec);
+    return PendingFix(std::move(*s.doc), std::move(s.summary), input_path, callees.same_file);
+}
+
+PendingFix run_fix(const std::string& input_path, const TargetProfile& target, const std::vector<Finding>* findings,
+                   const specs::StyleSpec* spec) {
+    return run_fix_with(default_callees(), input_path, target, findings, spec);
+}
+
+void PendingFix::save(const std::string& output_path) const {
+    detail::refuse_output_path(same_file_, output_path, input_path_);
+    detail::save_document(doc_, output_path);
+}
+
+bool summary_reports_a_change(const FixSummary& summary) {
+    const Value* applied = summary.find("applied");
+    if (applied && applied->truthy()) return true;
+    for (std::string_view key :
+         {"headings_formatted", "title_page_formatted", "reference_hanging_applied", "reference_numbering_added",
+          "reference_numbering_normalized", "reference_numbering_stripped", "reference_entries_reformatted",
+          "reference_heading_formatted", "reference_new_page_applied"})
+        if (const Value* v = summary.find(key); v && v->truthy()) return true;
+    return false;
 }
 
 }  // namespace mq::engine::fixer

@@ -20,10 +20,12 @@
 // applied, headings_preserved, soft_errors when there are any).
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "core/value.h"
+#include "docx/document.h"
 #include "engine/fixer/driver/callees.h"
 #include "engine/fixer/driver/fix_summary.h"
 #include "engine/policy/findings.h"
@@ -46,6 +48,41 @@ FixSummary fix_docx(const std::string& input_path, const std::string& output_pat
 FixSummary fix_docx_with(const FixCallees& callees, const std::string& input_path, const std::string& output_path,
                          const TargetProfile& target, const std::vector<Finding>* findings = nullptr,
                          const specs::StyleSpec* spec = nullptr);
+
+// A fix made in memory and not saved yet: steps 2 to 26 have run, so its
+// summary says what the copy would change, and save writes that copy. A
+// caller can so decide from the fix itself whether a copy is worth keeping,
+// without writing one first or running the fix twice.
+class PendingFix {
+public:
+    PendingFix(docx::Document doc, FixSummary summary, std::string input_path,
+               std::function<bool(const std::string&, const std::string&)> same_file)
+        : doc_(std::move(doc)), summary_(std::move(summary)), input_path_(std::move(input_path)),
+          same_file_(std::move(same_file)) {}
+
+    const FixSummary& summary() const noexcept { return summary_; }
+    // Steps 1 and 27: refuses an empty output path or one naming the input
+    // (ValueError), then saves as fix_docx saves (OSError "Could not write
+    // output file: ..."; an earlier file at the path stays intact).
+    void save(const std::string& output_path) const;
+
+private:
+    docx::Document doc_;
+    FixSummary summary_;
+    std::string input_path_;
+    std::function<bool(const std::string&, const std::string&)> same_file_;
+};
+
+// Runs the fix of `input_path` in memory; nothing is written. The errors of
+// fix_docx's steps 2 to 26.
+PendingFix run_fix(const std::string& input_path, const TargetProfile& target,
+                   const std::vector<Finding>* findings = nullptr, const specs::StyleSpec* spec = nullptr);
+PendingFix run_fix_with(const FixCallees& callees, const std::string& input_path, const TargetProfile& target,
+                        const std::vector<Finding>* findings = nullptr, const specs::StyleSpec* spec = nullptr);
+
+// Whether a fix summary reports any change to the paper: an "applied" entry
+// or a heading, title-page or reference count or flag.
+bool summary_reports_a_change(const FixSummary& summary);
 
 // The last paragraph whose text is not blank (Unicode white space); else the
 // last paragraph; else an empty handle.

@@ -2,6 +2,7 @@
 // Everything here lives for one call of fix_docx.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -75,6 +76,8 @@ struct FixState {
 
 // Steps 1 to 6.
 void refuse_output_path(FixState& s);
+void refuse_output_path(const std::function<bool(const std::string&, const std::string&)>& same_file,
+                        const std::string& output_path, const std::string& input_path);
 void open_input(FixState& s);
 void clean_up(FixState& s);
 void read_profile_and_references(FixState& s);
@@ -109,6 +112,7 @@ void add_summary_comment(FixState& s);
 void add_references_comment(FixState& s);
 void complete_summary(FixState& s);
 void save_copy(FixState& s);
+void save_document(const docx::Document& doc, const std::string& output_path);
 
 // The paragraph at `index` of a fresh walk, when the index is in range.
 std::optional<docx::Paragraph> paragraph_at(const docx::Document& doc, long long index);

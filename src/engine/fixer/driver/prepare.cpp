@@ -24,10 +24,13 @@ constexpr const char* SAME_PATH_MESSAGE =
 
 }  // namespace
 
-void refuse_output_path(FixState& s) {
-    if (s.output_path.empty()) throw ValueError(SAME_PATH_MESSAGE);
-    if (s.callees.same_file && s.callees.same_file(s.output_path, s.input_path)) throw ValueError(SAME_PATH_MESSAGE);
+void refuse_output_path(const std::function<bool(const std::string&, const std::string&)>& same_file,
+                        const std::string& output_path, const std::string& input_path) {
+    if (output_path.empty()) throw ValueError(SAME_PATH_MESSAGE);
+    if (same_file && same_file(output_path, input_path)) throw ValueError(SAME_PATH_MESSAGE);
 }
+
+void refuse_output_path(FixState& s) { refuse_output_path(s.callees.same_file, s.output_path, s.input_path); }
 
 void open_input(FixState& s) {
     // The reader's own opening, so a Strict-namespace paper that the check

@@ -3,7 +3,6 @@
 #include <exception>
 
 #include "docx/document.h"
-#include "engine/checker/run_check.h"
 #include "engine/docx_boot/soft_breaks.h"
 #include "engine/docx_reader/read_docx.h"
 #include "engine/fixer/common/tables.h"
@@ -34,27 +33,11 @@ std::string running_head_preview_text(const std::string& input_path, const Targe
     }
 }
 
-ChangeLines compute_changes(const std::string& input_path, const TargetProfile& target, std::string_view lang) {
-    const CheckResult run = run_check(input_path, target);
-    return compute_changes(run.profile, target, lang, &run.findings,
-                           running_head_preview_text(input_path, target, run.findings));
-}
-
 std::vector<std::string> preview_notes(const DocumentProfile& prof, std::string_view lang) {
     if (prof.table_paragraph_count == 0) return {};
     std::string note(NOTES_TMPL.in(lang_of(lang)));
     note.replace(note.find("{n}"), 3, std::to_string(prof.table_paragraph_count));
     return {note};
-}
-
-std::vector<std::string> preview_fix(const std::string& input_path, const TargetProfile& target,
-                                     std::string_view lang) {
-    const CheckResult run = run_check(input_path, target);
-    const std::string rh = running_head_preview_text(input_path, target, run.findings);
-    std::vector<std::string> out = compute_changes(run.profile, target, lang, &run.findings, rh);
-    if (out.empty()) out.emplace_back(NO_CHANGE.in(lang_of(lang)));
-    for (std::string& note : preview_notes(run.profile, lang)) out.push_back(std::move(note));
-    return out;
 }
 
 }  // namespace mq::engine::fixer

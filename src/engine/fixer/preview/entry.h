@@ -1,7 +1,8 @@
-// The preview for a document file and a target: the bare change list, the
-// text a user reads before fixing, and the running-head text that the fix
-// would write, derived the one way that the preview, the fix command and the
-// window all use.
+// What the preview of a fix reads beside the planner: the notes that follow
+// the change lines, and the running-head text that the fix would write,
+// derived the one way that the preview, the fix command and the window all
+// use. The entry points for a paper file, which follow a fix made in memory,
+// sit with the fix driver (driver/fix_preview.h).
 #pragma once
 
 #include <string>
@@ -11,17 +12,6 @@
 #include "engine/fixer/preview/planner.h"
 
 namespace mq::engine::fixer {
-
-// Checks the paper and returns the planned changes; empty when it conforms.
-// The running head is derived as for preview_fix, so a paper whose only
-// change is the running head still gets its line (and its copy).
-// DocxReadError for an unreadable paper.
-ChangeLines compute_changes(const std::string& input_path, const TargetProfile& target, std::string_view lang = "en");
-
-// The change lines followed by the notes, or the no-change sentence followed
-// by the notes; never empty. DocxReadError for an unreadable paper.
-std::vector<std::string> preview_fix(const std::string& input_path, const TargetProfile& target,
-                                     std::string_view lang = "en");
 
 // The remark on table paragraphs, which are not modified; empty without any.
 std::vector<std::string> preview_notes(const DocumentProfile& prof, std::string_view lang = "en");

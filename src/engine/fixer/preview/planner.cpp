@@ -36,8 +36,11 @@ double page_real(const mq::Value& v, std::string_view key) {
 }  // namespace
 
 // The page writers work on the paper's sections; a paper without a section
-// break or final section properties gets none of their changes.
-bool has_sections(const PlanContext& c) { return c.prof.body_section_count > 0; }
+// break or final section properties gets none of their changes. The reader
+// counts body sections only when one covers a block (not when every
+// paragraph sits in a content control), but its column vote has a sample
+// for every section, so a known column count means a section is there.
+bool has_sections(const PlanContext& c) { return c.prof.body_section_count > 0 || c.prof.columns.has_value(); }
 
 void body_blocks(PlanContext& c) {
     if (c.gate({"margins"}) && has_sections(c)) {
@@ -120,10 +123,6 @@ void page_blocks(PlanContext& c, const std::string& rh_text) {
         const std::string want_txt = pn(want);
         const std::string lab = c.label("page_number") + ": ";
         if (!c.prof.page_number_present) {
-            // The running head's line ends in a PAGE field, so a paper
-            // without a number gets its header number from that write and
-            // the page-number writer finds nothing left to add.
-            if (head_listed && kind == "header") return;
             c.lines.push_back(lab + (c.zh() ? "无页码" : "unknown") + arrow + want_txt);
         } else if (c.prof.page_number_in != kind || c.prof.page_number_alignment != align) {
             const std::string cur_in = c.prof.page_number_in ? pn(*c.prof.page_number_in) : "None";

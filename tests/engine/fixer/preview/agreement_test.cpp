@@ -1,6 +1,8 @@
-// The preview and the fix agree: for each paper and style guide, the
-// dimensions with a planned line are the dimensions the fix recorded as
-// changed, and a paper with an empty plan gets no copy from the fix command.
+// The preview and the fix agree, planned the way the fix command and the
+// window plan (one check, the fix made in memory, the plan following it):
+// for each paper and style guide, the dimensions with a planned line are the
+// dimensions the fix recorded as changed, a paper with an empty plan gets no
+// copy, and no fix that changes something is dropped for an empty plan.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -13,7 +15,7 @@
 #include "core/text.h"
 #include "engine/checker/run_check.h"
 #include "engine/fixer/driver/fix_docx.h"
-#include "engine/fixer/preview/entry.h"
+#include "engine/fixer/driver/fix_preview.h"
 #include "engine/questionnaire/spec_target.h"
 #include "engine/specs/catalogue.h"
 
@@ -31,7 +33,8 @@ const std::map<std::string, std::string> APPLIED_DIM{
     {"page_number", "page_number"}, {"block_quote_indent_in", "block_quote"},
     {"title_page_new_page", "title_page_new_page"}, {"title_page_layout", "title_page_layout"},
     {"text_new_page", "text_new_page"}, {"abstract", "abstract"}, {"abstract_first_line_indent_in", "abstract_indent"},
-    {"abstract_new_page", "abstract_new_page"}, {"abstract_heading", "abstract_heading"}, {"keywords", "keywords"},
+    {"abstract_new_page", "abstract_new_page"},
+    {"abstract_space_before_pt", "abstract_space_before"}, {"abstract_space_after_pt", "abstract_space_after"}, {"abstract_heading", "abstract_heading"}, {"keywords", "keywords"},
     {"caption_font_size_pt", "caption_size"}, {"caption_line_spacing", "caption_spacing"},
     {"caption_space_before_pt", "caption_space_before"}, {"caption_space_after_pt", "caption_space_after"},
     {"table_space_before_pt", "table_space_before"}, {"table_space_after_pt", "table_space_after"},
@@ -78,32 +81,38 @@ bool counts(const Value* v) {
 struct Agreement {
     std::set<std::string> planned, changed;
     ChangeLines lines;  // the whole plan, shown when the sets differ
-    bool empty_plan = false;
+    bool copy_written = false;
 };
 
+// The plan as the fix command and the window make it (one check, the fix in
+// memory, the plan following it), the copy saved when the plan is not
+// empty, and what the fix recorded and the copy's check measures.
 Agreement compare(const std::string& path, const TargetProfile& target, const fs::path& out) {
     Agreement a;
-    const CheckResult run = run_check(path, target);
+    const FixPlan plan = plan_fix(path, target, "en");
+    const CheckResult& run = plan.run;
+    const Map& summary = plan.fix.summary();
     std::set<std::string> dims;
     for (const Finding& f : run.findings)
         if (f.fix) dims.insert(f.fix->dimension);
     DocumentProfile prof = run.profile;
-    a.empty_plan = compute_changes(prof, target, "en", &run.findings).empty();
     prof.soft_break_splits = 0;
-    const std::string rh = running_head_preview_text(path, target, run.findings);
     // A dimension is planned when the plan loses or changes a line without
     // its fix action, so lines that depend on each other count as the
     // whole plan sees them.
-    const ChangeLines full = compute_changes(prof, target, "en", &run.findings, rh);
-    a.lines = full;
+    const ChangeLines full = planned_changes(path, prof, run.findings, target, "en", summary);
+    a.lines = plan.lines;
     for (const std::string& d : dims) {
         std::vector<Finding> without = run.findings;
         for (Finding& f : without)
             if (f.fix && f.fix->dimension == d) f.fix.reset();
-        if (compute_changes(prof, target, "en", &without, rh) == full) continue;
+        if (planned_changes(path, prof, without, target, "en", summary) == full) continue;
         a.planned.insert(d);
     }
-    const Map summary = fix_docx(path, out.string(), target, &run.findings);
+    std::error_code ec;
+    fs::remove(out, ec);
+    if (!plan.lines.empty()) plan.fix.save(out.string());
+    a.copy_written = fs::exists(out);
     if (const Value* applied = summary.find("applied"); applied && applied->as_map())
         for (const auto& [key, value] : *applied->as_map()) {
             const std::string* k = key.as_text();
@@ -117,9 +126,13 @@ Agreement compare(const std::string& path, const TargetProfile& target, const fs
         }
     for (const auto& [key, dim] : SUMMARY_DIM)
         if (counts(summary.find(key))) a.changed.insert(dim);
-    const DocumentProfile fixed = run_check(out.string(), target).profile;
-    for (const auto& [dim, measure] : MEASURED_DIM)
-        if (dims.count(dim) && measure(fixed) != measure(run.profile)) a.changed.insert(dim);
+    bool measured = false;
+    for (const auto& [dim, measure] : MEASURED_DIM) measured = measured || dims.count(dim);
+    if (a.copy_written && measured) {
+        const DocumentProfile fixed = run_check(out.string(), target).profile;
+        for (const auto& [dim, measure] : MEASURED_DIM)
+            if (dims.count(dim) && measure(fixed) != measure(run.profile)) a.changed.insert(dim);
+    }
     return a;
 }
 
@@ -130,6 +143,10 @@ void expect_agreement(const std::string& path, const std::string& name) {
         const TargetProfile target = target_from_spec(key);
         const Agreement a = compare(path, target, dir / "fixed.docx");
         EXPECT_EQ(a.planned, a.changed) << name << " under " << key << "; plan:\n  " << text::join(a.lines, "\n  ");
+        // A fix that changes something is never dropped for an empty plan.
+        if (!a.changed.empty()) {
+            EXPECT_TRUE(a.copy_written) << name << " under " << key;
+        }
     }
     fs::remove_all(dir);
 }
@@ -151,10 +168,16 @@ TEST(PreviewAgreement, BuiltPapersUnderEveryStyleGuide) {
     fs::remove_all(dir);
 }
 
+// The corpus is MQ_CORPUS_DIR, else ../shared/corpus beside the repository.
+fs::path corpus_dir() {
+    if (const char* env = std::getenv("MQ_CORPUS_DIR"); env && *env) return env;
+    return fs::path(MQ_SOURCE_DIR) / ".." / "shared" / "corpus";
+}
+
 TEST(PreviewAgreement, EveryCorpusDocumentUnderEveryStyleGuide) {
-    const char* env = std::getenv("MQ_CORPUS_DIR");
-    if (!env || !*env || !fs::is_directory(env)) GTEST_SKIP() << "no corpus (set MQ_CORPUS_DIR)";
-    for (const auto& e : fs::directory_iterator(env)) {
+    const fs::path dir = corpus_dir();
+    if (!fs::is_directory(dir)) GTEST_SKIP() << "no corpus at " << dir << " (set MQ_CORPUS_DIR)";
+    for (const auto& e : fs::directory_iterator(dir)) {
         if (e.path().extension() != ".docx") continue;
         try {
             (void)run_check(e.path().string(), target_from_spec("Other"));

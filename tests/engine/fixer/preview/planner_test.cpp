@@ -231,11 +231,16 @@ TEST(ChangePlanner, PageLinesNeedSectionProperties) {
     EXPECT_EQ(compute_changes(p.prof, p.target, "en", &f).size(), 8u);
     p.prof.body_section_count = 0;
     EXPECT_TRUE(compute_changes(p.prof, p.target, "en", &f).empty());
+    // Sections the reader saw, none of them covering a block (the body all
+    // in a content control): the writers still change them.
+    p.prof.columns = 1;
+    EXPECT_EQ(compute_changes(p.prof, p.target, "en", &f).size(), 8u);
 }
 
-// A running head carries its own PAGE field: a paper without a number that
-// gets the head in its header has no page-number change of its own.
-TEST(ChangePlanner, RunningHeadBringsTheHeaderPageNumber) {
+// The running head and the page number are planned side by side: whether
+// the running head's own PAGE field leaves the page-number writer anything
+// to do is for the fix made in memory to tell (see the driver's preview).
+TEST(ChangePlanner, RunningHeadAndPageNumberSideBySide) {
     const std::string head = "Running head written into the header: \"SHORT\" (derived from your own title / name "
                              "line; body text untouched)";
     struct Case {
@@ -244,7 +249,7 @@ TEST(ChangePlanner, RunningHeadBringsTheHeaderPageNumber) {
         ChangeLines lines;
     };
     const Case cases[] = {
-        {"top-right", "SHORT", false, {head}},
+        {"top-right", "SHORT", false, {head, "Page number: unknown → top-right of the header"}},
         {"top-right", "", false, {"Page number: unknown → top-right of the header"}},
         {"bottom-center", "SHORT", false, {head, "Page number: unknown → bottom-center of the footer"}},
         {"top-right", "SHORT", true, {head, "Page number: footer (center) → top-right of the header"}},

@@ -1,0 +1,145 @@
+#include "engine/fixer/driver/fix_preview.h"
+
+#include <map>
+
+#include "engine/fixer/common/tables.h"
+#include "engine/fixer/preview/entry.h"
+#include "engine/fixer/preview/vocabulary.h"
+#include "engine/specs/lookup.h"
+
+namespace mq::engine::fixer {
+
+namespace {
+
+// The "applied" key each step records on a change, by fix dimension.
+const std::map<std::string, std::string, std::less<>> APPLIED_KEY{
+    {"margins", "margins"},
+    {"font", "font_family"},
+    {"font_size", "font_size_pt"},
+    {"line_spacing", "line_spacing"},
+    {"alignment", "body_alignment"},
+    {"first_line_indent", "first_line_indent_in"},
+    {"space_before", "space_before_pt"},
+    {"space_after", "space_after_pt"},
+    {"header_distance", "header_distance_in"},
+    {"block_quote", "block_quote_indent_in"},
+    {"columns", "columns"},
+    {"paper_size", "paper_size"},
+    {"running_head", "running_head"},
+    {"page_number", "page_number"},
+    {"title_page_new_page", "title_page_new_page"},
+    {"title_page_layout", "title_page_layout"},
+    {"text_new_page", "text_new_page"},
+    {"abstract", "abstract"},
+    {"abstract_indent", "abstract_first_line_indent_in"},
+    {"abstract_new_page", "abstract_new_page"},
+    {"abstract_heading", "abstract_heading"},
+    {"keywords", "keywords"},
+    {"abstract_space_before", "abstract_space_before_pt"},
+    {"abstract_space_after", "abstract_space_after_pt"},
+    {"caption_size", "caption_font_size_pt"},
+    {"caption_spacing", "caption_line_spacing"},
+    {"caption_space_before", "caption_space_before_pt"},
+    {"caption_space_after", "caption_space_after_pt"},
+    {"table_space_before", "table_space_before_pt"},
+    {"table_space_after", "table_space_after_pt"},
+    {"toc_heading_space_before", "toc_heading_space_before_pt"},
+    {"toc_heading_space_after", "toc_heading_space_after_pt"},
+    {"table_lines", "table_lines"},
+    {"table_gap", "table_gap_pt"},
+    {"equation_alignment", "equation_alignment"},
+    {"equation_size", "equation_size_pt"},
+    {"equation_space_before", "equation_space_before_pt"},
+    {"equation_space_after", "equation_space_after_pt"},
+    {"equation_line_spacing", "equation_line_spacing"},
+    {"equation_number_position", "equation_number_position"},
+};
+
+// The caption typography record's counts, by fix dimension.
+const std::map<std::string, std::string, std::less<>> CAPTION_COUNT{
+    {"caption_label_bold", "labels"},
+    {"caption_title_italic", "titles"},
+};
+
+// The summary's own counts and flags, by fix dimension: any above 0 (or
+// true) is a change. The reference keys are there only when the reference
+// step ran, and it runs whenever one of these is wanted.
+const std::multimap<std::string, std::string, std::less<>> SUMMARY_KEY{
+    {"heading", "headings_formatted"},
+    {"heading", "headings_pseudo_formatted"},
+    {"title_page", "title_page_formatted"},
+    {"reference_hanging_indent", "reference_hanging_applied"},
+    {"reference_numbered", "reference_numbering_added"},
+    {"reference_numbered", "reference_numbering_normalized"},
+    {"reference_numbered", "reference_numbering_stripped"},
+    {"reference_heading", "reference_heading_formatted"},
+    {"reference_new_page", "reference_new_page_applied"},
+};
+
+bool counts(const Value* v) {
+    if (!v) return false;
+    if (const auto b = v->as_bool()) return *b;
+    if (const auto n = v->as_number()) return *n > 0;
+    return false;
+}
+
+}  // namespace
+
+bool trial_tells(std::string_view dimension) {
+    return APPLIED_KEY.count(dimension) || CAPTION_COUNT.count(dimension) || SUMMARY_KEY.count(dimension);
+}
+
+std::set<std::string> changed_dimensions(const FixSummary& summary) {
+    std::set<std::string> out;
+    const Value* applied_value = summary.find("applied");
+    const Map* applied = applied_value ? applied_value->as_map() : nullptr;
+    if (applied) {
+        for (const auto& [dim, key] : APPLIED_KEY)
+            if (applied->find(key)) out.insert(dim);
+        if (const Value* caps = applied->find("caption_typography"))
+            for (const auto& [dim, key] : CAPTION_COUNT)
+                if (counts(caps->get(key))) out.insert(dim);
+    }
+    for (const auto& [dim, key] : SUMMARY_KEY)
+        if (counts(summary.find(key))) out.insert(dim);
+    return out;
+}
+
+std::vector<Finding> findings_the_fix_acts_on(const std::vector<Finding>& findings, const FixSummary& trial) {
+    const std::set<std::string> changed = changed_dimensions(trial);
+    std::vector<Finding> out = findings;
+    for (Finding& f : out)
+        if (f.fix && trial_tells(f.fix->dimension) && !changed.count(f.fix->dimension)) f.fix.reset();
+    return out;
+}
+
+ChangeLines planned_changes(const std::string& input_path, const DocumentProfile& prof,
+                            const std::vector<Finding>& findings, const TargetProfile& target, std::string_view lang,
+                            const FixSummary& trial) {
+    // A fix that changes nothing is worth no line (and no copy).
+    if (!summary_reports_a_change(trial)) return {};
+    const std::vector<Finding> acted_on = findings_the_fix_acts_on(findings, trial);
+    return compute_changes(prof, target, lang, &acted_on, running_head_preview_text(input_path, target, acted_on));
+}
+
+FixPlan plan_fix(const std::string& input_path, const TargetProfile& target, std::string_view lang) {
+    CheckResult run = run_check(input_path, target);
+    PendingFix fix = run_fix(input_path, target, &run.findings, &specs::resolve_spec(target));
+    ChangeLines lines = planned_changes(input_path, run.profile, run.findings, target, lang, fix.summary());
+    return FixPlan{std::move(run), std::move(fix), std::move(lines)};
+}
+
+ChangeLines compute_changes(const std::string& input_path, const TargetProfile& target, std::string_view lang) {
+    return plan_fix(input_path, target, lang).lines;
+}
+
+std::vector<std::string> preview_fix(const std::string& input_path, const TargetProfile& target,
+                                     std::string_view lang) {
+    FixPlan plan = plan_fix(input_path, target, lang);
+    std::vector<std::string> out = std::move(plan.lines);
+    if (out.empty()) out.emplace_back(NO_CHANGE.in(lang_of(lang)));
+    for (std::string& note : preview_notes(plan.run.profile, lang)) out.push_back(std::move(note));
+    return out;
+}
+
+}  // namespace mq::engine::fixer
