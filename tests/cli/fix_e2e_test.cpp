@@ -176,17 +176,18 @@ TEST_F(Fix, NothingToChangeWritesNothing) {
     EXPECT_FALSE(has("fixed_fixed.docx"));
 }
 
-// Body text only in paragraphs that hold a bookmark, which the body writers
-// leave alone: the paper reads as Comic Sans at 10 pt, yet a fix would
+// Body text only in paragraphs that hold a page field, which the body
+// writers leave alone: the paper reads as Comic Sans at 10 pt, yet a fix would
 // change nothing, so the preview lists nothing and no copy is written.
 TEST_F(Fix, BodyTextTheWritersLeaveIsNoChange) {
     std::string body;
     for (int i = 0; i < 6; ++i)
+        // A page field keeps each paragraph out of the body writers' selection.
         body += "<w:p><w:pPr><w:spacing w:line=\"480\" w:lineRule=\"auto\"/><w:ind w:firstLine=\"720\"/></w:pPr>"
-                "<w:bookmarkStart w:id=\"" + std::to_string(i) + "\" w:name=\"part" + std::to_string(i) +
-                "\"/><w:bookmarkEnd w:id=\"" + std::to_string(i) + "\"/><w:r><w:rPr><w:rFonts w:ascii=\"Comic Sans MS\" "
-                "w:hAnsi=\"Comic Sans MS\"/><w:sz w:val=\"20\"/></w:rPr><w:t>Body paragraph of the paper with "
-                "enough words to be read as body text.</w:t></w:r></w:p>";
+                "<w:r><w:rPr><w:rFonts w:ascii=\"Comic Sans MS\" w:hAnsi=\"Comic Sans MS\"/><w:sz w:val=\"20\"/>"
+                "</w:rPr><w:t>Body paragraph of the paper with enough words to be read as body text.</w:t></w:r>"
+                "<w:r><w:fldChar w:fldCharType=\"begin\"/></w:r><w:r><w:instrText> PAGE </w:instrText></w:r>"
+                "<w:r><w:fldChar w:fldCharType=\"end\"/></w:r></w:p>";
     write("marked.docx", mq::testing::DocxBuilder().body(body).bytes());
     const ProgramResult preview = run("fix marked.docx --preview");
     EXPECT_EQ(preview.status, 0);

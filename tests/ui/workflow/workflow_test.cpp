@@ -278,8 +278,8 @@ TEST_F(WorkflowTest, ReviewDialogOverridesReachCheckAndFix) {
     EXPECT_NE(a._report_text.find("1.5"), std::string::npos) << a._report_text;
 }
 
-// A paper whose body text sits only in paragraphs holding a bookmark, which
-// the body writers leave alone: the check reports its font and size, but the
+// A paper whose body text sits only in paragraphs holding a page field,
+// which the body writers leave alone: the check reports its font and size, but the
 // fix would change nothing, so the window previews nothing, asks nothing and
 // writes no copy.
 TEST_F(WorkflowTest, BodyTextTheWritersLeaveNeedsNoFix) {
@@ -287,11 +287,12 @@ TEST_F(WorkflowTest, BodyTextTheWritersLeaveNeedsNoFix) {
     ui::App& a = window();
     std::string body;
     for (int i = 0; i < 6; ++i)
+        // A page field keeps each paragraph out of the body writers' selection.
         body += "<w:p><w:pPr><w:spacing w:line=\"480\" w:lineRule=\"auto\"/><w:ind w:firstLine=\"720\"/></w:pPr>"
-                "<w:bookmarkStart w:id=\"" + std::to_string(i) + "\" w:name=\"part" + std::to_string(i) +
-                "\"/><w:bookmarkEnd w:id=\"" + std::to_string(i) + "\"/><w:r><w:rPr><w:rFonts w:ascii=\"Comic Sans MS\" "
-                "w:hAnsi=\"Comic Sans MS\"/><w:sz w:val=\"20\"/></w:rPr><w:t>Body paragraph of the paper with "
-                "enough words to be read as body text.</w:t></w:r></w:p>";
+                "<w:r><w:rPr><w:rFonts w:ascii=\"Comic Sans MS\" w:hAnsi=\"Comic Sans MS\"/><w:sz w:val=\"20\"/>"
+                "</w:rPr><w:t>Body paragraph of the paper with enough words to be read as body text.</w:t></w:r>"
+                "<w:r><w:fldChar w:fldCharType=\"begin\"/></w:r><w:r><w:instrText> PAGE </w:instrText></w:r>"
+                "<w:r><w:fldChar w:fldCharType=\"end\"/></w:r></w:p>";
     const std::string paper = (dir / "marked.docx").string();
     mq::testing::DocxBuilder().body(body).write(paper);
     a.docx_path.set(paper);

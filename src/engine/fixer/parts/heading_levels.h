@@ -3,9 +3,9 @@
 // out of the body writers and formatted by the heading formatter.
 //
 // Precedence, strongest first:
-//   1. never a heading: a paragraph with a field, hyperlink, visible
-//      bookmark or note reference (para_has_field: Word's hidden _Toc and
-//      _Ref bookmarks do not count), one the caller excludes (the title
+//   1. never a heading: a paragraph with a field, hyperlink or note
+//      reference (para_has_field: a bookmark is an anchor and does not
+//      count), one the caller excludes (the title
 //      page, the reference list), and the paper's title (doc_title_index);
 //   2. a declared level (style name or outline level)    -> (level, false)
 //   3. the structural recogniser over all other paragraphs at once (bold

@@ -1,16 +1,22 @@
 // Which body paragraphs the body writers (font and size, line spacing,
-// alignment, first-line indent, space before and after) may touch.
+// alignment, first-line indent, space before and after) may touch: the
+// body text the check measures.
 //
 // Left out, in this order of tests: the byline (author block); headings
 // (the fix's own heading set when it has one, else is_heading); field
-// paragraphs outside the reference list (contents entries, cross-
-// references, hyperlinks, bookmarks: they take their look from their own
-// styles and fields); and, when asked, the reference list itself. Nothing
-// here writes to the document.
+// paragraphs outside the reference list that take their look from their
+// own styles and fields (contents entries, captions and other numbered
+// fields, page fields, a field that runs on from or into another
+// paragraph); blank paragraphs (no text, perhaps a picture); and, when
+// asked, the reference list itself. A sentence that holds a citation of a
+// reference manager, a cross-reference, a link or an index marker is body
+// text like any other. Nothing here writes to the document.
 //
-//   <w:p><w:hyperlink r:id="rId5">...</w:hyperlink></w:p>   field paragraph
-//   <w:p><w:bookmarkStart w:name="_GoBack"/>...</w:p>       not one (hidden)
-//   <w:p><w:fldSimple w:instr="PAGE">...</w:p>              not one
+//   <w:p><w:hyperlink w:anchor="_Toc12">...</w:hyperlink></w:p>  contents entry
+//   <w:p>See <w:hyperlink r:id="rId5">...</w:hyperlink></w:p>      body text
+//   <w:p>As shown ( ADDIN ZOTERO_ITEM ... )</w:p>                  body text
+//   <w:p>Table { SEQ Table }: Results</w:p>                         own look
+//   <w:p><w:bookmarkStart w:name="Intro"/>...</w:p>                 body text
 #pragma once
 
 #include <unordered_set>
@@ -40,10 +46,18 @@ std::vector<docx::Paragraph> select_paragraphs(docx::Document& doc, const IndexS
 ElementSet byline_paragraph_elements(docx::Document& doc);
 
 // True when the w:p has a direct w:fldChar, w:instrText, w:hyperlink,
-// visible w:bookmarkStart (a name that does not begin with "_"; Word adds
-// _GoBack, _Toc... and _Ref... by itself), w:footnoteReference or
-// w:endnoteReference child, or one of its direct runs a direct w:fldChar,
-// w:instrText or w:hyperlink child. False for an empty paragraph handle.
+// w:footnoteReference or w:endnoteReference child, or one of its direct
+// runs a direct w:fldChar, w:instrText or w:hyperlink child. A bookmark is
+// an anchor, not a field. False for an empty paragraph handle.
 bool para_has_field(const docx::Paragraph& para);
+
+// A field paragraph that keeps its own look: para_has_field, unless every
+// field and link it holds directly is one a sentence holds — a citation
+// field (ADDIN, but not the bibliography a reference manager builds), a
+// cross-reference (REF, NOTEREF), an index marker (XE), a link
+// (w:hyperlink or HYPERLINK) that does not point at a "_Toc" contents
+// bookmark — and each of its complex
+// fields begins and ends in the paragraph.
+bool keeps_field_look(const docx::Paragraph& para);
 
 }  // namespace mq::engine::fixer

@@ -508,6 +508,56 @@ TEST(FixDriverEndToEnd, FixedCopyPassesTheCheckAndASecondFixChangesNothing) {
     EXPECT_TRUE(again.find("applied")->as_map()->empty());
 }
 
+// Body sentences that hold a citation field, a cross-reference and a link,
+// with blank lines between them, below a contents entry: the fix writes
+// the sentences (the check measures them) and neither the blank lines nor
+// the contents entry, so the copy re-checks clean in what the fix reports.
+TEST(FixDriverEndToEnd, SentencesWithCitationsCrossReferencesAndLinksAreBodyTextBlankLinesAreNot) {
+    const std::string single = "<w:spacing w:line=\"240\" w:lineRule=\"auto\"/>";
+    auto field = [](const std::string& code, const std::string& result) {
+        return "<w:r><w:fldChar w:fldCharType=\"begin\"/></w:r><w:r><w:instrText xml:space=\"preserve\">" + code +
+               "</w:instrText></w:r><w:r><w:fldChar w:fldCharType=\"separate\"/></w:r><w:r><w:t>" + result +
+               "</w:t></w:r><w:r><w:fldChar w:fldCharType=\"end\"/></w:r>";
+    };
+    auto sentence = [&](const std::string& content) {
+        return "<w:p><w:pPr>" + single +
+               "</w:pPr><w:r><w:t xml:space=\"preserve\">A sentence of the paper </w:t></w:r>" + content + "</w:p>";
+    };
+    const std::string blank = "<w:p><w:pPr>" + single + "</w:pPr></w:p>";
+    const std::string entry = "<w:p><w:pPr>" + single + "</w:pPr><w:hyperlink w:anchor=\"_Toc1\"><w:r><w:t>Method</w:t>"
+                              "</w:r></w:hyperlink></w:p>";
+    const std::string body = entry + sentence(field(" ADDIN ZOTERO_ITEM CSL_CITATION {} ", "(Doe, 2020)")) + blank +
+                             sentence(field(" REF _Ref1 \\h ", "Table 1")) + blank +
+                             sentence("<w:hyperlink r:id=\"rId99\"><w:r><w:t>online</w:t></w:r></w:hyperlink>");
+    TargetProfile target;
+    target.page = mq::Map{{"line_spacing", 2.0}, {"first_line_indent_in", 0.5}};
+    const std::string in = write_paper(body);
+    const std::string first = dirname(in) + "/first.docx";
+    const std::string second = dirname(in) + "/second.docx";
+
+    const mq::Map summary = fix_docx(in, first, target);
+    const mq::Map& applied = *summary.find("applied")->as_map();
+    EXPECT_TRUE(applied.contains("line_spacing"));
+    EXPECT_TRUE(applied.contains("first_line_indent_in"));
+    for (const Finding& f : run_check(first, target).findings)
+        if (f.fix && (f.fix->dimension == "line_spacing" || f.fix->dimension == "first_line_indent")) {
+            EXPECT_EQ(f.severity, Severity::pass) << f.message << ": " << f.actual;
+        }
+    docx::Document copy = docx::Document::open(first);
+    const std::vector<docx::Paragraph> paras = copy.paragraphs();
+    ASSERT_EQ(paras.size(), 6u);
+    for (std::size_t i : {0u, 2u, 4u}) {
+        const docx::Element spacing = paras[i].element().child(docx::w("pPr")).child(docx::w("spacing"));
+        EXPECT_EQ(spacing.attr(docx::w("line")), "240") << i;
+        EXPECT_FALSE(paras[i].element().child(docx::w("pPr")).child(docx::w("ind"))) << i;
+    }
+    for (std::size_t i : {1u, 3u, 5u})
+        EXPECT_EQ(paras[i].element().child(docx::w("pPr")).child(docx::w("spacing")).attr(docx::w("line")), "480") << i;
+
+    const mq::Map again = fix_docx(first, second, target);
+    EXPECT_TRUE(again.find("applied")->as_map()->empty());
+}
+
 }  // namespace
 }  // namespace mq::engine::fixer
 

@@ -20,18 +20,19 @@ namespace {
 namespace stdfs = std::filesystem;
 
 // Six body paragraphs in Comic Sans at 10 pt, double spaced, no section:
-// wrong for APA on font and size. With `bookmarked` each paragraph holds a
-// visible bookmark, which keeps it out of the body writers' selection.
-std::string write_paper(const std::string& name, bool bookmarked) {
+// wrong for APA on font and size. With `fielded` each paragraph ends in a
+// page field, which keeps it out of the body writers' selection.
+std::string write_paper(const std::string& name, bool fielded) {
+    const std::string rpr =
+        "<w:rPr><w:rFonts w:ascii=\"Comic Sans MS\" w:hAnsi=\"Comic Sans MS\"/><w:sz w:val=\"20\"/></w:rPr>";
+    const std::string page_field =
+        "<w:r><w:fldChar w:fldCharType=\"begin\"/></w:r><w:r><w:instrText> PAGE </w:instrText></w:r>"
+        "<w:r><w:fldChar w:fldCharType=\"end\"/></w:r>";
     std::string body;
     for (int i = 0; i < 6; ++i)
-        body += "<w:p><w:pPr><w:spacing w:line=\"480\" w:lineRule=\"auto\"/><w:ind w:firstLine=\"720\"/></w:pPr>" +
-                (bookmarked ? "<w:bookmarkStart w:id=\"" + std::to_string(i) + "\" w:name=\"part" +
-                                  std::to_string(i) + "\"/><w:bookmarkEnd w:id=\"" + std::to_string(i) + "\"/>"
-                            : std::string()) +
-                "<w:r><w:rPr><w:rFonts w:ascii=\"Comic Sans MS\" w:hAnsi=\"Comic Sans MS\"/><w:sz w:val=\"20\"/>"
-                "</w:rPr><w:t>Body paragraph of the paper with enough words to be read as body text.</w:t></w:r>"
-                "</w:p>";
+        body += "<w:p><w:pPr><w:spacing w:line=\"480\" w:lineRule=\"auto\"/><w:ind w:firstLine=\"720\"/></w:pPr><w:r>" +
+                rpr + "<w:t>Body paragraph of the paper with enough words to be read as body text.</w:t></w:r>" +
+                (fielded ? page_field : std::string()) + "</w:p>";
     const std::string path = mq::testing::temp_path(name);
     mq::testing::DocxBuilder().body(body).write(path);
     return path;
@@ -46,12 +47,12 @@ bool has_line(const ChangeLines& lines, std::string_view start) {
 TEST(FixPreview, ListsOnlyWhatTheFixChanges) {
     const TargetProfile target = target_from_spec("APA");
     struct Case {
-        bool bookmarked;
+        bool fielded;
         bool changes;
     };
     for (const Case c : {Case{true, false}, Case{false, true}}) {
-        SCOPED_TRACE(c.bookmarked ? "bookmarked" : "plain");
-        const std::string path = write_paper("paper.docx", c.bookmarked);
+        SCOPED_TRACE(c.fielded ? "fielded" : "plain");
+        const std::string path = write_paper("paper.docx", c.fielded);
         const FixPlan plan = plan_fix(path, target, "en");
         // The profile alone asks for the body font and size either way.
         const ChangeLines judged = compute_changes(plan.run.profile, target, "en", &plan.run.findings);

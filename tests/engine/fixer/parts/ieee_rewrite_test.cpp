@@ -84,9 +84,12 @@ TEST(IeeeRewrite, OnlyAnEntryOfOneRunHoldingNothingButTextIsTouched) {
           para(run(apa) + comment_run) +
           para("<w:r><w:lastRenderedPageBreak/><w:t>" + apa + "</w:t></w:r>"));
     const std::vector<std::string> before = Doc::texts(d.paras());
-    EXPECT_EQ(reformat_ieee_reference_entries(d.doc(), all_indices(d)), 2);
+    EXPECT_EQ(reformat_ieee_reference_entries(d.doc(), all_indices(d)), 3);
     const std::vector<std::string> after = Doc::texts(d.paras());
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(after[i], before[i]) << i;
+    for (int i : {0, 1, 3, 4}) EXPECT_EQ(after[i], before[i]) << i;
+    // A bookmark is an anchor (the target of a cross-reference), not a field.
+    EXPECT_EQ(after[2], "J. Smith, Title. Pub, 2020.");
+    EXPECT_EQ(d.para(2).element().children(docx::w("bookmarkStart")).size(), 1u);
     EXPECT_EQ(after[5], "J. Smith, Title. Pub, 2020.");
     EXPECT_EQ(after[6], "J. Smith, Title. Pub, 2020.");
     // The comment mark beside the rewritten run stays.

@@ -17,10 +17,13 @@ using Texts = std::vector<std::string>;
 std::string bookmark(const char* name) {
     return std::string("<w:bookmarkStart w:id=\"1\" w:name=\"") + name + "\"/><w:bookmarkEnd w:id=\"1\"/>";
 }
-std::string hyperlink(const char* text) { return "<w:hyperlink w:anchor=\"x\">" + run(text) + "</w:hyperlink>"; }
-std::string complex_field(const char* instr) {
-    return "<w:r><w:fldChar w:fldCharType=\"begin\"/></w:r><w:r><w:instrText>" + std::string(instr) +
-           "</w:instrText></w:r><w:r><w:fldChar w:fldCharType=\"end\"/></w:r>";
+std::string hyperlink(const char* text, const char* anchor = "x") {
+    return "<w:hyperlink w:anchor=\"" + std::string(anchor) + "\">" + run(text) + "</w:hyperlink>";
+}
+std::string fld(const char* type) { return "<w:r><w:fldChar w:fldCharType=\"" + std::string(type) + "\"/></w:r>"; }
+std::string instr(const std::string& text) { return "<w:r><w:instrText>" + text + "</w:instrText></w:r>"; }
+std::string complex_field(const char* code, const char* result = "") {
+    return fld("begin") + instr(code) + fld("separate") + run(result) + fld("end");
 }
 
 const std::string STYLES = normal() + named_style("H1", "heading 1") + named_style("Author", "Author Name") +
@@ -42,22 +45,67 @@ const std::string BODY = para(run("Heading"), pstyle("H1")) +                   
                          para(run("Ref link ") + hyperlink("doi")) +                  // 11
                          para(run("Ref plain")) +                                     // 12
                          para(run("Link ") + hyperlink("here")) +                     // 13
-                         para(run("Ref author"), pstyle("Author"));                   // 14
+                         para(run("Ref author"), pstyle("Author")) +                  // 14
+                         para(run("   ")) +                                           // 15 blank
+                         para("<w:r><w:drawing/></w:r>") +                            // 16 a picture only
+                         para(hyperlink("Contents entry", "_Toc1"));                  // 17
 
-TEST(SelectParagraphs, KeepsBodyTextAndLeavesOutHeadingsBylineAndFields) {
+TEST(SelectParagraphs, KeepsBodyTextAndLeavesOutHeadingsBylineFieldsAndBlankLines) {
     Doc d(BODY, STYLES);
     const IndexSet refs{11, 12, 14};
     EXPECT_EQ(Doc::texts(select_paragraphs(d.doc(), refs, true)),
-              (Texts{"Co author", "", "Plain", "GoBack", "Toc target", "Simple", "Noted", "Ref link doi",
-                     "Ref plain"}));
+              (Texts{"Co author", "Plain", "Bookmarked", "GoBack", "Toc target", "Simple", "Noted", "Ref link doi",
+                     "Ref plain", "Link here"}));
     EXPECT_EQ(Doc::texts(select_paragraphs(d.doc(), refs, false)),
-              (Texts{"Co author", "", "Plain", "GoBack", "Toc target", "Simple", "Noted"}));
+              (Texts{"Co author", "Plain", "Bookmarked", "GoBack", "Toc target", "Simple", "Noted", "Link here"}));
 }
 
 TEST(SelectParagraphs, FieldParagraphOutsideTheReferenceListIsDroppedEitherWay) {
-    Doc d(para(run("Ref link ") + hyperlink("doi")) + para(run("Paged") + complex_field("REF _Ref1")));
+    Doc d(para(run("Ref link ") + hyperlink("1", "_Toc5")) + para(run("Figure ") + complex_field("SEQ Figure", "1")));
     for (bool include : {true, false}) EXPECT_TRUE(select_paragraphs(d.doc(), {}, include).empty()) << include;
-    EXPECT_EQ(Doc::texts(select_paragraphs(d.doc(), {0, 1}, true)), (Texts{"Ref link doi", "Paged"}));
+    EXPECT_EQ(Doc::texts(select_paragraphs(d.doc(), {0, 1}, true)), (Texts{"Ref link 1", "Figure 1"}));
+}
+
+// Which field paragraphs keep their own look, and which are sentences that
+// hold a citation, a cross-reference or a link.
+TEST(KeepsFieldLook, ContentsCaptionsAndPageFieldsKeepTheirLookInlineReferencesDoNot) {
+    struct Case {
+        const char* label;
+        std::string content;
+        bool keeps;
+    };
+    const Case cases[] = {
+        {"plain", run("x"), false},
+        {"named bookmark", bookmark("Intro") + run("x"), false},
+        {"citation", run("As shown ") + complex_field("ADDIN ZOTERO_ITEM CSL_CITATION {}", "(Doe, 2020)"), false},
+        {"citation code over two runs", fld("begin") + instr(" ADD") + instr("IN CSL_CITATION {}") + fld("end"), false},
+        {"bibliography of a reference manager", complex_field("ADDIN ZOTERO_BIBL {}", "Doe, J."), true},
+        {"Mendeley bibliography", complex_field("ADDIN Mendeley Bibliography CSL_BIBLIOGRAPHY", "Doe"), true},
+        {"cross-reference", run("See ") + complex_field("REF _Ref1 \\h", "Table 1"), false},
+        {"note cross-reference", complex_field("NOTEREF _Ref2 \\h", "3"), false},
+        {"index marker", run("French") + fld("begin") + instr(" XE \"French\" ") + fld("end"), false},
+        {"the index itself", complex_field("INDEX \\* MERGEFORMAT", "French, 1"), true},
+        {"link field", complex_field("HYPERLINK \"https://example.org\"", "site"), false},
+        {"link field to a contents bookmark", complex_field("HYPERLINK \\l \"_Toc1\"", "Intro"), true},
+        {"link", run("See ") + hyperlink("here"), false},
+        {"contents link", hyperlink("Intro", "_Toc12"), true},
+        {"page reference", run("Intro") + complex_field("PAGEREF _Toc12 \\h", "3"), true},
+        {"caption number", run("Table ") + complex_field("SEQ Table \\* ARABIC", "1"), true},
+        {"page field", complex_field("PAGE", "1"), true},
+        {"citation beside a caption number", complex_field("ADDIN CSL_CITATION {}") + complex_field("SEQ Table"), true},
+        {"cross-reference nested in a citation",
+         fld("begin") + instr("ADDIN CSL_CITATION") + complex_field("REF _Ref1") + fld("end"), false},
+        {"field begun here, ended further on", fld("begin") + instr("TOC \\o") + fld("separate") + run("x"), true},
+        {"field ended here, begun earlier", run("x") + fld("end"), true},
+        {"note mark straight in the paragraph", run("See ") + hyperlink("here") + "<w:footnoteReference w:id=\"1\"/>",
+         true},
+        {"link in a run", "<w:r><w:hyperlink/></w:r>", true},
+    };
+    for (const Case& c : cases) {
+        Doc d(para(c.content));
+        EXPECT_EQ(keeps_field_look(d.para()), c.keeps) << c.label;
+    }
+    EXPECT_FALSE(keeps_field_look(docx::Paragraph()));
 }
 
 TEST(SelectParagraphs, HeadingSetReplacesTheHeadingTest) {
@@ -83,10 +131,8 @@ TEST(ParaHasField, LooksAtDirectChildrenOnly) {
     const Case cases[] = {
         {"plain", run("x"), false},
         {"hyperlink", hyperlink("x"), true},
-        {"named bookmark", bookmark("Intro"), true},
-        {"hidden _GoBack", bookmark("_GoBack"), false},
+        {"named bookmark", bookmark("Intro"), false},
         {"hidden _Toc and _Ref", bookmark("_Toc1") + bookmark("_Ref2"), false},
-        {"hidden and named", bookmark("_GoBack") + bookmark("Fig1"), true},
         {"bookmark end only", "<w:bookmarkEnd w:id=\"1\"/>", false},
         {"complex field in a run", complex_field("PAGE"), true},
         {"instrText alone in a run", "<w:r><w:instrText>REF x</w:instrText></w:r>", true},
