@@ -24,9 +24,10 @@
 #include "engine/checker/run_check.h"
 #include "engine/docx_reader/read_docx.h"
 #include "engine/fixer/driver/fix_docx.h"
-#include "engine/fixer/preview/planner.h"
+#include "engine/fixer/driver/fix_preview.h"
 #include "engine/questionnaire/spec_target.h"
 #include "engine/specs/catalogue.h"
+#include "engine/specs/lookup.h"
 #include "fuzz_common.h"
 
 namespace {
@@ -83,8 +84,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     try {
-        (void)mq::engine::fixer::compute_changes(run->profile, target, "en", &run->findings);
-        (void)mq::engine::fixer::fix_docx(in, out, target, &run->findings);
+        // The command's road: the fix made in memory with the check's
+        // findings and profile, its plan, then the save.
+        const mq::engine::fixer::PendingFix fix = mq::engine::fixer::run_fix(
+            in, target, &run->findings, &mq::specs::resolve_spec(target), &run->profile);
+        (void)mq::engine::fixer::planned_changes(in, run->profile, run->findings, target, "en", fix.summary());
+        fix.save(out);
     } catch (const mq::engine::DocxReadError& e) {
         if (mq::fuzz::is_logic_fault(e.cause())) fail("the fix hit a programming fault", e);
         return 0;
