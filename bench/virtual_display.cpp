@@ -1,84 +1,11 @@
 #include "virtual_display.h"
 
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdlib>
 #include <string>
 
+#include "virtual_display/xvfb.h"
+
 namespace mq::bench {
-
-namespace {
-
-pid_t xvfb_pid = 0;
-
-void stop_xvfb() {
-    if (xvfb_pid > 0) {
-        kill(xvfb_pid, SIGTERM);
-        waitpid(xvfb_pid, nullptr, 0);
-        xvfb_pid = 0;
-    }
-}
-
-bool on_path(const char* tool) {
-    const char* path = std::getenv("PATH");
-    if (!path) return false;
-    const std::string p(path);
-    std::size_t start = 0;
-    while (start <= p.size()) {
-        std::size_t end = p.find(':', start);
-        if (end == std::string::npos) end = p.size();
-        const std::string candidate = p.substr(start, end - start) + "/" + tool;
-        if (access(candidate.c_str(), X_OK) == 0) return true;
-        start = end + 1;
-    }
-    return false;
-}
-
-// Xvfb picks a free display number itself and writes it to the pipe; the
-// screen is the size the window tests use.
-bool start_xvfb() {
-    int fds[2];
-    if (pipe(fds) != 0) return false;
-    const pid_t pid = fork();
-    if (pid < 0) {
-        close(fds[0]);
-        close(fds[1]);
-        return false;
-    }
-    if (pid == 0) {
-        close(fds[0]);
-        const int devnull = open("/dev/null", O_WRONLY);
-        if (devnull >= 0) {
-            dup2(devnull, 1);
-            dup2(devnull, 2);
-        }
-        const std::string fd = std::to_string(fds[1]);
-        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1600x1000x24", "-nolisten", "tcp",
-               static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    close(fds[1]);
-    std::string number;
-    char c;
-    while (read(fds[0], &c, 1) == 1 && c != '\n') number += c;
-    close(fds[0]);
-    if (number.empty()) {
-        kill(pid, SIGTERM);
-        waitpid(pid, nullptr, 0);
-        return false;
-    }
-    xvfb_pid = pid;
-    std::atexit(stop_xvfb);
-    setenv("DISPLAY", (":" + number).c_str(), 1);
-    // The fresh processes the benchmarks start draw on this display too.
-    setenv("MQ_BENCH_DISPLAY", (":" + number).c_str(), 1);
-    return true;
-}
-
-}  // namespace
 
 bool ensure_display(std::string* why) {
     static std::string reason;
@@ -86,8 +13,12 @@ bool ensure_display(std::string* why) {
         const char* inherited = std::getenv("MQ_BENCH_DISPLAY");
         const char* display = std::getenv("DISPLAY");
         if (inherited && display && *display && std::string(inherited) == display) return true;
-        const bool have_xvfb = on_path("Xvfb");
-        if (have_xvfb && start_xvfb()) return true;
+        const bool have_xvfb = display::on_path("Xvfb");
+        if (const std::string name = display::start_private_xvfb(); !name.empty()) {
+            // The fresh processes the benchmarks start draw on this display too.
+            setenv("MQ_BENCH_DISPLAY", name.c_str(), 1);
+            return true;
+        }
         if (const char* d = std::getenv("DISPLAY"); d && *d) return true;
         reason = have_xvfb ? "Xvfb did not start and no DISPLAY is set" : "no Xvfb on PATH and no DISPLAY set";
         return false;
