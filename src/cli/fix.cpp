@@ -38,6 +38,23 @@ List text_list(const std::vector<std::string>& lines) {
     return list;
 }
 
+// Runs `work`; an unreadable paper, a refused value or a file-system
+// failure is printed as the command's one "Error: " line and gives false.
+template <class Work>
+bool ran_or_reported(Console& console, Work&& work) {
+    try {
+        work();
+        return true;
+    } catch (const engine::DocxReadError& e) {
+        console.print_error(std::string("Error: ") + e.what());
+    } catch (const ValueError& e) {
+        console.print_error(std::string("Error: ") + e.what());
+    } catch (const OSError& e) {
+        console.print_error(std::string("Error: ") + e.what());
+    }
+    return false;
+}
+
 void print_noop(Console& console, bool as_json) {
     if (as_json) {
         Map doc{{"ok", true}, {"mode", "noop"}, {"output", Value()}, {"changes", List{}},
@@ -50,18 +67,7 @@ void print_noop(Console& console, bool as_json) {
 
 int preview(const CommandArgs& args, const engine::TargetProfile& target, Console& console) {
     engine::fixer::ChangeLines lines;
-    try {
-        lines = engine::fixer::preview_fix(args.docx, target, "en");
-    } catch (const engine::DocxReadError& e) {
-        console.print_error(std::string("Error: ") + e.what());
-        return 2;
-    } catch (const ValueError& e) {
-        console.print_error(std::string("Error: ") + e.what());
-        return 2;
-    } catch (const OSError& e) {
-        console.print_error(std::string("Error: ") + e.what());
-        return 2;
-    }
+    if (!ran_or_reported(console, [&] { lines = engine::fixer::preview_fix(args.docx, target, "en"); })) return 2;
     if (args.json) {
         console.write_json(json_document(Map{{"ok", true}, {"mode", "preview"}, {"changes", text_list(lines)}}));
     } else {
@@ -115,18 +121,7 @@ int cmd_fix(const CommandArgs& args, Session& session) {
     // One check and one fix, made in memory: the plan follows what that fix
     // changes, and the copy it made is the one saved.
     std::optional<engine::fixer::FixPlan> plan;
-    try {
-        plan.emplace(engine::fixer::plan_fix(docx, *target, "en"));
-    } catch (const engine::DocxReadError& e) {
-        console.print_error(std::string("Error: ") + e.what());
-        return 2;
-    } catch (const ValueError& e) {
-        console.print_error(std::string("Error: ") + e.what());
-        return 2;
-    } catch (const OSError& e) {
-        console.print_error(std::string("Error: ") + e.what());
-        return 2;
-    }
+    if (!ran_or_reported(console, [&] { plan.emplace(engine::fixer::plan_fix(docx, *target, "en")); })) return 2;
     const Map& summary = plan->fix.summary();
     if (plan->lines.empty()) {
         print_noop(console, as_json);
@@ -138,15 +133,7 @@ int cmd_fix(const CommandArgs& args, Session& session) {
         console.print_error(SAME_FILE_ERROR);
         return 2;
     }
-    try {
-        plan->fix.save(output);
-    } catch (const ValueError& e) {
-        console.print_error(std::string("Error: ") + e.what());
-        return 2;
-    } catch (const OSError& e) {
-        console.print_error(std::string("Error: ") + e.what());
-        return 2;
-    }
+    if (!ran_or_reported(console, [&] { plan->fix.save(output); })) return 2;
 
     const std::vector<std::string> lines = summary_lines(summary);
     if (as_json) {
