@@ -34,6 +34,13 @@ FixCallees recording_callees(CallLog& log);
 // paragraph properties.
 std::string para(const std::string& text, const std::string& ppr = {});
 
+// A "heading 1" paragraph style with outline level 0, and the paragraph
+// property that gives a paragraph that style.
+inline const std::string HEADING1_STYLE =
+    "<w:style w:type=\"paragraph\" w:styleId=\"Heading1\"><w:name w:val=\"heading 1\"/>"
+    "<w:pPr><w:outlineLvl w:val=\"0\"/></w:pPr></w:style>";
+inline const std::string H1 = "<w:pStyle w:val=\"Heading1\"/>";
+
 // Writes `body` as a package to a fresh temporary folder; returns its path.
 std::string write_paper(const std::string& body, const std::string& name = "paper.docx");
 

@@ -717,10 +717,8 @@ using namespace testing;
 // entries gain their markers and hanging indents, their texts otherwise
 // unchanged, and a second fix of the copy applies nothing.
 TEST(FixDriverEndToEnd, ReferenceAndTitlePageStepsChangeTheCopyOnce) {
-    const std::string heading_style =
-        "<w:style w:type=\"paragraph\" w:styleId=\"Heading1\"><w:name w:val=\"heading 1\"/>"
-        "<w:pPr><w:outlineLvl w:val=\"0\"/></w:pPr></w:style>";
-    const std::string h1 = "<w:pStyle w:val=\"Heading1\"/>";
+    const std::string& heading_style = HEADING1_STYLE;
+    const std::string& h1 = H1;
     const std::string in = mq::testing::temp_path("paper.docx");
     mq::testing::DocxBuilder()
         .styles(heading_style)
@@ -823,10 +821,8 @@ TEST(FixDriverEndToEnd, HeaderDistanceMadeWithTheMarginsIsRecorded) {
 // (paragraphs the body writers leave out) must not set them back to the
 // body size.
 TEST(FixDriverEndToEnd, TheBodySizeLeavesReferencesTheAbstractAndTheTitleTheirOwnSize) {
-    const std::string heading_style =
-        "<w:style w:type=\"paragraph\" w:styleId=\"Heading1\"><w:name w:val=\"heading 1\"/>"
-        "<w:pPr><w:outlineLvl w:val=\"0\"/></w:pPr></w:style>";
-    const std::string h1 = "<w:pStyle w:val=\"Heading1\"/>";
+    const std::string& heading_style = HEADING1_STYLE;
+    const std::string& h1 = H1;
     const std::string in = mq::testing::temp_path("paper.docx");
     mq::testing::DocxBuilder()
         .styles(heading_style)
