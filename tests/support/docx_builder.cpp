@@ -162,4 +162,15 @@ std::string temp_path(const std::string& file_name) {
     return (std::filesystem::path(dir) / file_name).string();
 }
 
+std::string body_the_writers_leave() {
+    std::string body;
+    for (int i = 0; i < 6; ++i)
+        body += "<w:p><w:pPr><w:spacing w:line=\"480\" w:lineRule=\"auto\"/><w:ind w:firstLine=\"720\"/></w:pPr>"
+                "<w:r><w:rPr><w:rFonts w:ascii=\"Comic Sans MS\" w:hAnsi=\"Comic Sans MS\"/><w:sz w:val=\"20\"/>"
+                "</w:rPr><w:t>Body paragraph of the paper with enough words to be read as body text.</w:t></w:r>"
+                "<w:r><w:fldChar w:fldCharType=\"begin\"/></w:r><w:r><w:instrText> PAGE </w:instrText></w:r>"
+                "<w:r><w:fldChar w:fldCharType=\"end\"/></w:r></w:p>";
+    return body;
+}
+
 }  // namespace mq::testing

@@ -69,4 +69,10 @@ std::string zip_of(const std::vector<std::pair<std::string, std::string>>& membe
 // folder, unique per call.
 std::string temp_path(const std::string& file_name);
 
+// Six body paragraphs in Comic Sans at 10 pt, double-spaced and indented,
+// each holding a PAGE field: the check reads their font and size as off,
+// yet the body writers leave field paragraphs alone, so a fix changes
+// nothing.
+std::string body_the_writers_leave();
+
 }  // namespace mq::testing

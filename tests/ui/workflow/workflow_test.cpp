@@ -285,14 +285,7 @@ TEST_F(WorkflowTest, ReviewDialogOverridesReachCheckAndFix) {
 TEST_F(WorkflowTest, BodyTextTheWritersLeaveNeedsNoFix) {
     MQ_NEED_DISPLAY();
     ui::App& a = window();
-    std::string body;
-    for (int i = 0; i < 6; ++i)
-        // A page field keeps each paragraph out of the body writers' selection.
-        body += "<w:p><w:pPr><w:spacing w:line=\"480\" w:lineRule=\"auto\"/><w:ind w:firstLine=\"720\"/></w:pPr>"
-                "<w:r><w:rPr><w:rFonts w:ascii=\"Comic Sans MS\" w:hAnsi=\"Comic Sans MS\"/><w:sz w:val=\"20\"/>"
-                "</w:rPr><w:t>Body paragraph of the paper with enough words to be read as body text.</w:t></w:r>"
-                "<w:r><w:fldChar w:fldCharType=\"begin\"/></w:r><w:r><w:instrText> PAGE </w:instrText></w:r>"
-                "<w:r><w:fldChar w:fldCharType=\"end\"/></w:r></w:p>";
+    const std::string body = mq::testing::body_the_writers_leave();
     const std::string paper = (dir / "marked.docx").string();
     mq::testing::DocxBuilder().body(body).write(paper);
     a.docx_path.set(paper);
