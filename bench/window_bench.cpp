@@ -267,19 +267,14 @@ int window_start_child() {
     return 0;
 }
 
-int window_peak_child(const std::string& path) {
-    std::string why;
-    if (!ensure_display(&why)) {
-        std::printf("no display: %s\n", why.c_str());
-        return 1;
-    }
-    use_private_state_files();
+// Runs a check and a fix into a scratch copy, then prints the process's
+// peak resident size (or the error); the copy is removed. The exit status.
+template <class CheckAndFix>
+int peak_of_check_and_fix(CheckAndFix&& check_and_fix) {
     const std::string out = scratch("peak-fixed.docx").string();
     bool ok = true;
     try {
-        WindowDriver window(true);
-        window.check(path);
-        window.fix(out);
+        check_and_fix(out);
         std::printf("%.0f\n", resident_bytes("VmHWM:"));
     } catch (const std::exception& e) {
         std::printf("%s\n", e.what());
@@ -290,20 +285,25 @@ int window_peak_child(const std::string& path) {
     return ok ? 0 : 1;
 }
 
+int window_peak_child(const std::string& path) {
+    std::string why;
+    if (!ensure_display(&why)) {
+        std::printf("no display: %s\n", why.c_str());
+        return 1;
+    }
+    use_private_state_files();
+    return peak_of_check_and_fix([&](const std::string& out) {
+        WindowDriver window(true);
+        window.check(path);
+        window.fix(out);
+    });
+}
+
 int cli_peak_child(const std::string& path) {
-    const std::string out = scratch("peak-fixed.docx").string();
-    bool ok = true;
-    try {
+    return peak_of_check_and_fix([&](const std::string& out) {
         cli_check(path);
         cli_fix(path, out);
-        std::printf("%.0f\n", resident_bytes("VmHWM:"));
-    } catch (const std::exception& e) {
-        std::printf("%s\n", e.what());
-        ok = false;
-    }
-    std::error_code ec;
-    fs::remove(out, ec);
-    return ok ? 0 : 1;
+    });
 }
 
 }  // namespace mq::bench
