@@ -77,7 +77,7 @@ DocumentProfile read_docx_impl(docx::Document& doc) {
                 prof.suffix_name_comma = {};
                 prof.equation_number_styles = {};
             });
-    guarded([&] { observe_ieee(doc, prof); },
+    guarded([&] { observe_ieee(doc, prof, refs); },
             [&] {
                 prof.ieee_caption_labels = {};
                 prof.ieee_caption_position = std::nullopt;

@@ -151,8 +151,13 @@ std::int64_t roman_to_int(std::optional<std::string_view> s) {
 }
 
 IeeeObservations sample_ieee_extras(docx::Document& doc) {
+    const std::vector<docx::Paragraph> paras = doc.paragraphs();
+    return sample_ieee_extras(doc, paras, structure::find_abstract_section(paras));
+}
+
+IeeeObservations sample_ieee_extras(docx::Document& doc, const std::vector<docx::Paragraph>& paras,
+                                    const structure::AbstractSection& abstract) {
     IeeeObservations rec;
-    std::vector<docx::Paragraph> paras = doc.paragraphs();
     std::vector<std::string> texts;
     texts.reserve(paras.size());
     for (const auto& p : paras) texts.push_back(p.text());
@@ -161,7 +166,7 @@ IeeeObservations sample_ieee_extras(docx::Document& doc) {
     mark_captions_above_tables(doc, paras, rec);
     add_mention_order(texts, rec);
     ieee::observe_first_footnote(doc, rec);
-    ieee::observe_front_back_matter(paras, texts, rec);
+    ieee::observe_front_back_matter(paras, texts, abstract, rec);
     ieee::observe_numbered_singular_heads(paras, rec);
     return rec;
 }

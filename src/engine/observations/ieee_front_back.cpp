@@ -117,8 +117,8 @@ void observe_first_footnote(const docx::Document& doc, IeeeObservations& rec) {
 }
 
 void observe_front_back_matter(const std::vector<docx::Paragraph>& paras,
-                               const std::vector<std::string>& texts, IeeeObservations& rec) {
-    structure::AbstractSection abstract = structure::find_abstract_section(paras);
+                               const std::vector<std::string>& texts,
+                               const structure::AbstractSection& abstract, IeeeObservations& rec) {
     std::optional<int> abstract_end;
     if (!abstract.body.empty()) abstract_end = *std::max_element(abstract.body.begin(), abstract.body.end());
 
