@@ -68,8 +68,14 @@ struct ReferenceList {
         return *abstract_;
     }
 
+    // Each paragraph's trimmed, lower-cased text, worked out on first use
+    // for the front-matter scan, the boilerplate cues and the IEEE cues; a
+    // failure is not kept and reaches the caller.
+    const std::vector<std::string>& lowered_texts() const;
+
 private:
     mutable std::optional<structure::AbstractSection> abstract_;
+    mutable std::optional<std::vector<std::string>> lowered_;
 };
 
 // The tallies of the body sampling, kept until the final font decisions.
@@ -123,7 +129,8 @@ BodySamples sample_body(docx::Document& doc, DocumentProfile& prof, const Refere
 void observe_table_lines(docx::Document& doc, DocumentProfile& prof);  // `table_line_states`
 void observe_equations(docx::Document& doc, DocumentProfile& prof);    // `equation_samples`
 void observe_byline(docx::Document& doc, DocumentProfile& prof);  // `byline_size_pt`, `byline_line_count`
-void observe_boilerplate(docx::Document& doc, DocumentProfile& prof);  // `boilerplate_hits`
+// `boilerplate_hits`
+void observe_boilerplate(docx::Document& doc, DocumentProfile& prof, const ReferenceList& refs);
 // `citation_range_en_dash`, `suffix_name_comma`, `equation_number_styles`
 void observe_text_style_notes(docx::Document& doc, DocumentProfile& prof);
 // The ten `ieee_` fields, over the snapshot and its abstract block.

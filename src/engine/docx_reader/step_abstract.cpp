@@ -68,7 +68,7 @@ std::optional<std::string> alignment_label(const docx::Paragraph& p) {
 }  // namespace
 
 void scan_front_matter(DocumentProfile& prof, const ReferenceList& refs) {
-    const locators::FrontMatterLabels labels = locators::scan_front_matter(refs.paras);
+    const locators::FrontMatterLabels labels = locators::scan_front_matter(refs.paras, refs.lowered_texts());
     prof.has_abstract = labels.has_abstract;
     prof.has_author_note = labels.has_author_note;
 }

@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -66,10 +67,11 @@ void visit_fields(Self& r, F&& f) {
 // leaves the call.
 IeeeObservations sample_ieee_extras(docx::Document& doc);
 
-// The same, over `paras` (the document's body paragraph list, as above) and
-// the abstract block located in it, both taken by the caller, which has
-// other uses for them.
+// The same, over `paras` (the document's body paragraph list, as above),
+// their trimmed, lower-cased texts (same length) and the abstract block
+// located in them, all taken by the caller, which has other uses for them.
 IeeeObservations sample_ieee_extras(docx::Document& doc, const std::vector<docx::Paragraph>& paras,
+                                    const std::vector<std::string>& lowered,
                                     const structure::AbstractSection& abstract);
 
 // The value of a Roman numeral, walked from the last letter to the first

@@ -30,11 +30,11 @@ namespace mq::engine::observations::ieee {
 void observe_first_footnote(const docx::Document& doc, IeeeObservations& rec);
 
 // Fills `acknowledgment`, `coi`, `index_terms`, `biography` and
-// `abstract_numbered_refs` from the paragraphs, their texts (same length)
-// and the abstract block located in them. Errors (a run's unreadable bold)
-// leave the call.
+// `abstract_numbered_refs` from the paragraphs, their texts and their
+// trimmed, lower-cased texts (all the same length) and the abstract block
+// located in them. Errors (a run's unreadable bold) leave the call.
 void observe_front_back_matter(const std::vector<docx::Paragraph>& paras,
-                               const std::vector<std::string>& texts,
+                               const std::vector<std::string>& texts, const std::vector<std::string>& lowered,
                                const structure::AbstractSection& abstract, IeeeObservations& rec);
 
 // Appends to `numbered_singular_heads`; any error ends the step and keeps
