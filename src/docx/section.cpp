@@ -103,7 +103,12 @@ bool Section::is_linked_to_previous(HeaderFooterKind kind, HeaderFooterType type
 HeaderFooter Section::header_footer(HeaderFooterKind kind, HeaderFooterType type) const {
     if (!main_ || !el_) return {};
     // One walk of the body gives both the list and this section's place in it.
-    const auto all = sections_of(*main_);
+    return header_footer(kind, type, sections_of(*main_));
+}
+
+HeaderFooter Section::header_footer(HeaderFooterKind kind, HeaderFooterType type,
+                                    const std::vector<Section>& all) const {
+    if (!main_ || !el_) return {};
     for (int i = index_in(all, *this); i >= 0; --i) {
         if (Element ref = all[static_cast<std::size_t>(i)].own_reference(kind, type)) {
             auto id = ref.attr(r("id"));
