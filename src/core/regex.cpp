@@ -238,6 +238,12 @@ MatchData new_match_data(const pcre2_code* code) {
     return md;
 }
 
+// PCRE2 checks the whole subject for valid UTF-8 on every first call, even
+// for an anchored match that reads a few bytes of a long paragraph. ASCII
+// is valid UTF-8 (and every offset in it a character boundary), so that
+// check is skipped for it; any other subject is still checked by PCRE2.
+uint32_t utf_check_option(std::string_view subject) { return text::is_ascii(subject) ? PCRE2_NO_UTF_CHECK : 0u; }
+
 // One pcre2_match call. True on a match; false on no match or a work limit.
 bool run_once(const detail::RegexCode& rc, pcre2_match_data* md, std::string_view subject, std::size_t pos,
               uint32_t options) {
@@ -374,7 +380,7 @@ Regex::Regex(std::string_view pattern, RegexFlag flags) {
 std::optional<Match> Regex::run(std::string_view subject, std::size_t pos, unsigned options) const {
     if (pos > subject.size()) return std::nullopt;
     MatchData md = new_match_data(code_->code);
-    if (!run_once(*code_, md.get(), subject, pos, options)) return std::nullopt;
+    if (!run_once(*code_, md.get(), subject, pos, options | utf_check_option(subject))) return std::nullopt;
     return Match(code_, subject, offsets_of(*code_, md.get()));
 }
 
@@ -392,7 +398,7 @@ std::vector<Match> Regex::finditer(std::string_view subject) const {
     std::vector<Match> out;
     MatchData md = new_match_data(code_->code);
     std::size_t pos = 0;
-    uint32_t options = 0;
+    uint32_t options = utf_check_option(subject);
     while (pos <= subject.size() && run_once(*code_, md.get(), subject, pos, options)) {
         out.push_back(Match(code_, subject, offsets_of(*code_, md.get())));
         const Match& m = out.back();
@@ -410,7 +416,7 @@ std::string Regex::sub(const std::function<std::string(const Match&)>& replacer,
     std::size_t pos = 0;
     std::size_t copied = 0;  // subject bytes already handled
     std::size_t done = 0;
-    uint32_t options = 0;
+    uint32_t options = utf_check_option(subject);
     while ((count == 0 || done < count) && pos <= subject.size() &&
            run_once(*code_, md.get(), subject, pos, options)) {
         const Match m(code_, subject, offsets_of(*code_, md.get()));

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
+#include <cstring>
 
 #include "core/errors.h"
 
@@ -89,8 +91,17 @@ std::string strip_by(std::string_view s, bool lead, bool trail, Pred drop) {
 }
 
 bool is_ascii_only(std::string_view s) {
-    for (char c : s)
-        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    // Eight bytes at a time: every text test starts here, over whole
+    // paragraphs.
+    constexpr std::uint64_t HIGH_BITS = 0x8080808080808080ULL;
+    std::size_t i = 0;
+    for (; i + 8 <= s.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, s.data() + i, sizeof word);
+        if (word & HIGH_BITS) return false;
+    }
+    for (; i < s.size(); ++i)
+        if (static_cast<unsigned char>(s[i]) >= 0x80) return false;
     return true;
 }
 

@@ -73,12 +73,19 @@ bool Section::different_first_page() const {
     }
 }
 
+namespace {
+
+int index_in(const std::vector<Section>& all, const Section& s) {
+    for (std::size_t i = 0; i < all.size(); ++i)
+        if (all[i] == s) return static_cast<int>(i);
+    return -1;
+}
+
+}  // namespace
+
 int Section::index() const {
     if (!main_) return -1;
-    auto all = sections_of(*main_);
-    for (std::size_t i = 0; i < all.size(); ++i)
-        if (all[i] == *this) return static_cast<int>(i);
-    return -1;
+    return index_in(sections_of(*main_), *this);
 }
 
 Element Section::own_reference(HeaderFooterKind kind, HeaderFooterType type) const {
@@ -95,9 +102,14 @@ bool Section::is_linked_to_previous(HeaderFooterKind kind, HeaderFooterType type
 
 HeaderFooter Section::header_footer(HeaderFooterKind kind, HeaderFooterType type) const {
     if (!main_ || !el_) return {};
-    auto all = sections_of(*main_);
-    int me = index();
-    for (int i = me; i >= 0; --i) {
+    // One walk of the body gives both the list and this section's place in it.
+    return header_footer(kind, type, sections_of(*main_));
+}
+
+HeaderFooter Section::header_footer(HeaderFooterKind kind, HeaderFooterType type,
+                                    const std::vector<Section>& all) const {
+    if (!main_ || !el_) return {};
+    for (int i = index_in(all, *this); i >= 0; --i) {
         if (Element ref = all[static_cast<std::size_t>(i)].own_reference(kind, type)) {
             auto id = ref.attr(r("id"));
             return HeaderFooter(id ? main_->package().part_by_rel_id(*main_, *id) : nullptr);

@@ -90,6 +90,10 @@ public:
     // Read-only: the part this section shows (own, else inherited), or an
     // empty handle when no section up to this one names one.
     HeaderFooter header_footer(HeaderFooterKind kind, HeaderFooterType type) const;
+    // The same, for a caller that holds the section list already (`all`,
+    // as sections_of gives it, with this section in it) and asks for many
+    // parts: the body is not walked again.
+    HeaderFooter header_footer(HeaderFooterKind kind, HeaderFooterType type, const std::vector<Section>& all) const;
     HeaderFooter header(HeaderFooterType type = HeaderFooterType::Default) const {
         return header_footer(HeaderFooterKind::Header, type);
     }

@@ -140,6 +140,13 @@ TEST(Regex, PythonPatternSyntax) {
 
 TEST(Regex, InvalidSubjectIsAnErrorNotANoMatch) {
     EXPECT_THROW(Regex("a").search("a\xff"), ValueError);
+    // The whole subject is checked, even where an anchored match reads only
+    // its start, and by every entry point.
+    const std::string bad_tail = std::string(40, 'a') + "\xc3";
+    EXPECT_THROW(Regex("a").match(bad_tail), ValueError);
+    EXPECT_THROW(Regex("b").finditer(bad_tail), ValueError);
+    EXPECT_THROW(Regex("a").sub([](const Match&) { return std::string("b"); }, bad_tail), ValueError);
+    EXPECT_EQ(Regex("a+").match(std::string(40, 'a'))->str(0), std::string(40, 'a'));
 }
 
 TEST(Regex, MatchLimitCountsAsNoMatchAndDoesNotHang) {

@@ -27,6 +27,21 @@ TEST(Utf8, StrictValidation) {
     EXPECT_EQ(to_utf8(char32_t{0xD800}), "\uFFFD");
 }
 
+// The ASCII test reads eight bytes at a time: a byte beyond ASCII is found
+// in every place of a word and of the tail, whatever the length.
+TEST(Utf8, AsciiTestFindsAByteBeyondAsciiAnywhere) {
+    EXPECT_TRUE(is_ascii(""));
+    for (std::size_t n = 1; n <= 19; ++n) {
+        EXPECT_TRUE(is_ascii(std::string(n, 'a'))) << n;
+        for (std::size_t at = 0; at < n; ++at) {
+            std::string s(n, 'a');
+            s[at] = '\x80';
+            EXPECT_FALSE(is_ascii(s)) << n << " " << at;
+            EXPECT_EQ(strip(" " + s + " "), s) << n << " " << at;
+        }
+    }
+}
+
 TEST(CodePoints, LengthSliceAndCutCountCodePoints) {
     const std::string s = "a\u00e9\u4e2d\U0001f600z";  // 5 code points, 11 bytes
     EXPECT_EQ(length(s), 5u);

@@ -74,6 +74,12 @@ TEST(HeadersFooters, InheritedFromNearestEarlierSection) {
     EXPECT_TRUE(s[2].footer().paragraphs().empty());
     EXPECT_FALSE(s[0].header(HeaderFooterType::Even));
     EXPECT_EQ(doc.package().parts().size(), 4u);
+    // Over a section list already taken, every answer is the same.
+    for (const Section& sec : s)
+        for (HeaderFooterKind kind : {HeaderFooterKind::Header, HeaderFooterKind::Footer})
+            for (HeaderFooterType type : {HeaderFooterType::Default, HeaderFooterType::First, HeaderFooterType::Even})
+                EXPECT_EQ(sec.header_footer(kind, type, s).part(), sec.header_footer(kind, type).part());
+    EXPECT_FALSE(Section().header_footer(HeaderFooterKind::Header, HeaderFooterType::Default, s));
 }
 
 TEST(HeadersFooters, GetOrCreateAddsPartToTheFirstSection) {

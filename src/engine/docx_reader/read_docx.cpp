@@ -70,14 +70,14 @@ DocumentProfile read_docx_impl(docx::Document& doc) {
                 prof.byline_size_pt = std::nullopt;
                 prof.byline_line_count = 0;
             });
-    guarded([&] { observe_boilerplate(doc, prof); }, [&] { prof.boilerplate_hits = {}; });
+    guarded([&] { observe_boilerplate(doc, prof, refs); }, [&] { prof.boilerplate_hits = {}; });
     guarded([&] { observe_text_style_notes(doc, prof); },
             [&] {
                 prof.citation_range_en_dash = {};
                 prof.suffix_name_comma = {};
                 prof.equation_number_styles = {};
             });
-    guarded([&] { observe_ieee(doc, prof); },
+    guarded([&] { observe_ieee(doc, prof, refs); },
             [&] {
                 prof.ieee_caption_labels = {};
                 prof.ieee_caption_position = std::nullopt;

@@ -29,6 +29,7 @@
 #include "engine/formatting/effective.h"
 #include "engine/docx_reader/paragraph_facts.h"
 #include "engine/profile/profile.h"
+#include "engine/structure/abstract_section.h"
 #include "engine/docx_reader/style_cache.h"
 
 namespace mq::engine::steps {
@@ -58,6 +59,23 @@ struct ReferenceList {
     bool is_heading(std::size_t i) const { return facts.is_heading(paras.at(i), i); }
     std::optional<int> toc_entry_level(std::size_t i) const { return facts.toc_entry_level(paras.at(i), i); }
     bool is_toc_heading(std::size_t i) const { return facts.is_toc_heading(paras.at(i), i); }
+
+    // The abstract block of `paras`, located on first use for the IEEE
+    // observations and the abstract step; a failure is not kept and reaches
+    // the caller.
+    const structure::AbstractSection& abstract() const {
+        if (!abstract_) abstract_ = structure::find_abstract_section(paras);
+        return *abstract_;
+    }
+
+    // Each paragraph's trimmed, lower-cased text, worked out on first use
+    // for the front-matter scan, the boilerplate cues and the IEEE cues; a
+    // failure is not kept and reaches the caller.
+    const std::vector<std::string>& lowered_texts() const;
+
+private:
+    mutable std::optional<structure::AbstractSection> abstract_;
+    mutable std::optional<std::vector<std::string>> lowered_;
 };
 
 // The tallies of the body sampling, kept until the final font decisions.
@@ -111,10 +129,12 @@ BodySamples sample_body(docx::Document& doc, DocumentProfile& prof, const Refere
 void observe_table_lines(docx::Document& doc, DocumentProfile& prof);  // `table_line_states`
 void observe_equations(docx::Document& doc, DocumentProfile& prof);    // `equation_samples`
 void observe_byline(docx::Document& doc, DocumentProfile& prof);  // `byline_size_pt`, `byline_line_count`
-void observe_boilerplate(docx::Document& doc, DocumentProfile& prof);  // `boilerplate_hits`
+// `boilerplate_hits`
+void observe_boilerplate(docx::Document& doc, DocumentProfile& prof, const ReferenceList& refs);
 // `citation_range_en_dash`, `suffix_name_comma`, `equation_number_styles`
 void observe_text_style_notes(docx::Document& doc, DocumentProfile& prof);
-void observe_ieee(docx::Document& doc, DocumentProfile& prof);  // the ten `ieee_` fields
+// The ten `ieee_` fields, over the snapshot and its abstract block.
+void observe_ieee(docx::Document& doc, DocumentProfile& prof, const ReferenceList& refs);
 // `body_title_repeat`, `numbered_body_heads`, `author_note_index`,
 // `author_note_has_superscript`, `first_page_left_texts`
 void observe_mla_apa(docx::Document& doc, DocumentProfile& prof);

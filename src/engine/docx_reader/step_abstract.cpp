@@ -68,14 +68,14 @@ std::optional<std::string> alignment_label(const docx::Paragraph& p) {
 }  // namespace
 
 void scan_front_matter(DocumentProfile& prof, const ReferenceList& refs) {
-    const locators::FrontMatterLabels labels = locators::scan_front_matter(refs.paras);
+    const locators::FrontMatterLabels labels = locators::scan_front_matter(refs.paras, refs.lowered_texts());
     prof.has_abstract = labels.has_abstract;
     prof.has_author_note = labels.has_author_note;
 }
 
 void measure_abstract(DocumentProfile& prof, const ReferenceList& refs, StyleCache& styles) {
     const auto& paras = refs.paras;
-    const structure::AbstractSection found = structure::find_abstract_section(paras);
+    const structure::AbstractSection& found = refs.abstract();
     if (!found.heading || found.body.empty()) return;
     auto at = [&](int i) -> const docx::Paragraph& { return paras.at(static_cast<std::size_t>(i)); };
     const std::vector<int> sampled = locators::abstract_body_style_indices(paras, found.body);

@@ -29,8 +29,8 @@ void observe_byline(docx::Document& doc, DocumentProfile& prof) {
     prof.byline_line_count = byline.line_count;
 }
 
-void observe_boilerplate(docx::Document& doc, DocumentProfile& prof) {
-    prof.boilerplate_hits = observations::sample_template_boilerplate(doc);
+void observe_boilerplate(docx::Document& doc, DocumentProfile& prof, const ReferenceList& refs) {
+    prof.boilerplate_hits = observations::sample_template_boilerplate(doc, refs.paras, refs.lowered_texts());
 }
 
 void observe_text_style_notes(docx::Document& doc, DocumentProfile& prof) {
@@ -40,8 +40,8 @@ void observe_text_style_notes(docx::Document& doc, DocumentProfile& prof) {
     prof.equation_number_styles = std::move(notes.equation_number_styles);
 }
 
-void observe_ieee(docx::Document& doc, DocumentProfile& prof) {
-    observations::IeeeObservations ie = observations::sample_ieee_extras(doc);
+void observe_ieee(docx::Document& doc, DocumentProfile& prof, const ReferenceList& refs) {
+    observations::IeeeObservations ie = observations::sample_ieee_extras(doc, refs.paras, refs.lowered_texts(), refs.abstract());
     prof.ieee_caption_labels = std::move(ie.caption_labels);
     prof.ieee_caption_position = IeeeCaptionPosition{ie.figure_ref_order_ok, ie.table_ref_order_ok};
     prof.ieee_figure_ref_order = std::move(ie.figure_ref_order);

@@ -120,4 +120,14 @@ ReferenceList measure_reference_list(docx::Document& doc, DocumentProfile& prof,
     return refs;
 }
 
+const std::vector<std::string>& ReferenceList::lowered_texts() const {
+    if (!lowered_) {
+        std::vector<std::string> out;
+        out.reserve(paras.size());
+        for (std::size_t i = 0; i < paras.size(); ++i) out.push_back(text::lower(trimmed(i)));
+        lowered_ = std::move(out);
+    }
+    return *lowered_;
+}
+
 }  // namespace mq::engine::steps

@@ -64,8 +64,9 @@ std::vector<int> select_body(const ReferenceList& refs, StyleCache& styles) {
         const docx::Paragraph& p = paras[i];
         if (!passes_relaxed(refs, i)) continue;
         if (detail::is_front_style(p, styles)) continue;
-        // The line tests on the paragraph's text, which is read once.
-        if (formatting::is_section_heading_text(refs.trimmed(i))) continue;
+        // The structural map above has already answered this for most
+        // paragraphs; the answer is remembered.
+        if (formatting::is_section_heading_line(p)) continue;
         if (structural.contains(p.element())) continue;
         if (formatting::is_standalone_heading_text(refs.trimmed(i))) continue;
         core.push_back(static_cast<int>(i));

@@ -7,6 +7,7 @@
 
 #include "core/numbers.h"
 #include "core/text.h"
+#include "docx/node_memo.h"
 #include "engine/formatting/fonts.h"
 #include "engine/formatting/sizes.h"
 
@@ -22,34 +23,46 @@ bool ends_with_any(std::string_view s, const auto& marks) {
     return std::any_of(std::begin(marks), std::end(marks), [&](std::string_view m) { return text::endswith(s, m); });
 }
 
-bool pseudo_heading_or_throw(const docx::Paragraph& para, double threshold) {
+// The largest run size of a paragraph that passes every test but the size
+// one; nullopt when another test fails or the paragraph has no sized run.
+std::optional<double> candidate_size_or_throw(const docx::Paragraph& para) {
     const std::string t = text::strip(para.text());
-    if (t.empty() || text::length(t) > PSEUDO_HEADING_MAX_LEN) return false;
-    if (ends_with_any(t, PSEUDO_HEADING_END_PUNCT)) return false;
+    if (t.empty() || text::length(t) > PSEUDO_HEADING_MAX_LEN) return std::nullopt;
+    if (ends_with_any(t, PSEUDO_HEADING_END_PUNCT)) return std::nullopt;
 
     std::vector<docx::Run> counted;
     for (const docx::Run& run : para.runs())
         if (!text::strip(run.text()).empty()) counted.push_back(run);
-    if (counted.empty()) return false;
+    if (counted.empty()) return std::nullopt;
     for (const docx::Run& run : counted)
-        if (is_symbol_font(run_font_name(run))) return false;
-    if (looks_like_equation(t)) return false;
+        if (is_symbol_font(run_font_name(run))) return std::nullopt;
+    if (looks_like_equation(t)) return std::nullopt;
     // Only the run's own bold counts; a bad w:val throws and gives false.
     for (const docx::Run& run : counted)
-        if (run.font().bold() != true) return false;
+        if (run.font().bold() != true) return std::nullopt;
+    return max_run_size_pt(para);
+}
 
-    const auto size = max_run_size_pt(para);
-    return size && *size >= threshold;
+// Both thresholds ask it of the same paragraphs in one read (the body
+// selection, then the heading levels): the answer below the threshold is
+// remembered while the paragraph's tree and the style sheet stay as they
+// are. An unreadable paragraph is no candidate at any size.
+std::optional<double> candidate_size(const docx::Paragraph& para) {
+    thread_local docx::NodeMemo<std::optional<double>> memo;
+    return docx::recall_or_compute(memo, docx::style_memo_key(para), [&]() -> std::optional<double> {
+        try {
+            return candidate_size_or_throw(para);
+        } catch (const std::exception&) {
+            return std::nullopt;
+        }
+    });
 }
 
 }  // namespace
 
 bool is_pseudo_heading(const docx::Paragraph& para, std::optional<double> min_pt) {
-    try {
-        return pseudo_heading_or_throw(para, min_pt.value_or(PSEUDO_HEADING_MIN_PT));
-    } catch (const std::exception&) {
-        return false;
-    }
+    const std::optional<double> size = candidate_size(para);
+    return size && *size >= min_pt.value_or(PSEUDO_HEADING_MIN_PT);
 }
 
 bool looks_like_equation(std::string_view t) {
@@ -70,9 +83,9 @@ LevelMap pseudo_heading_level_map(const std::vector<docx::Paragraph>& paras, std
     std::vector<Found> found;
     for (const docx::Paragraph& para : paras) {
         if (exclude_ps.count(para.element())) continue;
-        if (!is_pseudo_heading(para, threshold)) continue;
-        // The test passed, so the paragraph has a size.
-        found.push_back({para.element(), round_to(max_run_size_pt(para).value_or(0.0), 1)});
+        const std::optional<double> size = candidate_size(para);
+        if (!size || *size < threshold) continue;
+        found.push_back({para.element(), round_to(*size, 1)});
     }
     LevelMap map;
     if (found.empty()) return map;

@@ -7,6 +7,7 @@
 #include "core/numbers.h"
 #include "core/regex.h"
 #include "core/text.h"
+#include "docx/node_memo.h"
 #include "engine/formatting/pseudo_headings.h"
 
 namespace mq::engine::formatting {
@@ -66,11 +67,16 @@ bool is_section_heading_text(std::string_view t) {
 bool is_standalone_heading_text(std::string_view t) { return has_heading_shape(text::strip(t)); }
 
 bool is_section_heading_line(const docx::Paragraph& para) {
-    try {
-        return is_section_heading_text(para.text());
-    } catch (const std::exception&) {
-        return false;
-    }
+    // The body selection and the structural heading map ask it of the same
+    // paragraphs: remembered while the paragraph's tree stays as it is.
+    thread_local docx::NodeMemo<bool> memo;
+    return docx::recall_or_compute(memo, docx::style_memo_key(para), [&] {
+        try {
+            return is_section_heading_text(para.text());
+        } catch (const std::exception&) {
+            return false;
+        }
+    });
 }
 
 bool is_standalone_heading_shape(const docx::Paragraph& para) {

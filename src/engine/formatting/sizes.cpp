@@ -4,6 +4,7 @@
 
 #include "core/numbers.h"
 #include "core/text.h"
+#include "docx/node_memo.h"
 #include "engine/formatting/style_chain.h"
 
 namespace mq::engine::formatting {
@@ -56,7 +57,9 @@ std::optional<double> font_size_hint(const docx::Paragraph& para) {
     return style_chain_size_pt(para);
 }
 
-std::optional<double> max_run_size_pt(const docx::Paragraph& para) {
+namespace {
+
+std::optional<double> compute_max_run_size_pt(const docx::Paragraph& para) {
     std::vector<docx::Run> runs;
     try {
         runs = para.runs();
@@ -76,6 +79,15 @@ std::optional<double> max_run_size_pt(const docx::Paragraph& para) {
         if (!largest || points > *largest) largest = points;
     }
     return largest;
+}
+
+}  // namespace
+
+std::optional<double> max_run_size_pt(const docx::Paragraph& para) {
+    // The title, body spacing and pseudo-heading tests all ask it of the
+    // same paragraphs: remembered while the paragraph's tree stays as it is.
+    thread_local docx::NodeMemo<std::optional<double>> memo;
+    return docx::recall_or_compute(memo, docx::style_memo_key(para), [&] { return compute_max_run_size_pt(para); });
 }
 
 }  // namespace mq::engine::formatting

@@ -36,6 +36,13 @@ std::optional<double> side_value(const docx::Element& spacing, std::string_view 
     return round_to(*points, 1);
 }
 
+// Whether the w:spacing of `ppr` writes a side in lines, the only values
+// the base size matters to.
+bool writes_lines(const docx::Element& ppr) {
+    const docx::Element spacing = ppr.child(docx::w("spacing"));
+    return spacing && (spacing.attr(docx::w("beforeLines")) || spacing.attr(docx::w("afterLines")));
+}
+
 }  // namespace
 
 OptionalSpacingPair ppr_spacing_pair(const docx::Element& ppr, std::optional<double> base_size_pt) {
@@ -46,7 +53,8 @@ OptionalSpacingPair ppr_spacing_pair(const docx::Element& ppr, std::optional<dou
 }
 
 SpacingPair spacing_pair_of_para(const docx::Paragraph& para, std::optional<double> base_size_pt) {
-    if (!base_size_pt) base_size_pt = max_run_size_pt(para);
+    // The run sizes are read only when a *Lines value needs them.
+    bool base_known = base_size_pt.has_value();
 
     std::vector<docx::Element> pprs;
     try {
@@ -66,6 +74,10 @@ SpacingPair spacing_pair_of_para(const docx::Paragraph& para, std::optional<doub
     for (const docx::Element& ppr : pprs) {
         OptionalSpacingPair pair;
         try {
+            if (!base_known && writes_lines(ppr)) {
+                base_size_pt = max_run_size_pt(para);
+                base_known = true;
+            }
             pair = ppr_spacing_pair(ppr, base_size_pt);
         } catch (const std::exception&) {
             continue;

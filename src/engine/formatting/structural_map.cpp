@@ -5,7 +5,6 @@
 #include <map>
 #include <set>
 #include <string>
-#include <unordered_map>
 
 #include "engine/formatting/heading_levels.h"
 #include "engine/formatting/pseudo_headings.h"
@@ -43,13 +42,11 @@ LevelMap structural_heading_map(const std::vector<docx::Paragraph>& paras, std::
                                 const ElementSet& exclude_ps) {
     const LevelMap pseudo = pseudo_heading_level_map(paras, min_pt, exclude_ps);
 
-    std::unordered_map<docx::Element, std::string> texts;
-    for (const docx::Paragraph& para : paras) texts.emplace(para.element(), para.text());
-
+    // Every entry is one of `paras`; its text is read from its element.
     std::vector<LevelMap::Entry> kept;
     std::set<int> levels;
     for (const LevelMap::Entry& e : pseudo) {
-        if (is_matter_title(texts[e.element])) continue;
+        if (is_matter_title(docx::paragraph_text(e.element))) continue;
         kept.push_back(e);
         levels.insert(e.level);
     }

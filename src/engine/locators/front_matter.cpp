@@ -47,9 +47,18 @@ bool style_names_abstract(const docx::Paragraph& para) {
 }  // namespace
 
 FrontMatterLabels scan_front_matter(const std::vector<docx::Paragraph>& paras) {
+    std::vector<std::string> lowered;
+    lowered.reserve(paras.size());
+    for (const docx::Paragraph& para : paras) lowered.push_back(text::lower(text::strip(para.text())));
+    return scan_front_matter(paras, lowered);
+}
+
+FrontMatterLabels scan_front_matter(const std::vector<docx::Paragraph>& paras,
+                                    const std::vector<std::string>& lowered) {
     FrontMatterLabels out;
-    for (const docx::Paragraph& para : paras) {
-        std::string t = text::lower(text::strip(para.text()));
+    for (std::size_t i = 0; i < paras.size() && i < lowered.size(); ++i) {
+        const docx::Paragraph& para = paras[i];
+        const std::string& t = lowered[i];
         if (t.empty()) continue;
         const bool is_short = text::length(t) <= SHORT_PARAGRAPH_MAX_CHARS;
         if ((is_short && contains_any(t, ABSTRACT_CUES)) || ABSTRACT_START_RE->match(t) ||

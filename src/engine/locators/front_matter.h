@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include "docx/paragraph.h"
@@ -27,6 +28,10 @@ struct FrontMatterLabels {
 // characters contains "author note" or "作者注". An unreadable paragraph
 // text propagates.
 FrontMatterLabels scan_front_matter(const std::vector<docx::Paragraph>& paras);
+// The same, with each paragraph's trimmed, lower-cased text already at hand
+// (`lowered`, the same length as `paras`).
+FrontMatterLabels scan_front_matter(const std::vector<docx::Paragraph>& paras,
+                                    const std::vector<std::string>& lowered);
 
 // The longest keywords line, in characters after trimming.
 inline constexpr std::size_t KEYWORDS_LINE_MAX_CHARS = 400;

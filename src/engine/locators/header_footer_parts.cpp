@@ -54,7 +54,7 @@ std::vector<RenderedPart> iter_header_footer_parts(const docx::Document& doc) {
             auto add = [&](HeaderFooterType type, const char* scope) {
                 docx::HeaderFooter part;
                 try {
-                    part = section.header_footer(kind, type);
+                    part = section.header_footer(kind, type, sections);
                 } catch (const std::exception&) {
                     part = {};
                 }

@@ -13,6 +13,13 @@ namespace {
 
 constexpr std::size_t HIT_TEXT_CAP = 60;
 
+// On trimmed, lower-cased text.
+bool has_cue(std::string_view low) {
+    if (low.empty()) return false;
+    return std::any_of(TEMPLATE_BOILERPLATE_CUES.begin(), TEMPLATE_BOILERPLATE_CUES.end(),
+                       [&](std::string_view cue) { return text::contains(low, cue); });
+}
+
 void scan(std::string_view raw, std::string_view where, int index, std::vector<BoilerplateHit>& hits) {
     std::string t = text::strip(raw);
     if (t.empty() || !is_template_boilerplate_text(t)) return;
@@ -21,17 +28,23 @@ void scan(std::string_view raw, std::string_view where, int index, std::vector<B
 
 }  // namespace
 
-bool is_template_boilerplate_text(std::string_view raw) {
-    std::string low = text::lower(text::strip(raw));
-    if (low.empty()) return false;
-    return std::any_of(TEMPLATE_BOILERPLATE_CUES.begin(), TEMPLATE_BOILERPLATE_CUES.end(),
-                       [&](std::string_view cue) { return text::contains(low, cue); });
-}
+bool is_template_boilerplate_text(std::string_view raw) { return has_cue(text::lower(text::strip(raw))); }
 
 std::vector<BoilerplateHit> sample_template_boilerplate(docx::Document& doc) {
+    const std::vector<docx::Paragraph> paras = doc.paragraphs();
+    std::vector<std::string> lowered;
+    lowered.reserve(paras.size());
+    for (const docx::Paragraph& para : paras) lowered.push_back(text::lower(text::strip(para.text())));
+    return sample_template_boilerplate(doc, paras, lowered);
+}
+
+std::vector<BoilerplateHit> sample_template_boilerplate(docx::Document& doc, const std::vector<docx::Paragraph>& paras,
+                                                        const std::vector<std::string>& lowered) {
     std::vector<BoilerplateHit> hits;
-    std::vector<docx::Paragraph> paras = doc.paragraphs();
-    for (std::size_t i = 0; i < paras.size(); ++i) scan(paras[i].text(), "body", static_cast<int>(i), hits);
+    for (std::size_t i = 0; i < paras.size() && i < lowered.size(); ++i) {
+        if (!has_cue(lowered[i])) continue;
+        hits.push_back({"body", static_cast<int>(i), text::cut(text::strip(paras[i].text()), HIT_TEXT_CAP)});
+    }
     try {
         for (const auto& hf : locators::iter_header_footer_parts(doc)) {
             std::vector<docx::Paragraph> part_paras = locators::part_paragraphs(hf.part);

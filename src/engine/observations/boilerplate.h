@@ -12,6 +12,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -46,5 +47,9 @@ bool is_template_boilerplate_text(std::string_view text);
 // headers and footers ends that walk, keeping the hits found so far; an
 // error in the body walk leaves the call.
 std::vector<BoilerplateHit> sample_template_boilerplate(docx::Document& doc);
+// The same, with the body paragraph list and each paragraph's trimmed,
+// lower-cased text (same length) already at hand.
+std::vector<BoilerplateHit> sample_template_boilerplate(docx::Document& doc, const std::vector<docx::Paragraph>& paras,
+                                                        const std::vector<std::string>& lowered);
 
 }  // namespace mq::engine::observations

@@ -151,8 +151,17 @@ std::int64_t roman_to_int(std::optional<std::string_view> s) {
 }
 
 IeeeObservations sample_ieee_extras(docx::Document& doc) {
+    const std::vector<docx::Paragraph> paras = doc.paragraphs();
+    std::vector<std::string> lowered;
+    lowered.reserve(paras.size());
+    for (const docx::Paragraph& para : paras) lowered.push_back(text::lower(text::strip(para.text())));
+    return sample_ieee_extras(doc, paras, lowered, structure::find_abstract_section(paras));
+}
+
+IeeeObservations sample_ieee_extras(docx::Document& doc, const std::vector<docx::Paragraph>& paras,
+                                    const std::vector<std::string>& lowered,
+                                    const structure::AbstractSection& abstract) {
     IeeeObservations rec;
-    std::vector<docx::Paragraph> paras = doc.paragraphs();
     std::vector<std::string> texts;
     texts.reserve(paras.size());
     for (const auto& p : paras) texts.push_back(p.text());
@@ -161,7 +170,7 @@ IeeeObservations sample_ieee_extras(docx::Document& doc) {
     mark_captions_above_tables(doc, paras, rec);
     add_mention_order(texts, rec);
     ieee::observe_first_footnote(doc, rec);
-    ieee::observe_front_back_matter(paras, texts, rec);
+    ieee::observe_front_back_matter(paras, texts, lowered, abstract, rec);
     ieee::observe_numbered_singular_heads(paras, rec);
     return rec;
 }

@@ -15,11 +15,13 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "docx/document.h"
 #include "engine/profile/sampler_records.h"
+#include "engine/structure/abstract_section.h"
 
 namespace mq::engine::observations {
 
@@ -64,6 +66,13 @@ void visit_fields(Self& r, F&& f) {
 // numbered special headings absorb their own failures; any other error
 // leaves the call.
 IeeeObservations sample_ieee_extras(docx::Document& doc);
+
+// The same, over `paras` (the document's body paragraph list, as above),
+// their trimmed, lower-cased texts (same length) and the abstract block
+// located in them, all taken by the caller, which has other uses for them.
+IeeeObservations sample_ieee_extras(docx::Document& doc, const std::vector<docx::Paragraph>& paras,
+                                    const std::vector<std::string>& lowered,
+                                    const structure::AbstractSection& abstract);
 
 // The value of a Roman numeral, walked from the last letter to the first
 // (a smaller letter before a larger one subtracts), after trimming and

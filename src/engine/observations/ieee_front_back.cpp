@@ -117,15 +117,19 @@ void observe_first_footnote(const docx::Document& doc, IeeeObservations& rec) {
 }
 
 void observe_front_back_matter(const std::vector<docx::Paragraph>& paras,
-                               const std::vector<std::string>& texts, IeeeObservations& rec) {
-    structure::AbstractSection abstract = structure::find_abstract_section(paras);
+                               const std::vector<std::string>& texts, const std::vector<std::string>& lowered,
+                               const structure::AbstractSection& abstract, IeeeObservations& rec) {
     std::optional<int> abstract_end;
     if (!abstract.body.empty()) abstract_end = *std::max_element(abstract.body.begin(), abstract.body.end());
 
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        std::string trimmed = text::strip(texts[i]);
-        std::string low = text::lower(trimmed);
+    for (std::size_t i = 0; i < texts.size() && i < lowered.size(); ++i) {
+        const std::string& low = lowered[i];
         if (low.empty()) continue;
+        // Only a paragraph that opens with a cue needs its trimmed text.
+        if (!starts_with_any(low, {"acknowledg", "conflict of interest", "conflicts of interest", "index terms",
+                                   "indexterm", "biography", "biographies"}))
+            continue;
+        const std::string trimmed = text::strip(texts[i]);
         int para = static_cast<int>(i);
         if (text::startswith(low, "acknowledg")) {
             rec.acknowledgment = IeeeAcknowledgment{

@@ -21,6 +21,7 @@
 #include "docx/document.h"
 #include "docx/paragraph.h"
 #include "engine/observations/ieee_captions_refs.h"
+#include "engine/structure/abstract_section.h"
 
 namespace mq::engine::observations::ieee {
 
@@ -29,10 +30,12 @@ namespace mq::engine::observations::ieee {
 void observe_first_footnote(const docx::Document& doc, IeeeObservations& rec);
 
 // Fills `acknowledgment`, `coi`, `index_terms`, `biography` and
-// `abstract_numbered_refs` from the paragraphs and their texts (same length).
-// Errors (the abstract locator, a run's unreadable bold) leave the call.
+// `abstract_numbered_refs` from the paragraphs, their texts and their
+// trimmed, lower-cased texts (all the same length) and the abstract block
+// located in them. Errors (a run's unreadable bold) leave the call.
 void observe_front_back_matter(const std::vector<docx::Paragraph>& paras,
-                               const std::vector<std::string>& texts, IeeeObservations& rec);
+                               const std::vector<std::string>& texts, const std::vector<std::string>& lowered,
+                               const structure::AbstractSection& abstract, IeeeObservations& rec);
 
 // Appends to `numbered_singular_heads`; any error ends the step and keeps
 // what was appended so far.

@@ -51,8 +51,14 @@ std::string normalised(std::string_view t) {
 // texts whose counts differ cannot normalise alike. Nullopt for text that is
 // not valid UTF-8, which the count does not predict.
 std::optional<std::size_t> lowered_letter_count(std::string_view t) {
-    if (!text::is_ascii(t) && !text::is_valid_utf8(t)) return std::nullopt;
     std::size_t count = 0;
+    if (text::is_ascii(t)) {
+        // A byte is a code point; no decoding needed.
+        for (const char c : t)
+            if (!text::isspace(static_cast<char32_t>(static_cast<unsigned char>(c)))) ++count;
+        return count;
+    }
+    if (!text::is_valid_utf8(t)) return std::nullopt;
     std::size_t pos = 0;
     while (pos < t.size()) {
         const char32_t cp = text::decode_next(t, pos);

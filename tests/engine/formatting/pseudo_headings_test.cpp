@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/formatting/section_lines.h"
+#include "engine/formatting/sizes.h"
 #include "fixture.h"
 
 namespace mq::engine::formatting {
@@ -58,6 +60,33 @@ TEST(PseudoHeadings, GatesAndTheTwoThresholds) {
     }
     Doc any_size(para(run("Results", "<w:b/><w:sz w:val=\"2\"/>")), styles);
     EXPECT_TRUE(is_pseudo_heading(any_size.para(), 0.0));
+}
+
+// The answers of one paragraph are remembered between calls (both
+// thresholds share one); an edit of its runs or its text made after an
+// earlier call must show in the next answer, and in the run size and the
+// numbered-line test that share the paragraph.
+TEST(PseudoHeadings, AnswersFollowEditsOfTheParagraph) {
+    Doc d(para(run("Results", bold(12))), normal());
+    docx::Paragraph p = d.para();
+    EXPECT_FALSE(is_pseudo_heading(p));
+    EXPECT_TRUE(is_pseudo_heading(p, PSEUDO_HEADING_FORMAT_MIN_PT));
+    EXPECT_EQ(max_run_size_pt(p), 12.0);
+
+    docx::Run r = p.runs().at(0);
+    r.rpr().child(docx::w("sz")).set_attr(docx::w("val"), "28");
+    EXPECT_TRUE(is_pseudo_heading(p));
+    EXPECT_EQ(max_run_size_pt(p), 14.0);
+
+    r.rpr().child(docx::w("b")).remove();
+    EXPECT_FALSE(is_pseudo_heading(p));
+    EXPECT_FALSE(is_pseudo_heading(p, PSEUDO_HEADING_FORMAT_MIN_PT));
+
+    EXPECT_FALSE(is_section_heading_line(p));
+    r.set_text("3.2 Results");
+    EXPECT_TRUE(is_section_heading_line(p));
+    r.set_text("3.2 Results.");
+    EXPECT_FALSE(is_section_heading_line(p));
 }
 
 std::vector<int> levels_of(const std::vector<docx::Paragraph>& paras, const LevelMap& map) {

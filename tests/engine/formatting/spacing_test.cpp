@@ -36,6 +36,8 @@ TEST(ParagraphSpacing, EachSideFromTheFirstPlaceThatWritesIt) {
          style("S", style_ppr(spacing(R"(w:after="240")"))), nullopt, {6.0, 12.0}},
         {"lines at the run size", para(run("x", R"(<w:sz w:val="21"/>)"), lines100), normal(), nullopt, {12.6, 0.0}},
         {"lines without any size", para(run("x"), lines100), normal(), nullopt, {14.4, 0.0}},
+        {"lines in the style, at the run size", para(run("x", R"(<w:sz w:val="21"/>)"), pstyle("S") + spacing(R"(w:after="0")")),
+         style("S", style_ppr(lines100)), nullopt, {12.6, 0.0}},
         {"lines at the given base size", para(run("x", R"(<w:sz w:val="21"/>)"), lines100), normal(), 10.0,
          {12.0, 0.0}},
         {"beforeLines beats before", para(run("x"), spacing(R"(w:before="240" w:beforeLines="50")")), normal(),
