@@ -54,6 +54,10 @@ void App::_build() {
     root.call({".", "configure", "-bg", s(BG)});
     _extra_cards.clear();
     _build_backdrop();
+    // A widget that is never shown keeps the toolkit's default font alive:
+    // without one, every new widget (a dialog has hundreds) resolves that
+    // font afresh through the font configuration before taking its own.
+    root.call({"label", "." + root.unique_name("font_keeper"), "-font", "TkDefaultFont"});
     _build_footer();
     _build_statusbar();
     _build_header();
