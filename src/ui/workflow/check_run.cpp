@@ -12,10 +12,13 @@
 #include "engine/profile/profile.h"
 #include "engine/report/markdown.h"
 #include "ui/app/app.h"
+#include "ui/workflow/workflow.h"
 
 namespace mq::ui {
 
 namespace {
+
+constexpr FailureTitles CHECK_FAILED{"msg_check_error_title", "msg_check_error_unexpected"};
 
 bool is_file(const std::string& path) {
     std::error_code ec;
@@ -42,21 +45,9 @@ void App::_run() {
     // A target that cannot be built (an unreadable school template, a
     // malformed AI file) ends here like any other check failure.
     std::optional<engine::TargetProfile> target;
-    try {
-        target = (target_builder ? target_builder() : _build_target());
-    } catch (const engine::DocxReadError& e) {
-        _fail(tr("msg_read_error_title"), e.what());
+    if (!ran_or_reported([&] { target = (target_builder ? target_builder() : _build_target()); }, CHECK_FAILED,
+                         [this](const char* title, const std::string& what) { _fail(tr(title), what); }))
         return;
-    } catch (const ValueError& e) {
-        _fail(tr("msg_check_error_title"), e.what());
-        return;
-    } catch (const OSError& e) {
-        _fail(tr("msg_check_error_title"), e.what());
-        return;
-    } catch (const std::exception& e) {
-        _fail(tr("msg_check_error_unexpected"), e.what());
-        return;
-    }
     _confirm_dialog(std::move(*target));
 }
 
@@ -69,34 +60,28 @@ void App::_execute_check(engine::TargetProfile target, const std::string& win) {
     _set_status(tr("status_checking"), "run");
     _set_bar("run");
     _flush_frame();
-    try {
-        engine::CheckResult run = engine::run_check(path, target);
-        engine::report::Report rep = engine::report::build_report(path, target, run.profile, run.findings);
-        const engine::SeverityCounts counts = rep.summary;
-        const int issues = static_cast<int>(counts.warn + counts.fail);
-        const std::string markdown = rep.markdown;
-        _last_report = std::move(rep);
-        _last_issues = issues;
-        _checked_path = path;
-        _checked_target = std::move(target);
-        _phase = "results";
-        _set_report(markdown, false, std::nullopt, _summary_counts_spec(counts));
-        if (issues == 0)
-            _set_status(tr("state_clean"), "ok", TextSpec{"state_clean", {}});
-        else if (issues == 1)
-            _set_status(tr("state_issue_one"), "warn", TextSpec{"state_issue_one", {}});
-        else
-            _set_status(tr("state_issues", issues), "warn", TextSpec{"state_issues", {FmtArg(std::int64_t{issues})}});
-        _set_bar("ok");
-    } catch (const engine::DocxReadError& e) {
-        _fail(tr("msg_read_error_title"), e.what());
-    } catch (const ValueError& e) {
-        _fail(tr("msg_check_error_title"), e.what());
-    } catch (const OSError& e) {
-        _fail(tr("msg_check_error_title"), e.what());
-    } catch (const std::exception& e) {
-        _fail(tr("msg_check_error_unexpected"), e.what());
-    }
+    ran_or_reported(
+        [&] {
+            engine::CheckResult run = engine::run_check(path, target);
+            engine::report::Report rep = engine::report::build_report(path, target, run.profile, run.findings);
+            const engine::SeverityCounts counts = rep.summary;
+            const int issues = static_cast<int>(counts.warn + counts.fail);
+            const std::string markdown = rep.markdown;
+            _last_report = std::move(rep);
+            _last_issues = issues;
+            _checked_path = path;
+            _checked_target = std::move(target);
+            _phase = "results";
+            _set_report(markdown, false, std::nullopt, _summary_counts_spec(counts));
+            if (issues == 0)
+                _set_status(tr("state_clean"), "ok", TextSpec{"state_clean", {}});
+            else if (issues == 1)
+                _set_status(tr("state_issue_one"), "warn", TextSpec{"state_issue_one", {}});
+            else
+                _set_status(tr("state_issues", issues), "warn", TextSpec{"state_issues", {FmtArg(std::int64_t{issues})}});
+            _set_bar("ok");
+        },
+        CHECK_FAILED, [this](const char* title, const std::string& what) { _fail(tr(title), what); });
     _set_busy(false);
 }
 

@@ -71,24 +71,16 @@ void App::_run_fix() {
     std::optional<engine::TargetProfile> target;
     // The fix is made in memory for its preview; the copy saved is that fix.
     std::optional<engine::fixer::FixPlan> plan;
-    try {
-        target = _checked_target ? *_checked_target : (target_builder ? target_builder() : _build_target());
-        _fix_findings.reset();
-        plan.emplace(engine::fixer::plan_fix(path, *target, lang));
-        _fix_findings = plan->run.findings;
-    } catch (const engine::DocxReadError& e) {
-        _fail(tr("msg_read_error_title"), e.what());
-        return;
-    } catch (const ValueError& e) {
-        _fail(tr("msg_fix_preview_error_title"), e.what());
-        return;
-    } catch (const OSError& e) {
-        _fail(tr("msg_fix_preview_error_title"), e.what());
-        return;
-    } catch (const std::exception& e) {
-        _fail(tr("msg_fix_error_unexpected"), e.what());
-        return;
-    }
+    const bool planned = ran_or_reported(
+        [&] {
+            target = _checked_target ? *_checked_target : (target_builder ? target_builder() : _build_target());
+            _fix_findings.reset();
+            plan.emplace(engine::fixer::plan_fix(path, *target, lang));
+            _fix_findings = plan->run.findings;
+        },
+        {"msg_fix_preview_error_title", "msg_fix_error_unexpected"},
+        [this](const char* title, const std::string& what) { _fail(tr(title), what); });
+    if (!planned) return;
     const std::vector<std::string>& changes = plan->lines;
     if (changes.empty()) {
         _phase = "results";
@@ -135,27 +127,18 @@ void App::_run_fix() {
     }
 
     _set_busy(true);
-    try {
-        plan->fix.save(out);
-        _last_output = out;
-        _phase = "fixed";
-    } catch (const engine::DocxReadError& e) {
-        _heal_display(snap);
-        write_failed(tr("msg_read_error_title"), e.what());
-        return;
-    } catch (const ValueError& e) {
-        _heal_display(snap);
-        write_failed(tr("msg_fix_error_title"), e.what());
-        return;
-    } catch (const OSError& e) {
-        _heal_display(snap);
-        write_failed(tr("msg_fix_error_title"), e.what());
-        return;
-    } catch (const std::exception& e) {
-        _heal_display(snap);
-        write_failed(tr("msg_fix_error_unexpected"), e.what());
-        return;
-    }
+    const bool written = ran_or_reported(
+        [&] {
+            plan->fix.save(out);
+            _last_output = out;
+            _phase = "fixed";
+        },
+        {"msg_fix_error_title", "msg_fix_error_unexpected"},
+        [&](const char* title, const std::string& what) {
+            _heal_display(snap);
+            write_failed(tr(title), what);
+        });
+    if (!written) return;
     _set_busy(false);
     _sync_ui();
     _set_status(tr("state_fixed"), "ok", TextSpec{"state_fixed", {}});

@@ -1,11 +1,14 @@
 // Free helpers of the check and fix workflow, apart from the window.
 #pragma once
 
+#include <exception>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "core/errors.h"
 #include "core/value.h"
+#include "engine/profile/profile.h"
 
 namespace mq::ui {
 
@@ -24,5 +27,32 @@ std::string num_text(const Value& v, const std::string& unit, const std::string&
 std::string columns_display_value(const Value& columns, const std::string& none_txt, const std::string& one_txt,
                                   const std::string& two_txt);
 std::string columns_edit_value(const std::string& display, const std::string& none_txt, const std::string& two_txt);
+
+// The interface-text keys that name a failed step: an unreadable paper has
+// its own title; a refused value or a file-system failure takes `failed`,
+// anything else `unexpected`.
+struct FailureTitles {
+    const char* failed;
+    const char* unexpected;
+};
+
+// Runs `work`; when it throws, calls `report(title key, message)` and gives
+// false.
+template <class Work, class Report>
+bool ran_or_reported(Work&& work, FailureTitles titles, Report&& report) {
+    try {
+        work();
+        return true;
+    } catch (const engine::DocxReadError& e) {
+        report("msg_read_error_title", e.what());
+    } catch (const ValueError& e) {
+        report(titles.failed, e.what());
+    } catch (const OSError& e) {
+        report(titles.failed, e.what());
+    } catch (const std::exception& e) {
+        report(titles.unexpected, e.what());
+    }
+    return false;
+}
 
 }  // namespace mq::ui
