@@ -41,12 +41,6 @@ namespace mq::bench {
 namespace {
 
 namespace fs = std::filesystem;
-double thread_ms() {
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) * 1e-6;
-}
-
 double ms_since(double start) { return thread_ms() - start; }
 
 std::size_t xml_bytes(const std::string& package) {
@@ -54,27 +48,6 @@ std::size_t xml_bytes(const std::string& package) {
     for (const auto& m : docx::zip::read_archive(package))
         if (m.name.ends_with(".xml") || m.name.ends_with(".rels")) total += m.data.size();
     return total;
-}
-
-fs::path corpus_dir() {
-    if (const char* env = std::getenv("MQ_CORPUS_DIR"); env && *env) return env;
-    return fs::path(__FILE__).parent_path() / ".." / ".." / "shared" / "corpus";
-}
-
-std::string largest_corpus_file() {
-    std::error_code ec;
-    if (!fs::is_directory(corpus_dir(), ec)) return {};
-    fs::path best;
-    std::uintmax_t best_size = 0;
-    for (const auto& e : fs::directory_iterator(corpus_dir(), ec)) {
-        if (e.path().extension() != ".docx") continue;
-        const auto size = e.file_size(ec);
-        if (!ec && size > best_size) {
-            best = e.path();
-            best_size = size;
-        }
-    }
-    return best.string();
 }
 
 // The rise of peak resident memory of one whole check of `path` (or, with

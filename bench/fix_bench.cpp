@@ -32,33 +32,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-double thread_ms() {
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) * 1e-6;
-}
-
-fs::path corpus_dir() {
-    if (const char* env = std::getenv("MQ_CORPUS_DIR"); env && *env) return env;
-    return fs::path(__FILE__).parent_path() / ".." / ".." / "shared" / "corpus";
-}
-
-std::string largest_corpus_file() {
-    std::error_code ec;
-    if (!fs::is_directory(corpus_dir(), ec)) return {};
-    fs::path best;
-    std::uintmax_t best_size = 0;
-    for (const auto& e : fs::directory_iterator(corpus_dir(), ec)) {
-        if (e.path().extension() != ".docx") continue;
-        const auto size = e.file_size(ec);
-        if (!ec && size > best_size) {
-            best = e.path();
-            best_size = size;
-        }
-    }
-    return best.string();
-}
-
 void measure_fix(benchmark::State& state, const std::string& path) {
     const std::string bytes = docx::read_file_bytes(path);
     const engine::TargetProfile target = engine::target_from_spec("APA-Student");

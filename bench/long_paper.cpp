@@ -1,5 +1,9 @@
 #include "long_paper.h"
 
+#include <time.h>
+
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -186,6 +190,37 @@ std::size_t floor_read(const std::string& bytes) {
     std::size_t parsed = 0;
     for (const auto& tree : trees) parsed += tree.root() ? 1 : 0;
     return parsed;
+}
+
+namespace {
+
+std::filesystem::path corpus_dir() {
+    if (const char* env = std::getenv("MQ_CORPUS_DIR"); env && *env) return env;
+    return std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "shared" / "corpus";
+}
+
+}  // namespace
+
+double thread_ms() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) * 1e-6;
+}
+
+std::string largest_corpus_file() {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(corpus_dir(), ec)) return {};
+    std::filesystem::path best;
+    std::uintmax_t best_size = 0;
+    for (const auto& e : std::filesystem::directory_iterator(corpus_dir(), ec)) {
+        if (e.path().extension() != ".docx") continue;
+        const auto size = e.file_size(ec);
+        if (!ec && size > best_size) {
+            best = e.path();
+            best_size = size;
+        }
+    }
+    return best.string();
 }
 
 }  // namespace mq::bench

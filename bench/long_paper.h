@@ -19,4 +19,11 @@ std::string long_paper(int pages = 150);
 // trees parsed.
 std::size_t floor_read(const std::string& bytes);
 
+// This thread's processor time in milliseconds.
+double thread_ms();
+
+// The largest .docx of the shared corpus (MQ_CORPUS_DIR, else
+// ../shared/corpus beside the repository); "" without a corpus.
+std::string largest_corpus_file();
+
 }  // namespace mq::bench
