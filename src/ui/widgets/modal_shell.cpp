@@ -112,18 +112,9 @@ void ModalShell::center() {
 }
 
 void ModalShell::draw(std::optional<std::pair<int, int>> size) {
-    int w = 0, h = 0;
-    if (size) {
-        std::tie(w, h) = *size;
-    } else {
-        try {
-            w = winfo("width", cv_);
-            h = winfo("height", cv_);
-        } catch (...) {
-            return;
-        }
-    }
-    if (w <= 2 || h <= 2) return;
+    const auto drawable = drawable_size(cv_, size);
+    if (!drawable) return;
+    const auto [w, h] = *drawable;
     guarded([&] { tk_.call({cv_, "delete", "modal"}); });
     tk_.call({cv_, "create", "polygon", coords_obj(rounded_points(2, 3, w - 2, h + 1, CARD_R)), "-fill", SHADOW,
               "-outline", SHADOW, "-tags", "modal"});

@@ -36,18 +36,9 @@ ScrollArea::ScrollArea(tk::Interp& tk, const std::string& parent, std::string bg
 }
 
 void ScrollArea::relayout(std::optional<std::pair<int, int>> size) {
-    int w = 0, h = 0;
-    if (size) {
-        std::tie(w, h) = *size;
-    } else {
-        try {
-            w = winfo("width", cv_);
-            h = winfo("height", cv_);
-        } catch (...) {
-            return;
-        }
-    }
-    if (w <= 2 || h <= 2) return;
+    const auto drawable = drawable_size(cv_, size);
+    if (!drawable) return;
+    const auto [w, h] = *drawable;
     guarded([&] {
         int natural = winfo("reqheight", inner_);
         tk_.call({cv_, "itemconfigure", win_, "-width", w, "-height", std::max(natural, h)});

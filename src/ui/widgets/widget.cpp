@@ -28,6 +28,19 @@ int Widget::winfo(const char* what, const std::string& widget) const {
     return static_cast<int>(tk_.call({"winfo", what, widget}).as_int());
 }
 
+std::optional<std::pair<int, int>> Widget::drawable_size(const std::string& canvas,
+                                                          std::optional<std::pair<int, int>> given) const {
+    if (!given) {
+        try {
+            given = std::pair{winfo("width", canvas), winfo("height", canvas)};
+        } catch (...) {
+            return std::nullopt;
+        }
+    }
+    if (given->first <= 2 || given->second <= 2) return std::nullopt;
+    return given;
+}
+
 bool Widget::viewable(const std::string& widget) const {
     return tk_.call({"winfo", "viewable", widget}).as_bool();
 }

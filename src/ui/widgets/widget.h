@@ -63,6 +63,10 @@ protected:
 
     // winfo <what> <widget> as an integer.
     int winfo(const char* what, const std::string& widget) const;
+    // The size to draw `canvas` at: `given`, else its current size; none
+    // while it cannot be read or is too small to draw in (2 pixels or less).
+    std::optional<std::pair<int, int>> drawable_size(const std::string& canvas,
+                                                     std::optional<std::pair<int, int>> given) const;
     bool viewable(const std::string& widget) const;
     // Pixel width of `text` in `font`; `per_char` pixels a character when
     // Tk cannot measure it.
