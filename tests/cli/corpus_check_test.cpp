@@ -44,20 +44,8 @@ TEST(CorpusCheck, EveryDocumentWithEveryStyleIsReportedOrRefusedCleanly) {
     // the corpus; the streams go elsewhere, so the papers' folder must end
     // as it began.
     TempDir papers, streams;
-    std::vector<std::string> copies, originals;
-    for (std::size_t i = 0; i < files.size(); ++i) {
-        copies.push_back(papers / files[i].filename().string());
-        fs::copy_file(files[i], copies.back());
-        originals.push_back(read_bytes(copies.back()));
-    }
-
-    struct Job {
-        std::size_t file;
-        std::string spec;
-    };
-    std::vector<Job> jobs;
-    for (std::size_t i = 0; i < files.size(); ++i)
-        for (const std::string& spec : spec_keys()) jobs.push_back({i, spec});
+    const auto [copies, originals] = copy_papers(files, papers.path());
+    const std::vector<Job> jobs = every_paper_under_every_spec(files.size(), spec_keys());
 
     std::atomic<std::size_t> next{0};
     std::mutex mu;

@@ -228,19 +228,8 @@ TEST(CorpusFix, EveryCopyOpensKeepsItsWordsPassesWhatItFixedAndStaysPut) {
     ASSERT_FALSE(files.empty()) << "no .docx in " << dir;
 
     TempDir papers, outs, seconds, streams;
-    std::vector<std::string> paper_paths, originals;
-    for (const fs::path& f : files) {
-        paper_paths.push_back(papers / f.filename().string());
-        fs::copy_file(f, paper_paths.back());
-        originals.push_back(read_bytes(paper_paths.back()));
-    }
-    struct Job {
-        std::size_t file;
-        std::string spec;
-    };
-    std::vector<Job> jobs;
-    for (std::size_t i = 0; i < files.size(); ++i)
-        for (const std::string& spec : spec_keys()) jobs.push_back({i, spec});
+    const auto [paper_paths, originals] = copy_papers(files, papers.path());
+    const std::vector<Job> jobs = every_paper_under_every_spec(files.size(), spec_keys());
 
     std::atomic<std::size_t> next{0};
     std::mutex mu;

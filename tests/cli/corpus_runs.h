@@ -107,6 +107,34 @@ inline RunResult run_program(const std::vector<std::string>& args, const std::st
     return r;
 }
 
+// Copies of the corpus papers in `dir`, with each copy's bytes as copied, so
+// a test can show that no run changed its paper.
+struct PaperCopies {
+    std::vector<std::string> paths, originals;
+};
+inline PaperCopies copy_papers(const std::vector<fs::path>& files, const fs::path& dir) {
+    PaperCopies c;
+    for (const fs::path& f : files) {
+        c.paths.push_back((dir / f.filename()).string());
+        fs::copy_file(f, c.paths.back());
+        c.originals.push_back(read_bytes(c.paths.back()));
+    }
+    return c;
+}
+
+// One run of a paper (its index) under one --spec.
+struct Job {
+    std::size_t file;
+    std::string spec;
+};
+// Every paper under every style guide.
+inline std::vector<Job> every_paper_under_every_spec(std::size_t papers, const std::vector<std::string>& specs) {
+    std::vector<Job> jobs;
+    for (std::size_t i = 0; i < papers; ++i)
+        for (const std::string& spec : specs) jobs.push_back({i, spec});
+    return jobs;
+}
+
 // What is wrong with one run, or "".
 inline std::string judge(const RunResult& r) {
     if (r.timed_out) return "still running after the limit (" + std::to_string(r.took.count()) + " ms)";
