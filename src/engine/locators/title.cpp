@@ -54,7 +54,7 @@ std::optional<int> doc_title_index(const docx::Document& doc) {
 
     std::vector<docx::Run> visible;
     for (const docx::Run& r : first.runs())
-        if (!text::strip(r.text()).empty()) visible.push_back(r);
+        if (r.has_visible_text()) visible.push_back(r);
     if (visible.empty()) return std::nullopt;
     if (formatting::run_bool_with_style(visible, first, formatting::OnOffProp::Bold) != true) return std::nullopt;
 
