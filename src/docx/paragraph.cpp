@@ -5,6 +5,7 @@
 #include <exception>
 #include <unordered_map>
 
+#include "core/text.h"
 #include "docx/node_memo.h"
 #include "docx/package.h"
 #include "docx/values.h"
@@ -102,6 +103,18 @@ std::string paragraph_text(const Element& p) {
 }
 
 // ---- Run
+
+bool Run::has_visible_text() const {
+    // Tabs and line breaks are white space; a non-breaking hyphen is not.
+    for (Element c = el_.first_child(); c; c = c.next_sibling()) {
+        if (c.is(w("t"))) {
+            if (c.any_text([](std::string_view s) { return !s.empty() && !text::isspace(s); })) return true;
+        } else if (c.is(w("noBreakHyphen"))) {
+            return true;
+        }
+    }
+    return false;
+}
 
 std::vector<Element> Run::text_elements(std::string_view text) const {
     std::vector<Element> out;

@@ -37,6 +37,9 @@ public:
     Part* part() const { return part_; }
 
     std::string text() const { return run_text(el_); }
+    // True when text() holds a character that is not white space (what
+    // text::strip would leave), found without building the text.
+    bool has_visible_text() const;
     FontView font() const { return FontView(el_); }
     Element rpr() const { return el_.child(w("rPr")); }
     Element get_or_add_rpr() { return font().get_or_add_rpr(); }

@@ -94,6 +94,9 @@ public:
     // The element's direct character data; std::nullopt when it has none
     // (<w:t/> and <w:t></w:t> both give nullopt).
     std::optional<std::string> text() const;
+    // True when `test` holds for one piece of that character data (each text
+    // or CDATA child, in order); reads the pieces in place.
+    bool any_text(bool (*test)(std::string_view piece)) const;
     // Replaces all children with one text node ("" leaves no children).
     // Throws ValueError for text that is not legal XML.
     void set_text(std::string_view value);

@@ -252,6 +252,13 @@ std::optional<std::string> Element::text() const {
     return out;
 }
 
+bool Element::any_text(bool (*test)(std::string_view piece)) const {
+    if (!is_elem(node_)) return false;
+    for (xmlNodePtr c = node_->children; c; c = c->next)
+        if ((c->type == XML_TEXT_NODE || c->type == XML_CDATA_SECTION_NODE) && test(sv(c->content))) return true;
+    return false;
+}
+
 void Element::set_text(std::string_view value) {
     if (!is_elem(node_)) return;
     detail::throw_if_illegal(value);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/errors.h"
+#include "core/text.h"
 #include "docx/errors.h"
 #include "docx/opc.h"
 #include "docx/document.h"
@@ -27,6 +28,30 @@ TEST(RunText, EachChildKindHasItsText) {
         "<w:softHyphen/><w:delText>x</w:delText><w:instrText>PAGE</w:instrText><w:t/><w:t xml:space=\"preserve\"> z </w:t>"
         "</w:r></w:p>");
     EXPECT_EQ(doc.paragraphs()[0].runs()[0].text(), "a\t\t\n\n\n- z ");
+}
+
+TEST(RunText, VisibleTextMeansSomethingStripWouldKeep) {
+    struct Case {
+        const char* run;
+        bool visible;
+    };
+    const Case cases[] = {
+        {"<w:r><w:t>a</w:t></w:r>", true},
+        {"<w:r><w:t xml:space=\"preserve\">  </w:t><w:tab/><w:br/><w:cr/></w:r>", false},
+        {"<w:r><w:t/><w:t xml:space=\"preserve\"> </w:t><w:t>x</w:t></w:r>", true},
+        {"<w:r><w:noBreakHyphen/></w:r>", true},
+        {"<w:r><w:t>\u00A0\u3000</w:t></w:r>", false},  // no-break and ideographic spaces
+        {"<w:r><w:t>\u200B</w:t></w:r>", true},          // a zero-width space is not white space
+        {"<w:r><w:delText>x</w:delText><w:instrText>PAGE</w:instrText><w:softHyphen/></w:r>", false},
+        {"<w:r><w:rPr><w:b/></w:rPr></w:r>", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.run);
+        auto doc = doc_with(std::string("<w:p>") + c.run + "</w:p>");
+        const docx::Run run = doc.paragraphs()[0].runs()[0];
+        EXPECT_EQ(run.has_visible_text(), c.visible);
+        EXPECT_EQ(run.has_visible_text(), !text::strip(run.text()).empty());
+    }
 }
 
 TEST(ParagraphText, DirectRunsAndHyperlinkRunsOnly) {

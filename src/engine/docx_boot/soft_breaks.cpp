@@ -35,15 +35,14 @@ Element new_run(const Element& like_run, const std::vector<Element>& children) {
 namespace {
 
 bool has_soft_break_child(const Element& el) {
-    for (const Element& child : el.children()) {
+    for (Element child = el.first_child(); child; child = child.next_sibling())
         if (docx::is_soft_break(child)) return true;
-    }
     return false;
 }
 
 // True when a direct child, or a direct child of a direct run, is a soft break.
 bool has_top_level_soft_break(const Element& p) {
-    for (const Element& child : p.children()) {
+    for (Element child = p.first_child(); child; child = child.next_sibling()) {
         if (docx::is_soft_break(child)) return true;
         if (child.is(w("r")) && has_soft_break_child(child)) return true;
     }

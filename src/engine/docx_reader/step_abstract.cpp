@@ -31,7 +31,7 @@ namespace {
 // else the size its text inherits (style chain, document defaults, 10 pt).
 double abstract_size(const docx::Paragraph& p, StyleCache& styles) {
     for (const docx::Run& run : p.runs()) {
-        if (text::strip(run.text()).empty()) continue;
+        if (!run.has_visible_text()) continue;
         if (auto own = run.font().size()) return round_to(docx::to_points(*own), 1);
     }
     return styles.inherited_size_pt(p);

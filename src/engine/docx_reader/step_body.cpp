@@ -42,8 +42,10 @@ public:
         // What the paragraph's style gives, asked once per paragraph.
         std::optional<std::optional<std::string>> style_font;
         std::optional<double> inherited_size;
-        for (const docx::Run& run : para.runs()) {
-            if (text::strip(run.text()).empty()) continue;
+        for (docx::Element r = para.element().first_child(); r; r = r.next_sibling()) {
+            if (!r.is(docx::w("r"))) continue;
+            const docx::Run run(r, para.part());
+            if (!run.has_visible_text()) continue;
             std::optional<std::string> font = formatting::run_font_name(run, base_.fonts.theme);
             if (!font) {
                 if (!style_font) style_font = styles_.chain_font_name(para);

@@ -76,7 +76,10 @@ int word_count(std::string_view text) {
     int words = 0;
     bool in_word = false;
     for (std::size_t pos = 0; pos < text.size();) {
-        const bool space = text::isspace(text::decode_next(text, pos));
+        // An ASCII byte is its own code point.
+        const auto byte = static_cast<unsigned char>(text[pos]);
+        const bool space = byte < 0x80 ? text::isspace(static_cast<char32_t>(text[pos++]))
+                                       : text::isspace(text::decode_next(text, pos));
         if (!space && !in_word) ++words;
         in_word = !space;
     }

@@ -29,7 +29,7 @@ bool any_run_single_underline(const docx::Paragraph& para) {
 std::vector<docx::Run> text_runs(const docx::Paragraph& para) {
     std::vector<docx::Run> out;
     for (const docx::Run& run : para.runs())
-        if (!text::strip(run.text()).empty()) out.push_back(run);
+        if (run.has_visible_text()) out.push_back(run);
     return out;
 }
 

@@ -75,7 +75,7 @@ HeadingFormatSample sample_heading_format(const docx::Paragraph& para, const Doc
 
     std::vector<docx::Run> sampled;
     for (const docx::Run& run : para.runs())
-        if (!text::strip(run.text()).empty()) sampled.push_back(run);
+        if (run.has_visible_text()) sampled.push_back(run);
 
     std::vector<std::optional<bool>> bolds, italics;
     for (const docx::Run& run : sampled) {

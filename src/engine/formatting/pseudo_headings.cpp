@@ -32,7 +32,7 @@ std::optional<double> candidate_size_or_throw(const docx::Paragraph& para) {
 
     std::vector<docx::Run> counted;
     for (const docx::Run& run : para.runs())
-        if (!text::strip(run.text()).empty()) counted.push_back(run);
+        if (run.has_visible_text()) counted.push_back(run);
     if (counted.empty()) return std::nullopt;
     for (const docx::Run& run : counted)
         if (is_symbol_font(run_font_name(run))) return std::nullopt;

@@ -48,7 +48,7 @@ std::optional<double> style_chain_size_pt(const docx::Paragraph& para) {
 std::optional<double> font_size_hint(const docx::Paragraph& para) {
     try {
         for (const docx::Run& run : para.runs()) {
-            if (text::strip(run.text()).empty()) continue;
+            if (!run.has_visible_text()) continue;
             if (auto size = run.font().size()) return round_to(emu_to_pt(*size), 1);
         }
     } catch (const std::exception&) {

@@ -64,11 +64,12 @@ bool looks_like_reference_entry(std::string_view text) {
 }
 
 bool is_quoted_paragraph(std::optional<std::string_view> text) {
-    std::u32string t = text::to_u32(text::strip(text.value_or("")));
-    if (t.size() < 2) return false;
-    if (QUOTE_OPENERS.find(t.front()) == std::u32string_view::npos) return false;
-    for (std::size_t i = 1; i < t.size(); ++i)
-        if (QUOTE_CLOSERS.find(t[i]) != std::u32string_view::npos) return true;
+    // Most paragraphs fail on their first character: decode no further.
+    const std::string t = text::strip(text.value_or(""));
+    std::size_t pos = 0;
+    if (t.empty() || QUOTE_OPENERS.find(text::decode_next(t, pos)) == std::u32string_view::npos) return false;
+    while (pos < t.size())
+        if (QUOTE_CLOSERS.find(text::decode_next(t, pos)) != std::u32string_view::npos) return true;
     return false;
 }
 

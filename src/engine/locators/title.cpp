@@ -1,5 +1,6 @@
 #include "engine/locators/title.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -18,12 +19,23 @@ namespace {
 bool is_non_empty(const docx::Paragraph& p) { return !text::strip(p.text()).empty(); }
 
 // The largest size written on a run, or the style chain's when that is
-// absent or 0.
-std::optional<double> title_size_of(const docx::Paragraph& p) {
-    auto size = formatting::max_run_size_pt(p);
-    if (!size || *size == 0) size = formatting::style_chain_size_pt(p);
-    return size;
-}
+// absent or 0. The chain's size depends on the paragraph's w:pStyle alone
+// (all paragraphs share the body's style sheet), so it is worked out once
+// per value.
+class TitleSizes {
+public:
+    std::optional<double> of(const docx::Paragraph& p) {
+        auto size = formatting::max_run_size_pt(p);
+        if (size && *size != 0) return size;
+        std::optional<std::string> id = p.style_id();
+        auto it = chain_.find(id);
+        if (it == chain_.end()) it = chain_.emplace(std::move(id), formatting::style_chain_size_pt(p)).first;
+        return it->second;
+    }
+
+private:
+    std::map<std::optional<std::string>, std::optional<double>> chain_;
+};
 
 }  // namespace
 
@@ -42,7 +54,7 @@ std::optional<int> doc_title_index(const docx::Document& doc) {
 
     std::vector<docx::Run> visible;
     for (const docx::Run& r : first.runs())
-        if (!text::strip(r.text()).empty()) visible.push_back(r);
+        if (r.has_visible_text()) visible.push_back(r);
     if (visible.empty()) return std::nullopt;
     if (formatting::run_bool_with_style(visible, first, formatting::OnOffProp::Bold) != true) return std::nullopt;
 
@@ -50,14 +62,15 @@ std::optional<int> doc_title_index(const docx::Document& doc) {
     if (formatting::align_word(formatting::declared_alignment(first)) != "center")
         return std::nullopt;
 
-    const auto title_size = title_size_of(first);
+    TitleSizes sizes;
+    const auto title_size = sizes.of(first);
     if (!title_size) return std::nullopt;
 
     int later = 0;
     for (std::size_t i = idx0 + 1; i < paras.size(); ++i) {
         if (!is_non_empty(paras[i])) continue;
         ++later;
-        auto size = title_size_of(paras[i]);
+        auto size = sizes.of(paras[i]);
         if (size && *size >= *title_size) return std::nullopt;
     }
     if (later < 2) return std::nullopt;

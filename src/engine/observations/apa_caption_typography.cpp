@@ -17,7 +17,7 @@ namespace {
 
 std::vector<docx::Run> non_blank_runs(const docx::Paragraph& p) {
     std::vector<docx::Run> runs = p.runs();
-    std::erase_if(runs, [](const docx::Run& r) { return text::strip(r.text()).empty(); });
+    std::erase_if(runs, [](const docx::Run& r) { return !r.has_visible_text(); });
     return runs;
 }
 

@@ -61,7 +61,7 @@ std::optional<bool> name_bold_after(const std::vector<docx::Paragraph>& paras, s
     bool any_run = false;
     bool bold = false;
     for (const auto& run : paras[i + 1].runs()) {
-        if (text::strip(run.text()).empty()) continue;
+        if (!run.has_visible_text()) continue;
         any_run = true;
         if (run.font().bold() == true) bold = true;
     }

@@ -28,7 +28,7 @@ MlaTitleSample sample_mla_title(docx::Document& doc) {
 
     const docx::Paragraph& candidate = paras[i];
     std::vector<docx::Run> runs = candidate.runs();
-    std::erase_if(runs, [](const docx::Run& r) { return text::strip(r.text()).empty(); });
+    std::erase_if(runs, [](const docx::Run& r) { return !r.has_visible_text(); });
     sample.index = static_cast<int>(i);
     sample.alignment = formatting::effective_para_alignment(candidate);
     if (!runs.empty()) {

@@ -39,7 +39,7 @@ bool style_bold(const docx::Paragraph& para) {
 bool title_bold(const docx::Paragraph& title) {
     std::vector<std::optional<bool>> settings;
     for (const docx::Run& run : title.runs())
-        if (!text::strip(run.text()).empty()) settings.push_back(run.font().bold());
+        if (run.has_visible_text()) settings.push_back(run.font().bold());
     if (!settings.empty()) {
         if (std::all_of(settings.begin(), settings.end(), [](const auto& b) { return b == true; }))
             return true;
