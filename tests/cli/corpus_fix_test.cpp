@@ -83,10 +83,6 @@ const std::map<std::string, std::string> KNOWN{
      "a second fix writes again what the first did not: the line spacing of a Strict paper, whose line height in "
      "points reads against the body size the first fix changed; a wholly bold line whose size the first fix "
      "wrote, which then passes as a pseudo heading and gets the heading format"},
-    {"running-head-unread",
-     "the running head goes only into blank headers, and these papers' main headers hold their own text: in a "
-     "table the check does not read (so only the blank first-page header gets the running head), or in later "
-     "sections, whose header texts the check joins with the written one"},
 };
 // The papers whose body dimensions show the recheck-body fault; any other
 // body dimension that re-checks off fails.
@@ -99,8 +95,6 @@ const std::set<std::string> KNOWN_BODY_PAPERS{
 const std::map<std::string, std::string> KNOWN_RUNS{
     {"test__test-data__strict-format.docx --spec IEEE-Conference", "refix-again"},
     {"test__test-data__underline.docx --spec IEEE-Conference", "refix-again"},
-    {"docx__german_styled_lists.docx --spec APA-Professional", "running-head-unread"},
-    {"docx__0_level_headers.docx --spec APA-Professional", "running-head-unread"},
 };
 
 struct Copy {
