@@ -80,9 +80,8 @@ const std::map<std::string, std::string> KNOWN{
      "paragraph passes as body text (the writers keep the byline out), the first-line indent of paragraphs right "
      "before or after a table (the writers keep their own indent, for typed table captions and notes)"},
     {"refix-again",
-     "a second fix writes again what the first did not: the line spacing of a Strict paper, whose line height in "
-     "points reads against the body size the first fix changed; a wholly bold line whose size the first fix "
-     "wrote, which then passes as a pseudo heading and gets the heading format"},
+     "a second fix writes again what the first did not: a wholly bold line whose size the first fix wrote, "
+     "which then passes as a pseudo heading and gets the heading format"},
 };
 // The papers whose body dimensions show the recheck-body fault; any other
 // body dimension that re-checks off fails.
@@ -93,7 +92,6 @@ const std::set<std::string> KNOWN_BODY_PAPERS{
 };
 // The runs that show one of the faults above in another way than its rule.
 const std::map<std::string, std::string> KNOWN_RUNS{
-    {"test__test-data__strict-format.docx --spec IEEE-Conference", "refix-again"},
     {"test__test-data__underline.docx --spec IEEE-Conference", "refix-again"},
 };
 
