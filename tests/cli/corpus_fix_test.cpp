@@ -75,8 +75,7 @@ const std::map<std::string, std::string> KNOWN{
      "body writers leave out, a paper without a section), so a second fix writes a copy that changes nothing"},
     {"recheck-body",
      "a body dimension the fix changed re-checks as unread or off where the check measures paragraphs or runs "
-     "the body writers leave alone: body text wholly inside links (the run font writer does not enter links, so "
-     "the check reads no font or size), an author line the check's fallback selection measures when no other "
+     "the body writers leave alone: an author line the check's fallback selection measures when no other "
      "paragraph passes as body text (the writers keep the byline out), the first-line indent of paragraphs right "
      "before or after a table (the writers keep their own indent, for typed table captions and notes)"},
     {"refix-again",
@@ -86,7 +85,6 @@ const std::map<std::string, std::string> KNOWN{
 // The papers whose body dimensions show the recheck-body fault; any other
 // body dimension that re-checks off fails.
 const std::set<std::string> KNOWN_BODY_PAPERS{
-    "docx__golden__nested_anchors_in_header.docx",           // its text lies in links
     "docx__golden__document-properties-short-desc.docx",     // an author line and a heading-shaped line
     "command__9002.docx",                                    // one sentence, right after a table
 };

@@ -24,6 +24,7 @@
 #include "engine/formatting/fonts.h"
 #include "engine/formatting/line_spacing.h"
 #include "engine/formatting/spacing.h"
+#include "engine/formatting/text_runs.h"
 #include "engine/formatting/units_align.h"
 #include "engine/samplers/table_cells.h"
 #include "engine/samplers/table_gaps.h"
@@ -42,7 +43,7 @@ public:
         // What the paragraph's style gives, asked once per paragraph.
         std::optional<std::optional<std::string>> style_font;
         std::optional<double> inherited_size;
-        for (const docx::Run& run : para.runs()) {
+        for (const docx::Run& run : formatting::text_runs(para)) {
             if (text::strip(run.text()).empty()) continue;
             std::optional<std::string> font = formatting::run_font_name(run, base_.fonts.theme);
             if (!font) {

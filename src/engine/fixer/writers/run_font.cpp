@@ -15,6 +15,7 @@
 #include "engine/formatting/effective.h"
 #include "engine/formatting/fonts.h"
 #include "engine/formatting/line_spacing.h"
+#include "engine/formatting/text_runs.h"
 #include "engine/specs/lookup.h"
 
 namespace mq::engine::fixer {
@@ -138,7 +139,7 @@ bool apply_font_and_size(const Map& page, const std::vector<docx::Paragraph>& pa
         // size; a new size must not change the spacing the paragraph shows.
         const std::optional<double> line_before = size ? guarded_line_pt_multiple(para) : std::nullopt;
         bool para_changed = false;
-        for (const docx::Run& run : para.runs()) {
+        for (const docx::Run& run : formatting::text_runs(para)) {
             if (is_comment_run(run) || is_note_mark_run(run)) continue;
             para_changed = set_run_font(para, run, fonts, font_view, size) || para_changed;
         }
