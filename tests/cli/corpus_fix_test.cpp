@@ -80,7 +80,9 @@ const std::map<std::string, std::string> KNOWN{
      "before or after a table (the writers keep their own indent, for typed table captions and notes)"},
     {"refix-again",
      "a second fix writes again what the first did not: a wholly bold line whose size the first fix wrote, "
-     "which then passes as a pseudo heading and gets the heading format"},
+     "which then passes as a pseudo heading and gets the heading format (the pseudo-heading test reads only "
+     "sizes written on the runs, so the body size written on an unsized bold line makes it one; leaving its "
+     "size unwritten would leave the body size off and the planner promising it)"},
 };
 // The papers whose body dimensions show the recheck-body fault; any other
 // body dimension that re-checks off fails.
