@@ -75,32 +75,24 @@ const std::map<std::string, std::string> KNOWN{
      "body writers leave out, a paper without a section), so a second fix writes a copy that changes nothing"},
     {"recheck-body",
      "a body dimension the fix changed re-checks as unread or off where the check measures paragraphs or runs "
-     "the body writers leave alone: body text wholly inside links (the run font writer does not enter links, so "
-     "the check reads no font or size), an author line the check's fallback selection measures when no other "
+     "the body writers leave alone: an author line the check's fallback selection measures when no other "
      "paragraph passes as body text (the writers keep the byline out), the first-line indent of paragraphs right "
      "before or after a table (the writers keep their own indent, for typed table captions and notes)"},
     {"refix-again",
-     "a second fix writes again what the first did not: the line spacing of a Strict paper, whose line height in "
-     "points reads against the body size the first fix changed; a wholly bold line whose size the first fix "
-     "wrote, which then passes as a pseudo heading and gets the heading format"},
-    {"running-head-unread",
-     "the running head goes only into blank headers, and these papers' main headers hold their own text: in a "
-     "table the check does not read (so only the blank first-page header gets the running head), or in later "
-     "sections, whose header texts the check joins with the written one"},
+     "a second fix writes again what the first did not: a wholly bold line whose size the first fix wrote, "
+     "which then passes as a pseudo heading and gets the heading format (the pseudo-heading test reads only "
+     "sizes written on the runs, so the body size written on an unsized bold line makes it one; leaving its "
+     "size unwritten would leave the body size off and the planner promising it)"},
 };
 // The papers whose body dimensions show the recheck-body fault; any other
 // body dimension that re-checks off fails.
 const std::set<std::string> KNOWN_BODY_PAPERS{
-    "docx__golden__nested_anchors_in_header.docx",           // its text lies in links
     "docx__golden__document-properties-short-desc.docx",     // an author line and a heading-shaped line
     "command__9002.docx",                                    // one sentence, right after a table
 };
 // The runs that show one of the faults above in another way than its rule.
 const std::map<std::string, std::string> KNOWN_RUNS{
-    {"test__test-data__strict-format.docx --spec IEEE-Conference", "refix-again"},
     {"test__test-data__underline.docx --spec IEEE-Conference", "refix-again"},
-    {"docx__german_styled_lists.docx --spec APA-Professional", "running-head-unread"},
-    {"docx__0_level_headers.docx --spec APA-Professional", "running-head-unread"},
 };
 
 struct Copy {

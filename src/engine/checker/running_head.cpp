@@ -7,6 +7,10 @@
 // A page number counts towards the running head only when it stands in the
 // header: a number in the footer is no part of it, and an empty header is
 // never reported as header text.
+//
+// The length limit holds for the head a page shows: the longest of the
+// sections' own header texts, not all of them joined (a short title shown
+// by two sections is still the same short title).
 #include <string>
 
 #include "core/regex.h"
@@ -44,6 +48,18 @@ HeaderView view_header(const DocumentProfile& prof) {
     return h;
 }
 
+// The longest header any one section shows; the joined text when the
+// profile names no section headers.
+const std::string& longest_section_head(const DocumentProfile& prof) {
+    const std::string* longest = nullptr;
+    std::size_t most = 0;
+    for (const std::string& t : prof.section_header_texts) {
+        const std::size_t n = text::length(t);
+        if (!longest || n > most) longest = &t, most = n;
+    }
+    return longest && most > 0 ? *longest : prof.header_text;
+}
+
 bool has_ascii_letter(std::string_view s) { return ASCII_LETTER->search(s).has_value(); }
 
 void apa_running_head(CheckRun& run, Severity guide) {
@@ -60,13 +76,14 @@ void apa_running_head(CheckRun& run, Severity guide) {
                  .source = "spec"});
         return;
     }
-    const std::size_t length = text::length(text);
+    const std::string& head = longest_section_head(run.prof);
+    const std::size_t length = text::length(head);
     if (max && *max != 0 && length > static_cast<std::size_t>(*max)) {
         run.add({.dimension = "running_head",
                  .severity = guide,
                  .message = "Running head length",
                  .expected = limit,
-                 .actual = std::to_string(length) + " characters: " + text::head(text, EXCERPT_CHARS) +
+                 .actual = std::to_string(length) + " characters: " + text::head(head, EXCERPT_CHARS) +
                            (length > EXCERPT_CHARS ? "\u2026" : ""),
                  .source = "spec"});
         return;

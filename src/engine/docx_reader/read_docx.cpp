@@ -120,6 +120,7 @@ DocumentProfile read_docx_impl(docx::Document& doc) {
     guarded([&] { measure_headers_footers(doc, sections, prof); },
             [&] {
                 prof.header_text.clear();
+                prof.section_header_texts.clear();
                 prof.page_number_present = false;
                 prof.page_number_right_aligned = std::nullopt;
                 prof.page_number_in = std::nullopt;

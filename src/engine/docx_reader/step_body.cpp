@@ -24,6 +24,7 @@
 #include "engine/formatting/fonts.h"
 #include "engine/formatting/line_spacing.h"
 #include "engine/formatting/spacing.h"
+#include "engine/formatting/text_runs.h"
 #include "engine/formatting/units_align.h"
 #include "engine/samplers/table_cells.h"
 #include "engine/samplers/table_gaps.h"
@@ -42,10 +43,8 @@ public:
         // What the paragraph's style gives, asked once per paragraph.
         std::optional<std::optional<std::string>> style_font;
         std::optional<double> inherited_size;
-        for (docx::Element r = para.element().first_child(); r; r = r.next_sibling()) {
-            if (!r.is(docx::w("r"))) continue;
-            const docx::Run run(r, para.part());
-            if (!run.has_visible_text()) continue;
+        formatting::for_each_text_run(para, [&](const docx::Run& run) {
+            if (!run.has_visible_text()) return;
             std::optional<std::string> font = formatting::run_font_name(run, base_.fonts.theme);
             if (!font) {
                 if (!style_font) style_font = styles_.chain_font_name(para);
@@ -70,7 +69,7 @@ public:
                 samples_.table_size_counter.add(*size);
             }
             if (pair_by_family && font) samples_.family_size_counter[*font].add(*size);
-        }
+        });
     }
 
 private:

@@ -15,6 +15,7 @@ void measure_headers_footers(docx::Document& doc, const std::vector<docx::Sectio
                              DocumentProfile& prof) {
     locators::HeaderFooterInfo head = locators::read_header_footer_info(doc);
     prof.header_text = std::move(head.header_text);
+    prof.section_header_texts = std::move(head.section_texts);
     prof.page_number_present = head.page_number_present;
     prof.page_number_right_aligned = head.page_number_right_aligned;
 

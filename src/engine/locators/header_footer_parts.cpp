@@ -36,6 +36,20 @@ std::vector<docx::Paragraph> walk(const Element& root, docx::Part* part) {
     return out;
 }
 
+// The paragraphs of a table's cells in document order, nested tables and
+// content controls around rows, cells or cell paragraphs opened.
+void table_paragraphs(const Element& container, docx::Part* part, std::vector<docx::Paragraph>& out) {
+    for (const Element& child : container.children()) {
+        if (child.is(w("p"))) {
+            out.emplace_back(child, part);
+        } else if (child.is(w("tbl")) || child.is(w("tr")) || child.is(w("tc"))) {
+            table_paragraphs(child, part, out);
+        } else if (child.is(w("sdt"))) {
+            if (Element content = child.child(w("sdtContent"))) table_paragraphs(content, part, out);
+        }
+    }
+}
+
 }  // namespace
 
 std::vector<RenderedPart> iter_header_footer_parts(const docx::Document& doc) {
@@ -82,6 +96,25 @@ std::vector<docx::Paragraph> part_paragraphs(const docx::HeaderFooter& part) {
         return walk(part.root(), part.part());
     } catch (const std::exception&) {
         return part.paragraphs();
+    }
+}
+
+std::vector<docx::Paragraph> header_text_paragraphs(const docx::HeaderFooter& part) {
+    if (!part) return {};
+    try {
+        std::vector<docx::Paragraph> out;
+        for (const Element& child : part.root().children()) {
+            if (child.is(w("p"))) {
+                out.emplace_back(child, part.part());
+            } else if (child.is(w("sdt"))) {
+                for (const Element& p : child.child(w("sdtContent")).children(w("p"))) out.emplace_back(p, part.part());
+            } else if (child.is(w("tbl"))) {
+                table_paragraphs(child, part.part(), out);
+            }
+        }
+        return out;
+    } catch (const std::exception&) {
+        return part_paragraphs(part);
     }
 }
 

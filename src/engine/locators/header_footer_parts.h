@@ -47,4 +47,10 @@ std::vector<docx::Paragraph> part_paragraphs(const docx::HeaderFooter& part);
 // The same walk over a bare w:hdr / w:ftr element, its paragraphs bound to `part`.
 std::vector<docx::Paragraph> part_paragraphs(const docx::Element& root, docx::Part* part);
 
+// The paragraphs whose text the part shows: those of part_paragraphs and,
+// in their place, the paragraphs of its tables' cells (nested tables and
+// content controls inside a table opened; text boxes not). A header often
+// lays out its text in a one-row table. When the walk fails, part_paragraphs.
+std::vector<docx::Paragraph> header_text_paragraphs(const docx::HeaderFooter& part);
+
 }  // namespace mq::engine::locators

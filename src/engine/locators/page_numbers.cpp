@@ -105,20 +105,34 @@ PageNumberInfo read_page_number_info(const docx::Document& doc) {
     return info;
 }
 
-HeaderFooterInfo read_header_footer_info(const docx::Document& doc) {
-    std::vector<std::string> texts;
+std::vector<std::string> main_header_texts(const docx::Document& doc) {
+    std::vector<std::string> out;
     for (const RenderedPart& rp : iter_header_footer_parts(doc)) {
         if (rp.kind != "header" || rp.scope != "main") continue;
-        bool ok = false;
-        auto paras = listable_paragraphs(rp, ok);
+        std::vector<docx::Paragraph> paras;
+        try {
+            paras = header_text_paragraphs(rp.part);
+        } catch (const std::exception&) {
+            continue;
+        }
+        std::vector<std::string> texts;
         for (const docx::Paragraph& para : paras) {
             std::string t = para_text_excl_fields(para);
             if (!t.empty()) texts.push_back(std::move(t));
         }
+        out.push_back(text::strip(text::join(texts, " ")));
     }
-    PageNumberInfo info = read_page_number_info(doc);
+    return out;
+}
+
+HeaderFooterInfo read_header_footer_info(const docx::Document& doc) {
     HeaderFooterInfo out;
+    out.section_texts = main_header_texts(doc);
+    std::vector<std::string> texts;
+    for (const std::string& t : out.section_texts)
+        if (!t.empty()) texts.push_back(t);
     out.header_text = text::strip(text::join(texts, " "));
+    PageNumberInfo info = read_page_number_info(doc);
     out.page_number_present = info.present();
     if (out.page_number_present) out.page_number_right_aligned = info.alignment == "right";
     return out;

@@ -9,11 +9,14 @@
 //   right tab stop counts as right-aligned: the APA professional header is
 //   one paragraph "SHORT TITLE<tab>PAGE" that must stay left-aligned.
 // - The running head is the field-free text of the main headers, so the
-//   page digits never count towards its length.
+//   page digits never count towards its length. A header's text includes
+//   its table cells, and each section's header is also kept on its own:
+//   a page shows one section's header, not all of them joined.
 #pragma once
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "docx/document.h"
 #include "docx/paragraph.h"
@@ -40,11 +43,18 @@ struct HeaderFooterInfo {
     std::string header_text;  // the running head, "" when no main header holds text
     bool page_number_present = false;
     std::optional<bool> page_number_right_aligned;  // nullopt without a page number
+    std::vector<std::string> section_texts;         // each section's main header text, "" when blank
     friend bool operator==(const HeaderFooterInfo&, const HeaderFooterInfo&) = default;
 };
 
-// The field-free texts of the main headers' paragraphs (once per section
-// that renders them) joined by one space, and the page-number flags.
+// The field-free text of each section's main header (its paragraphs, table
+// cells included, joined by one space), one entry per section in order; a
+// header shared through linking gives the same text to every section that
+// shows it. Parts whose paragraphs cannot be listed are skipped.
+std::vector<std::string> main_header_texts(const docx::Document& doc);
+
+// The main headers' texts joined by one space (the blank ones left out),
+// the page-number flags, and the text of each section's main header.
 HeaderFooterInfo read_header_footer_info(const docx::Document& doc);
 
 }  // namespace mq::engine::locators

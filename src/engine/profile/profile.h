@@ -127,7 +127,7 @@ void visit_fields(Self& r, F&& f) {
     f("has_quote", r.has_quote);
 }
 
-// The measured formatting of one document: 127 fields, each with its default.
+// The measured formatting of one document: 128 fields, each with its default.
 struct DocumentProfile {
     // Page setup.
     OrderedMap<std::string, std::optional<double>> margins;  // "top", "bottom", "left", "right"
@@ -182,6 +182,7 @@ struct DocumentProfile {
     std::optional<double> reference_space_after_pt;
     // Headers, footers and page numbers.
     std::string header_text;
+    std::vector<std::string> section_header_texts;  // each section's main header text, "" when blank
     bool page_number_present = false;
     std::optional<bool> page_number_right_aligned;
     std::optional<std::string> page_number_in;         // "header" or "footer"
@@ -274,7 +275,7 @@ struct DocumentProfile {
     friend bool operator==(const DocumentProfile&, const DocumentProfile&) = default;
 };
 
-// Calls f(name, field) for all 127 fields of the profile, in declaration order.
+// Calls f(name, field) for all 128 fields of the profile, in declaration order.
 template <detail::SelfOf<DocumentProfile> Self, class F>
 void visit_fields(Self& p, F&& f) {
     f("margins", p.margins);
@@ -324,6 +325,7 @@ void visit_fields(Self& p, F&& f) {
     f("reference_space_before_pt", p.reference_space_before_pt);
     f("reference_space_after_pt", p.reference_space_after_pt);
     f("header_text", p.header_text);
+    f("section_header_texts", p.section_header_texts);
     f("page_number_present", p.page_number_present);
     f("page_number_right_aligned", p.page_number_right_aligned);
     f("page_number_in", p.page_number_in);

@@ -20,6 +20,17 @@ auto header(std::string text, PageNumber number = PageNumber::none) {
     };
 }
 
+// Each section's own header text, joined as the reader joins them.
+auto sections(std::vector<std::string> texts) {
+    return [=](DocumentProfile& p) {
+        p.section_header_texts = texts;
+        std::string joined;
+        for (const std::string& t : texts)
+            if (!t.empty()) joined += (joined.empty() ? "" : " ") + t;
+        p.header_text = joined;
+    };
+}
+
 std::string repeat(std::string_view piece, int n) {
     std::string out;
     for (int i = 0; i < n; ++i) out += piece;
@@ -58,6 +69,15 @@ TEST(RunningHeadStyleGuide, ApaProfessionalShortTitle) {
              guide("APA-Professional"),
              {F(warn, "running_head", "Running head length", limit,
                 "75 characters: " + std::string(60, 'A') + "\u2026", "spec")}},
+            {"a short title two sections show is counted once",
+             sections({std::string(30, 'T'), std::string(30, 'T')}),
+             guide("APA-Professional"),
+             {F(pass, "running_head", "Running head length", limit, "30 characters", "spec")}},
+            {"the longest section's header decides",
+             sections({"", "SHORT", fifty + "S", "OTHER"}),
+             guide("APA-Professional"),
+             {F(warn, "running_head", "Running head length", limit, "51 characters: " + fifty + "S",
+                "spec")}},
             {"length counts characters, not bytes",
              header(repeat("\u00e9", 25)),
              guide("APA-Professional"),

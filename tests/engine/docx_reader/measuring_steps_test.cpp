@@ -170,6 +170,18 @@ TEST(MeasureBody, TableTextCountsOnlyWhenTheBodyHasNone) {
     EXPECT_TRUE(only_table.font_size_by_family.empty());
 }
 
+TEST(MeasureBody, TextInsideLinksCountsAsBodyText) {
+    // Paragraphs that are links from end to end (a list of references, a
+    // contents page written by hand) still show their font and size.
+    const std::string arial = "<w:rFonts w:ascii=\"Arial\"/><w:sz w:val=\"22\"/>";
+    std::string body;
+    for (int i = 0; i < 3; ++i)
+        body += p("<w:hyperlink w:anchor=\"x\">" + r("A sentence of the paper that is a link.", arial) + "</w:hyperlink>");
+    const DocumentProfile prof = profile_of(body, NORMAL);
+    EXPECT_EQ(prof.font_family, "Arial");
+    EXPECT_EQ(prof.font_size_pt, 11.0);
+}
+
 TEST(MeasureBody, SymbolFontsCountForTheFamilyOnlyWhenNothingElseIs) {
     std::string content;
     for (int i = 0; i < 5; ++i)

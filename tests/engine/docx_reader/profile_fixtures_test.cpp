@@ -1,5 +1,5 @@
 // The whole profile of five papers built in code, field by field: every one
-// of the 127 fields is compared, the ones a paper does not touch with their
+// of the 128 fields is compared, the ones a paper does not touch with their
 // defaults.
 #include <gtest/gtest.h>
 
@@ -24,7 +24,7 @@ DocumentProfile read_bytes(const std::string& name, const std::string& bytes) {
 void expect_profile(const DocumentProfile& actual, const DocumentProfile& expected) {
     const auto got = profile_to_json(actual);
     const auto want = profile_to_json(expected);
-    ASSERT_EQ(got.size(), 127u);
+    ASSERT_EQ(got.size(), 128u);
     for (const auto& [field, value] : want.items()) EXPECT_EQ(got.at(field), value) << "field " << field;
 }
 
@@ -59,6 +59,7 @@ HeadingFormatSample heading(std::string alignment, std::optional<bool> bold, std
 
 TEST(ProfileFixtures, ApaStudentPaper) {
     DocumentProfile e = letter_one_inch();
+    e.section_header_texts = {""};  // one section, no header
     no_observations(e);
     // Body text: "Normal" names the font, the 12 pt comes from the document
     // defaults, double spacing from the default paragraph properties.
@@ -167,6 +168,7 @@ TEST(ProfileFixtures, MlaPaper) {
     e.reference_space_after_pt = 0.0;
     e.reference_new_page = true;
     e.header_text = "Doe";
+    e.section_header_texts = {"Doe"};
     e.page_number_present = true;
     e.page_number_right_aligned = true;
     e.page_number_in = "header";
@@ -191,6 +193,7 @@ TEST(ProfileFixtures, IeeeConferencePaper) {
     e.margins = {{"top", 0.75}, {"bottom", 1.0}, {"left", 0.6299}, {"right", 0.6299}};
     e.columns = 2;
     e.body_section_count = 2;
+    e.section_header_texts = {"", ""};
     e.paper_size = "Letter";
     e.paper_width_in = 8.5;
     e.paper_height_in = 11.0;
@@ -293,6 +296,7 @@ TEST(ProfileFixtures, TwoSectionsWithDifferentMargins) {
     e.margins_inconsistent = true;
     e.columns = 1;
     e.body_section_count = 2;
+    e.section_header_texts = {"", ""};
     e.paper_size = "Letter";
     e.paper_width_in = 8.27;
     e.paper_height_in = 11.69;
@@ -315,6 +319,7 @@ TEST(ProfileFixtures, TwoSectionsWithDifferentMargins) {
 
 TEST(ProfileFixtures, SoftLineBreaks) {
     DocumentProfile e = letter_one_inch();
+    e.section_header_texts = {""};
     no_observations(e);
     // Three breaks, three more paragraphs; every index refers to the split
     // list: the comment sits on the fourth paragraph, the two references

@@ -33,7 +33,7 @@ docx::Document one_section(const std::string& header, const std::string& footer,
 TEST(PageNumberReading, NothingAnywhere) {
     auto doc = one_section(para("Running head"), para("Footer text"));
     EXPECT_EQ(read_page_number_info(doc), PageNumberInfo{});
-    EXPECT_EQ(read_header_footer_info(doc), (HeaderFooterInfo{"Running head", false, std::nullopt}));
+    EXPECT_EQ(read_header_footer_info(doc), (HeaderFooterInfo{"Running head", false, std::nullopt, {"Running head"}}));
 }
 
 TEST(PageNumberReading, TypedNumberInAFooter) {
@@ -44,7 +44,7 @@ TEST(PageNumberReading, TypedNumberInAFooter) {
     EXPECT_EQ(info.location, "footer");
     EXPECT_EQ(info.alignment, "center");
     EXPECT_EQ(info.static_text, "- 3 -");
-    EXPECT_EQ(read_header_footer_info(doc), (HeaderFooterInfo{"", true, false}));
+    EXPECT_EQ(read_header_footer_info(doc), (HeaderFooterInfo{"", true, false, {""}}));
 }
 
 TEST(PageNumberReading, FieldBeatsTypedNumber) {
@@ -134,7 +134,7 @@ TEST(PageNumberReading, UnreadablePartIsSkipped) {
     auto doc = open(b);
     EXPECT_THROW(part_paragraphs(iter_header_footer_parts(doc).at(0).part), std::exception);
     EXPECT_EQ(read_page_number_info(doc).location, "footer");
-    EXPECT_EQ(read_header_footer_info(doc), (HeaderFooterInfo{"", true, false}));
+    EXPECT_EQ(read_header_footer_info(doc), (HeaderFooterInfo{"", true, false, {}}));
 }
 
 TEST(RunningHead, MainHeadersOnlyWithoutFieldResults) {
@@ -146,7 +146,7 @@ TEST(RunningHead, MainHeadersOnlyWithoutFieldResults) {
            "<w:sectPr>" + ref("headerReference", "first", hf) + "<w:titlePg/></w:sectPr>");
     auto doc = open(b);
     // The second section inherits the first one's main header.
-    EXPECT_EQ(read_header_footer_info(doc), (HeaderFooterInfo{"SHORT TITLE SHORT TITLE", true, false}));
+    EXPECT_EQ(read_header_footer_info(doc), (HeaderFooterInfo{"SHORT TITLE SHORT TITLE", true, false, {"SHORT TITLE", "SHORT TITLE"}}));
 }
 
 TEST(RunningHead, FirstPageHeaderHoldsTheOnlyField) {
@@ -160,12 +160,46 @@ TEST(RunningHead, FirstPageHeaderHoldsTheOnlyField) {
     PageNumberInfo info = read_page_number_info(doc);
     EXPECT_EQ(info.location, "header");
     EXPECT_EQ(info.alignment, "right");
-    EXPECT_EQ(read_header_footer_info(doc), (HeaderFooterInfo{"Running", true, true}));
+    EXPECT_EQ(read_header_footer_info(doc), (HeaderFooterInfo{"Running", true, true, {"Running"}}));
 }
 
 TEST(RunningHead, TypedNumberIsPartOfTheRunningHead) {
     auto doc = one_section(para("TITLE") + para("7", jc("right")), "");
-    EXPECT_EQ(read_header_footer_info(doc), (HeaderFooterInfo{"TITLE 7", true, true}));
+    EXPECT_EQ(read_header_footer_info(doc), (HeaderFooterInfo{"TITLE 7", true, true, {"TITLE 7"}}));
+}
+
+std::string cell(const std::string& content) { return "<w:tc>" + content + "</w:tc>"; }
+std::string table(const std::string& cells) { return "<w:tbl><w:tr>" + cells + "</w:tr></w:tbl>"; }
+
+TEST(RunningHead, TextInHeaderTablesIsRead) {
+    // A one-row layout table: the short title left, the page number right,
+    // a nested table and a content control in a cell, then a plain paragraph.
+    const std::string nested = table(cell(para("Nested")));
+    const std::string controlled = "<w:sdt><w:sdtContent>" + para("In control") + "</w:sdtContent></w:sdt>";
+    auto doc = one_section(para("Before") +
+                               table(cell(para("SHORT TITLE")) + cell(para_xml(complex_field("PAGE", "2"), jc("right")))) +
+                               table(cell(nested + controlled)) + para("After"),
+                           "");
+    EXPECT_EQ(read_header_footer_info(doc).header_text, "Before SHORT TITLE Nested In control After");
+    // The page-number reading keeps to the paragraphs outside tables.
+    EXPECT_FALSE(read_page_number_info(doc).present());
+}
+
+TEST(RunningHead, EachSectionsHeaderOnItsOwn) {
+    DocxBuilder b;
+    b.styles(normal_style());
+    std::string h1 = b.header(para("CONTENTS (Continued)") + para("Section"));
+    std::string h2 = b.header(table(cell(para("FIGURES (Continued)"))));
+    // Section one shows no header, two and three their own, four inherits three's.
+    b.body(para_xml(run("one"), "<w:sectPr/>") + para_xml(run("two"), "<w:sectPr>" + ref("headerReference", "default", h1) +
+                                                                        "</w:sectPr>") +
+           para_xml(run("three"), "<w:sectPr>" + ref("headerReference", "default", h2) + "</w:sectPr>") + para("four") +
+           "<w:sectPr/>");
+    auto doc = open(b);
+    const HeaderFooterInfo info = read_header_footer_info(doc);
+    EXPECT_EQ(info.section_texts,
+              (std::vector<std::string>{"", "CONTENTS (Continued) Section", "FIGURES (Continued)", "FIGURES (Continued)"}));
+    EXPECT_EQ(info.header_text, "CONTENTS (Continued) Section FIGURES (Continued) FIGURES (Continued)");
 }
 
 }  // namespace

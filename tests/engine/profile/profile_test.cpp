@@ -27,7 +27,7 @@ constexpr const char* DEFAULT_PROFILE_JSON = R"({
   "reference_heading_centered": false, "reference_hanging_indent_in": null, "reference_font_family": null,
   "reference_size_pt": null, "reference_line_spacing": null, "reference_space_before_pt": null,
   "reference_space_after_pt": null,
-  "header_text": "", "page_number_present": false, "page_number_right_aligned": null,
+  "header_text": "", "section_header_texts": [], "page_number_present": false, "page_number_right_aligned": null,
   "page_number_in": null, "page_number_alignment": null, "page_number_is_static": false,
   "page_number_static_text": "", "header_distance_in": null, "reference_new_page": null,
   "has_abstract": false, "has_author_note": false, "abstract_first_line_indent_in": null,
@@ -60,7 +60,7 @@ constexpr const char* DEFAULT_PROFILE_JSON = R"({
 TEST(DocumentProfile, DefaultsOfAllFieldsInDeclarationOrder) {
     const auto expected = nlohmann::ordered_json::parse(DEFAULT_PROFILE_JSON);
     const auto actual = profile_to_json(DocumentProfile{});
-    ASSERT_EQ(actual.size(), 127u);
+    ASSERT_EQ(actual.size(), 128u);
     // Compare key order as well as values: ordered_json equality is order-sensitive.
     std::vector<std::string> expected_keys, actual_keys;
     for (const auto& [k, v] : expected.items()) expected_keys.push_back(k);

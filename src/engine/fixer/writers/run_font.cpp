@@ -2,15 +2,20 @@
 
 #include <array>
 #include <cmath>
+#include <exception>
+#include <optional>
 #include <string>
 
 #include "core/text.h"
 #include "docx/schema_order.h"
 #include "engine/fixer/writers/exemptions.h"
+#include "engine/fixer/writers/line_writes.h"
 #include "engine/fixer/writers/readings.h"
 #include "engine/fixer/writers/stored_values.h"
 #include "engine/formatting/effective.h"
 #include "engine/formatting/fonts.h"
+#include "engine/formatting/line_spacing.h"
+#include "engine/formatting/text_runs.h"
 #include "engine/specs/lookup.h"
 
 namespace mq::engine::fixer {
@@ -76,6 +81,24 @@ bool write_font_slots(const docx::Run& run, const std::string& name) {
     return changed;
 }
 
+std::optional<double> guarded_line_pt_multiple(const docx::Paragraph& para) {
+    try {
+        return formatting::line_pt_multiple(para);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+// Writes `multiple` as the paragraph's own line spacing in 240ths when its
+// point-valued line height now reads as another multiple.
+void keep_line_multiple(const docx::Paragraph& para, double multiple) {
+    if (guarded_line_pt_multiple(para) == multiple) return;
+    try {
+        write_auto_line(para, std::llround(multiple * 240.0));
+    } catch (const std::exception&) {
+    }
+}
+
 }  // namespace
 
 bool set_run_font(const docx::Paragraph& para, const docx::Run& run, const formatting::DocumentFonts& fonts,
@@ -112,10 +135,16 @@ bool apply_font_and_size(const Map& page, const std::vector<docx::Paragraph>& pa
     const formatting::DocumentFonts fonts =
         paras.empty() ? formatting::DocumentFonts{} : formatting::DocumentFonts::of(paras.front());
     for (const docx::Paragraph& para : paras) {
-        for (const docx::Run& run : para.runs()) {
+        // A line height written in points reads as a multiple of the text
+        // size; a new size must not change the spacing the paragraph shows.
+        const std::optional<double> line_before = size ? guarded_line_pt_multiple(para) : std::nullopt;
+        bool para_changed = false;
+        for (const docx::Run& run : formatting::text_runs(para)) {
             if (is_comment_run(run) || is_note_mark_run(run)) continue;
-            changed = set_run_font(para, run, fonts, font_view, size) || changed;
+            para_changed = set_run_font(para, run, fonts, font_view, size) || para_changed;
         }
+        if (para_changed && line_before) keep_line_multiple(para, *line_before);
+        changed = para_changed || changed;
     }
     return changed;
 }

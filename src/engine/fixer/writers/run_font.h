@@ -14,9 +14,12 @@
 //   -> <w:r><w:rPr><w:rFonts w:ascii=".." w:hAnsi=".." w:cs=".." w:eastAsia=".."/>
 //            <w:sz w:val="24"/></w:rPr><w:t>x</w:t></w:r>
 //
-// Only the direct w:r children of a paragraph are visited (runs inside
-// hyperlinks, fields, content controls keep theirs); comment-mark and
-// note-mark runs are passed over. Nothing is written into a style.
+// The runs whose text the paragraph shows are visited: its direct w:r
+// children and those of its direct w:hyperlink children, as the check
+// counts them (runs inside fields, content controls and nested links keep
+// theirs); comment-mark and note-mark runs are passed over. A paragraph
+// whose line height is written in points gets the line-spacing multiple it
+// showed before its size changed. Nothing is written into a style.
 #pragma once
 
 #include <optional>

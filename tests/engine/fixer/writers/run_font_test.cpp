@@ -6,6 +6,8 @@
 
 #include "core/errors.h"
 #include "docx/opc.h"
+#include "docx/qname.h"
+#include "engine/formatting/line_spacing.h"
 #include "fixture.h"
 
 namespace mq::engine::fixer {
@@ -120,17 +122,29 @@ TEST(ApplyFontAndSize, ComparesTheFontWordShows) {
 TEST(ApplyFontAndSize, PassesOverMarksAndWrappedRuns) {
     const std::string comment_run = "<w:r><w:rPr><w:sz w:val=\"16\"/></w:rPr><w:commentReference w:id=\"0\"/></w:r>";
     const std::string note_run = "<w:r><w:rPr><w:sz w:val=\"16\"/></w:rPr><w:footnoteReference w:id=\"1\"/></w:r>";
-    const std::string link = "<w:hyperlink w:anchor=\"a\">" + run("link", "<w:sz w:val=\"16\"/>") + "</w:hyperlink>";
-    Doc d(para(run("Body") + comment_run + note_run + link + "<w:r><w:tab/></w:r>"));
+    // A link's runs are text the paragraph shows; a link nested in a link
+    // and a content control are not read as the paragraph's text.
+    const std::string nested = "<w:hyperlink w:anchor=\"b\">" + run("inner", "<w:sz w:val=\"16\"/>") + "</w:hyperlink>";
+    const std::string link = "<w:hyperlink w:anchor=\"a\">" + run("link", "<w:sz w:val=\"16\"/>") + nested + "</w:hyperlink>";
+    const std::string control =
+        "<w:sdt><w:sdtContent>" + run("control", "<w:sz w:val=\"16\"/>") + "</w:sdtContent></w:sdt>";
+    Doc d(para(run("Body") + comment_run + note_run + link + control + "<w:r><w:tab/></w:r>"));
     const Map page{{"font_family", "Times New Roman"}, {"font_size_pt", 12}};
     EXPECT_TRUE(apply_font_and_size(page, d.paras()));
     const auto runs = d.para().runs();
     ASSERT_EQ(runs.size(), 4u);
-    EXPECT_EQ(xml(runs[0].rpr()), "<w:rPr>" + TNR4 + "<w:sz w:val=\"24\"/></w:rPr>");
-    EXPECT_EQ(xml(runs[1].rpr()), "<w:rPr><w:sz w:val=\"16\"/></w:rPr>");  // comment mark
-    EXPECT_EQ(xml(runs[2].rpr()), "<w:rPr><w:sz w:val=\"16\"/></w:rPr>");  // note mark
-    EXPECT_EQ(xml(runs[3].rpr()), "<w:rPr>" + TNR4 + "<w:sz w:val=\"24\"/></w:rPr>");  // a run without text
-    EXPECT_EQ(xml(d.para().hyperlinks().at(0).runs().at(0).rpr()), "<w:rPr><w:sz w:val=\"16\"/></w:rPr>");
+    const std::string written = "<w:rPr>" + TNR4 + "<w:sz w:val=\"24\"/></w:rPr>";
+    const std::string kept = "<w:rPr><w:sz w:val=\"16\"/></w:rPr>";
+    EXPECT_EQ(xml(runs[0].rpr()), written);
+    EXPECT_EQ(xml(runs[1].rpr()), kept);     // comment mark
+    EXPECT_EQ(xml(runs[2].rpr()), kept);     // note mark
+    EXPECT_EQ(xml(runs[3].rpr()), written);  // a run without text
+    const docx::Hyperlink outer = d.para().hyperlinks().at(0);
+    EXPECT_EQ(xml(outer.runs().at(0).rpr()), "<w:rPr>" + TNR4 + "<w:sz w:val=\"24\"/></w:rPr>");
+    EXPECT_EQ(xml(outer.element().child(docx::w("hyperlink")).child(docx::w("r")).child(docx::w("rPr"))), kept);
+    EXPECT_EQ(xml(d.para().element().child(docx::w("sdt")).child(docx::w("sdtContent")).child(docx::w("r")).child(
+                  docx::w("rPr"))),
+              kept);
     EXPECT_FALSE(apply_font_and_size(page, d.paras()));
 
     EXPECT_FALSE(apply_font_and_size(Map{{"font_family", Value()}}, d.paras()));
@@ -143,6 +157,26 @@ TEST(ApplyFontAndSize, FontWithoutSizeLeavesSizes) {
     EXPECT_EQ(xml(d.para().runs().at(0).rpr()),
               "<w:rPr><w:rFonts w:ascii=\"Arial\" w:hAnsi=\"Arial\" w:cs=\"Arial\" w:eastAsia=\"Arial\"/><w:sz "
               "w:val=\"20\"/></w:rPr>");
+}
+
+TEST(ApplyFontAndSize, KeepsTheMultipleOfALineHeightInPoints) {
+    // A line height in points reads against the text size: 12.95 pt at 11 pt
+    // is 1.18 lines, at 10 pt it would read 1.29. The new size keeps 1.18.
+    const std::string styles =
+        named_style("Body", "Body", "<w:pPr><w:spacing w:after=\"8pt\" w:line=\"12.95pt\" w:lineRule=\"auto\"/></w:pPr>"
+                                    "<w:rPr><w:sz w:val=\"22\"/></w:rPr>") +
+        named_style("Plain", "Plain", "<w:pPr><w:spacing w:line=\"276\" w:lineRule=\"auto\"/></w:pPr>");
+    testing::DocxBuilder b;
+    b.body(para(run("points"), pstyle("Body")) + para(run("lines"), pstyle("Plain"))).styles(styles);
+    docx::Document doc = docx::Document::open_bytes(b.bytes());
+    const auto paras = doc.paragraphs();
+    ASSERT_EQ(formatting::line_spacing_of_para(paras[0]), 1.18);
+    const Map page{{"font_size_pt", 10}};
+    EXPECT_TRUE(apply_font_and_size(page, paras));
+    EXPECT_EQ(xml(paras[0].ppr()), "<w:pPr>" + pstyle("Body") + "<w:spacing w:line=\"283\" w:lineRule=\"auto\"/></w:pPr>");
+    EXPECT_NEAR(*formatting::line_spacing_of_para(paras[0]), 1.18, 0.005);
+    EXPECT_EQ(xml(paras[1].ppr()), "<w:pPr>" + pstyle("Plain") + "</w:pPr>");  // lines read the same at any size
+    EXPECT_FALSE(apply_font_and_size(page, paras));
 }
 
 TEST(ApplySizeByFontFamily, EachAllowedFontItsOwnSize) {
