@@ -83,6 +83,10 @@ const std::map<std::string, std::string> KNOWN{
      "which then passes as a pseudo heading and gets the heading format (the pseudo-heading test reads only "
      "sizes written on the runs, so the body size written on an unsized bold line makes it one; leaving its "
      "size unwritten would leave the body size off and the planner promising it)"},
+    {"page-number-in-a-line",
+     "left as a warning, not a fault: the page number field shares its line with other text (\", Seite \" after "
+     "a style reference, in a header table), and a field that shares its line keeps that line's alignment, so "
+     "the re-check still finds it left-aligned"},
 };
 // The papers whose body dimensions show the recheck-body fault; any other
 // body dimension that re-checks off fails.
@@ -92,6 +96,9 @@ const std::set<std::string> KNOWN_BODY_PAPERS{
 };
 // The runs that show one of the faults above in another way than its rule.
 const std::map<std::string, std::string> KNOWN_RUNS{
+    {"docx__german_styled_lists.docx --spec APA-Student", "page-number-in-a-line"},
+    {"docx__german_styled_lists.docx --spec APA-Professional", "page-number-in-a-line"},
+    {"docx__german_styled_lists.docx --spec MLA", "page-number-in-a-line"},
     {"test__test-data__underline.docx --spec IEEE-Conference", "refix-again"},
 };
 

@@ -118,4 +118,16 @@ std::vector<docx::Paragraph> header_text_paragraphs(const docx::HeaderFooter& pa
     }
 }
 
+std::vector<docx::Paragraph> header_cell_paragraphs(const docx::HeaderFooter& part) {
+    std::vector<docx::Paragraph> out;
+    if (!part) return out;
+    try {
+        for (const Element& child : part.root().children())
+            if (child.is(w("tbl"))) table_paragraphs(child, part.part(), out);
+    } catch (const std::exception&) {
+        out.clear();
+    }
+    return out;
+}
+
 }  // namespace mq::engine::locators

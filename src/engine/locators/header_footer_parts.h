@@ -53,4 +53,9 @@ std::vector<docx::Paragraph> part_paragraphs(const docx::Element& root, docx::Pa
 // lays out its text in a one-row table. When the walk fails, part_paragraphs.
 std::vector<docx::Paragraph> header_text_paragraphs(const docx::HeaderFooter& part);
 
+// Only the paragraphs of the part's tables' cells (nested tables opened),
+// in order; none when the walk fails. Where a header lays out a page-number
+// field in a table cell, Word shows that field as the page number.
+std::vector<docx::Paragraph> header_cell_paragraphs(const docx::HeaderFooter& part);
+
 }  // namespace mq::engine::locators

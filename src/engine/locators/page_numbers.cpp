@@ -81,15 +81,18 @@ PageNumberInfo read_page_number_info(const docx::Document& doc) {
         bool ok = false;
         auto paras = listable_paragraphs(rp, ok);
         if (!ok) continue;
-        for (const docx::Paragraph& para : paras) {
-            if (para_has_page_field(para)) {
-                if (!info.has_field || (rp.kind == "header" && info.location != "header")) {
-                    info.has_field = true;
-                    info.location = rp.kind;
-                    info.alignment = page_number_alignment(para);
-                }
-                continue;
+        // A field in a layout table's cell is the page number Word shows; a
+        // bare number in a cell is table content, not a typed page number.
+        for (const docx::Paragraph& para : header_text_paragraphs(rp.part)) {
+            if (!para_has_page_field(para)) continue;
+            if (!info.has_field || (rp.kind == "header" && info.location != "header")) {
+                info.has_field = true;
+                info.location = rp.kind;
+                info.alignment = page_number_alignment(para);
             }
+        }
+        for (const docx::Paragraph& para : paras) {
+            if (para_has_page_field(para)) continue;
             std::string field_free = para_text_excl_fields(para);
             if (!detect_static_page_number(field_free)) continue;
             if (!info.has_static) {

@@ -181,8 +181,13 @@ TEST(RunningHead, TextInHeaderTablesIsRead) {
                                table(cell(nested + controlled)) + para("After"),
                            "");
     EXPECT_EQ(read_header_footer_info(doc).header_text, "Before SHORT TITLE Nested In control After");
-    // The page-number reading keeps to the paragraphs outside tables.
-    EXPECT_FALSE(read_page_number_info(doc).present());
+    // The field in the cell is the page number Word shows, aligned as its paragraph.
+    const PageNumberInfo info = read_page_number_info(doc);
+    EXPECT_TRUE(info.has_field);
+    EXPECT_EQ(info.location, "header");
+    EXPECT_EQ(info.alignment, "right");
+    // A bare number in a cell is the table's content, not a typed page number.
+    EXPECT_FALSE(read_page_number_info(one_section(table(cell(para("3"))), "")).present());
 }
 
 TEST(RunningHead, EachSectionsHeaderOnItsOwn) {

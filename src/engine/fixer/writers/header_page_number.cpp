@@ -21,6 +21,10 @@ std::pair<std::string, bool> ensure_page_number_in_part(const docx::HeaderFooter
         return {"", false};
     }
 
+    // A field in a layout table's cell is kept as it is laid out.
+    for (const docx::Paragraph& p : locators::header_cell_paragraphs(part))
+        if (locators::para_has_page_field(p)) return {"kept", false};
+
     for (docx::Paragraph& p : paras) {
         if (!locators::para_has_page_field(p)) continue;
         std::string other;

@@ -170,6 +170,9 @@ int strip_page_numbers_in_part(const docx::HeaderFooter& part) {
     int count = 0;
     for (const docx::Paragraph& p : paras)
         if (strip_paragraph(p)) ++count;
+    // A field in a table cell goes too; the other cells stay as they are.
+    for (const docx::Paragraph& p : locators::header_cell_paragraphs(part))
+        if (locators::para_has_page_field(p) && strip_paragraph(p)) ++count;
     return count;
 }
 

@@ -55,6 +55,10 @@ TEST(PageNumberInPart, KeepsReplacesOrAddsAndRemovesNothingElse) {
         {"title only gets a new line", para("SHORT TITLE"), "added", true, "'SHORT TITLE' | FIELD", 1},
         {"empty line above the title", para("") + para("SHORT TITLE"), "added", true, "FIELD | 'SHORT TITLE'", 0},
         {"a table only", "<w:tbl><w:tr><w:tc>" + para("cell") + "</w:tc></w:tr></w:tbl>", "added", true, "FIELD", 0},
+        {"field in a layout table's cell is kept where it is",
+         "<w:tbl><w:tr><w:tc>" + para("SHORT TITLE") + "</w:tc><w:tc>" + para_xml(page_field()) +
+             "</w:tc></w:tr></w:tbl>",
+         "kept", false, "", -1},
         {"numpages alone counts as a field", para_xml(simple_field("NUMPAGES", "9")), "kept", true, "fldSimple", 0},
         {"lone field already right", para_xml(page_field(), "<w:jc w:val=\"right\"/>"), "kept", false,
          "fld fld fld '3' fld", 0},

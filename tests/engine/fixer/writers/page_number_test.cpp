@@ -77,6 +77,19 @@ TEST(PageNumber, ClearingTakesPageFieldsAndTypedNumbersOnly) {
     }
 }
 
+TEST(PageNumber, ClearingTakesAFieldFromATableCellAndLeavesTheTable) {
+    testing::DocxBuilder b;
+    const std::string hid = b.header("<w:tbl><w:tr><w:tc>" + para("Confidential") + para("3") + "</w:tc><w:tc>" +
+                                     para_xml(complex_field(" PAGE ", "3")) + "</w:tc></w:tr></w:tbl>");
+    b.body(para("Body") + sect_pr(header_ref(hid)));
+    auto doc = open(b);
+    docx::HeaderFooter header = doc.sections().at(0).header();
+    EXPECT_EQ(strip_page_numbers_in_part(header), 1);
+    EXPECT_EQ(header.root().descendants(docx::w("instrText")).size(), 0u);
+    EXPECT_EQ(header.root().descendants(docx::w("tc")).size(), 2u);
+    EXPECT_EQ(strip_page_numbers_in_part(header), 0);  // the typed "3" in a cell is the table's own
+}
+
 TEST(PageNumber, VisitsTheSectionsFirstAndEvenPagePartsThatAreShown) {
     struct Case {
         const char* name;
