@@ -91,6 +91,12 @@ public:
     static Package open(const std::string& path);
     static Package open_bytes(std::string_view bytes);
 
+    // An independent package with the same content: every part's bytes,
+    // relationships and record, and a copy of every tree parsed so far (the
+    // others are parsed from the bytes on first use, as here). Changes to
+    // either package never reach the other.
+    Package copy() const;
+
     Package(Package&& other) noexcept;
     Package& operator=(Package&& other) noexcept;
     Package(const Package&) = delete;
@@ -127,7 +133,8 @@ public:
     ContentTypes& content_types() { return content_types_; }
     void add_override(std::string_view part_name, std::string_view content_type);
 
-    // The whole package as ZIP bytes, built in memory.
+    // The whole package as ZIP bytes, built in memory. A member whose
+    // content is the one read keeps its compressed bytes as read.
     std::string save_bytes() const;
     // Writes the package to `path`, replacing the file; creates no folder.
     // The archive is built first, so a failure leaves no half-written file
@@ -139,6 +146,7 @@ public:
 
 private:
     Package();
+    static Package open_archive(std::shared_ptr<const std::string> archive);
     void index_part(Part* part);
     Part* resolve(const Part* source, const Relationship& rel) const;
     RelatedPart find_related_uncached(const Part& source, std::string_view type) const;
@@ -154,6 +162,7 @@ private:
     std::vector<std::unique_ptr<Part>> parts_;
     std::unordered_map<std::string, Part*> by_name_;  // lower-cased name
     std::vector<zip::Member> members_;  // every original member, data kept only for non-parts
+    std::shared_ptr<const std::string> archive_;  // the archive read, for copying unchanged members
     ContentTypes content_types_;
     Relationships package_rels_;
     Part* main_ = nullptr;

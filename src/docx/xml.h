@@ -155,6 +155,9 @@ public:
     // DTD loading; a DOCTYPE is refused. Throws ReadError(BadXml) with the
     // parser's message, line and column; `part` names the part in it.
     static XmlDocument parse(std::string_view bytes, const std::string& part = {});
+    // An independent copy of the whole tree (empty for an empty document),
+    // as dirty as this one; nodes detached from the tree are not copied.
+    XmlDocument copy() const;
 
     explicit operator bool() const { return doc_ != nullptr; }
     Element root() const;

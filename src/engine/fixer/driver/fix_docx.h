@@ -88,6 +88,16 @@ PendingFix run_fix_with(const FixCallees& callees, const std::string& input_path
                         const std::vector<Finding>* findings = nullptr, const specs::StyleSpec* spec = nullptr,
                         const DocumentProfile* profile = nullptr);
 
+// The same on `opened`, the paper at `input_path` as open_docx_package opens
+// it and unchanged since (a copy made before a check read the paper): the
+// fix works on it in place of opening the file once more.
+PendingFix run_fix(docx::Document opened, const std::string& input_path, const TargetProfile& target,
+                   const std::vector<Finding>* findings = nullptr, const specs::StyleSpec* spec = nullptr,
+                   const DocumentProfile* profile = nullptr);
+PendingFix run_fix_with(const FixCallees& callees, docx::Document opened, const std::string& input_path,
+                        const TargetProfile& target, const std::vector<Finding>* findings = nullptr,
+                        const specs::StyleSpec* spec = nullptr, const DocumentProfile* profile = nullptr);
+
 // Whether a fix summary reports any change to the paper: an "applied" entry
 // or a heading, title-page or reference count or flag.
 bool summary_reports_a_change(const FixSummary& summary);

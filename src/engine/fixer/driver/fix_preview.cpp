@@ -1,7 +1,9 @@
 #include "engine/fixer/driver/fix_preview.h"
 
 #include <map>
+#include <optional>
 
+#include "engine/docx_reader/read_docx.h"
 #include "engine/fixer/common/tables.h"
 #include "engine/fixer/preview/entry.h"
 #include "engine/fixer/preview/vocabulary.h"
@@ -123,8 +125,20 @@ ChangeLines planned_changes(const std::string& input_path, const DocumentProfile
 }
 
 FixPlan plan_fix(const std::string& input_path, const TargetProfile& target, std::string_view lang) {
-    CheckResult run = run_check(input_path, target);
-    PendingFix fix = run_fix(input_path, target, &run.findings, &specs::resolve_spec(target), &run.profile);
+    // The paper is opened and parsed once. The check reads it as run_check
+    // does; the fix works on a copy made before that read, which changes its
+    // own package (the soft-break split), so the fix starts from exactly what
+    // opening the file would give it.
+    std::optional<docx::Document> fix_doc;
+    CheckResult run;
+    {
+        docx::Document doc = open_docx_package(input_path);
+        fix_doc.emplace(doc.copy());
+        run.profile = engine::detail::measure_document(doc);
+    }
+    run.findings = check_profile(run.profile, target);
+    PendingFix fix = run_fix(std::move(*fix_doc), input_path, target, &run.findings, &specs::resolve_spec(target),
+                             &run.profile);
     ChangeLines lines = planned_changes(input_path, run.profile, run.findings, target, lang, fix.summary());
     return FixPlan{std::move(run), std::move(fix), std::move(lines)};
 }

@@ -34,8 +34,9 @@ void refuse_output_path(FixState& s) { refuse_output_path(s.callees.same_file, s
 
 void open_input(FixState& s) {
     // The reader's own opening, so a Strict-namespace paper that the check
-    // reads is fixed too; its copy is saved with Transitional names.
-    s.doc.emplace(open_docx_package(s.input_path));
+    // reads is fixed too; its copy is saved with Transitional names. A caller
+    // that opened the paper already has handed its package over.
+    if (!s.doc) s.doc.emplace(open_docx_package(s.input_path));
 }
 
 void clean_up(FixState& s) {
