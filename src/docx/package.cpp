@@ -57,6 +57,7 @@ void Part::set_bytes(std::string bytes) {
     tree_ = XmlDocument();
     bytes_ = std::move(bytes);
     bytes_dirty_ = true;
+    ++bytes_set_;
 }
 
 // ---- Package
@@ -189,6 +190,7 @@ Package Package::copy() const {
         c->rels_ = p->rels_;
         c->kind_ = p->kind_;
         c->bytes_dirty_ = p->bytes_dirty_;
+        c->bytes_set_ = p->bytes_set_;
         c->from_archive_ = p->from_archive_;
         c->typed_ = p->typed_;
         c->record_ = p->record_;
@@ -197,6 +199,16 @@ Package Package::copy() const {
         out.parts_.push_back(std::move(c));
     }
     return out;
+}
+
+std::uint64_t Package::change_mark() const {
+    // Every term only grows, and each change makes one of them grow.
+    std::uint64_t mark = parts_.size() + package_rels_.stamp() + content_types_.changes();
+    for (const auto& p : parts_) {
+        mark += p->tree_.generation() + p->rels_.stamp() + p->bytes_set_;
+        for (const XmlDocument& old : p->retired_) mark += old.generation();
+    }
+    return mark;
 }
 
 void Package::index_part(Part* part) { by_name_[ascii_lower(part->name_)] = part; }

@@ -67,6 +67,7 @@ private:
     std::vector<XmlDocument> retired_;  // trees replaced by set_bytes, kept for live handles
     PartKind kind_ = PartKind::Raw;
     bool bytes_dirty_ = false;
+    std::uint64_t bytes_set_ = 0;  // set_bytes calls
     bool from_archive_ = false;
     bool typed_ = true;  // false when the table gave no type (octet-stream assumed)
     zip::Member record_;  // name, method, date and attributes of the member; no data
@@ -129,6 +130,12 @@ public:
     std::string add_external_relationship(Part& source, std::string_view url, std::string_view type);
     // The smallest "/dir/stemN.ext" (N from 1) that no part uses.
     std::string next_part_name(std::string_view dir_and_stem, std::string_view ext) const;
+
+    // A number that every change to the package moves on (an edited tree,
+    // replaced bytes, an added part, changed relationships or content
+    // types); parsing a part leaves it. Equal marks taken at two moments
+    // tell that nothing changed in between.
+    std::uint64_t change_mark() const;
 
     ContentTypes& content_types() { return content_types_; }
     void add_override(std::string_view part_name, std::string_view content_type);

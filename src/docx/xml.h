@@ -166,6 +166,8 @@ public:
     std::string serialize() const;
     bool dirty() const;
     void set_dirty(bool dirty);
+    // How many edits the tree has had (0 for an empty document).
+    std::uint64_t generation() const;
 
     _xmlDoc* raw() const { return doc_; }
 

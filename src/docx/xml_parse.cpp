@@ -184,6 +184,11 @@ bool XmlDocument::dirty() const {
     return st && st->dirty;
 }
 
+std::uint64_t XmlDocument::generation() const {
+    auto* st = detail::state_of(doc_);
+    return st ? st->generation : 0;
+}
+
 void XmlDocument::set_dirty(bool dirty) {
     if (auto* st = detail::state_of(doc_)) st->dirty = dirty;
 }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 
 #include "docx/errors.h"
 #include "docx/opc.h"
@@ -349,6 +350,35 @@ TEST(PackageCopy, CopyStartsFromTheSameContentAndChangesStayApart) {
     auto copied = members_of(copy.save_bytes());
     EXPECT_NE(copied["word/styles.xml"], members_of(in)["word/styles.xml"]);
     EXPECT_EQ(copied["word/document.xml"], members_of(in)["word/document.xml"]);
+}
+
+TEST(PackageChangeMark, ParsingLeavesItAndEveryKindOfChangeMovesIt) {
+    const std::string in = DocxBuilder().body(BODY).styles("").bytes();
+    const std::vector<std::pair<const char*, std::function<void(Package&)>>> changes{
+        {"tree edit", [](Package& p) { p.main_part().root().child(w("body")).append_new(w("p")); }},
+        {"bytes replaced", [](Package& p) { p.part("/word/styles.xml")->set_bytes("<w:styles/>"); }},
+        {"part added",
+         [](Package& p) { p.add_part(p.next_part_name("/word/extra", ".bin"), "application/octet-stream", "x"); }},
+        {"relationship added", [](Package& p) { p.main_part().rels().add("urn:x", "x.xml", true); }},
+        {"package relationship added", [](Package& p) { p.package_rels().add("urn:x", "x.xml", true); }},
+        {"content type changed",
+         [](Package& p) {
+             const bool xml = p.content_types().lookup("/word/x.xml") == "application/xml";
+             p.add_override("/word/x.xml", xml ? "text/xml" : "application/xml");
+         }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        Package pkg = Package::open_bytes(in);
+        const std::uint64_t opened = pkg.change_mark();
+        pkg.part("/word/styles.xml")->root();
+        EXPECT_EQ(pkg.change_mark(), opened);
+        change(pkg);
+        const std::uint64_t changed = pkg.change_mark();
+        EXPECT_NE(changed, opened);
+        change(pkg);  // a second change of the same kind moves it again
+        EXPECT_NE(pkg.change_mark(), changed);
+    }
 }
 
 TEST(PackageMove, PartsFollowTheirPackage) {

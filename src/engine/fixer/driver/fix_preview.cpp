@@ -1,8 +1,11 @@
 #include "engine/fixer/driver/fix_preview.h"
 
+#include <cstdint>
+#include <exception>
 #include <map>
 #include <optional>
 
+#include "engine/docx_boot/soft_breaks.h"
 #include "engine/docx_reader/read_docx.h"
 #include "engine/fixer/common/tables.h"
 #include "engine/fixer/preview/entry.h"
@@ -125,20 +128,41 @@ ChangeLines planned_changes(const std::string& input_path, const DocumentProfile
 }
 
 FixPlan plan_fix(const std::string& input_path, const TargetProfile& target, std::string_view lang) {
-    // The paper is opened and parsed once. The check reads it as run_check
-    // does; the fix works on a copy made before that read, which changes its
-    // own package (the soft-break split), so the fix starts from exactly what
-    // opening the file would give it.
+    // The paper is opened and parsed once. Its soft breaks are split first,
+    // as both the check's read and the fix's clean-up would split them; when
+    // the read then changes nothing more (its own split finds nothing left),
+    // the check's package is handed over to the fix as it stands. Otherwise
+    // the paper is opened afresh: the check reads it as run_check does, and
+    // the fix works on a copy made before that read.
     std::optional<docx::Document> fix_doc;
+    std::optional<int> splits;
     CheckResult run;
     {
+        docx::Document doc = open_docx_package(input_path);
+        try {
+            splits = split_body_soft_breaks(doc);
+        } catch (const std::exception&) {
+            splits.reset();
+        }
+        if (splits) {
+            const std::uint64_t mark = doc.package().change_mark();
+            run.profile = engine::detail::measure_document(doc);
+            if (doc.package().change_mark() == mark && run.profile.soft_break_splits == 0) {
+                run.profile.soft_break_splits = *splits;
+                fix_doc.emplace(std::move(doc));
+            } else {
+                splits.reset();
+            }
+        }
+    }
+    if (!fix_doc) {
         docx::Document doc = open_docx_package(input_path);
         fix_doc.emplace(doc.copy());
         run.profile = engine::detail::measure_document(doc);
     }
     run.findings = check_profile(run.profile, target);
     PendingFix fix = run_fix(std::move(*fix_doc), input_path, target, &run.findings, &specs::resolve_spec(target),
-                             &run.profile);
+                             &run.profile, splits);
     ChangeLines lines = planned_changes(input_path, run.profile, run.findings, target, lang, fix.summary());
     return FixPlan{std::move(run), std::move(fix), std::move(lines)};
 }

@@ -3,6 +3,7 @@
 // reference paragraphs, settle the spec and the findings, compute the gates.
 // Only the soft-break split, the profile read and the reference-heading
 // lookup go on after an error; every other error ends the fix.
+#include <cstdint>
 #include <exception>
 
 #include "core/errors.h"
@@ -40,6 +41,18 @@ void open_input(FixState& s) {
 }
 
 void clean_up(FixState& s) {
+    if (s.presplit) {
+        // The soft breaks were split before the clean-up that normally comes
+        // first. When the clean-up changes nothing the order does not
+        // matter; else the paper is opened afresh and cleaned in order.
+        const std::uint64_t mark = s.document().package().change_mark();
+        if (s.callees.strip_our_comments) s.callees.strip_our_comments(s.document());
+        if (s.document().package().change_mark() == mark) {
+            s.split_count = *s.presplit;
+            return;
+        }
+        s.doc.emplace(open_docx_package(s.input_path));
+    }
     if (s.callees.strip_our_comments) s.callees.strip_our_comments(s.document());
     try {
         s.split_count = split_body_soft_breaks(s.document());
