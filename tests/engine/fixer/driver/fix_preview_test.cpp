@@ -177,17 +177,20 @@ TEST(FixPreview, TheSavedCopyIsTheFixOfThePaperAsOpened) {
                   "<w:p><w:r><w:t>From an earlier fix.</w:t></w:r></w:p></w:comment>")
         .write(commented);
 
-    for (const std::string& in : {paper, commented}) {
-        SCOPED_TRACE(in);
-        const std::string planned = (dir / "planned.docx").string(), direct = (dir / "direct.docx").string();
-        const FixPlan plan = plan_fix(in, target, "en");
-        ASSERT_FALSE(plan.lines.empty());
-        plan.fix.save(planned);
-        const FixSummary summary = fix_docx(in, direct, target);
-        EXPECT_EQ(plan.fix.summary(), summary);
-        EXPECT_EQ(copy_members(planned), copy_members(direct));
-        EXPECT_EQ(plan.run.profile.soft_break_splits, read_docx(in).soft_break_splits);
-    }
+    for (const std::string& in : {paper, commented})
+        for (const TargetProfile& guide : {target, target_from_spec("APA-Professional")}) {
+            SCOPED_TRACE(in);
+            const std::string planned = (dir / "planned.docx").string(), direct = (dir / "direct.docx").string();
+            const FixPlan plan = plan_fix(in, guide, "en");
+            ASSERT_FALSE(plan.lines.empty());
+            plan.fix.save(planned);
+            const FixSummary summary = fix_docx(in, direct, guide);
+            EXPECT_EQ(plan.fix.summary(), summary);
+            EXPECT_EQ(copy_members(planned), copy_members(direct));
+            EXPECT_EQ(plan.run.profile.soft_break_splits, read_docx(in).soft_break_splits);
+            // The lines name the running head read from the paper itself.
+            EXPECT_EQ(plan.lines, planned_changes(in, plan.run.profile, plan.run.findings, guide, "en", summary));
+        }
     EXPECT_GT(read_docx(paper).soft_break_splits, 0);
 }
 
