@@ -44,12 +44,14 @@ void ContentTypes::add_override(std::string_view part_name, std::string_view con
             if (type != content_type) {
                 type = content_type;
                 dirty_ = true;
+                ++changes_;
             }
             return;
         }
     }
     overrides_.emplace_back(part_name, content_type);
     dirty_ = true;
+    ++changes_;
 }
 
 void ContentTypes::add_default(std::string_view extension, std::string_view content_type) {
@@ -58,6 +60,7 @@ void ContentTypes::add_default(std::string_view extension, std::string_view cont
         if (ascii_lower(e) == key) return;
     defaults_.emplace_back(extension, content_type);
     dirty_ = true;
+    ++changes_;
 }
 
 std::string ContentTypes::serialize() const {

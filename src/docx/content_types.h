@@ -3,6 +3,7 @@
 // without regard to ASCII case.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,12 +24,15 @@ public:
     void add_default(std::string_view extension, std::string_view content_type);
 
     bool dirty() const { return dirty_; }
+    // How many changes the table has had since it was read.
+    std::uint64_t changes() const { return changes_; }
     std::string serialize() const;
 
 private:
     std::vector<std::pair<std::string, std::string>> defaults_;   // extension, type
     std::vector<std::pair<std::string, std::string>> overrides_;  // part name, type
     bool dirty_ = false;
+    std::uint64_t changes_ = 0;
 };
 
 }  // namespace mq::docx

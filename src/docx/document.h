@@ -30,6 +30,10 @@ public:
 
     explicit Document(Package package);
 
+    // An independent copy (Package::copy): what either does to its trees
+    // never reaches the other.
+    Document copy() const { return Document(package_.copy()); }
+
     Package& package() { return package_; }
     const Package& package() const { return package_; }
     Part& main_part() const { return package_.main_part(); }

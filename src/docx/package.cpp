@@ -57,6 +57,7 @@ void Part::set_bytes(std::string bytes) {
     tree_ = XmlDocument();
     bytes_ = std::move(bytes);
     bytes_dirty_ = true;
+    ++bytes_set_;
 }
 
 // ---- Package
@@ -68,6 +69,7 @@ Package::Package(Package&& other) noexcept
     : parts_(std::move(other.parts_)),
       by_name_(std::move(other.by_name_)),
       members_(std::move(other.members_)),
+      archive_(std::move(other.archive_)),
       content_types_(std::move(other.content_types_)),
       package_rels_(std::move(other.package_rels_)),
       main_(other.main_) {
@@ -81,6 +83,7 @@ Package& Package::operator=(Package&& other) noexcept {
         parts_ = std::move(other.parts_);
         by_name_ = std::move(other.by_name_);
         members_ = std::move(other.members_);
+        archive_ = std::move(other.archive_);
         content_types_ = std::move(other.content_types_);
         package_rels_ = std::move(other.package_rels_);
         main_ = other.main_;
@@ -92,11 +95,18 @@ Package& Package::operator=(Package&& other) noexcept {
     return *this;
 }
 
-Package Package::open(const std::string& path) { return open_bytes(read_file_bytes(path)); }
+Package Package::open(const std::string& path) {
+    return open_archive(std::make_shared<const std::string>(read_file_bytes(path)));
+}
 
 Package Package::open_bytes(std::string_view bytes) {
+    return open_archive(std::make_shared<const std::string>(bytes));
+}
+
+Package Package::open_archive(std::shared_ptr<const std::string> archive) {
     Package pkg;
-    std::vector<zip::Member> members = zip::read_archive(bytes);
+    std::vector<zip::Member> members = zip::read_archive(*archive);
+    pkg.archive_ = std::move(archive);
 
     const zip::Member* ct_member = nullptr;
     for (const auto& m : members)
@@ -161,6 +171,44 @@ Package Package::open_bytes(std::string_view bytes) {
                         pkg.main_->name_);
     pkg.main_->root();
     return pkg;
+}
+
+Package Package::copy() const {
+    Package out;
+    out.members_ = members_;
+    out.archive_ = archive_;
+    out.content_types_ = content_types_;
+    out.package_rels_ = package_rels_;
+    out.parts_.reserve(parts_.size());
+    for (const auto& p : parts_) {
+        auto c = std::make_unique<Part>();
+        c->package_ = &out;
+        c->name_ = p->name_;
+        c->content_type_ = p->content_type_;
+        c->bytes_ = p->bytes_;
+        c->tree_ = p->tree_.copy();
+        c->rels_ = p->rels_;
+        c->kind_ = p->kind_;
+        c->bytes_dirty_ = p->bytes_dirty_;
+        c->bytes_set_ = p->bytes_set_;
+        c->from_archive_ = p->from_archive_;
+        c->typed_ = p->typed_;
+        c->record_ = p->record_;
+        if (p.get() == main_) out.main_ = c.get();
+        out.index_part(c.get());
+        out.parts_.push_back(std::move(c));
+    }
+    return out;
+}
+
+std::uint64_t Package::change_mark() const {
+    // Every term only grows, and each change makes one of them grow.
+    std::uint64_t mark = parts_.size() + package_rels_.stamp() + content_types_.changes();
+    for (const auto& p : parts_) {
+        mark += p->tree_.generation() + p->rels_.stamp() + p->bytes_set_;
+        for (const XmlDocument& old : p->retired_) mark += old.generation();
+    }
+    return mark;
 }
 
 void Package::index_part(Part* part) { by_name_[ascii_lower(part->name_)] = part; }
@@ -273,17 +321,29 @@ std::string Package::save_bytes() const {
     for (const auto& rec : members_) {
         std::string name = "/" + rec.name;
         zip::Member m = rec;
+        // A member whose content is the one read is copied still compressed.
+        m.as_read = archive_ && rec.index >= 0 && !rec.name.empty() && rec.name.back() != '/';
         if (ascii_lower(rec.name) == ascii_lower(CONTENT_TYPES_NAME)) {
-            if (types.dirty()) m.data = types.serialize();
+            if (types.dirty()) {
+                m.data = types.serialize();
+                m.as_read = false;
+            }
         } else if (auto source = rels_source(name)) {
             rels_written[ascii_lower(*source)] = true;
             const Relationships* rels = *source == "/" ? &package_rels_ : nullptr;
             if (!rels)
                 if (Part* p = part(*source)) rels = &p->rels_;
-            if (rels && rels->dirty()) m.data = rels->serialize();
+            if (rels && rels->dirty()) {
+                m.data = rels->serialize();
+                m.as_read = false;
+            }
         } else if (Part* p = part(name); p && !m.name.empty() && m.name.back() != '/') {
-            m.data = p->bytes();
+            if (p->dirty() || !m.as_read) {
+                m.data = p->bytes();
+                m.as_read = false;
+            }
         }
+        if (m.as_read) m.data.clear();
         out.push_back(std::move(m));
     }
     for (const auto& p : parts_) {
@@ -303,7 +363,7 @@ std::string Package::save_bytes() const {
     };
     add_rels("/", package_rels_);
     for (const auto& p : parts_) add_rels(p->name_, p->rels_);
-    return zip::write_archive(out);
+    return zip::write_archive(out, archive_ ? std::string_view(*archive_) : std::string_view());
 }
 
 void Package::save(const std::string& path) const { write_file_bytes(path, save_bytes()); }

@@ -67,6 +67,7 @@ private:
     std::vector<XmlDocument> retired_;  // trees replaced by set_bytes, kept for live handles
     PartKind kind_ = PartKind::Raw;
     bool bytes_dirty_ = false;
+    std::uint64_t bytes_set_ = 0;  // set_bytes calls
     bool from_archive_ = false;
     bool typed_ = true;  // false when the table gave no type (octet-stream assumed)
     zip::Member record_;  // name, method, date and attributes of the member; no data
@@ -90,6 +91,13 @@ public:
     // malformed main part. No Strict conversion happens here.
     static Package open(const std::string& path);
     static Package open_bytes(std::string_view bytes);
+
+    // An independent package with the same content: every part's bytes,
+    // relationships and record, and a copy of every tree parsed so far (the
+    // others are parsed from the bytes on first use, as here). Changes to
+    // either package never reach the other; the trees share their names'
+    // dictionary (XmlDocument::copy), so use the two from one thread at a time.
+    Package copy() const;
 
     Package(Package&& other) noexcept;
     Package& operator=(Package&& other) noexcept;
@@ -124,10 +132,17 @@ public:
     // The smallest "/dir/stemN.ext" (N from 1) that no part uses.
     std::string next_part_name(std::string_view dir_and_stem, std::string_view ext) const;
 
+    // A number that every change to the package moves on (an edited tree,
+    // replaced bytes, an added part, changed relationships or content
+    // types); parsing a part leaves it. Equal marks taken at two moments
+    // tell that nothing changed in between.
+    std::uint64_t change_mark() const;
+
     ContentTypes& content_types() { return content_types_; }
     void add_override(std::string_view part_name, std::string_view content_type);
 
-    // The whole package as ZIP bytes, built in memory.
+    // The whole package as ZIP bytes, built in memory. A member whose
+    // content is the one read keeps its compressed bytes as read.
     std::string save_bytes() const;
     // Writes the package to `path`, replacing the file; creates no folder.
     // The archive is built first, so a failure leaves no half-written file
@@ -139,6 +154,7 @@ public:
 
 private:
     Package();
+    static Package open_archive(std::shared_ptr<const std::string> archive);
     void index_part(Part* part);
     Part* resolve(const Part* source, const Relationship& rel) const;
     RelatedPart find_related_uncached(const Part& source, std::string_view type) const;
@@ -154,6 +170,7 @@ private:
     std::vector<std::unique_ptr<Part>> parts_;
     std::unordered_map<std::string, Part*> by_name_;  // lower-cased name
     std::vector<zip::Member> members_;  // every original member, data kept only for non-parts
+    std::shared_ptr<const std::string> archive_;  // the archive read, for copying unchanged members
     ContentTypes content_types_;
     Relationships package_rels_;
     Part* main_ = nullptr;

@@ -158,6 +158,11 @@ public:
     // DTD loading; a DOCTYPE is refused. Throws ReadError(BadXml) with the
     // parser's message, line and column; `part` names the part in it.
     static XmlDocument parse(std::string_view bytes, const std::string& part = {});
+    // An independent copy of the whole tree (empty for an empty document),
+    // as dirty as this one; nodes detached from the tree are not copied.
+    // The copy shares this tree's dictionary of names, which libxml2 does
+    // not guard: use the two from one thread at a time.
+    XmlDocument copy() const;
 
     explicit operator bool() const { return doc_ != nullptr; }
     Element root() const;
@@ -166,6 +171,8 @@ public:
     std::string serialize() const;
     bool dirty() const;
     void set_dirty(bool dirty);
+    // How many edits the tree has had (0 for an empty document).
+    std::uint64_t generation() const;
 
     _xmlDoc* raw() const { return doc_; }
 

@@ -139,6 +139,32 @@ XmlDocument XmlDocument::parse(std::string_view bytes, const std::string& part) 
     return XmlDocument(doc);
 }
 
+XmlDocument XmlDocument::copy() const {
+    if (!doc_) return {};
+    // The copy interns its element and attribute names in this tree's
+    // dictionary, as the parser did, instead of one allocation per name.
+    xmlDocPtr out = xmlCopyDoc(doc_, 0);
+    if (!out) throw std::bad_alloc();
+    if (doc_->dict) {
+        out->dict = doc_->dict;
+        xmlDictReference(out->dict);
+    }
+    auto* st = new DocState();
+    if (const DocState* mine = detail::state_of(doc_)) st->dirty = mine->dirty;
+    out->_private = st;
+    XmlDocument copied(out);
+    if (doc_->oldNs) out->oldNs = xmlCopyNamespaceList(doc_->oldNs);
+    if (doc_->children) {
+        out->children = xmlDocCopyNodeList(out, doc_->children);
+        if (!out->children) throw std::bad_alloc();
+        for (xmlNodePtr n = out->children; n; n = n->next) {
+            n->parent = reinterpret_cast<xmlNodePtr>(out);
+            out->last = n;
+        }
+    }
+    return copied;
+}
+
 Element XmlDocument::root() const { return doc_ ? Element(xmlDocGetRootElement(doc_)) : Element(); }
 
 std::string XmlDocument::serialize() const {
@@ -156,6 +182,11 @@ std::string XmlDocument::serialize() const {
 bool XmlDocument::dirty() const {
     auto* st = detail::state_of(doc_);
     return st && st->dirty;
+}
+
+std::uint64_t XmlDocument::generation() const {
+    auto* st = detail::state_of(doc_);
+    return st ? st->generation : 0;
 }
 
 void XmlDocument::set_dirty(bool dirty) {

@@ -13,6 +13,10 @@ namespace mq::docx::zip {
 
 namespace {
 
+// zlib's own default: libzip's (the best compression, 9) took twice the
+// time on a long paper's body for a copy 6% smaller.
+constexpr zip_uint32_t DEFLATE_LEVEL = 6;
+
 std::string mib(std::uint64_t bytes) { return std::to_string(bytes >> 20) + " MiB"; }
 
 std::string lower_ascii(std::string s) {
@@ -86,6 +90,7 @@ std::vector<Member> read_archive(std::string_view bytes, const Limits& limits) {
             fail(ReadErrorCode::BadArchive, "member " + std::to_string(i) + " of the archive cannot be read");
         Member m;
         m.name = st.name;
+        m.index = i;
         if (!seen.insert(lower_ascii(m.name)).second)
             fail(ReadErrorCode::BadArchive, "the package holds two members named '" + m.name + "'");
         if ((st.valid & ZIP_STAT_ENCRYPTION_METHOD) && st.encryption_method != ZIP_EM_NONE)
@@ -131,7 +136,28 @@ std::vector<Member> read_archive(std::string_view bytes, const Limits& limits) {
     return out;
 }
 
-std::string write_archive(const std::vector<Member>& members) {
+namespace {
+
+// The archive that members marked as_read are copied from, open for reading
+// until the new archive is closed; nullptr when none is marked.
+std::unique_ptr<zip_t, ArchiveCloser> open_source(const std::vector<Member>& members, std::string_view source) {
+    bool wanted = false;
+    for (const Member& m : members) wanted = wanted || m.as_read;
+    if (!wanted) return nullptr;
+    zip_error_t err;
+    zip_error_init(&err);
+    zip_source_t* src = zip_source_buffer_create(source.data(), source.size(), 0, &err);
+    zip_t* za = src ? zip_open_from_source(src, ZIP_RDONLY, &err) : nullptr;
+    if (src && !za) zip_source_free(src);
+    zip_error_fini(&err);
+    if (!za) fail(ReadErrorCode::BadArchive, "cannot reopen the archive read");
+    return std::unique_ptr<zip_t, ArchiveCloser>(za);
+}
+
+}  // namespace
+
+std::string write_archive(const std::vector<Member>& members, std::string_view source) {
+    std::unique_ptr<zip_t, ArchiveCloser> from = open_source(members, source);
     zip_error_t err;
     zip_error_init(&err);
     zip_source_t* src = zip_source_buffer_create(nullptr, 0, 0, &err);
@@ -155,7 +181,14 @@ std::string write_archive(const std::vector<Member>& members) {
         fail(ReadErrorCode::BadArchive, text);
     };
     for (const Member& m : members) {
-        zip_source_t* s = zip_source_buffer(za, m.data.data(), m.data.size(), 0);
+        zip_source_t* s = nullptr;
+        if (m.as_read) {
+            if (m.index < 0) abandon("member '" + m.name + "' was not read from an archive");
+            // Start and length 0: the whole member, still compressed.
+            s = zip_source_zip(za, from.get(), static_cast<zip_uint64_t>(m.index), ZIP_FL_COMPRESSED, 0, 0);
+        } else {
+            s = zip_source_buffer(za, m.data.data(), m.data.size(), 0);
+        }
         if (!s) abandon("cannot add member '" + m.name + "'");
         zip_int64_t idx = zip_file_add(za, m.name.c_str(), s, ZIP_FL_ENC_UTF_8);
         if (idx < 0) {
@@ -164,7 +197,10 @@ std::string write_archive(const std::vector<Member>& members) {
         }
         auto uidx = static_cast<zip_uint64_t>(idx);
         zip_int32_t method = m.method == STORED ? ZIP_CM_STORE : static_cast<zip_int32_t>(m.method);
-        if (zip_set_file_compression(za, uidx, method, 0) != 0) abandon("cannot compress member '" + m.name + "'");
+        // A member copied as read keeps its method and is not compressed again.
+        const zip_uint32_t level = method == ZIP_CM_DEFLATE ? DEFLATE_LEVEL : 0;
+        if (zip_set_file_compression(za, uidx, method, level) != 0)
+            abandon("cannot compress member '" + m.name + "'");
         if (zip_file_set_mtime(za, uidx, m.mtime, 0) != 0) abandon("cannot date member '" + m.name + "'");
         if (m.has_attributes && zip_file_set_external_attributes(za, uidx, 0, m.opsys, m.external_attributes) != 0)
             abandon("cannot set the attributes of member '" + m.name + "'");

@@ -34,6 +34,10 @@ struct Member {
     std::uint8_t opsys = 0;               // "made by" system of the attributes
     std::uint32_t external_attributes = 0;
     bool has_attributes = false;          // attributes known (read from an archive)
+    std::int64_t index = -1;              // position in the archive it was read from
+    // write_archive copies this member's compressed bytes from the source
+    // archive (at `index`) instead of compressing `data`.
+    bool as_read = false;
 };
 
 // True when the bytes start like a ZIP archive ("PK").
@@ -46,7 +50,9 @@ bool looks_like_ole(std::string_view bytes);
 std::vector<Member> read_archive(std::string_view bytes, const Limits& limits = {});
 
 // A new archive holding `members` in order, each under its own record.
+// `source` is the archive the members marked as_read were read from; their
+// compressed bytes are copied as they are, with their checksums.
 // Throws ReadError(BadArchive) when libzip cannot build it.
-std::string write_archive(const std::vector<Member>& members);
+std::string write_archive(const std::vector<Member>& members, std::string_view source = {});
 
 }  // namespace mq::docx::zip

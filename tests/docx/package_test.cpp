@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 
 #include "docx/errors.h"
 #include "docx/opc.h"
@@ -292,6 +293,91 @@ TEST(PackageSave, AtomicSaveReplacesWholeOrLeavesTheEarlierFile) {
         FAIL();
     } catch (const OSError& e) {
         EXPECT_STREQ(e.what(), "[Errno 2] No such file or directory: '/nonexistent-folder/out.docx'");
+    }
+}
+
+TEST(PackageSave, MembersMarkedAsReadKeepTheSourceArchivesBytes) {
+    const std::string source = zip_of({{"a.xml", "<a>first</a>"}, {"b.bin", std::string(5000, 'b')}});
+    std::vector<zip::Member> members = zip::read_archive(source);
+    ASSERT_EQ(members.size(), 2u);
+    // The data of a member copied as read is not what is written.
+    members[1].as_read = true;
+    members[1].data = "ignored";
+    members[0].data = "<a>second</a>";
+    auto out = members_of(zip::write_archive(members, source));
+    EXPECT_EQ(out["a.xml"], "<a>second</a>");
+    EXPECT_EQ(out["b.bin"], std::string(5000, 'b'));  // read back through its checksum
+    zip::Member stray;
+    stray.name = "c.bin";
+    stray.as_read = true;  // read from no archive
+    EXPECT_THROW(zip::write_archive({stray}, source), ReadError);
+}
+
+TEST(PackageSave, MovedPackageSavesItsUnchangedMembers) {
+    std::string in = DocxBuilder().body(BODY).styles("").member("custom/x.bin", "\x01\x02").bytes();
+    Package opened = Package::open_bytes(in);
+    Package moved = std::move(opened);
+    Package assigned = Package::open_bytes(DocxBuilder().body(BODY).bytes());
+    assigned = std::move(moved);
+    assigned.main_part().root().child(w("body")).append_new(w("p"));
+    auto after = members_of(assigned.save_bytes());
+    auto before = members_of(in);
+    EXPECT_NE(after["word/document.xml"], before["word/document.xml"]);
+    after.erase("word/document.xml");
+    before.erase("word/document.xml");
+    EXPECT_EQ(after, before);
+}
+
+TEST(PackageCopy, CopyStartsFromTheSameContentAndChangesStayApart) {
+    std::string in = DocxBuilder().body(BODY).styles("<w:style w:type=\"paragraph\" w:styleId=\"A\"/>").bytes();
+    Package original = Package::open_bytes(in);
+    Package copy = original.copy();
+    EXPECT_EQ(&copy.main_part().package(), &copy);
+    ASSERT_NE(copy.part("/word/styles.xml"), nullptr);
+    EXPECT_NE(copy.part("/word/styles.xml"), original.part("/word/styles.xml"));
+
+    // A change to the original (as a reader makes) leaves the copy as read.
+    original.main_part().root().child(w("body")).append_new(w("p"));
+    original.add_part("/word/extra.xml", "application/xml", "<x/>");
+    EXPECT_EQ(members_of(copy.save_bytes()), members_of(in));
+    EXPECT_EQ(copy.part("/word/extra.xml"), nullptr);
+
+    // And one to the copy leaves the original.
+    const std::string original_saved = original.save_bytes();
+    copy.part("/word/styles.xml")->root().append_new(w("docDefaults"));
+    copy.main_part().rels().add("urn:x", "x.xml", true);
+    EXPECT_EQ(members_of(original.save_bytes()), members_of(original_saved));
+    auto copied = members_of(copy.save_bytes());
+    EXPECT_NE(copied["word/styles.xml"], members_of(in)["word/styles.xml"]);
+    EXPECT_EQ(copied["word/document.xml"], members_of(in)["word/document.xml"]);
+}
+
+TEST(PackageChangeMark, ParsingLeavesItAndEveryKindOfChangeMovesIt) {
+    const std::string in = DocxBuilder().body(BODY).styles("").bytes();
+    const std::vector<std::pair<const char*, std::function<void(Package&)>>> changes{
+        {"tree edit", [](Package& p) { p.main_part().root().child(w("body")).append_new(w("p")); }},
+        {"bytes replaced", [](Package& p) { p.part("/word/styles.xml")->set_bytes("<w:styles/>"); }},
+        {"part added",
+         [](Package& p) { p.add_part(p.next_part_name("/word/extra", ".bin"), "application/octet-stream", "x"); }},
+        {"relationship added", [](Package& p) { p.main_part().rels().add("urn:x", "x.xml", true); }},
+        {"package relationship added", [](Package& p) { p.package_rels().add("urn:x", "x.xml", true); }},
+        {"content type changed",
+         [](Package& p) {
+             const bool xml = p.content_types().lookup("/word/x.xml") == "application/xml";
+             p.add_override("/word/x.xml", xml ? "text/xml" : "application/xml");
+         }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        Package pkg = Package::open_bytes(in);
+        const std::uint64_t opened = pkg.change_mark();
+        pkg.part("/word/styles.xml")->root();
+        EXPECT_EQ(pkg.change_mark(), opened);
+        change(pkg);
+        const std::uint64_t changed = pkg.change_mark();
+        EXPECT_NE(changed, opened);
+        change(pkg);  // a second change of the same kind moves it again
+        EXPECT_NE(pkg.change_mark(), changed);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <unordered_set>
 
 #include "docx/errors.h"
@@ -203,6 +204,30 @@ TEST(XmlParse, RefusesDoctypeEntitiesAndReportsPosition) {
 TEST(XmlParse, SerialiseWritesStandaloneDeclaration) {
     auto d = XmlDocument::parse("<?xml version=\"1.0\"?><a  b='1'>x</a>");
     EXPECT_EQ(d.serialize(), "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n<a b=\"1\">x</a>\n");
+}
+
+TEST(XmlCopy, CopyIsIndependentOutlivesItsSourceAndSerialisesTheSame) {
+    const std::string text = std::string("<?xml version=\"1.0\" encoding=\"utf-8\"?><!-- c --><w:document ") +
+                             W_DECL + "><w:body><w:p><w:r><w:t xml:space=\"preserve\"> caf\xc3\xa9 &amp; </w:t>" +
+                             "</w:r></w:p><?pi x?></w:body></w:document>";
+    auto original = std::make_unique<XmlDocument>(XmlDocument::parse(text));
+    const std::string before = original->serialize();
+    XmlDocument copy = original->copy();
+    EXPECT_EQ(copy.serialize(), before);
+    EXPECT_FALSE(copy.dirty());
+
+    original->root().child(w("body")).append_new(w("tbl"));
+    EXPECT_EQ(copy.serialize(), before);
+    XmlDocument dirty_copy = original->copy();
+    EXPECT_TRUE(dirty_copy.dirty());
+
+    // The copy stays whole and editable once its source is gone.
+    original.reset();
+    copy.root().child(w("body")).append_new(w("sectPr"));
+    EXPECT_TRUE(copy.dirty());
+    EXPECT_NE(copy.serialize().find("<w:sectPr/></w:body>"), std::string::npos);
+    EXPECT_NE(copy.serialize().find("xml:space=\"preserve\"> caf\xc3\xa9 &amp; </w:t>"), std::string::npos);
+    EXPECT_FALSE(XmlDocument().copy());
 }
 
 }  // namespace

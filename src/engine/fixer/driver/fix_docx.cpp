@@ -77,6 +77,25 @@ PendingFix run_fix(const std::string& input_path, const TargetProfile& target, c
     return run_fix_with(default_callees(), input_path, target, findings, spec, profile);
 }
 
+PendingFix run_fix_with(const FixCallees& callees, docx::Document opened, const std::string& input_path,
+                        const TargetProfile& target, const std::vector<Finding>* findings,
+                        const specs::StyleSpec* spec, const DocumentProfile* profile,
+                        std::optional<int> splits) {
+    mq::clear_soft_errors();
+    const std::string no_output;
+    detail::FixState s(callees, input_path, no_output, target);
+    s.doc.emplace(std::move(opened));
+    s.presplit = splits;
+    run_steps(s, findings, spec, profile);
+    return PendingFix(std::move(*s.doc), std::move(s.summary), input_path, callees.same_file);
+}
+
+PendingFix run_fix(docx::Document opened, const std::string& input_path, const TargetProfile& target,
+                   const std::vector<Finding>* findings, const specs::StyleSpec* spec,
+                   const DocumentProfile* profile, std::optional<int> splits) {
+    return run_fix_with(default_callees(), std::move(opened), input_path, target, findings, spec, profile, splits);
+}
+
 void PendingFix::save(const std::string& output_path) const {
     detail::refuse_output_path(same_file_, output_path, input_path_);
     detail::save_document(doc_, output_path);

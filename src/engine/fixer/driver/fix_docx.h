@@ -21,6 +21,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,19 @@ PendingFix run_fix(const std::string& input_path, const TargetProfile& target,
 PendingFix run_fix_with(const FixCallees& callees, const std::string& input_path, const TargetProfile& target,
                         const std::vector<Finding>* findings = nullptr, const specs::StyleSpec* spec = nullptr,
                         const DocumentProfile* profile = nullptr);
+
+// The same on `opened`, the paper at `input_path` as open_docx_package opens
+// it: the fix works on it in place of opening the file once more. Either
+// unchanged since (`splits` absent; a copy made before a check read the
+// paper), or with nothing changed but its body's soft breaks split by
+// split_body_soft_breaks, which gave `splits`.
+PendingFix run_fix(docx::Document opened, const std::string& input_path, const TargetProfile& target,
+                   const std::vector<Finding>* findings = nullptr, const specs::StyleSpec* spec = nullptr,
+                   const DocumentProfile* profile = nullptr, std::optional<int> splits = std::nullopt);
+PendingFix run_fix_with(const FixCallees& callees, docx::Document opened, const std::string& input_path,
+                        const TargetProfile& target, const std::vector<Finding>* findings = nullptr,
+                        const specs::StyleSpec* spec = nullptr, const DocumentProfile* profile = nullptr,
+                        std::optional<int> splits = std::nullopt);
 
 // Whether a fix summary reports any change to the paper: an "applied" entry
 // or a heading, title-page or reference count or flag.

@@ -1,10 +1,16 @@
 #include "engine/fixer/driver/fix_preview.h"
 
+#include <cstdint>
+#include <exception>
 #include <map>
+#include <optional>
 
+#include "engine/docx_boot/soft_breaks.h"
+#include "engine/docx_reader/read_docx.h"
 #include "engine/fixer/common/tables.h"
 #include "engine/fixer/preview/entry.h"
 #include "engine/fixer/preview/vocabulary.h"
+#include "engine/fixer/writers/running_head.h"
 #include "engine/specs/lookup.h"
 
 namespace mq::engine::fixer {
@@ -113,19 +119,92 @@ std::vector<Finding> findings_the_fix_acts_on(const std::vector<Finding>& findin
     return out;
 }
 
-ChangeLines planned_changes(const std::string& input_path, const DocumentProfile& prof,
-                            const std::vector<Finding>& findings, const TargetProfile& target, std::string_view lang,
-                            const FixSummary& trial) {
+namespace {
+
+bool wants_running_head(const std::vector<Finding>& findings) {
+    for (const Finding& f : findings)
+        if (f.fix && f.fix->dimension == "running_head") return true;
+    return false;
+}
+
+// planned_changes with the running head text the fix would write, given
+// the findings it acts on.
+template <class HeadText>
+ChangeLines plan_lines(const DocumentProfile& prof, const std::vector<Finding>& findings, const TargetProfile& target,
+                       std::string_view lang, const FixSummary& trial, HeadText&& head_text) {
     // A fix that changes nothing is worth no line (and no copy).
     if (!summary_reports_a_change(trial)) return {};
     const std::vector<Finding> acted_on = findings_the_fix_acts_on(findings, trial);
-    return compute_changes(prof, target, lang, &acted_on, running_head_preview_text(input_path, target, acted_on));
+    return compute_changes(prof, target, lang, &acted_on, head_text(acted_on));
+}
+
+}  // namespace
+
+ChangeLines planned_changes(const std::string& input_path, const DocumentProfile& prof,
+                            const std::vector<Finding>& findings, const TargetProfile& target, std::string_view lang,
+                            const FixSummary& trial) {
+    return plan_lines(prof, findings, target, lang, trial, [&](const std::vector<Finding>& acted_on) {
+        return running_head_preview_text(input_path, target, acted_on);
+    });
 }
 
 FixPlan plan_fix(const std::string& input_path, const TargetProfile& target, std::string_view lang) {
-    CheckResult run = run_check(input_path, target);
-    PendingFix fix = run_fix(input_path, target, &run.findings, &specs::resolve_spec(target), &run.profile);
-    ChangeLines lines = planned_changes(input_path, run.profile, run.findings, target, lang, fix.summary());
+    // The paper is opened and parsed once. Its soft breaks are split first,
+    // as both the check's read and the fix's clean-up would split them; when
+    // the read then changes nothing more (its own split finds nothing left),
+    // the check's package is handed over to the fix as it stands. Otherwise
+    // the paper is opened afresh: the check reads it as run_check does, and
+    // the fix works on a copy made before that read.
+    std::optional<docx::Document> fix_doc;
+    std::optional<int> splits;
+    CheckResult run;
+    {
+        docx::Document doc = open_docx_package(input_path);
+        try {
+            splits = split_body_soft_breaks(doc);
+        } catch (const std::exception&) {
+            splits.reset();
+        }
+        if (splits) {
+            const std::uint64_t mark = doc.package().change_mark();
+            run.profile = engine::detail::measure_document(doc);
+            if (doc.package().change_mark() == mark && run.profile.soft_break_splits == 0) {
+                run.profile.soft_break_splits = *splits;
+                fix_doc.emplace(std::move(doc));
+            } else {
+                splits.reset();
+            }
+        }
+    }
+    if (!fix_doc) {
+        docx::Document doc = open_docx_package(input_path);
+        fix_doc.emplace(doc.copy());
+        run.profile = engine::detail::measure_document(doc);
+    }
+    run.findings = check_profile(run.profile, target);
+    // The running head the preview names is read from the paper opened and
+    // split, before the fix changes it: the handed-over package is that.
+    std::optional<std::string> head;
+    if (splits && wants_running_head(run.findings)) {
+        const std::uint64_t mark = fix_doc->package().change_mark();
+        try {
+            head = running_head_to_write(*fix_doc, target, specs::resolve_spec(target));
+        } catch (const std::exception&) {
+            head = "";
+        }
+        if (fix_doc->package().change_mark() != mark) {
+            // Reading it changed the package: the fix opens the paper itself.
+            fix_doc.emplace(open_docx_package(input_path));
+            splits.reset();
+        }
+    }
+    PendingFix fix = run_fix(std::move(*fix_doc), input_path, target, &run.findings, &specs::resolve_spec(target),
+                             &run.profile, splits);
+    ChangeLines lines =
+        plan_lines(run.profile, run.findings, target, lang, fix.summary(), [&](const std::vector<Finding>& acted_on) {
+            if (!wants_running_head(acted_on)) return std::string();
+            return head ? *head : running_head_preview_text(input_path, target, acted_on);
+        });
     return FixPlan{std::move(run), std::move(fix), std::move(lines)};
 }
 

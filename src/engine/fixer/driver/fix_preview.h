@@ -50,6 +50,9 @@ struct FixPlan {
     ChangeLines lines;
 };
 
+// The paper is opened once: the fix takes over the check's package when the
+// check's read left it as the fix's own opening and clean-up would, and
+// works on a copy made before the read otherwise.
 // DocxReadError for an unreadable paper; any error of the fix's steps
 // passes through.
 FixPlan plan_fix(const std::string& input_path, const TargetProfile& target, std::string_view lang = "en");

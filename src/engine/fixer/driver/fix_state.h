@@ -28,6 +28,9 @@ struct FixState {
 
     // ---- steps 1 to 6
     std::optional<docx::Document> doc;
+    // The caller handed over a paper whose soft breaks it split already
+    // (this many paragraphs), nothing else changed since it was opened.
+    std::optional<int> presplit;
     int split_count = 0;
     std::optional<DocumentProfile> prof;  // read here, when the caller gave none
     const DocumentProfile* given_prof = nullptr;

@@ -3,6 +3,7 @@
 // reference paragraphs, settle the spec and the findings, compute the gates.
 // Only the soft-break split, the profile read and the reference-heading
 // lookup go on after an error; every other error ends the fix.
+#include <cstdint>
 #include <exception>
 
 #include "core/errors.h"
@@ -34,11 +35,24 @@ void refuse_output_path(FixState& s) { refuse_output_path(s.callees.same_file, s
 
 void open_input(FixState& s) {
     // The reader's own opening, so a Strict-namespace paper that the check
-    // reads is fixed too; its copy is saved with Transitional names.
-    s.doc.emplace(open_docx_package(s.input_path));
+    // reads is fixed too; its copy is saved with Transitional names. A caller
+    // that opened the paper already has handed its package over.
+    if (!s.doc) s.doc.emplace(open_docx_package(s.input_path));
 }
 
 void clean_up(FixState& s) {
+    if (s.presplit) {
+        // The soft breaks were split before the clean-up that normally comes
+        // first. When the clean-up changes nothing the order does not
+        // matter; else the paper is opened afresh and cleaned in order.
+        const std::uint64_t mark = s.document().package().change_mark();
+        if (s.callees.strip_our_comments) s.callees.strip_our_comments(s.document());
+        if (s.document().package().change_mark() == mark) {
+            s.split_count = *s.presplit;
+            return;
+        }
+        s.doc.emplace(open_docx_package(s.input_path));
+    }
     if (s.callees.strip_our_comments) s.callees.strip_our_comments(s.document());
     try {
         s.split_count = split_body_soft_breaks(s.document());

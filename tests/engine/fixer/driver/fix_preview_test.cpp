@@ -4,11 +4,15 @@
 #include "engine/fixer/driver/fix_preview.h"
 
 #include <filesystem>
+#include <map>
 
 #include <gtest/gtest.h>
 
 #include "core/errors.h"
 #include "core/text.h"
+#include "docx/package.h"
+#include "docx/zip.h"
+#include "engine/docx_reader/read_docx.h"
 #include "engine/fixer/common/tables.h"
 #include "engine/fixer/preview/vocabulary.h"
 #include "engine/questionnaire/spec_target.h"
@@ -130,6 +134,64 @@ TEST(FixPreview, TheFixInMemoryIsSavedOnlyWhenAsked) {
     plan.fix.save((dir / "copy.docx").string());
     // The copy is the fix that was planned: checked again, nothing is left.
     EXPECT_TRUE(compute_changes((dir / "copy.docx").string(), target, "en").empty());
+}
+
+// Every member of a saved copy, with the comment dates (the time of the run)
+// blanked.
+std::map<std::string, std::string> copy_members(const std::string& path) {
+    std::map<std::string, std::string> out;
+    for (docx::zip::Member& m : docx::zip::read_archive(docx::read_file_bytes(path))) {
+        std::string& data = m.data;
+        for (std::size_t at = data.find(" w:date=\""); at != std::string::npos; at = data.find(" w:date=\"", at + 1)) {
+            const std::size_t end = data.find('"', at + 9);
+            if (end != std::string::npos) data.erase(at + 9, end - (at + 9));
+        }
+        out[m.name] = std::move(data);
+    }
+    return out;
+}
+
+TEST(FixPreview, TheSavedCopyIsTheFixOfThePaperAsOpened) {
+    // plan_fix opens the paper once and hands the check's package to the
+    // fix; the copy must be what the fix gives when it opens the file itself,
+    // for a paper whose soft breaks are split and for one holding a comment
+    // of an earlier fix, which the fix removes before splitting.
+    const TargetProfile target = target_from_spec("APA");
+    const std::string rpr = "<w:rPr><w:rFonts w:ascii=\"Comic Sans MS\" w:hAnsi=\"Comic Sans MS\"/></w:rPr>";
+    std::string body = "<w:p><w:r>" + rpr + "<w:t>A Study of Things</w:t><w:br/><w:t>Ann Author</w:t></w:r></w:p>";
+    for (int i = 0; i < 4; ++i)
+        body += "<w:p><w:r>" + rpr + "<w:t>Body paragraph with enough words to be read as body text.</w:t><w:br/>" +
+                "<w:t>Its second line after a soft break.</w:t></w:r></w:p>";
+    const std::string paper = mq::testing::temp_path("soft.docx");
+    mq::testing::DocxBuilder().body(body).write(paper);
+    const stdfs::path dir = stdfs::path(paper).parent_path();
+    // The same paper with a comment of an earlier fix across the first
+    // paragraph's soft break.
+    const std::string commented = (dir / "commented.docx").string();
+    const std::string anchored = "<w:p><w:commentRangeStart w:id=\"0\"/><w:r>" + rpr +
+                                 "<w:t>A Study of Things</w:t><w:br/><w:t>Ann Author</w:t></w:r>" +
+                                 "<w:commentRangeEnd w:id=\"0\"/><w:r><w:commentReference w:id=\"0\"/></w:r></w:p>";
+    mq::testing::DocxBuilder()
+        .body(anchored + body.substr(body.find("</w:p>") + 6))
+        .comments("<w:comment w:id=\"0\" w:author=\"Margent Quire\" w:date=\"2024-01-01T00:00:00Z\">"
+                  "<w:p><w:r><w:t>From an earlier fix.</w:t></w:r></w:p></w:comment>")
+        .write(commented);
+
+    for (const std::string& in : {paper, commented})
+        for (const TargetProfile& guide : {target, target_from_spec("APA-Professional")}) {
+            SCOPED_TRACE(in);
+            const std::string planned = (dir / "planned.docx").string(), direct = (dir / "direct.docx").string();
+            const FixPlan plan = plan_fix(in, guide, "en");
+            ASSERT_FALSE(plan.lines.empty());
+            plan.fix.save(planned);
+            const FixSummary summary = fix_docx(in, direct, guide);
+            EXPECT_EQ(plan.fix.summary(), summary);
+            EXPECT_EQ(copy_members(planned), copy_members(direct));
+            EXPECT_EQ(plan.run.profile.soft_break_splits, read_docx(in).soft_break_splits);
+            // The lines name the running head read from the paper itself.
+            EXPECT_EQ(plan.lines, planned_changes(in, plan.run.profile, plan.run.findings, guide, "en", summary));
+        }
+    EXPECT_GT(read_docx(paper).soft_break_splits, 0);
 }
 
 }  // namespace
