@@ -95,8 +95,7 @@ public:
     // An independent package with the same content: every part's bytes,
     // relationships and record, and a copy of every tree parsed so far (the
     // others are parsed from the bytes on first use, as here). Changes to
-    // either package never reach the other; the trees share their names'
-    // dictionary (XmlDocument::copy), so use the two from one thread at a time.
+    // either package never reach the other.
     Package copy() const;
 
     Package(Package&& other) noexcept;

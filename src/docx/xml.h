@@ -160,8 +160,6 @@ public:
     static XmlDocument parse(std::string_view bytes, const std::string& part = {});
     // An independent copy of the whole tree (empty for an empty document),
     // as dirty as this one; nodes detached from the tree are not copied.
-    // The copy shares this tree's dictionary of names, which libxml2 does
-    // not guard: use the two from one thread at a time.
     XmlDocument copy() const;
 
     explicit operator bool() const { return doc_ != nullptr; }

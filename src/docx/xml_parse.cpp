@@ -141,14 +141,10 @@ XmlDocument XmlDocument::parse(std::string_view bytes, const std::string& part) 
 
 XmlDocument XmlDocument::copy() const {
     if (!doc_) return {};
-    // The copy interns its element and attribute names in this tree's
-    // dictionary, as the parser did, instead of one allocation per name.
+    // The copy owns its names: libxml2 does not guard a dictionary shared
+    // between trees, and the two may be used from different threads.
     xmlDocPtr out = xmlCopyDoc(doc_, 0);
     if (!out) throw std::bad_alloc();
-    if (doc_->dict) {
-        out->dict = doc_->dict;
-        xmlDictReference(out->dict);
-    }
     auto* st = new DocState();
     if (const DocState* mine = detail::state_of(doc_)) st->dirty = mine->dirty;
     out->_private = st;
