@@ -16,6 +16,20 @@ Document Document::blank() { return open_bytes(builtin_blank_document()); }
 
 Document::Document(Package package) : package_(std::move(package)) {}
 
+std::vector<Paragraph> Document::paragraphs() const {
+    const Element b = body();
+    const TreeVersion version = b.tree_version();
+    // A tree the layer does not count changes of is listed afresh each time.
+    if (version.serial == 0) return paragraphs_in(b, &main_part());
+    ParagraphSnapshot& last = paragraph_snapshot_;
+    if (!(last.body == b && last.version == version)) {
+        last.list = paragraphs_in(b, &main_part());
+        last.body = b;
+        last.version = version;
+    }
+    return last.list;
+}
+
 Section Document::last_section() const {
     if (Element s = body().child(w("sectPr"))) return Section(s, &main_part());
     auto all = sections();

@@ -2,8 +2,8 @@
 // part.
 //
 // The body paragraph list is the direct w:p children of w:body in order;
-// `paragraphs()` takes a fresh snapshot on every call (splitting paragraphs
-// changes it), and paragraphs in tables, content controls, text boxes,
+// `paragraphs()` gives a fresh snapshot whenever the tree changed (splitting
+// paragraphs changes it; an unchanged tree gives the last one again), and paragraphs in tables, content controls, text boxes,
 // headers, footers and notes are not in it.
 #pragma once
 
@@ -42,7 +42,7 @@ public:
 
     // Direct children of w:body in order (w:p, w:tbl, w:sdt, w:sectPr, ...).
     std::vector<Element> body_children() const { return body().children(); }
-    std::vector<Paragraph> paragraphs() const { return paragraphs_in(body(), &main_part()); }
+    std::vector<Paragraph> paragraphs() const;
     // Direct w:tbl children of the body.
     std::vector<Table> tables() const { return tables_in(body(), &main_part()); }
     std::vector<Section> sections() const { return sections_of(main_part()); }
@@ -88,6 +88,13 @@ public:
     std::string save_bytes() const { return package_.save_bytes(); }
 
 private:
+    // The last paragraph list handed out and the tree it was taken from.
+    struct ParagraphSnapshot {
+        Element body;
+        TreeVersion version;
+        std::vector<Paragraph> list;
+    };
+    mutable ParagraphSnapshot paragraph_snapshot_;
     Package package_;
 };
 

@@ -15,6 +15,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "core/pointer_map.h"
 #include "docx/xml.h"
 
 namespace mq::docx {
@@ -34,30 +35,33 @@ public:
     // The answer stored for exactly this key, or nullopt.
     std::optional<Value> find(const MemoKey& key) {
         if (!kept(key)) return std::nullopt;
-        auto tree = trees_.find(key.own.serial);
-        if (tree == trees_.end() || tree->second.generation != key.own.generation) return std::nullopt;
-        auto it = tree->second.entries.find(key.node);
-        if (it == tree->second.entries.end()) return std::nullopt;
-        const Entry& e = it->second;
-        if (e.other_root != key.other_root || e.other != key.other) return std::nullopt;
-        return e.value;
+        Tree* tree = tree_of(key.own.serial);
+        if (!tree || tree->generation != key.own.generation) return std::nullopt;
+        const Entry* e = tree->entries.find(key.node);
+        if (!e) return std::nullopt;
+        if (e->other_root != key.other_root || e->other != key.other) return std::nullopt;
+        return e->value;
     }
 
     void store(const MemoKey& key, Value value) {
         if (!kept(key)) return;
-        auto tree = trees_.find(key.own.serial);
-        if (tree == trees_.end()) {
-            if (trees_.size() >= MAX_TREES) trees_.clear();
-            tree = trees_.emplace(key.own.serial, Tree{key.own.generation, {}}).first;
+        Tree* tree = tree_of(key.own.serial);
+        if (!tree) {
+            if (trees_.size() >= MAX_TREES) {
+                trees_.clear();
+                last_ = nullptr;
+            }
+            tree = &trees_.emplace(key.own.serial, Tree{key.own.generation, {}}).first->second;
+            last_serial_ = key.own.serial;
+            last_ = tree;
         }
-        if (tree->second.generation != key.own.generation) {
-            // A fresh table, not clear(): clearing keeps the bucket array a
-            // whole read grew and wipes all of it, and a fix that edits the
-            // tree between two lookups would pay that on every lookup.
-            Entries().swap(tree->second.entries);
-            tree->second.generation = key.own.generation;
+        if (tree->generation != key.own.generation) {
+            // A fresh table: a fix that edits the tree between two lookups
+            // must not pay for wiping the whole array a read grew.
+            tree->entries.clear();
+            tree->generation = key.own.generation;
         }
-        tree->second.entries.insert_or_assign(key.node, Entry{key.other_root, key.other, std::move(value)});
+        tree->entries.insert_or_assign(key.node, Entry{key.other_root, key.other, std::move(value)});
     }
 
 private:
@@ -65,16 +69,27 @@ private:
     // Only trees whose changes are counted can be remembered.
     static bool kept(const MemoKey& key) { return key.own.serial != 0 && (!key.other_root || key.other.serial != 0); }
     struct Entry {
-        _xmlNode* other_root;
+        _xmlNode* other_root = nullptr;
         TreeVersion other;
-        Value value;
+        Value value{};
     };
-    using Entries = std::unordered_map<_xmlNode*, Entry>;
     struct Tree {
         std::uint64_t generation = 0;
-        Entries entries;
+        PointerMap<_xmlNode, Entry> entries;
     };
-    std::unordered_map<std::uint64_t, Tree> trees_;
+    // The tree of that serial, or nullptr; the last one asked for is kept at
+    // hand, since a read asks of one tree thousands of times in a row.
+    Tree* tree_of(std::uint64_t serial) {
+        if (last_ && last_serial_ == serial) return last_;
+        auto it = trees_.find(serial);
+        if (it == trees_.end()) return nullptr;
+        last_serial_ = serial;
+        last_ = &it->second;
+        return last_;
+    }
+    std::unordered_map<std::uint64_t, Tree> trees_;  // node addresses stay put
+    std::uint64_t last_serial_ = 0;
+    Tree* last_ = nullptr;
 };
 
 // The answer remembered under `key`, else `compute()` remembered; without a

@@ -5,6 +5,7 @@
 #include <exception>
 #include <unordered_map>
 
+#include "core/pointer_map.h"
 #include "core/text.h"
 #include "docx/node_memo.h"
 #include "docx/package.h"
@@ -76,7 +77,7 @@ std::string compute_paragraph_text(const Element& p) {
 // the document being read); past that the memory starts over.
 struct TextCache {
     std::uint64_t generation = 0;
-    std::unordered_map<_xmlNode*, std::string> texts;
+    PointerMap<_xmlNode, std::string> texts;
 };
 
 constexpr std::size_t MAX_CACHED_TREES = 16;
@@ -87,19 +88,27 @@ std::string paragraph_text(const Element& p) {
     const TreeVersion version = p.tree_version();
     if (version.serial == 0) return compute_paragraph_text(p);
     thread_local std::unordered_map<std::uint64_t, TextCache> caches;
-    auto found = caches.find(version.serial);
-    if (found == caches.end()) {
-        if (caches.size() >= MAX_CACHED_TREES) caches.clear();
-        found = caches.emplace(version.serial, TextCache{version.generation, {}}).first;
+    thread_local std::uint64_t last_serial = 0;
+    thread_local TextCache* last = nullptr;
+    TextCache* cache = last && last_serial == version.serial ? last : nullptr;
+    if (!cache) {
+        auto found = caches.find(version.serial);
+        if (found == caches.end()) {
+            if (caches.size() >= MAX_CACHED_TREES) caches.clear();
+            found = caches.emplace(version.serial, TextCache{version.generation, {}}).first;
+        }
+        cache = &found->second;
+        last_serial = version.serial;
+        last = cache;
     }
-    TextCache& cache = found->second;
-    if (cache.generation != version.generation) {
-        cache.texts.clear();
-        cache.generation = version.generation;
+    if (cache->generation != version.generation) {
+        cache->texts.clear();
+        cache->generation = version.generation;
     }
-    auto [it, inserted] = cache.texts.try_emplace(p.node());
-    if (inserted) it->second = compute_paragraph_text(p);
-    return it->second;
+    if (const std::string* known = cache->texts.find(p.node())) return *known;
+    std::string text = compute_paragraph_text(p);
+    cache->texts.insert_or_assign(p.node(), text);
+    return text;
 }
 
 // ---- Run

@@ -91,6 +91,13 @@ TEST(BodyParagraphs, DirectChildrenOnlyAndFreshPerCall) {
     doc.paragraphs()[0].insert_paragraph_after();
     EXPECT_EQ(doc.paragraphs().size(), 3u);
     EXPECT_TRUE(doc.paragraphs()[0].in_main_part());
+    // Each edit and a replaced main part show in the next list.
+    doc.paragraphs()[1].element().remove();
+    EXPECT_EQ(doc.paragraphs().size(), 2u);
+    auto other = doc_with("<w:p><w:r><w:t>only</w:t></w:r></w:p>");
+    doc.main_part().set_bytes(other.main_part().bytes());
+    ASSERT_EQ(doc.paragraphs().size(), 1u);
+    EXPECT_EQ(doc.paragraphs()[0].text(), "only");
 }
 
 TEST(RunTextWrites, ReplaceAppendPrefixAndTransform) {

@@ -28,13 +28,17 @@ constexpr int TITLE_SEARCH_DEPTH = 4;
 
 // A hyperlink to a "_Toc" bookmark, or a field instruction of a table of
 // contents, anywhere below `e`. One walk without lists: it runs for every
-// paragraph several times per read.
+// paragraph several times per read. Property blocks and text pieces hold
+// neither, so the walk does not go into them (a run's properties are most of
+// a paragraph's nodes).
 bool has_toc_marker(const Element& e) {
     for (Element c = e.first_child(); c; c = c.next_sibling()) {
+        if (c.is(w("rPr")) || c.is(w("pPr")) || c.is(w("t"))) continue;
         if (c.is(w("hyperlink")) && text::startswith(c.attr(w("anchor")).value_or(""), "_Toc")) return true;
         if (c.is(w("instrText"))) {
             const std::string instr = text::upper(c.text().value_or(""));
             if (text::contains(instr, "_TOC") || text::startswith(text::strip(instr), "TOC")) return true;
+            continue;
         }
         if (has_toc_marker(c)) return true;
     }

@@ -44,6 +44,10 @@ TEST(TocEntries, LevelFromStyleHyperlinkOrInstruction) {
         {"lower-case anchor", para_xml(link("_toc123", "see 2")), std::nullopt, false},
         {"hyperlink deep in a content control", para_xml("<w:sdt><w:sdtContent>" + link("_Toc9", "x") + "</w:sdtContent></w:sdt>"),
          1, false},
+        {"hyperlink in a text box of a run, after the run's properties",
+         para_xml("<w:r><w:rPr><w:b/></w:rPr><w:pict><w:txbxContent><w:p>" + link("_Toc4", "x") +
+                  "</w:p></w:txbxContent></w:pict></w:r>"),
+         1, false},
         {"pageref instruction in any case", para_xml(complex_field(" pageref _toc123 \\h ", "4")), 1, false},
         {"TOC field instruction", para_xml(complex_field(" TOC \\o \"1-3\" \\h \\z \\u ", "")), 1, false},
         {"other field", para_xml(complex_field(" PAGE ", "4")), std::nullopt, false},
