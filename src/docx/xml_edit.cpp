@@ -37,10 +37,23 @@ void bury(xmlNodePtr node) {
     if (DocState* st = state_of(node->doc)) st->graveyard.push_back(node);
 }
 
+xmlNsPtr search_ns_by_href(xmlNodePtr node, std::string_view uri) {
+    // The search looks at the node's own declarations, then at each
+    // ancestor's declarations and namespace. Nearly every edit asks below a
+    // parent that declares nothing and is in the namespace wanted: that
+    // parent's namespace is then the answer, found without comparing URIs.
+    xmlNodePtr parent = node->parent;
+    if (!node->nsDef && parent && parent->type == XML_ELEMENT_NODE && !parent->nsDef && parent->ns &&
+        uri != ns::xml && ns_equals(parent->ns, uri))
+        return parent->ns;
+    std::string href(uri);
+    return xmlSearchNsByHref(node->doc, node, xc(href));
+}
+
 xmlNsPtr ns_for(xmlNodePtr context, std::string_view uri) {
+    if (xmlNsPtr ns = search_ns_by_href(context, uri)) return ns;
     std::string href(uri);
     xmlDocPtr doc = context->doc;
-    if (xmlNsPtr ns = xmlSearchNsByHref(doc, context, xc(href))) return ns;
     if (xmlNodePtr root = xmlDocGetRootElement(doc)) {
         if (xmlNsPtr ns = xmlSearchNsByHref(doc, root, xc(href))) {
             // Usable only if that prefix means the same at `context`.
@@ -101,8 +114,7 @@ Element Element::make(QName name) const {
         // Look the namespace up from this element so the new one can use
         // the declaration it will most likely live under.
         xmlNsPtr ns = nullptr;
-        std::string href(name.ns);
-        if (node_->type == XML_ELEMENT_NODE) ns = xmlSearchNsByHref(node_->doc, node_, detail::xc(href));
+        if (node_->type == XML_ELEMENT_NODE) ns = detail::search_ns_by_href(node_, name.ns);
         if (!ns) ns = detail::ns_for(n, name.ns);
         xmlSetNs(n, ns);
     }

@@ -36,10 +36,11 @@ const std::string_view* known_uri(std::string_view uri) {
     return nullptr;
 }
 
-// `ns`'s URI equals `uri`. A declaration found equal to a known constant
-// keeps that constant in its `_private` (which libxml2 leaves to the
-// application and zeroes), so the tests that follow compare a pointer
-// instead of some sixty bytes.
+}  // namespace
+
+// A declaration found equal to a known constant keeps that constant in its
+// `_private` (which libxml2 leaves to the application and zeroes), so the
+// tests that follow compare a pointer instead of some sixty bytes.
 bool ns_equals(xmlNsPtr ns, std::string_view uri) {
     if (const auto* mine = static_cast<const std::string_view*>(ns->_private)) {
         if (mine->data() == uri.data() && mine->size() == uri.size()) return true;
@@ -50,8 +51,6 @@ bool ns_equals(xmlNsPtr ns, std::string_view uri) {
         if (const std::string_view* k = known_uri(uri)) ns->_private = const_cast<std::string_view*>(k);
     return same;
 }
-
-}  // namespace
 
 bool name_is(xmlNodePtr node, std::string_view ns, std::string_view local) {
     if (!node || node->type != XML_ELEMENT_NODE) return false;
@@ -276,6 +275,10 @@ bool is_xml_legal(std::string_view text) {
     std::size_t n = text.size(), i = 0;
     while (i < n) {
         unsigned char c = s[i];
+        if (c >= 0x20 && c < 0x80) {  // printable ASCII, the usual text
+            ++i;
+            continue;
+        }
         char32_t cp;
         std::size_t len;
         if (c < 0x80) {
