@@ -215,6 +215,14 @@ std::optional<std::string> Element::attr(QName name) const {
 
 bool Element::has_attr(QName name) const { return find_attr(node_, name) != nullptr; }
 
+bool Element::attr_is(QName name, std::string_view value) const {
+    xmlAttrPtr a = find_attr(node_, name);
+    if (!a) return false;
+    xmlNodePtr only = a->children;
+    if (only && !only->next && only->type == XML_TEXT_NODE) return sv(only->content) == value;
+    return attr_value(a) == value;
+}
+
 void Element::set_attr(QName name, std::string_view value) {
     if (!is_elem(node_)) return;
     detail::throw_if_illegal(value);
