@@ -39,6 +39,9 @@ xmlNsPtr search_ns_by_href(xmlNodePtr node, std::string_view uri);
 // The namespace for `uri` in scope at `context` (or declared on the root),
 // else a new declaration on `context` under the conventional prefix.
 xmlNsPtr ns_for(xmlNodePtr context, std::string_view uri);
+// The same for an attribute of `element`: always a declaration with a
+// prefix, declared on `element` when none is in scope.
+xmlNsPtr attr_ns_for(xmlNodePtr element, std::string_view uri);
 void throw_if_illegal(std::string_view text);
 
 }  // namespace mq::docx::detail

@@ -67,6 +67,22 @@ xmlNsPtr ns_for(xmlNodePtr context, std::string_view uri) {
     return xmlNewNs(context, xc(href), xc(prefix));
 }
 
+xmlNsPtr attr_ns_for(xmlNodePtr element, std::string_view uri) {
+    xmlNsPtr ns = ns_for(element, uri);
+    if (!ns || ns->prefix) return ns;
+    // A default declaration (xmlns="...") names no namespace for an
+    // attribute: one without prefix would be read as in no namespace at all.
+    xmlDocPtr doc = element->doc;
+    for (xmlNodePtr n = element; n && n->type == XML_ELEMENT_NODE; n = n->parent)
+        for (xmlNsPtr d = n->nsDef; d; d = d->next)
+            if (d->prefix && ns_equals(d, uri) && xmlSearchNs(doc, element, d->prefix) == d) return d;
+    std::string prefix(conventional_prefix(uri));
+    if (prefix.empty()) prefix = "ns0";
+    for (int n = 1; xmlSearchNs(doc, element, xc(prefix)); ++n) prefix = "ns" + std::to_string(n);
+    std::string href(uri);
+    return xmlNewNs(element, xc(href), xc(prefix));
+}
+
 void throw_if_illegal(std::string_view text) {
     if (!is_xml_legal(text)) throw ValueError("All strings must be XML compatible: Unicode or ASCII, no NULL bytes or control characters");
 }

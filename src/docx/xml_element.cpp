@@ -227,7 +227,7 @@ void Element::set_attr(QName name, std::string_view value) {
     if (!is_elem(node_)) return;
     detail::throw_if_illegal(value);
     std::string local(name.local), val(value);
-    xmlNsPtr ns = name.ns.empty() ? nullptr : detail::ns_for(node_, name.ns);
+    xmlNsPtr ns = name.ns.empty() ? nullptr : detail::attr_ns_for(node_, name.ns);
     // Replaces an existing attribute in place, so attribute order is kept.
     xmlSetNsProp(node_, ns, detail::xc(local), detail::xc(val));
     detail::mark_dirty(node_);

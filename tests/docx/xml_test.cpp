@@ -187,6 +187,29 @@ TEST(XmlEdit, NewNodesTakeThePrefixInScopeWhereTheyStand) {
     EXPECT_TRUE(inner_run.child(w("rPr")).child(w("rFonts")).attr_is(w("ascii"), "Times New Roman"));
 }
 
+// A document that declares the main namespace as its default one: an
+// attribute cannot take a declaration without prefix, or it would be read
+// back in no namespace. It takes a prefixed declaration in scope, else one of
+// its own.
+TEST(XmlEdit, AttributesUnderADefaultNamespaceGetAPrefix) {
+    auto d = XmlDocument::parse(
+        "<document xmlns=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><body>"
+        "<p><r/></p>"
+        "<p xmlns:q=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><r/></p>"
+        "</body></document>");
+    const std::vector<Element> paras = d.root().child(w("body")).children(w("p"));
+    for (const Element& p : paras) p.child(w("r")).get_or_add_first(w("rPr")).set_attr(w("val"), "x");
+    EXPECT_EQ(serialize_element(paras[0]),
+              "<p><r><rPr xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\" "
+              "w:val=\"x\"/></r></p>");
+    EXPECT_EQ(serialize_element(paras[1]),
+              "<p xmlns:q=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><r><q:rPr q:val=\"x\"/>"
+              "</r></p>");
+    auto again = XmlDocument::parse(d.serialize());
+    for (const Element& p : again.root().child(w("body")).children(w("p")))
+        EXPECT_EQ(p.child(w("r")).child(w("rPr")).attr(w("val")), "x");
+}
+
 TEST(XmlElement, AttributeIsComparesTheValueAsWritten) {
     auto d = doc_of("<w:p w:a=\"\" w:b=\"Times\" c=\"Times\" w:d=\"T&amp;s\"/>");
     const Element p = d.root().child(w("body")).child(w("p"));
