@@ -32,8 +32,9 @@ ChildOrder::ChildOrder(std::string_view default_ns, std::string_view spec) {
 }
 
 int ChildOrder::rank(QName name) const {
+    // Local names first: they are short and tell most slots apart at once.
     for (const Slot& s : slots_)
-        if (s.name == name) return s.rank;
+        if (s.name.local == name.local && s.name.ns == name.ns) return s.rank;
     return -1;
 }
 

@@ -84,6 +84,9 @@ public:
     // ---- attributes (absent != "")
     std::optional<std::string> attr(QName name) const;
     bool has_attr(QName name) const;
+    // True when the attribute is present with exactly `value`, compared in
+    // place.
+    bool attr_is(QName name, std::string_view value) const;
     // Sets or replaces. Throws ValueError for text that is not legal XML.
     void set_attr(QName name, std::string_view value);
     void remove_attr(QName name);

@@ -31,9 +31,17 @@ inline std::string_view sv(const xmlChar* s) {
 inline const xmlChar* xc(const std::string& s) { return reinterpret_cast<const xmlChar*>(s.c_str()); }
 
 bool name_is(xmlNodePtr node, std::string_view ns, std::string_view local);
+// `ns`'s URI equals `uri` (a pointer test once `ns` was found equal to one
+// of the namespace constants of qname.h).
+bool ns_equals(xmlNsPtr ns, std::string_view uri);
+// What xmlSearchNsByHref(node->doc, node, uri) finds, for an element node.
+xmlNsPtr search_ns_by_href(xmlNodePtr node, std::string_view uri);
 // The namespace for `uri` in scope at `context` (or declared on the root),
 // else a new declaration on `context` under the conventional prefix.
 xmlNsPtr ns_for(xmlNodePtr context, std::string_view uri);
+// The same for an attribute of `element`: always a declaration with a
+// prefix, declared on `element` when none is in scope.
+xmlNsPtr attr_ns_for(xmlNodePtr element, std::string_view uri);
 void throw_if_illegal(std::string_view text);
 
 }  // namespace mq::docx::detail

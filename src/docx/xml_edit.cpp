@@ -37,10 +37,23 @@ void bury(xmlNodePtr node) {
     if (DocState* st = state_of(node->doc)) st->graveyard.push_back(node);
 }
 
+xmlNsPtr search_ns_by_href(xmlNodePtr node, std::string_view uri) {
+    // The search looks at the node's own declarations, then at each
+    // ancestor's declarations and namespace. Nearly every edit asks below a
+    // parent that declares nothing and is in the namespace wanted: that
+    // parent's namespace is then the answer, found without comparing URIs.
+    xmlNodePtr parent = node->parent;
+    if (!node->nsDef && parent && parent->type == XML_ELEMENT_NODE && !parent->nsDef && parent->ns &&
+        uri != ns::xml && ns_equals(parent->ns, uri))
+        return parent->ns;
+    std::string href(uri);
+    return xmlSearchNsByHref(node->doc, node, xc(href));
+}
+
 xmlNsPtr ns_for(xmlNodePtr context, std::string_view uri) {
+    if (xmlNsPtr ns = search_ns_by_href(context, uri)) return ns;
     std::string href(uri);
     xmlDocPtr doc = context->doc;
-    if (xmlNsPtr ns = xmlSearchNsByHref(doc, context, xc(href))) return ns;
     if (xmlNodePtr root = xmlDocGetRootElement(doc)) {
         if (xmlNsPtr ns = xmlSearchNsByHref(doc, root, xc(href))) {
             // Usable only if that prefix means the same at `context`.
@@ -52,6 +65,22 @@ xmlNsPtr ns_for(xmlNodePtr context, std::string_view uri) {
     if (prefix.empty()) prefix = "ns0";
     for (int n = 1; xmlSearchNs(doc, context, xc(prefix)); ++n) prefix = "ns" + std::to_string(n);
     return xmlNewNs(context, xc(href), xc(prefix));
+}
+
+xmlNsPtr attr_ns_for(xmlNodePtr element, std::string_view uri) {
+    xmlNsPtr ns = ns_for(element, uri);
+    if (!ns || ns->prefix) return ns;
+    // A default declaration (xmlns="...") names no namespace for an
+    // attribute: one without prefix would be read as in no namespace at all.
+    xmlDocPtr doc = element->doc;
+    for (xmlNodePtr n = element; n && n->type == XML_ELEMENT_NODE; n = n->parent)
+        for (xmlNsPtr d = n->nsDef; d; d = d->next)
+            if (d->prefix && ns_equals(d, uri) && xmlSearchNs(doc, element, d->prefix) == d) return d;
+    std::string prefix(conventional_prefix(uri));
+    if (prefix.empty()) prefix = "ns0";
+    for (int n = 1; xmlSearchNs(doc, element, xc(prefix)); ++n) prefix = "ns" + std::to_string(n);
+    std::string href(uri);
+    return xmlNewNs(element, xc(href), xc(prefix));
 }
 
 void throw_if_illegal(std::string_view text) {
@@ -101,8 +130,7 @@ Element Element::make(QName name) const {
         // Look the namespace up from this element so the new one can use
         // the declaration it will most likely live under.
         xmlNsPtr ns = nullptr;
-        std::string href(name.ns);
-        if (node_->type == XML_ELEMENT_NODE) ns = xmlSearchNsByHref(node_->doc, node_, detail::xc(href));
+        if (node_->type == XML_ELEMENT_NODE) ns = detail::search_ns_by_href(node_, name.ns);
         if (!ns) ns = detail::ns_for(n, name.ns);
         xmlSetNs(n, ns);
     }

@@ -36,10 +36,11 @@ const std::string_view* known_uri(std::string_view uri) {
     return nullptr;
 }
 
-// `ns`'s URI equals `uri`. A declaration found equal to a known constant
-// keeps that constant in its `_private` (which libxml2 leaves to the
-// application and zeroes), so the tests that follow compare a pointer
-// instead of some sixty bytes.
+}  // namespace
+
+// A declaration found equal to a known constant keeps that constant in its
+// `_private` (which libxml2 leaves to the application and zeroes), so the
+// tests that follow compare a pointer instead of some sixty bytes.
 bool ns_equals(xmlNsPtr ns, std::string_view uri) {
     if (const auto* mine = static_cast<const std::string_view*>(ns->_private)) {
         if (mine->data() == uri.data() && mine->size() == uri.size()) return true;
@@ -50,8 +51,6 @@ bool ns_equals(xmlNsPtr ns, std::string_view uri) {
         if (const std::string_view* k = known_uri(uri)) ns->_private = const_cast<std::string_view*>(k);
     return same;
 }
-
-}  // namespace
 
 bool name_is(xmlNodePtr node, std::string_view ns, std::string_view local) {
     if (!node || node->type != XML_ELEMENT_NODE) return false;
@@ -216,11 +215,19 @@ std::optional<std::string> Element::attr(QName name) const {
 
 bool Element::has_attr(QName name) const { return find_attr(node_, name) != nullptr; }
 
+bool Element::attr_is(QName name, std::string_view value) const {
+    xmlAttrPtr a = find_attr(node_, name);
+    if (!a) return false;
+    xmlNodePtr only = a->children;
+    if (only && !only->next && only->type == XML_TEXT_NODE) return sv(only->content) == value;
+    return attr_value(a) == value;
+}
+
 void Element::set_attr(QName name, std::string_view value) {
     if (!is_elem(node_)) return;
     detail::throw_if_illegal(value);
     std::string local(name.local), val(value);
-    xmlNsPtr ns = name.ns.empty() ? nullptr : detail::ns_for(node_, name.ns);
+    xmlNsPtr ns = name.ns.empty() ? nullptr : detail::attr_ns_for(node_, name.ns);
     // Replaces an existing attribute in place, so attribute order is kept.
     xmlSetNsProp(node_, ns, detail::xc(local), detail::xc(val));
     detail::mark_dirty(node_);
@@ -276,6 +283,10 @@ bool is_xml_legal(std::string_view text) {
     std::size_t n = text.size(), i = 0;
     while (i < n) {
         unsigned char c = s[i];
+        if (c >= 0x20 && c < 0x80) {  // printable ASCII, the usual text
+            ++i;
+            continue;
+        }
         char32_t cp;
         std::size_t len;
         if (c < 0x80) {

@@ -163,6 +163,67 @@ TEST(XmlEdit, NewElementUsesDocumentPrefixAndUnknownNamespacesGetDeclared) {
     EXPECT_EQ(p.children().size(), 1u);
 }
 
+// New elements and attributes take the prefix that names their namespace
+// where they stand: the parent's when nothing between redeclares it, the
+// nearest declaration when an ancestor binds the usual prefix to another URI.
+TEST(XmlEdit, NewNodesTakeThePrefixInScopeWhereTheyStand) {
+    auto d = XmlDocument::parse(
+        "<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><w:body>"
+        "<w:p><w:r/></w:p>"
+        "<w:p><x:sdt xmlns:x=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\" "
+        "xmlns:w=\"urn:other\"><x:r/></x:sdt></w:p>"
+        "</w:body></w:document>");
+    const std::vector<Element> paras = d.root().child(w("body")).children(w("p"));
+    Element plain_run = paras[0].child(w("r"));
+    Element inner_run = paras[1].first_child().child(w("r"));
+    ASSERT_TRUE(inner_run);
+    for (Element run : {plain_run, inner_run}) {
+        Element fonts = run.get_or_add_first(w("rPr")).get_or_add(w("rFonts"), order::rpr());
+        fonts.set_attr(w("ascii"), "Arial");
+        fonts.set_attr(w("ascii"), "Times New Roman");
+    }
+    EXPECT_EQ(serialize_element(plain_run), "<w:r><w:rPr><w:rFonts w:ascii=\"Times New Roman\"/></w:rPr></w:r>");
+    EXPECT_EQ(serialize_element(inner_run), "<x:r><x:rPr><x:rFonts x:ascii=\"Times New Roman\"/></x:rPr></x:r>");
+    EXPECT_TRUE(inner_run.child(w("rPr")).child(w("rFonts")).attr_is(w("ascii"), "Times New Roman"));
+}
+
+// A document that declares the main namespace as its default one: an
+// attribute cannot take a declaration without prefix, or it would be read
+// back in no namespace. It takes a prefixed declaration in scope, else one of
+// its own.
+TEST(XmlEdit, AttributesUnderADefaultNamespaceGetAPrefix) {
+    auto d = XmlDocument::parse(
+        "<document xmlns=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><body>"
+        "<p><r/></p>"
+        "<p xmlns:q=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><r/></p>"
+        "</body></document>");
+    const std::vector<Element> paras = d.root().child(w("body")).children(w("p"));
+    for (const Element& p : paras) p.child(w("r")).get_or_add_first(w("rPr")).set_attr(w("val"), "x");
+    EXPECT_EQ(serialize_element(paras[0]),
+              "<p><r><rPr xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\" "
+              "w:val=\"x\"/></r></p>");
+    EXPECT_EQ(serialize_element(paras[1]),
+              "<p xmlns:q=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><r><q:rPr q:val=\"x\"/>"
+              "</r></p>");
+    auto again = XmlDocument::parse(d.serialize());
+    for (const Element& p : again.root().child(w("body")).children(w("p")))
+        EXPECT_EQ(p.child(w("r")).child(w("rPr")).attr(w("val")), "x");
+}
+
+TEST(XmlElement, AttributeIsComparesTheValueAsWritten) {
+    auto d = doc_of("<w:p w:a=\"\" w:b=\"Times\" c=\"Times\" w:d=\"T&amp;s\"/>");
+    const Element p = d.root().child(w("body")).child(w("p"));
+    EXPECT_TRUE(p.attr_is(w("a"), ""));
+    EXPECT_TRUE(p.attr_is(w("b"), "Times"));
+    EXPECT_FALSE(p.attr_is(w("b"), "Time"));
+    EXPECT_FALSE(p.attr_is(w("b"), "Times New Roman"));
+    EXPECT_FALSE(p.attr_is(w("c"), "Times"));  // c has no namespace
+    EXPECT_TRUE(p.attr_is(plain("c"), "Times"));
+    EXPECT_TRUE(p.attr_is(w("d"), "T&s"));
+    EXPECT_FALSE(p.attr_is(w("missing"), ""));
+    EXPECT_FALSE(Element().attr_is(w("a"), ""));
+}
+
 TEST(XmlOrder, MissingChildGoesBeforeFirstLaterSiblingAndNothingMoves) {
     auto d = doc_of("<w:p><w:pPr><w:jc w:val=\"left\"/><w:pStyle w:val=\"A\"/><w:foo/></w:pPr></w:p>");
     Element ppr = d.root().child(w("body")).child(w("p")).child(w("pPr"));

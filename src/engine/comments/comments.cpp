@@ -102,13 +102,40 @@ std::int64_t next_comment_id(const Element& root) {
     return *largest + 1;
 }
 
+namespace {
+
+// The id the next comment of a comments tree takes, as the last comment
+// added left it: a fix adds hundreds of comments one after another, and
+// reading every earlier comment's id for each new one grows with their
+// square. Holds only while that tree has had no other edit since.
+struct NextCommentId {
+    _xmlNode* root = nullptr;
+    docx::TreeVersion version;
+    std::int64_t id = 0;
+};
+
+std::int64_t comment_id_for(const Element& root, const NextCommentId& known) {
+    const docx::TreeVersion version = root.tree_version();
+    if (version.serial != 0 && known.root == root.node() && known.version == version) return known.id;
+    return next_comment_id(root);
+}
+
+}  // namespace
+
 std::int64_t add_comment(docx::Document& document, const docx::Paragraph& paragraph, std::string_view text) {
     if (!docx::is_xml_legal(text)) throw ValueError("Cannot add a comment: its text holds characters XML cannot hold");
     docx::Part& part = get_or_create_comments_part(document);
     Element root = part.root();
-    const std::int64_t id = next_comment_id(root);
+    thread_local NextCommentId next;
+    const std::int64_t id = comment_id_for(root, next);
 
     root.append(build_comment(root, ToolComment{id, utc_timestamp(), std::string(text)}));
+    // The new comment holds the largest id; past the largest id there is
+    // none to remember, and the next call reads the ids and refuses.
+    if (id < std::numeric_limits<std::int64_t>::max())
+        next = NextCommentId{root.node(), root.tree_version(), id + 1};
+    else
+        next = NextCommentId{};
 
     const std::string id_text = std::to_string(id);
     Element p = paragraph.element();

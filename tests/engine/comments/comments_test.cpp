@@ -122,6 +122,26 @@ TEST(AddComment, NewIdsFollowTheLargestWholeNumberId) {
     }
 }
 
+// Comments added one after another take the ids that follow; a comment put
+// into the part in between by other means, or a second document, is seen.
+TEST(AddComment, SuccessiveCommentsFollowEveryEditOfThePart) {
+    Document doc = open(DocxBuilder().body(TWO_PARAS).comments(foreign("3")));
+    const auto paras = doc.paragraphs();
+    EXPECT_EQ(add_comment(doc, paras[0], "a"), 4);
+    EXPECT_EQ(add_comment(doc, paras[1], "b"), 5);
+    Element root = comments_of(doc).root();
+    Element extra = root.last_child().deep_copy();
+    extra.set_attr(w("id"), "20");
+    root.append(extra);
+    EXPECT_EQ(add_comment(doc, paras[1], "c"), 21);
+    EXPECT_EQ(add_comment(doc, paras[0], "d"), 22);
+    Document other = open(DocxBuilder().body(TWO_PARAS).comments(foreign("1")));
+    EXPECT_EQ(add_comment(other, other.paragraphs()[0], "e"), 2);
+    EXPECT_EQ(add_comment(doc, paras[0], "f"), 23);
+    const std::vector<std::string> expected{"3", "4", "5", "20", "21", "22", "23"};
+    EXPECT_EQ(ids_of(doc), expected);
+}
+
 TEST(AddComment, RefusesTextXmlCannotHoldAndChangesNothing) {
     Document doc = open(DocxBuilder().body(TWO_PARAS));
     const std::string before = docx::serialize_element(doc.root());

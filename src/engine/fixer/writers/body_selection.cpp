@@ -82,9 +82,13 @@ bool para_has_field(const docx::Paragraph& para) {
     const docx::Element p = para.element();
     if (!p) return false;
     if (has_field_child(p)) return true;
-    for (const docx::Element& r : p.children(w("r")))
-        for (std::string_view name : RUN_FIELD_CHILDREN)
-            if (r.child(w(name))) return true;
+    // One walk over each run's children, in place.
+    for (docx::Element r = p.first_child(); r; r = r.next_sibling()) {
+        if (!r.is(w("r"))) continue;
+        for (docx::Element c = r.first_child(); c; c = c.next_sibling())
+            for (std::string_view name : RUN_FIELD_CHILDREN)
+                if (c.is(w(name))) return true;
+    }
     return false;
 }
 

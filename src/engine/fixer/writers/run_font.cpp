@@ -52,7 +52,7 @@ bool has_theme_font(const docx::Element& rfonts) {
 
 // The name step, then the slot step, each guarded on its own; the slot step
 // keeps what it set before a failure. True when anything was written.
-bool write_font_slots(const docx::Run& run, const std::string& name) {
+bool write_font_slots_stepwise(const docx::Run& run, const std::string& name) {
     bool changed = guarded([&] {
         if (own_run_font(run) == name) return false;
         run.font().set_name(name);
@@ -81,6 +81,34 @@ bool write_font_slots(const docx::Run& run, const std::string& name) {
     return changed;
 }
 
+// What the name step and then the slot step write, in one pass: with a name
+// that is legal XML text no write can fail, so the slots are written in the
+// same order (w:ascii, w:hAnsi, w:cs, w:eastAsia), each only when it differs.
+bool write_font_slots(const docx::Run& run, const std::string& name) {
+    if (!docx::is_xml_legal(name)) return write_font_slots_stepwise(run, name);
+    bool changed = false;
+    try {
+        docx::Element rpr = run.font().get_or_add_rpr();
+        docx::Element fonts = rpr.child(w("rFonts"));
+        if (!fonts) {
+            fonts = rpr.get_or_add(w("rFonts"), docx::order::rpr());
+            changed = true;
+        }
+        for (const char* slot : FONT_SLOTS) {
+            if (fonts.attr_is(w(slot), name)) continue;
+            fonts.set_attr(w(slot), name);
+            changed = true;
+        }
+        for (const char* attr : THEME_SLOTS) {
+            if (!fonts.has_attr(w(attr))) continue;
+            fonts.remove_attr(w(attr));
+            changed = true;
+        }
+    } catch (...) {
+    }
+    return changed;
+}
+
 std::optional<double> guarded_line_pt_multiple(const docx::Paragraph& para) {
     try {
         return formatting::line_pt_multiple(para);
@@ -99,10 +127,40 @@ void keep_line_multiple(const docx::Paragraph& para, double multiple) {
     }
 }
 
-}  // namespace
+// The font a run without one of its own shows in a paragraph (its style
+// chain's, else the document default), read the first time a run asks and
+// then kept for the paragraph's other runs: the writes to its runs change
+// neither the paragraph's style nor the style sheet.
+class InheritedFont {
+public:
+    InheritedFont(const docx::Paragraph& para, const formatting::DocumentFonts& fonts) : para_(para), fonts_(fonts) {}
 
-bool set_run_font(const docx::Paragraph& para, const docx::Run& run, const formatting::DocumentFonts& fonts,
-                  std::optional<std::string_view> font, std::optional<double> size_pt) {
+    const std::optional<std::string>& get() {
+        if (!known_) {
+            known_ = guarded_name([&] {
+                if (auto styled = formatting::style_chain_font_name(para_, fonts_.theme)) return styled;
+                return fonts_.default_font;
+            });
+        }
+        return *known_;
+    }
+
+private:
+    template <class F>
+    static std::optional<std::string> guarded_name(F&& read) {
+        try {
+            return read();
+        } catch (...) {
+            return std::nullopt;
+        }
+    }
+    const docx::Paragraph& para_;
+    const formatting::DocumentFonts& fonts_;
+    std::optional<std::optional<std::string>> known_;
+};
+
+bool set_one_run(const docx::Run& run, const formatting::DocumentFonts& fonts, InheritedFont& inherited,
+                 std::optional<std::string_view> font, std::optional<double> size_pt) {
     bool changed = false;
     if (font && !font->empty()) {
         const std::string name(*font);
@@ -110,13 +168,20 @@ bool set_run_font(const docx::Paragraph& para, const docx::Run& run, const forma
         // (from its style or the document defaults) keeps its w:rPr.
         const bool in_place = guarded([&] {
             const docx::Element own = run.rpr().child(w("rFonts"));
-            return !formatting::rfonts_name(own, fonts.theme) && !has_theme_font(own) &&
-                   rendered_run_font(para, run, fonts) == name;
+            return !formatting::rfonts_name(own, fonts.theme) && !has_theme_font(own) && inherited.get() == name;
         });
         if (!in_place) changed = write_font_slots(run, name) || changed;
     }
     if (size_pt) changed = guarded([&] { return write_size(run, wanted_pt(*size_pt)); }) || changed;
     return changed;
+}
+
+}  // namespace
+
+bool set_run_font(const docx::Paragraph& para, const docx::Run& run, const formatting::DocumentFonts& fonts,
+                  std::optional<std::string_view> font, std::optional<double> size_pt) {
+    InheritedFont inherited(para, fonts);
+    return set_one_run(run, fonts, inherited, font, size_pt);
 }
 
 bool set_run_font(const docx::Run& run, std::optional<std::string_view> font, std::optional<double> size_pt) {
@@ -139,9 +204,10 @@ bool apply_font_and_size(const Map& page, const std::vector<docx::Paragraph>& pa
         // size; a new size must not change the spacing the paragraph shows.
         const std::optional<double> line_before = size ? guarded_line_pt_multiple(para) : std::nullopt;
         bool para_changed = false;
+        InheritedFont inherited(para, fonts);
         for (const docx::Run& run : formatting::text_runs(para)) {
             if (is_comment_run(run) || is_note_mark_run(run)) continue;
-            para_changed = set_run_font(para, run, fonts, font_view, size) || para_changed;
+            para_changed = set_one_run(run, fonts, inherited, font_view, size) || para_changed;
         }
         if (para_changed && line_before) keep_line_multiple(para, *line_before);
         changed = para_changed || changed;

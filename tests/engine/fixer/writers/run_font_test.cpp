@@ -119,6 +119,39 @@ TEST(ApplyFontAndSize, ComparesTheFontWordShows) {
     }
 }
 
+// The font a paragraph's style shows holds for each of its runs without a
+// font of their own, before and after a run beside them was written; each
+// paragraph reads its own style.
+TEST(ApplyFontAndSize, EachRunOfAParagraphAgainstItsStyle) {
+    const std::string styles = named_style("Arial", "Arial", "<w:rPr><w:rFonts w:ascii=\"Arial\"/></w:rPr>") +
+                               named_style("Serif", "Serif", "<w:rPr><w:rFonts w:ascii=\"Georgia\"/></w:rPr>");
+    testing::DocxBuilder b;
+    b.body(para(run("a") + run("own", "<w:rFonts w:ascii=\"Georgia\"/>") + run("b"), pstyle("Arial")) +
+           para(run("c") + run("d"), pstyle("Serif")))
+        .styles(styles);
+    docx::Document doc = docx::Document::open_bytes(b.bytes());
+    const auto paras = doc.paragraphs();
+    const Map page{{"font_family", "Arial"}};
+    EXPECT_TRUE(apply_font_and_size(page, paras));
+    const std::string arial4 =
+        "<w:rPr><w:rFonts w:ascii=\"Arial\" w:hAnsi=\"Arial\" w:cs=\"Arial\" w:eastAsia=\"Arial\"/></w:rPr>";
+    const auto first = paras[0].runs();
+    EXPECT_EQ(xml(first[0].rpr()), "");
+    EXPECT_EQ(xml(first[1].rpr()), arial4);
+    EXPECT_EQ(xml(first[2].rpr()), "");
+    for (const docx::Run& r : paras[1].runs()) EXPECT_EQ(xml(r.rpr()), arial4);
+    EXPECT_FALSE(apply_font_and_size(page, paras));
+}
+
+// A font name that is not legal XML text is written nowhere, and the size
+// beside it still is.
+TEST(SetRunFont, IllegalFontNameWritesNoFont) {
+    Doc d(para(run("x", "<w:rFonts w:ascii=\"Arial\"/>")));
+    const docx::Run r = d.para().runs().at(0);
+    EXPECT_NO_THROW(set_run_font(r, std::string_view("Ari\x01al"), 12.0));
+    EXPECT_EQ(xml(r.rpr()), "<w:rPr><w:rFonts w:ascii=\"Arial\"/><w:sz w:val=\"24\"/></w:rPr>");
+}
+
 TEST(ApplyFontAndSize, PassesOverMarksAndWrappedRuns) {
     const std::string comment_run = "<w:r><w:rPr><w:sz w:val=\"16\"/></w:rPr><w:commentReference w:id=\"0\"/></w:r>";
     const std::string note_run = "<w:r><w:rPr><w:sz w:val=\"16\"/></w:rPr><w:footnoteReference w:id=\"1\"/></w:r>";
