@@ -52,40 +52,10 @@ bool has_theme_font(const docx::Element& rfonts) {
 
 // The name step, then the slot step, each guarded on its own; the slot step
 // keeps what it set before a failure. True when anything was written.
-bool write_font_slots_stepwise(const docx::Run& run, const std::string& name) {
-    bool changed = guarded([&] {
-        if (own_run_font(run) == name) return false;
-        run.font().set_name(name);
-        return true;
-    });
-    try {
-        docx::Element rpr = run.font().get_or_add_rpr();
-        docx::Element fonts = rpr.child(w("rFonts"));
-        if (!fonts) {
-            fonts = rpr.get_or_add(w("rFonts"), docx::order::rpr());
-            changed = true;
-        }
-        for (const char* slot : FONT_SLOTS) {
-            if (fonts.attr(w(slot)) == name) continue;
-            fonts.set_attr(w(slot), name);
-            changed = true;
-        }
-        // A theme attribute wins over the name of its slot.
-        for (const char* attr : THEME_SLOTS) {
-            if (!fonts.has_attr(w(attr))) continue;
-            fonts.remove_attr(w(attr));
-            changed = true;
-        }
-    } catch (...) {
-    }
-    return changed;
-}
-
-// What the name step and then the slot step write, in one pass: with a name
-// that is legal XML text no write can fail, so the slots are written in the
-// same order (w:ascii, w:hAnsi, w:cs, w:eastAsia), each only when it differs.
-bool write_font_slots(const docx::Run& run, const std::string& name) {
-    if (!docx::is_xml_legal(name)) return write_font_slots_stepwise(run, name);
+// Writes `name` into the four slots (w:ascii, w:hAnsi, w:cs, w:eastAsia),
+// each only when it differs, and drops the theme attributes, which win over
+// the name of their slot. A failure keeps what was written so far.
+bool write_slots(const docx::Run& run, const std::string& name) {
     bool changed = false;
     try {
         docx::Element rpr = run.font().get_or_add_rpr();
@@ -107,6 +77,24 @@ bool write_font_slots(const docx::Run& run, const std::string& name) {
     } catch (...) {
     }
     return changed;
+}
+
+// The name step, then the slots: a name that is not legal XML text fails
+// the name step and the slot writes alike, leaving what the steps left.
+bool write_font_slots_stepwise(const docx::Run& run, const std::string& name) {
+    const bool named = guarded([&] {
+        if (own_run_font(run) == name) return false;
+        run.font().set_name(name);
+        return true;
+    });
+    return write_slots(run, name) || named;
+}
+
+// With a name that is legal XML text no write can fail, so the name step
+// is the slot pass itself.
+bool write_font_slots(const docx::Run& run, const std::string& name) {
+    if (!docx::is_xml_legal(name)) return write_font_slots_stepwise(run, name);
+    return write_slots(run, name);
 }
 
 std::optional<double> guarded_line_pt_multiple(const docx::Paragraph& para) {
