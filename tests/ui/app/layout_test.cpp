@@ -13,6 +13,9 @@ protected:
         call({"wm", "geometry", ".", std::to_string(w) + "x" + std::to_string(h) + "+0+0"});
         call({"wm", "deiconify", "."});
         settle();
+        // Its first size must have arrived, or its late report would resize
+        // the window again in the middle of a test.
+        wait_for_width(w);
         a._on_resize();
         settle();
         return a;
@@ -20,12 +23,15 @@ protected:
     void resize(int w, int h = 800) {
         call({"wm", "geometry", ".", std::to_string(w) + "x" + std::to_string(h)});
         settle();
-        // A busy display server may take a moment to report the new size.
+        wait_for_width(w);
+        app->_on_resize();
+    }
+    // A busy display server may take a moment to report the new size.
+    void wait_for_width(int w) {
         for (int i = 0; i < 100 && winfo("width", ".") != w; ++i) {
             tk->pump_for(20);
             settle();
         }
-        app->_on_resize();
     }
     int minsize(int col) {
         return static_cast<int>(tk->call({"grid", "columnconfigure", app->_main_frame, col, "-minsize"}).as_int());
