@@ -62,14 +62,28 @@ FixSummary fix_docx(const std::string& input_path, const std::string& output_pat
     return fix_docx_with(default_callees(), input_path, output_path, target, findings, spec, profile);
 }
 
-PendingFix run_fix_with(const FixCallees& callees, const std::string& input_path, const TargetProfile& target,
-                        const std::vector<Finding>* findings, const specs::StyleSpec* spec,
-                        const DocumentProfile* profile) {
+namespace {
+
+// The fix in memory: on `opened` when the caller handed the paper over (its
+// soft breaks split already when `splits` says how many), else on the file.
+PendingFix pending_fix(const FixCallees& callees, std::optional<docx::Document> opened, const std::string& input_path,
+                       const TargetProfile& target, const std::vector<Finding>* findings,
+                       const specs::StyleSpec* spec, const DocumentProfile* profile, std::optional<int> splits) {
     mq::clear_soft_errors();
     const std::string no_output;
     detail::FixState s(callees, input_path, no_output, target);
+    s.doc = std::move(opened);
+    s.presplit = s.doc ? splits : std::nullopt;
     run_steps(s, findings, spec, profile);
     return PendingFix(std::move(*s.doc), std::move(s.summary), input_path, callees.same_file);
+}
+
+}  // namespace
+
+PendingFix run_fix_with(const FixCallees& callees, const std::string& input_path, const TargetProfile& target,
+                        const std::vector<Finding>* findings, const specs::StyleSpec* spec,
+                        const DocumentProfile* profile) {
+    return pending_fix(callees, std::nullopt, input_path, target, findings, spec, profile, std::nullopt);
 }
 
 PendingFix run_fix(const std::string& input_path, const TargetProfile& target, const std::vector<Finding>* findings,
@@ -81,13 +95,7 @@ PendingFix run_fix_with(const FixCallees& callees, docx::Document opened, const 
                         const TargetProfile& target, const std::vector<Finding>* findings,
                         const specs::StyleSpec* spec, const DocumentProfile* profile,
                         std::optional<int> splits) {
-    mq::clear_soft_errors();
-    const std::string no_output;
-    detail::FixState s(callees, input_path, no_output, target);
-    s.doc.emplace(std::move(opened));
-    s.presplit = splits;
-    run_steps(s, findings, spec, profile);
-    return PendingFix(std::move(*s.doc), std::move(s.summary), input_path, callees.same_file);
+    return pending_fix(callees, std::move(opened), input_path, target, findings, spec, profile, splits);
 }
 
 PendingFix run_fix(docx::Document opened, const std::string& input_path, const TargetProfile& target,
