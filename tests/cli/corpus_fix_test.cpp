@@ -77,12 +77,9 @@ const std::map<std::string, std::string> KNOWN{
      "a body dimension the fix changed re-checks as unread or off where the check measures paragraphs or runs "
      "the body writers leave alone: an author line the check's fallback selection measures when no other "
      "paragraph passes as body text (the writers keep the byline out), the first-line indent of paragraphs right "
-     "before or after a table (the writers keep their own indent, for typed table captions and notes)"},
-    {"refix-again",
-     "a second fix writes again what the first did not: a wholly bold line whose size the first fix wrote, "
-     "which then passes as a pseudo heading and gets the heading format (the pseudo-heading test reads only "
-     "sizes written on the runs, so the body size written on an unsized bold line makes it one; leaving its "
-     "size unwritten would leave the body size off and the planner promising it)"},
+     "before or after a table (the writers keep their own indent, for typed table captions and notes), the size "
+     "of a wholly bold short line without a size of its own (the size writer keeps it, since the body size written "
+     "on it would make it a pseudo heading for the next read)"},
     {"page-number-in-a-line",
      "left as a warning, not a fault: the page number field shares its line with other text (\", Seite \" after "
      "a style reference, in a header table), and a field that shares its line keeps that line's alignment, so "
@@ -93,13 +90,13 @@ const std::map<std::string, std::string> KNOWN{
 const std::set<std::string> KNOWN_BODY_PAPERS{
     "docx__golden__document-properties-short-desc.docx",     // an author line and a heading-shaped line
     "command__9002.docx",                                    // one sentence, right after a table
+    "test__test-data__underline.docx",                       // its only line is wholly bold, without a size
 };
 // The runs that show one of the faults above in another way than its rule.
 const std::map<std::string, std::string> KNOWN_RUNS{
     {"docx__german_styled_lists.docx --spec APA-Student", "page-number-in-a-line"},
     {"docx__german_styled_lists.docx --spec APA-Professional", "page-number-in-a-line"},
     {"docx__german_styled_lists.docx --spec MLA", "page-number-in-a-line"},
-    {"test__test-data__underline.docx --spec IEEE-Conference", "refix-again"},
 };
 
 struct Copy {

@@ -197,6 +197,32 @@ TEST_F(Fix, BodyTextTheWritersLeaveIsNoChange) {
     EXPECT_FALSE(has("marked_fixed.docx"));
 }
 
+// A wholly bold line with no size of its own is body text to the check; the
+// body size written on it would make it a pseudo heading for the next read,
+// which would format it as a heading (IEEE: not bold) and the fix after
+// that as body text again. It keeps its size, and fixing again writes nothing.
+TEST_F(Fix, ABoldLineWithoutASizeStaysBodyTextAcrossFixes) {
+    std::string body;
+    const std::string sentence = "An ordinary sentence of the body that runs on for a while to read as text. ";
+    for (int i = 0; i < 3; ++i) body += "<w:p><w:r><w:t>" + sentence + sentence + "</w:t></w:r></w:p>";
+    body += "<w:p><w:r><w:rPr><w:b/></w:rPr><w:t>Method</w:t></w:r></w:p>" + body;
+    write("bold.docx", mq::testing::DocxBuilder().body(body).bytes());
+    for (const char* spec : {"IEEE-Conference", "APA-Student"}) {
+        SCOPED_TRACE(spec);
+        fs::remove(dir_ / "once.docx");
+        ASSERT_EQ(run(std::string("fix bold.docx --spec ") + spec + " --out once.docx").status, 0);
+        const ProgramResult again = run(std::string("fix once.docx --spec ") + spec + " --out twice.docx");
+        EXPECT_EQ(again.status, 0);
+        EXPECT_EQ(again.out, kNoop);
+        EXPECT_FALSE(has("twice.docx"));
+        docx::Document doc = docx::Document::open(dir_ / "once.docx");
+        int bold = 0;
+        for (const docx::Paragraph& p : doc.paragraphs())
+            bold += p.text() == "Method" && p.runs().at(0).font().bold() == true;
+        EXPECT_EQ(bold, 1);
+    }
+}
+
 TEST_F(Fix, RefixReplacesTheEarlierRunsComments) {
     ASSERT_EQ(run("fix paper.docx --out apa.docx").status, 0);
     ASSERT_EQ(run("fix apa.docx --spec MLA --out mla.docx").status, 0);

@@ -23,23 +23,29 @@ bool ends_with_any(std::string_view s, const auto& marks) {
     return std::any_of(std::begin(marks), std::end(marks), [&](std::string_view m) { return text::endswith(s, m); });
 }
 
-// The largest run size of a paragraph that passes every test but the size
-// one; nullopt when another test fails or the paragraph has no sized run.
-std::optional<double> candidate_size_or_throw(const docx::Paragraph& para) {
+// Every test but the size one.
+bool has_shape_or_throw(const docx::Paragraph& para) {
     const std::string t = text::strip(para.text());
-    if (t.empty() || text::length(t) > PSEUDO_HEADING_MAX_LEN) return std::nullopt;
-    if (ends_with_any(t, PSEUDO_HEADING_END_PUNCT)) return std::nullopt;
+    if (t.empty() || text::length(t) > PSEUDO_HEADING_MAX_LEN) return false;
+    if (ends_with_any(t, PSEUDO_HEADING_END_PUNCT)) return false;
 
     std::vector<docx::Run> counted;
     for (const docx::Run& run : para.runs())
         if (run.has_visible_text()) counted.push_back(run);
-    if (counted.empty()) return std::nullopt;
+    if (counted.empty()) return false;
     for (const docx::Run& run : counted)
-        if (is_symbol_font(run_font_name(run))) return std::nullopt;
-    if (looks_like_equation(t)) return std::nullopt;
+        if (is_symbol_font(run_font_name(run))) return false;
+    if (looks_like_equation(t)) return false;
     // Only the run's own bold counts; a bad w:val throws and gives false.
     for (const docx::Run& run : counted)
-        if (run.font().bold() != true) return std::nullopt;
+        if (run.font().bold() != true) return false;
+    return true;
+}
+
+// The largest run size of a paragraph that passes every test but the size
+// one; nullopt when another test fails or the paragraph has no sized run.
+std::optional<double> candidate_size_or_throw(const docx::Paragraph& para) {
+    if (!has_shape_or_throw(para)) return std::nullopt;
     return max_run_size_pt(para);
 }
 
@@ -63,6 +69,20 @@ std::optional<double> candidate_size(const docx::Paragraph& para) {
 bool is_pseudo_heading(const docx::Paragraph& para, std::optional<double> min_pt) {
     const std::optional<double> size = candidate_size(para);
     return size && *size >= min_pt.value_or(PSEUDO_HEADING_MIN_PT);
+}
+
+bool has_pseudo_heading_shape(const docx::Paragraph& para) {
+    try {
+        return has_shape_or_throw(para);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool size_would_make_pseudo_heading(const docx::Paragraph& para, double size_pt) {
+    if (size_pt < PSEUDO_HEADING_FORMAT_MIN_PT || !has_pseudo_heading_shape(para)) return false;
+    const std::optional<double> now = max_run_size_pt(para);
+    return !now || *now < PSEUDO_HEADING_FORMAT_MIN_PT;
 }
 
 bool looks_like_equation(std::string_view t) {

@@ -35,6 +35,17 @@ inline constexpr std::string_view PSEUDO_HEADING_END_PUNCT[] = {".", "。", ",",
 // text, runs or bold settings give false.
 bool is_pseudo_heading(const docx::Paragraph& para, std::optional<double> min_pt = std::nullopt);
 
+// True when the paragraph passes every test of is_pseudo_heading but the
+// size one. Never fails.
+bool has_pseudo_heading_shape(const docx::Paragraph& para);
+
+// True when writing `size_pt` on the runs of a paragraph that is no pseudo
+// heading at the recognition threshold (PSEUDO_HEADING_FORMAT_MIN_PT) would
+// make it one: it has the shape, and no run size reaches the threshold
+// while `size_pt` does. A body writer that wrote it would turn body text
+// into a heading for the next read.
+bool size_would_make_pseudo_heading(const docx::Paragraph& para, double size_pt);
+
 // True when the text holds the ASCII "=" and a letter of the basic Greek
 // alphabet (U+0391-U+03A9, U+03B1-U+03C9, without U+03A2 and U+03C2).
 bool looks_like_equation(std::string_view text);

@@ -15,6 +15,7 @@
 #include "engine/formatting/effective.h"
 #include "engine/formatting/fonts.h"
 #include "engine/formatting/line_spacing.h"
+#include "engine/formatting/pseudo_headings.h"
 #include "engine/formatting/text_runs.h"
 #include "engine/specs/lookup.h"
 
@@ -190,12 +191,16 @@ bool apply_font_and_size(const Map& page, const std::vector<docx::Paragraph>& pa
     for (const docx::Paragraph& para : paras) {
         // A line height written in points reads as a multiple of the text
         // size; a new size must not change the spacing the paragraph shows.
-        const std::optional<double> line_before = size ? guarded_line_pt_multiple(para) : std::nullopt;
+        // A wholly bold short line keeps its size where the body size would
+        // make it a pseudo heading: the next read would format it as one.
+        const std::optional<double> para_size =
+            size && formatting::size_would_make_pseudo_heading(para, *size) ? std::nullopt : size;
+        const std::optional<double> line_before = para_size ? guarded_line_pt_multiple(para) : std::nullopt;
         bool para_changed = false;
         InheritedFont inherited(para, fonts);
         for (const docx::Run& run : formatting::text_runs(para)) {
             if (is_comment_run(run) || is_note_mark_run(run)) continue;
-            para_changed = set_one_run(run, fonts, inherited, font_view, size) || para_changed;
+            para_changed = set_one_run(run, fonts, inherited, font_view, para_size) || para_changed;
         }
         if (para_changed && line_before) keep_line_multiple(para, *line_before);
         changed = para_changed || changed;
@@ -214,6 +219,7 @@ SizeByFontResult apply_size_by_font_family(const std::vector<docx::Paragraph>& p
             const std::optional<std::string> name = formatting::run_font_name(run);
             const std::optional<double> size = specs::size_for_font(name, pairs);
             if (!size || *size == 0) continue;
+            if (formatting::size_would_make_pseudo_heading(para, *size)) continue;
             try {
                 const std::optional<docx::Emu> current = run.font().size();
                 // Within 0.01 pt of the size as it will be stored.

@@ -8,6 +8,7 @@
 #include "docx/opc.h"
 #include "docx/qname.h"
 #include "engine/formatting/line_spacing.h"
+#include "engine/formatting/pseudo_headings.h"
 #include "fixture.h"
 
 namespace mq::engine::fixer {
@@ -210,6 +211,37 @@ TEST(ApplyFontAndSize, KeepsTheMultipleOfALineHeightInPoints) {
     EXPECT_NEAR(*formatting::line_spacing_of_para(paras[0]), 1.18, 0.005);
     EXPECT_EQ(xml(paras[1].ppr()), "<w:pPr>" + pstyle("Plain") + "</w:pPr>");  // lines read the same at any size
     EXPECT_FALSE(apply_font_and_size(page, paras));
+}
+
+// The body size would make a wholly bold short line a pseudo heading for
+// the next read: such a line keeps its sizes (its font is still written);
+// any line that fails another test of the shape takes the size.
+TEST(ApplyFontAndSize, ABoldLineKeepsASizeThatWouldMakeItAHeading) {
+    struct Case {
+        const char* label;
+        std::string runs;
+        bool sized;  // the body size is written
+    };
+    const Case cases[] = {
+        {"bold, no size", run("Method", "<w:b/>"), false},
+        {"bold, below the threshold", run("Method", "<w:b/><w:sz w:val=\"18\"/>"), false},
+        {"bold with a blank plain run", run("Method", "<w:b/>") + run("  "), false},
+        {"ends in a full stop", run("Method.", "<w:b/>"), true},
+        {"partly bold", run("Method", "<w:b/>") + run(" and more"), true},
+        {"no bold of its own", run("Method"), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        Doc d(para(c.runs));
+        EXPECT_TRUE(apply_font_and_size(Map{{"font_family", "Times New Roman"}, {"font_size_pt", 12}}, d.paras()));
+        const docx::Run first = d.para().runs().at(0);
+        EXPECT_EQ(first.font().name(), "Times New Roman");
+        EXPECT_EQ(first.font().size() == 12 * docx::EMU_PER_PT, c.sized);
+        EXPECT_EQ(formatting::is_pseudo_heading(d.para(), formatting::PSEUDO_HEADING_FORMAT_MIN_PT), false);
+        // The size for its font is kept out the same way.
+        const specs::FontSizeTable pairs{{"Times New Roman", 11.0}};
+        EXPECT_EQ(apply_size_by_font_family(d.paras(), pairs).count > 0, c.sized);
+    }
 }
 
 TEST(ApplySizeByFontFamily, EachAllowedFontItsOwnSize) {
