@@ -6,7 +6,6 @@
 // request; and errors go into the exception, never to stderr.
 #include <libxml/parser.h>
 #include <libxml/xmlerror.h>
-#include <libxml/xmlsave.h>
 
 #include <algorithm>
 #include <mutex>

@@ -7,7 +7,9 @@
 // writes for the trees this layer holds (UTF-8 output, no formatting):
 //
 //   - the declaration <?xml version="V" encoding="UTF-8" standalone="yes"?>
-//     and a newline, then every top-level node followed by a newline;
+//     (the tree's version, "1.0" if it has none; standalone as the tree
+//     says, which serialize() sets to yes) and a newline, then every
+//     top-level node followed by a newline;
 //   - namespace declarations before attributes, each in tree order; a
 //     declaration of the "xml" prefix is left out;
 //   - text escapes < > & and carriage return (&#13;); attribute values also
@@ -21,13 +23,13 @@
 //
 // A node of any other kind (a DTD, an entity declaration, an XInclude
 // marker, an attribute node or namespace node in content, text marked not
-// to be escaped), a tree whose
-// parent links disagree with its child links, or a global setting that
-// changes libxml2's output makes write_document() give up, and the caller
-// hands the whole document to libxml2.
+// to be escaped), an attribute of another document, a tree whose parent
+// links disagree with its child links, or the global setting that makes
+// libxml2 write empty elements as <x></x> makes write_document() give up,
+// and the caller hands the whole document to libxml2.
 #include <libxml/globals.h>
-#include <libxml/xmlsave.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <new>
@@ -41,6 +43,73 @@ namespace {
 
 using detail::sv;
 
+// Appends into one string through a raw cursor: the string is sized ahead
+// and trimmed at the end, so each piece costs a bounds test and a copy.
+class Sink {
+public:
+    Sink(std::string& out, std::size_t reserve) : out_(out) {
+        out_.clear();
+        grow(reserve);
+    }
+    void finish() { out_.resize(static_cast<std::size_t>(p_ - out_.data())); }
+
+    void put(char c) {
+        if (p_ == end_) grow(1);
+        *p_++ = c;
+    }
+    // A literal: its length is known where it is written.
+    template <std::size_t N>
+    void put(const char (&lit)[N]) {
+        room(N - 1);
+        std::memcpy(p_, lit, N - 1);
+        p_ += N - 1;
+    }
+    void put(std::string_view s) {
+        room(s.size());
+        std::memcpy(p_, s.data(), s.size());
+        p_ += s.size();
+    }
+    // A name or other short string of the tree, copied as it is scanned.
+    void put_str(const xmlChar* s) {
+        if (!s) return;
+        for (; *s; ++s) put(static_cast<char>(*s));
+    }
+    // Text or an attribute value, with the references `table` asks for.
+    void put_escaped(const xmlChar* s, const std::array<bool, 256>& table) {
+        if (!s) return;
+        for (unsigned char c; (c = *s) != 0; ++s) {
+            if (!table[c]) {
+                put(static_cast<char>(c));
+                continue;
+            }
+            switch (c) {
+                case '<': put("&lt;"); break;
+                case '>': put("&gt;"); break;
+                case '&': put("&amp;"); break;
+                case '\r': put("&#13;"); break;
+                case '"': put("&quot;"); break;
+                case '\n': put("&#10;"); break;
+                default: put("&#9;"); break;
+            }
+        }
+    }
+
+private:
+    void room(std::size_t n) {
+        if (static_cast<std::size_t>(end_ - p_) < n) grow(n);
+    }
+    void grow(std::size_t n) {
+        const std::size_t used = p_ ? static_cast<std::size_t>(p_ - out_.data()) : 0;
+        out_.resize(std::max(out_.size() * 2, used + n + 4096));
+        p_ = out_.data() + used;
+        end_ = out_.data() + out_.size();
+    }
+
+    std::string& out_;
+    char* p_ = nullptr;
+    char* end_ = nullptr;
+};
+
 // Bytes that need a reference, in text and in attribute values.
 constexpr std::array<bool, 256> escape_table(bool attribute) {
     std::array<bool, 256> t{};
@@ -51,150 +120,128 @@ constexpr std::array<bool, 256> escape_table(bool attribute) {
 constexpr std::array<bool, 256> TEXT_ESCAPES = escape_table(false);
 constexpr std::array<bool, 256> ATTR_ESCAPES = escape_table(true);
 
-void append_escaped(std::string& out, const xmlChar* s, const std::array<bool, 256>& table) {
-    if (!s) return;
-    const auto* p = reinterpret_cast<const unsigned char*>(s);
-    for (;;) {
-        const unsigned char* run = p;
-        while (*p && !table[*p]) ++p;
-        out.append(reinterpret_cast<const char*>(run), static_cast<std::size_t>(p - run));
-        switch (*p) {
-            case 0: return;
-            case '<': out.append("&lt;"); break;
-            case '>': out.append("&gt;"); break;
-            case '&': out.append("&amp;"); break;
-            case '\r': out.append("&#13;"); break;
-            case '"': out.append("&quot;"); break;
-            case '\n': out.append("&#10;"); break;
-            case '\t': out.append("&#9;"); break;
-            default: break;
-        }
-        ++p;
-    }
-}
-
-void append_quoted(std::string& out, std::string_view s) {
+void put_quoted(Sink& out, std::string_view s) {
     if (s.find('"') == std::string_view::npos) {
-        out += '"';
-        out.append(s);
-        out += '"';
+        out.put('"');
+        out.put(s);
+        out.put('"');
     } else if (s.find('\'') == std::string_view::npos) {
-        out += '\'';
-        out.append(s);
-        out += '\'';
+        out.put('\'');
+        out.put(s);
+        out.put('\'');
     } else {
-        out += '"';
+        out.put('"');
         for (char c : s) {
             if (c == '"')
-                out.append("&quot;");
+                out.put("&quot;");
             else
-                out += c;
+                out.put(c);
         }
-        out += '"';
+        out.put('"');
     }
 }
 
-void append_qname(std::string& out, xmlNsPtr ns, const xmlChar* name) {
+void put_qname(Sink& out, xmlNsPtr ns, const xmlChar* name) {
     if (ns && ns->prefix) {
-        out.append(sv(ns->prefix));
-        out += ':';
+        out.put_str(ns->prefix);
+        out.put(':');
     }
-    out.append(sv(name));
+    out.put_str(name);
 }
 
-bool append_attribute(std::string& out, xmlDocPtr doc, xmlAttrPtr attr) {
+bool put_attribute(Sink& out, xmlDocPtr doc, xmlAttrPtr attr) {
     // libxml2 writes non-ASCII of an attribute outside the document's
     // encoding as character references; only the document's own attributes
     // are known to pass through.
     if (attr->type != XML_ATTRIBUTE_NODE || attr->doc != doc) return false;
-    out += ' ';
-    append_qname(out, attr->ns, attr->name);
-    out.append("=\"");
+    out.put(' ');
+    put_qname(out, attr->ns, attr->name);
+    out.put("=\"");
     for (xmlNodePtr c = attr->children; c; c = c->next) {
         if (c->type == XML_TEXT_NODE) {
-            append_escaped(out, c->content, ATTR_ESCAPES);
+            out.put_escaped(c->content, ATTR_ESCAPES);
         } else if (c->type == XML_ENTITY_REF_NODE) {
-            out += '&';
-            out.append(sv(c->name));
-            out += ';';
+            out.put('&');
+            out.put_str(c->name);
+            out.put(';');
         }
         // libxml2 skips any other kind of child here, and so do we.
     }
-    out += '"';
+    out.put('"');
     return true;
 }
 
-bool append_start_tag(std::string& out, xmlDocPtr doc, xmlNodePtr el) {
-    out += '<';
-    append_qname(out, el->ns, el->name);
+bool put_start_tag(Sink& out, xmlDocPtr doc, xmlNodePtr el) {
+    out.put('<');
+    put_qname(out, el->ns, el->name);
     for (xmlNsPtr ns = el->nsDef; ns; ns = ns->next) {
         if (ns->type != XML_NAMESPACE_DECL) return false;
         if (!ns->href || (ns->prefix && std::strcmp(reinterpret_cast<const char*>(ns->prefix), "xml") == 0)) continue;
         if (ns->prefix) {
-            out.append(" xmlns:");
-            out.append(sv(ns->prefix));
+            out.put(" xmlns:");
+            out.put_str(ns->prefix);
         } else {
-            out.append(" xmlns");
+            out.put(" xmlns");
         }
-        out += '=';
-        append_quoted(out, sv(ns->href));
+        out.put('=');
+        put_quoted(out, sv(ns->href));
     }
     for (xmlAttrPtr a = el->properties; a; a = a->next)
-        if (!append_attribute(out, doc, a)) return false;
+        if (!put_attribute(out, doc, a)) return false;
     return true;
 }
 
-void append_cdata(std::string& out, const xmlChar* content) {
+void put_cdata(Sink& out, const xmlChar* content) {
     if (!content || !*content) {
-        out.append("<![CDATA[]]>");
+        out.put("<![CDATA[]]>");
         return;
     }
     std::string_view rest = sv(content);
     for (std::size_t end; (end = rest.find("]]>")) != std::string_view::npos;) {
-        out.append("<![CDATA[");
-        out.append(rest.substr(0, end + 2));
-        out.append("]]>");
+        out.put("<![CDATA[");
+        out.put(rest.substr(0, end + 2));
+        out.put("]]>");
         rest.remove_prefix(end + 2);
     }
     if (!rest.empty()) {
-        out.append("<![CDATA[");
-        out.append(rest);
-        out.append("]]>");
+        out.put("<![CDATA[");
+        out.put(rest);
+        out.put("]]>");
     }
 }
 
 // Everything but an element; false for a kind we leave to libxml2.
-bool append_leaf(std::string& out, xmlNodePtr n) {
+bool put_leaf(Sink& out, xmlNodePtr n) {
     switch (n->type) {
         case XML_TEXT_NODE:
             // libxml2 writes a text node marked "textnoenc" (its name for
             // text not to be escaped) unescaped; its public headers do not
             // name the mark, so such a node is left to libxml2.
             if (n->name && std::strcmp(reinterpret_cast<const char*>(n->name), "textnoenc") == 0) return false;
-            append_escaped(out, n->content, TEXT_ESCAPES);
+            out.put_escaped(n->content, TEXT_ESCAPES);
             break;
         case XML_CDATA_SECTION_NODE:
-            append_cdata(out, n->content);
+            put_cdata(out, n->content);
             break;
         case XML_COMMENT_NODE:
             if (!n->content) break;
-            out.append("<!--");
-            out.append(sv(n->content));
-            out.append("-->");
+            out.put("<!--");
+            out.put_str(n->content);
+            out.put("-->");
             break;
         case XML_PI_NODE:
-            out.append("<?");
-            out.append(sv(n->name));
+            out.put("<?");
+            out.put_str(n->name);
             if (n->content) {
-                out += ' ';
-                out.append(sv(n->content));
+                out.put(' ');
+                out.put_str(n->content);
             }
-            out.append("?>");
+            out.put("?>");
             break;
         case XML_ENTITY_REF_NODE:
-            out += '&';
-            out.append(sv(n->name));
-            out += ';';
+            out.put('&');
+            out.put_str(n->name);
+            out.put(';');
             break;
         default:
             return false;
@@ -204,29 +251,29 @@ bool append_leaf(std::string& out, xmlNodePtr n) {
 
 // One top-level node and its subtree, without recursion (fuzzed trees nest
 // deep).
-bool append_subtree(std::string& out, xmlDocPtr doc, xmlNodePtr top) {
-    if (top->type != XML_ELEMENT_NODE) return append_leaf(out, top);
+bool put_subtree(Sink& out, xmlDocPtr doc, xmlNodePtr top) {
+    if (top->type != XML_ELEMENT_NODE) return put_leaf(out, top);
     xmlNodePtr cur = top;
     for (;;) {
         // Going down: write cur.
         if (cur->type == XML_ELEMENT_NODE) {
-            if (!append_start_tag(out, doc, cur)) return false;
+            if (!put_start_tag(out, doc, cur)) return false;
             if (cur->children) {
-                out += '>';
+                out.put('>');
                 if (cur->children->parent != cur) return false;
                 cur = cur->children;
                 continue;
             }
-            out.append("/>");
-        } else if (!append_leaf(out, cur)) {
+            out.put("/>");
+        } else if (!put_leaf(out, cur)) {
             return false;
         }
         // Going up: close every element whose last child is done.
         while (cur != top && !cur->next) {
             cur = cur->parent;
-            out.append("</");
-            append_qname(out, cur->ns, cur->name);
-            out += '>';
+            out.put("</");
+            put_qname(out, cur->ns, cur->name);
+            out.put('>');
         }
         if (cur == top) return true;
         if (cur->next->parent != cur->parent) return false;
@@ -238,25 +285,25 @@ bool append_subtree(std::string& out, xmlDocPtr doc, xmlNodePtr top) {
 
 namespace detail {
 
-bool write_document(xmlDocPtr doc, std::string& out, std::size_t size_hint) {
+bool write_document(xmlDocPtr doc, std::string& text, std::size_t size_hint) {
     if (!doc || doc->type != XML_DOCUMENT_NODE || xmlSaveNoEmptyTags) return false;
-    out.clear();
-    out.reserve(size_hint + size_hint / 16 + 256);
-    out.append("<?xml version=");
+    Sink out(text, size_hint + size_hint / 16 + 256);
+    out.put("<?xml version=");
     if (doc->version)
-        append_quoted(out, sv(doc->version));
+        put_quoted(out, sv(doc->version));
     else
-        out.append("\"1.0\"");
-    out.append(" encoding=\"UTF-8\"");
+        out.put("\"1.0\"");
+    out.put(" encoding=\"UTF-8\"");
     if (doc->standalone == 0)
-        out.append(" standalone=\"no\"");
+        out.put(" standalone=\"no\"");
     else if (doc->standalone == 1)
-        out.append(" standalone=\"yes\"");
-    out.append("?>\n");
+        out.put(" standalone=\"yes\"");
+    out.put("?>\n");
     for (xmlNodePtr n = doc->children; n; n = n->next) {
-        if (n->parent != reinterpret_cast<xmlNodePtr>(doc) || !append_subtree(out, doc, n)) return false;
-        out += '\n';
+        if (n->parent != reinterpret_cast<xmlNodePtr>(doc) || !put_subtree(out, doc, n)) return false;
+        out.put('\n');
     }
+    out.finish();
     return true;
 }
 
