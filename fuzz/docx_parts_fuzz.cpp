@@ -1,15 +1,39 @@
 // Feeds unpacked packages (see unpacked.h) to the reader: the members are
 // stored into a ZIP archive as they are, then read and checked like any
-// other package.
+// other package. Every member that parses as XML is also written by the
+// layer's own writer and by libxml2's, which must agree byte for byte.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "docx/errors.h"
+#include "docx/xml_serialize.h"
 #include "docx/zip.h"
 #include "fuzz_common.h"
 #include "unpacked.h"
+
+namespace {
+
+void check_writers_agree(const std::string& name, const std::string& bytes) {
+    mq::docx::XmlDocument tree;
+    try {
+        tree = mq::docx::XmlDocument::parse(bytes, name);
+    } catch (const mq::docx::ReadError&) {
+        return;
+    }
+    const std::optional<std::string> own = mq::docx::serialize_own(tree);
+    if (own && *own != mq::docx::serialize_by_libxml(tree)) {
+        std::fprintf(stderr, "fuzz: the own XML writer and libxml2's differ on %s\n", name.c_str());
+        std::abort();
+    }
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const mq::fuzz::Members members =
@@ -17,6 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<mq::docx::zip::Member> zipped;
     for (const auto& [name, bytes] : members) {
         if (name.empty()) continue;
+        check_writers_agree(name, bytes);
         mq::docx::zip::Member m;
         m.name = name;
         m.data = bytes;

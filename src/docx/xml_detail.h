@@ -17,6 +17,7 @@ struct DocState {
     bool dirty = false;
     std::uint64_t serial = next_serial();  // unique for the process's lifetime
     std::uint64_t generation = 0;          // bumped by every mutation
+    std::size_t source_size = 0;           // bytes parsed: the writer's first reserve
 
     static std::uint64_t next_serial();
 };
@@ -43,5 +44,12 @@ xmlNsPtr ns_for(xmlNodePtr context, std::string_view uri);
 // prefix, declared on `element` when none is in scope.
 xmlNsPtr attr_ns_for(xmlNodePtr element, std::string_view uri);
 void throw_if_illegal(std::string_view text);
+
+// Writes `doc` into `out` as libxml2 would (see xml_serialize.cpp), having
+// reserved about `size_hint` bytes. False, with `out` in no useful state,
+// for a tree that holds something only libxml2 writes.
+bool write_document(xmlDocPtr doc, std::string& out, std::size_t size_hint);
+// xmlDocDumpMemoryEnc(doc, ..., "UTF-8") as a string.
+std::string libxml_serialize(xmlDocPtr doc);
 
 }  // namespace mq::docx::detail

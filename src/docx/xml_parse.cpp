@@ -6,7 +6,6 @@
 // request; and errors go into the exception, never to stderr.
 #include <libxml/parser.h>
 #include <libxml/xmlerror.h>
-#include <libxml/xmlsave.h>
 
 #include <algorithm>
 #include <mutex>
@@ -135,7 +134,9 @@ XmlDocument XmlDocument::parse(std::string_view bytes, const std::string& part) 
         if (cap.line > 0) msg += " (line " + std::to_string(cap.line) + ", column " + std::to_string(cap.column) + ")";
         throw ReadError(ReadErrorCode::BadXml, msg, part);
     }
-    doc->_private = new DocState();
+    auto* st = new DocState();
+    st->source_size = bytes.size();
+    doc->_private = st;
     return XmlDocument(doc);
 }
 
@@ -146,7 +147,10 @@ XmlDocument XmlDocument::copy() const {
     xmlDocPtr out = xmlCopyDoc(doc_, 0);
     if (!out) throw std::bad_alloc();
     auto* st = new DocState();
-    if (const DocState* mine = detail::state_of(doc_)) st->dirty = mine->dirty;
+    if (const DocState* mine = detail::state_of(doc_)) {
+        st->dirty = mine->dirty;
+        st->source_size = mine->source_size;
+    }
     out->_private = st;
     XmlDocument copied(out);
     if (doc_->oldNs) out->oldNs = xmlCopyNamespaceList(doc_->oldNs);
@@ -166,13 +170,10 @@ Element XmlDocument::root() const { return doc_ ? Element(xmlDocGetRootElement(d
 std::string XmlDocument::serialize() const {
     if (!doc_) return {};
     doc_->standalone = 1;
-    xmlChar* mem = nullptr;
-    int size = 0;
-    xmlDocDumpMemoryEnc(doc_, &mem, &size, "UTF-8");
-    if (!mem) throw std::bad_alloc();
-    std::string out(reinterpret_cast<const char*>(mem), static_cast<std::size_t>(size));
-    xmlFree(mem);
-    return out;
+    std::string out;
+    const DocState* st = detail::state_of(doc_);
+    if (detail::write_document(doc_, out, st ? st->source_size : 0)) return out;
+    return detail::libxml_serialize(doc_);
 }
 
 bool XmlDocument::dirty() const {
