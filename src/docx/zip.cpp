@@ -1,8 +1,10 @@
 // ZIP reading and writing over libzip, in memory.
 #include "docx/zip.h"
 
+#include <libdeflate.h>
 #include <zip.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <unordered_set>
@@ -13,9 +15,12 @@ namespace mq::docx::zip {
 
 namespace {
 
-// zlib's own default: libzip's (the best compression, 9) took twice the
-// time on a long paper's body for a copy 6% smaller.
-constexpr zip_uint32_t DEFLATE_LEVEL = 6;
+// libdeflate's level for the members written: the lowest whose copies of
+// the long papers are no larger than zlib's level 6 made them. On the
+// manual's 3.7 MB body it deflates in 0.19 G instructions where zlib took
+// 0.24 G, to a copy 6% smaller; level 7 takes 0.13 G but makes the
+// generated 150-page paper's copy 1% larger than zlib did, level 6 both.
+constexpr int DEFLATE_LEVEL = 8;
 
 std::string mib(std::uint64_t bytes) { return std::to_string(bytes >> 20) + " MiB"; }
 
@@ -138,6 +143,80 @@ std::vector<Member> read_archive(std::string_view bytes, const Limits& limits) {
 
 namespace {
 
+struct CompressorFree {
+    void operator()(libdeflate_compressor* c) const { libdeflate_free_compressor(c); }
+};
+
+// A member deflated by us, handed to libzip as a source of compressed bytes:
+// its STAT answer names the method with both sizes and the CRC-32, so libzip
+// copies the bytes as they are, as it does a member copied as read, and
+// neither compresses nor checksums them again.
+struct Deflated {
+    std::string bytes;  // a raw DEFLATE stream
+    zip_uint64_t size = 0;
+    zip_uint32_t crc = 0;
+    zip_uint64_t offset = 0;
+    zip_error_t error;
+    Deflated() { zip_error_init(&error); }
+    ~Deflated() { zip_error_fini(&error); }
+    Deflated(const Deflated&) = delete;
+    Deflated& operator=(const Deflated&) = delete;
+};
+
+zip_int64_t deflated_source(void* userdata, void* data, zip_uint64_t len, zip_source_cmd_t cmd) {
+    auto* d = static_cast<Deflated*>(userdata);
+    switch (cmd) {
+    case ZIP_SOURCE_OPEN:
+        d->offset = 0;
+        return 0;
+    case ZIP_SOURCE_READ: {
+        const zip_uint64_t n = std::min<zip_uint64_t>(len, d->bytes.size() - d->offset);
+        std::memcpy(data, d->bytes.data() + d->offset, static_cast<std::size_t>(n));
+        d->offset += n;
+        return static_cast<zip_int64_t>(n);
+    }
+    case ZIP_SOURCE_CLOSE:
+        return 0;
+    case ZIP_SOURCE_STAT: {
+        auto* st = ZIP_SOURCE_GET_ARGS(zip_stat_t, data, len, &d->error);
+        if (!st) return -1;
+        zip_stat_init(st);
+        st->size = d->size;
+        st->comp_size = d->bytes.size();
+        st->crc = d->crc;
+        st->comp_method = ZIP_CM_DEFLATE;
+        st->encryption_method = ZIP_EM_NONE;
+        st->valid = ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE | ZIP_STAT_CRC | ZIP_STAT_COMP_METHOD |
+                     ZIP_STAT_ENCRYPTION_METHOD;
+        return sizeof(*st);
+    }
+    case ZIP_SOURCE_ERROR:
+        return zip_error_to_data(&d->error, data, len);
+    case ZIP_SOURCE_FREE:
+        delete d;
+        return 0;
+    case ZIP_SOURCE_SUPPORTS:
+        return ZIP_SOURCE_SUPPORTS_READABLE;
+    default:
+        zip_error_set(&d->error, ZIP_ER_OPNOTSUPP, 0);
+        return -1;
+    }
+}
+
+// `data` deflated, with its CRC-32; nullptr when memory runs out.
+std::unique_ptr<Deflated> deflate(libdeflate_compressor* compressor, const std::string& data) {
+    auto d = std::make_unique<Deflated>();
+    d->size = data.size();
+    d->crc = libdeflate_crc32(0, data.data(), data.size());
+    d->bytes.resize(libdeflate_deflate_compress_bound(compressor, data.size()));
+    const std::size_t n =
+        libdeflate_deflate_compress(compressor, data.data(), data.size(), d->bytes.data(), d->bytes.size());
+    if (n == 0) return nullptr;  // the bound is always enough
+    d->bytes.resize(n);
+    d->bytes.shrink_to_fit();
+    return d;
+}
+
 // The archive that members marked as_read are copied from, open for reading
 // until the new archive is closed; nullptr when none is marked.
 std::unique_ptr<zip_t, ArchiveCloser> open_source(const std::vector<Member>& members, std::string_view source) {
@@ -180,12 +259,26 @@ std::string write_archive(const std::vector<Member>& members, std::string_view s
         zip_source_free(src);
         fail(ReadErrorCode::BadArchive, text);
     };
+    std::unique_ptr<libdeflate_compressor, CompressorFree> compressor;
     for (const Member& m : members) {
         zip_source_t* s = nullptr;
         if (m.as_read) {
             if (m.index < 0) abandon("member '" + m.name + "' was not read from an archive");
             // Start and length 0: the whole member, still compressed.
             s = zip_source_zip(za, from.get(), static_cast<zip_uint64_t>(m.index), ZIP_FL_COMPRESSED, 0, 0);
+        } else if (m.method == DEFLATED) {
+            if (!compressor) compressor.reset(libdeflate_alloc_compressor(DEFLATE_LEVEL));
+            std::unique_ptr<Deflated> d;
+            try {
+                if (compressor) d = deflate(compressor.get(), m.data);
+            } catch (const std::bad_alloc&) {
+            }
+            if (!d) {
+                zip_error_set(zip_get_error(za), ZIP_ER_MEMORY, 0);
+                abandon("cannot compress member '" + m.name + "'");
+            }
+            s = zip_source_function(za, deflated_source, d.get());
+            if (s) d.release();  // the source frees it
         } else {
             s = zip_source_buffer(za, m.data.data(), m.data.size(), 0);
         }
@@ -196,10 +289,11 @@ std::string write_archive(const std::vector<Member>& members, std::string_view s
             abandon("cannot add member '" + m.name + "'");
         }
         auto uidx = static_cast<zip_uint64_t>(idx);
+        // Members deflated above come compressed and one copied as read keeps
+        // its method, so libzip compresses neither again; it compresses only
+        // a member of another method, at that method's default level.
         zip_int32_t method = m.method == STORED ? ZIP_CM_STORE : static_cast<zip_int32_t>(m.method);
-        // A member copied as read keeps its method and is not compressed again.
-        const zip_uint32_t level = method == ZIP_CM_DEFLATE ? DEFLATE_LEVEL : 0;
-        if (zip_set_file_compression(za, uidx, method, level) != 0)
+        if (zip_set_file_compression(za, uidx, method, 0) != 0)
             abandon("cannot compress member '" + m.name + "'");
         if (zip_file_set_mtime(za, uidx, m.mtime, 0) != 0) abandon("cannot date member '" + m.name + "'");
         if (m.has_attributes && zip_file_set_external_attributes(za, uidx, 0, m.opsys, m.external_attributes) != 0)

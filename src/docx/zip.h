@@ -4,7 +4,8 @@
 // on their count and on each member's and the total inflated size, counted
 // while inflating (declared sizes can lie); encrypted members and duplicate
 // names (compared case-insensitively) are refused. Every failure is a
-// ReadError. Writing builds the whole archive in memory.
+// ReadError. Writing builds the whole archive in memory; the members it
+// deflates are compressed with libdeflate and handed to libzip compressed.
 #pragma once
 
 #include <cstdint>

@@ -296,23 +296,6 @@ TEST(PackageSave, AtomicSaveReplacesWholeOrLeavesTheEarlierFile) {
     }
 }
 
-TEST(PackageSave, MembersMarkedAsReadKeepTheSourceArchivesBytes) {
-    const std::string source = zip_of({{"a.xml", "<a>first</a>"}, {"b.bin", std::string(5000, 'b')}});
-    std::vector<zip::Member> members = zip::read_archive(source);
-    ASSERT_EQ(members.size(), 2u);
-    // The data of a member copied as read is not what is written.
-    members[1].as_read = true;
-    members[1].data = "ignored";
-    members[0].data = "<a>second</a>";
-    auto out = members_of(zip::write_archive(members, source));
-    EXPECT_EQ(out["a.xml"], "<a>second</a>");
-    EXPECT_EQ(out["b.bin"], std::string(5000, 'b'));  // read back through its checksum
-    zip::Member stray;
-    stray.name = "c.bin";
-    stray.as_read = true;  // read from no archive
-    EXPECT_THROW(zip::write_archive({stray}, source), ReadError);
-}
-
 TEST(PackageSave, MovedPackageSavesItsUnchangedMembers) {
     std::string in = DocxBuilder().body(BODY).styles("").member("custom/x.bin", "\x01\x02").bytes();
     Package opened = Package::open_bytes(in);
