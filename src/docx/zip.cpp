@@ -15,12 +15,12 @@ namespace mq::docx::zip {
 
 namespace {
 
-// libdeflate's level for the members written: the lowest whose copies of
-// the long papers are no larger than zlib's level 6 made them. On the
-// manual's 3.7 MB body it deflates in 0.19 G instructions where zlib took
-// 0.24 G, to a copy 6% smaller; level 7 takes 0.13 G but makes the
-// generated 150-page paper's copy 1% larger than zlib did, level 6 both.
-constexpr int DEFLATE_LEVEL = 8;
+// libdeflate's level for the members written. On the manual's 3.7 MB body
+// level 7 deflates in 0.13 G instructions where zlib's level 6 took 0.24 G,
+// to a copy 1.5% smaller; the generated 150-page paper's copy comes out 1%
+// larger than zlib made it. Level 8 makes both smaller but takes 0.19 G;
+// level 6 and below make copies up to a third larger.
+constexpr int DEFLATE_LEVEL = 7;
 
 std::string mib(std::uint64_t bytes) { return std::to_string(bytes >> 20) + " MiB"; }
 

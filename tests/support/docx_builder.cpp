@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
+#include <mutex>
 #include <stdexcept>
 
 #include "docx/opc.h"
@@ -154,11 +155,42 @@ std::string zip_of(const std::vector<std::pair<std::string, std::string>>& membe
     return docx::zip::write_archive(list);
 }
 
+namespace {
+
+// The folders temp_path made, removed when the test program ends: left
+// behind, a run's fixture folders pile up in the temporary directory, and a
+// program copied there would find their "templates" folders.
+class MadeFolders {
+public:
+    void add(std::string dir) {
+        std::lock_guard lock(mutex_);
+        dirs_.push_back(std::move(dir));
+    }
+    ~MadeFolders() {
+        for (const std::string& dir : dirs_) {
+            std::error_code ec;
+            std::filesystem::remove_all(dir, ec);
+        }
+    }
+
+private:
+    std::mutex mutex_;
+    std::vector<std::string> dirs_;
+};
+
+MadeFolders& made_folders() {
+    static MadeFolders folders;
+    return folders;
+}
+
+}  // namespace
+
 std::string temp_path(const std::string& file_name) {
     // mkdtemp makes a directory no earlier run left behind (process ids are
     // reused, so a name built from the pid alone may find old files).
     std::string dir = (std::filesystem::temp_directory_path() / "mq-test-XXXXXX").string();
     if (!::mkdtemp(dir.data())) throw std::runtime_error("cannot make a temporary folder under " + dir);
+    made_folders().add(dir);
     return (std::filesystem::path(dir) / file_name).string();
 }
 
