@@ -245,8 +245,9 @@ std::optional<Style> Paragraph::style() const {
     // the id and the default from its index, kept while the sheet is
     // unchanged.
     const Styles styles(styles_root(part_->package()));
-    if (auto id = style_id())
-        if (auto s = styles.by_id(*id, StyleType::Paragraph)) return s;
+    thread_local std::string id;  // its storage serves every call
+    if (el_.child(w("pPr")).child(w("pStyle")).read_attr(w("val"), id))
+        if (auto s = styles.by_id(id, StyleType::Paragraph)) return s;
     return styles.default_paragraph_style();
 }
 

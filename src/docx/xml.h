@@ -85,6 +85,9 @@ public:
     // ---- attributes (absent != "")
     std::optional<std::string> attr(QName name) const;
     bool has_attr(QName name) const;
+    // Copies the value into `out`, reusing its storage (for a caller that
+    // reads many values in a row); false, `out` untouched, when absent.
+    bool read_attr(QName name, std::string& out) const;
     // True when the attribute is present with exactly `value`, compared in
     // place.
     bool attr_is(QName name, std::string_view value) const;

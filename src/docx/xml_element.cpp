@@ -246,6 +246,17 @@ std::optional<std::string> Element::attr(QName name) const {
 
 bool Element::has_attr(QName name) const { return find_attr(node_, name) != nullptr; }
 
+bool Element::read_attr(QName name, std::string& out) const {
+    xmlAttrPtr a = find_attr(node_, name);
+    if (!a) return false;
+    xmlNodePtr only = a->children;
+    if (only && !only->next && only->type == XML_TEXT_NODE)
+        out.assign(sv(only->content));
+    else
+        out = attr_value(a);
+    return true;
+}
+
 bool Element::attr_is(QName name, std::string_view value) const {
     xmlAttrPtr a = find_attr(node_, name);
     if (!a) return false;
