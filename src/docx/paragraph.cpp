@@ -240,13 +240,15 @@ std::optional<MemoKey> style_memo_key(const Paragraph& para) {
 
 std::optional<Style> Paragraph::style() const {
     if (!part_) return std::nullopt;
-    thread_local NodeMemo<std::optional<Style>> memo;
-    return recall_or_compute(memo, style_memo_key(*this), [&]() -> std::optional<Style> {
-        Styles styles(styles_root(part_->package()));
-        if (auto id = style_id())
-            if (auto s = styles.by_id(*id, StyleType::Paragraph)) return s;
-        return styles.default_paragraph_style();
-    });
+    // The paragraph's own w:pStyle is read afresh: it is a step away, and a
+    // memo of it would be lost at every edit of the body. The sheet answers
+    // the id and the default from its index, kept while the sheet is
+    // unchanged.
+    const Styles styles(styles_root(part_->package()));
+    thread_local std::string id;  // its storage serves every call
+    if (el_.child(w("pPr")).child(w("pStyle")).read_attr(w("val"), id))
+        if (auto s = styles.by_id(id, StyleType::Paragraph)) return s;
+    return styles.default_paragraph_style();
 }
 
 Run Paragraph::add_run(std::string_view text) {

@@ -38,6 +38,26 @@ int ChildOrder::rank(QName name) const {
     return -1;
 }
 
+// The local names are compared first; the namespace only of a slot whose
+// local name matches (a pointer test for the known namespaces).
+int ChildOrder::rank_of(const Element& e) const {
+    const std::string_view local = e.local_name();
+    for (const Slot& s : slots_)
+        if (s.name.local == local && e.is(s.name)) return s.rank;
+    return -1;
+}
+
+bool ChildOrder::comes_after(const Element& e, int rank) const {
+    // The slots run in rising rank, so the first one `e` matches decides.
+    const std::string_view local = e.local_name();
+    std::size_t i = 0;
+    for (; i < slots_.size() && slots_[i].rank <= rank; ++i)
+        if (slots_[i].name.local == local && e.is(slots_[i].name)) return false;
+    for (; i < slots_.size(); ++i)
+        if (slots_[i].name.local == local && e.is(slots_[i].name)) return true;
+    return false;
+}
+
 namespace order {
 
 const ChildOrder& ppr() {

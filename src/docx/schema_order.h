@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "docx/qname.h"
+#include "docx/xml.h"
 
 namespace mq::docx {
 
@@ -20,6 +21,12 @@ public:
 
     // Place of `name` in the sequence, or -1 when the sequence omits it.
     int rank(QName name) const;
+    // The place of element `e` (as rank() of its name), tested on the node.
+    int rank_of(const Element& e) const;
+    // Whether the sequence puts `e` after the place `rank`: a child that a
+    // new element of that place goes before. Only the names up to `rank`
+    // and, for a name past them, the slots up to its own are compared.
+    bool comes_after(const Element& e, int rank) const;
 
 private:
     struct Slot {

@@ -83,6 +83,10 @@ struct StyleIndex {
     std::array<std::optional<Element>, 5> last_default{};  // by StyleType
     // Style chains already walked, by the style they start from.
     std::unordered_map<_xmlNode*, std::vector<Element>> chains;
+    // The id looked up last and what it found: neighbouring paragraphs
+    // mostly share their style.
+    std::optional<std::string> last_id;
+    const Indexed* last_found = nullptr;
 };
 
 std::size_t type_slot(StyleType t) { return static_cast<std::size_t>(t); }
@@ -116,10 +120,15 @@ std::optional<Style> Styles::by_id(std::string_view id) const {
 
 std::optional<Style> Styles::by_id(std::string_view id, StyleType type) const {
     if (!root_) return std::nullopt;
-    const StyleIndex& index = index_of(root_);
-    auto it = index.first_by_id.find(id);
-    if (it == index.first_by_id.end() || it->second.type != type) return std::nullopt;
-    return Style(it->second.el);
+    StyleIndex& index = index_of(root_);
+    if (!index.last_id || *index.last_id != id) {
+        auto it = index.first_by_id.find(id);
+        index.last_found = it == index.first_by_id.end() ? nullptr : &it->second;
+        index.last_id.emplace(id);
+    }
+    const Indexed* found = index.last_found;
+    if (!found || found->type != type) return std::nullopt;
+    return Style(found->el);
 }
 
 std::optional<Style> Styles::by_name(std::string_view name) const {

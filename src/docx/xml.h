@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -84,12 +85,24 @@ public:
     // ---- attributes (absent != "")
     std::optional<std::string> attr(QName name) const;
     bool has_attr(QName name) const;
+    // Copies the value into `out`, reusing its storage (for a caller that
+    // reads many values in a row); false, `out` untouched, when absent.
+    bool read_attr(QName name, std::string& out) const;
     // True when the attribute is present with exactly `value`, compared in
     // place.
     bool attr_is(QName name, std::string_view value) const;
     // Sets or replaces. Throws ValueError for text that is not legal XML.
     void set_attr(QName name, std::string_view value);
+    // Gives each attribute of namespace `ns` named in `locals` the value
+    // `value`, leaving those that hold it already; true when any was
+    // written. The value is checked and the namespace found once, at the
+    // first write: a value that is not legal XML throws ValueError there,
+    // with nothing written.
+    bool set_attrs(std::string_view ns, std::initializer_list<std::string_view> locals, std::string_view value);
     void remove_attr(QName name);
+    // Removes every attribute of namespace `ns` named in `locals`, in one
+    // pass over the attributes; true when any was there.
+    bool remove_attrs(std::string_view ns, std::initializer_list<std::string_view> locals);
     // Every attribute as (local name, value), in document order.
     std::vector<std::pair<std::string, std::string>> attributes() const;
 

@@ -44,6 +44,11 @@ xmlNsPtr ns_for(xmlNodePtr context, std::string_view uri);
 // prefix, declared on `element` when none is in scope.
 xmlNsPtr attr_ns_for(xmlNodePtr element, std::string_view uri);
 void throw_if_illegal(std::string_view text);
+// `local` as the dictionary of `doc` holds it (what xmlDictLookup gives),
+// for the *EatName constructors; nullptr when the tree has no dictionary or
+// is not one the layer owns. Names already looked up for that tree are
+// found again without hashing the dictionary.
+const xmlChar* interned_name(xmlDocPtr doc, std::string_view local);
 
 // Writes `doc` into `out` as libxml2 would (see xml_serialize.cpp), having
 // reserved about `size_hint` bytes. False, with `out` in no useful state,

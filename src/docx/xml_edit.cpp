@@ -123,8 +123,14 @@ xmlNodePtr attached(xmlNodePtr child) {
 
 Element Element::make(QName name) const {
     if (!node_) return {};
-    std::string local(name.local);
-    xmlNodePtr n = xmlNewDocNode(node_->doc, nullptr, detail::xc(local), nullptr);
+    xmlNodePtr n = nullptr;
+    // The dictionary's copy of the name, as xmlNewDocNode would look it up.
+    if (const xmlChar* interned = detail::interned_name(node_->doc, name.local)) {
+        n = xmlNewDocNodeEatName(node_->doc, nullptr, const_cast<xmlChar*>(interned), nullptr);
+    } else {
+        std::string local(name.local);
+        n = xmlNewDocNode(node_->doc, nullptr, detail::xc(local), nullptr);
+    }
     detail::bury(n);
     if (!name.ns.empty()) {
         // Look the namespace up from this element so the new one can use
@@ -223,11 +229,11 @@ Element Element::copy_for(const Element& context) const {
 
 Element Element::insert_ordered(Element child, const ChildOrder& order) {
     if (!is_element() || !child) return {};
-    int rank = order.rank(QName{child.ns_uri(), child.local_name()});
+    const int rank = order.rank_of(child);
     if (rank >= 0) {
-        for (Element c : children()) {
+        for (Element c = first_child(); c; c = c.next_sibling()) {
             if (c == child) continue;
-            if (order.rank(QName{c.ns_uri(), c.local_name()}) > rank) return c.insert_before(child);
+            if (order.comes_after(c, rank)) return c.insert_before(child);
         }
     }
     return append(child);

@@ -1,5 +1,8 @@
 // Element navigation, attributes and text.
+#include <array>
+#include <cstdint>
 #include <cstring>
+#include <optional>
 
 #include "docx/qname.h"
 #include "docx/xml.h"
@@ -37,6 +40,34 @@ const std::string_view* known_uri(std::string_view uri) {
 }
 
 }  // namespace
+
+const xmlChar* interned_name(xmlDocPtr doc, std::string_view local) {
+    if (!doc || !doc->dict || local.empty()) return nullptr;
+    const DocState* st = state_of(doc);
+    if (!st) return nullptr;
+    // A small table by the address of the name's text (the writers pass
+    // literals); a slot counts only for the tree it was filled for and when
+    // its dictionary text equals `local`. Serials are never reused, so a
+    // slot of a freed tree is never taken for a live one.
+    struct Slot {
+        std::uint64_t serial = 0;
+        const char* data = nullptr;
+        const xmlChar* name = nullptr;
+    };
+    thread_local std::array<Slot, 64> table{};
+    const auto key = reinterpret_cast<std::uintptr_t>(local.data());
+    Slot& slot = table[((key >> 3) ^ (key >> 9) ^ local.size()) & 63];
+    if (slot.serial == st->serial && slot.data == local.data() &&
+        std::memcmp(slot.name, local.data(), local.size()) == 0 && slot.name[local.size()] == 0)
+        return slot.name;
+    // A name holding NUL is left to the plain calls, which end it there.
+    if (std::memchr(local.data(), '\0', local.size())) return nullptr;
+    const xmlChar* name =
+        xmlDictLookup(doc->dict, reinterpret_cast<const xmlChar*>(local.data()), static_cast<int>(local.size()));
+    if (!name) return nullptr;
+    slot = {st->serial, local.data(), name};
+    return name;
+}
 
 // A declaration found equal to a known constant keeps that constant in its
 // `_private` (which libxml2 leaves to the application and zeroes), so the
@@ -215,6 +246,17 @@ std::optional<std::string> Element::attr(QName name) const {
 
 bool Element::has_attr(QName name) const { return find_attr(node_, name) != nullptr; }
 
+bool Element::read_attr(QName name, std::string& out) const {
+    xmlAttrPtr a = find_attr(node_, name);
+    if (!a) return false;
+    xmlNodePtr only = a->children;
+    if (only && !only->next && only->type == XML_TEXT_NODE)
+        out.assign(sv(only->content));
+    else
+        out = attr_value(a);
+    return true;
+}
+
 bool Element::attr_is(QName name, std::string_view value) const {
     xmlAttrPtr a = find_attr(node_, name);
     if (!a) return false;
@@ -223,14 +265,51 @@ bool Element::attr_is(QName name, std::string_view value) const {
     return attr_value(a) == value;
 }
 
+namespace {
+
+// Sets `name` (in `ns`, the declaration found for name.ns) to `value` on an
+// element. A new attribute takes the dictionary's copy of its name at hand,
+// as xmlSetNsProp would look it up.
+void write_attr(xmlNodePtr node, xmlNsPtr ns, QName name, const std::string& value) {
+    if (!find_attr(node, name))
+        if (const xmlChar* interned = detail::interned_name(node->doc, name.local)) {
+            xmlNewNsPropEatName(node, ns, const_cast<xmlChar*>(interned), detail::xc(value));
+            return;
+        }
+    std::string local(name.local);
+    // Replaces an existing attribute in place, so attribute order is kept.
+    xmlSetNsProp(node, ns, detail::xc(local), detail::xc(value));
+}
+
+}  // namespace
+
 void Element::set_attr(QName name, std::string_view value) {
     if (!is_elem(node_)) return;
     detail::throw_if_illegal(value);
-    std::string local(name.local), val(value);
+    const std::string val(value);
     xmlNsPtr ns = name.ns.empty() ? nullptr : detail::attr_ns_for(node_, name.ns);
-    // Replaces an existing attribute in place, so attribute order is kept.
-    xmlSetNsProp(node_, ns, detail::xc(local), detail::xc(val));
+    write_attr(node_, ns, name, val);
     detail::mark_dirty(node_);
+}
+
+bool Element::set_attrs(std::string_view ns, std::initializer_list<std::string_view> locals, std::string_view value) {
+    if (!is_elem(node_)) return false;
+    std::optional<std::string> val;
+    xmlNsPtr declared = nullptr;
+    bool written = false;
+    for (std::string_view local : locals) {
+        const QName name{ns, local};
+        if (attr_is(name, value)) continue;
+        if (!val) {
+            detail::throw_if_illegal(value);
+            val.emplace(value);
+            if (!ns.empty()) declared = detail::attr_ns_for(node_, ns);
+        }
+        write_attr(node_, declared, name, *val);
+        detail::mark_dirty(node_);
+        written = true;
+    }
+    return written;
 }
 
 void Element::remove_attr(QName name) {
@@ -238,6 +317,24 @@ void Element::remove_attr(QName name) {
         xmlRemoveProp(a);
         detail::mark_dirty(node_);
     }
+}
+
+bool Element::remove_attrs(std::string_view ns, std::initializer_list<std::string_view> locals) {
+    if (!is_elem(node_)) return false;
+    bool removed = false;
+    for (xmlAttrPtr a = node_->properties; a;) {
+        xmlAttrPtr next = a->next;
+        bool named = false;
+        for (std::string_view local : locals)
+            if (detail::equals(a->name, local)) named = true;
+        if (named && (a->ns ? detail::ns_equals(a->ns, ns) : ns.empty())) {
+            xmlRemoveProp(a);
+            detail::mark_dirty(node_);
+            removed = true;
+        }
+        a = next;
+    }
+    return removed;
 }
 
 std::vector<std::pair<std::string, std::string>> Element::attributes() const {

@@ -239,6 +239,51 @@ TEST(XmlOrder, MissingChildGoesBeforeFirstLaterSiblingAndNothingMoves) {
     EXPECT_EQ(serialize_element(sect), "<w:sectPr><w:headerReference/><w:footerReference/><w:pgSz/></w:sectPr>");
 }
 
+// The batch writes of one namespace: only differing attributes are written
+// (an existing one in place, a new one after the others), a value that is
+// not legal XML fails before any write, and a tree without a namespace
+// prefix for them gets one declared, as set_attr does.
+TEST(XmlElement, SettingAndRemovingSeveralAttributesAtOnce) {
+    auto d = doc_of("<w:rFonts w:hAnsi=\"Arial\" w:ascii=\"Times\" w:asciiTheme=\"minorHAnsi\" "
+                    "asciiTheme=\"keep\"/>");
+    Element fonts = d.root().child(w("body")).child(w("rFonts"));
+    EXPECT_TRUE(fonts.set_attrs(ns::w, {"ascii", "hAnsi", "cs"}, "Times"));
+    EXPECT_FALSE(fonts.set_attrs(ns::w, {"ascii", "hAnsi", "cs"}, "Times"));
+    EXPECT_THROW(fonts.set_attrs(ns::w, {"ascii", "eastAsia"}, std::string("Bad\x01", 4)), ValueError);
+    EXPECT_FALSE(fonts.has_attr(w("eastAsia")));
+    EXPECT_FALSE(fonts.set_attrs(ns::w, {"ascii"}, std::string("Times")));
+    EXPECT_TRUE(fonts.remove_attrs(ns::w, {"asciiTheme", "hAnsiTheme"}));
+    EXPECT_FALSE(fonts.remove_attrs(ns::w, {"asciiTheme", "hAnsiTheme"}));
+    EXPECT_EQ(serialize_element(fonts),
+              "<w:rFonts w:hAnsi=\"Times\" w:ascii=\"Times\" asciiTheme=\"keep\" w:cs=\"Times\"/>");
+
+    // Many trees, one after the other: each names its attributes and
+    // elements from its own dictionary, and the copies read back the same.
+    for (int i = 0; i < 3; ++i) {
+        auto other = XmlDocument::parse(
+            "<document xmlns=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><r/></document>");
+        Element r = other.root().child(w("r"));
+        Element rpr = r.get_or_add(w("rPr"), order::rpr());
+        rpr.get_or_add(w("rFonts"), order::rpr()).set_attrs(ns::w, {"ascii", "cs"}, "Arial");
+        EXPECT_EQ(serialize_element(r),
+                  "<r><rPr><rFonts xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\" "
+                  "w:ascii=\"Arial\" w:cs=\"Arial\"/></rPr></r>");
+        auto again = XmlDocument::parse(other.serialize());
+        EXPECT_EQ(again.root().child(w("r")).child(w("rPr")).child(w("rFonts")).attr(w("cs")), "Arial");
+    }
+}
+
+// A child of another namespace under a schema name has no place in the
+// sequence: the new element goes before the first child the schema puts
+// after it, not before the look-alike.
+TEST(XmlOrder, LookAlikeNamesOfAnotherNamespaceHaveNoPlace) {
+    auto d = doc_of("<w:rPr xmlns:x=\"urn:x\"><x:b/><x:sz/><w:sz/></w:rPr>");
+    Element rpr = d.root().child(w("body")).child(w("rPr"));
+    rpr.get_or_add(w("color"), order::rpr());
+    rpr.get_or_add(w("lang"), order::rpr());
+    EXPECT_EQ(serialize_element(rpr), "<w:rPr xmlns:x=\"urn:x\"><x:b/><x:sz/><w:color/><w:sz/><w:lang/></w:rPr>");
+}
+
 TEST(XmlParse, RefusesDoctypeEntitiesAndReportsPosition) {
     const std::string laughs =
         "<?xml version=\"1.0\"?><!DOCTYPE lolz [<!ENTITY lol \"lol\"><!ENTITY lol2 \"&lol;&lol;\">]>"

@@ -1,4 +1,7 @@
 #include <exception>
+#include <map>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "docx/formats.h"
@@ -42,10 +45,7 @@ Element level_of(const Element& parent, std::string_view ilvl) {
     return {};
 }
 
-Element find_level(docx::Package& package, const std::string& num_id, const std::string& ilvl) {
-    docx::RelatedPart part = package.find_related(package.main_part(), docx::reltype::numbering);
-    if (!part) return {};
-    const Element root = part.part->root();
+Element find_level_in(const Element& root, const std::string& num_id, const std::string& ilvl) {
     Element num;
     for (const Element& n : root.children(w("num")))
         if (n.attr(w("numId")) == num_id) {
@@ -63,6 +63,29 @@ Element find_level(docx::Package& package, const std::string& num_id, const std:
     return {};
 }
 
+// The levels already found, by (numId, ilvl), for one version of one
+// numbering part; any edit of that part starts them over. One per thread.
+struct LevelCache {
+    _xmlNode* root = nullptr;
+    docx::TreeVersion version;
+    std::map<std::pair<std::string, std::string>, Element> levels;
+};
+
+Element find_level(docx::Package& package, const std::string& num_id, const std::string& ilvl) {
+    docx::RelatedPart part = package.find_related(package.main_part(), docx::reltype::numbering);
+    if (!part) return {};
+    const Element root = part.part->root();
+    const docx::TreeVersion version = root.tree_version();
+    if (version.serial == 0) return find_level_in(root, num_id, ilvl);
+    thread_local LevelCache cache;
+    if (cache.root != root.node() || cache.version != version) cache = LevelCache{root.node(), version, {}};
+    auto key = std::make_pair(num_id, ilvl);
+    if (auto it = cache.levels.find(key); it != cache.levels.end()) return it->second;
+    const Element lvl = find_level_in(root, num_id, ilvl);
+    cache.levels.emplace(std::move(key), lvl);
+    return lvl;
+}
+
 // The first value `read` finds among the formats after the paragraph's
 // own, each read error counting as not written.
 template <class T, class Read>
@@ -76,20 +99,21 @@ std::optional<T> first_of(const std::vector<docx::ParagraphFormat>& formats, Rea
     return std::nullopt;
 }
 
-// The formats an indent is looked for in after the paragraph's own: the
-// numbering level, the style chain, the document defaults.
-std::vector<docx::ParagraphFormat> indent_sources(const docx::Paragraph& para) {
-    std::vector<docx::ParagraphFormat> out;
-    if (Element lvl = numbering_level(para)) out.emplace_back(lvl);
-    for (const docx::Style& style : chain_or_none(para)) out.push_back(style.format());
-    if (Element defaults = detail::ppr_default_owner(para)) out.emplace_back(defaults);
-    return out;
-}
-
+// An indent is looked for after the paragraph's own in its numbering
+// level, then along the style chain, then in the document defaults. The
+// last two depend on the style sheet alone and are remembered per style.
 template <class Read>
-std::optional<docx::Emu> effective_indent(const docx::Paragraph& para, Read read) {
+std::optional<docx::Emu> effective_indent(const docx::Paragraph& para, Read read,
+                                          docx::NodeMemo<std::optional<docx::Emu>>& from_styles) {
     if (auto own = read(para.format())) return own;
-    return first_of<docx::Emu>(indent_sources(para), read);
+    if (Element lvl = numbering_level(para))
+        if (auto v = first_of<docx::Emu>({docx::ParagraphFormat(lvl)}, read)) return v;
+    return detail::recall_for_chain(from_styles, para, [&] {
+        std::vector<docx::ParagraphFormat> formats;
+        for (const docx::Style& style : chain_or_none(para)) formats.push_back(style.format());
+        if (Element defaults = detail::ppr_default_owner(para)) formats.emplace_back(defaults);
+        return first_of<docx::Emu>(formats, read);
+    });
 }
 
 }  // namespace
@@ -110,8 +134,17 @@ Element numbering_level(const docx::Paragraph& para) {
     try {
         NumberingRef ref;
         take_from(para.ppr(), ref);
-        if (!ref.num_id || !ref.ilvl)
-            for (const docx::Style& style : chain_or_none(para)) take_from(style.ppr(), ref);
+        if (!ref.num_id || !ref.ilvl) {
+            // Each the first written along the chain, remembered per style.
+            thread_local docx::NodeMemo<NumberingRef> memo;
+            const NumberingRef styled = detail::recall_for_chain(memo, para, [&] {
+                NumberingRef r;
+                for (const docx::Style& style : chain_or_none(para)) take_from(style.ppr(), r);
+                return r;
+            });
+            if (!ref.num_id) ref.num_id = styled.num_id;
+            if (!ref.ilvl) ref.ilvl = styled.ilvl;
+        }
         if (!ref.num_id || *ref.num_id == "0" || !para.part()) return {};
         return find_level(para.part()->package(), *ref.num_id, ref.ilvl.value_or("0"));
     } catch (const std::exception&) {
@@ -120,11 +153,14 @@ Element numbering_level(const docx::Paragraph& para) {
 }
 
 std::optional<docx::Emu> effective_first_line_indent(const docx::Paragraph& para) {
-    return effective_indent(para, [](const docx::ParagraphFormat& pf) { return pf.first_line_indent(); });
+    thread_local docx::NodeMemo<std::optional<docx::Emu>> from_styles;
+    return effective_indent(
+        para, [](const docx::ParagraphFormat& pf) { return pf.first_line_indent(); }, from_styles);
 }
 
 std::optional<docx::Emu> effective_left_indent(const docx::Paragraph& para) {
-    return effective_indent(para, [](const docx::ParagraphFormat& pf) { return pf.left_indent(); });
+    thread_local docx::NodeMemo<std::optional<docx::Emu>> from_styles;
+    return effective_indent(para, [](const docx::ParagraphFormat& pf) { return pf.left_indent(); }, from_styles);
 }
 
 }  // namespace mq::engine::formatting

@@ -82,12 +82,16 @@ std::optional<RawLine> raw_line_pt(const docx::Paragraph& para) {
         if (auto raw = from_ppr(para.ppr())) return raw;
     } catch (const std::exception&) {
     }
-    try {
-        for (const docx::Style& style : detail::style_chain(para))
-            if (auto raw = from_ppr(style.ppr())) return raw;
-    } catch (const std::exception&) {
-    }
-    return from_ppr(detail::ppr_default_owner(para).child(docx::w("pPr")));
+    // The chain and the document defaults, remembered per style.
+    thread_local docx::NodeMemo<std::optional<RawLine>> from_styles;
+    return detail::recall_for_chain(from_styles, para, [&]() -> std::optional<RawLine> {
+        try {
+            for (const docx::Style& style : detail::style_chain(para))
+                if (auto raw = from_ppr(style.ppr())) return raw;
+        } catch (const std::exception&) {
+        }
+        return from_ppr(detail::ppr_default_owner(para).child(docx::w("pPr")));
+    });
 }
 
 std::optional<double> line_pt_multiple(const docx::Paragraph& para) {
@@ -111,22 +115,27 @@ std::optional<double> line_spacing_of_para(const docx::Paragraph& para, const do
     } catch (const std::exception&) {
     }
 
-    std::vector<docx::ParagraphFormat> candidates;
     const docx::ParagraphFormat own = para.format();
     const Rule own_rule = rule_of(own.ppr().child(docx::w("spacing")));
     // A fixed line height has no multiple; the styles must not stand in for it.
     if (own_rule == Rule::Exact || own_rule == Rule::AtLeast) return std::nullopt;
-    candidates.push_back(own);
-    try {
-        for (const docx::Style& style : detail::style_chain(para)) candidates.push_back(style.format());
-    } catch (const std::exception&) {
-    }
-    if (doc_pf.owner()) candidates.push_back(doc_pf);
+    if (auto multiple = line_spacing_of(own)) return multiple;
+    // The style chain's, remembered per style.
+    thread_local docx::NodeMemo<std::optional<double>> from_chain;
+    const std::optional<double> styled = detail::recall_for_chain(from_chain, para, [&]() -> std::optional<double> {
+        try {
+            for (const docx::Style& style : detail::style_chain(para))
+                if (auto multiple = line_spacing_of(style.format())) return multiple;
+        } catch (const std::exception&) {
+        }
+        return std::nullopt;
+    });
+    if (styled) return styled;
+    if (doc_pf.owner())
+        if (auto multiple = line_spacing_of(doc_pf)) return multiple;
     // Word renders the document defaults under every style.
-    if (docx::Element defaults = detail::ppr_default_owner(para)) candidates.emplace_back(defaults);
-
-    for (const docx::ParagraphFormat& pf : candidates)
-        if (auto multiple = line_spacing_of(pf)) return multiple;
+    if (docx::Element defaults = detail::ppr_default_owner(para))
+        if (auto multiple = line_spacing_of(docx::ParagraphFormat(defaults))) return multiple;
     return 1.0;
 }
 

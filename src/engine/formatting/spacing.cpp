@@ -52,15 +52,11 @@ OptionalSpacingPair ppr_spacing_pair(const docx::Element& ppr, std::optional<dou
     return {side_value(spacing, "before", "beforeLines", size), side_value(spacing, "after", "afterLines", size)};
 }
 
-SpacingPair spacing_pair_of_para(const docx::Paragraph& para, std::optional<double> base_size_pt) {
-    // The run sizes are read only when a *Lines value needs them.
-    bool base_known = base_size_pt.has_value();
+namespace {
 
+// The w:pPr of the style chain, then that of the document defaults.
+std::vector<docx::Element> styled_pprs(const docx::Paragraph& para) {
     std::vector<docx::Element> pprs;
-    try {
-        if (docx::Element own = para.ppr()) pprs.push_back(own);
-    } catch (const std::exception&) {
-    }
     try {
         for (const docx::Style& style : detail::style_chain(para))
             if (docx::Element ppr = style.ppr()) pprs.push_back(ppr);
@@ -68,10 +64,43 @@ SpacingPair spacing_pair_of_para(const docx::Paragraph& para, std::optional<doub
     }
     // Word renders the document defaults under every style.
     if (docx::Element defaults = detail::ppr_default_owner(para).child(docx::w("pPr"))) pprs.push_back(defaults);
+    return pprs;
+}
 
+// Each side as the first of the chain and defaults that writes it, when no
+// value there is written in lines (those depend on the paragraph's runs);
+// `known` is false otherwise.
+struct StyledSpacing {
+    bool known = false;
+    OptionalSpacingPair pair;
+};
+
+StyledSpacing styled_spacing(const docx::Paragraph& para) {
+    StyledSpacing out;
+    for (const docx::Element& ppr : styled_pprs(para)) {
+        OptionalSpacingPair pair;
+        try {
+            if (writes_lines(ppr)) return {};
+            pair = ppr_spacing_pair(ppr, std::nullopt);
+        } catch (const std::exception&) {
+            return {};
+        }
+        if (!out.pair.before) out.pair.before = pair.before;
+        if (!out.pair.after) out.pair.after = pair.after;
+    }
+    out.known = true;
+    return out;
+}
+
+}  // namespace
+
+SpacingPair spacing_pair_of_para(const docx::Paragraph& para, std::optional<double> base_size_pt) {
+    // The run sizes are read only when a *Lines value needs them.
+    bool base_known = base_size_pt.has_value();
     std::optional<double> before;
     std::optional<double> after;
-    for (const docx::Element& ppr : pprs) {
+    // Takes what `ppr` writes; true once both sides are known.
+    auto take = [&](const docx::Element& ppr) {
         OptionalSpacingPair pair;
         try {
             if (!base_known && writes_lines(ppr)) {
@@ -80,11 +109,30 @@ SpacingPair spacing_pair_of_para(const docx::Paragraph& para, std::optional<doub
             }
             pair = ppr_spacing_pair(ppr, base_size_pt);
         } catch (const std::exception&) {
-            continue;
+            return false;
         }
         if (!before) before = pair.before;
         if (!after) after = pair.after;
-        if (before && after) break;
+        return before && after;
+    };
+
+    docx::Element own;
+    try {
+        own = para.ppr();
+    } catch (const std::exception&) {
+    }
+    if (!own || !take(own)) {
+        // The chain and the defaults without values in lines read the same
+        // for every paragraph of the style: remembered per style.
+        thread_local docx::NodeMemo<StyledSpacing> memo;
+        const StyledSpacing styled = detail::recall_for_chain(memo, para, [&] { return styled_spacing(para); });
+        if (styled.known) {
+            if (!before) before = styled.pair.before;
+            if (!after) after = styled.pair.after;
+        } else {
+            for (const docx::Element& ppr : styled_pprs(para))
+                if (take(ppr)) break;
+        }
     }
     return {before.value_or(0.0), after.value_or(0.0)};
 }

@@ -19,6 +19,20 @@ std::vector<docx::Style> style_chain(const docx::Paragraph& para) {
     return docx::Styles(style->element().parent()).chain(style);
 }
 
+std::optional<docx::MemoKey> chain_memo_key(const docx::Paragraph& para) {
+    if (!para.part()) return std::nullopt;
+    try {
+        const docx::Element root = docx::styles_root(para.part()->package());
+        const std::optional<docx::Style> style = para.style();
+        const docx::Element owner = style && *style ? style->element() : root;
+        // Only a style of this sheet stands for its chain.
+        if (owner != root && owner.parent() != root) return std::nullopt;
+        return docx::MemoKey{owner.node(), root.tree_version(), nullptr, {}};
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
 docx::Element ppr_default_owner(const docx::Paragraph& para) {
     try {
         return styles_of(para).doc_defaults().child(docx::w("pPrDefault"));

@@ -11,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+#include "docx/node_memo.h"
 #include "docx/paragraph.h"
 #include "docx/styles.h"
 
@@ -32,5 +33,21 @@ std::vector<docx::Style> style_chain(const docx::Paragraph& para);
 // document's default paragraph properties; an empty handle when there is none
 // or the style sheet cannot be read.
 docx::Element ppr_default_owner(const docx::Paragraph& para);
+
+// Where an answer read only from the paragraph's style chain and the
+// document defaults is remembered: the paragraph's style element (the style
+// sheet's root when it has no style) at the sheet's version. The key does
+// not depend on the body, so an edit of the body keeps the answer, while
+// another w:pStyle names another style and any edit of the sheet (a style
+// changed or added) moves its version. nullopt outside a part or when the
+// sheet cannot be had; the paragraph's own formats are never part of it.
+std::optional<docx::MemoKey> chain_memo_key(const docx::Paragraph& para);
+
+// `compute()` remembered under chain_memo_key(para); a failure of `compute`
+// is not remembered.
+template <class Value, class Compute>
+Value recall_for_chain(docx::NodeMemo<Value>& memo, const docx::Paragraph& para, Compute&& compute) {
+    return docx::recall_or_compute(memo, chain_memo_key(para), std::forward<Compute>(compute));
+}
 
 }  // namespace mq::engine::formatting::detail

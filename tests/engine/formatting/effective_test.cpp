@@ -7,6 +7,10 @@
 
 #include "docx/errors.h"
 #include "docx/opc.h"
+#include "docx/schema_order.h"
+#include "docx/styles.h"
+#include "engine/formatting/line_spacing.h"
+#include "engine/formatting/spacing.h"
 #include "engine/formatting/units_align.h"
 #include "fixture.h"
 
@@ -192,6 +196,88 @@ TEST(EffectiveIndents, NothingWrittenIsAbsentAndAnUnreadableOwnValueRaises) {
     EXPECT_THROW(effective_first_line_indent(d.para(1)), docx::ReadError);
     // An unreadable value in a style counts as not written.
     EXPECT_EQ(effective_first_line_indent(d.para(2)), nullopt);
+}
+
+// What a paragraph shows from its style chain is remembered per style; after
+// every edit (of the paragraph, of a style, of the sheet, of the numbering)
+// each answer must equal that of the same document opened afresh.
+TEST(StyleChainMemo, AnswersFollowEditsOfTheParagraphTheStyleSheetAndTheNumbering) {
+    struct Reading {
+        std::optional<docx::Emu> first_line, left;
+        SpacingPair spacing;
+        std::optional<double> line;
+        std::optional<std::string> style;
+        bool operator==(const Reading&) const = default;
+    };
+    auto read = [](const docx::Paragraph& p) {
+        return Reading{effective_first_line_indent(p), effective_left_indent(p), spacing_pair_of_para(p),
+                       line_spacing_of_para(p), p.style() ? p.style()->style_id() : nullopt};
+    };
+    auto expect_fresh = [&](Doc& d, const char* label) {
+        SCOPED_TRACE(label);
+        const Reading now = read(d.para());
+        const docx::Document reopened = docx::Document::open_bytes(d.doc().save_bytes());
+        EXPECT_EQ(now, read(reopened.paragraphs().at(0)));
+        return now;
+    };
+    testing::DocxBuilder b;
+    b.body(para(run("Text", "<w:sz w:val=\"24\"/>"), pstyle("Child")) + para(run("Other"), pstyle("Child")))
+        .styles(normal() +
+                style("Base", "<w:pPr><w:numPr><w:numId w:val=\"1\"/></w:numPr><w:spacing w:after=\"240\" "
+                              "w:line=\"480\" w:lineRule=\"auto\"/><w:ind w:firstLine=\"720\"/></w:pPr>") +
+                style("Child", "<w:basedOn w:val=\"Base\"/>"))
+        .numbering("<w:abstractNum w:abstractNumId=\"0\"><w:lvl w:ilvl=\"0\"><w:pPr><w:ind w:left=\"720\"/>"
+                   "</w:pPr></w:lvl></w:abstractNum><w:num w:numId=\"1\"><w:abstractNumId w:val=\"0\"/></w:num>");
+    Doc d(b);
+    const Reading first = expect_fresh(d, "as opened");
+    EXPECT_EQ(first.first_line, 720 * TW);
+    EXPECT_EQ(first.left, 720 * TW);
+    EXPECT_EQ(first.spacing.after, 12.0);
+    EXPECT_EQ(first.line, 2.0);
+
+    // An edit of the body elsewhere keeps the answers; one of the paragraph's
+    // own format wins over the chain.
+    d.para(1).get_or_add_ppr().get_or_add(docx::w("jc"), docx::order::ppr()).set_attr(docx::w("val"), "center");
+    EXPECT_EQ(expect_fresh(d, "another paragraph edited"), first);
+    d.para().format().set_first_line_indent(0);
+    EXPECT_EQ(expect_fresh(d, "own indent").first_line, 0);
+    d.para().format().set_first_line_indent(std::nullopt);
+
+    // A style of the chain edited.
+    docx::Styles styles = d.doc().styles();
+    docx::Element base = styles.by_id("Base")->element();
+    base.child(docx::w("pPr")).child(docx::w("ind")).set_attr(docx::w("firstLine"), "360");
+    base.child(docx::w("pPr")).child(docx::w("spacing")).set_attr(docx::w("after"), "120");
+    base.child(docx::w("pPr")).child(docx::w("spacing")).set_attr(docx::w("line"), "360");
+    const Reading edited = expect_fresh(d, "base style edited");
+    EXPECT_EQ(edited.first_line, 360 * TW);
+    EXPECT_EQ(edited.spacing.after, 6.0);
+    EXPECT_EQ(edited.line, 1.5);
+
+    // A value in lines depends on the paragraph's text size.
+    base.child(docx::w("pPr")).child(docx::w("spacing")).set_attr(docx::w("afterLines"), "100");
+    expect_fresh(d, "space after in lines");
+
+    // A style added to the sheet and named by the paragraph.
+    docx::Element added = styles.root().append_new(docx::w("style"));
+    added.set_attr(docx::w("type"), "paragraph");
+    added.set_attr(docx::w("styleId"), "Quote");
+    added.get_or_add(docx::w("pPr"), docx::order::style())
+        .get_or_add(docx::w("ind"), docx::order::ppr())
+        .set_attr(docx::w("firstLine"), "1440");
+    d.para().ppr().child(docx::w("pStyle")).set_attr(docx::w("val"), "Quote");
+    const Reading quoted = expect_fresh(d, "another style named");
+    EXPECT_EQ(quoted.style, "Quote");
+    EXPECT_EQ(quoted.first_line, 1440 * TW);
+    EXPECT_EQ(quoted.left, nullopt);
+
+    // Back to the numbered chain, then the numbering level edited.
+    d.para().ppr().child(docx::w("pStyle")).set_attr(docx::w("val"), "Child");
+    docx::Element numbering =
+        d.doc().package().find_related(d.doc().main_part(), docx::reltype::numbering).part->root();
+    numbering.child(docx::w("abstractNum")).child(docx::w("lvl")).child(docx::w("pPr")).child(docx::w("ind"))
+        .set_attr(docx::w("left"), "1080");
+    EXPECT_EQ(expect_fresh(d, "numbering edited").left, 1080 * TW);
 }
 
 }  // namespace

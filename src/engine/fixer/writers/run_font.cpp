@@ -25,7 +25,6 @@ namespace {
 
 using docx::w;
 
-constexpr std::array<const char*, 4> FONT_SLOTS = {"ascii", "hAnsi", "cs", "eastAsia"};
 constexpr std::array<const char*, 4> THEME_SLOTS = {"asciiTheme", "hAnsiTheme", "eastAsiaTheme", "cstheme"};
 
 // Writes w:sz when the stored size differs; true when written.
@@ -65,16 +64,8 @@ bool write_slots(const docx::Run& run, const std::string& name) {
             fonts = rpr.get_or_add(w("rFonts"), docx::order::rpr());
             changed = true;
         }
-        for (const char* slot : FONT_SLOTS) {
-            if (fonts.attr_is(w(slot), name)) continue;
-            fonts.set_attr(w(slot), name);
-            changed = true;
-        }
-        for (const char* attr : THEME_SLOTS) {
-            if (!fonts.has_attr(w(attr))) continue;
-            fonts.remove_attr(w(attr));
-            changed = true;
-        }
+        if (fonts.set_attrs(docx::ns::w, {"ascii", "hAnsi", "cs", "eastAsia"}, name)) changed = true;
+        if (fonts.remove_attrs(docx::ns::w, {"asciiTheme", "hAnsiTheme", "eastAsiaTheme", "cstheme"})) changed = true;
     } catch (...) {
     }
     return changed;
