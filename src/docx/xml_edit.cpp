@@ -5,7 +5,6 @@
 // against its new ancestors, so a moved or copied subtree neither loses a
 // declaration nor keeps a redundant one.
 #include <atomic>
-#include <cstring>
 #include <stdexcept>
 
 #include "docx/errors.h"
@@ -30,35 +29,48 @@ void mark_dirty(xmlNodePtr node) { count_edit(node, true); }
 
 namespace {
 
-bool local_is(xmlNodePtr n, const char* local) {
-    return n && n->type == XML_ELEMENT_NODE && n->name && std::strcmp(reinterpret_cast<const char*>(n->name), local) == 0;
+// `name` equals the literal, compared byte by byte up to its end: these
+// tests run for every edit and mostly fail at the first letter.
+template <std::size_t N>
+bool name_eq(const xmlChar* name, const char (&literal)[N]) {
+    for (std::size_t i = 0; i < N; ++i)
+        if (name[i] != static_cast<xmlChar>(literal[i])) return false;
+    return true;
+}
+
+template <std::size_t N>
+bool local_is(xmlNodePtr n, const char (&literal)[N]) {
+    return n && n->type == XML_ELEMENT_NODE && n->name && name_eq(n->name, literal);
 }
 
 bool is_property_block(xmlNodePtr n) {
     if (!n->ns || !n->name) return false;
-    // Sorted by the first letter: the names walked past most (p, r, t,
-    // body, document) are set aside in a test or two.
-    const char* name = reinterpret_cast<const char*>(n->name);
+    const xmlChar* name = n->name;
     bool block = false;
     switch (name[0]) {
-        case 'r': block = std::strcmp(name, "rPr") == 0; break;
-        case 'p': block = std::strcmp(name, "pPr") == 0; break;
-        case 't':
-            block = std::strcmp(name, "tblPr") == 0 || std::strcmp(name, "trPr") == 0 || std::strcmp(name, "tcPr") == 0;
-            break;
-        case 's': block = std::strcmp(name, "sectPr") == 0; break;
+        case 'r': block = name_eq(name, "rPr"); break;
+        case 'p': block = name_eq(name, "pPr"); break;
+        case 't': block = name_eq(name, "tblPr") || name_eq(name, "trPr") || name_eq(name, "tcPr"); break;
+        case 's': block = name_eq(name, "sectPr"); break;
         default: break;
     }
     return block && ns_equals(n->ns, ns::w);
 }
 
-// The children of a run that paragraph texts read, by local name alone (a
-// superset of what they read).
+// The children of a run that paragraph texts read (w:t, w:tab, w:ptab,
+// w:cr, w:br, w:noBreakHyphen), by local name alone: a superset of what
+// they read.
 bool is_text_piece(xmlNodePtr n) {
-    static constexpr const char* PIECES[] = {"t", "tab", "ptab", "cr", "br", "noBreakHyphen"};
-    for (const char* p : PIECES)
-        if (local_is(n, p)) return true;
-    return false;
+    if (n->type != XML_ELEMENT_NODE || !n->name) return false;
+    const xmlChar* name = n->name;
+    switch (name[0]) {
+        case 't': return name_eq(name, "t") || name_eq(name, "tab");
+        case 'p': return name_eq(name, "ptab");
+        case 'c': return name_eq(name, "cr");
+        case 'b': return name_eq(name, "br");
+        case 'n': return name_eq(name, "noBreakHyphen");
+        default: return false;
+    }
 }
 
 bool run_has_pieces(xmlNodePtr run) {
