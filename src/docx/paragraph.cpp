@@ -71,8 +71,10 @@ std::string compute_paragraph_text(const Element& p) {
     return out;
 }
 
-// Paragraph texts are asked for again and again by the measuring passes, so
-// they are remembered per tree until that tree changes (its version says so).
+// Paragraph texts are asked for again and again by the measuring passes and
+// the fix's steps, so they are remembered per tree until an edit that can
+// change a text (the tree's text version says so): the writers' formatting
+// edits inside w:rPr and w:pPr keep them.
 // A few trees are kept at once (the body and the header and footer parts of
 // the document being read); past that the memory starts over.
 struct TextCache {
@@ -85,7 +87,9 @@ constexpr std::size_t MAX_CACHED_TREES = 16;
 }  // namespace
 
 std::string paragraph_text(const Element& p) {
-    const TreeVersion version = p.tree_version();
+    // The text reads runs, hyperlinks and the pieces of a run, never a
+    // property block: its text version covers every input.
+    const TreeVersion version = p.text_version();
     if (version.serial == 0) return compute_paragraph_text(p);
     thread_local std::unordered_map<std::uint64_t, TextCache> caches;
     thread_local std::uint64_t last_serial = 0;

@@ -155,6 +155,18 @@ public:
     // equal versions mean nothing was edited in between. {0, 0} for an
     // empty handle or a tree the layer does not own.
     TreeVersion tree_version() const;
+    // The same identity with a count that moves only with the edits that
+    // can change a paragraph text (paragraph_text, run_text): adding or
+    // removing a run that holds a text piece (w:t, w:tab, w:ptab, w:cr,
+    // w:br, w:noBreakHyphen) or a hyperlink holding such a run, adding or
+    // removing a text piece of a run, changing an element's text, writing
+    // the attributes of a w:br, and whatever goes through mark_dirty().
+    // Edits inside a property block (w:rPr, w:pPr, w:tblPr, w:trPr, w:tcPr,
+    // w:sectPr), other attribute writes and other children (bookmarks,
+    // comment marks, fields' markers, empty runs) leave it. {0, 0} as
+    // tree_version gives it, and for a node inside a property block, whose
+    // text could change unseen.
+    TreeVersion text_version() const;
 
 private:
     _xmlNode* node_ = nullptr;

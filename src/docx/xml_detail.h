@@ -17,13 +17,34 @@ struct DocState {
     bool dirty = false;
     std::uint64_t serial = next_serial();  // unique for the process's lifetime
     std::uint64_t generation = 0;          // bumped by every mutation
+    std::uint64_t text_generation = 0;     // bumped by every mutation outside a property block
     std::size_t source_size = 0;           // bytes parsed: the writer's first reserve
 
     static std::uint64_t next_serial();
 };
 
 DocState* state_of(xmlDocPtr doc);
+// Counts an edit of the tree of `node`: the edit count always, the text
+// count too (see Element::text_version).
 void mark_dirty(xmlNodePtr node);
+// True when `node` is a property block (w:rPr, w:pPr, w:tblPr, w:trPr,
+// w:tcPr, w:sectPr) or lies inside one.
+bool in_properties(xmlNodePtr node);
+// True when adding `child` under `parent`, or removing it from there, can
+// change a paragraph text (see Element::text_version): a run holding a text
+// piece, a hyperlink holding such a run, a text piece of a run, or a node
+// that is no element; never anything in a property block.
+bool shows_text(xmlNodePtr child, xmlNodePtr parent);
+// True when writing the attributes of `element` can change a paragraph
+// text: those of a w:br outside the property blocks.
+bool attrs_show_text(xmlNodePtr element);
+// Counts an edit of the tree of `node`; the text count moves only when
+// `text` says the edit can change a paragraph text.
+void count_edit(xmlNodePtr node, bool text);
+// Counts a change of the text or the child list of `element`.
+inline void mark_edited(xmlNodePtr element) { count_edit(element, !in_properties(element)); }
+// Counts a write of the attributes of `element`.
+inline void mark_attrs_edited(xmlNodePtr element) { count_edit(element, attrs_show_text(element)); }
 void bury(xmlNodePtr node);
 
 inline std::string_view sv(const xmlChar* s) {

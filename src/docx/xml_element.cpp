@@ -289,7 +289,7 @@ void Element::set_attr(QName name, std::string_view value) {
     const std::string val(value);
     xmlNsPtr ns = name.ns.empty() ? nullptr : detail::attr_ns_for(node_, name.ns);
     write_attr(node_, ns, name, val);
-    detail::mark_dirty(node_);
+    detail::mark_attrs_edited(node_);
 }
 
 bool Element::set_attrs(std::string_view ns, std::initializer_list<std::string_view> locals, std::string_view value) {
@@ -306,7 +306,7 @@ bool Element::set_attrs(std::string_view ns, std::initializer_list<std::string_v
             if (!ns.empty()) declared = detail::attr_ns_for(node_, ns);
         }
         write_attr(node_, declared, name, *val);
-        detail::mark_dirty(node_);
+        detail::mark_attrs_edited(node_);
         written = true;
     }
     return written;
@@ -315,7 +315,7 @@ bool Element::set_attrs(std::string_view ns, std::initializer_list<std::string_v
 void Element::remove_attr(QName name) {
     if (xmlAttrPtr a = find_attr(node_, name)) {
         xmlRemoveProp(a);
-        detail::mark_dirty(node_);
+        detail::mark_attrs_edited(node_);
     }
 }
 
@@ -329,7 +329,7 @@ bool Element::remove_attrs(std::string_view ns, std::initializer_list<std::strin
             if (detail::equals(a->name, local)) named = true;
         if (named && (a->ns ? detail::ns_equals(a->ns, ns) : ns.empty())) {
             xmlRemoveProp(a);
-            detail::mark_dirty(node_);
+            detail::mark_attrs_edited(node_);
             removed = true;
         }
         a = next;
@@ -372,7 +372,7 @@ void Element::set_text(std::string_view value) {
                                            static_cast<int>(value.size()));
         xmlAddChild(node_, text);
     }
-    detail::mark_dirty(node_);
+    detail::mark_edited(node_);
 }
 
 bool is_xml_legal(std::string_view text) {

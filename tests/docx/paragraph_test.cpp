@@ -6,6 +6,7 @@
 #include "core/text.h"
 #include "docx/errors.h"
 #include "docx/opc.h"
+#include "docx/schema_order.h"
 #include "docx/document.h"
 #include "support/docx_builder.h"
 
@@ -80,6 +81,97 @@ TEST(ParagraphText, FollowsEditsMadeAfterAnEarlierRead) {
     auto other = doc_with("<w:p><w:r><w:t>elsewhere</w:t></w:r></w:p>");
     EXPECT_EQ(other.paragraphs()[0].text(), "elsewhere");
     EXPECT_EQ(p.text(), "second run");
+}
+
+// Every paragraph's text, the one inside a property block included, and the
+// hyperlink's, read in document order.
+std::vector<std::string> all_texts(const Document& doc) {
+    std::vector<std::string> out;
+    for (const Element& e : doc.body().descendants(w("p"))) out.push_back(paragraph_text(e));
+    for (const Element& e : doc.body().descendants(w("hyperlink"))) out.push_back(paragraph_text(e));
+    return out;
+}
+
+Element para(const Document& doc, int i) { return doc.body().children(w("p"))[i]; }
+
+TEST(ParagraphText, RememberedTextsMatchTheSavedCopyAfterEachKindOfEdit) {
+    // p[0]: formatted runs and breaks; p[1]: a hyperlink and a run without
+    // pieces; p[2]: a paragraph inside a paragraph's properties, and a run
+    // inside run properties (neither where Word writes them).
+    const std::string body =
+        "<w:p><w:pPr><w:jc w:val=\"left\"/></w:pPr><w:r><w:rPr><w:b/></w:rPr><w:t>one</w:t></w:r>"
+        "<w:r><w:t>two</w:t><w:br/><w:t>three</w:t></w:r></w:p>"
+        "<w:p><w:hyperlink r:id=\"x\"><w:r><w:t>link</w:t></w:r></w:hyperlink><w:r><w:fldChar w:fldCharType=\"begin\"/></w:r>"
+        "<w:r><w:br w:type=\"page\"/><w:t>tail</w:t></w:r></w:p>"
+        "<w:p><w:pPr><w:p><w:r><w:t>hidden</w:t></w:r></w:p></w:pPr>"
+        "<w:r><w:rPr><w:r><w:t>inner</w:t></w:r></w:rPr><w:t>outer</w:t></w:r></w:p>";
+    using Edit = void (*)(Document&);
+    struct Case {
+        const char* name;
+        Edit edit;
+        bool keeps_text_version;
+    };
+    const Case cases[] = {
+        {"font attribute in rPr", [](Document& d) { para(d, 0).child(w("r")).child(w("rPr")).child(w("b")).set_attr(w("val"), "0"); }, true},
+        {"new rPr and rFonts",
+         [](Document& d) {
+             Element r = para(d, 0).children(w("r"))[1];
+             r.get_or_add_first(w("rPr")).get_or_add(w("rFonts"), order::rpr()).set_attrs(ns::w, {"ascii", "hAnsi"}, "Arial");
+         },
+         true},
+        {"rPr removed", [](Document& d) { para(d, 0).child(w("r")).child(w("rPr")).remove(); }, true},
+        {"pPr child and attribute", [](Document& d) { para(d, 0).child(w("pPr")).append_new(w("spacing")).set_attr(w("line"), "480"); }, true},
+        {"paragraph attribute", [](Document& d) { para(d, 0).set_attr(w("rsidR"), "00AA"); }, true},
+        {"comment marks and an empty run",
+         [](Document& d) {
+             Element second = para(d, 1);
+             second.insert(0, second.make(w("commentRangeStart")));
+             Element run = second.append_new(w("r"));
+             run.append_new(w("commentReference")).set_attr(w("id"), "0");
+         },
+         true},
+        {"run without pieces removed", [](Document& d) { para(d, 1).children(w("r"))[0].remove(); }, true},
+        {"break made a page break", [](Document& d) { para(d, 0).children(w("r"))[1].child(w("br")).set_attr(w("type"), "page"); }, false},
+        {"break made a column break",
+         [](Document& d) { para(d, 0).children(w("r"))[1].child(w("br")).set_attrs(ns::w, {"type"}, "column"); }, false},
+        {"page break made soft", [](Document& d) { para(d, 1).children(w("r")).back().child(w("br")).remove_attrs(ns::w, {"type"}); },
+         false},
+        {"page break made soft by name", [](Document& d) { para(d, 1).children(w("r")).back().child(w("br")).remove_attr(w("type")); },
+         false},
+        {"run with text added", [](Document& d) { para(d, 0).append_new(w("r")).append_new(w("t")).set_text("four"); }, false},
+        {"text piece added to a run", [](Document& d) { para(d, 1).children(w("r")).back().insert(0, para(d, 1).make(w("tab"))); }, false},
+        {"text replaced", [](Document& d) { para(d, 0).child(w("r")).child(w("t")).set_text("uno"); }, false},
+        {"run emptied", [](Document& d) { para(d, 0).children(w("r"))[1].clear_children(); }, false},
+        {"run with text removed", [](Document& d) { para(d, 1).children(w("r")).back().remove(); }, false},
+        {"hyperlink removed", [](Document& d) { para(d, 1).child(w("hyperlink")).remove(); }, false},
+        {"hyperlink run moved out", [](Document& d) { para(d, 1).child(w("hyperlink")).child(w("r")).insert_after(para(d, 1).child(w("r"))); }, false},
+        {"run moved to another paragraph", [](Document& d) { para(d, 1).append(para(d, 0).child(w("r"))); }, false},
+        {"run moved into run properties", [](Document& d) { para(d, 0).child(w("r")).child(w("rPr")).append(para(d, 1).children(w("r")).back()); }, false},
+        {"run moved out of run properties",
+         [](Document& d) { para(d, 0).insert_before(para(d, 2).child(w("r")).child(w("rPr")).child(w("r"))); },
+         false},
+        {"text inside a property block edited", [](Document& d) { para(d, 2).child(w("pPr")).child(w("p")).child(w("r")).child(w("t")).set_text("seen"); }, true},
+        {"paragraph moved into properties and edited",
+         [](Document& d) {
+             Element moved = para(d, 1);
+             para(d, 0).child(w("pPr")).append(moved);
+             moved.child(w("r")).remove();
+             moved.children(w("r")).back().child(w("t")).set_text("changed");
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Document doc = doc_with(body);
+        (void)all_texts(doc);  // remembered before the edit
+        const TreeVersion before = doc.body().text_version();
+        c.edit(doc);
+        const std::vector<std::string> after = all_texts(doc);
+        EXPECT_EQ(after, all_texts(Document::open_bytes(doc.save_bytes())));
+        if (c.keeps_text_version) {
+            EXPECT_EQ(doc.body().text_version(), before);
+        }
+    }
 }
 
 TEST(BodyParagraphs, DirectChildrenOnlyAndFreshPerCall) {
