@@ -17,7 +17,7 @@ struct DocState {
     bool dirty = false;
     std::uint64_t serial = next_serial();  // unique for the process's lifetime
     std::uint64_t generation = 0;          // bumped by every mutation
-    std::uint64_t text_generation = 0;     // bumped by every mutation outside a property block
+    std::uint64_t text_generation = 0;     // bumped by the mutations that can change a text
     std::size_t source_size = 0;           // bytes parsed: the writer's first reserve
 
     static std::uint64_t next_serial();

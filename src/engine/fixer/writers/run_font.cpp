@@ -1,10 +1,11 @@
 #include "engine/fixer/writers/run_font.h"
 
-#include <array>
 #include <cmath>
 #include <exception>
+#include <initializer_list>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/text.h"
 #include "docx/schema_order.h"
@@ -25,7 +26,8 @@ namespace {
 
 using docx::w;
 
-constexpr std::array<const char*, 4> THEME_SLOTS = {"asciiTheme", "hAnsiTheme", "eastAsiaTheme", "cstheme"};
+const std::initializer_list<std::string_view> FONT_SLOTS = {"ascii", "hAnsi", "cs", "eastAsia"};
+const std::initializer_list<std::string_view> THEME_SLOTS = {"asciiTheme", "hAnsiTheme", "eastAsiaTheme", "cstheme"};
 
 // Writes w:sz when the stored size differs; true when written.
 bool write_size(const docx::Run& run, Emu wanted) {
@@ -45,13 +47,11 @@ bool guarded(F&& step) {
 }
 
 bool has_theme_font(const docx::Element& rfonts) {
-    for (const char* attr : THEME_SLOTS)
+    for (std::string_view attr : THEME_SLOTS)
         if (rfonts.has_attr(w(attr))) return true;
     return false;
 }
 
-// The name step, then the slot step, each guarded on its own; the slot step
-// keeps what it set before a failure. True when anything was written.
 // Writes `name` into the four slots (w:ascii, w:hAnsi, w:cs, w:eastAsia),
 // each only when it differs, and drops the theme attributes, which win over
 // the name of their slot. A failure keeps what was written so far.
@@ -64,8 +64,8 @@ bool write_slots(const docx::Run& run, const std::string& name) {
             fonts = rpr.get_or_add(w("rFonts"), docx::order::rpr());
             changed = true;
         }
-        if (fonts.set_attrs(docx::ns::w, {"ascii", "hAnsi", "cs", "eastAsia"}, name)) changed = true;
-        if (fonts.remove_attrs(docx::ns::w, {"asciiTheme", "hAnsiTheme", "eastAsiaTheme", "cstheme"})) changed = true;
+        if (fonts.set_attrs(docx::ns::w, FONT_SLOTS, name)) changed = true;
+        if (fonts.remove_attrs(docx::ns::w, THEME_SLOTS)) changed = true;
     } catch (...) {
     }
     return changed;
