@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "cli_test_support.h"
+#include "support/corpus.h"
 
 extern char** environ;
 
@@ -45,10 +46,7 @@ inline constexpr auto kRunLimit = 60s;
 inline constexpr auto kRunLimit = 10s;
 #endif
 
-inline fs::path corpus_dir() {
-    if (const char* env = std::getenv("MQ_CORPUS_DIR"); env && *env) return env;
-    return fs::path(MQ_SOURCE_DIR) / ".." / "shared" / "corpus";
-}
+using mq::testing::corpus_dir;
 
 struct RunResult {
     int status = -1;        // exit status, or -1

@@ -10,14 +10,12 @@
 #include "docx/errors.h"
 #include "docx/strict.h"
 #include "docx/zip.h"
+#include "support/corpus.h"
 
 namespace mq::docx {
 namespace {
 
-std::filesystem::path corpus_dir() {
-    if (const char* env = std::getenv("MQ_CORPUS_DIR"); env && *env) return env;
-    return std::filesystem::path(MQ_SOURCE_DIR) / ".." / "shared" / "corpus";
-}
+using mq::testing::corpus_dir;
 
 struct Tally {
     std::size_t paragraphs = 0, runs = 0, tables = 0, cells = 0, sections = 0, styles = 0, comments = 0, headers = 0;

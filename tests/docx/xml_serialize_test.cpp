@@ -11,8 +11,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/text.h"
 #include "docx/errors.h"
 #include "docx/zip.h"
+#include "support/corpus.h"
 
 namespace mq::docx {
 namespace {
@@ -158,15 +160,9 @@ TEST(XmlSerialize, UnknownKindsFallBackToLibxml) {
     }
 }
 
-std::filesystem::path corpus_dir() {
-    if (const char* env = std::getenv("MQ_CORPUS_DIR"); env && *env) return env;
-    return std::filesystem::path(MQ_SOURCE_DIR) / ".." / "shared" / "corpus";
-}
+using mq::testing::corpus_dir;
 
-bool is_xml_member(const std::string& name) {
-    const auto ends = [&](std::string_view s) { return name.size() >= s.size() && name.compare(name.size() - s.size(), s.size(), s) == 0; };
-    return ends(".xml") || ends(".rels");
-}
+bool is_xml_member(const std::string& name) { return text::endswith(name, ".xml") || text::endswith(name, ".rels"); }
 
 // Every XML part of every real document: the own writer handles it and
 // writes libxml2's bytes.

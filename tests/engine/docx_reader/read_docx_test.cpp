@@ -13,6 +13,7 @@
 #include "docx/zip.h"
 #include "engine/profile/profile_json.h"
 #include "support/docx_builder.h"
+#include "support/corpus.h"
 
 namespace mq::engine {
 namespace {
@@ -166,12 +167,7 @@ TEST(ReadDocx, FixtureProfileHoldsSplitsAndAnchoredCommentsAndNothingMade) {
     EXPECT_EQ(read_file_bytes(path), bytes);  // reading never writes the file
 }
 
-// The shared corpus of real documents: MQ_CORPUS_DIR when set, else
-// "../shared/corpus" beside the repository.
-std::filesystem::path corpus_dir() {
-    if (const char* env = std::getenv("MQ_CORPUS_DIR"); env && *env) return env;
-    return std::filesystem::path(MQ_SOURCE_DIR) / ".." / "shared" / "corpus";
-}
+using mq::testing::corpus_dir;
 
 TEST(ReadDocx, EveryCorpusDocumentReadsOrFailsCleanly) {
     const auto dir = corpus_dir();

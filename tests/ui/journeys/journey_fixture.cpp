@@ -8,6 +8,7 @@
 
 #include "support/docx_builder.h"
 #include "ui/dialogs/review.h"
+#include "support/corpus.h"
 
 namespace mq::test {
 
@@ -73,8 +74,7 @@ std::string JourneyTest::built_paper(const std::string& name) {
 }
 
 std::string JourneyTest::corpus_paper(const std::string& name) {
-    std::filesystem::path corpus = std::filesystem::path(MQ_SOURCE_DIR) / ".." / "shared" / "corpus";
-    if (const char* env = std::getenv("MQ_CORPUS_DIR"); env && *env) corpus = env;
+    const std::filesystem::path corpus = mq::testing::corpus_dir();
     const auto real = corpus / "docx__golden__headers.docx";
     if (!std::filesystem::is_regular_file(real)) return built_paper(name);
     std::filesystem::copy_file(real, dir / name, std::filesystem::copy_options::overwrite_existing);

@@ -18,6 +18,7 @@
 #include "engine/fixer/driver/fix_preview.h"
 #include "engine/questionnaire/spec_target.h"
 #include "engine/specs/catalogue.h"
+#include "support/corpus.h"
 
 namespace mq::engine::fixer {
 namespace {
@@ -168,11 +169,7 @@ TEST(PreviewAgreement, BuiltPapersUnderEveryStyleGuide) {
     fs::remove_all(dir);
 }
 
-// The corpus is MQ_CORPUS_DIR, else ../shared/corpus beside the repository.
-fs::path corpus_dir() {
-    if (const char* env = std::getenv("MQ_CORPUS_DIR"); env && *env) return env;
-    return fs::path(MQ_SOURCE_DIR) / ".." / "shared" / "corpus";
-}
+using mq::testing::corpus_dir;
 
 TEST(PreviewAgreement, EveryCorpusDocumentUnderEveryStyleGuide) {
     const fs::path dir = corpus_dir();
