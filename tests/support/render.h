@@ -49,6 +49,11 @@ struct Word {
 struct Line {
     std::vector<Word> words;
     Box box;
+    // Page furniture, outside the margins: a line in the outer eighth of the
+    // page that holds nothing but a page number, or whose text (page numbers
+    // aside) stands at the same height on another page too (a running head).
+    // Everything else is inside the margins. Set by mark_furniture.
+    bool furniture = false;
     std::string text() const;  // the words joined by one space
 };
 
@@ -57,16 +62,15 @@ struct Page {
     std::vector<Line> lines;  // in pdftotext's reading order
 };
 
-// Lines whose vertical middle lies within this distance of the top or bottom
-// edge are page furniture (running heads, page numbers); everything else is
-// inside the margins. Papers keep their text at least an inch from the edge.
-inline constexpr double FURNITURE_BAND_PT = 68.0;
-
 struct Drawing {
     std::vector<Page> pages;
 };
 
-// The drawing of one PDF. Throws std::runtime_error when poppler cannot read it.
+// Sets Line::furniture on every line of `d`.
+void mark_furniture(Drawing& d);
+
+// The drawing of one PDF, its furniture marked. Throws std::runtime_error
+// when poppler cannot read it.
 Drawing read_drawing(const std::string& pdf_path);
 
 // What a fix reported doing, so that the comparison does not hold it
@@ -120,6 +124,7 @@ struct Differences {
     std::string describe() const;
 };
 
+// Drawings made by hand need mark_furniture first.
 Differences compare(const Drawing& original, const Drawing& copy, const Allowances& allowed = {});
 Differences compare(const std::string& original_pdf, const std::string& copy_pdf, const Allowances& allowed = {});
 

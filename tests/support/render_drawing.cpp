@@ -243,6 +243,7 @@ Drawing read_drawing(const std::string& pdf_path) {
             if (!line.words.empty()) page.lines.push_back(std::move(line));
         });
     });
+    mark_furniture(d);
     return d;
 }
 

@@ -140,8 +140,16 @@ Drawing drawn(const std::vector<std::vector<std::string>>& lines, std::vector<st
         l.box = {72, at, x - 4, at + 12};
         p.lines.push_back(l);
     };
-    if (!header.empty()) add(header, 36);
     for (const auto& words : lines) add(words, y), y += 24;
+    if (!header.empty()) {
+        add(header, 36);
+        // A running head shows on every page.
+        Page second;
+        second.width = p.width, second.height = p.height;
+        second.lines.push_back(p.lines.back());
+        d.pages.push_back(std::move(second));
+    }
+    mark_furniture(d);
     return d;
 }
 
