@@ -4,9 +4,10 @@
 // way a reader would hold them side by side.
 //
 //   if (!render::available()) GTEST_SKIP() << render::unavailable_reason();
-//   auto pdfs = render::render_batch({paper, copy}, dir);
-//   auto diff = render::compare(pdfs[0], pdfs[1], render::Allowances::from_summary(summary));
-//   EXPECT_TRUE(diff.empty()) << diff.describe();
+//   auto diffs = render::render_and_compare(
+//       {{paper, copy, render::Allowances::from_summary(mq::to_ordered_json(summary))}}, dir);
+//   EXPECT_TRUE(diffs[0].empty()) << diffs[0].describe();
+//   EXPECT_EQ(diffs[0].count(render::Kind::labels_changed), 0u);
 //
 // Coordinates are PDF points, y growing downwards from the top of the page.
 #pragma once
@@ -90,8 +91,9 @@ struct Allowances {
     bool columns = false;            // the fix set the column count
 
     // From a fix summary: the "summary" of `fix --json`, or fix_docx's
-    // record as JSON.
+    // record as JSON (mq::to_ordered_json of the FixSummary).
     static Allowances from_summary(const nlohmann::json& summary);
+    static Allowances from_summary(const nlohmann::ordered_json& summary);
 };
 
 enum class Kind : std::size_t {
@@ -127,6 +129,15 @@ struct Differences {
 // Drawings made by hand need mark_furniture first.
 Differences compare(const Drawing& original, const Drawing& copy, const Allowances& allowed = {});
 Differences compare(const std::string& original_pdf, const std::string& copy_pdf, const Allowances& allowed = {});
+
+// A paper, its copy and what the fix reported.
+struct Pair {
+    std::string original, copy;
+    Allowances allowed;
+};
+// Renders every paper and copy in one soffice run under `work_dir` and
+// compares each pair. Throws std::runtime_error when a PDF is missing.
+std::vector<Differences> render_and_compare(const std::vector<Pair>& pairs, const std::string& work_dir);
 
 // The font name as drawn that stands for a family a document names
 // ("Times New Roman" -> "LiberationSerif", "Calibri" -> "Carlito"); other

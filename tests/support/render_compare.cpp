@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 #include "support/render_parts.h"
 
@@ -91,6 +92,23 @@ Differences compare(const Drawing& original, const Drawing& copy, const Allowanc
     compare_layout(original, copy, allowed, d);
     compare_fonts(original, copy, allowed, d);
     return d;
+}
+
+Allowances Allowances::from_summary(const nlohmann::ordered_json& summary) {
+    return from_summary(nlohmann::json::parse(summary.dump()));
+}
+
+std::vector<Differences> render_and_compare(const std::vector<Pair>& pairs, const std::string& work_dir) {
+    std::vector<std::string> docs;
+    for (const Pair& p : pairs) docs.push_back(p.original), docs.push_back(p.copy);
+    const std::vector<std::string> pdfs = render_batch(docs, work_dir);
+    std::vector<Differences> out;
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+        for (std::size_t k : {2 * i, 2 * i + 1})
+            if (pdfs[k].empty()) throw std::runtime_error("LibreOffice drew no PDF of " + docs[k]);
+        out.push_back(compare(pdfs[2 * i], pdfs[2 * i + 1], pairs[i].allowed));
+    }
+    return out;
 }
 
 Differences compare(const std::string& original_pdf, const std::string& copy_pdf, const Allowances& allowed) {
