@@ -55,6 +55,7 @@ struct Line {
     // aside) stands at the same height on another page too (a running head).
     // Everything else is inside the margins. Set by mark_furniture.
     bool furniture = false;
+    std::size_t block_lines = 1;  // the lines of its block (pdftotext's paragraph)
     std::string text() const;  // the words joined by one space
 };
 

@@ -232,7 +232,9 @@ Drawing read_drawing(const std::string& pdf_path) {
         page.width = num(p, "width");
         page.height = num(p, "height");
         const std::size_t index = d.pages.size() - 1;
-        each_descendant(p, "line", [&](xmlNode* l) {
+        each_descendant(p, "block", [&](xmlNode* b) {
+          const std::size_t first = page.lines.size();
+          each_descendant(b, "line", [&](xmlNode* l) {
             Line line;
             line.box = box_of(l);
             each_descendant(l, "word", [&](xmlNode* w) {
@@ -241,6 +243,8 @@ Drawing read_drawing(const std::string& pdf_path) {
                 if (!word.text.empty()) line.words.push_back(std::move(word));
             });
             if (!line.words.empty()) page.lines.push_back(std::move(line));
+          });
+          for (std::size_t i = first; i < page.lines.size(); ++i) page.lines[i].block_lines = page.lines.size() - first;
         });
     });
     mark_furniture(d);

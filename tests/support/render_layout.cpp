@@ -117,6 +117,10 @@ std::string joined(const std::vector<int>& v) {
     return out;
 }
 
+// A one-line paragraph, or a line of a short centred one (a title over two
+// lines); the lines of an indented block quote are neither.
+bool own_paragraph(const Line& l, const Box& col) { return l.block_lines == 1 || l.box.width() < 0.8 * col.width(); }
+
 }  // namespace
 
 void compare_layout(const Drawing& a, const Drawing& b, const Allowances& allowed, Differences& out) {
@@ -128,11 +132,11 @@ void compare_layout(const Drawing& a, const Drawing& b, const Allowances& allowe
         for (std::size_t k = 0; k < std::min(ia.size(), it->second.size()); ++k) {
             const Placed& pa = la.placed[ia[k]];
             const Placed& pb = lb.placed[it->second[k]];
-            const bool ca = centred(pa.line->box, la.columns.of(pa, a.pages[pa.page]));
-            const bool cb = centred(pb.line->box, lb.columns.of(pb, b.pages[pb.page]));
+            const Box col_a = la.columns.of(pa, a.pages[pa.page]), col_b = lb.columns.of(pb, b.pages[pb.page]);
+            const bool ca = centred(pa.line->box, col_a), cb = centred(pb.line->box, col_b);
             const std::string shown = "\u201c" + text.substr(0, 70) + "\u201d";
-            if (ca && !cb) lost_centre.push_back(shown);
-            if (!ca && cb) new_centre.push_back(shown);
+            if (ca && !cb && own_paragraph(*pa.line, col_a)) lost_centre.push_back(shown);
+            if (!ca && cb && own_paragraph(*pb.line, col_b)) new_centre.push_back(shown);
             if (ca && pa.columns != pb.columns)
                 columns.push_back(shown + " drawn in " + std::to_string(pa.columns) + " \u2192 " +
                                   std::to_string(pb.columns) + " columns");
