@@ -137,7 +137,8 @@ void compare_layout(const Drawing& a, const Drawing& b, const Allowances& allowe
             const std::string shown = "\u201c" + text.substr(0, 70) + "\u201d";
             if (ca && !cb && own_paragraph(*pa.line, col_a)) lost_centre.push_back(shown);
             if (!ca && cb && own_paragraph(*pb.line, col_b)) new_centre.push_back(shown);
-            if (ca && pa.columns != pb.columns)
+            // A reported column change still leaves a title spanning the page.
+            if (ca && pa.columns != pb.columns && (!allowed.columns || (pa.columns == 1 && pb.columns > 1)))
                 columns.push_back(shown + " drawn in " + std::to_string(pa.columns) + " \u2192 " +
                                   std::to_string(pb.columns) + " columns");
         }
@@ -146,8 +147,7 @@ void compare_layout(const Drawing& a, const Drawing& b, const Allowances& allowe
         out[Kind::no_longer_centred] = std::move(lost_centre);
         out[Kind::newly_centred] = std::move(new_centre);
     }
-    if (allowed.columns) return;
-    if (la.page_columns != lb.page_columns)
+    if (!allowed.columns && la.page_columns != lb.page_columns)
         columns.insert(columns.begin(), "columns page by page " + joined(la.page_columns) + " \u2192 " + joined(lb.page_columns));
     out[Kind::columns_changed] = std::move(columns);
 }
