@@ -9,6 +9,17 @@
 //   EXPECT_TRUE(diffs[0].empty()) << diffs[0].describe();
 //   EXPECT_EQ(diffs[0].count(render::Kind::labels_changed), 0u);
 //
+// How the pages are read:
+//   - words inside the margins are a bag, so reflow and column order do not
+//     count; a word broken at a line-end hyphen, dash or slash is one word,
+//     Chinese, Japanese and Korean text counts character by character, list
+//     labels ("1.", "a)", "•") are compared as labels, not as words;
+//   - running heads and footers count once per distinct line, page numbers
+//     left out; a blank page has no words inside the margins;
+//   - a line is centred when it is shorter than its column, its middle lies
+//     within 3 pt of the column's and both gaps are at least 5% of the
+//     column; columns are measured from the lines a third of the page wide.
+//
 // Coordinates are PDF points, y growing downwards from the top of the page.
 #pragma once
 
@@ -89,7 +100,10 @@ struct Allowances {
     std::size_t realigned_lines = 0;
     std::vector<std::string> fonts;  // families the fix wrote (as drawn, "LiberationSerif")
     bool font_styles = false;        // bold or italic set by a heading, title or caption writer
-    bool columns = false;            // the fix set the column count
+    // The fix set the column count: the page-by-page count may change, yet a
+    // centred line that spanned the page and is now set in columns is still
+    // reported (a title belongs to no column).
+    bool columns = false;
 
     // From a fix summary: the "summary" of `fix --json`, or fix_docx's
     // record as JSON (mq::to_ordered_json of the FixSummary).
