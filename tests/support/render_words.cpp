@@ -232,13 +232,16 @@ void compare_fonts(const Drawing& a, const Drawing& b, const Allowances& allowed
         std::sort(xb.begin(), xb.end());
         std::set_difference(xa.begin(), xa.end(), xb.begin(), xb.end(), std::back_inserter(only_a));
         std::set_difference(xb.begin(), xb.end(), xa.begin(), xa.end(), std::back_inserter(only_b));
-        for (std::size_t i = 0; i < std::min(only_a.size(), only_b.size()); ++i) {
-            const std::string &from = only_a[i], &to = only_b[i];
+        const auto excused = [&](const std::string& from, const std::string& to) {
             const bool family_ok = family(from) == family(to) || fonts.count(family(to));
             const bool style_ok = from.substr(family(from).size()) == to.substr(family(to).size()) || allowed.font_styles;
-            if (family_ok && style_ok) continue;
-            out[Kind::fonts_changed].push_back(shown[key] + ": " + from + " \u2192 " + to);
-        }
+            return family_ok && style_ok;
+        };
+        // Each drawn font of the copy is first taken as a change the fix
+        // reports, where one fits; what is left is reported in pairs.
+        drop_pairs(only_a, only_b, excused);
+        for (std::size_t i = 0; i < std::min(only_a.size(), only_b.size()); ++i)
+            out[Kind::fonts_changed].push_back(shown[key] + ": " + only_a[i] + " \u2192 " + only_b[i]);
     }
 }
 
