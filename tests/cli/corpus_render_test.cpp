@@ -7,9 +7,10 @@
 // CorpusRender.Shard runs one share of the papers (MQ_RENDER_SHARD "i/n",
 // each share its own soffice profile, the shares in parallel) and writes
 // what it found to MQ_RENDER_RESULTS; CorpusRender.KnownDifferences then
-// holds all of it against KNOWN below. That test fails when an entry grows,
-// when a new one appears and when a listed one no longer occurs, and then
-// prints the whole table as it stands, in the form KNOWN is written in.
+// holds all of it against KNOWN below. That test fails when an entry grows
+// or shrinks, when a new one appears and when a listed one no longer occurs,
+// and then prints the whole table as it stands, in the form KNOWN is
+// written in, ready to paste.
 //
 // Release builds only: under the sanitizers both skip.
 #include <gtest/gtest.h>
@@ -53,9 +54,9 @@ const std::vector<Known> KNOWN{
      "mended by: Columns, headers and tables as a careful editor would set them (a page break written next to a section break); not yet traced further"},
     {"paper__APA-Professional__sample-paper.docx", "MLA", "blank_pages", 1,
      "mended by: Columns, headers and tables as a careful editor would set them (a page break written next to a section break); not yet traced further"},
-    {"paper__APA-Professional__sample-paper.docx", "MLA", "newly_centred", 3,
+    {"paper__APA-Professional__sample-paper.docx", "MLA", "newly_centred", 1,
      "not yet traced: lines of the copy measured centred that were not; seen where the body indent or the columns change"},
-    {"paper__APA-Professional__sample-paper.docx", "MLA", "no_longer_centred", 2,
+    {"paper__APA-Professional__sample-paper.docx", "MLA", "no_longer_centred", 1,
      "mended by: The body writers touch only body text (the body indent and alignment are written on centred title-page and byline lines)"},
     {"paper__APA-Professional__sample-paper.docx", "MLA", "words_added", 2,
      "not yet traced"},
@@ -73,7 +74,7 @@ const std::vector<Known> KNOWN{
      "mended by: The body writers touch only body text (the body indent and alignment are written on centred title-page and byline lines)"},
     {"paper__APA-Student__horror-essay.docx", "MLA", "no_longer_centred", 5,
      "mended by: The body writers touch only body text (the body indent and alignment are written on centred title-page and byline lines)"},
-    {"paper__APA-Student__manuscript-tracked-changes.docx", "MLA", "newly_centred", 9,
+    {"paper__APA-Student__manuscript-tracked-changes.docx", "MLA", "newly_centred", 3,
      "not yet traced: lines of the copy measured centred that were not; seen where the body indent or the columns change"},
     {"paper__IEEE-Conference__course-project.docx", "APA-Student", "blank_pages", 1,
      "mended by: Columns, headers and tables as a careful editor would set them (a page break written next to a section break); not yet traced further"},
@@ -105,7 +106,7 @@ const std::vector<Known> KNOWN{
      "mended by: The body writers touch only body text (the body indent and alignment are written on centred title-page and byline lines)"},
     {"paper__IEEE-Journal__journal-manuscript-converted.docx", "APA-Student", "words_lost", 1,
      "not yet traced"},
-    {"paper__IEEE-Journal__journal-manuscript-converted.docx", "MLA", "newly_centred", 6,
+    {"paper__IEEE-Journal__journal-manuscript-converted.docx", "MLA", "newly_centred", 1,
      "not yet traced: lines of the copy measured centred that were not; seen where the body indent or the columns change"},
     {"paper__IEEE-Journal__journal-manuscript-converted.docx", "MLA", "no_longer_centred", 4,
      "mended by: The body writers touch only body text (the body indent and alignment are written on centred title-page and byline lines)"},
@@ -317,7 +318,7 @@ TEST(CorpusRender, KnownDifferences) {
     std::map<std::tuple<std::string, std::string, std::string>, const Known*> listed;
     for (const Known& k : KNOWN) listed[{k.document, k.guide, k.kind}] = &k;
 
-    bool changed = false, stale = false;
+    bool changed = false;
     for (const auto& [key, row] : now) {
         auto it = listed.find(key);
         if (it == listed.end()) {
@@ -329,9 +330,9 @@ TEST(CorpusRender, KnownDifferences) {
                           << it->second->count << " -> " << row.count << ", e.g. " << row.example;
             changed = true;
         } else if (row.count < it->second->count) {
-            std::cout << "[ fewer    ] " << row.document << " under " << row.guide << ": " << row.kind << " "
-                      << it->second->count << " -> " << row.count << " (lower the count in KNOWN)\n";
-            stale = true;
+            ADD_FAILURE() << "fewer: " << row.document << " under " << row.guide << ": " << row.kind << " "
+                          << it->second->count << " -> " << row.count << "; lower the count in KNOWN";
+            changed = true;
         }
     }
     for (const auto& [key, k] : listed)
@@ -340,7 +341,7 @@ TEST(CorpusRender, KnownDifferences) {
                           << " no longer occurs; take it out of KNOWN";
             changed = true;
         }
-    if (!changed && !stale) return;
+    if (!changed) return;
     std::cout << "The table as it stands now:\n\nconst std::vector<Known> KNOWN{\n";
     for (const auto& [key, row] : now) {
         auto it = listed.find(key);

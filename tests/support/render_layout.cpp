@@ -118,8 +118,19 @@ std::string joined(const std::vector<int>& v) {
 }
 
 // A one-line paragraph, or a line of a short centred one (a title over two
-// lines); the lines of an indented block quote are neither.
-bool own_paragraph(const Line& l, const Box& col) { return l.block_lines == 1 || l.box.width() < 0.8 * col.width(); }
+// lines); the lines of an indented block quote are neither, nor is the
+// indented first line of a paragraph that goes on below it at the column's
+// edge, whatever pdftotext made of its blocks.
+bool own_paragraph(const Layout& l, std::size_t i, const Box& col) {
+    const Line& line = *l.placed[i].line;
+    if (line.block_lines != 1 && line.box.width() >= 0.8 * col.width()) return false;
+    if (i + 1 >= l.placed.size() || l.placed[i + 1].page != l.placed[i].page) return true;
+    const Line& next = *l.placed[i + 1].line;
+    const double below = next.box.y0 - line.box.y1;
+    const bool goes_on = below > 0 && below <= 1.5 * line.box.height() && std::abs(next.box.x0 - col.x0) <= 3 &&
+                         next.box.width() >= 0.8 * col.width();
+    return !(goes_on && line.box.x0 - col.x0 <= 0.12 * col.width());
+}
 
 }  // namespace
 
@@ -135,8 +146,8 @@ void compare_layout(const Drawing& a, const Drawing& b, const Allowances& allowe
             const Box col_a = la.columns.of(pa, a.pages[pa.page]), col_b = lb.columns.of(pb, b.pages[pb.page]);
             const bool ca = centred(pa.line->box, col_a), cb = centred(pb.line->box, col_b);
             const std::string shown = "\u201c" + text.substr(0, 70) + "\u201d";
-            if (ca && !cb && own_paragraph(*pa.line, col_a)) lost_centre.push_back(shown);
-            if (!ca && cb && own_paragraph(*pb.line, col_b)) new_centre.push_back(shown);
+            if (ca && !cb && own_paragraph(la, ia[k], col_a)) lost_centre.push_back(shown);
+            if (!ca && cb && own_paragraph(lb, it->second[k], col_b)) new_centre.push_back(shown);
             // A reported column change still leaves a title spanning the page.
             if (ca && pa.columns != pb.columns && (!allowed.columns || (pa.columns == 1 && pb.columns > 1)))
                 columns.push_back(shown + " drawn in " + std::to_string(pa.columns) + " \u2192 " +
