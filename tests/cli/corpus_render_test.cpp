@@ -46,7 +46,7 @@ struct Known {
 // Each difference the copies show today: document, guide, kind, count, and
 // why it is right or which issue mends it.
 const std::vector<Known> KNOWN{
-    {"generated__sample-paper.docx", "MLA", "no_longer_centred", 6,
+    {"generated__sample-paper.docx", "APA-Student", "no_longer_centred", 1,
      "mended by: The body writers touch only body text (the body indent and alignment are written on centred title-page and byline lines)"},
     {"paper__APA-Professional__sample-paper.docx", "APA-Professional", "blank_pages", 1,
      "mended by: Columns, headers and tables as a careful editor would set them (a page break written next to a section break); not yet traced further"},
@@ -68,13 +68,11 @@ const std::vector<Known> KNOWN{
      "not yet traced"},
     {"paper__APA-Student__covid-math-research.docx", "APA-Student", "words_lost", 2,
      "not yet traced"},
-    {"paper__APA-Student__covid-math-research.docx", "MLA", "no_longer_centred", 3,
-     "mended by: The body writers touch only body text (the body indent and alignment are written on centred title-page and byline lines)"},
     {"paper__APA-Student__horror-essay.docx", "APA-Student", "no_longer_centred", 5,
      "mended by: The body writers touch only body text (the body indent and alignment are written on centred title-page and byline lines)"},
     {"paper__APA-Student__horror-essay.docx", "MLA", "no_longer_centred", 5,
      "mended by: The body writers touch only body text (the body indent and alignment are written on centred title-page and byline lines)"},
-    {"paper__APA-Student__manuscript-tracked-changes.docx", "MLA", "newly_centred", 3,
+    {"paper__APA-Student__manuscript-tracked-changes.docx", "APA-Student", "newly_centred", 2,
      "not yet traced: lines of the copy measured centred that were not; seen where the body indent or the columns change"},
     {"paper__IEEE-Conference__course-project.docx", "APA-Student", "blank_pages", 1,
      "mended by: Columns, headers and tables as a careful editor would set them (a page break written next to a section break); not yet traced further"},
@@ -82,6 +80,8 @@ const std::vector<Known> KNOWN{
      "mended by: References and headings on real papers (section numbers of the headings shift by one)"},
     {"paper__IEEE-Conference__course-project.docx", "APA-Student", "labels_vanished", 2,
      "mended by: References and headings on real papers (section numbers of the headings shift by one)"},
+    {"paper__IEEE-Conference__course-project.docx", "APA-Student", "newly_centred", 2,
+     "not yet traced: lines of the copy measured centred that were not; seen where the body indent or the columns change"},
     {"paper__IEEE-Conference__course-project.docx", "APA-Student", "words_added", 1,
      "not yet traced"},
     {"paper__IEEE-Conference__course-project.docx", "APA-Student", "words_lost", 2,
@@ -94,6 +94,10 @@ const std::vector<Known> KNOWN{
      "mended by: The body writers touch only body text (a line break inside a numbered item becomes a paragraph that Word numbers anew)"},
     {"paper__IEEE-Conference__course-project.docx", "IEEE-Conference", "labels_vanished", 6,
      "mended by: The body writers touch only body text (a line break inside a numbered item becomes a paragraph that Word numbers anew)"},
+    {"paper__IEEE-Conference__course-project.docx", "IEEE-Conference", "newly_centred", 7,
+     "not yet traced: figure captions drawn in other columns, as the columns page by page change"},
+    {"paper__IEEE-Conference__course-project.docx", "IEEE-Conference", "no_longer_centred", 3,
+     "not yet traced: figure captions drawn in other columns, as the columns page by page change"},
     {"paper__IEEE-Conference__course-project.docx", "IEEE-Conference", "words_lost", 3,
      "mended by: The body writers touch only body text (a line break inside a numbered item becomes a paragraph that Word numbers anew)"},
     {"paper__IEEE-Conference__course-project.docx", "MLA", "labels_appeared", 1,
@@ -102,18 +106,18 @@ const std::vector<Known> KNOWN{
      "mended by: References and headings on real papers (section numbers of the headings shift by one)"},
     {"paper__IEEE-Conference__course-project.docx", "MLA", "newly_centred", 2,
      "not yet traced: lines of the copy measured centred that were not; seen where the body indent or the columns change"},
-    {"paper__IEEE-Conference__course-project.docx", "MLA", "no_longer_centred", 5,
-     "mended by: The body writers touch only body text (the body indent and alignment are written on centred title-page and byline lines)"},
+    {"paper__IEEE-Journal__journal-manuscript-converted.docx", "APA-Student", "newly_centred", 1,
+     "not yet traced: lines of the copy measured centred that were not; seen where the body indent or the columns change"},
     {"paper__IEEE-Journal__journal-manuscript-converted.docx", "APA-Student", "words_lost", 1,
      "not yet traced"},
     {"paper__IEEE-Journal__journal-manuscript-converted.docx", "MLA", "newly_centred", 1,
      "not yet traced: lines of the copy measured centred that were not; seen where the body indent or the columns change"},
-    {"paper__IEEE-Journal__journal-manuscript-converted.docx", "MLA", "no_longer_centred", 4,
-     "mended by: The body writers touch only body text (the body indent and alignment are written on centred title-page and byline lines)"},
     {"paper__IEEE-Journal__transactions-paper.docx", "APA-Student", "fonts_changed", 2,
      "mended by: The body writers touch only body text (the Latin target font is written over the East Asian and math fonts)"},
     {"paper__IEEE-Journal__transactions-paper.docx", "APA-Student", "labels_appeared", 3,
      "mended by: References and headings on real papers (reference markers the fix adds or keeps beside Word's list numbers)"},
+    {"paper__IEEE-Journal__transactions-paper.docx", "APA-Student", "newly_centred", 2,
+     "not yet traced: lines of the copy measured centred that were not; seen where the body indent or the columns change"},
     {"paper__IEEE-Journal__transactions-paper.docx", "APA-Student", "words_added", 16,
      "mended by: Columns, headers and tables as a careful editor would set them (the template's first-page header placeholder is drawn in the copy); not yet traced further"},
     {"paper__IEEE-Journal__transactions-paper.docx", "APA-Student", "words_lost", 21,
@@ -126,8 +130,6 @@ const std::vector<Known> KNOWN{
      "mended by: References and headings on real papers (reference markers the fix adds or keeps beside Word's list numbers)"},
     {"paper__IEEE-Journal__transactions-paper.docx", "MLA", "newly_centred", 8,
      "not yet traced: lines of the copy measured centred that were not; seen where the body indent or the columns change"},
-    {"paper__IEEE-Journal__transactions-paper.docx", "MLA", "no_longer_centred", 1,
-     "mended by: The body writers touch only body text (the body indent and alignment are written on centred title-page and byline lines)"},
     {"paper__IEEE-Journal__transactions-paper.docx", "MLA", "words_added", 24,
      "not yet traced: the template's text-box and equation text drawn otherwise in the copy"},
     {"paper__IEEE-Journal__transactions-paper.docx", "MLA", "words_lost", 15,
@@ -136,6 +138,8 @@ const std::vector<Known> KNOWN{
      "mended by: Columns, headers and tables as a careful editor would set them (a page break written next to a section break); not yet traced further"},
     {"paper__Other__chinese-thesis-template.docx", "APA-Student", "fonts_changed", 3,
      "mended by: The body writers touch only body text (the Latin target font is written over the East Asian and math fonts)"},
+    {"paper__Other__chinese-thesis-template.docx", "APA-Student", "no_longer_centred", 2,
+     "mended by: The body writers touch only body text (the body indent and alignment are written on centred title-page and byline lines)"},
     {"paper__Other__chinese-thesis-template.docx", "APA-Student", "words_added", 14,
      "mended by: References and headings on real papers (the empty Heading 1 that carries a section break gets a chapter number, so every chapter is one too high)"},
     {"paper__Other__chinese-thesis-template.docx", "APA-Student", "words_lost", 37,
@@ -252,7 +256,9 @@ TEST(CorpusRender, Shard) {
             ASSERT_EQ(r.status, 0) << names[p] << " --spec " << guide << ": " << r.err;
             const json doc = json::parse(r.out);
             if (doc["mode"] != "fix") continue;  // nothing to change: no copy
-            fixes.push_back({papers[p], names[p], guide, copy, render::Allowances::from_summary(doc["summary"])});
+            render::Allowances allowed = render::Allowances::from_summary(doc["summary"]);
+            allowed.add_comments(copy);
+            fixes.push_back({papers[p], names[p], guide, copy, std::move(allowed)});
         }
     }
 

@@ -217,6 +217,7 @@ TEST(RenderFaults, EachFaultIsStillShownUntilItsMendLands) {
             continue;
         }
         render::Allowances allowed = render::Allowances::from_summary(doc["summary"]);
+        allowed.add_comments(copy);
         if (f.narrow) f.narrow(allowed);
         pairs.push_back({paper, copy, allowed});
         fixed.push_back(&f);

@@ -95,9 +95,14 @@ struct Allowances {
     std::vector<std::string> header_words;  // the words of the running head the fix wrote
     bool header_replaced = false;           // the fix rewrote header or footer text
     // One-line paragraphs whose alignment the fix reports changing (headings,
-    // title-page lines, the references and abstract headings, an MLA title):
-    // up to this many centring differences are taken as those changes.
+    // title-page lines, the references and abstract headings, an MLA title).
+    // Its comments name them (add_comments): a centring difference is then
+    // allowed on those paragraphs only. From the summary alone, up to this
+    // many centring differences are taken as those changes.
     std::size_t realigned_lines = 0;
+    bool comments_read = false;
+    std::vector<std::string> realigned_texts;  // squeezed: lower case, no white space
+    bool title_page_realigned = false;         // the lines of the first page
     std::vector<std::string> fonts;  // families the fix wrote (as drawn, "LiberationSerif")
     bool font_styles = false;        // bold or italic set by a heading, title or caption writer
     // The fix set the column count: the page-by-page count may change, yet a
@@ -109,6 +114,11 @@ struct Allowances {
     // record as JSON (mq::to_ordered_json of the FixSummary).
     static Allowances from_summary(const nlohmann::json& summary);
     static Allowances from_summary(const nlohmann::ordered_json& summary);
+    // Reads the fixed copy's own comments for the paragraphs whose
+    // alignment they say the fix changed.
+    void add_comments(const std::string& copy_docx);
+    // Whether a drawn line lies in one of those paragraphs.
+    bool realigned(std::string_view line) const;
 };
 
 enum class Kind : std::size_t {

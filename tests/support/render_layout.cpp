@@ -132,6 +132,13 @@ bool own_paragraph(const Layout& l, std::size_t i, const Box& col) {
     return !(goes_on && line.box.x0 - col.x0 <= 0.12 * col.width());
 }
 
+// At most 70 bytes, cut at a character's start.
+std::string shortened(const std::string& text) {
+    std::size_t n = std::min<std::size_t>(text.size(), 70);
+    while (n < text.size() && n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
+    return text.substr(0, n);
+}
+
 }  // namespace
 
 void compare_layout(const Drawing& a, const Drawing& b, const Allowances& allowed, Differences& out) {
@@ -145,16 +152,21 @@ void compare_layout(const Drawing& a, const Drawing& b, const Allowances& allowe
             const Placed& pb = lb.placed[it->second[k]];
             const Box col_a = la.columns.of(pa, a.pages[pa.page]), col_b = lb.columns.of(pb, b.pages[pb.page]);
             const bool ca = centred(pa.line->box, col_a), cb = centred(pb.line->box, col_b);
-            const std::string shown = "\u201c" + text.substr(0, 70) + "\u201d";
-            if (ca && !cb && own_paragraph(la, ia[k], col_a)) lost_centre.push_back(shown);
-            if (!ca && cb && own_paragraph(lb, it->second[k], col_b)) new_centre.push_back(shown);
+            const bool excused = allowed.comments_read && (allowed.realigned(text) ||
+                                                           (allowed.title_page_realigned && pa.page == 0 && pb.page == 0));
+            const std::string shown = "\u201c" + shortened(text) + "\u201d";
+            if (ca && !cb && !excused && own_paragraph(la, ia[k], col_a)) lost_centre.push_back(shown);
+            if (!ca && cb && !excused && own_paragraph(lb, it->second[k], col_b)) new_centre.push_back(shown);
             // A reported column change still leaves a title spanning the page.
             if (ca && pa.columns != pb.columns && (!allowed.columns || (pa.columns == 1 && pb.columns > 1)))
                 columns.push_back(shown + " drawn in " + std::to_string(pa.columns) + " \u2192 " +
                                   std::to_string(pb.columns) + " columns");
         }
     }
-    if (lost_centre.size() + new_centre.size() > allowed.realigned_lines) {
+    if (allowed.comments_read) {
+        out[Kind::no_longer_centred] = std::move(lost_centre);
+        out[Kind::newly_centred] = std::move(new_centre);
+    } else if (lost_centre.size() + new_centre.size() > allowed.realigned_lines) {
         out[Kind::no_longer_centred] = std::move(lost_centre);
         out[Kind::newly_centred] = std::move(new_centre);
     }
