@@ -4,8 +4,9 @@
 // way a reader would hold them side by side.
 //
 //   if (!render::available()) GTEST_SKIP() << render::unavailable_reason();
-//   auto diffs = render::render_and_compare(
-//       {{paper, copy, render::Allowances::from_summary(mq::to_ordered_json(summary))}}, dir);
+//   auto allowed = render::Allowances::from_summary(mq::to_ordered_json(summary));
+//   allowed.add_comments(copy);  // the fix's comments name the realigned paragraphs
+//   auto diffs = render::render_and_compare({{paper, copy, allowed}}, dir);
 //   EXPECT_TRUE(diffs[0].empty()) << diffs[0].describe();
 //   EXPECT_EQ(diffs[0].count(render::Kind::labels_changed), 0u);
 //
