@@ -135,7 +135,10 @@ int cmd_fix(const CommandArgs& args, Session& session) {
     }
     if (!ran_or_reported(console, [&] { plan->fix.save(output); })) return 2;
 
-    const std::vector<std::string> lines = summary_lines(summary);
+    // A copy is written only for a planned change, so the list is never
+    // empty; should the summary name none, the planned lines stand in.
+    std::vector<std::string> lines = summary_lines(summary);
+    if (lines.empty()) lines = plan->lines;
     if (as_json) {
         Map doc{{"ok", true}, {"mode", "fix"}, {"output", output}, {"summary", summary}, {"changes", text_list(lines)}};
         console.write_json(json_document(doc));

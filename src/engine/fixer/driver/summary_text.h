@@ -28,7 +28,8 @@ namespace mq::engine::fixer {
 // did not run). A recorded margin, title-page or indent value that is no
 // number raises ValueError / TypeError.
 std::string build_summary_text(const TargetProfile& target, const Map& applied, const specs::StyleSpec* spec,
-                               const Map* ref_info, const DocumentProfile* prof, const Map& head_info);
+                               const Map* ref_info, const DocumentProfile* prof, const Map& head_info,
+                               const Map* tp_info = nullptr);
 
 // The comment on the paragraph before the first reference entry:
 // "References formatted per <style>: " and the changes the reference step
