@@ -19,6 +19,7 @@
 #include "engine/docx_reader/read_docx.h"
 #include "sample_paper.h"
 #include "support/docx_builder.h"
+#include "support/render.h"
 
 namespace mq::cli {
 namespace {
@@ -377,7 +378,20 @@ TEST_F(Fix, PaperSizeColumnsAndReferenceNumbersAreExplainedWhereTheyChange) {
     // The preview named the same three changes before anything was written.
     const ProgramResult preview = run("fix two.docx --questionnaire q.json --preview");
     EXPECT_EQ(preview.status, 0);
-    for (const char* word : {"Paper size: Letter → A4", "2 → 1", "remove the leading list number from 2 entries"}) EXPECT_NE(preview.out.find(word), std::string::npos) << word << preview.out;
+    for (const char* word : {"Paper size: Letter → A4", "2 → 1", "remove the leading list number from 2 entries"})
+        EXPECT_NE(preview.out.find(word), std::string::npos) << word << preview.out;
+
+    // As LibreOffice draws them, the copy keeps every word of the paper; only
+    // what the fix reported differs (the numbers removed, one column).
+    if (!mq::testing::render::available()) GTEST_SKIP() << mq::testing::render::unavailable_reason();
+    const ProgramResult json = run("fix two.docx --questionnaire q.json --out drawn.docx --json");
+    ASSERT_EQ(json.status, 0) << json.err;
+    const auto diffs = mq::testing::render::render_and_compare(
+        {{dir_ / "two.docx", dir_ / "drawn.docx",
+          mq::testing::render::Allowances::from_summary(ordered_json::parse(json.out)["summary"])}},
+        dir_ / "render");
+    EXPECT_TRUE(diffs[0].empty()) << diffs[0].describe();
+    std::filesystem::remove_all(dir_ / "render");
 }
 
 }  // namespace
