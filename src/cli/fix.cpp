@@ -20,6 +20,7 @@
 #include "cli/json_output.h"
 #include "cli/target_options.h"
 #include "core/errors.h"
+#include "engine/questionnaire/value_limits.h"
 #include "core/fs.h"
 #include "core/output_paths.h"
 #include "engine/fixer/driver/fix_docx.h"
@@ -106,6 +107,9 @@ int cmd_fix(const CommandArgs& args, Session& session) {
     try {
         target = target_from_options(args, reader);
     } catch (const engine::DocxReadError& e) {
+        console.print_error(std::string("Error: ") + e.what());
+        return 2;
+    } catch (const engine::TargetValueError& e) {
         console.print_error(std::string("Error: ") + e.what());
         return 2;
     } catch (const ValueError& e) {
