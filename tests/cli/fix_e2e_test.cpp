@@ -396,3 +396,40 @@ TEST_F(Fix, PaperSizeColumnsAndReferenceNumbersAreExplainedWhereTheyChange) {
 
 }  // namespace
 }  // namespace mq::cli
+
+namespace mq::cli {
+namespace {
+
+// A stated value no page can hold stops check and fix alike: exit 2, one
+// "Error: <key> = <value>: ..." line, nothing written.
+TEST_F(Fix, ImpossibleValuesStopCheckAndFixWithOneLine) {
+    const struct {
+        const char* option;
+        const char* file;
+        const char* bytes;
+        const char* error;
+    } cases[] = {
+        {"--questionnaire", "q.json", R"({"margin_left_in": 1e18})",
+         "Error: margin_left_in = 1e+18: the left and right margins must leave at least 1 in of text width on "
+         "Letter paper (8.5 in wide)"},
+        {"--questionnaire", "q.json", R"({"font_size_pt": -5, "line_spacing": 2})",
+         "Error: font_size_pt = -5: a size must be above 0 pt and at most 200 pt"},
+        {"--questionnaire", "q.json", "\xEF\xBB\xBF{\"columns\": 100000}",
+         "Error: columns = 100000: the number of columns must be a whole number from 1 to 4"},
+        {"--ai", "ai.yaml", "filled:\n  font_family: 5\n",
+         "Error: font_family = 5: a font name is expected, such as Times New Roman"},
+        {"--ai", "ai.yaml", "filled:\n  line_spacing: [2]\n", "Error: line_spacing = [2]: a number is expected"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        write(c.file, c.bytes);
+        for (const std::string command : {"check paper.docx ", "fix paper.docx --out out.docx "}) {
+            const ProgramResult r = run(command + c.option + " " + c.file);
+            expect_error(r, c.error);
+        }
+        EXPECT_FALSE(has("out.docx"));
+    }
+}
+
+}  // namespace
+}  // namespace mq::cli

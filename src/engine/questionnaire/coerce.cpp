@@ -101,6 +101,9 @@ bool wrong_kind(const QuestionnaireField& field, const Value& answer) {
     switch (field.type) {
         case FieldType::Str:
             return !answer.is_text();
+        case FieldType::Float:
+        case FieldType::Int:
+            return answer.is_bool();  // YAML reads "yes" as true: no number was meant
         case FieldType::Bool: {
             if (answer.is_bool()) return false;
             if (const auto n = answer.as_number()) return *n != 0 && *n != 1;

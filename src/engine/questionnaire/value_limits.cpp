@@ -67,6 +67,8 @@ std::string value_error_text(std::string_view key, const mq::Value& value, std::
         shown = format_g(*n);
     else if (value.is_text())
         shown = *value.as_text();
+    else if (value.is_bool())
+        shown = value.truthy() ? "true" : "false";
     else
         shown = value.repr();
     return std::string(key) + " = " + shown + ": " + std::string(allowed);

@@ -61,8 +61,8 @@ TEST(Coerce, FloatEntries) {
         {"margin_top_in", "nan", REFUSED},
         {"margin_top_in", "   ", DROPPED},
         {"margin_top_in", std::int64_t{0}, 0.0},
-        {"margin_top_in", true, 1.0},
-        {"margin_top_in", false, 0.0},
+        {"margin_top_in", true, REFUSED},
+        {"margin_top_in", false, REFUSED},
         // Outside the plausible range 0.2..3.0: stored unchanged.
         {"margin_top_in", 9.5, 9.5},
         {"font_size_pt", 500.0, 500.0},
@@ -80,7 +80,7 @@ TEST(Coerce, IntEntries) {
         {"columns", "two", REFUSED},
         {"columns", 2.9, std::int64_t{2}},
         {"columns", -2.7, std::int64_t{-2}},
-        {"columns", true, std::int64_t{1}},
+        {"columns", true, REFUSED},
         {"columns", std::numeric_limits<double>::infinity(), REFUSED},
         {"columns", "99999999999999999999", REFUSED},
         // Zero is an answer, not a skipped one; 12 is beyond the range 1..4.
