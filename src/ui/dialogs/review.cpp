@@ -348,7 +348,7 @@ void App::_confirm_dialog(engine::TargetProfile target) {
         try {
             engine::apply_page_overrides(dlg->target, edits);
         } catch (const engine::TargetValueError& e) {
-            dialogs().show_warning(tr("q_bad_number_title"), std::string("Error: ") + e.what());
+            dialogs().show_warning(tr("q_bad_number_title"), e.what());
             return;
         }
         _execute_check(dlg->target, dlg->win->path());

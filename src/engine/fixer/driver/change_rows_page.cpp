@@ -1,6 +1,7 @@
 // The rows of the change table for the paragraph split, the page furniture,
 // the page setup and the body text.
 #include <array>
+#include <tuple>
 
 #include "engine/fixer/common/labels.h"
 #include "engine/fixer/driver/change_text.h"
@@ -222,10 +223,8 @@ void add_page_rows(std::vector<ChangeRow>& rows) {
     rows.push_back({"line_spacing", {"line_spacing"},
                     [](const ChangeView& v) { return applied_given(v, "line_spacing"); },
                     [](const ChangeView& v, Out& out) {
-                        const std::string b = line_spacing_label(before_value(v, "line_spacing"));
-                        const std::string a = line_spacing_label(applied(v, "line_spacing"));
-                        out.push_back(b.empty() ? "Line spacing: set to " + a
-                                                : "Line spacing: " + b + std::string(ARROW) + a);
+                        out.push_back(line_spacing_change("Line spacing", before_value(v, "line_spacing"),
+                                                          applied(v, "line_spacing")));
                     },
                     [](const ChangeView& v, Out& out) {
                         out.push_back("Line spacing → " + plain(applied(v, "line_spacing")) + "x");
@@ -250,26 +249,19 @@ void add_page_rows(std::vector<ChangeRow>& rows) {
                         out.push_back("Body first-line indent → " + plain(applied(v, "first_line_indent_in")) +
                                       std::string(INCH));
                     }});
-    rows.push_back({"space_before_pt", {"space_before"},
-                    [](const ChangeView& v) { return applied_given(v, "space_before_pt"); },
-                    [](const ChangeView& v, Out& out) {
-                        out.push_back("Space before paragraph: " +
-                                      points_before(before_value(v, "space_before_pt"), "not specified") +
-                                      std::string(ARROW) + plain(applied(v, "space_before_pt")) + " pt");
-                    },
-                    [](const ChangeView& v, Out& out) {
-                        out.push_back("Space before paragraph → " + plain(applied(v, "space_before_pt")) + "pt");
-                    }});
-    rows.push_back({"space_after_pt", {"space_after"},
-                    [](const ChangeView& v) { return applied_given(v, "space_after_pt"); },
-                    [](const ChangeView& v, Out& out) {
-                        out.push_back("Space after paragraph: " +
-                                      points_before(before_value(v, "space_after_pt"), "not specified") +
-                                      std::string(ARROW) + plain(applied(v, "space_after_pt")) + " pt");
-                    },
-                    [](const ChangeView& v, Out& out) {
-                        out.push_back("Space after paragraph → " + plain(applied(v, "space_after_pt")) + "pt");
-                    }});
+    // The body's space before and after: "Space before paragraph: 6 pt  →  0 pt".
+    for (const auto& [key, dim, label] : {std::tuple<std::string_view, std::string_view, std::string_view>{
+                                              "space_before_pt", "space_before", "Space before paragraph"},
+                                          {"space_after_pt", "space_after", "Space after paragraph"}})
+        rows.push_back({key, {dim}, [key](const ChangeView& v) { return applied_given(v, key); },
+                        [key, label](const ChangeView& v, Out& out) {
+                            out.push_back(std::string(label) + ": " +
+                                          points_before(before_value(v, key), "not specified") + std::string(ARROW) +
+                                          plain(applied(v, key)) + " pt");
+                        },
+                        [key, label](const ChangeView& v, Out& out) {
+                            out.push_back(std::string(label) + std::string(TO) + plain(applied(v, key)) + "pt");
+                        }});
     rows.push_back({"header_distance_in", {"header_distance"},
                     [](const ChangeView& v) { return applied_given(v, "header_distance_in"); },
                     [](const ChangeView& v, Out& out) {

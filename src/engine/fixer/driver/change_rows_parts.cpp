@@ -225,10 +225,9 @@ void add_part_rows(std::vector<ChangeRow>& rows) {
                     }});
     rows.push_back({"caption_line_spacing", {"caption_spacing"}, given_row("caption_line_spacing"),
                     [](const ChangeView& v, Out& out) {
-                        const std::string b = line_spacing_label(before_value(v, "caption_line_spacing"));
-                        const std::string a = line_spacing_label(applied(v, "caption_line_spacing"));
-                        out.push_back(b.empty() ? "Caption line spacing: set to " + a
-                                                : "Caption line spacing: " + b + std::string(ARROW) + a);
+                        out.push_back(line_spacing_change("Caption line spacing",
+                                                          before_value(v, "caption_line_spacing"),
+                                                          applied(v, "caption_line_spacing")));
                     },
                     [](const ChangeView& v, Out& out) {
                         out.push_back("Caption line spacing → " + general(applied(v, "caption_line_spacing")) + "x");

@@ -47,6 +47,12 @@ std::string points_before(const Value& b, std::string_view unknown_text) {
     return is_unknown(b) ? std::string(unknown_text) : plain(b) + " pt";
 }
 
+std::string line_spacing_change(std::string_view label, const Value& before, const Value& after) {
+    const std::string b = line_spacing_label(before);
+    const std::string a = line_spacing_label(after);
+    return std::string(label) + (b.empty() ? ": set to " + a : ": " + b + std::string(ARROW) + a);
+}
+
 }  // namespace change
 
 namespace {

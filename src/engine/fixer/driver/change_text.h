@@ -34,6 +34,10 @@ Value before_value(const ChangeView& v, std::string_view field);
 // "<b> pt", or `unknown_text` when the profile gives no before value.
 std::string points_before(const Value& b, std::string_view unknown_text);
 
+// "<label>: single  →  double", or "<label>: set to double" without a
+// before value.
+std::string line_spacing_change(std::string_view label, const Value& before, const Value& after);
+
 // The rows of the page, body and page-furniture steps, then those of the
 // abstract, captions, tables, equations, references, headings and title page.
 void add_page_rows(std::vector<ChangeRow>& rows);
