@@ -92,7 +92,9 @@ void fix_table_gap(FixState& s) {
 
 void add_summary_comment(FixState& s) {
     std::string text;
-    const mq::Map* ref_info = reference_style_set(s.target) && s.ref_info ? &*s.ref_info : nullptr;
+    // The reference step's changes are listed whenever it ran, also when a
+    // reference dimension alone started it.
+    const mq::Map* ref_info = s.ref_info && !s.ref_info->empty() ? &*s.ref_info : nullptr;
     if (s.callees.build_summary_text)
         text = s.callees.build_summary_text(s.target, s.applied, s.spec, ref_info, s.profile(), s.head_info, &s.tp_info);
     s.comments_added = static_cast<int>(count_of(s.head_info, "comments") + count_of(s.tp_info, "comments"));
