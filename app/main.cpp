@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli/console.h"
+#include "cli/handlers.h"
 #include "cli/launcher.h"
 #include "engine/docx_boot/docx_boot.h"
 #ifdef MQ_HAVE_WINDOW
@@ -31,7 +32,12 @@ int main(int argc, char** argv) {
     // Only the gui command brings the window toolkit up; a failure to do so
     // (no display, no Tk) is the command's "cannot start" answer.
     hooks.load_window = [] {
-        std::shared_ptr<mq::ui::tk::Interp> tk = mq::ui::open_toolkit();
+        std::shared_ptr<mq::ui::tk::Interp> tk;
+        try {
+            tk = mq::ui::open_toolkit();
+        } catch (const mq::ui::NoDisplayError& e) {
+            throw mq::cli::NoDisplayError(e.what());
+        }
         return std::function<void()>([tk] { mq::ui::run_window(*tk); });
     };
 #endif

@@ -25,6 +25,7 @@ struct Colour {
 };
 constexpr Colour INK{0x2f, 0x4a, 0x7a};     // deep blue lines
 constexpr Colour ACCENT{0xc0, 0x7a, 0x2c};  // warm accent
+constexpr Colour ON_BUTTON{0xff, 0xff, 0xff};  // button icons sit on the deep teal of a primary button
 
 // A canvas in a 0..64 design space; shapes are signed distance functions.
 class Canvas {
@@ -208,14 +209,14 @@ const std::vector<std::pair<std::string, Drawing>> ICONS = {
      }},
     {"btn_check_formatting",
      [](Canvas& c) {
-         c.paint(circle(27, 27, 16), W * 1.3, INK);
-         c.paint(segment(39, 39, 56, 56), W * 1.9, INK);
+         c.paint(circle(27, 27, 16), W * 1.3, ON_BUTTON);
+         c.paint(segment(39, 39, 56, 56), W * 1.9, ON_BUTTON);
      }},
     {"btn_fix_issues",
      [](Canvas& c) {
-         c.paint(segment(14, 50, 38, 26), W * 2.0, INK);
-         c.paint(arch(44, 20, 11), W * 1.4, INK);
-         c.paint(circle(14, 50, 4), 0, INK);
+         c.paint(segment(14, 50, 38, 26), W * 2.0, ON_BUTTON);
+         c.paint(arch(44, 20, 11), W * 1.4, ON_BUTTON);
+         c.paint(circle(14, 50, 4), 0, ON_BUTTON);
      }},
 };
 

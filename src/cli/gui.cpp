@@ -24,6 +24,13 @@ std::string toolkit_missing_text(const std::string& details) {
            details + "\n\nYou can use the `check` subcommand from the command line instead.";
 }
 
+std::string no_display_text(const std::string& details) {
+    return "Cannot start the graphical interface: no display was found. The window needs a graphical "
+           "desktop, "
+           "and the DISPLAY environment variable names none that can be reached.\n\nDetails: " +
+           details + "\n\nYou can use the `check` subcommand from the command line instead.";
+}
+
 int cmd_gui(const CommandArgs&, Session& session) {
     std::function<void()> window_main;
     try {
@@ -31,6 +38,9 @@ int cmd_gui(const CommandArgs&, Session& session) {
         if (!session.load_window) throw NotAvailableError("this build was made without the desktop window");
         window_main = session.load_window();
         if (!window_main) throw NotAvailableError("this build was made without the desktop window");
+    } catch (const NoDisplayError& e) {
+        fatal_message(no_display_text(e.what()), session.console);
+        return 1;
     } catch (const std::exception& e) {
         fatal_message(toolkit_missing_text(e.what()), session.console);
         return 1;

@@ -42,6 +42,13 @@ public:
     const char* kind() const noexcept override { return "NotImplementedError"; }
 };
 
+// No display to open the window on (X11 without a reachable DISPLAY).
+class NoDisplayError : public Error {
+public:
+    using Error::Error;
+    const char* kind() const noexcept override { return "NoDisplayError"; }
+};
+
 // A fatal message: the native error box where there is one, else the text
 // and a line feed on the console's error stream. Never fails.
 void fatal_message(const std::string& message, Console& console) noexcept;
@@ -49,5 +56,7 @@ void fatal_message(const std::string& message, Console& console) noexcept;
 // The text shown when the window's code cannot be loaded; `details` is the
 // failure's message.
 std::string toolkit_missing_text(const std::string& details);
+// The text shown when there is no display to open the window on.
+std::string no_display_text(const std::string& details);
 
 }  // namespace mq::cli

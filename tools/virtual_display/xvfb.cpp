@@ -21,8 +21,11 @@ void stop_xvfb() {
     }
 }
 
-// Xvfb picks a free display number itself and writes it to the pipe.
-std::string launch() {
+// Starts Xvfb with one screen of `size` ("WxHxD"); Xvfb picks a free
+// display number itself and writes it to the pipe. Returns the display
+// number ("" when it did not start) and sets `started`.
+std::string start(const char* size, pid_t& started) {
+    started = 0;
     if (!on_path("Xvfb")) return {};
     int fds[2];
     if (pipe(fds) != 0) return {};
@@ -40,7 +43,7 @@ std::string launch() {
             dup2(devnull, 2);
         }
         const std::string fd = std::to_string(fds[1]);
-        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1600x1000x24", "-nolisten", "tcp",
+        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", size, "-nolisten", "tcp",
                static_cast<char*>(nullptr));
         _exit(127);
     }
@@ -54,9 +57,16 @@ std::string launch() {
         waitpid(pid, nullptr, 0);
         return {};
     }
+    started = pid;
+    return ":" + number;
+}
+
+std::string launch() {
+    pid_t pid = 0;
+    const std::string name = start("1600x1000x24", pid);
+    if (name.empty()) return {};
     xvfb_pid = pid;
     std::atexit(stop_xvfb);
-    const std::string name = ":" + number;
     setenv("DISPLAY", name.c_str(), 1);
     return name;
 }
@@ -76,6 +86,20 @@ bool on_path(const char* tool) {
         start = end + 1;
     }
     return false;
+}
+
+ScopedXvfb::ScopedXvfb(int width, int height) {
+    const std::string size = std::to_string(width) + "x" + std::to_string(height) + "x24";
+    pid_t pid = 0;
+    name_ = start(size.c_str(), pid);
+    pid_ = pid;
+}
+
+ScopedXvfb::~ScopedXvfb() {
+    if (pid_ > 0) {
+        kill(static_cast<pid_t>(pid_), SIGTERM);
+        waitpid(static_cast<pid_t>(pid_), nullptr, 0);
+    }
 }
 
 std::string start_private_xvfb() {

@@ -15,4 +15,20 @@ bool on_path(const char* tool);
 // name. "" when Xvfb is missing or does not start.
 std::string start_private_xvfb();
 
+// One more Xvfb, with a screen of width x height, for as long as the handle
+// lives (a small screen for layout tests). DISPLAY is left alone; name()
+// is "" when Xvfb is missing or does not start.
+class ScopedXvfb {
+public:
+    ScopedXvfb(int width, int height);
+    ~ScopedXvfb();
+    ScopedXvfb(const ScopedXvfb&) = delete;
+    ScopedXvfb& operator=(const ScopedXvfb&) = delete;
+    const std::string& name() const noexcept { return name_; }
+
+private:
+    std::string name_;
+    long pid_ = 0;
+};
+
 }  // namespace mq::display

@@ -26,8 +26,10 @@ StartGeometry start_geometry(int sw, int sh) {
     g.h = std::max(480, std::min(1020, avail - 16));
     g.x = std::max(8, (sw - g.w) / 2);
     g.y = std::max(8, (avail - g.h) / 2);
-    g.min_w = std::max(720, std::min(WIN_MIN_W, sw - 60));
-    g.min_h = std::max(480, std::min(WIN_MIN_H, sh - 120));
+    // Never more than the start size: a minimum wider than the screen
+    // pushes the window's edge off it.
+    g.min_w = std::min(g.w, std::max(720, std::min(WIN_MIN_W, sw - 60)));
+    g.min_h = std::min(g.h, std::max(480, std::min(WIN_MIN_H, sh - 120)));
     return g;
 }
 

@@ -88,6 +88,11 @@ StartGeometry start_geometry(int sw, int sh);
 // (wx, wy) and `dy` pixels of frame above its client area.
 std::string fit_modal_geometry(int need, int sh, int dy, int wx, int wy, int width);
 
+// The geometry of a popup of w x h centred across the main window at
+// (px, py) sized pw x ph, a quarter down: shrunk and moved so that it
+// stays on a screen of sw x sh pixels, clear of a task bar.
+std::string popup_geometry(int w, int h, int px, int py, int pw, int ph, int sw, int sh);
+
 // What the window takes from outside; every member has a default.
 struct AppServices {
     Opener* opener = nullptr;             // desktop_opener()
@@ -141,6 +146,7 @@ public:
     std::optional<double> _last_scale;
     std::vector<std::string> _popups;  // toplevel paths, in registration order
     std::string _bar_state = "idle";
+    std::optional<std::string> _bar_key;  // the bar's own text key, when the state's is not used
     std::string _report_text;
     std::string _report_summary;
     std::optional<TextSpec> _report_summary_spec;
@@ -368,6 +374,9 @@ public:
     std::string _render_summary(const std::optional<TextSpec>& spec) const;
     static TextSpec _summary_counts_spec(const engine::SeverityCounts& s);
     void _run();
+    // The text key asking for the selected source's input when it has none
+    // (no template, no questionnaire answers, no AI file); none otherwise.
+    std::optional<std::string> _missing_source_input();
     void _execute_check(engine::TargetProfile target, const std::string& win = {});
     void _fail(const std::string& title, const std::string& detail);
     void _run_fix();
@@ -420,8 +429,18 @@ std::string _scroll_frame(tk::Interp& tk, const std::string& parent, std::string
 // window into place and runs the event loop until the window is closed.
 // Throws when the window cannot start (no display: TclError).
 void main_window(AppServices services = {});
+// Tk could not open its window because there is no display (X11 with
+// DISPLAY unset, empty or naming no reachable server).
+class NoDisplayError : public tk::TclError {
+public:
+    using tk::TclError::TclError;
+};
+// Whether a start-up failure with `message` means there is no display.
+bool means_no_display(const std::string& message);
+
 // The two halves of main_window: bringing up the toolkit (pins the display
-// scaling first; throws TclError without a display) and running the window
+// scaling first; throws NoDisplayError without a display, TclError when
+// Tk fails otherwise) and running the window
 // on it until it is closed.
 std::unique_ptr<tk::Interp> open_toolkit();
 void run_window(tk::Interp& tk, AppServices services = {});

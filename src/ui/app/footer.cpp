@@ -43,6 +43,7 @@ void App::_build_statusbar() {
 
 void App::_set_bar(const std::string& state, const std::optional<std::string>& key) {
     _bar_state = state;
+    _bar_key = key;
     std::string_view colour = SUCCESS;
     std::string text_key = "bar_idle";
     if (state == "run") {

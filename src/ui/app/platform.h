@@ -36,6 +36,9 @@ public:
     virtual void set_icon_from_ico(tk::Interp& tk, const std::string& ico_path) = 0;
     // True where the native icon is set as well as the toolkit's.
     virtual bool has_native_icon() const = 0;
+    // True where the system warns before starting an unsigned program
+    // (SmartScreen): the window then says how to get past it.
+    virtual bool warns_unsigned_programs() const = 0;
 };
 
 // The running system's: user32 on Windows, no-ops elsewhere.

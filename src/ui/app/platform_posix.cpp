@@ -40,6 +40,7 @@ public:
     void resume_redraw(tk::Interp&) override {}
     void set_icon_from_ico(tk::Interp&, const std::string&) override {}
     bool has_native_icon() const override { return false; }
+    bool warns_unsigned_programs() const override { return false; }
 };
 
 }  // namespace

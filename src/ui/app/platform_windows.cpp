@@ -68,6 +68,7 @@ public:
         }
     }
     bool has_native_icon() const override { return true; }
+    bool warns_unsigned_programs() const override { return true; }
 
     // The new icons are set before the old ones are released, so the
     // window and its class never hold a released icon, also when one size

@@ -25,13 +25,23 @@ void App::_close_popups() {
     for (const std::string& win : copy) _close_one(win);
 }
 
+std::string popup_geometry(int w, int h, int px, int py, int pw, int ph, int sw, int sh) {
+    // 64 pixels at the bottom stay free for a task bar, 32 above the
+    // client area for the title bar, 8 around everything.
+    const int bottom = sh - 64;
+    w = std::max(1, std::min(w, sw - 16));
+    h = std::max(1, std::min(h, bottom - 32 - 16));
+    const int x = std::clamp(px + std::max(0, (pw - w) / 2), 8, std::max(8, sw - w - 8));
+    const int y = std::clamp(py + std::max(0, (ph - h) / 4), 8, std::max(8, bottom - 32 - h - 8));
+    return std::to_string(w) + "x" + std::to_string(h) + "+" + std::to_string(x) + "+" + std::to_string(y);
+}
+
 void App::_center(const std::string& win, int w, int h) {
     try {
         auto q = [&](const char* what) { return static_cast<int>(root.call({"winfo", what, "."}).as_int()); };
-        const int x = q("rootx") + std::max(0, (q("width") - w) / 2);
-        const int y = q("rooty") + std::max(0, (q("height") - h) / 4);
         root.call({"wm", "geometry", win,
-                   std::to_string(w) + "x" + std::to_string(h) + "+" + std::to_string(x) + "+" + std::to_string(y)});
+                   popup_geometry(w, h, q("rootx"), q("rooty"), q("width"), q("height"), q("screenwidth"),
+                                  q("screenheight"))});
     } catch (...) {
         root.call({"wm", "geometry", win, std::to_string(w) + "x" + std::to_string(h)});
     }

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "ui/app/app.h"
+#include "ui/widgets/wheel.h"
 
 namespace mq::ui {
 
@@ -41,6 +42,7 @@ void App::_build_style() {
     root.call({"option", "add", "*TCombobox*Listbox.foreground", s(TEXT)});
     root.call({"option", "add", "*TCombobox*Listbox.selectBackground", s(SELECT_LIST_SEL_BG)});
     root.call({"option", "add", "*TCombobox*Listbox.selectForeground", s(SELECT_LIST_SEL_FG)});
+    keep_wheel_off_comboboxes(root);
 }
 
 void App::_build_backdrop() {
@@ -97,7 +99,7 @@ void App::_build() {
     else
         _set_report(_report_text, false, _report_summary);
     _refresh_rows();
-    _set_bar(_bar_state);
+    _set_bar(_bar_state, _bar_key);
 
     const StatusSpec status = _status_spec;
     const std::string text = status.spec ? tr_spec(*status.spec) : status.text;

@@ -74,9 +74,25 @@ std::shared_ptr<StartupState> show_window(App& app) {
     return st;
 }
 
+bool means_no_display(const std::string& message) {
+#if defined(_WIN32) || defined(__APPLE__)
+    (void)message;
+    return false;
+#else
+    // Tk's own words for X11 without a display.
+    return message.find("no display name") != std::string::npos ||
+           message.find("couldn't connect to display") != std::string::npos;
+#endif
+}
+
 std::unique_ptr<tk::Interp> open_toolkit() {
     dpi::pin_process_dpi_awareness();
-    return tk::Interp::create(true);
+    try {
+        return tk::Interp::create(true);
+    } catch (const tk::TclError& e) {
+        if (means_no_display(e.what())) throw NoDisplayError(e.what(), e.trace());
+        throw;
+    }
 }
 
 void run_window(tk::Interp& tk, AppServices services) {

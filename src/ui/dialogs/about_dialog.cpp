@@ -82,7 +82,8 @@ void App::_about_dialog() {
         guarded([&] { services.opener->open(std::string(BRAND_SITE_URL)); });
     }, true));
 
-    center_lbl(tr("about_smartscreen"), MUTED, F_FOOT, {0, 14});
+    if (services.platform->warns_unsigned_programs())
+        center_lbl(tr("about_smartscreen"), MUTED, F_FOOT, {0, 14});
     const std::string foot = inner + ".footer";
     root.call({"label", foot, "-text", tr("about_footer"), "-font", (*F)[F_FOOT], "-fg", std::string(MUTED), "-bg",
                std::string(PAPER)});

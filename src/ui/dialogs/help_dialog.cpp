@@ -57,9 +57,12 @@ void App::_help_dialog() {
     section(tr("help_sec1"));
     for (const TextPair& step : t_list(lang, "help_steps")) item(step.title, step.text);
     section(tr("help_sec2"));
-    int n = 0;
-    for (const TextPair& faq : t_list(lang, "help_faqs"))
-        item("Q" + std::to_string(++n) + " \u00B7 " + faq.title, faq.text);
+    // The questions carry their numbers; the last one is about Windows'
+    // warning for unsigned programs and shows only where that warning is.
+    const auto faqs = t_list(lang, "help_faqs");
+    const std::size_t shown =
+        services.platform->warns_unsigned_programs() || faqs.empty() ? faqs.size() : faqs.size() - 1;
+    for (std::size_t i = 0; i < shown; ++i) item(faqs[i].title, faqs[i].text);
 
     const std::string foot = inner + ".footer";
     root.call({"label", foot, "-text", tr("about_footer"), "-font", (*F)[F_FOOT], "-fg", std::string(MUTED), "-bg",

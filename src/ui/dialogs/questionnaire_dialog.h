@@ -11,7 +11,9 @@
 // turned back into an engine value only through the (value, text) pairs
 // that produced it. A blank field, or a choice at the unset "—", states
 // nothing: its key is left out of the answers. Every choice starts at "—"
-// unless saved answers or the pre-fill set it.
+// and every entry empty (its default shown as a grey hint) unless saved
+// answers or the pre-fill set it; a newly picked reference style replaces
+// what the previous one filled in.
 #pragma once
 
 #include <functional>
@@ -99,6 +101,10 @@ public:
                                                              std::function<void()> on_toggle = {});
     // One schema field in `cell`: label, control, help line; registers it.
     void _q_field(const std::string& cell, const engine::QuestionnaireField& field);
+    // A grey `text` over the empty `entry` (a default the form does not
+    // set), hidden while the entry has focus or holds text.
+    void _placeholder(const std::string& hint, const std::string& entry, tk::Var& var,
+                      const std::string& text);
     // The per-level heading table under the heading section's fields.
     void _q_heading_table(const std::string& parent, tk::Var* lvl_var);
     void _sync_rows();

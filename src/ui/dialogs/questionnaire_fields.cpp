@@ -72,8 +72,10 @@ void QuestionnaireDialog::_q_field(const std::string& cell, const engine::Questi
              (*app.F)[F_FOOT], "-anchor", "w"});
     tk.call({"pack", label, "-fill", "x"});
 
+    // Only a saved answer is a value; a default is shown as a grey hint
+    // and states nothing, so an untouched form saves nothing.
     const Value* saved_value = saved.find(key);
-    const Value cur = saved_value ? *saved_value : field.default_value;
+    const Value cur = saved_value ? *saved_value : Value();
 
     const std::string control = cell + ".control";
     auto combo = [&](const std::string& var_name, const std::vector<std::string>& values) {
@@ -122,13 +124,44 @@ void QuestionnaireDialog::_q_field(const std::string& cell, const engine::Questi
         tk.call({"entry", control, "-textvariable", v.name(), "-font", (*app.F)[F_BODY], "-width", 18, "-bg", SURFACE,
                  "-fg", TEXT, "-highlightbackground", BORDER, "-highlightthickness", 1});
         vars_[key] = QField{"str", &v, {}};
+        tk.call({"pack", control, "-fill", "x"});
+        _placeholder(cell + ".hint", control, v, entry_text(field.default_value));
     }
-    tk.call({"pack", control, "-fill", "x"});
+    if (tk.call({"winfo", "manager", control}).str().empty()) tk.call({"pack", control, "-fill", "x"});
 
     const std::string help = cell + ".help";
     tk.call({"label", help, "-text", questionnaire_help(lang, field), "-bg", SURFACE, "-fg", TEXT_3, "-font",
              (*app.F)[F_FOOT], "-anchor", "w", "-justify", "left", "-wraplength", 262});
     tk.call({"pack", help, "-fill", "x", "-pady", tk::Obj::list({2, 0})});
+}
+
+void QuestionnaireDialog::_placeholder(const std::string& hint, const std::string& entry, tk::Var& var,
+                                       const std::string& text) {
+    if (text.empty()) return;
+    tk.call({"label", hint, "-text", text, "-bg", SURFACE, "-fg", TEXT_3, "-font", (*app.F)[F_BODY], "-bd", 0,
+             "-padx", 0, "-pady", 0, "-cursor", "xterm"});
+    auto focused = std::make_shared<bool>(false);
+    auto sync = [this, hint, entry, &var, focused] {
+        guarded([&] {
+            if (var.get().empty() && !*focused)
+                tk.call({"place", hint, "-in", entry, "-x", 4, "-rely", 0.5, "-anchor", "w"});
+            else
+                tk.call({"place", "forget", hint});
+        });
+    };
+    var.trace_write(sync);
+    tk.tie(entry, tk.bind(entry, "<FocusIn>", [focused, sync](const tk::Event&) {
+        *focused = true;
+        sync();
+    }));
+    tk.tie(entry, tk.bind(entry, "<FocusOut>", [focused, sync](const tk::Event&) {
+        *focused = false;
+        sync();
+    }));
+    tk.tie(hint, tk.bind(hint, "<Button-1>", [this, entry](const tk::Event&) {
+        guarded([&] { tk.call({"focus", entry}); });
+    }));
+    sync();
 }
 
 }  // namespace mq::ui

@@ -62,20 +62,25 @@ void QuestionnaireDialog::_apply_spec_defaults(const std::string& style_key) {
             if (it == vars_.end() || touched.count(field.key)) continue;
             const QField& entry = it->second;
             const Value val = engine::is_target_field(field.key) ? engine::get_field(t, field.key) : Value();
+            // An untouched field is blank or holds an earlier style's value:
+            // either way it now shows this style's value, or nothing.
+            const std::string unset = entry.kind == "str" && field.options.empty() ? std::string() : none_txt;
+            std::string text = unset;
             if (entry.kind == "tri") {
-                if (val.is_none() || entry.get(tk) != none_txt) continue;
-                entry.set(tk, val.truthy() ? yes : no);
+                if (!val.is_none()) text = val.truthy() ? yes : no;
             } else if (entry.kind == "bool") {
-                if (!val.is_bool()) continue;
-                entry.set(tk, *val.as_bool() ? yes : no);
+                if (val.is_bool()) text = *val.as_bool() ? yes : no;
             } else if (entry.kind == "str") {
-                if (val.is_none()) continue;
-                const std::string text = prefill_text(val);
-                if (!field.options.empty() &&
-                    std::find(field.options.begin(), field.options.end(), text) == field.options.end())
-                    continue;
-                entry.set(tk, text);
+                if (!val.is_none()) {
+                    const std::string shown = prefill_text(val);
+                    if (field.options.empty() ||
+                        std::find(field.options.begin(), field.options.end(), shown) != field.options.end())
+                        text = shown;
+                }
+            } else {
+                continue;
             }
+            entry.set(tk, text);
         }
     } catch (...) {
         prefilling = false;

@@ -2,9 +2,9 @@
 // event loop.
 #include <chrono>
 #include <iostream>
-#include <mutex>
 
 #include "ui/tk/core.h"
+#include "ui/tk/search_paths.h"
 
 namespace mq::ui::tk {
 
@@ -39,8 +39,7 @@ void default_background_error(const std::string& message, const std::string& tra
 }  // namespace
 
 std::unique_ptr<Interp> Interp::create(bool withdrawn) {
-    static std::once_flag once;
-    std::call_once(once, [] { Tcl_FindExecutable(nullptr); });
+    find_program_once();
 
     Tcl_Interp* ip = Tcl_CreateInterp();
     auto fail = [ip](const char* stage) {
@@ -48,7 +47,9 @@ std::unique_ptr<Interp> Interp::create(bool withdrawn) {
         Tcl_DeleteInterp(ip);
         return TclError(message);
     };
+    set_absolute_library(ip);
     if (Tcl_Init(ip) != TCL_OK) throw fail("Tcl cannot start");
+    if (!prune_search_paths(ip)) throw fail("Tcl cannot start");
     if (Tk_Init(ip) != TCL_OK) throw fail("Tk cannot start");
 
     std::unique_ptr<Interp> self(new Interp());

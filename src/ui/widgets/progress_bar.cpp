@@ -23,7 +23,8 @@ ProgressBar::ProgressBar(tk::Interp& tk, const std::string& parent, ProgressBarO
       steps_(std::max(1, o.steps)),
       font_(std::move(o.font)),
       track_(or_token(o.track, HAIRLINE)),
-      fill_(or_token(o.fill, PRIMARY)) {
+      fill_(or_token(o.fill, PRIMARY)),
+      pending_text_(or_token(o.pending_text, TEXT_2)) {
     std::vector<tk::Obj> words{"canvas", path_, "-height", o.height, "-bg", resolve_bg(tk_, parent, o.bg),
                                "-highlightthickness", 0, "-bd", 0};
     for (auto& [name, value] : o.extra) words.insert(words.end(), {tk::Obj(name), value});
@@ -75,8 +76,9 @@ void ProgressBar::draw() {
         const std::string& label = labels_[static_cast<std::size_t>(i)];
         double tw = measure(font_, label, 7.0);
         double x = std::max(tw / 2 + 2, std::min(w - tw / 2 - 2, cx));
-        tk_.call({path_, "create", "text", x, LABEL_Y, "-text", label, "-anchor", "n", "-fill", col, "-font", *font_,
-                  "-tags", "bar"});
+        const std::string& ink = i + 1 <= k ? fill_ : pending_text_;
+        tk_.call({path_, "create", "text", x, LABEL_Y, "-text", label, "-anchor", "n", "-fill", ink, "-font",
+                  *font_, "-tags", "bar"});
     }
 }
 

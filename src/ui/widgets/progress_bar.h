@@ -1,7 +1,8 @@
 // The check workflow's step indicator: a thin rounded track, a rounded
 // fill growing from the left, one dot per step spread along the track and,
 // with a font, one small label under each dot. Completed steps take the
-// fill colour. Redraws itself whole on every change of size or state.
+// fill colour; pending dots the track colour and their labels a text one. Redraws itself whole on every
+// change of size or state.
 #pragma once
 
 #include <optional>
@@ -19,6 +20,9 @@ struct ProgressBarOptions {
     int height = 34;
     std::optional<std::string> track;  // HAIRLINE when absent or empty
     std::optional<std::string> fill;   // PRIMARY when absent or empty
+    // The labels of pending steps; TEXT_2 when absent or empty (the track
+    // colour is too pale to read on a light ground).
+    std::optional<std::string> pending_text;
     TkOptions extra;
 };
 
@@ -40,7 +44,7 @@ public:
 private:
     int steps_;
     FontDesc font_;
-    std::string track_, fill_;
+    std::string track_, fill_, pending_text_;
     std::vector<std::string> labels_;
 };
 

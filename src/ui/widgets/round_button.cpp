@@ -92,6 +92,15 @@ void RoundButton::set_text(const std::string& text) {
     draw();
 }
 
+void RoundButton::set_icon(const std::optional<std::string>& icon) {
+    std::optional<std::string> next = icon && !icon->empty() ? icon : std::nullopt;
+    if (next == icon_) return;
+    icon_ = std::move(next);
+    photo_.reset();
+    guarded([&] { tk_.call({cv_, "configure", "-width", fit_width()}); });
+    draw();
+}
+
 void RoundButton::set_cursor(const char* cursor) {
     guarded([&] { tk_.call({cv_, "configure", "-cursor", cursor}); });
 }

@@ -58,6 +58,9 @@ public:
     // no value keeps the earlier anchor.
     void pack_anchor(const std::optional<std::string>& widget);
     void set_text(const std::string& text);
+    // Another icon before the caption (none or empty: no icon); redraws.
+    void set_icon(const std::optional<std::string>& icon);
+    const std::optional<std::string>& icon() const noexcept { return icon_; }
     const std::string& text() const noexcept { return text_; }
     void set_action(Action command) { command_ = std::move(command); }
     void set_enabled(bool enabled);

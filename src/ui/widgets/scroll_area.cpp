@@ -25,14 +25,6 @@ ScrollArea::ScrollArea(tk::Interp& tk, const std::string& parent, std::string bg
     bind(cv_, "<Configure>", [this](const tk::Event& e) {
         if (e.width && e.height) relayout(std::pair{*e.width, *e.height});
     });
-    bind(path_, "<Enter>", [this](const tk::Event&) {
-        if (bar_needed_) reveal_bar();
-    });
-    bind(path_, "<Leave>", [this](const tk::Event&) {
-        if (bar_needed_) schedule_hide();
-    });
-    // A pending hide never reaches a destroyed area.
-    bind(path_, "<Destroy>", [this](const tk::Event&) { hide_timer_.cancel(); }, true);
 }
 
 void ScrollArea::relayout(std::optional<std::pair<int, int>> size) {
@@ -44,6 +36,7 @@ void ScrollArea::relayout(std::optional<std::pair<int, int>> size) {
         tk_.call({cv_, "itemconfigure", win_, "-width", w, "-height", std::max(natural, h)});
         bar_needed_ = natural > h;
         if (!bar_needed_ && bar_shown_) hide_bar();
+        if (bar_needed_ && !bar_shown_) reveal_bar();
     });
     sync_region();
 }
@@ -61,7 +54,6 @@ void ScrollArea::on_scroll(const std::string& first, const std::string& last) {
 }
 
 void ScrollArea::reveal_bar() {
-    cancel_hide();
     if (!bar_shown_) {
         bar_shown_ = true;
         guarded([&] {
@@ -70,18 +62,9 @@ void ScrollArea::reveal_bar() {
             tk_.call({"raise", vsb_});
         });
     }
-    schedule_hide();
 }
-
-void ScrollArea::schedule_hide() {
-    cancel_hide();
-    hide_timer_ = tk_.after(SCROLLBAR_HIDE_MS, [this] { hide_bar(); });
-}
-
-void ScrollArea::cancel_hide() { hide_timer_.cancel(); }
 
 void ScrollArea::hide_bar() {
-    cancel_hide();
     if (bar_shown_) {
         bar_shown_ = false;
         guarded([&] { tk_.call({"place", "forget", vsb_}); });

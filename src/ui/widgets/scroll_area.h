@@ -1,8 +1,8 @@
 // A vertical scroll area: a frame whose canvas shows the content frame
 // `inner` as its one window item, kept exactly as wide as the view and at
 // least as tall. A themed scrollbar 9 pixels wide is laid over the
-// canvas's right edge (placed, never packed, so nothing shifts) while the
-// content overflows, and hides itself 1400 ms after the last activity.
+// canvas's right edge (placed, never packed, so nothing shifts) for as
+// long as the content overflows, so a cut-off view shows that it scrolls.
 // The area binds no wheel events: the window hands them to handle_wheel.
 #pragma once
 
@@ -15,7 +15,6 @@
 
 namespace mq::ui {
 
-inline constexpr int SCROLLBAR_HIDE_MS = 1400;
 inline constexpr int OVERLAY_BAR_WIDTH = 9;
 
 class ScrollArea : public Widget {
@@ -42,15 +41,10 @@ public:
     const std::string& scrollbar() const noexcept { return vsb_; }
     bool bar_shown() const noexcept { return bar_shown_; }
     bool bar_needed() const noexcept { return bar_needed_; }
-    bool hide_pending() const { return hide_timer_.pending(); }
 
 private:
-    void schedule_hide();
-    void cancel_hide();
-
     bool bar_shown_ = false;
     bool bar_needed_ = false;
-    tk::Timer hide_timer_;
     std::string cv_, vsb_, inner_, win_;
 };
 

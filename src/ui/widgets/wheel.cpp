@@ -55,4 +55,17 @@ int bind_wheel(tk::Interp& tk, const std::string& widget, std::function<tk::Flow
     return 3;
 }
 
+void keep_wheel_off_comboboxes(tk::Interp& tk) {
+    // Tk's drop-down steps its value on each notch; a student scrolling a
+    // long form would change answers unseen. Without the class binding the
+    // event goes on to the window's own, which scrolls the page.
+    for (const char* sequence : {"<MouseWheel>", "<Button-4>", "<Button-5>", "<Option-MouseWheel>"}) {
+        try {
+            tk.call({"bind", "TCombobox", sequence, ""});
+        } catch (const tk::TclError&) {
+            // A sequence this windowing system does not know has no binding.
+        }
+    }
+}
+
 }  // namespace mq::ui

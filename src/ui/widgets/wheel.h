@@ -33,4 +33,9 @@ int wheel_pixels(const tk::Event& event);
 // throws TclError and leaves the later sequences unbound.
 int bind_wheel(tk::Interp& tk, const std::string& widget, std::function<tk::Flow(const tk::Event&)> handler);
 
+// Removes Tk's wheel bindings of every drop-down (the TCombobox class), so
+// the wheel never changes a drop-down's value: over one it scrolls the
+// page around it.
+void keep_wheel_off_comboboxes(tk::Interp& tk);
+
 }  // namespace mq::ui

@@ -42,6 +42,14 @@ void App::_run() {
         _set_status(tr("state_missing_paper"), "err", TextSpec{"state_missing_paper", {}});
         return;
     }
+    // A source with nothing in it sets no requirement: checking against
+    // it would report a pass that says nothing, so ask for the input.
+    if (const std::optional<std::string> key = _missing_source_input()) {
+        _phase = "error";
+        _sync_ui();
+        _set_status(tr(*key), "err", TextSpec{*key, {}});
+        return;
+    }
     // A target that cannot be built (an unreadable school template, a
     // malformed AI file) ends here like any other check failure.
     std::optional<engine::TargetProfile> target;
@@ -49,6 +57,14 @@ void App::_run() {
                          [this](const char* title, const std::string& what) { _fail(tr(title), what); }))
         return;
     _confirm_dialog(std::move(*target));
+}
+
+std::optional<std::string> App::_missing_source_input() {
+    const std::string mode = source_mode.get();
+    if (mode == "src_school" && text::strip(school_template.get()).empty()) return "state_missing_template";
+    if (mode == "src_manual" && questionnaire_data.empty()) return "state_missing_questionnaire";
+    if (mode == "src_ai" && text::strip(ai_json.get()).empty()) return "state_missing_ai";
+    return std::nullopt;
 }
 
 void App::_execute_check(engine::TargetProfile target, const std::string& win) {

@@ -142,7 +142,7 @@ void App::_run_fix() {
     _set_busy(false);
     _sync_ui();
     _set_status(tr("state_fixed"), "ok", TextSpec{"state_fixed", {}});
-    _set_bar("ok");
+    _set_bar("ok", "bar_fix_done");
     dialogs().show_info(tr("msg_fix_done_title"), tr("msg_fix_done_before_file") + "\n" + out);
     _heal_display(snap);
 }
@@ -152,7 +152,7 @@ void App::_review_changes() {
     if (is_file(out)) {
         try {
             services.opener->open(std::filesystem::path(out).parent_path().string());
-            _set_status(tr("state_fixed"), "ok");
+            _set_status(tr("state_fixed"), "ok", TextSpec{"state_fixed", {}});
             return;
         } catch (...) {
         }

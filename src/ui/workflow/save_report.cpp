@@ -4,6 +4,8 @@
 // While a check result is current both forms hold that check's report.
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 #include "core/errors.h"
 #include "core/text.h"
@@ -36,7 +38,19 @@ void App::_save_report() {
         if (docx_name && record) {
             engine::report::build_docx_report(*_last_report, path);
         } else {
-            if (docx_name) path = path.substr(0, path.size() - 5) + ".md";
+            if (docx_name) {
+                // The dialog confirmed the .docx name, not this one: an
+                // existing file of the Markdown name is asked about first.
+                path = path.substr(0, path.size() - 5) + ".md";
+                std::error_code ec;
+                if (std::filesystem::exists(path, ec) &&
+                    !dialogs().ask_yes_no(
+                        tr("save_replace_title"),
+                        tr("save_replace_md", std::filesystem::path(path).filename().string()))) {
+                    _heal_display(snap);
+                    return;
+                }
+            }
             std::FILE* f = std::fopen(path.c_str(), "wb");
             if (!f) throw_os_error(errno, path);
             const std::string data = text + "\n";

@@ -75,6 +75,16 @@ void App::_sync_ui_state() {
             root.call({"pack", "forget", _save_btn->path()});
     });
 
+    // A request for an input that is there now no longer holds.
+    if (!_busy && _status_spec.spec && _status_spec.spec->key.starts_with("state_missing_")) {
+        const std::string& asked = _status_spec.spec->key;
+        const bool given = asked == "state_missing_paper" ? paper : _missing_source_input() != asked;
+        if (given) {
+            _set_status("", "idle");
+            if (_phase == "error") _phase = paper ? "ready" : "idle";
+        }
+    }
+
     const int issues = _last_issues.value_or(0);
     int step = 1;
     std::string caption;
@@ -107,6 +117,9 @@ void App::_sync_ui_state() {
         action = "run";
     }
     if (_check_btn) {
+        // The icon tells what the button does now: check, or fix.
+        const std::string& does = action.empty() ? _primary_action : action;
+        _check_btn->set_icon(std::string(does == "fix" ? "wrench" : "search"));
         _check_btn->set_text(caption);
         _check_btn->set_enabled(enabled);
         if (!action.empty() && action != _primary_action) {
@@ -141,7 +154,7 @@ void App::_update_guidance() {
         else if (_phase == "ready" || is_file(docx_path.get()))
             text = tr("guide_check");
         else
-            text = tr("guide_pick");
+            text = tr(_drop_target ? "guide_pick" : "guide_pick_choose");
         if (!_guide_lbl.empty()) root.call({_guide_lbl, "configure", "-text", text});
     });
 }
@@ -162,6 +175,9 @@ void App::_invalidate_results() {
     _checked_target.reset();
     if (_phase == "results" || _phase == "fixed") _phase = "ready";
     _set_report(tr("report_placeholder"), true);
+    // The outcome was that of the inputs now replaced.
+    _set_status("", "idle");
+    _set_bar("idle");
 }
 
 std::string App::_render_summary(const std::optional<TextSpec>& spec) const {

@@ -28,10 +28,12 @@ struct RecordingPlatform : ui::WindowPlatform {
     int suspends = 0, resumes = 0;
     std::vector<std::string> icons;
     bool native = false;
+    bool smartscreen = false;
     void suspend_redraw(ui::tk::Interp&) override { ++suspends; }
     void resume_redraw(ui::tk::Interp&) override { ++resumes; }
     void set_icon_from_ico(ui::tk::Interp&, const std::string& path) override { icons.push_back(path); }
     bool has_native_icon() const override { return native; }
+    bool warns_unsigned_programs() const override { return smartscreen; }
 };
 
 // The program's icon in the source tree.

@@ -75,18 +75,50 @@ TEST_P(DialogTest, HelpListsNumberedStepsAndQuestions) {
     const auto body = labels_of(inner_of(win));
     const auto steps = ui::t_list(lang, "help_steps");
     const auto faqs = ui::t_list(lang, "help_faqs");
-    ASSERT_EQ(body.size(), 2 + 2 * (steps.size() + faqs.size()) + 1);
+    // Off Windows the question about Windows' warning is left out.
+    ASSERT_EQ(body.size(), 2 + 2 * (steps.size() + faqs.size() - 1) + 1);
     EXPECT_EQ(body[0], ui::t(lang, "help_sec1"));
     EXPECT_EQ(body[1], steps[0].title);
     EXPECT_EQ(body[1 + 2 * steps.size()], ui::t(lang, "help_sec2"));
-    EXPECT_EQ(body[2 + 2 * steps.size()], "Q1 \u00B7 " + faqs[0].title);
-    EXPECT_EQ(body[body.size() - 2], faqs[3].text);
+    EXPECT_EQ(body[2 + 2 * steps.size()],
+              lang == "en" ? "Q1 · My school does not give out a template. Can I still use it?"
+                           : "Q1 · 学校不发模板，还能用吗？");
+    EXPECT_EQ(body[body.size() - 2], faqs[2].text);
+    for (const std::string& text : body) EXPECT_EQ(text.find("SmartScreen"), std::string::npos) << text;
     EXPECT_EQ(body.back(), ui::t(lang, "about_footer"));
     if (lang == "zh") {
         EXPECT_EQ(body[1].rfind("1. ", 0), 0u);
     }
     tk->pump_for(200);
     save_window_screenshot("help_" + lang, call({"winfo", "id", win}));
+}
+
+// The note on Windows' warning for unsigned programs shows where that
+// warning exists, and only there.
+TEST_F(AppTest, TheSmartScreenNoteShowsOnlyWhereTheSystemWarns) {
+    MQ_NEED_DISPLAY();
+    ASSERT_TRUE(ui::save_lang("en"));
+    for (bool windows : {false, true}) {
+        SCOPED_TRACE(windows);
+        platform.smartscreen = windows;
+        ui::App& a = make_app();
+        a._about_dialog();
+        a._help_dialog();
+        ASSERT_EQ(a._popups.size(), 2u);
+        int notes = 0;
+        std::vector<std::string> todo(a._popups);
+        while (!todo.empty()) {
+            const std::string w = todo.back();
+            todo.pop_back();
+            if (call({"winfo", "class", w}) == "Label" &&
+                call({w, "cget", "-text"}).find("SmartScreen") != std::string::npos)
+                ++notes;
+            for (const auto& c : tk->call({"winfo", "children", w}).elements()) todo.push_back(c.str());
+        }
+        EXPECT_EQ(notes, windows ? 2 : 0);  // About's note and Help's last answer
+        a._close_popups();
+        app.reset();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, DialogTest, ::testing::Values("en", "zh"),

@@ -24,15 +24,19 @@ Value answer(const Map& q, const char* key) {
     return v ? *v : Value();
 }
 
-// The keys an untouched English form saves: what its entries show.
-const Map& untouched_answers() {
-    static const Map m{{"margin_top_in", "1.0"},   {"margin_bottom_in", "1.0"},  {"margin_left_in", "1.0"},
-                       {"margin_right_in", "1.0"}, {"font_family", "Times New Roman"},
-                       {"font_size_pt", "12.0"},   {"line_spacing", "2.0"},      {"first_line_indent_in", "0.5"},
-                       {"space_before_pt", "0.0"}, {"space_after_pt", "0.0"},
-                       {"title_page_title_font", "Times New Roman"},         {"heading_levels", "0"},
-                       {"reference_hanging_indent_in", "0.5"}};
-    return m;
+// The entry widget whose text variable is that of `key`'s control.
+std::string entry_of(QuestionnaireDialog& d, const std::string& key) {
+    ui::tk::Interp& tk = d.tk;
+    std::vector<std::string> todo{d.body};
+    while (!todo.empty()) {
+        const std::string w = todo.back();
+        todo.pop_back();
+        if (tk.call({"winfo", "class", w}).str() == "Entry" &&
+            tk.call({w, "cget", "-textvariable"}).str() == d.vars_.at(key).var->name())
+            return w;
+        for (const auto& c : tk.call({"winfo", "children", w}).elements()) todo.push_back(c.str());
+    }
+    return {};
 }
 
 TEST(QuestionnairePlacement, WidthFollowsTheScaleWithinTheScreenAndTheLeftEdgeStaysInside) {
@@ -57,18 +61,31 @@ TEST_F(QuestionnaireTest, FreshFormShowsEveryKindUnsetAndSavesOnlyWhatItShows) {
     EXPECT_EQ(d.sections.size(), 5u);
     EXPECT_TRUE(d.touched.empty());
     EXPECT_EQ(d.vars_.size(), engine::questionnaire_schema().size());
-    // Choices, yes/no and the column count start unset; entries show defaults.
+    // Choices, yes/no and the column count start unset; entries start
+    // empty, their defaults shown as grey hints that are no answers.
     for (const char* key : {"columns", "body_alignment", "reference_style", "reference_numbered", "table_lines",
                             "title_page_title_bold", "paper_size"})
         EXPECT_EQ(shown(key), "—") << key;
     EXPECT_EQ(d.vars_.at("columns").kind, "cols");
     EXPECT_EQ(d.vars_.at("reference_numbered").kind, "bool");
     EXPECT_EQ(d.vars_.at("title_page_title_bold").kind, "tri");
-    EXPECT_EQ(shown("margin_top_in"), "1.0");
-    EXPECT_EQ(shown("heading_levels"), "0");
-    EXPECT_EQ(shown("reference_font_family"), "");
+    for (const char* key : {"margin_top_in", "font_family", "heading_levels", "reference_hanging_indent_in",
+                            "reference_font_family"})
+        EXPECT_EQ(shown(key), "") << key;
+    settle();
+    const std::string margin = entry_of(d, "margin_top_in");
+    const auto hints = tk->call({"place", "slaves", margin}).elements();
+    ASSERT_EQ(hints.size(), 1u);
+    EXPECT_EQ(call({hints[0].str(), "cget", "-text"}), "1.0");
+    EXPECT_EQ(call({hints[0].str(), "cget", "-fg"}), "#8CA3A8");
+    user_sets("margin_top_in", "1.2");  // typed: the hint goes, the value counts
+    EXPECT_TRUE(tk->call({"place", "slaves", margin}).elements().empty());
+    user_sets("margin_top_in", "");
+    EXPECT_EQ(tk->call({"place", "slaves", margin}).elements().size(), 1u);
     save();
-    EXPECT_EQ(app->questionnaire_data, untouched_answers());
+    // An untouched form states nothing: no key, so the next check sets no
+    // requirement the user never gave.
+    EXPECT_TRUE(app->questionnaire_data.empty()) << app->questionnaire_data.size();
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].kind, "info");
     EXPECT_EQ(boxes.shown[0].message, "Questionnaire saved. It will be used the next time you run.");
@@ -296,9 +313,10 @@ TEST_F(QuestionnaireTest, ReferenceStylePrefillsOnlyUnsetReferenceFields) {
     user_sets("reference_style", "My school's own (custom)");
     EXPECT_EQ(shown("reference_hanging_indent_in"), "0.5");
     EXPECT_NE(call({d.prefill_lbl, "cget", "-text"}).find("from APA"), std::string::npos);
-    // A yes/no/unset field filled by an earlier style is no longer unset.
+    // A style's values never carry over into the next: MLA's own answer
+    // replaces APA's.
     user_sets("reference_style", "MLA");
-    EXPECT_EQ(shown("reference_heading_bold"), "Yes");
+    EXPECT_EQ(shown("reference_heading_bold"), "No");
     EXPECT_NE(call({d.prefill_lbl, "cget", "-text"}).find("from MLA"), std::string::npos);
 }
 
@@ -317,9 +335,44 @@ TEST_F(QuestionnaireTest, PrefillSparesSavedAndHandPickedAnswersAndReachesFolded
     EXPECT_EQ(shown("reference_numbered"), "No");
     EXPECT_EQ(shown("caption_font_size_pt"), "8.0");
     EXPECT_EQ(shown("caption_position_table"), "top");
+    // IEEE's 8 pt captions do not stay behind when APA is picked.
+    user_sets("reference_style", "APA");
+    EXPECT_NE(shown("caption_font_size_pt"), "8.0");
+    EXPECT_EQ(shown("reference_hanging_indent_in"), "0.7");
     tk->call({"event", "generate", refs_head, "<Button-1>"});
     EXPECT_EQ(call({d.sections.back() + ".head.mark", "cget", "-text"}), "▾");
     EXPECT_EQ(call({"winfo", "manager", d.sections.back() + ".body"}), "pack");
+}
+
+// The form is taller than most screens, so the wheel is how one moves
+// through it: over a drop-down it scrolls the form and changes nothing.
+TEST_F(QuestionnaireTest, TheWheelOverADropDownScrollsTheFormAndKeepsItsValue) {
+    MQ_NEED_DISPLAY();
+    QuestionnaireDialog& d = open();
+    user_sets("columns", "Single column");
+    ASSERT_EQ(shown("columns"), "Single column");
+    settle();
+    std::string cb;
+    // The columns drop-down: the combobox bound to its variable.
+    std::vector<std::string> todo{d.body};
+    while (!todo.empty() && cb.empty()) {
+        const std::string w = todo.back();
+        todo.pop_back();
+        if (call({"winfo", "class", w}) == "TCombobox" &&
+            call({w, "cget", "-textvariable"}) == d.col_var->name())
+            cb = w;
+        for (const auto& c : tk->call({"winfo", "children", w}).elements()) todo.push_back(c.str());
+    }
+    ASSERT_FALSE(cb.empty());
+    const std::string canvas = d.win->canvas();
+    const double before = tk->call({canvas, "canvasy", 0}).as_double();
+    for (int i = 0; i < 3; ++i) {
+        tk->call({"event", "generate", cb, "<Button-5>", "-x", 5, "-y", 5});
+        tk->call({"event", "generate", cb, "<MouseWheel>", "-delta", -120, "-x", 5, "-y", 5});
+    }
+    settle();
+    EXPECT_EQ(shown("columns"), "Single column");
+    EXPECT_GT(tk->call({canvas, "canvasy", 0}).as_double(), before);  // the form moved down
 }
 
 TEST_F(QuestionnaireTest, SectionsFoldIndependentlyAndTheDialogRefits) {
@@ -441,7 +494,9 @@ TEST_F(QuestionnaireTest, TheQuestionnaireButtonOpensItAndASaveReachesTheInputPa
     ui::QuestionnaireHooks hooks;
     hooks.boxes = &boxes;
     dialog = ui::open_questionnaire_dialog(a, hooks);
+    user_sets("margin_top_in", "1.2");
     save();
+    ASSERT_EQ(a.questionnaire_data.size(), 1u);
     EXPECT_EQ(call({a._q_name, "cget", "-text"}),
               a.tr("st_q_set_n", static_cast<long long>(a.questionnaire_data.size())));
     EXPECT_EQ(ui::first_manual(ui::load_recents()), Value(a.questionnaire_data));

@@ -52,6 +52,7 @@ TEST_F(CustomTargetJourney, SavedQuestionnaireChecksFixesAndComesBackOnTheNextSt
     };
     press(panel_button(a.tr("btn_questionnaire")));
     ASSERT_TRUE(dialog);
+    dialog->vars_.at("font_size_pt").set(*tk, "12");  // the paper is at 10 pt
     dialog->vars_.at("margin_left_in").set(*tk, "1.5");
     dialog->vars_.at("margin_right_in").set(*tk, "1.5");
     settle();

@@ -21,6 +21,21 @@ const ModeCase kModes[] = {
     {"src_manual", "", "manual"},           {"src_ai", "", "ai"},
 };
 
+// Scrolling the window with the pointer over "Format source" scrolls the
+// window; the source stays what the student picked.
+TEST_F(PanelTest, TheWheelNeverChangesTheFormatSource) {
+    MQ_NEED_DISPLAY();
+    ui::App& a = open_window();
+    pick_source("src_mla");
+    for (const char* seq : {"<Button-4>", "<Button-5>"}) tk->call({"event", "generate", a._source_cb, seq});
+    for (int delta : {120, -120})
+        tk->call({"event", "generate", a._source_cb, "<MouseWheel>", "-delta", delta});
+    settle();
+    EXPECT_EQ(a.source_mode.get(), "src_mla");
+    EXPECT_EQ(a.spec_key.get(), "MLA");
+    EXPECT_EQ(call({a._source_cb, "get"}), ui::t("en", "src_mla"));
+}
+
 TEST_F(PanelTest, EachSourceShowsOnlyItsOwnSettings) {
     MQ_NEED_DISPLAY();
     ui::App& a = open_window();

@@ -145,10 +145,12 @@ TEST(ScrollArea, ShortContentIsStretchedAndNeverScrolls) {
     EXPECT_FALSE(f.area.bar_shown());
 }
 
-TEST(ScrollArea, TallContentScrollsByWheelPixelsAndShowsTheOverlayBar) {
+TEST(ScrollArea, TallContentScrollsByWheelPixelsAndKeepsTheOverlayBarShown) {
     MQ_NEW_TK(tk);
     AreaFixture f(*tk, 1000);
     EXPECT_TRUE(f.area.bar_needed());
+    // Cut off, the area shows that it scrolls before anyone turns the wheel.
+    EXPECT_TRUE(f.area.bar_shown());
     EXPECT_EQ(tk->call({f.area.canvas(), "cget", "-scrollregion"}).str(), "0 0 300 1000");
     EXPECT_TRUE(f.area.handle_wheel(f.wheel_at(f.box, -120)));  // one notch down
     settle(*tk);
@@ -156,7 +158,6 @@ TEST(ScrollArea, TallContentScrollsByWheelPixelsAndShowsTheOverlayBar) {
     EXPECT_TRUE(f.area.bar_shown());
     EXPECT_EQ(tk->call({"winfo", "manager", f.area.scrollbar()}).str(), "place");
     EXPECT_EQ(winfo(*tk, "width", f.area.canvas()), 300);  // the overlay takes no width
-    EXPECT_TRUE(f.area.hide_pending());
 
     // A zero delta does nothing; the pointer over the bar is outside.
     EXPECT_FALSE(f.area.handle_wheel(f.wheel_at(f.box, 0)));
@@ -164,19 +165,16 @@ TEST(ScrollArea, TallContentScrollsByWheelPixelsAndShowsTheOverlayBar) {
     f.area.scroll_to_top();
     EXPECT_DOUBLE_EQ(f.top(), 0);
 
-    // The bar hides by itself; the next notch scrolls and shows it again.
-    tk->pump_for(SCROLLBAR_HIDE_MS + 300);
-    EXPECT_FALSE(f.area.bar_shown());
-    EXPECT_EQ(tk->call({"winfo", "manager", f.area.scrollbar()}).str(), "");
-    EXPECT_TRUE(f.area.handle_wheel(f.wheel_at(f.box, -30)));
+    // The bar does not fade away while the content is still cut off.
+    tk->pump_for(1700);
     EXPECT_TRUE(f.area.bar_shown());
+    EXPECT_EQ(tk->call({"winfo", "manager", f.area.scrollbar()}).str(), "place");
 
     // Content shrinking to fit hides the bar at once on refresh.
     tk->call({f.box, "configure", "-height", 150});
     f.area.refresh_layout();
     EXPECT_FALSE(f.area.bar_needed());
     EXPECT_FALSE(f.area.bar_shown());
-    EXPECT_FALSE(f.area.hide_pending());
 }
 
 TEST(ScrollArea, OnePixelTooTallScrollsOnePixelAndTinyViewsChangeNothing) {
@@ -191,18 +189,6 @@ TEST(ScrollArea, OnePixelTooTallScrollsOnePixelAndTinyViewsChangeNothing) {
     f.area.relayout(std::pair{2, 500});
     EXPECT_TRUE(f.area.bar_needed());
     EXPECT_EQ(tk->call({f.area.canvas(), "cget", "-scrollregion"}).str(), region);
-}
-
-TEST(ScrollArea, DestroyedWithAPendingHideNeverRunsIt) {
-    MQ_NEW_TK(tk);
-    auto f = std::make_unique<AreaFixture>(*tk, 1000);
-    f->area.reveal_bar();
-    ASSERT_TRUE(f->area.hide_pending());
-    tk->call({"destroy", f->area.path()});
-    EXPECT_FALSE(f->area.hide_pending());
-    tk->pump_for(SCROLLBAR_HIDE_MS + 200);
-    EXPECT_TRUE(f->area.bar_shown());  // the hide step never ran
-    f.reset();
 }
 
 TEST(ProgressBar, StepsColourTheDotsAndLabels) {
@@ -235,9 +221,10 @@ TEST(ProgressBar, StepsColourTheDotsAndLabels) {
         ASSERT_EQ(dots.size(), 3u);
         ASSERT_EQ(labels.size(), 3u);  // the fourth label has no step
         for (std::size_t i = 0; i < 3; ++i) {
-            std::string want(static_cast<int>(i) < c.filled_dots ? PRIMARY : HAIRLINE);
-            EXPECT_EQ(cv.cget(dots[i], "-fill"), want);
-            EXPECT_EQ(cv.cget(labels[i], "-fill"), want);
+            const bool done = static_cast<int>(i) < c.filled_dots;
+            EXPECT_EQ(cv.cget(dots[i], "-fill"), std::string(done ? PRIMARY : HAIRLINE));
+            // A pending step's word is text, readable on the white card.
+            EXPECT_EQ(cv.cget(labels[i], "-fill"), std::string(done ? PRIMARY : TEXT_2));
         }
         EXPECT_EQ(cv.coords(dots[1]), (std::vector<double>{160, 7.5, 168, 15.5}));
         if (c.fill_polygon) {

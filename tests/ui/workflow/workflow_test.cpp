@@ -3,97 +3,15 @@
 // paper, every failure kind and report saving; native boxes scripted.
 #include <algorithm>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "core/errors.h"
-#include "engine/questionnaire/spec_target.h"
-#include "support/docx_builder.h"
-#include "ui/app/app_fixture.h"
-#include "ui/dialogs/review.h"
-#include "ui/workflow/workflow.h"
+#include "ui/workflow/workflow_fixture.h"
 
 namespace mq::test {
 namespace {
-
-struct ScriptedDialogs : ui::WorkflowDialogs {
-    bool yes = true;
-    std::vector<std::string> save_answers;  // taken in order; "" cancels
-    std::vector<std::string> boxes;         // "kind: title"
-    std::vector<ui::SaveFileRequest> requests;
-    std::function<void()> on_ask;  // runs while the question is open
-    bool ask_yes_no(const std::string& title, const std::string&) override {
-        boxes.push_back("ask: " + title);
-        if (on_ask) on_ask();
-        return yes;
-    }
-    void show_info(const std::string& t, const std::string&) override { boxes.push_back("info: " + t); }
-    std::string last_warning;  // the text of the latest warning
-    void show_warning(const std::string& t, const std::string& text) override {
-        boxes.push_back("warning: " + t);
-        last_warning = text;
-    }
-    void show_error(const std::string& t, const std::string&) override { boxes.push_back("error: " + t); }
-    std::string save_file(const ui::SaveFileRequest& r) override {
-        requests.push_back(r);
-        if (save_answers.empty()) return "";
-        std::string a = save_answers.front();
-        save_answers.erase(save_answers.begin());
-        return a;
-    }
-};
-
-// A paper in Comic Sans at 10 pt: wrong for APA on font and size.
-std::string write_paper(const std::string& dir, const std::string& name) {
-    std::string body;
-    for (int i = 0; i < 6; ++i)
-        body += "<w:p><w:pPr><w:spacing w:line=\"480\" w:lineRule=\"auto\"/></w:pPr><w:r><w:rPr><w:rFonts "
-                "w:ascii=\"Comic Sans MS\" w:hAnsi=\"Comic Sans MS\"/><w:sz w:val=\"20\"/></w:rPr><w:t>Body "
-                "paragraph of the paper with enough words to be read as body text.</w:t></w:r></w:p>";
-    const std::string path = dir + "/" + name;
-    mq::testing::DocxBuilder().body(body).write(path);
-    return path;
-}
-
-class WorkflowTest : public AppTest {
-protected:
-    void SetUp() override {
-        AppTest::SetUp();
-        dir = std::filesystem::temp_directory_path() / ("mq_wf_" + std::to_string(::getpid()) + "_" +
-                                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(dir);
-    }
-    void TearDown() override {
-        AppTest::TearDown();
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
-    }
-    ui::App& window() {
-        ui::App& a = make_app([this](ui::AppServices& s) { s.workflow_dialogs = &boxes; });
-        a.target_builder = [] { return engine::target_from_spec("APA"); };
-        auto st = ui::show_window(a);
-        for (int i = 0; i < 100 && !st->done; ++i) tk->pump_for(20);
-        settle();
-        return a;
-    }
-    std::string text_of(const std::string& w) { return call({w, "cget", "-text"}); }
-    bool packed(const std::string& w) { return call({"winfo", "manager", w}) == "pack"; }
-    // Check through the review dialog, confirmed untouched.
-    void check(ui::App& a) {
-        a._run();
-        ASSERT_FALSE(a._review_dialogs.empty());
-        a._review_dialogs.back()->win->primary_button()->on_click();
-    }
-    void shot(const std::string& name) {
-        tk->pump_for(200);
-        settle();
-        save_screenshot("workflow_" + name);
-    }
-
-    std::filesystem::path dir;
-    ScriptedDialogs boxes;
-};
 
 TEST_F(WorkflowTest, StartWithoutPaperAndCheckPressedWithoutOne) {
     MQ_NEED_DISPLAY();
@@ -103,7 +21,8 @@ TEST_F(WorkflowTest, StartWithoutPaperAndCheckPressedWithoutOne) {
     EXPECT_EQ(a._step_index, 0);
     EXPECT_EQ(a._status_spec.kind, "idle");
     EXPECT_EQ(text_of(a.status_lbl), ui::t("en", "state_missing_paper"));
-    EXPECT_EQ(text_of(a._guide_lbl), ui::t("en", "guide_pick"));
+    // No drop target on this system: the guide says to choose the file.
+    EXPECT_EQ(text_of(a._guide_lbl), "Next: choose your .docx above, then click “Check formatting”.");
     EXPECT_TRUE(packed(a._empty_state));
     for (const std::string& w : {a._progress->path(), a.summary_lbl, a.summary_hint, a._save_btn->path()})
         EXPECT_FALSE(packed(w)) << w;
@@ -221,10 +140,7 @@ TEST_F(WorkflowTest, CancelRefusalAndWriteErrorReturnToTheResult) {
 TEST_F(WorkflowTest, DamagedPaperAndTargetErrorFailInline) {
     MQ_NEED_DISPLAY();
     ui::App& a = window();
-    const std::string bad = (dir / "bad.docx").string();
-    std::ofstream(bad) << "not a zip";
-    a.docx_path.set(bad);
-    check(a);
+    check_damaged_paper(a);
     EXPECT_EQ(a._phase, "error");
     EXPECT_EQ(a._status_spec.text.rfind("Cannot read the document \u2014 Cannot read the Word document: ", 0), 0u);
     EXPECT_EQ(a._bar_state, "err");
