@@ -61,8 +61,9 @@ std::optional<bool> abstract_bold(const docx::Paragraph& p) {
     return bold.value_or(false);
 }
 
+// The alignment Word shows: left when nothing is written anywhere.
 std::optional<std::string> alignment_label(const docx::Paragraph& p) {
-    return formatting::align_word(formatting::declared_alignment(p));
+    return formatting::align_word(formatting::effective_alignment(p));
 }
 
 }  // namespace
