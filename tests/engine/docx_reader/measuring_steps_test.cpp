@@ -535,6 +535,11 @@ TEST(MeasureFailures, AnUnreadableValueOutsideAGuardEndsTheRead) {
     }
 }
 
+TEST(MeasureBody, AFirstLineIndentedByALeadingTabReadsAsIndented) {
+    const std::string tabbed = p("<w:r><w:tab/></w:r>" + r("A paragraph indented the way many students do it."));
+    EXPECT_EQ(profile_of(tabbed + tabbed + line("One flush paragraph."), NORMAL).first_line_indent_in, 0.5);
+}
+
 TEST(MeasureFailures, ALengthTooLargeForTheLayerIsNotSetAndTheReadGoesOn) {
     const std::string huge = "12345678901234567890";
     const DocumentProfile prof = profile_of(
