@@ -100,6 +100,7 @@ TEST(ProfileFixtures, ApaStudentPaper) {
     e.abstract_first_line_indent_in = 0.0;
     e.abstract_font_size_pt = 12.0;
     e.abstract_bold = false;
+    e.abstract_alignment = "left";  // nothing written: Word shows it left
     e.abstract_space_before_pt = 0.0;
     e.abstract_space_after_pt = 0.0;
     e.abstract_new_page = true;

@@ -40,7 +40,7 @@ TEST(ReferenceSection, FindsTheHeadingAndItsEntries) {
         {"next non-empty is a heading", {"#References", "#Appendix A", "References", apa}, 2, {3}},
         {"empty paragraphs between entries", {"References", "", apa, "", apa, ""}, 0, {2, 4}},
         {"stops before the next heading", {"References", apa, apa, "#Appendix", "Appendix text."}, 0, {1, 2}},
-        {"a plain appendix runs to the end", {"References", apa, "Appendix A", "More text"}, 0, {1, 2, 3}},
+        {"a plain Appendix line ends the list", {"References", apa, "Appendix A", "More text"}, 0, {1}},
         {"a sentence naming the section",
          {"See the References section below.", "We then discuss results"},
          std::nullopt,
