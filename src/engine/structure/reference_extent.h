@@ -26,7 +26,7 @@
 
 namespace mq::engine::structure {
 
-// The paragraph at `k` (with text, after at least one entry) or something
+// The paragraph at `k` (after at least one entry, empty or not) or something
 // between it and the paragraph before it ends the reference list.
 bool ends_reference_list(const std::vector<docx::Paragraph>& paras, std::size_t k);
 

@@ -36,9 +36,9 @@ ReferenceSection find_reference_section(const std::vector<docx::Paragraph>& para
 
         std::vector<int> entries, continuations;
         for (std::size_t k = j; k < n; ++k) {
+            if (!entries.empty() && ends_reference_list(paras, k)) break;
             if (trimmed[k].empty()) continue;
             if (has_level(paras[k])) break;
-            if (!entries.empty() && ends_reference_list(paras, k)) break;
             // A continuation line belongs to the entry above it.
             if (!entries.empty() && continues_entry(paras[static_cast<std::size_t>(entries.back())], paras[k])) {
                 continuations.push_back(static_cast<int>(k));
