@@ -5,6 +5,7 @@
 #include <exception>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/numbers.h"
 #include "core/text.h"
@@ -129,16 +130,19 @@ double height_in(const docx::Paragraph& para, double width) {
     return lines * line + sp.before + sp.after;
 }
 
-bool keeps_with_next(const docx::Paragraph& para) {
+// An on/off paragraph property as Word applies it: the paragraph's own,
+// else the first style of its chain that writes it; false when none does.
+bool paragraph_on_off(const docx::Paragraph& para, std::string_view name) {
     try {
-        if (Element own = para.element().child(w("pPr")).child(w("keepNext")))
-            return docx::read_on_off(own).value_or(false);
+        if (Element own = para.element().child(w("pPr")).child(w(name))) return docx::read_on_off(own).value_or(false);
         for (const docx::Style& style : formatting::detail::style_chain(para))
-            if (Element k = style.ppr().child(w("keepNext"))) return docx::read_on_off(k).value_or(false);
+            if (Element e = style.ppr().child(w(name))) return docx::read_on_off(e).value_or(false);
     } catch (const std::exception&) {
     }
     return false;
 }
+
+bool keeps_with_next(const docx::Paragraph& para) { return paragraph_on_off(para, "keepNext"); }
 
 bool hard_start(const std::vector<docx::Paragraph>& paras, std::size_t k) {
     if (breaks_page_before(paras[k]) || para_starts_with_page_break(paras[k])) return true;
@@ -164,16 +168,7 @@ bool ends_section_on_new_page(const docx::Paragraph& para) {
     }
 }
 
-bool breaks_page_before(const docx::Paragraph& para) {
-    if (para_page_break_before(para)) return true;
-    try {
-        if (para.element().child(w("pPr")).child(w("pageBreakBefore"))) return false;  // its own says no
-        for (const docx::Style& style : formatting::detail::style_chain(para))
-            if (Element pbb = style.ppr().child(w("pageBreakBefore"))) return docx::read_on_off(pbb).value_or(false);
-    } catch (const std::exception&) {
-    }
-    return false;
-}
+bool breaks_page_before(const docx::Paragraph& para) { return paragraph_on_off(para, "pageBreakBefore"); }
 
 bool breaks_page_after(const docx::Paragraph& para) {
     return para_ends_with_page_break(para) || ends_section_on_new_page(para);

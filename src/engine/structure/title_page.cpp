@@ -12,6 +12,7 @@
 #include "engine/formatting/spacing.h"
 #include "engine/formatting/units_align.h"
 #include "engine/locators/page_flow.h"
+#include "engine/locators/toc.h"
 
 namespace mq::engine::structure {
 
@@ -22,7 +23,7 @@ const LazyRegex signal_re{R"((?i)\babstract\b|\bkeywords\b)"};
 const LazyRegex stop_re{R"((?i)\b(abstract|keywords)\b)"};
 // The heading that opens a paper's text, never its title.
 const LazyRegex opening_heading_re{
-    R"((?i)^(?:(?:\d+(?:\.\d+)*|[ivx]+)[.)]?\s*)?(?:introduction|background|overview|preface|literature review|methods?|chapter\b.*)[.:]?$)"};
+    R"((?i)^(?:(?:\d+(?:\.\d+)*|[ivx]+)[.)]?\s*)?(?:introduction|background|overview|preface|literature review|methods?|(?:table of )?contents|chapter\b.*)[.:]?$)"};
 
 std::optional<std::string> style_name(const docx::Paragraph& para) {
     auto style = para.style();
@@ -74,6 +75,7 @@ std::optional<std::size_t> title_page_end(const std::vector<docx::Paragraph>& pa
         }
         if (text::length(t) > TITLE_PAGE_LINE_MAX_CHARS) return std::nullopt;
         if (formatting::numbering_level(paras[k])) return std::nullopt;  // a list item
+        if (locators::toc_entry_level(paras[k])) return std::nullopt;     // a contents line
         if (!is_centred(paras[k]) && !converter_title) return std::nullopt;
         ++lines;
     }

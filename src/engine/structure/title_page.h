@@ -5,13 +5,14 @@
 //
 // Conservative: a title page needs a positive sign, and a first paragraph
 // that is a chapter heading ("Heading 1", "1. Introduction", a left-aligned
-// hand-made heading, "Introduction" however it is set) is never a title.
+// hand-made heading, "Introduction" or "Contents" however it is set) is
+// never a title.
 //
 // The first sign is a new page after centred short lines: a page break or a
 // section break on a new page within the first 20 body paragraphs, or empty
 // paragraphs whose estimated heights push the next text to the second page,
 // with only centred lines of at most 150 characters (at least two, none a
-// list item) and empty paragraphs before it; the first may be a centred
+// list item or a contents line) and empty paragraphs before it; the first may be a centred
 // heading. A first paragraph in a Title or Subtitle style (a converter's
 // title) and the name lines under it need not be centred. Every line
 // before that new page is a title-page line.

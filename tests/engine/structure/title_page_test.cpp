@@ -124,6 +124,8 @@ TEST(TitlePageDetection, EndedByANewPageWithoutAnAbstract) {
         {"a break past the first twenty paragraphs", centred(twenty_two) + kPageBreak + p(kBodyText), std::nullopt},
         {"empty paragraphs push the text to the second page", centred(pushed, kDouble) + p(kBodyText, kDouble),
          TitlePageLocation{0, {1}}},
+        {"a contents page is no title page",
+         styled("Contents", "Title") + p("Introduction 1") + p("Method 4") + kPageBreak + p(kBodyText), std::nullopt},
         {"an Introduction heading with short lines", centred({"Introduction", "Some words", "More words"}) + kPageBreak +
                                                         p(kBodyText),
          std::nullopt},
