@@ -20,7 +20,7 @@
 #include "engine/formatting/spacing.h"
 #include "engine/formatting/units_align.h"
 #include "engine/locators/front_matter.h"
-#include "engine/locators/page_breaks.h"
+#include "engine/locators/page_flow.h"
 #include "engine/structure/abstract_section.h"
 
 namespace mq::engine::steps {
@@ -61,8 +61,9 @@ std::optional<bool> abstract_bold(const docx::Paragraph& p) {
     return bold.value_or(false);
 }
 
+// The alignment Word shows: left when nothing is written anywhere.
 std::optional<std::string> alignment_label(const docx::Paragraph& p) {
-    return formatting::align_word(formatting::declared_alignment(p));
+    return formatting::align_word(formatting::effective_alignment(p));
 }
 
 }  // namespace
@@ -107,8 +108,7 @@ void measure_abstract(DocumentProfile& prof, const ReferenceList& refs, StyleCac
 
     const auto head_index = static_cast<std::size_t>(*found.heading);
     const docx::Paragraph& heading = paras.at(head_index);
-    const docx::Paragraph prev = head_index > 0 ? paras[head_index - 1] : docx::Paragraph();
-    prof.abstract_new_page = locators::reference_starts_new_page(prev, heading);
+    prof.abstract_new_page = locators::starts_new_page(paras, head_index);
     prof.abstract_heading_alignment = alignment_label(heading);
     if (const auto runs = detail::text_runs(heading); !runs.empty()) {
         prof.abstract_heading_bold =
@@ -129,8 +129,10 @@ void measure_abstract(DocumentProfile& prof, const ReferenceList& refs, StyleCac
     }
 
     const auto last = static_cast<std::size_t>(found.body.back());
-    if (last + 1 < paras.size())
-        prof.text_break_before = locators::reference_starts_new_page(paras[last], paras[last + 1]);
+    if (last + 1 < paras.size()) {
+        const std::size_t next = locators::next_text_paragraph(paras, last + 1);
+        prof.text_break_before = next < paras.size() && locators::starts_new_page(paras, next);
+    }
 }
 
 }  // namespace mq::engine::steps

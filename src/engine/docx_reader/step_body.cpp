@@ -2,7 +2,8 @@
 //
 // Alignment, first-line indent and spacing are counted over the body
 // paragraphs as Word renders them (no alignment anywhere counts as "left",
-// no indent as 0.0). Paragraphs that carry the
+// no indent as 0.0, a first line that begins with a tab as indented to the
+// default tab stop). Paragraphs that carry the
 // gap next to a table are left out of the spacing count unless that leaves
 // none. Fonts and sizes are counted per run with text: the font Word shows
 // (the run's own, else its style chain's, else the document default, theme
@@ -24,6 +25,7 @@
 #include "engine/formatting/fonts.h"
 #include "engine/formatting/line_spacing.h"
 #include "engine/formatting/spacing.h"
+#include "engine/formatting/tab_indent.h"
 #include "engine/formatting/text_runs.h"
 #include "engine/formatting/units_align.h"
 #include "engine/samplers/table_cells.h"
@@ -100,6 +102,7 @@ void sample_layout(docx::Document& doc, DocumentProfile& prof, const ReferenceLi
 
     Tally<std::string> align_counter;
     Tally<double> indent_counter;
+    const docx::Emu tab_stop = formatting::default_tab_stop(doc);
     std::vector<formatting::SpacingPair> spacing_all;
     std::vector<formatting::SpacingPair> spacing_plain;
     for (int i : body_paras) {
@@ -107,7 +110,9 @@ void sample_layout(docx::Document& doc, DocumentProfile& prof, const ReferenceLi
         const auto align = formatting::declared_alignment(p);
         const std::optional<std::string> label = align ? formatting::align_word(align) : std::string("left");
         if (label) align_counter.add(*label);
-        indent_counter.add(formatting::inch(formatting::effective_first_line_indent(p)).value_or(0.0));
+        indent_counter.add(
+            formatting::inch(formatting::drawn_first_line_indent(p, formatting::effective_first_line_indent(p), tab_stop))
+                .value_or(0.0));
         const formatting::SpacingPair pair = formatting::spacing_pair_of_para(p);
         spacing_all.push_back(pair);
         if (!adjacent.count(p.element())) spacing_plain.push_back(pair);

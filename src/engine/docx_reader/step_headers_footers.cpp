@@ -6,7 +6,7 @@
 
 #include "engine/docx_reader/read_steps.h"
 #include "engine/formatting/units_align.h"
-#include "engine/locators/page_breaks.h"
+#include "engine/locators/page_flow.h"
 #include "engine/locators/page_numbers.h"
 
 namespace mq::engine::steps {
@@ -44,9 +44,8 @@ void measure_reference_new_page(DocumentProfile& prof, const ReferenceList& refs
         return;
     }
     const auto start = static_cast<std::size_t>(*refs.ref_start);
-    const docx::Paragraph prev = start > 0 ? refs.paras[start - 1] : docx::Paragraph();
     try {
-        prof.reference_new_page = locators::reference_starts_new_page(prev, refs.paras.at(start));
+        prof.reference_new_page = start < refs.paras.size() && locators::starts_new_page(refs.paras, start);
     } catch (const std::exception&) {
         prof.reference_new_page = std::nullopt;
     }

@@ -1,6 +1,7 @@
 // Reference formatting: the hanging indent, font, size, line spacing and
 // spacing of the reference entries, each the most frequent value over the
-// entries (or their runs).
+// entries (or their runs). An entry whose continuation lines are paragraphs
+// of their own draws its hanging indent with them.
 //
 // Template guidance text left in the reference area gives no font, size or
 // spacing sample (it still counts for the hanging indent), and a run whose
@@ -20,6 +21,7 @@
 #include "engine/formatting/spacing.h"
 #include "engine/formatting/units_align.h"
 #include "engine/locators/reference_tests.h"
+#include "engine/structure/reference_extent.h"
 
 namespace mq::engine::steps {
 
@@ -45,11 +47,20 @@ void measure_reference_format(DocumentProfile& prof, const ReferenceList& refs, 
     if (refs.ref_indices.empty()) return;
     const auto& paras = refs.paras;
 
+    // An entry without a hanging indent of its own may draw one with the
+    // continuation paragraphs under it.
     Tally<double> hangs;
+    const std::unordered_set<int> entries(refs.ref_indices.begin(), refs.ref_indices.end());
     for (int i : refs.ref_indices) {
-        const auto fli = formatting::inch(
-            formatting::effective_first_line_indent(paras.at(static_cast<std::size_t>(i))));
-        hangs.add(fli && *fli < 0 ? round_to(-*fli, 3) : 0.0);
+        const auto at = static_cast<std::size_t>(i);
+        const auto fli = formatting::inch(formatting::effective_first_line_indent(paras.at(at)));
+        double hang = fli && *fli < 0 ? round_to(-*fli, 3) : 0.0;
+        std::size_t next = at + 1;
+        while (next < paras.size() && refs.trimmed(next).empty()) ++next;
+        if (hang == 0.0 && next < paras.size() && !entries.count(static_cast<int>(next)) &&
+            structure::continues_entry(paras[at], paras[next]))
+            hang = round_to(formatting::inch(structure::drawn_hanging(paras[at], paras[next])).value_or(0.0), 3);
+        hangs.add(hang);
     }
     prof.reference_hanging_indent_in = hangs.most_common();
 

@@ -79,6 +79,7 @@ ReferenceList measure_reference_list(docx::Document& doc, DocumentProfile& prof,
     const auto& paras = refs.paras;
     refs.ref_start = found.heading;
     refs.ref_indices = std::move(found.entries);
+    refs.skip.insert(found.continuations.begin(), found.continuations.end());
 
     try {
         std::vector<int> styled;

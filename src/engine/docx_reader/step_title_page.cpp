@@ -5,14 +5,17 @@
 // are not body text. The body paragraphs that the body and block-quote steps
 // sample are the remaining non-empty paragraphs that are neither headings
 // (declared, hand-made, numbered or merely heading-shaped), nor a table of
-// contents, nor in a front-matter style; when that leaves nothing, only the
-// first five tests apply.
+// contents, nor in a front-matter style; of those, list items (a paragraph
+// Word draws with a list label) and the paragraphs after the reference list
+// (appendix items, questionnaires) count only when no other is left; when
+// nothing is left, only the first five tests apply.
 //
 // The centred title is the first paragraph outside that set whose own w:jc
 // centres it (centring taken from a style does not count), headings
 // included. Above it, the left-aligned text lines are counted.
 #include <exception>
 
+#include "docx/qname.h"
 #include "engine/docx_reader/read_steps.h"
 #include "engine/docx_reader/step_helpers.h"
 #include "engine/formatting/effective.h"
@@ -47,6 +50,27 @@ bool passes_relaxed(const ReferenceList& refs, std::size_t i) {
            !refs.toc_entry_level(i) && !refs.is_toc_heading(i);
 }
 
+// A paragraph Word draws with a list label: its numbering level writes a
+// number format other than "none" or a label text.
+bool draws_list_label(const docx::Paragraph& para) {
+    try {
+        const docx::Element lvl = formatting::numbering_level(para);
+        if (!lvl) return false;
+        const auto fmt = lvl.child(docx::w("numFmt")).attr(docx::w("val"));
+        const auto label = lvl.child(docx::w("lvlText")).attr(docx::w("val"));
+        return (fmt && *fmt != "none") || (label && !label->empty());
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+// List items and what follows the reference list (appendix items,
+// questionnaires) are sampled only when the body has nothing else.
+bool outside_running_text(const ReferenceList& refs, std::size_t i) {
+    if (!refs.ref_indices.empty() && static_cast<int>(i) > refs.ref_indices.back()) return true;
+    return draws_list_label(refs.paras[i]);
+}
+
 std::vector<int> select_body(const ReferenceList& refs, StyleCache& styles) {
     const auto& paras = refs.paras;
     formatting::ElementSet excluded;
@@ -71,6 +95,10 @@ std::vector<int> select_body(const ReferenceList& refs, StyleCache& styles) {
         if (formatting::is_standalone_heading_text(refs.trimmed(i))) continue;
         core.push_back(static_cast<int>(i));
     }
+    std::vector<int> running;
+    for (int i : core)
+        if (!outside_running_text(refs, static_cast<std::size_t>(i))) running.push_back(i);
+    if (!running.empty()) return running;
     if (!core.empty()) return core;
     std::vector<int> relaxed;
     for (std::size_t i = 0; i < paras.size(); ++i)

@@ -12,7 +12,8 @@
 //      opens with the word Abstract ("Abstract—This paper ..."): it is
 //      both the heading and the first body paragraph; an "Index Terms" or
 //      "Keywords" line closes the block;
-//   3. among the first 15 paragraphs, a plain short abstract title followed
+//   3. among the first 60 paragraphs (a professional paper's abstract may
+//      follow a long author note), a plain short abstract title followed
 //      within 12 paragraphs by some text and a keywords line ("Keywords:").
 // The compacted title is the trimmed, lower-cased text without its U+0020
 // spaces ("摘 要" is a title, "Abstract:" and "摘　要" are not).
@@ -31,7 +32,7 @@ namespace mq::engine::structure {
 
 inline constexpr std::string_view ABSTRACT_TITLES[] = {"abstract", "摘要", "abstractpage"};
 // Rule 3 looks among the first this many paragraphs (empty ones count).
-inline constexpr std::size_t ABS_FALLBACK_WINDOW = 15;
+inline constexpr std::size_t ABS_FALLBACK_WINDOW = 60;
 // The longest trimmed text of a plain abstract title.
 inline constexpr std::size_t ABS_FALLBACK_MAX_CHARS = 40;
 // Rule 3 looks for the keywords line among this many following paragraphs.

@@ -6,6 +6,7 @@
 #include "core/text.h"
 #include "engine/formatting/heading_levels.h"
 #include "engine/locators/reference_tests.h"
+#include "engine/structure/reference_extent.h"
 
 namespace mq::engine::structure {
 
@@ -33,15 +34,21 @@ ReferenceSection find_reference_section(const std::vector<docx::Paragraph>& para
         if (j >= n) continue;
         if (!locators::looks_like_reference_entry(paras[j].text()) && !has_level(paras[i])) continue;
 
-        std::vector<int> entries;
+        std::vector<int> entries, continuations;
         for (std::size_t k = j; k < n; ++k) {
+            if (!entries.empty() && ends_reference_list(paras, k)) break;
             if (trimmed[k].empty()) continue;
             if (has_level(paras[k])) break;
+            // A continuation line belongs to the entry above it.
+            if (!entries.empty() && continues_entry(paras[static_cast<std::size_t>(entries.back())], paras[k])) {
+                continuations.push_back(static_cast<int>(k));
+                continue;
+            }
             entries.push_back(static_cast<int>(k));
         }
         if (entries.empty()) continue;
-        if (exact) return {static_cast<int>(i), std::move(entries)};
-        if (!first.heading) first = {static_cast<int>(i), std::move(entries)};
+        if (exact) return {static_cast<int>(i), std::move(entries), std::move(continuations)};
+        if (!first.heading) first = {static_cast<int>(i), std::move(entries), std::move(continuations)};
     }
     return first;
 }

@@ -11,6 +11,8 @@
 #include "engine/formatting/heading_levels.h"
 #include "engine/formatting/spacing.h"
 #include "engine/formatting/units_align.h"
+#include "engine/locators/page_flow.h"
+#include "engine/locators/toc.h"
 
 namespace mq::engine::structure {
 
@@ -19,6 +21,9 @@ namespace {
 const LazyRegex numbered_heading_re{R"(^\s*\d+(\.\d+)*\s*[\.\)])"};
 const LazyRegex signal_re{R"((?i)\babstract\b|\bkeywords\b)"};
 const LazyRegex stop_re{R"((?i)\b(abstract|keywords)\b)"};
+// The heading that opens a paper's text, never its title.
+const LazyRegex opening_heading_re{
+    R"((?i)^(?:(?:\d+(?:\.\d+)*|[ivx]+)[.)]?\s*)?(?:introduction|background|overview|preface|literature review|methods?|(?:table of )?contents|chapter\b.*)[.:]?$)"};
 
 std::optional<std::string> style_name(const docx::Paragraph& para) {
     auto style = para.style();
@@ -38,6 +43,43 @@ bool in_paper_title_style(const docx::Paragraph& para) {
 
 bool is_centred(const docx::Paragraph& para) {
     return formatting::align_word(formatting::declared_alignment(para)) == "center";
+}
+
+bool in_title_or_subtitle_style(const docx::Paragraph& para) {
+    std::string name;
+    try {
+        name = text::lower(text::strip(style_name(para).value_or("")));
+    } catch (const std::exception&) {
+        return false;
+    }
+    return name == "title" || name == "subtitle" || formatting::is_doc_title_style_name(name);
+}
+
+// The first paragraph of the page after the title page, when only centred
+// short lines (at least two) and empty paragraphs come before a new page:
+// a page break or section break within the first paragraphs, or empty
+// paragraphs that push the next text down to the second page. Under a
+// converter's title (a Title or Subtitle style) neither it nor the name
+// lines need be centred; list items are never title-page lines.
+std::optional<std::size_t> title_page_end(const std::vector<docx::Paragraph>& paras, std::size_t title,
+                                          bool converter_title) {
+    std::size_t lines = 0;
+    for (std::size_t k = title; k < paras.size(); ++k) {
+        const std::string t = text::strip(paras[k].text());
+        if (t.empty()) continue;
+        if (k > title) {
+            const bool written = locators::starts_new_page(paras, k, false);
+            if ((written && k <= TITLE_PAGE_BREAK_WINDOW) || (!written && locators::starts_new_page(paras, k)))
+                return lines >= 2 ? std::optional<std::size_t>(k) : std::nullopt;
+            if (written) return std::nullopt;
+        }
+        if (text::length(t) > TITLE_PAGE_LINE_MAX_CHARS) return std::nullopt;
+        if (formatting::numbering_level(paras[k])) return std::nullopt;  // a list item
+        if (locators::toc_entry_level(paras[k])) return std::nullopt;     // a contents line
+        if (!is_centred(paras[k]) && !converter_title) return std::nullopt;
+        ++lines;
+    }
+    return std::nullopt;
 }
 
 std::string signal_text(const docx::Document& doc, const std::vector<docx::Paragraph>& paras) {
@@ -66,17 +108,25 @@ std::optional<TitlePageLocation> detect_title_page(const docx::Document& doc) {
     const std::size_t title = *found;
     const docx::Paragraph& cand = paras[title];
 
-    if (formatting::heading_level(cand) && !formatting::is_doc_title_style_name(style_name(cand)))
-        return std::nullopt;
+    if (opening_heading_re->match(text::strip(cand.text()))) return std::nullopt;
+    const bool chapter_style =
+        formatting::heading_level(cand) && !formatting::is_doc_title_style_name(style_name(cand));
     if (!in_paper_title_style(cand) && formatting::is_heading(cand)) {
         if (numbered_heading_re->match(cand.text())) return std::nullopt;
         if (!is_centred(cand)) return std::nullopt;
     }
-    if (!signal_re->search(signal_text(doc, paras))) return std::nullopt;
-
+    const bool converter_title = in_title_or_subtitle_style(cand);
     TitlePageLocation loc{static_cast<int>(title), {}};
-    const std::size_t end = std::min(paras.size(), title + 1 + TITLE_PAGE_AUTHOR_WINDOW);
-    for (std::size_t i = title + 1; i < end; ++i) {
+    if (const auto end = title_page_end(paras, title, converter_title)) {
+        // Every line before the new page belongs to the title page.
+        for (std::size_t i = title + 1; i < *end; ++i)
+            if (!text::strip(paras[i].text()).empty()) loc.authors.push_back(static_cast<int>(i));
+        return loc;
+    }
+    if (chapter_style) return std::nullopt;
+    if (!signal_re->search(signal_text(doc, paras))) return std::nullopt;
+    const std::size_t window_end = std::min(paras.size(), title + 1 + TITLE_PAGE_AUTHOR_WINDOW);
+    for (std::size_t i = title + 1; i < window_end; ++i) {
         std::string t = text::strip(paras[i].text());
         if (t.empty()) continue;
         if (stop_re->search(t)) break;

@@ -3,12 +3,25 @@
 // affiliations. The reader, the title-page sampler, the byline sampler and
 // the fixers all take the title page from here.
 //
-// Conservative: a title page needs a positive sign (the word Abstract or
-// Keywords among the first 60 body paragraphs or in a body table), and a
-// first paragraph that is a chapter heading ("Heading 1", "1. Introduction",
-// a left-aligned hand-made heading) is never a title. The author lines are
-// the non-empty lines of at most 90 characters among the 7 paragraphs after
-// the title, up to an Abstract/Keywords line or a heading:
+// Conservative: a title page needs a positive sign, and a first paragraph
+// that is a chapter heading ("Heading 1", "1. Introduction", a left-aligned
+// hand-made heading, "Introduction" or "Contents" however it is set) is
+// never a title.
+//
+// The first sign is a new page after centred short lines: a page break or a
+// section break on a new page within the first 20 body paragraphs, or empty
+// paragraphs whose estimated heights push the next text to the second page,
+// with only centred lines of at most 150 characters (at least two, none a
+// list item or a contents line) and empty paragraphs before it; the first may be a centred
+// heading. A first paragraph in a Title or Subtitle style (a converter's
+// title) and the name lines under it need not be centred. Every line
+// before that new page is a title-page line.
+//
+// Otherwise the sign is the word Abstract or Keywords among the first 60
+// body paragraphs or in a body table, and no heading style may open the
+// paper. The author lines are then the non-empty lines of at most 90
+// characters among the 7 paragraphs after the title, up to an
+// Abstract/Keywords line or a heading:
 //
 //   0 "A Study of Things"  (Title style)    -> title 0
 //   1 "Jane Doe"  2 "John Roe"  3 ""  4 "University of X"
@@ -31,6 +44,10 @@ inline constexpr std::size_t TITLE_PAGE_SIGNAL_WINDOW = 60;
 inline constexpr std::size_t TITLE_PAGE_AUTHOR_WINDOW = 7;
 // The longest author line, in characters after trimming.
 inline constexpr std::size_t TITLE_PAGE_AUTHOR_MAX_CHARS = 90;
+// A page break that ends a title page lies within these first body paragraphs.
+inline constexpr std::size_t TITLE_PAGE_BREAK_WINDOW = 20;
+// The longest line of a title page ended by a page break.
+inline constexpr std::size_t TITLE_PAGE_LINE_MAX_CHARS = 150;
 
 struct TitlePageLocation {
     int title = 0;             // the first body paragraph with non-blank text

@@ -11,7 +11,7 @@
 #include "engine/formatting/effective.h"
 #include "engine/formatting/spacing.h"
 #include "engine/formatting/units_align.h"
-#include "engine/locators/page_breaks.h"
+#include "engine/locators/page_flow.h"
 #include "engine/structure/title_page.h"
 
 namespace mq::engine::structure {
@@ -116,8 +116,10 @@ void sample_title_page(const docx::Document& doc, DocumentProfile& prof) {
     }
 
     try {
-        if (auto next = fetch(paras, last_tp + 1))
-            prof.tp_next_break_before = locators::reference_starts_new_page(paras[last_tp], *next);
+        if (fetch(paras, last_tp + 1)) {
+            const std::size_t next = locators::next_text_paragraph(paras, static_cast<std::size_t>(last_tp) + 1);
+            prof.tp_next_break_before = next < paras.size() && locators::starts_new_page(paras, next);
+        }
     } catch (const std::exception&) {
         prof.tp_next_break_before = std::nullopt;
     }

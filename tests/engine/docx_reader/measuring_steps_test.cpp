@@ -535,6 +535,34 @@ TEST(MeasureFailures, AnUnreadableValueOutsideAGuardEndsTheRead) {
     }
 }
 
+TEST(MeasureBody, AFirstLineIndentedByALeadingTabReadsAsIndented) {
+    const std::string tabbed = p("<w:r><w:tab/></w:r>" + r("A paragraph indented the way many students do it."));
+    EXPECT_EQ(profile_of(tabbed + tabbed + line("One flush paragraph."), NORMAL).first_line_indent_in, 0.5);
+}
+
+TEST(MeasureBody, ListItemsAndAppendixItemsDoNotOutvoteTheBody) {
+    const std::string body_ppr = "<w:spacing w:line=\"480\" w:lineRule=\"auto\"/><w:ind w:firstLine=\"720\"/>";
+    const std::string single = "<w:spacing w:line=\"276\" w:lineRule=\"auto\"/>";
+    std::string body;
+    for (int k = 0; k < 3; ++k) body += line("A paragraph of the paper's running text, double-spaced and indented.", body_ppr);
+    // Eight bullets drawn with a hanging indent.
+    for (int k = 0; k < 8; ++k)
+        body += line("A point made in a bulleted list.",
+                     single + "<w:numPr><w:ilvl w:val=\"0\"/><w:numId w:val=\"1\"/></w:numPr>"
+                              "<w:ind w:left=\"720\" w:hanging=\"360\"/>");
+    body += line("References") + line("Smith, J. (2019). A study of things. Journal of Things, 1(2), 3-4.");
+    body += line("Appendix");
+    for (int k = 0; k < 9; ++k) body += line("How often did you study during the lockdown period at home?", single);
+    const std::string numbering =
+        "<w:abstractNum w:abstractNumId=\"0\"><w:lvl w:ilvl=\"0\"><w:numFmt w:val=\"bullet\"/>"
+        "<w:lvlText w:val=\"o\"/></w:lvl></w:abstractNum><w:num w:numId=\"1\"><w:abstractNumId w:val=\"0\"/></w:num>";
+    const std::string path = testing::temp_path("paper.docx");
+    docx::write_file_bytes(path, DocxBuilder().body(body).styles(NORMAL).numbering(numbering).bytes());
+    const DocumentProfile prof = read_docx(path);
+    EXPECT_EQ(prof.line_spacing, 2.0);
+    EXPECT_EQ(prof.first_line_indent_in, 0.5);
+}
+
 TEST(MeasureFailures, ALengthTooLargeForTheLayerIsNotSetAndTheReadGoesOn) {
     const std::string huge = "12345678901234567890";
     const DocumentProfile prof = profile_of(

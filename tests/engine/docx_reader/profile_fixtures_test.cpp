@@ -100,6 +100,7 @@ TEST(ProfileFixtures, ApaStudentPaper) {
     e.abstract_first_line_indent_in = 0.0;
     e.abstract_font_size_pt = 12.0;
     e.abstract_bold = false;
+    e.abstract_alignment = "left";  // nothing written: Word shows it left
     e.abstract_space_before_pt = 0.0;
     e.abstract_space_after_pt = 0.0;
     e.abstract_new_page = true;
@@ -311,8 +312,19 @@ TEST(ProfileFixtures, TwoSectionsWithDifferentMargins) {
     e.mla_title_index = 0;
     e.mla_title_alignment = "center";
     e.mla_title_certain = true;
-    e.title_text = "Cover page";
-    e.title_alignment = "center";
+    // Two centred lines and a section break that starts a new page: a
+    // cover page, the centred title taken from it.
+    e.title_page_detected = true;
+    e.tp_title_alignment = "center";
+    e.tp_title_bold = false;
+    e.tp_author_alignment = "center";
+    e.tp_title_space_before_pt = 0.0;
+    e.tp_title_space_after_pt = 0.0;
+    e.tp_next_break_before = true;
+    e.tp_author_space_max_pt = 0.0;
+    e.tp_author_gap_paragraphs = 0;
+    e.tp_author_block_text = "Prepared for the committee";
+    e.byline_line_count = 1;
 
     expect_profile(read_bytes("two-sections.docx", fixtures::two_section_paper()), e);
 }

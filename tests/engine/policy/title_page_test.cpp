@@ -95,6 +95,26 @@ TEST(TitlePageMissingElements, StudentPagesOnly) {
     EXPECT_TRUE(title_page_missing_elements(dated, student).empty());
 }
 
+TEST(TitlePageMissingElements, DateForms) {
+    const specs::StyleSpec& student = specs::get_spec("APA-Student");
+    const std::vector<std::string> no_date{"assignment due date"};
+    struct Case {
+        const char* line;
+        bool date;
+    };
+    const Case cases[] = {
+        {"December 2022", true}, {"Dec. 2022", true},       {"Sept 2021", true},
+        {"May 5, 2024", true},   {"10/09/22", true},        {"5 March 2024", true},
+        {"Marketing 2022", false}, {"Decembers", false},    {"Room 2022", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        DocumentProfile prof{};
+        prof.tp_author_block_text = std::string("Jane Doe\nPSY 101\nProf. Smith\n") + c.line;
+        EXPECT_EQ(title_page_missing_elements(prof, student), c.date ? std::vector<std::string>{} : no_date);
+    }
+}
+
 TEST(TpExpectedText, PhrasesInSettingOrder) {
     EXPECT_EQ(tp_expected_text({}), "");
     mq::Map vals;

@@ -14,6 +14,10 @@ TEST(AbstractSection, ThreeRulesInOrder) {
     late_plain.push_back("Abstract");
     late_plain.push_back("text");
     late_plain.push_back("Keywords: a");
+    std::vector<std::string> too_late(60, "x");
+    too_late.push_back("Abstract");
+    too_late.push_back("text");
+    too_late.push_back("Keywords: a");
     std::vector<std::string> far_keywords = {"Abstract"};
     for (int k = 0; k < 12; ++k) far_keywords.push_back("text");
     far_keywords.push_back("Keywords: a");
@@ -67,7 +71,8 @@ TEST(AbstractSection, ThreeRulesInOrder) {
          {"Abstract", "Text.", "Index Terms\u2014a, b"},
          std::nullopt,
          {}},
-        {"plain title at the 16th paragraph", late_plain, std::nullopt, {}},
+        {"plain title after a long author note, the 16th paragraph", late_plain, 15, {16, 17}},
+        {"plain title at the 61st paragraph", too_late, std::nullopt, {}},
         {"keywords 13 paragraphs after the title", far_keywords, std::nullopt, {}},
         {"a heading before the keywords", {"Abstract", "Text.", "#Method", "Keywords: a"}, std::nullopt, {}},
     };

@@ -40,7 +40,7 @@ TEST(ReferenceSection, FindsTheHeadingAndItsEntries) {
         {"next non-empty is a heading", {"#References", "#Appendix A", "References", apa}, 2, {3}},
         {"empty paragraphs between entries", {"References", "", apa, "", apa, ""}, 0, {2, 4}},
         {"stops before the next heading", {"References", apa, apa, "#Appendix", "Appendix text."}, 0, {1, 2}},
-        {"a plain appendix runs to the end", {"References", apa, "Appendix A", "More text"}, 0, {1, 2, 3}},
+        {"a plain Appendix line ends the list", {"References", apa, "Appendix A", "More text"}, 0, {1}},
         {"a sentence naming the section",
          {"See the References section below.", "We then discuss results"},
          std::nullopt,
@@ -66,6 +66,46 @@ TEST(ReferenceSection, FindsTheHeadingAndItsEntries) {
         ReferenceSection found = find_reference_section(doc.paragraphs());
         EXPECT_EQ(found.heading, c.heading);
         EXPECT_EQ(found.entries, c.entries);
+    }
+}
+
+TEST(ReferenceSection, WhereTheListEndsAndWhatAnEntryIs) {
+    const std::string apa = "Smith, J. (2019). A study of things. Journal of Things, 1(2), 3-4.";
+    const std::string heading = p("References");
+    const std::string picture = "<w:p><w:r><w:drawing/></w:r></w:p>";
+    const std::string table = tbl({tr({tc("Cell")})});
+    struct Case {
+        const char* name;
+        std::string body;
+        std::vector<int> entries;
+        std::vector<int> continuations;
+    };
+    const Case cases[] = {
+        {"a plain entry list", heading + p(apa) + p(apa), {1, 2}, {}},
+        {"continuation lines indented left", heading + p(apa) + p("Psychology, 74(3), 308-", "<w:ind w:left=\"720\"/>") +
+                                                 p("314. https://doi.org/10.1037/0022", "<w:ind w:left=\"720\"/>") + p(apa),
+         {1, 4}, {2, 3}},
+        {"continuation lines by leading spaces", heading + p(apa) + p("    and more of the same entry.") + p(apa),
+         {1, 3}, {2}},
+        {"an entry indented on its first line is an entry",
+         heading + p(apa, "<w:ind w:left=\"720\" w:hanging=\"720\"/>") + p(apa, "<w:ind w:firstLine=\"720\"/>"),
+         {1, 2}, {}},
+        {"ends at an Appendix line", heading + p(apa) + p("Appendix") + p("Survey Questionnaire:"), {1}, {}},
+        {"ends at a table", heading + p(apa) + table + p(apa), {1}, {}},
+        {"ends at a caption", heading + p(apa) + p("Table 1") + p(apa), {1}, {}},
+        {"ends at a picture", heading + p(apa) + picture + p(apa), {1}, {}},
+        {"ends at an author biography",
+         heading + p(apa) + p("Jane Doe (M'19) received the B.S. degree from the University of Somewhere."), {1}, {}},
+        {"ends at a new section", heading + p(apa, "<w:sectPr/>") + p(apa) + "<w:sectPr/>", {1}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto doc = open(c.body, kLocatorStyles);
+        const std::vector<docx::Paragraph> paras = doc.paragraphs();
+        ReferenceSection found = find_reference_section(paras);
+        EXPECT_EQ(found.heading, 0);
+        EXPECT_EQ(found.entries, c.entries);
+        EXPECT_EQ(found.continuations, c.continuations);
     }
 }
 

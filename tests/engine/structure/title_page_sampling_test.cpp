@@ -102,11 +102,11 @@ TEST(TitlePageSampling, AlignmentThroughTheStyleChain) {
 }
 
 TEST(TitlePageSampling, BreakAfterTheTitlePage) {
-    // An empty paragraph right after the last author line; the break only
-    // in the paragraph after it.
+    // An empty paragraph right after the last author line; the break on
+    // the text after it still starts the next page.
     auto empty_then_break =
         sampled(paragraph_list({"=A Study", "Jane Doe"}) + p("") + p("Abstract", "<w:pageBreakBefore/>"));
-    EXPECT_EQ(empty_then_break.tp_next_break_before, false);
+    EXPECT_EQ(empty_then_break.tp_next_break_before, true);
     // A page break inside the last author line.
     auto in_author = sampled(paragraph_list({"=A Study"}) +
                              "<w:p><w:r><w:t>Jane Doe</w:t></w:r><w:r><w:br w:type=\"page\"/></w:r></w:p>" +

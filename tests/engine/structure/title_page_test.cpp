@@ -73,5 +73,95 @@ TEST(TitlePageDetection, TitleAndAuthorLines) {
     }
 }
 
+// Lines centred in their own paragraph properties; an empty string is an
+// empty paragraph, a leading "=" the Title style.
+std::string centred(const std::vector<std::string>& lines, const std::string& ppr = {}) {
+    std::string body;
+    for (const std::string& line : lines)
+        body += !line.empty() && line[0] == '=' ? styled(line.substr(1), "Title", kCentered + ppr)
+                                                : p(line, kCentered + ppr);
+    return body;
+}
+
+const std::string kPageBreak = "<w:p><w:r><w:br w:type=\"page\"/></w:r></w:p>";
+const std::string kDouble = "<w:spacing w:line=\"480\" w:lineRule=\"auto\"/>";
+const std::string kBodyText = "The text of the paper begins here and runs on as a paragraph would.";
+
+TEST(TitlePageDetection, EndedByANewPageWithoutAnAbstract) {
+    const std::vector<std::string> student = {"Effects of Sleep on Memory", "", "Jane Doe", "University of Somewhere",
+                                              "PSY 101: Introduction", "Dr. Smith", "December 2022"};
+    std::vector<std::string> nine = {"A Study"};
+    for (int k = 1; k <= 9; ++k) nine.push_back("Line " + std::to_string(k));
+    std::vector<std::string> twenty_two(22, "Line");
+    std::vector<std::string> pushed = {"A Study", "Jane Doe"};
+    for (int k = 0; k < 25; ++k) pushed.push_back("");
+    const std::string section = "<w:sectPr/>";
+    struct Case {
+        const char* name;
+        std::string body;
+        std::optional<TitlePageLocation> expected;
+    };
+    const Case cases[] = {
+        {"manual page break", centred(student) + kPageBreak + p(kBodyText), TitlePageLocation{0, {2, 3, 4, 5, 6}}},
+        {"page break before on the next paragraph", centred(student) + p(kBodyText, "<w:pageBreakBefore/>"),
+         TitlePageLocation{0, {2, 3, 4, 5, 6}}},
+        {"section break on a new page", centred({"A Study", "Jane Doe"}) + p("", "<w:sectPr/>") + p(kBodyText) + section,
+         TitlePageLocation{0, {1}}},
+        {"continuous section break",
+         centred({"A Study", "Jane Doe"}) + p("", "<w:sectPr/>") + p(kBodyText) +
+             "<w:sectPr><w:type w:val=\"continuous\"/></w:sectPr>",
+         std::nullopt},
+        {"w:lastRenderedPageBreak is no break",
+         centred({"A Study", "Jane Doe"}) + "<w:p><w:r><w:lastRenderedPageBreak/><w:t>" + kBodyText + "</w:t></w:r></w:p>",
+         std::nullopt},
+        {"one line is not enough", centred({"A Study"}) + kPageBreak + p(kBodyText), std::nullopt},
+        {"a left-aligned line before the break", centred({"A Study"}) + p("Jane Doe") + kPageBreak + p(kBodyText),
+         std::nullopt},
+        {"a long line before the break", centred({"A Study", std::string(151, 'a')}) + kPageBreak + p(kBodyText),
+         std::nullopt},
+        {"every line before the break, not seven", centred(nine) + kPageBreak + p(kBodyText),
+         TitlePageLocation{0, {1, 2, 3, 4, 5, 6, 7, 8, 9}}},
+        {"a break past the first twenty paragraphs", centred(twenty_two) + kPageBreak + p(kBodyText), std::nullopt},
+        {"empty paragraphs push the text to the second page", centred(pushed, kDouble) + p(kBodyText, kDouble),
+         TitlePageLocation{0, {1}}},
+        {"a contents page is no title page",
+         styled("Contents", "Title") + p("Introduction 1") + p("Method 4") + kPageBreak + p(kBodyText), std::nullopt},
+        {"an Introduction heading with short lines", centred({"Introduction", "Some words", "More words"}) + kPageBreak +
+                                                        p(kBodyText),
+         std::nullopt},
+        {"a centred Heading 1 title", styled("A Study", "Heading1", kCentered) + centred({"Jane Doe"}) + kPageBreak +
+                                          p(kBodyText),
+         TitlePageLocation{0, {1}}},
+        {"a converter's title: Title style, names not centred",
+         styled("A Study", "Title") + p("Jane Doe") + p("May 2024") + kPageBreak + p(kBodyText),
+         TitlePageLocation{0, {1, 2}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto doc = open(c.body, kLocatorStyles);
+        EXPECT_EQ(detect_title_page(doc), c.expected);
+    }
+}
+
+TEST(TitlePageDetection, ListItemsAreNoTitlePageLines) {
+    const std::string numbering =
+        "<w:abstractNum w:abstractNumId=\"0\"><w:lvl w:ilvl=\"0\"><w:numFmt w:val=\"decimal\"/>"
+        "<w:lvlText w:val=\"%1.\"/></w:lvl></w:abstractNum><w:num w:numId=\"1\"><w:abstractNumId w:val=\"0\"/></w:num>";
+    const std::string item = kCentered + "<w:numPr><w:ilvl w:val=\"0\"/><w:numId w:val=\"1\"/></w:numPr>";
+    auto doc = docx::Document::open_bytes(testing::DocxBuilder()
+                                              .body(centred({"A Study"}) + p("First point", item) +
+                                                    p("Second point", item) + kPageBreak + p(kBodyText))
+                                              .styles(kLocatorStyles)
+                                              .numbering(numbering)
+                                              .bytes());
+    EXPECT_EQ(detect_title_page(doc), std::nullopt);
+}
+
+TEST(TitlePageDetection, IntroductionNeverOpensATitlePage) {
+    // Even with the word Abstract further down.
+    auto doc = open(p("Introduction", kCentered, kBold16) + p("Jane Doe") + p("Abstract"), kLocatorStyles);
+    EXPECT_EQ(detect_title_page(doc), std::nullopt);
+}
+
 }  // namespace
 }  // namespace mq::engine::structure

@@ -77,6 +77,8 @@ void read_profile_and_references(FixState& s, const DocumentProfile* given) {
     try {
         structure::ReferenceSection section = structure::find_reference_section(s.document().paragraphs());
         if (section.heading) s.ref_set.insert(*section.heading);
+        // Continuation lines of an entry are part of the list, not body text.
+        s.ref_set.insert(section.continuations.begin(), section.continuations.end());
     } catch (const std::exception&) {
         // The entries alone stay in the set.
     }

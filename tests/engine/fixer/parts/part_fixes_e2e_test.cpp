@@ -141,5 +141,34 @@ TEST(PartFixesEndToEnd, HeadingsRecognisedFourWays) {
     for (const Paper& p : papers) fix_and_recheck(p);
 }
 
+// An APA student title page with no abstract (student papers have none),
+// ended by a page break: the body writers leave its centred lines as they
+// are, while the justified body is set flush left with its indent.
+TEST(PartFixesEndToEnd, StudentTitlePageWithoutAnAbstractKeepsItsCentring) {
+    const std::string centre = "<w:jc w:val=\"center\"/>";
+    const std::vector<std::string> lines = {"Effects of Sleep on Memory", "Jane Doe", "Department of Psychology, State University",
+                                            "PSY 101: Introduction to Psychology", "Dr. Ann Smith", "December 2022"};
+    std::string paper;
+    for (const std::string& line : lines) paper += para(run(line), centre);
+    paper += para("<w:r><w:br w:type=\"page\"/></w:r>");
+    for (int k = 0; k < 3; ++k)
+        paper += para(run("Sleep helps memory in ways that this paper sets out to show, one study at a time."),
+                      "<w:jc w:val=\"both\"/>");
+    const std::string in = testing::temp_path("student.docx");
+    testing::DocxBuilder().body(paper).styles(styles()).write(in);
+    const std::string out = dirname(in) + "/student-fixed.docx";
+    fix_docx(in, out, target_from_spec("APA-Student"));
+
+    const docx::Document fixed = docx::Document::open(out);
+    const std::vector<docx::Paragraph> paras = fixed.paragraphs();
+    ASSERT_EQ(paras.size(), lines.size() + 4);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        SCOPED_TRACE(lines[i]);
+        EXPECT_EQ(paras[i].format().alignment(), docx::Align::Center);
+        EXPECT_FALSE(paras[i].format().first_line_indent().value_or(0) > 0);
+    }
+    EXPECT_EQ(paras.back().format().alignment(), docx::Align::Left);  // the body was fixed
+}
+
 }  // namespace
 }  // namespace mq::engine::fixer

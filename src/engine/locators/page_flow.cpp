@@ -1,0 +1,229 @@
+#include "engine/locators/page_flow.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/numbers.h"
+#include "core/text.h"
+#include "docx/qname.h"
+#include "docx/section.h"
+#include "docx/values.h"
+#include "engine/formatting/line_spacing.h"
+#include "engine/formatting/sizes.h"
+#include "engine/formatting/spacing.h"
+#include "engine/formatting/style_chain.h"
+#include "engine/locators/page_breaks.h"
+
+namespace mq::engine::locators {
+
+namespace {
+
+using docx::Element;
+using docx::w;
+
+// Word's single line for the common text fonts, as a multiple of the size.
+constexpr double LINE_HEIGHT_FACTOR = 1.15;
+// The average advance of a character of running text, as a multiple of the size.
+constexpr double CHAR_WIDTH_EM = 0.47;
+// Letter with 1-inch margins.
+constexpr double DEFAULT_TEXT_HEIGHT_PT = 648.0;
+constexpr double DEFAULT_TEXT_WIDTH_PT = 468.0;
+// The size of text that writes none anywhere (Word's own default).
+constexpr double FALLBACK_SIZE_PT = 11.0;
+
+bool blank(const docx::Paragraph& para) {
+    try {
+        return text::strip(para.text()).empty();
+    } catch (const std::exception&) {
+        return true;
+    }
+}
+
+// The w:sectPr of the section that `para` belongs to: the first one at or
+// after it in the body.
+Element section_of(const docx::Paragraph& para) {
+    for (Element e = para.element(); e; e = e.next_sibling()) {
+        if (e.is(w("sectPr"))) return e;
+        if (e.is(w("p")))
+            if (Element s = e.child(w("pPr")).child(w("sectPr"))) return s;
+    }
+    return {};
+}
+
+struct PageBox {
+    double height = DEFAULT_TEXT_HEIGHT_PT;
+    double width = DEFAULT_TEXT_WIDTH_PT;
+};
+
+double pt_of(std::optional<docx::Emu> v, double fallback) {
+    return v ? static_cast<double>(*v) / static_cast<double>(docx::EMU_PER_PT) : fallback;
+}
+
+PageBox page_box(const docx::Paragraph& para) {
+    PageBox box;
+    try {
+        Element s = section_of(para);
+        if (!s) return box;
+        docx::Section sec(s, nullptr);
+        const double h = pt_of(sec.page_height(), 792.0) - pt_of(sec.top_margin(), 72.0) - pt_of(sec.bottom_margin(), 72.0);
+        const double wd = pt_of(sec.page_width(), 612.0) - pt_of(sec.left_margin(), 72.0) - pt_of(sec.right_margin(), 72.0);
+        if (h > 72.0) box.height = h;
+        if (wd > 72.0) box.width = wd;
+    } catch (const std::exception&) {
+    }
+    return box;
+}
+
+std::optional<double> half_points(const Element& rpr) {
+    if (auto v = rpr.child(w("sz")).attr(w("val")))
+        if (auto n = parse_float(*v); n && *n > 0) return *n / 2.0;
+    return std::nullopt;
+}
+
+// The size the paragraph draws its lines at: its text's, the paragraph
+// mark's for an empty one, else its style chain's, else the document's.
+double size_of(const docx::Paragraph& para) {
+    try {
+        if (blank(para))
+            if (auto s = half_points(para.element().child(w("pPr")).child(w("rPr")))) return *s;
+        if (auto s = formatting::font_size_hint(para)) return *s;
+        Element defaults = formatting::detail::styles_of(para).root().child(w("docDefaults"));
+        if (auto s = half_points(defaults.child(w("rPrDefault")).child(w("rPr")))) return *s;
+    } catch (const std::exception&) {
+    }
+    return FALLBACK_SIZE_PT;
+}
+
+double line_height_pt(const docx::Paragraph& para, double size) {
+    const double single = size * LINE_HEIGHT_FACTOR;
+    try {
+        if (auto raw = formatting::raw_line_pt(para); raw && raw->rule && *raw->rule != "auto") {
+            if (auto twips = parse_float(raw->line)) {
+                const double pt = *twips / 20.0;
+                return *raw->rule == "exact" ? pt : std::max(pt, single);
+            }
+        }
+        return single * formatting::line_spacing_of_para(para).value_or(1.0);
+    } catch (const std::exception&) {
+        return single;
+    }
+}
+
+double height_in(const docx::Paragraph& para, double width) {
+    const double size = size_of(para);
+    const double line = line_height_pt(para, size);
+    double lines = 1.0;
+    try {
+        const auto chars = static_cast<double>(text::length(text::strip(para.text())));
+        lines = std::max(1.0, std::ceil(chars * size * CHAR_WIDTH_EM / width));
+    } catch (const std::exception&) {
+    }
+    formatting::SpacingPair sp;
+    try {
+        sp = formatting::spacing_pair_of_para(para);
+    } catch (const std::exception&) {
+    }
+    return lines * line + sp.before + sp.after;
+}
+
+// An on/off paragraph property as Word applies it: the paragraph's own,
+// else the first style of its chain that writes it; false when none does.
+bool paragraph_on_off(const docx::Paragraph& para, std::string_view name) {
+    try {
+        if (Element own = para.element().child(w("pPr")).child(w(name))) return docx::read_on_off(own).value_or(false);
+        for (const docx::Style& style : formatting::detail::style_chain(para))
+            if (Element e = style.ppr().child(w(name))) return docx::read_on_off(e).value_or(false);
+    } catch (const std::exception&) {
+    }
+    return false;
+}
+
+bool keeps_with_next(const docx::Paragraph& para) { return paragraph_on_off(para, "keepNext"); }
+
+bool hard_start(const std::vector<docx::Paragraph>& paras, std::size_t k) {
+    if (breaks_page_before(paras[k]) || para_starts_with_page_break(paras[k])) return true;
+    return k > 0 && breaks_page_after(paras[k - 1]);
+}
+
+}  // namespace
+
+bool ends_section_on_new_page(const docx::Paragraph& para) {
+    try {
+        Element own = para.element().child(w("pPr")).child(w("sectPr"));
+        if (!own) return false;
+        Element following;
+        for (Element e = para.element().next_sibling(); e && !following; e = e.next_sibling()) {
+            if (e.is(w("sectPr"))) following = e;
+            else if (e.is(w("p"))) following = e.child(w("pPr")).child(w("sectPr"));
+        }
+        if (!following) return false;
+        const std::optional<std::string> type = following.child(w("type")).attr(w("val"));
+        return !type || *type == "nextPage" || *type == "evenPage" || *type == "oddPage";
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool breaks_page_before(const docx::Paragraph& para) { return paragraph_on_off(para, "pageBreakBefore"); }
+
+bool breaks_page_after(const docx::Paragraph& para) {
+    return para_ends_with_page_break(para) || ends_section_on_new_page(para);
+}
+
+double estimated_height_pt(const docx::Paragraph& para) { return height_in(para, page_box(para).width); }
+
+double text_height_pt(const docx::Paragraph& para) { return page_box(para).height; }
+
+std::size_t next_text_paragraph(const std::vector<docx::Paragraph>& paras, std::size_t from) {
+    while (from < paras.size() && blank(paras[from])) ++from;
+    return from;
+}
+
+bool starts_new_page(const std::vector<docx::Paragraph>& paras, std::size_t i, bool estimate) {
+    if (i >= paras.size()) return false;
+    if (breaks_page_before(paras[i]) || para_starts_with_page_break(paras[i])) return true;
+    std::size_t first_empty = i;
+    while (first_empty > 0 && blank(paras[first_empty - 1])) --first_empty;
+    for (std::size_t k = first_empty > 0 ? first_empty - 1 : 0; k < i; ++k) {
+        if (breaks_page_after(paras[k])) return true;
+        if (k >= first_empty && breaks_page_before(paras[k])) return true;  // an empty paragraph on the new page
+    }
+    // Nothing pushes, or nothing above to push from: text that merely runs
+    // over the page is left alone, since an edit above moves it.
+    if (!estimate || first_empty == i || first_empty == 0) return false;
+
+    // The flow from the last certain page start down to `i`.
+    std::size_t start = first_empty - 1;
+    while (start > 0 && !hard_start(paras, start)) --start;
+    const PageBox box = page_box(paras[i]);
+    double y = 0.0;
+    int page = 0, text_page = 0;
+    for (std::size_t k = start; k < i; ++k) {
+        const double h = height_in(paras[k], box.width);
+        if (y > 0.0 && y + h > box.height) {
+            if (blank(paras[k]) || h <= box.height / 4) {
+                ++page;
+                y = h;
+            } else {
+                y += h;
+                while (y > box.height) y -= box.height, ++page;
+            }
+        } else {
+            y += h;
+        }
+        if (k + 1 == first_empty) text_page = page;
+    }
+    // What must fit below the text above: the first line, or a heading
+    // kept with the next paragraph together with two of its lines.
+    double need = line_height_pt(paras[i], size_of(paras[i]));
+    if (keeps_with_next(paras[i]) && i + 1 < paras.size())
+        need = height_in(paras[i], box.width) + 2 * line_height_pt(paras[i + 1], size_of(paras[i + 1]));
+    if (y > 0.0 && y + need > box.height) ++page;
+    return page > text_page;
+}
+
+}  // namespace mq::engine::locators

@@ -1,0 +1,61 @@
+// Where Word's pages begin, read from the body as Word draws it.
+//
+// A text paragraph begins a new page when
+//   - it has page-break-before (its own w:pPr or its style chain) or starts
+//     with a <w:br w:type="page"/> before its text;
+//   - an empty paragraph between the previous text and it has
+//     page-break-before, or the paragraph before it or such an empty
+//     paragraph holds a page break, or ends a section whose following
+//     w:sectPr starts a new page (w:type absent, nextPage, evenPage,
+//     oddPage; not continuous);
+//   - empty paragraphs stand between the previous text and it, and the
+//     estimated heights of the paragraphs since the last certain page start
+//     carry it past the bottom of the page the previous text is on (a
+//     paragraph kept with the next needs room for two of its lines too).
+// Text that merely runs over the bottom of a page is no new page: any edit
+// above moves it. w:lastRenderedPageBreak is Word's cache of an old layout
+// and never counts.
+//
+// Heights are estimates: each paragraph draws its lines (a line per ~0.47 em
+// of text across the text width) at its font size times 1.15 times its line
+// spacing (an exact or at-least height in points as written), plus its
+// space before and after. The page's text height is the section's page
+// height less its top and bottom margins (Letter with 1-inch margins when
+// the section writes none).
+//
+// Every test only reads and never raises: an unreadable paragraph counts
+// as no evidence.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "docx/paragraph.h"
+
+namespace mq::engine::locators {
+
+// The section that `para` ends (its own w:pPr/w:sectPr) is followed by one
+// that starts on a new page.
+bool ends_section_on_new_page(const docx::Paragraph& para);
+
+// Page-break-before on the paragraph or along its style chain.
+bool breaks_page_before(const docx::Paragraph& para);
+
+// The page ends after `para` (or inside it): a page break anywhere in it,
+// or the end of a section that is followed by one on a new page.
+bool breaks_page_after(const docx::Paragraph& para);
+
+// The estimated height of the paragraph in points, and the text height of
+// the page it is on.
+double estimated_height_pt(const docx::Paragraph& para);
+double text_height_pt(const docx::Paragraph& para);
+
+// Does the paragraph at `i` of the body paragraph list begin a new page as
+// Word draws it (the rules above)? False for an index past the list. With
+// `estimate` false only the breaks written in the document count.
+bool starts_new_page(const std::vector<docx::Paragraph>& paras, std::size_t i, bool estimate = true);
+
+// The first paragraph with text at or after `from`; paras.size() when none.
+std::size_t next_text_paragraph(const std::vector<docx::Paragraph>& paras, std::size_t from);
+
+}  // namespace mq::engine::locators

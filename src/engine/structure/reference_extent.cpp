@@ -1,0 +1,102 @@
+#include "engine/structure/reference_extent.h"
+
+#include <exception>
+#include <optional>
+#include <string>
+
+#include "core/regex.h"
+#include "core/text.h"
+#include "docx/qname.h"
+#include "docx/units.h"
+#include "engine/formatting/effective.h"
+#include "engine/locators/captions.h"
+#include "engine/locators/page_flow.h"
+
+namespace mq::engine::structure {
+
+namespace {
+
+using docx::Element;
+using docx::w;
+
+const LazyRegex appendix_re{R"((?i)^(?:appendix|appendices|annex)\b)"};
+const LazyRegex biography_re{
+    R"(^\p{Lu}[\p{L}.'\- ]{2,60}?\s(?:\((?:[SM]|SM|LSM|F|LF)'\d{2}[^)]*\)\s*)?(?:received|was born|is (?:currently|with|a|an)\b))"};
+// The longest "Appendix" line taken as a heading.
+constexpr std::size_t APPENDIX_MAX_CHARS = 80;
+// How much further right a continuation line starts, in EMU (0.2 inch).
+constexpr docx::Emu CONTINUATION_STEP = docx::EMU_PER_INCH / 5;
+
+bool holds_picture(const docx::Paragraph& para) {
+    const Element p = para.element();
+    return !p.descendants(w("drawing")).empty() || !p.descendants(w("pict")).empty();
+}
+
+// A w:tbl stands between the paragraph and the body paragraph before it.
+bool after_table(const docx::Paragraph& para) {
+    for (Element e = para.element().previous_sibling(); e; e = e.previous_sibling()) {
+        if (e.is(w("tbl"))) return true;
+        if (e.is(w("p"))) return false;
+    }
+    return false;
+}
+
+docx::Emu first_line_start(const docx::Paragraph& para) {
+    return formatting::effective_left_indent(para).value_or(0) +
+           formatting::effective_first_line_indent(para).value_or(0);
+}
+
+std::optional<std::string> num_id(const docx::Paragraph& para) {
+    return para.element().child(w("pPr")).child(w("numPr")).child(w("numId")).attr(w("val"));
+}
+
+bool leading_spaces(const docx::Paragraph& para) {
+    const std::string t = para.text();
+    return t.size() >= 2 && t[0] == ' ' && t[1] == ' ';
+}
+
+}  // namespace
+
+bool ends_reference_list(const std::vector<docx::Paragraph>& paras, std::size_t k) {
+    if (k >= paras.size()) return true;
+    const docx::Paragraph& para = paras[k];
+    try {
+        const std::string t = text::strip(para.text());
+        for (std::size_t j = k; j > 0; --j) {  // the entries' own Word list goes on
+            if (text::strip(paras[j - 1].text()).empty()) continue;
+            const auto own = num_id(para);
+            if (own && *own != "0" && own == num_id(paras[j - 1])) return false;
+            break;
+        }
+        if (text::length(t) <= APPENDIX_MAX_CHARS && appendix_re->match(t)) return true;
+        if (after_table(para) || holds_picture(para) || locators::is_caption_paragraph(para)) return true;
+        if (biography_re->match(t)) return true;
+        for (std::size_t j = k; j > 0; --j) {  // a section ends at k - 1 or in the empty paragraphs before k
+            if (paras[j - 1].element().child(w("pPr")).child(w("sectPr"))) return true;
+            if (!text::strip(paras[j - 1].text()).empty()) break;
+        }
+    } catch (const std::exception&) {
+    }
+    return false;
+}
+
+docx::Emu drawn_hanging(const docx::Paragraph& entry, const docx::Paragraph& continuation) {
+    try {
+        return first_line_start(continuation) - first_line_start(entry);
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+bool continues_entry(const docx::Paragraph& entry, const docx::Paragraph& para) {
+    try {
+        if (formatting::effective_first_line_indent(para).value_or(0) <= 0 &&
+            first_line_start(para) - first_line_start(entry) >= CONTINUATION_STEP)
+            return true;
+        return leading_spaces(para) && !leading_spaces(entry);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+}  // namespace mq::engine::structure

@@ -1,0 +1,40 @@
+// Where a reference list ends, and which paragraphs continue the entry
+// above them rather than start one.
+//
+// The list ends before the first of: a heading ("Appendix" however it is
+// set, or any paragraph with a heading level), a table, a "Table 1" or
+// "Figure 1" caption, a paragraph that holds a picture, an IEEE author
+// biography ("Jane Doe (M'19) received the ..."), or the start of a new
+// section (the paragraph before ends one). A paragraph numbered by the same
+// Word list as the entry before it goes on with the list whatever it holds.
+//
+// A paragraph continues the entry above it when it is indented as a block
+// (no first-line indent of its own) and its first line starts at least a
+// fifth of an inch further right than the entry's first line (the
+// continuation lines of an entry typed as paragraphs of their own to draw a
+// hanging indent), or when it begins with spaces that the entry's first
+// line does not.
+//
+// Namespace mq::engine::structure.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "docx/paragraph.h"
+#include "docx/units.h"
+
+namespace mq::engine::structure {
+
+// The paragraph at `k` (after at least one entry, empty or not) or something
+// between it and the paragraph before it ends the reference list.
+bool ends_reference_list(const std::vector<docx::Paragraph>& paras, std::size_t k);
+
+// `para` continues the entry whose first paragraph is `entry`.
+bool continues_entry(const docx::Paragraph& entry, const docx::Paragraph& para);
+
+// The hanging indent an entry draws with a continuation paragraph: how far
+// right of the entry's first line the continuation's first line starts.
+docx::Emu drawn_hanging(const docx::Paragraph& entry, const docx::Paragraph& continuation);
+
+}  // namespace mq::engine::structure

@@ -1,0 +1,52 @@
+#include "engine/formatting/tab_indent.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/formatting/effective.h"
+#include "fixture.h"
+
+namespace mq::engine::formatting {
+namespace {
+
+using namespace test;
+
+constexpr docx::Emu HALF_INCH = docx::EMU_PER_INCH / 2;
+const std::string TAB = "<w:r><w:tab/></w:r>";
+
+TEST(TabIndent, ALeadingTabDrawsTheFirstLineIndented) {
+    struct Case {
+        const char* name;
+        std::string paragraph;
+        std::optional<docx::Emu> drawn;
+    };
+    const Case cases[] = {
+        {"a tab run before the text", para(TAB + run("Horror tropes from the 1980s.")), HALF_INCH},
+        {"a tab in the text's own run", para("<w:r><w:tab/><w:t>Text.</w:t></w:r>"), HALF_INCH},
+        {"a tab inside a hyperlink", para("<w:hyperlink>" + TAB + run("Text.") + "</w:hyperlink>"), HALF_INCH},
+        {"a space run, then the tab", para(run(" ") + TAB + run("Text.")), HALF_INCH},
+        {"a tab after the first word", para(run("Text") + TAB + run("more.")), std::nullopt},
+        {"no tab, no indent", para(run("Text.")), std::nullopt},
+        {"a written indent wins over the tab", para(TAB + run("Text."), "<w:ind w:firstLine=\"360\"/>"),
+         docx::Emu{360 * docx::EMU_PER_TWIP}},
+        {"a hanging indent with a tab draws the tab", para(TAB + run("Text."), "<w:ind w:hanging=\"360\"/>"),
+         HALF_INCH},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Doc d(c.paragraph, normal());
+        const docx::Paragraph p = d.para();
+        EXPECT_EQ(drawn_first_line_indent(p, effective_first_line_indent(p), HALF_INCH), c.drawn);
+    }
+}
+
+TEST(TabIndent, TheDocumentsDefaultTabStop) {
+    Doc none(para(run("x")), normal());
+    EXPECT_EQ(default_tab_stop(none.doc()), HALF_INCH);
+    Doc quarter(testing::DocxBuilder().body(para(run("x"))).styles(normal()).settings("<w:defaultTabStop w:val=\"360\"/>"));
+    EXPECT_EQ(default_tab_stop(quarter.doc()), docx::EMU_PER_INCH / 4);
+    Doc broken(testing::DocxBuilder().body(para(run("x"))).styles(normal()).settings("<w:defaultTabStop w:val=\"x\"/>"));
+    EXPECT_EQ(default_tab_stop(broken.doc()), HALF_INCH);
+}
+
+}  // namespace
+}  // namespace mq::engine::formatting

@@ -1,0 +1,106 @@
+#include "engine/locators/page_flow.h"
+
+#include <gtest/gtest.h>
+
+#include "fixtures.h"
+
+namespace mq::engine::locators {
+namespace {
+
+using namespace fixtures;
+
+std::string section_break(std::string_view type) {
+    std::string sect = "<w:sectPr>";
+    if (!type.empty()) sect += "<w:type w:val=\"" + std::string(type) + "\"/>";
+    return sect + "</w:sectPr>";
+}
+
+std::string empties(int n, std::string_view ppr = {}) {
+    std::string out;
+    for (int i = 0; i < n; ++i) out += para("", ppr);
+    return out;
+}
+
+// Double-spaced 12 pt lines on Letter with 1-inch margins: about 23 lines a page.
+const std::string DOUBLE = "<w:spacing w:line=\"480\" w:lineRule=\"auto\"/>";
+const std::string STYLES = normal_style("<w:rPr><w:sz w:val=\"24\"/></w:rPr>") +
+                           pstyle("Chapter", "Chapter", "<w:pPr><w:pageBreakBefore/></w:pPr>") +
+                           pstyle("KeepNext", "Keep", "<w:pPr><w:keepNext/></w:pPr>");
+
+struct FlowCase {
+    const char* name;
+    std::string body;  // the last paragraph is the one asked about
+    bool new_page;
+};
+
+TEST(PageFlow, WhereTheLastParagraphStarts) {
+    const std::string next = section_break("nextPage");
+    const FlowCase cases[] = {
+        {"plain text follows text", para("One.") + para("Two."), false},
+        {"w:lastRenderedPageBreak is no break",
+         para("One.") + para_xml("<w:r><w:lastRenderedPageBreak/><w:t>Two.</w:t></w:r>"), false},
+        {"page break before, own", para("One.") + para("Two.", "<w:pageBreakBefore/>"), true},
+        {"page break before from the style", para("One.") + para("Two.", "<w:pStyle w:val=\"Chapter\"/>"), true},
+        {"own property switches the style's off",
+         para("One.") + para("Two.", "<w:pStyle w:val=\"Chapter\"/><w:pageBreakBefore w:val=\"0\"/>"), false},
+        {"page break in an empty paragraph between",
+         para("One.") + para("") + para_xml("<w:r><w:br w:type=\"page\"/></w:r>") + para("") + para("Two."), true},
+        {"page break before on an empty paragraph between",
+         para("One.") + para("", "<w:pageBreakBefore/>") + para("Two."), true},
+        {"section break, type absent", para("One.", section_break("")) + para("Two.") + next, true},
+        {"section break, nextPage", para("One.", next) + para("Two.") + next, true},
+        {"section break, oddPage", para("One.", section_break("oddPage")) + para("Two.") + next, true},
+        {"section break, evenPage", para("One.", section_break("evenPage")) + para("Two.") + next, true},
+        {"continuous section break", para("One.", next) + para("Two.") + section_break("continuous"), false},
+        {"section break in an empty paragraph between",
+         para("One.") + para("", section_break("")) + para("Two.") + next, true},
+        {"empty paragraphs push the text to the next page",
+         para("Title", DOUBLE) + empties(25, DOUBLE) + para("Abstract", DOUBLE), true},
+        {"a few empty paragraphs do not", para("Title", DOUBLE) + empties(5, DOUBLE) + para("Abstract", DOUBLE),
+         false},
+        {"single spacing needs more of them", para("Title") + empties(25) + para("Abstract"), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto doc = open(testing::DocxBuilder().body(c.body).styles(STYLES));
+        const auto paras = doc.paragraphs();
+        std::size_t last = paras.size() - 1;
+        while (last > 0 && paras[last].text().empty()) --last;
+        EXPECT_EQ(starts_new_page(paras, last), c.new_page);
+    }
+}
+
+TEST(PageFlow, KeptHeadingMovesDownWhereItsTextWouldNotFit) {
+    // Nearly a full page of empty lines: the heading fits, two lines of its
+    // text do not, so Word moves a heading kept with its text down.
+    for (const bool keep : {true, false}) {
+        SCOPED_TRACE(keep ? "kept with the next" : "not kept");
+        const std::string ppr = (keep ? std::string("<w:pStyle w:val=\"KeepNext\"/>") : std::string()) + DOUBLE;
+        auto doc = open(testing::DocxBuilder()
+                            .body(para("Title", DOUBLE) + empties(21, DOUBLE) + para("Abstract", ppr) +
+                                  para("Text.", DOUBLE))
+                            .styles(STYLES));
+        const auto paras = doc.paragraphs();
+        ASSERT_EQ(paras[22].text(), "Abstract");
+        EXPECT_EQ(starts_new_page(paras, 22), keep);
+        EXPECT_FALSE(starts_new_page(paras, 22, false));  // only the breaks written count
+    }
+}
+
+TEST(PageFlow, PageBoxAndHeights) {
+    auto doc = open(testing::DocxBuilder()
+                        .body(para("") + para(std::string(300, 'a'), DOUBLE) +
+                              "<w:sectPr><w:pgSz w:w=\"11906\" w:h=\"16838\"/><w:pgMar w:top=\"1440\" "
+                              "w:bottom=\"1440\" w:left=\"1440\" w:right=\"1440\"/></w:sectPr>")
+                        .styles(STYLES));
+    const auto paras = doc.paragraphs();
+    EXPECT_NEAR(text_height_pt(paras[0]), 841.9 - 144.0, 0.1);  // A4 less two inches
+    EXPECT_NEAR(estimated_height_pt(paras[0]), 12 * 1.15, 0.01);
+    // 300 characters of 12 pt text run to four lines across 6.27 inches.
+    EXPECT_NEAR(estimated_height_pt(paras[1]), 4 * 2 * 12 * 1.15, 0.01);
+    EXPECT_EQ(next_text_paragraph(paras, 0), 1u);
+    EXPECT_EQ(next_text_paragraph(paras, 2), 2u);
+}
+
+}  // namespace
+}  // namespace mq::engine::locators
