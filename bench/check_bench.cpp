@@ -27,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "core/fs.h"
 #include "bench_summary.h"
 #include "docx/package.h"
 #include "docx/zip.h"
@@ -67,7 +68,7 @@ double peak_of(const std::string& path, bool floor) {
 }
 
 void measure(benchmark::State& state, const std::string& name, const std::string& path) {
-    const std::string bytes = docx::read_file_bytes(path);
+    const std::string bytes = mq::read_file_bytes(path);
     const engine::TargetProfile target = engine::target_from_spec("APA-Student");
     Figures f;
     f.document = name;
@@ -138,7 +139,7 @@ int peak_child(const std::string& path, bool floor) {
     const double before = resident_bytes("VmRSS:");
     if (!reset_peak()) return 1;
     if (floor) {
-        benchmark::DoNotOptimize(floor_read(docx::read_file_bytes(path)));
+        benchmark::DoNotOptimize(floor_read(mq::read_file_bytes(path)));
     } else {
         auto run = engine::run_check(path, target);
         auto report = engine::report::build_report(path, target, run.profile, run.findings);

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "core/fs.h"
 #include "docx/document.h"
 
 namespace {
@@ -23,7 +24,7 @@ void BM_OpenAndListParagraphs(benchmark::State& state) {
         state.SkipWithError("long corpus document not found");
         return;
     }
-    std::string bytes = mq::docx::read_file_bytes(path);
+    std::string bytes = mq::read_file_bytes(path);
     for (auto _ : state) {
         auto doc = mq::docx::Document::open_bytes(bytes);
         std::size_t chars = 0;

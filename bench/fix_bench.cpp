@@ -19,6 +19,7 @@
 #include <limits>
 #include <string>
 
+#include "core/fs.h"
 #include "docx/package.h"
 #include "engine/checker/run_check.h"
 #include "engine/fixer/driver/fix_preview.h"
@@ -33,7 +34,7 @@ namespace {
 namespace fs = std::filesystem;
 
 void measure_fix(benchmark::State& state, const std::string& path) {
-    const std::string bytes = docx::read_file_bytes(path);
+    const std::string bytes = mq::read_file_bytes(path);
     const engine::TargetProfile target = engine::target_from_spec("APA-Student");
     const std::string out = (fs::temp_directory_path() / "mq-fix-bench-out.docx").string();
     double floor_ms = std::numeric_limits<double>::infinity(), check_ms = floor_ms, fix_ms = floor_ms;

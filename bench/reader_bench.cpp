@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "core/fs.h"
 #include "docx/package.h"
 #include "engine/docx_reader/read_docx.h"
 #include "long_paper.h"
@@ -32,7 +33,7 @@ double thread_seconds() {
 // Times the floor and the read of `path` once per iteration; the counters
 // give the fastest of each and their ratio.
 void measure_against_floor(benchmark::State& state, const std::string& path) {
-    const std::string bytes = mq::docx::read_file_bytes(path);
+    const std::string bytes = mq::read_file_bytes(path);
     double floor_s = 1e9;
     double read_s = 1e9;
     for (auto _ : state) {

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 
+#include "core/fs.h"
 #include "docx/package.h"
 #include "docx/zip.h"
 #include "unpacked.h"
@@ -17,7 +18,7 @@ int main(int argc, char** argv) {
     }
     try {
         mq::fuzz::Members members;
-        for (auto& m : mq::docx::zip::read_archive(mq::docx::read_file_bytes(argv[1]))) {
+        for (auto& m : mq::docx::zip::read_archive(mq::read_file_bytes(argv[1]))) {
             const std::string& n = m.name;
             if (n.ends_with(".xml") || n.ends_with(".rels")) members.emplace_back(n, std::move(m.data));
         }

@@ -1,7 +1,9 @@
 // `check DOCX`: checks one paper against the target the options give,
 // prints the report (Markdown, or JSON with --json) and saves a copy when
 // --out names a file. The paper and the format sources are only read; the
-// --out file is the only file written, and never one of the inputs.
+// --out file is the only file written, and never one of the inputs; it is
+// saved as a copy is, through a new file renamed over it, and only a file
+// is ever replaced there.
 //
 // Exit status 0 whenever the report was produced, whatever it found; 2
 // after one "Error: " line on standard error for a missing or unreadable
@@ -74,7 +76,7 @@ int cmd_check(const CommandArgs& args, Session& session) {
         console.write_json(text);
         if (out.empty()) return 0;
         try {
-            write_text_file(out, text);
+            write_text_file_atomic(out, text);
         } catch (const OSError& e) {
             console.print_error("Error: cannot write " + out + ": " + e.what());
             return 2;
@@ -92,7 +94,7 @@ int cmd_check(const CommandArgs& args, Session& session) {
         if (text::endswith(text::ascii_lower(out), ".docx"))
             engine::report::build_docx_report(rep, out);
         else
-            write_text_file(out, rep.markdown);
+            write_text_file_atomic(out, rep.markdown);
     } catch (const OSError& e) {
         console.print_error("Error: cannot write " + out + ": " + e.what());
         return 2;

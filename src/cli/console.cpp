@@ -132,7 +132,21 @@ void Console::print(std::string_view line) {
 void Console::print_error(std::string_view line) {
     Stream& s = err_.exists() ? err_ : out_;
     if (!s.exists()) return;
-    s.write_text(std::string(line) + "\n");
+    // One message, one line: a cause that holds line breaks (a parser's
+    // message, a member name) must not start a line that reads as a second
+    // "Error: " of its own.
+    std::string one_line;
+    one_line.reserve(line.size() + 1);
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (c == '\n' || c == '\r' || c == '\v' || c == '\f') {
+            if (c == '\r' && i + 1 < line.size() && line[i + 1] == '\n') ++i;
+            one_line += ' ';
+        } else {
+            one_line += c;
+        }
+    }
+    s.write_text(one_line + "\n");
     s.flush();
 }
 

@@ -69,7 +69,8 @@ public:
     // `line` and "\n" on standard output; dropped when it does not exist.
     void print(std::string_view line);
     // `line` and "\n" on standard error, on standard output when there is
-    // no standard error, dropped when neither exists.
+    // no standard error, dropped when neither exists. Line breaks inside
+    // `line` are written as blanks: one call, one line.
     void print_error(std::string_view line);
     // Text as it is (help screens, usage errors): to standard output or
     // standard error; dropped when the stream is missing or the write fails.

@@ -2,9 +2,13 @@
 //
 // The command checks its inputs, builds the target, checks the paper once
 // and makes the fix in memory with the findings of that one check; only when
-// the plan that follows this fix lists a change is the copy saved, to --out as typed (an earlier file there is replaced) or
-// beside the paper as NAME_fixed.docx, numbered -2, -3, ... until the name
-// is free. An output that names the paper or a format source is refused.
+// the plan that follows this fix lists a change is the copy saved, to --out
+// as typed (an earlier file there is replaced; anything but a file is
+// refused) or beside the paper as NAME_fixed.EXT (the paper's own
+// extension, so a .docm stays one), numbered -2, -3, ... until the name is
+// free and held from the moment it is chosen. An output that names the
+// paper or a format source is refused, and so is a .docx name for the copy
+// of a .docm paper.
 // With --preview it lists the planned changes, found the same way, and
 // writes nothing.
 //
@@ -23,6 +27,7 @@
 #include "engine/questionnaire/value_limits.h"
 #include "core/fs.h"
 #include "core/output_paths.h"
+#include "core/text.h"
 #include "engine/fixer/driver/fix_docx.h"
 #include "engine/fixer/driver/fix_preview.h"
 
@@ -32,6 +37,14 @@ namespace {
 const char* const kTargetFailed = "Error: failed to build target profile: ";
 const char* const kNoChange = "This document already meets the target format.";
 const char* const kNoCopy = "No corrected copy was generated.";
+const std::string MACRO_COPY_ERROR =
+    "Error: the paper is a macro-enabled document (.docm) and its copy must keep that extension; "
+    "Word does not open a macro package named .docx: ";
+
+// A macro-enabled paper's copy named .docx: Word refuses to open it.
+bool renames_a_macro_paper(const std::string& docx, const std::string& out) {
+    return text::ascii_lower(splitext(docx).second) == ".docm" && text::ascii_lower(splitext(out).second) == ".docx";
+}
 
 List text_list(const std::vector<std::string>& lines) {
     List list;
@@ -100,6 +113,10 @@ int cmd_fix(const CommandArgs& args, Session& session) {
         console.print_error(SAME_FILE_ERROR);
         return 2;
     }
+    if (!args.preview && !out.empty() && renames_a_macro_paper(docx, out)) {
+        console.print_error(MACRO_COPY_ERROR + out);
+        return 2;
+    }
 
     const engine::TemplateTargetReader reader =
         session.template_reader ? session.template_reader : default_template_reader();
@@ -132,12 +149,19 @@ int cmd_fix(const CommandArgs& args, Session& session) {
         return 0;
     }
 
-    const std::string output = out.empty() ? unique_output_path(default_fixed_path(docx)) : out;
+    // The default name is held from the moment it is chosen, so a second
+    // fix started beside this one takes the next.
+    const ReservedPath chosen = out.empty() ? reserve_output_path(default_fixed_path(docx)) : ReservedPath{out};
+    const std::string& output = chosen.path;
     if (out_names_an_input(args, output)) {
+        chosen.release();
         console.print_error(SAME_FILE_ERROR);
         return 2;
     }
-    if (!ran_or_reported(console, [&] { plan->fix.save(output); })) return 2;
+    if (!ran_or_reported(console, [&] { plan->fix.save(output); })) {
+        chosen.release();
+        return 2;
+    }
 
     // A copy is written only for a planned change, so the list is never
     // empty; should the summary name none, the planned lines stand in.

@@ -6,13 +6,14 @@
 #include "core/json.h"
 #include "core/output_paths.h"
 #include "engine/docx_reader/read_docx.h"
+#include "engine/questionnaire/ai_file.h"
 
 namespace mq::cli {
 
 Value read_questionnaire_file(const std::string& path) {
     std::string bytes;
     try {
-        bytes = read_file_bytes(path);
+        bytes = read_input_file(path, engine::MAX_ANSWERS_FILE_SIZE);
     } catch (const FileNotFoundError&) {
         throw;
     } catch (const OSError& e) {

@@ -20,7 +20,8 @@ namespace mq::cli {
 // kind it is. Errors:
 // - FileNotFoundError for a missing file;
 // - ValueError with the system's message for a path that cannot be read
-//   otherwise (a directory, no permission);
+//   otherwise (a directory, a device, a pipe, no permission);
+// - FileTooLargeError (a ValueError) for a file over MAX_ANSWERS_FILE_SIZE;
 // - UnicodeDecodeError for bytes that are not UTF-8;
 // - JsonDecodeError for anything but one JSON value (a byte-order mark, a
 //   second value, an empty file).

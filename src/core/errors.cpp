@@ -25,6 +25,13 @@ OSError::OSError(int err, std::string filename, std::string message)
 FileNotFoundError::FileNotFoundError(std::string filename)
     : OSError(ENOENT, filename, errno_message(ENOENT, filename)) {}
 
+NotARegularFileError::NotARegularFileError(std::string filename)
+    : OSError(EINVAL, filename, "not a regular file: " + text::repr(filename)) {}
+
+FileTooLargeError::FileTooLargeError(const std::string& filename, std::uint64_t limit)
+    : ValueError(text::repr(filename) + " is larger than " +
+                 (limit % (1u << 20) == 0 ? std::to_string(limit >> 20) + " MiB" : std::to_string(limit) + " bytes")) {}
+
 void throw_os_error(int err, const std::string& filename) {
     if (err == ENOENT) throw FileNotFoundError(filename);
     throw OSError(err, filename);

@@ -6,6 +6,7 @@
 // an error is "Kind: message" (describe()).
 #pragma once
 
+#include <cstdint>
 #include <exception>
 #include <stdexcept>
 #include <string>
@@ -82,6 +83,20 @@ class FileNotFoundError : public OSError {
 public:
     explicit FileNotFoundError(std::string filename);
     const char* kind() const noexcept override { return "FileNotFoundError"; }
+};
+
+// A path the program will neither read nor replace because something other
+// than a regular file is there (a folder, a device, a pipe, a socket; for a
+// destination also a symbolic link): "not a regular file: 'path'".
+class NotARegularFileError : public OSError {
+public:
+    explicit NotARegularFileError(std::string filename);
+};
+
+// A file larger than what is read of its kind: "'path' is larger than N MiB".
+class FileTooLargeError : public ValueError {
+public:
+    FileTooLargeError(const std::string& filename, std::uint64_t limit);
 };
 
 // Throws FileNotFoundError for ENOENT, OSError otherwise.

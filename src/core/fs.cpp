@@ -93,8 +93,9 @@ std::string read_file_bytes(const std::string& path) {
     return data;
 }
 
-std::string read_text_file(const std::string& path) {
-    std::string bytes = read_file_bytes(path);
+std::string read_text_file(const std::string& path) { return decode_text(read_file_bytes(path)); }
+
+std::string decode_text(std::string_view bytes) {
     check_utf8(bytes);
     std::string text;
     text.reserve(bytes.size());
@@ -115,6 +116,10 @@ void write_text_file(const std::string& path, std::string_view text) {
 }
 
 void write_file_bytes(const std::string& path, std::string_view data) { write_all(path, data); }
+
+void write_text_file_atomic(const std::string& path, std::string_view text) {
+    write_file_atomic(path, to_platform_line_ends(text));
+}
 
 void make_private_dirs(const std::string& path) {
     if (path.empty() || isdir(path)) return;

@@ -2,6 +2,7 @@
 // OS failures throw OSError / FileNotFoundError ("[Errno N] ...: 'path'").
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,9 +13,36 @@ namespace mq {
 // The whole file as bytes.
 std::string read_file_bytes(const std::string& path);
 
+// The whole of a file the user gave as input, at most `max_bytes` long. It is
+// opened without blocking (a FIFO never hangs the open) and tested on the
+// handle, so what is read is what was tested: a folder throws OSError
+// (EISDIR), anything else but a regular file NotARegularFileError, a longer
+// file FileTooLargeError, all before a byte is read. Open and read failures throw OSError / FileNotFoundError.
+std::string read_input_file(const std::string& path, std::uint64_t max_bytes);
+
+// A regular file opened for reading as read_input_file opens it.
+class InputFile {
+public:
+    explicit InputFile(const std::string& path);
+    InputFile(const InputFile&) = delete;
+    InputFile& operator=(const InputFile&) = delete;
+    ~InputFile();
+    // The size the handle reports.
+    std::uint64_t size() const { return size_; }
+    // Up to `n` more bytes (fewer only at the end of the file).
+    std::string read(std::uint64_t n);
+
+private:
+    std::string path_;
+    int fd_ = -1;
+    std::uint64_t size_ = 0;
+};
+
 // The whole file as strict UTF-8 text, "\r\n" and "\r" turned into "\n".
 // A byte-order mark is kept. Invalid UTF-8 throws UnicodeDecodeError.
 std::string read_text_file(const std::string& path);
+// The same for bytes already read.
+std::string decode_text(std::string_view bytes);
 
 // Replaces the file with `text` in text mode: "\n" becomes the platform's
 // line end, no byte-order mark. Creates no folder.
@@ -22,6 +50,17 @@ void write_text_file(const std::string& path, std::string_view text);
 
 // Replaces the file with `data` as it is. Creates no folder.
 void write_file_bytes(const std::string& path, std::string_view data);
+
+// Saves `data` at `path` as the program saves what it makes for the user
+// (copies, reports): written to a new file in the same folder, flushed to
+// disk and renamed over `path`, so a failure (a full disk) leaves an
+// earlier file there whole and no partial file behind. The permission bits
+// of a file replaced are kept. Only a regular file is ever replaced: a
+// device, a pipe or a symbolic link at `path` throws NotARegularFileError,
+// a folder OSError (EISDIR), and what was there stays. Other failures throw OSError.
+void write_file_atomic(const std::string& path, std::string_view data);
+// The same in text mode, as write_text_file writes.
+void write_text_file_atomic(const std::string& path, std::string_view text);
 
 // Atomic replacement of a per-user file: creates the missing parent folders
 // private to the user (0700), writes "NAME.tmp" beside NAME (text mode,

@@ -1,5 +1,10 @@
 #include "core/output_paths.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
 
@@ -56,6 +61,29 @@ std::string unique_output_path(const std::string& path) {
         std::string candidate = base + "-" + std::to_string(n) + ext;
         if (!exists(candidate)) return candidate;
     }
+}
+
+ReservedPath reserve_output_path(const std::string& path) {
+    auto [base, ext] = splitext(path);
+    for (long n = 1;; ++n) {
+        std::string candidate = n == 1 ? path : base + "-" + std::to_string(n) + ext;
+        if (exists(candidate)) continue;
+        // Created exclusively: of two runs choosing at once, one gets the
+        // name and the other goes on to the next (so does a dangling link).
+        const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            ::close(fd);
+            return {candidate, true};
+        }
+        if (errno == EEXIST) continue;
+        return {candidate, false};  // the save that follows reports why
+    }
+}
+
+void ReservedPath::release() const noexcept {
+    struct stat st {};
+    if (reserved && ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size == 0)
+        (void)::unlink(path.c_str());
 }
 
 }  // namespace mq

@@ -21,4 +21,18 @@ bool same_file(const std::string& a, const std::string& b) noexcept;
 // ".docx" gives ".docx-2"). There is no upper limit.
 std::string unique_output_path(const std::string& path);
 
+// A name chosen as unique_output_path chooses it, and held: an empty file
+// is created there exclusively, so that two runs choosing at the same time
+// never pick the same name. `reserved` is false when the file could not be
+// created (a folder we may not write in); the name is then the free one,
+// and saving there reports the cause.
+struct ReservedPath {
+    std::string path;
+    bool reserved = false;
+    // Removes the held file when nothing was written into it (the save
+    // failed). Never throws.
+    void release() const noexcept;
+};
+ReservedPath reserve_output_path(const std::string& path);
+
 }  // namespace mq

@@ -5,9 +5,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "core/errors.h"
+#include "core/fs.h"
 #include "docx/errors.h"
 #include "docx/opc.h"
 
@@ -41,7 +43,10 @@ bool Part::is_xml() const {
 }
 
 Element Part::root() {
-    if (!tree_) tree_ = XmlDocument::parse(bytes_, name_);
+    if (!tree_) {
+        if (package_) package_->charge_xml(*this);
+        tree_ = XmlDocument::parse(bytes_, name_);
+    }
     return tree_.root();
 }
 
@@ -73,6 +78,7 @@ Package::Package(Package&& other) noexcept
       content_types_(std::move(other.content_types_)),
       package_rels_(std::move(other.package_rels_)),
       main_(other.main_) {
+    xml_tags_ = other.xml_tags_;
     other.main_ = nullptr;
     other.related_memo_.clear();
     for (auto& p : parts_) p->package_ = this;
@@ -87,6 +93,7 @@ Package& Package::operator=(Package&& other) noexcept {
         content_types_ = std::move(other.content_types_);
         package_rels_ = std::move(other.package_rels_);
         main_ = other.main_;
+        xml_tags_ = other.xml_tags_;
         other.main_ = nullptr;
         related_memo_.clear();
         other.related_memo_.clear();
@@ -95,8 +102,22 @@ Package& Package::operator=(Package&& other) noexcept {
     return *this;
 }
 
+void Package::charge_xml(Part& part) {
+    // A tree costs memory by the node, and tiny paragraphs make many nodes
+    // of few bytes, so the bytes alone do not bound it.
+    const auto tags = static_cast<std::uint64_t>(std::count(part.bytes_.begin(), part.bytes_.end(), '<'));
+    if (tags <= part.tags_charged_) return;
+    if (xml_tags_ + (tags - part.tags_charged_) > MAX_XML_TAGS)
+        throw ReadError(ReadErrorCode::TooLarge,
+                        part.name_ + " is larger than a paper needs (the package holds more than " +
+                            std::to_string(MAX_XML_TAGS) + " XML tags)",
+                        part.name_);
+    xml_tags_ += tags - part.tags_charged_;
+    part.tags_charged_ = tags;
+}
+
 Package Package::open(const std::string& path) {
-    return open_archive(std::make_shared<const std::string>(read_file_bytes(path)));
+    return open_archive(std::make_shared<const std::string>(read_package_file(path)));
 }
 
 Package Package::open_bytes(std::string_view bytes) {
@@ -179,6 +200,7 @@ Package Package::copy() const {
     out.archive_ = archive_;
     out.content_types_ = content_types_;
     out.package_rels_ = package_rels_;
+    out.xml_tags_ = xml_tags_;
     out.parts_.reserve(parts_.size());
     for (const auto& p : parts_) {
         auto c = std::make_unique<Part>();
@@ -186,6 +208,7 @@ Package Package::copy() const {
         c->name_ = p->name_;
         c->content_type_ = p->content_type_;
         c->bytes_ = p->bytes_;
+        c->tags_charged_ = p->tags_charged_;
         c->tree_ = p->tree_.copy();
         c->rels_ = p->rels_;
         c->kind_ = p->kind_;
@@ -368,30 +391,23 @@ std::string Package::save_bytes() const {
 
 void Package::save(const std::string& path) const { write_file_bytes(path, save_bytes()); }
 
-void Package::save_atomic(const std::string& path) const { write_file_atomic(path, save_bytes()); }
+void Package::save_atomic(const std::string& path) const { mq::write_file_atomic(path, save_bytes()); }
 
 // ---- files
 
-std::string read_file_bytes(const std::string& path) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) throw_os_error(errno, path);
-    std::string out;
-    struct stat st {};
-    if (::fstat(fd, &st) == 0 && st.st_size > 0) out.reserve(static_cast<std::size_t>(st.st_size));
-    char buf[65536];
-    for (;;) {
-        ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            int err = errno;
-            ::close(fd);
-            throw_os_error(err, path);
-        }
-        if (n == 0) break;
-        out.append(buf, static_cast<std::size_t>(n));
-    }
-    ::close(fd);
-    return out;
+std::string read_package_file(const std::string& path, const zip::Limits& limits) {
+    InputFile file(path);
+    if (file.size() > limits.max_file_size)
+        throw ReadError(ReadErrorCode::TooLarge, "the file is larger than " + std::to_string(limits.max_file_size >> 20) + " MiB");
+    // The signature first: a large file of anything else is never read whole.
+    std::string data = file.read(8);
+    if (data.empty()) throw ReadError(ReadErrorCode::NotAZip, "the file is empty");
+    if (!zip::looks_like_zip(data) && !zip::looks_like_ole(data))
+        throw ReadError(ReadErrorCode::NotAZip, "the file is not a ZIP archive (Not a zip archive)");
+    data += file.read(limits.max_file_size + 1 - data.size());
+    if (data.size() > limits.max_file_size)
+        throw ReadError(ReadErrorCode::TooLarge, "the file is larger than " + std::to_string(limits.max_file_size >> 20) + " MiB");
+    return data;
 }
 
 void write_file_bytes(const std::string& path, std::string_view bytes) {
@@ -409,55 +425,6 @@ void write_file_bytes(const std::string& path, std::string_view bytes) {
         done += static_cast<std::size_t>(n);
     }
     if (::close(fd) != 0) throw_os_error(errno, path);
-}
-
-namespace {
-
-// Writes all of `bytes` to `fd`; the errno of the failure, else 0.
-int write_all(int fd, std::string_view bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return errno;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    return 0;
-}
-
-}  // namespace
-
-void write_file_atomic(const std::string& path, std::string_view bytes) {
-    const std::size_t slash = path.rfind('/');
-    const std::string dir = slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1);
-    const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
-
-    struct stat old {};
-    const bool replacing = ::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode);
-
-    static unsigned counter = 0;
-    std::string tmp;
-    int fd = -1;
-    for (int attempt = 0; fd < 0; ++attempt) {
-        tmp = dir + (dir.ends_with('/') ? "" : "/") + "." + base + "." + std::to_string(::getpid()) + "." +
-              std::to_string(++counter) + ".tmp";
-        fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && (errno != EEXIST || attempt > 100)) throw_os_error(errno, path);
-    }
-    auto fail = [&](int err) {
-        if (fd >= 0) ::close(fd);
-        ::unlink(tmp.c_str());
-        throw_os_error(err, path);
-    };
-    if (replacing) (void)::fchmod(fd, old.st_mode & 07777);
-    if (int err = write_all(fd, bytes)) fail(err);
-    if (::fsync(fd) != 0) fail(errno);
-    const int closed = ::close(fd);
-    fd = -1;
-    if (closed != 0) fail(errno);
-    if (::rename(tmp.c_str(), path.c_str()) != 0) fail(errno);
 }
 
 }  // namespace mq::docx

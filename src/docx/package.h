@@ -43,7 +43,8 @@ public:
     bool is_xml_part() const { return kind_ == PartKind::Xml; }
     // True once the XML has been parsed.
     bool parsed() const { return static_cast<bool>(tree_); }
-    // The root element, parsed on first use. Throws ReadError(BadXml).
+    // The root element, parsed on first use. Throws ReadError(BadXml), or
+    // ReadError(TooLarge) for more markup than a paper holds.
     Element root();
     XmlDocument& xml();
     // Current bytes: serialised when the tree changed, else as read or set.
@@ -71,6 +72,7 @@ private:
     bool from_archive_ = false;
     bool typed_ = true;  // false when the table gave no type (octet-stream assumed)
     zip::Member record_;  // name, method, date and attributes of the member; no data
+    std::uint64_t tags_charged_ = 0;  // markup of this part counted against the package
 };
 
 enum class Lookup { Found, None, Several };
@@ -147,12 +149,23 @@ public:
     // The archive is built first, so a failure leaves no half-written file
     // behind. Throws mq::OSError with errno text and path.
     void save(const std::string& path) const;
-    // The same through write_file_atomic: a failure leaves an earlier file
-    // at `path` intact and no partial file behind.
+    // The same through mq::write_file_atomic: a failure leaves an earlier
+    // file at `path` intact and no partial file behind, and only a regular
+    // file is replaced.
     void save_atomic(const std::string& path) const;
 
+    // The XML markup (tags, counted as "<") all parts of a package may parse
+    // into trees together: about ten times what the longest real paper
+    // holds, and well within memory.
+    static constexpr std::uint64_t MAX_XML_TAGS = 4'000'000;
+
 private:
+    friend class Part;
     Package();
+    // Counts the markup of `part` before its tree is parsed; throws
+    // ReadError(TooLarge) when the package would go over MAX_XML_TAGS.
+    void charge_xml(Part& part);
+    std::uint64_t xml_tags_ = 0;
     static Package open_archive(std::shared_ptr<const std::string> archive);
     void index_part(Part* part);
     Part* resolve(const Part* source, const Relationship& rel) const;
@@ -176,15 +189,13 @@ private:
     mutable std::vector<RelatedMemo> related_memo_;  // a few types per source part
 };
 
-// The whole file as bytes. Throws mq::OSError ("[Errno N] ...: 'path'").
-std::string read_file_bytes(const std::string& path);
+// The bytes of a package file, tested before they are read: a regular file
+// (else mq::NotARegularFileError), within the limits' file size (else
+// ReadError TooLarge) and starting like a ZIP or an OLE file (else
+// ReadError NotAZip, read no further than its first bytes). Open and read
+// failures throw mq::OSError ("[Errno N] ...: 'path'").
+std::string read_package_file(const std::string& path, const zip::Limits& limits = {});
 // Writes `bytes` to `path`, replacing the file. Throws mq::OSError.
 void write_file_bytes(const std::string& path, std::string_view bytes);
-// Writes `bytes` to a new temporary file in the folder of `path` and renames
-// it over `path`, so that `path` holds either its earlier content or the
-// whole new one; the temporary file is removed on failure. An existing
-// file's permission bits are kept. Creates no folder. Throws mq::OSError
-// naming `path`.
-void write_file_atomic(const std::string& path, std::string_view bytes);
 
 }  // namespace mq::docx

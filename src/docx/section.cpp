@@ -100,22 +100,32 @@ bool Section::is_linked_to_previous(HeaderFooterKind kind, HeaderFooterType type
     return !own_reference(kind, type);
 }
 
-HeaderFooter Section::header_footer(HeaderFooterKind kind, HeaderFooterType type) const {
-    if (!main_ || !el_) return {};
-    // One walk of the body gives both the list and this section's place in it.
-    return header_footer(kind, type, sections_of(*main_));
+HeaderFooter Section::referenced(const Element& ref) const {
+    auto id = ref.attr(r("id"));
+    return HeaderFooter(id ? main_->package().part_by_rel_id(*main_, *id) : nullptr);
 }
 
-HeaderFooter Section::header_footer(HeaderFooterKind kind, HeaderFooterType type,
-                                    const std::vector<Section>& all) const {
+HeaderFooter Section::header_footer(HeaderFooterKind kind, HeaderFooterType type) const {
     if (!main_ || !el_) return {};
+    const std::vector<Section> all = sections_of(*main_);
     for (int i = index_in(all, *this); i >= 0; --i) {
-        if (Element ref = all[static_cast<std::size_t>(i)].own_reference(kind, type)) {
-            auto id = ref.attr(r("id"));
-            return HeaderFooter(id ? main_->package().part_by_rel_id(*main_, *id) : nullptr);
-        }
+        const Section& s = all[static_cast<std::size_t>(i)];
+        if (Element ref = s.own_reference(kind, type)) return s.referenced(ref);
     }
     return {};
+}
+
+std::vector<HeaderFooter> shown_header_footers(const std::vector<Section>& all, HeaderFooterKind kind,
+                                               HeaderFooterType type) {
+    std::vector<HeaderFooter> out;
+    out.reserve(all.size());
+    HeaderFooter shown;
+    for (const Section& s : all) {
+        if (s.main_ && s.el_)
+            if (Element ref = s.own_reference(kind, type)) shown = s.referenced(ref);
+        out.push_back(shown);
+    }
+    return out;
 }
 
 HeaderFooter Section::get_or_add_header_footer(HeaderFooterKind kind, HeaderFooterType type) {

@@ -90,10 +90,6 @@ public:
     // Read-only: the part this section shows (own, else inherited), or an
     // empty handle when no section up to this one names one.
     HeaderFooter header_footer(HeaderFooterKind kind, HeaderFooterType type) const;
-    // The same, for a caller that holds the section list already (`all`,
-    // as sections_of gives it, with this section in it) and asks for many
-    // parts: the body is not walked again.
-    HeaderFooter header_footer(HeaderFooterKind kind, HeaderFooterType type, const std::vector<Section>& all) const;
     HeaderFooter header(HeaderFooterType type = HeaderFooterType::Default) const {
         return header_footer(HeaderFooterKind::Header, type);
     }
@@ -112,11 +108,21 @@ private:
     std::optional<Emu> measure(const Element& e, QName attr, bool is_signed) const;
     void set_measure(QName container, QName attr, Emu value, bool is_signed);
     Element own_reference(HeaderFooterKind kind, HeaderFooterType type) const;
+    // The part an own reference names.
+    HeaderFooter referenced(const Element& ref) const;
+    friend std::vector<HeaderFooter> shown_header_footers(const std::vector<Section>&, HeaderFooterKind,
+                                                          HeaderFooterType);
     Element el_;
     Part* main_ = nullptr;
 };
 
 // The sections of the main part's body, in order.
 std::vector<Section> sections_of(Part& main);
+
+// For each section of `all` (as sections_of gives them), the part of that
+// kind and type it shows: its own, else the nearest earlier section's, else
+// an empty handle. One pass over the list, however many sections it has.
+std::vector<HeaderFooter> shown_header_footers(const std::vector<Section>& all, HeaderFooterKind kind,
+                                               HeaderFooterType type);
 
 }  // namespace mq::docx

@@ -40,14 +40,6 @@ namespace {
 
 constexpr std::string_view STRICT_MARK = "purl.oclc.org/ooxml";
 
-bool is_xml_member(const std::string& name) {
-    std::string lower = ascii_lower(name);
-    auto ends = [&](std::string_view tail) {
-        return lower.size() >= tail.size() && lower.compare(lower.size() - tail.size(), tail.size(), tail) == 0;
-    };
-    return ends(".xml") || ends(".rels");
-}
-
 }  // namespace
 
 const std::array<NamespacePair, 19>& strict_ns_sorted() {
@@ -83,11 +75,11 @@ std::optional<std::string> normalize_strict_ooxml_bytes(std::string_view archive
     try {
         std::vector<zip::Member> members = zip::read_archive(archive);
         bool strict = std::any_of(members.begin(), members.end(), [](const zip::Member& m) {
-            return is_xml_member(m.name) && m.data.find(STRICT_MARK) != std::string::npos;
+            return zip::is_xml_member(m.name) && m.data.find(STRICT_MARK) != std::string::npos;
         });
         if (!strict) return std::nullopt;
         for (auto& m : members)
-            if (is_xml_member(m.name)) m.data = rewrite_strict_ns(std::move(m.data));
+            if (zip::is_xml_member(m.name)) m.data = rewrite_strict_ns(std::move(m.data));
         return zip::write_archive(members);
     } catch (const std::exception&) {
         return std::nullopt;
@@ -96,7 +88,7 @@ std::optional<std::string> normalize_strict_ooxml_bytes(std::string_view archive
 
 std::optional<std::string> normalize_strict_ooxml(const std::string& path) {
     try {
-        return normalize_strict_ooxml_bytes(read_file_bytes(path));
+        return normalize_strict_ooxml_bytes(read_package_file(path));
     } catch (const std::exception&) {
         return std::nullopt;
     }

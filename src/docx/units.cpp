@@ -43,16 +43,21 @@ bool whole_number_text(std::string_view s) {
     return true;
 }
 
-// A whole number of `unit` EMU; a well-formed number too large for Emu is
-// out of range, anything else bad.
-Emu whole_units(std::string_view type, std::string_view text, Emu unit) {
-    auto v = parse_int(text);
-    if (!v) {
-        if (whole_number_text(text)) out_of_range(type, text);
-        bad(type, text);
+// A number of `unit` EMU. Word writes whole numbers here, but it and other
+// readers take a decimal ("360.0") as its rounded value, so a decimal
+// rounds (halves to even). A well-formed number too large for Emu is out of
+// range, anything else bad.
+Emu rounded_units(std::string_view type, std::string_view text, Emu unit) {
+    if (auto v = parse_int(text)) {
+        if (*v > INT64_MAX / unit || *v < INT64_MIN / unit) out_of_range(type, text);
+        return *v * unit;
     }
-    if (*v > INT64_MAX / unit || *v < INT64_MIN / unit) out_of_range(type, text);
-    return *v * unit;
+    if (whole_number_text(text)) out_of_range(type, text);
+    auto number = parse_decimal(text);
+    if (!number) bad(type, text);
+    const double whole = round_half_even(*number);
+    if (!(std::fabs(whole) < static_cast<double>(INT64_MAX / unit))) out_of_range(type, text);
+    return static_cast<Emu>(whole) * unit;
 }
 
 Emu round_emu(double v, std::string_view text) {
@@ -80,7 +85,7 @@ std::optional<Emu> parse_universal_measure(std::string_view text) {
 
 Emu parse_twips_measure(std::string_view text) {
     if (auto u = parse_universal_measure(text)) return *u;
-    return whole_units("ST_TwipsMeasure", text, EMU_PER_TWIP);
+    return rounded_units("ST_TwipsMeasure", text, EMU_PER_TWIP);
 }
 
 Emu parse_signed_twips_measure(std::string_view text) {
@@ -94,7 +99,7 @@ Emu parse_signed_twips_measure(std::string_view text) {
 
 Emu parse_hps_measure(std::string_view text) {
     if (auto u = parse_universal_measure(text)) return *u;
-    return whole_units("ST_HpsMeasure", text, EMU_PER_HALF_POINT);
+    return rounded_units("ST_HpsMeasure", text, EMU_PER_HALF_POINT);
 }
 
 std::optional<Emu> unless_out_of_range(Emu (*parse)(std::string_view), std::string_view text) {

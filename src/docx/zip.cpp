@@ -46,6 +46,11 @@ std::string error_text(zip_error_t* err) {
 
 }  // namespace
 
+bool is_xml_member(std::string_view name) {
+    const std::string lower = lower_ascii(std::string(name));
+    return lower.ends_with(".xml") || lower.ends_with(".rels");
+}
+
 bool looks_like_zip(std::string_view bytes) { return bytes.size() >= 2 && bytes[0] == 'P' && bytes[1] == 'K'; }
 
 bool looks_like_ole(std::string_view bytes) {
@@ -100,8 +105,11 @@ std::vector<Member> read_archive(std::string_view bytes, const Limits& limits) {
             fail(ReadErrorCode::BadArchive, "the package holds two members named '" + m.name + "'");
         if ((st.valid & ZIP_STAT_ENCRYPTION_METHOD) && st.encryption_method != ZIP_EM_NONE)
             fail(ReadErrorCode::Encrypted, "member '" + m.name + "' is encrypted");
-        if ((st.valid & ZIP_STAT_SIZE) && st.size > limits.max_member_size)
-            fail(ReadErrorCode::TooLarge, "member '" + m.name + "' inflates to more than " + mib(limits.max_member_size));
+        // Sizes are counted as the member inflates; the declared one only
+        // refuses early.
+        const std::uint64_t cap = is_xml_member(m.name) ? limits.max_xml_member_size : limits.max_member_size;
+        auto too_large = [&] { fail(ReadErrorCode::TooLarge, "/" + m.name + " is larger than " + mib(cap)); };
+        if ((st.valid & ZIP_STAT_SIZE) && st.size > cap) too_large();
         if (st.valid & ZIP_STAT_COMP_METHOD) m.method = static_cast<std::uint16_t>(st.comp_method);
         if (st.valid & ZIP_STAT_MTIME) m.mtime = st.mtime;
         zip_uint8_t opsys = 0;
@@ -129,9 +137,7 @@ std::vector<Member> read_archive(std::string_view bytes, const Limits& limits) {
             if (n == 0) break;
             auto got = static_cast<std::uint64_t>(n);
             total += got;
-            if (m.data.size() + got > limits.max_member_size)
-                fail(ReadErrorCode::TooLarge,
-                     "member '" + m.name + "' inflates to more than " + mib(limits.max_member_size));
+            if (m.data.size() + got > cap) too_large();
             if (total > limits.max_total_size)
                 fail(ReadErrorCode::TooLarge, "the package inflates to more than " + mib(limits.max_total_size));
             m.data.append(buffer.data(), static_cast<std::size_t>(n));

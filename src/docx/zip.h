@@ -20,6 +20,10 @@ struct Limits {
     std::size_t max_members = 10000;
     std::uint64_t max_member_size = 256ull << 20;  // 256 MiB
     std::uint64_t max_total_size = 512ull << 20;   // 512 MiB
+    // An XML member (.xml, .rels) is parsed into a tree of about 32 bytes a
+    // byte; a paper's largest is a few MiB.
+    std::uint64_t max_xml_member_size = 64ull << 20;  // 64 MiB
+    std::uint64_t max_file_size = 512ull << 20;       // the package file itself
 };
 
 // Compression methods as ZIP numbers them.
@@ -40,6 +44,9 @@ struct Member {
     // archive (at `index`) instead of compressing `data`.
     bool as_read = false;
 };
+
+// True for a member name ending in ".xml" or ".rels" (any letter case).
+bool is_xml_member(std::string_view name);
 
 // True when the bytes start like a ZIP archive ("PK").
 bool looks_like_zip(std::string_view bytes);

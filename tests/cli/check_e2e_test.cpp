@@ -2,11 +2,13 @@
 // --out writes, and the one "Error: " line and status of every bad input.
 // The paper is compared byte for byte after every run: check never writes it.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "cli_test_support.h"
 #include "core/text.h"
@@ -200,6 +202,36 @@ TEST_F(Check, OutThatCannotBeWritten) {
     EXPECT_FALSE(has("nodir"));
 }
 
+TEST_F(Check, OutIsSavedWholeAndOnlyOverAFile) {
+    // An earlier report is replaced whole, through a new file renamed over
+    // it: nothing but the report is left in the folder.
+    for (const char* name : {"r.md", "r.docx", "r.json"}) {
+        SCOPED_TRACE(name);
+        write(name, "an earlier report, much longer than nothing");
+        const ProgramResult r = run(std::string("check paper.docx --out ") + name + (text::endswith(name, ".json") ? " --json" : ""));
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_NE(file(name), "an earlier report, much longer than nothing");
+    }
+    EXPECT_NO_THROW(docx::Document::open(dir_ / "r.docx"));
+    // A pipe, a link or a device stays what it is.
+    ASSERT_EQ(::mkfifo((dir_ / "pipe.md").c_str(), 0600), 0);
+    fs::create_symlink("r.md", dir_ / "link.md");
+    const std::string report = file("r.md");
+    for (const std::string out : {"pipe.md", "link.md", "/dev/null"}) {
+        SCOPED_TRACE(out);
+        const ProgramResult r = run("check paper.docx --json --out " + out);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.err, "Error: cannot write " + out + ": not a regular file: '" + out + "'\n");
+    }
+    EXPECT_TRUE(fs::is_fifo(dir_ / "pipe.md"));
+    EXPECT_TRUE(fs::is_symlink(dir_ / "link.md"));
+    EXPECT_EQ(file("r.md"), report);
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir_.path())) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"link.md", "paper.docx", "pipe.md", "r.docx", "r.json", "r.md"}));
+}
+
 TEST_F(Check, OutNeverNamesAnInput) {
     const std::string line =
         "Error: output path points to the same file as the input (original is not overwritten).";
@@ -280,6 +312,24 @@ TEST_F(Check, BadFormatSources) {
     // A byte-order mark, as Notepad and PowerShell save it, is no error.
     write("bom.json", "\xEF\xBB\xBF{\"font_size_pt\": 11}");
     EXPECT_EQ(run("check paper.docx --questionnaire bom.json").status, 0);
+
+    // A pipe would hang the read and a device never ends: each format
+    // source is tested before it is read, and a big one is refused.
+    ASSERT_EQ(::mkfifo((dir_ / "pipe").c_str(), 0600), 0);
+    write("big.json", "{\"font_size_pt\": 11" + std::string(5 << 20, ' ') + "}");
+    for (const char* option : {"--questionnaire", "--ai"}) {
+        SCOPED_TRACE(option);
+        expect_error(run(std::string("check paper.docx ") + option + " pipe"),
+                     kTargetFailed + std::string("not a regular file: 'pipe'"));
+        expect_error(run(std::string("check paper.docx ") + option + " /dev/zero"),
+                     kTargetFailed + std::string("not a regular file: '/dev/zero'"));
+        expect_error(run(std::string("check paper.docx ") + option + " big.json"),
+                     kTargetFailed + std::string("'big.json' is larger than 4 MiB"));
+    }
+    expect_error(run("check paper.docx --template pipe"),
+                 "Error: Cannot read the Word document: not a regular file: 'pipe' (make sure it is a .docx file, "
+                 "not corrupted, and not encrypted)");
+    fs::remove(dir_ / "pipe");
 
     // The questionnaire is read before the template is touched.
     expect_error(run("check paper.docx --questionnaire missing.json --template missing.docx"),

@@ -27,6 +27,15 @@ TEST(ConsoleInit, PipesBecomeUtf8AndTerminalsKeepTheirCharacterSet) {
     EXPECT_EQ(console.err().encoding(), "ISO-8859-1");
 }
 
+TEST(ConsolePrintError, OneCallIsOneLine) {
+    // A cause with line breaks of its own cannot start a second "Error: ".
+    Sinks s;
+    Console console(Stream(s.out, false, "UTF-8"), Stream(s.err, false, "UTF-8"));
+    console.print_error("Error: Cannot read: bad encoding\nError: forged\r\nmore\rend");
+    console.print_error("");
+    EXPECT_EQ(s.err.str(), "Error: Cannot read: bad encoding Error: forged more end\n\n");
+}
+
 TEST(ConsoleInit, BeforeSetUpUnencodableTextFails) {
     Sinks s;
     Console console(Stream(s.out, true, "ISO-8859-1"), Stream(s.err, true, "ISO-8859-1"));

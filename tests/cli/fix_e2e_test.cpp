@@ -11,6 +11,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include <sys/stat.h>
+
 #include "support/programs.h"
 #include "cli_test_support.h"
 #include "core/regex.h"
@@ -281,6 +283,48 @@ TEST_F(Fix, ErrorLines) {
     EXPECT_EQ(taken.status, 2);
     EXPECT_EQ(taken.err.rfind("Error: Could not write output file: ", 0), 0u) << taken.err;
     EXPECT_TRUE(fs::is_directory(dir_ / "taken.docx"));
+}
+
+TEST_F(Fix, OnlyAFileIsEverReplacedByTheCopy) {
+    // A pipe, a link, a device: each stays what it is, with one error line.
+    ASSERT_EQ(::mkfifo((dir_ / "pipe.docx").c_str(), 0600), 0);
+    write("target.docx", "someone else's file");
+    fs::create_symlink("target.docx", dir_ / "link.docx");
+    for (const std::string out : {"pipe.docx", "link.docx", "/dev/null"}) {
+        SCOPED_TRACE(out);
+        expect_error(run("fix paper.docx --out " + out),
+                     "Error: Could not write output file: not a regular file: '" + out + "'");
+    }
+    EXPECT_TRUE(fs::is_fifo(dir_ / "pipe.docx"));
+    EXPECT_TRUE(fs::is_symlink(dir_ / "link.docx"));
+    EXPECT_EQ(file("target.docx"), "someone else's file");
+    EXPECT_TRUE(fs::is_character_file("/dev/null"));
+    fs::remove(dir_ / "pipe.docx");
+}
+
+TEST_F(Fix, AMacroPapersCopyStaysAMacroPackage) {
+    fs::copy_file(dir_ / "paper.docx", dir_ / "macro.docm");
+    const ProgramResult r = run("fix macro.docm");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out.rfind("✓ Fixed document generated: macro_fixed.docm\n", 0), 0u) << r.out;
+    expect_error(run("fix macro.docm --out copy.DOCX"),
+                 "Error: the paper is a macro-enabled document (.docm) and its copy must keep that extension; "
+                 "Word does not open a macro package named .docx: copy.DOCX");
+    EXPECT_FALSE(has("copy.DOCX"));
+    EXPECT_EQ(run("fix macro.docm --out copy.docm").status, 0);
+    fs::remove(dir_ / "macro.docm");
+}
+
+TEST_F(Fix, FixesStartedTogetherNeverShareADefaultName) {
+    // Four fixes at once, each without --out: four copies under four names.
+    std::string cmd = "cd '" + dir_.path() + "' && for i in 1 2 3 4; do '" MQ_RUNTIME_DIR
+                      "/margentquire' fix paper.docx >/dev/null 2>&1 & done; wait";
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    for (const char* name : {"paper_fixed.docx", "paper_fixed-2.docx", "paper_fixed-3.docx", "paper_fixed-4.docx"}) {
+        SCOPED_TRACE(name);
+        EXPECT_NO_THROW(docx::Document::open(dir_ / name));
+    }
+    EXPECT_FALSE(has("paper_fixed-5.docx"));
 }
 
 TEST_F(Fix, CopiesOpenInLibreOfficeAndReadBack) {

@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <vector>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -235,6 +239,99 @@ TEST_F(FilesTest, FileKindsFollowLinks) {
     EXPECT_TRUE(exists(path("d")));
     EXPECT_FALSE(exists(path("dangling")));
     EXPECT_FALSE(exists(path("nowhere")));
+}
+
+TEST_F(FilesTest, InputFilesAreTestedBeforeTheyAreRead) {
+    // A FIFO would block a plain open for ever; a device never ends.
+    ASSERT_EQ(::mkfifo(path("pipe").c_str(), 0600), 0);
+    stdfs::create_directory(path("folder"));
+    write_file_bytes(path("answers.json"), "{\"a\": 1}");
+    write_file_bytes(path("big.json"), std::string(2049, ' '));
+    stdfs::create_symlink(path("answers.json"), path("link.json"));
+    struct Case {
+        std::string path;
+        const char* want;  // the bytes, or the error's text
+    } cases[] = {
+        {path("answers.json"), "{\"a\": 1}"},
+        {path("link.json"), "{\"a\": 1}"},  // a link to a file reads the file
+        {path("pipe"), "not a regular file: '"},
+        {"/dev/zero", "not a regular file: '/dev/zero'"},
+        {path("folder"), "[Errno 21] Is a directory: '"},
+        {path("big.json"), "big.json' is larger than 2048 bytes"},
+        {path("missing"), "[Errno 2] No such file or directory"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        try {
+            EXPECT_EQ(read_input_file(c.path, 2048), c.want);
+        } catch (const std::exception& e) {
+            EXPECT_NE(std::string(e.what()).find(c.want), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_THROW(read_input_file(path("pipe"), 2048), NotARegularFileError);
+    EXPECT_THROW(read_input_file(path("big.json"), 2048), FileTooLargeError);
+    // A size limit is tested on the handle before anything is read: a sparse
+    // file of 3 GiB costs nothing.
+    {
+        const int fd = ::open(path("huge").c_str(), O_WRONLY | O_CREAT, 0600);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::ftruncate(fd, 3ll << 30), 0);
+        ::close(fd);
+    }
+    InputFile huge(path("huge"));
+    EXPECT_EQ(huge.size(), 3ull << 30);
+    EXPECT_EQ(huge.read(2), std::string(2, '\0'));
+    EXPECT_THROW(read_input_file(path("huge"), 4 << 20), FileTooLargeError);
+}
+
+TEST_F(FilesTest, SavedFilesReplaceOnlyAFileAndWholeOrNotAtAll) {
+    const std::string report = path("report.md");
+    write_file_bytes(report, "earlier report");
+    ::chmod(report.c_str(), 0640);
+    write_file_atomic(report, "new report");
+    EXPECT_EQ(read_file_bytes(report), "new report");
+    struct stat st {};
+    ASSERT_EQ(::stat(report.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+
+    // A write that fails halfway (a full disk; here a file-size limit)
+    // leaves the earlier file whole and no temporary file behind.
+    {
+        struct rlimit old {};
+        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+        auto* previous = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit small = old;
+        small.rlim_cur = 4096;
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        EXPECT_THROW(write_file_atomic(report, std::string(100000, 'x')), OSError);
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &old), 0);
+        std::signal(SIGXFSZ, previous);
+    }
+    EXPECT_EQ(read_file_bytes(report), "new report");
+
+    // Anything but a regular file stays what it is.
+    ASSERT_EQ(::mkfifo(path("pipe").c_str(), 0600), 0);
+    stdfs::create_symlink(report, path("link.md"));
+    stdfs::create_symlink(path("nowhere"), path("dangling.md"));
+    stdfs::create_directory(path("folder"));
+    EXPECT_THROW(write_file_atomic(path("folder"), "x"), OSError);
+    for (const std::string& p : {path("pipe"), path("link.md"), path("dangling.md"), std::string("/dev/null")}) {
+        SCOPED_TRACE(p);
+        try {
+            write_file_atomic(p, "x");
+            ADD_FAILURE() << "replaced";
+        } catch (const NotARegularFileError& e) {
+            EXPECT_EQ(std::string(e.what()), "not a regular file: '" + p + "'");
+        }
+    }
+    EXPECT_TRUE(stdfs::is_fifo(path("pipe")));
+    EXPECT_TRUE(stdfs::is_symlink(path("link.md")));
+    EXPECT_TRUE(stdfs::is_character_file("/dev/null"));
+    EXPECT_EQ(read_file_bytes(report), "new report");
+    std::vector<std::string> names;
+    for (const auto& e : stdfs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"dangling.md", "folder", "link.md", "pipe", "report.md"}));
 }
 
 TEST(Environment, HomeAndVariables) {

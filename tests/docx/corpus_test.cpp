@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "core/fs.h"
 #include "docx/document.h"
 #include "docx/errors.h"
 #include "docx/strict.h"

@@ -1,12 +1,15 @@
 #include "docx/package.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <functional>
 
+#include "core/fs.h"
 #include "docx/errors.h"
 #include "docx/opc.h"
 #include "support/docx_builder.h"
@@ -126,6 +129,75 @@ TEST(PackageOpen, CapsOnMemberCountAndInflatedSize) {
         EXPECT_EQ(e.code(), ReadErrorCode::TooLarge);
         EXPECT_NE(std::string(e.what()).find("inflates"), std::string::npos);
     }
+}
+
+TEST(PackageOpen, XmlPartsAreBoundedByTheirBytesAndTheirMarkup) {
+    // Counted as the member inflates, whatever the archive declares; a
+    // picture may be larger than an XML part.
+    std::string doc = zip_of({{"word/document.xml", std::string(5000, ' ')}, {"media/a.bin", std::string(5000, 'y')}});
+    zip::Limits xml_cap;
+    xml_cap.max_xml_member_size = 4096;
+    try {
+        zip::read_archive(doc, xml_cap);
+        FAIL();
+    } catch (const ReadError& e) {
+        EXPECT_EQ(e.code(), ReadErrorCode::TooLarge);
+        EXPECT_EQ(std::string(e.what()).rfind("/word/document.xml is larger than", 0), 0u) << e.what();
+    }
+    xml_cap.max_xml_member_size = 8192;
+    EXPECT_EQ(zip::read_archive(doc, xml_cap).size(), 2u);
+
+    // Millions of tiny paragraphs: a small XML part whose tree would take
+    // gigabytes is refused before it is parsed.
+    std::string many;
+    many.reserve(6 * (Package::MAX_XML_TAGS + 1));
+    for (std::uint64_t i = 0; i <= Package::MAX_XML_TAGS; ++i) many += "<w:p/>";
+    try {
+        Package::open_bytes(DocxBuilder().body(many).bytes());
+        FAIL();
+    } catch (const ReadError& e) {
+        EXPECT_EQ(e.code(), ReadErrorCode::TooLarge);
+        EXPECT_EQ(std::string(e.what()).rfind("/word/document.xml is larger than a paper needs", 0), 0u) << e.what();
+    }
+}
+
+TEST(PackageOpen, AFileIsLookedAtBeforeItIsRead) {
+    const std::string dir = testing::temp_path("looked-at");
+    std::filesystem::create_directories(dir);
+    write_file_bytes(dir + "/zeros.docx", std::string(1 << 20, '\0'));
+    write_file_bytes(dir + "/empty.docx", "");
+    {
+        // 3 GiB of zeros, sparse: refused by its size, nothing read.
+        const int fd = ::open((dir + "/huge.docx").c_str(), O_WRONLY | O_CREAT, 0600);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::ftruncate(fd, 3ll << 30), 0);
+        ::close(fd);
+    }
+    ASSERT_EQ(::mkfifo((dir + "/pipe.docx").c_str(), 0600), 0);
+    const struct {
+        const char* name;
+        ReadErrorCode code;
+        const char* message;
+    } cases[] = {
+        {"zeros.docx", ReadErrorCode::NotAZip, "the file is not a ZIP archive (Not a zip archive)"},
+        {"empty.docx", ReadErrorCode::NotAZip, "the file is empty"},
+        {"huge.docx", ReadErrorCode::TooLarge, "the file is larger than 512 MiB"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            Package::open(dir + "/" + c.name);
+            ADD_FAILURE() << "opened";
+        } catch (const ReadError& e) {
+            EXPECT_EQ(e.code(), c.code);
+            EXPECT_STREQ(e.what(), c.message);
+        }
+    }
+    EXPECT_THROW(Package::open(dir + "/pipe.docx"), NotARegularFileError);  // and never blocks
+    EXPECT_THROW(Package::open("/dev/zero"), NotARegularFileError);
+    write_file_bytes(dir + "/real.docx", DocxBuilder().body(BODY).bytes());
+    EXPECT_EQ(Package::open(dir + "/real.docx").main_part().name(), "/word/document.xml");
+    std::filesystem::remove_all(dir);
 }
 
 // Sets the "encrypted" flag of every member, in local and central headers.

@@ -263,7 +263,7 @@ TEST(AddParagraph, BlankDocumentHeadingsAndStyles) {
 
 TEST(Formats, ParagraphFormatReadsAndWrites) {
     auto doc = doc_with(
-        "<w:p><w:pPr><w:spacing w:before=\"240\" w:after=\"6.5\" w:line=\"360\"/><w:ind w:left=\"-720\" "
+        "<w:p><w:pPr><w:spacing w:before=\"240\" w:after=\"6,5\" w:line=\"360\"/><w:ind w:left=\"-720\" "
         "w:hanging=\"360\" w:firstLine=\"100\"/><w:jc w:val=\"end\"/></w:pPr></w:p>"
         "<w:p><w:pPr><w:spacing w:line=\"240.5\" w:lineRule=\"exact\"/><w:jc w:val=\"numTab\"/>"
         "<w:pageBreakBefore w:val=\"false\"/></w:pPr></w:p>"
@@ -305,7 +305,7 @@ TEST(Formats, ParagraphFormatReadsAndWrites) {
 TEST(Formats, FontViewBoldNameAndSize) {
     auto doc = doc_with(
         "<w:p><w:r><w:rPr><w:rStyle w:val=\"Emph\"/><w:b w:val=\"1\"/><w:sz w:val=\"24\"/><w:u w:val=\"single\"/>"
-        "</w:rPr></w:r><w:r><w:rPr><w:sz w:val=\"1.5\"/></w:rPr></w:r><w:r><w:t>x</w:t></w:r></w:p>");
+        "</w:rPr></w:r><w:r><w:rPr><w:sz w:val=\"1,5\"/></w:rPr></w:r><w:r><w:t>x</w:t></w:r></w:p>");
     auto runs = doc.paragraphs()[0].runs();
     FontView f = runs[0].font();
     EXPECT_EQ(f.bold(), true);

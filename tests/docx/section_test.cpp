@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/errors.h"
 #include "docx/defaults.h"
 #include "docx/document.h"
@@ -21,7 +23,7 @@ TEST(Sections, OrderGeometryAndUnreadableMargins) {
         DocxBuilder()
             .body(sect("<w:pgSz w:w=\"12240\" w:h=\"15840\" w:orient=\"portrait\"/>"
                        "<w:pgMar w:top=\"54pt\" w:bottom=\"-1440.5\" w:left=\"1in\" w:header=\"720\"/>") +
-                  "<w:p/>" + sect("<w:titlePg w:val=\"off\"/><w:pgMar w:left=\"6.5\"/>") +
+                  "<w:p/>" + sect("<w:titlePg w:val=\"off\"/><w:pgMar w:left=\"6,5\"/>") +
                   "<w:sectPr><w:titlePg w:val=\"maybe\"/></w:sectPr>")
             .bytes());
     auto sections = doc.sections();
@@ -74,12 +76,29 @@ TEST(HeadersFooters, InheritedFromNearestEarlierSection) {
     EXPECT_TRUE(s[2].footer().paragraphs().empty());
     EXPECT_FALSE(s[0].header(HeaderFooterType::Even));
     EXPECT_EQ(doc.package().parts().size(), 4u);
-    // Over a section list already taken, every answer is the same.
-    for (const Section& sec : s)
-        for (HeaderFooterKind kind : {HeaderFooterKind::Header, HeaderFooterKind::Footer})
-            for (HeaderFooterType type : {HeaderFooterType::Default, HeaderFooterType::First, HeaderFooterType::Even})
-                EXPECT_EQ(sec.header_footer(kind, type, s).part(), sec.header_footer(kind, type).part());
-    EXPECT_FALSE(Section().header_footer(HeaderFooterKind::Header, HeaderFooterType::Default, s));
+    // The one-pass answer for the whole list is the same, section by section.
+    for (HeaderFooterKind kind : {HeaderFooterKind::Header, HeaderFooterKind::Footer})
+        for (HeaderFooterType type : {HeaderFooterType::Default, HeaderFooterType::First, HeaderFooterType::Even}) {
+            const std::vector<HeaderFooter> shown = shown_header_footers(s, kind, type);
+            ASSERT_EQ(shown.size(), s.size());
+            for (std::size_t i = 0; i < s.size(); ++i) EXPECT_EQ(shown[i].part(), s[i].header_footer(kind, type).part());
+        }
+}
+
+TEST(HeadersFooters, ThousandsOfSectionsResolveInOnePass) {
+    // Ten thousand sections, the first naming the header: every one shows it,
+    // in time linear in the sections (a walk back per section took minutes).
+    DocxBuilder b;
+    const std::string h = b.header("<w:p><w:r><w:t>H</w:t></w:r></w:p>");
+    std::string body = sect("<w:headerReference w:type=\"default\" r:id=\"" + h + "\"/>");
+    for (int i = 1; i < 10000; ++i) body += sect("");
+    b.body(body + "<w:sectPr/>");
+    auto doc = Document::open_bytes(b.bytes());
+    const auto s = doc.sections();
+    const auto shown = shown_header_footers(s, HeaderFooterKind::Header, HeaderFooterType::Default);
+    ASSERT_EQ(shown.size(), 10001u);
+    EXPECT_TRUE(std::all_of(shown.begin(), shown.end(), [&](const HeaderFooter& p) { return p.part() == shown[0].part(); }));
+    EXPECT_TRUE(shown[0]);
 }
 
 TEST(HeadersFooters, GetOrCreateAddsPartToTheFirstSection) {

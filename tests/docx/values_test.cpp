@@ -96,7 +96,11 @@ TEST(Measures, ParsingTable) {
         {"10mm", parse_twips_measure, 360000},
         {"1pc", parse_twips_measure, EMU_PER_PICA},
         {"1pi", parse_twips_measure, EMU_PER_PICA},
-        {"6.5", parse_twips_measure, std::nullopt},
+        // A decimal where Word writes a whole number reads as its rounded value.
+        {"360.0", parse_twips_measure, 360 * EMU_PER_TWIP},
+        {"6.5", parse_twips_measure, 6 * EMU_PER_TWIP},
+        {"7.5", parse_twips_measure, 8 * EMU_PER_TWIP},
+        {"nan", parse_twips_measure, std::nullopt},
         {"", parse_twips_measure, std::nullopt},
         {"12px", parse_twips_measure, std::nullopt},
         {"1_0", parse_twips_measure, std::nullopt},
@@ -109,7 +113,9 @@ TEST(Measures, ParsingTable) {
         {"24", parse_hps_measure, 12 * EMU_PER_PT},
         {" 21 ", parse_hps_measure, 21 * EMU_PER_HALF_POINT},
         {"10.5pt", parse_hps_measure, 133350},
-        {"10.5", parse_hps_measure, std::nullopt},
+        {"24.0", parse_hps_measure, 12 * EMU_PER_PT},
+        {"21.4", parse_hps_measure, 21 * EMU_PER_HALF_POINT},
+        {"2 4", parse_hps_measure, std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -126,7 +132,8 @@ TEST(Measures, ParsingTable) {
              {"-12345678901234567890", parse_signed_twips_measure},
              {"1000000000000000", parse_signed_twips_measure},
              {"99999999999999999999", parse_hps_measure},
-             {"1e300in", parse_twips_measure}}) {
+             {"1e300in", parse_twips_measure},
+             {"1e300", parse_twips_measure}}) {
         SCOPED_TRACE(text);
         try {
             parse(text);
@@ -136,7 +143,7 @@ TEST(Measures, ParsingTable) {
         }
         EXPECT_EQ(unless_out_of_range(parse, text), std::nullopt);
     }
-    EXPECT_THROW(unless_out_of_range(parse_twips_measure, "6.5"), ReadError);
+    EXPECT_THROW(unless_out_of_range(parse_twips_measure, "six"), ReadError);
     EXPECT_EQ(twips_text(914400), "1440");
     EXPECT_EQ(twips_text(-317), "0");
     EXPECT_EQ(twips_text(-318), "-1");

@@ -203,18 +203,31 @@ void check_abstract_presence(CheckRun& run) {
     const std::optional<double> space_after =
         target_or(t.abstract_space_after_pt, spec.abstract_space_after_pt);
     const bool hard = size || bold || alignment || space_after;
+    // An IEEE paper's abstract is required with its Index Terms even where
+    // the guide sets no format for it (the journal's editorial rules).
+    const bool ieee = spec.expect_index_terms;
 
     if (!p.has_abstract) {
         run.add({.dimension = "abstract",
-                 .severity = hard ? Severity::fail : Severity::info,
-                 .message = hard ? "Abstract section" : "Abstract & Keywords",
-                 .expected = hard ? "An Abstract section is required"
-                                  : "An Abstract with Keywords is required (APA Professional)",
+                 .severity = hard || ieee ? Severity::fail : Severity::info,
+                 .message = hard || ieee ? "Abstract section" : "Abstract & Keywords",
+                 .expected = hard   ? "An Abstract section is required"
+                             : ieee ? "An Abstract section with Index Terms is required (IEEE)"
+                                    : "An Abstract with Keywords is required (APA Professional)",
                  .actual = "No Abstract section detected",
                  .source = "spec"});
         return;
     }
-    if (!hard) return;
+    if (!hard) {
+        if (ieee)
+            run.add({.dimension = "abstract",
+                     .severity = Severity::pass,
+                     .message = "Abstract section",
+                     .expected = "An Abstract section with Index Terms is required (IEEE)",
+                     .actual = "Abstract found",
+                     .source = "spec"});
+        return;
+    }
 
     std::vector<std::string> problems, observed;
     if (size) {

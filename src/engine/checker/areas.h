@@ -24,7 +24,7 @@ void check_headings(CheckRun& run);                // "doc_title", "heading"
 void check_title_page_format(CheckRun& run);       // "title_page"
 void check_title_page_content(CheckRun& run);      // "title_page_content"
 // title_page_layout.cpp
-void check_title_page_layout(CheckRun& run);       // "title_page_new_page", "title_page_layout", "text_new_page"
+void check_title_page_layout(CheckRun& run);       // "title_page_new_page", "title_page_layout", "title_page_line_spacing", "text_new_page"
 // references.cpp
 void check_reference_list(CheckRun& run);          // "reference", "reference_hanging_indent", "reference_font", ...
 // reference_heading.cpp

@@ -206,9 +206,12 @@ void check_reference_list(CheckRun& run) {
     Finding entry_form = policy::check_reference(style_name, entries, &run.spec, source);
     run.add(numbering_finding(run, std::move(entry_form), style_name, source));
 
-    if (run.spec.reference.style_key == "APA" && !entries.empty())
+    if (run.spec.reference.style_key == "APA" && !entries.empty()) {
         for (Finding& hint : policy::apa_reference_content_hints(entries, run.prof.reference_entries_italic))
             run.add(std::move(hint));
+        if (std::optional<Finding> bold = policy::apa_bold_entries(run.prof.reference_entries_bold))
+            run.add(std::move(*bold));
+    }
 
     check_hanging_indent(run);
     check_entry_font(run);

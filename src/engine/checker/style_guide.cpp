@@ -102,6 +102,13 @@ void ieee_block(CheckRun& run) {
             info(run, "ieee_index_terms", "Index Terms placement",
                  "Index Terms form the last paragraph of the abstract",
                  "The Index Terms paragraph is not the last one in the abstract");
+        else
+            run.add({.dimension = "ieee_index_terms",
+                     .severity = Severity::pass,
+                     .message = "Index Terms placement",
+                     .expected = "Index Terms form the last paragraph of the abstract",
+                     .actual = "The Index Terms paragraph closes the abstract",
+                     .source = "spec"});
     } else {
         info(run, "ieee_index_terms", "Index Terms placement",
              "Index Terms as the last paragraph of the abstract", "No Index Terms paragraph was detected");

@@ -8,10 +8,12 @@
 
 #include "core/numbers.h"
 #include "core/text.h"
+#include "engine/checker/area_support.h"
 #include "engine/checker/areas.h"
 #include "engine/policy/compare.h"
 #include "engine/policy/describe.h"
 #include "engine/policy/title_page.h"
+#include "engine/policy/tolerances.h"
 
 namespace mq::engine::checker {
 
@@ -168,11 +170,27 @@ void check_text_new_page(CheckRun& run) {
         policy::abstract_not_located(run.prof, " \u2014 cannot tell whether the body starts on a new page"));
 }
 
+// APA double-spaces the whole paper, the title page included; the body's
+// line-spacing check does not see the title page.
+void check_title_page_line_spacing(CheckRun& run) {
+    constexpr double APA_DOUBLE = 2.0;
+    const std::optional<double>& measured = run.prof.tp_line_spacing;
+    if (!style_prefix_is(run, "APA") || !run.prof.title_page_detected || !measured) return;
+    if (*measured >= APA_DOUBLE - policy::SPACING_TOL_WARN) return;
+    run.add({.dimension = "title_page_line_spacing",
+             .severity = Severity::warn,
+             .message = "Title page line spacing",
+             .expected = "Title-page lines double-spaced (2.0x), like the rest of the paper (APA 7th)",
+             .actual = py_format("Title-page lines at %sx", format_g(*measured)),
+             .source = "spec"});
+}
+
 }  // namespace
 
 void check_title_page_layout(CheckRun& run) {
     check_title_page_own_page(run);
     check_title_page_spacing(run);
+    check_title_page_line_spacing(run);
     check_text_new_page(run);
 }
 

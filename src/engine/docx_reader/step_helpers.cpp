@@ -20,6 +20,16 @@ bool any_run_italic(const docx::Paragraph& para) {
     return false;
 }
 
+bool all_text_bold(const docx::Paragraph& para) {
+    bool any = false;
+    for (const docx::Run& run : para.runs()) {
+        if (!run.has_visible_text()) continue;
+        if (run.font().bold() != true) return false;
+        any = true;
+    }
+    return any;
+}
+
 bool any_run_single_underline(const docx::Paragraph& para) {
     for (const docx::Run& run : para.runs())
         if (run.font().underline() == "single") return true;

@@ -20,6 +20,9 @@ std::string trimmed_text(const docx::Paragraph& para);
 // cannot read raises.
 bool any_run_bold(const docx::Paragraph& para);
 bool any_run_italic(const docx::Paragraph& para);
+// Every run of visible text bold by its own formatting; false without
+// visible text.
+bool all_text_bold(const docx::Paragraph& para);
 // True when at least one direct run sets the plain single underline itself.
 bool any_run_single_underline(const docx::Paragraph& para);
 

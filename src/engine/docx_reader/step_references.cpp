@@ -93,6 +93,7 @@ ReferenceList measure_reference_list(docx::Document& doc, DocumentProfile& prof,
     prof.reference_entries.clear();
     prof.reference_entries_numbered.clear();
     prof.reference_entries_italic.clear();
+    prof.reference_entries_bold.clear();
     for (int i : refs.ref_indices) {
         const docx::Paragraph& para = paras.at(static_cast<std::size_t>(i));
         prof.reference_entries.push_back(refs.trimmed(static_cast<std::size_t>(i)));
@@ -106,6 +107,7 @@ ReferenceList measure_reference_list(docx::Document& doc, DocumentProfile& prof,
         }
         prof.reference_entries_numbered.push_back(numbered);
         prof.reference_entries_italic.push_back(detail::any_run_italic(para));
+        prof.reference_entries_bold.push_back(detail::all_text_bold(para));
     }
     prof.reference_text = text::join(prof.reference_entries, "\n");
 

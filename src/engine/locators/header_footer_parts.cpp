@@ -60,23 +60,29 @@ std::vector<RenderedPart> iter_header_footer_parts(const docx::Document& doc) {
         return {};
     }
     const bool even = even_pages_in_use(doc);
+    // What each section shows of every kind and type, found in one pass
+    // each: a paper of thousands of sections stays linear.
+    auto shown = [&](HeaderFooterKind kind, HeaderFooterType type) {
+        try {
+            return docx::shown_header_footers(sections, kind, type);
+        } catch (const std::exception&) {
+            return std::vector<docx::HeaderFooter>(sections.size());
+        }
+    };
+    const HeaderFooterKind kinds[] = {HeaderFooterKind::Header, HeaderFooterKind::Footer};
+    const HeaderFooterType types[] = {HeaderFooterType::Default, HeaderFooterType::First, HeaderFooterType::Even};
+    std::vector<docx::HeaderFooter> parts[2][3];
+    for (int k = 0; k < 2; ++k)
+        for (int t = 0; t < 3; ++t)
+            if (t < 2 || even) parts[k][t] = shown(kinds[k], types[t]);
     std::vector<RenderedPart> out;
-    for (const docx::Section& section : sections) {
-        const bool first = section.different_first_page();
-        for (HeaderFooterKind kind : {HeaderFooterKind::Header, HeaderFooterKind::Footer}) {
-            std::string name = kind == HeaderFooterKind::Header ? "header" : "footer";
-            auto add = [&](HeaderFooterType type, const char* scope) {
-                docx::HeaderFooter part;
-                try {
-                    part = section.header_footer(kind, type, sections);
-                } catch (const std::exception&) {
-                    part = {};
-                }
-                out.push_back({part, name, scope});
-            };
-            add(HeaderFooterType::Default, "main");
-            if (first) add(HeaderFooterType::First, "first");
-            if (even) add(HeaderFooterType::Even, "even");
+    for (std::size_t i = 0; i < sections.size(); ++i) {
+        const bool first = sections[i].different_first_page();
+        for (int k = 0; k < 2; ++k) {
+            const std::string name = k == 0 ? "header" : "footer";
+            out.push_back({parts[k][0][i], name, "main"});
+            if (first) out.push_back({parts[k][1][i], name, "first"});
+            if (even) out.push_back({parts[k][2][i], name, "even"});
         }
     }
     return out;

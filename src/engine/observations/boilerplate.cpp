@@ -13,10 +13,19 @@ namespace {
 
 constexpr std::size_t HIT_TEXT_CAP = 60;
 
+// On trimmed, lower-cased text: the line without a page number after it.
+bool is_placeholder_line(std::string_view low) {
+    while (!low.empty() && ((low.back() >= '0' && low.back() <= '9') || low.back() == ' ' || low.back() == '\t'))
+        low.remove_suffix(1);
+    return std::find(TEMPLATE_PLACEHOLDER_LINES.begin(), TEMPLATE_PLACEHOLDER_LINES.end(), low) !=
+           TEMPLATE_PLACEHOLDER_LINES.end();
+}
+
 // On trimmed, lower-cased text.
 bool has_cue(std::string_view low) {
     if (low.empty()) return false;
-    return std::any_of(TEMPLATE_BOILERPLATE_CUES.begin(), TEMPLATE_BOILERPLATE_CUES.end(),
+    return is_placeholder_line(low) ||
+           std::any_of(TEMPLATE_BOILERPLATE_CUES.begin(), TEMPLATE_BOILERPLATE_CUES.end(),
                        [&](std::string_view cue) { return text::contains(low, cue); });
 }
 

@@ -3,8 +3,9 @@
 // templates carry and that must be removed before submission.
 //
 // A text is guidance text when it holds one of a fixed list of complete
-// phrases (TEMPLATE_BOILERPLATE_CUES), so ordinary sentences are not taken
-// for leftovers. Body paragraphs and the paragraphs of every header and
+// phrases (TEMPLATE_BOILERPLATE_CUES) or is, as a whole, one of the
+// placeholder lines of a template (TEMPLATE_PLACEHOLDER_LINES), so ordinary
+// sentences are not taken for leftovers. Body paragraphs and the paragraphs of every header and
 // footer that Word renders are scanned; table cells are not. Nothing is
 // removed: the tool never rewrites the characters of a paper.
 //
@@ -23,7 +24,7 @@ namespace mq::engine::observations {
 
 // Lower-case phrases, found as substrings of the lower-cased trimmed text.
 // clang-format off
-inline constexpr std::array<std::string_view, 9> TEMPLATE_BOILERPLATE_CUES = {
+inline constexpr std::array<std::string_view, 11> TEMPLATE_BOILERPLATE_CUES = {
     "this electronic document is a",
     "given name surname",
     "dept. name of organization",
@@ -33,11 +34,23 @@ inline constexpr std::array<std::string_view, 9> TEMPLATE_BOILERPLATE_CUES = {
     "xxx-x-xxxx-xxxx-x/xx",  // the dummy publication number of the template footer
     "use style: paper title",
     "are not captured in xplore",
+    "first a. author",     // the IEEE journal template's author line
+    "replace this line",   // "REPLACE THIS LINE WITH YOUR PAPER IDENTIFICATION NUMBER"
+};
+// Placeholders an MLA template writes as a line of their own (a header's
+// "Last Name" before its page number): lower-case, the whole trimmed text
+// with a page number after it dropped. As parts of a sentence they are
+// ordinary words.
+inline constexpr std::array<std::string_view, 4> TEMPLATE_PLACEHOLDER_LINES = {
+    "name",
+    "last name",
+    "instructor's name",
+    "instructor\u2019s name",
 };
 // clang-format on
 
-// True when the trimmed, lower-cased text holds a cue; false for an empty
-// text. Never throws.
+// True when the trimmed, lower-cased text holds a cue or is a placeholder
+// line; false for an empty text. Never throws.
 bool is_template_boilerplate_text(std::string_view text);
 
 // Every body paragraph ("body", its body paragraph index) and then every

@@ -14,7 +14,9 @@ const LazyRegex AUTHOR_INITIALS_RE{R"(^[A-Z][a-z]+,\s+[A-Z]\.?)", RegexFlag::mul
 const LazyRegex CAPITAL_START_RE{R"(^[A-Z])", RegexFlag::multiline};
 const LazyRegex NUMBERED_START_RE{R"(^\s*\[\s*\d+\s*\])"};
 const LazyRegex YEAR_RE{R"(\b(19|20)\d{2}\b)"};
-const LazyRegex AND_CONNECTOR_RE{R"(,\s+and\s+)", RegexFlag::ignorecase};
+// ", and" before a name: the next word starts with a capital (or is a
+// surname particle). A title's ", and associated costs" is no connector.
+const LazyRegex AND_CONNECTOR_RE{R"(,\s+(?i:and)\s+(?:(?:van|von|de|der|del|da|di|du|dos|le|la)\s+)?\p{Lu})"};
 const LazyRegex SORT_PREFIX_RE{R"(^[\s\d\.\(\)\-–—]+)"};
 
 std::string bracket(std::string_view style) { return "[" + std::string(style) + "] "; }
@@ -36,9 +38,10 @@ const RefCheck* find_check(std::string_view name) {
     return nullptr;
 }
 
-// The part of an entry before its first "(" or first year.
+// The part of an entry before its first "(", first year or first opening
+// quotation mark (where an IEEE or MLA title starts).
 std::string_view author_segment(std::string_view entry) {
-    std::size_t cut = entry.find('(');
+    std::size_t cut = std::min({entry.find('('), entry.find("\u201c"), entry.find('"')});
     if (const auto m = YEAR_RE->search(entry)) cut = std::min(cut, m->start());
     return cut == std::string_view::npos ? entry : entry.substr(0, cut);
 }
@@ -154,6 +157,17 @@ std::vector<Finding> apa_reference_content_hints(const std::vector<std::string>&
                          .source = "spec"});
     }
     return hints;
+}
+
+std::optional<Finding> apa_bold_entries(const std::vector<bool>& bold) {
+    const auto n = static_cast<std::size_t>(std::count(bold.begin(), bold.end(), true));
+    if (n == 0) return std::nullopt;
+    return Finding{.dimension = "reference",
+                   .severity = Severity::warn,
+                   .message = "Reference entries in bold",
+                   .expected = "Reference entries in plain text, not bold (APA 7th)",
+                   .actual = count(n) + " of " + count(bold.size()) + " entries are bold",
+                   .source = "spec"};
 }
 
 bool is_sorted_alphabetically(const std::vector<std::string>& entries) {

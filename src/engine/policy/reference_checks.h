@@ -64,6 +64,10 @@ Finding check_reference(std::optional<std::string_view> style, const std::vector
 std::vector<Finding> apa_reference_content_hints(const std::vector<std::string>& entries,
                                                  const std::vector<bool>& italics);
 
+// APA reference entries are plain text: a warning naming how many of the
+// entries are bold throughout (one value per entry), else nullopt.
+std::optional<Finding> apa_bold_entries(const std::vector<bool>& bold);
+
 // True when the entries' leading texts (list numbers, brackets and dashes
 // removed, lower-cased) never decrease, compared code point by code point.
 // Fewer than two entries are sorted.

@@ -171,6 +171,8 @@ struct DocumentProfile {
     std::vector<std::string> reference_entries;
     std::vector<bool> reference_entries_numbered;
     std::vector<bool> reference_entries_italic;
+    // Per entry: every run of visible text is bold.
+    std::vector<bool> reference_entries_bold;
     bool reference_heading_is_style = false;
     bool reference_heading_bold = false;
     bool reference_heading_centered = false;
@@ -256,6 +258,8 @@ struct DocumentProfile {
     std::optional<double> tp_author_space_max_pt;
     std::optional<int> tp_author_gap_paragraphs;
     std::optional<std::string> tp_author_block_text;
+    // The smallest line spacing among the title and author lines (a multiple).
+    std::optional<double> tp_line_spacing;
     // Abstract heading and keywords.
     std::optional<bool> text_break_before;
     std::optional<std::string> abstract_heading_alignment;
@@ -315,6 +319,7 @@ void visit_fields(Self& p, F&& f) {
     f("reference_entries", p.reference_entries);
     f("reference_entries_numbered", p.reference_entries_numbered);
     f("reference_entries_italic", p.reference_entries_italic);
+    f("reference_entries_bold", p.reference_entries_bold);
     f("reference_heading_is_style", p.reference_heading_is_style);
     f("reference_heading_bold", p.reference_heading_bold);
     f("reference_heading_centered", p.reference_heading_centered);
@@ -395,6 +400,7 @@ void visit_fields(Self& p, F&& f) {
     f("tp_author_space_max_pt", p.tp_author_space_max_pt);
     f("tp_author_gap_paragraphs", p.tp_author_gap_paragraphs);
     f("tp_author_block_text", p.tp_author_block_text);
+    f("tp_line_spacing", p.tp_line_spacing);
     f("text_break_before", p.text_break_before);
     f("abstract_heading_alignment", p.abstract_heading_alignment);
     f("abstract_heading_bold", p.abstract_heading_bold);

@@ -13,7 +13,7 @@ namespace {
 
 std::string read_ai_text(const std::string& path) {
     try {
-        return read_text_file(path);
+        return decode_text(read_input_file(path, MAX_ANSWERS_FILE_SIZE));
     } catch (const FileNotFoundError&) {
         throw;
     } catch (const OSError& e) {

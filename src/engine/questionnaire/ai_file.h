@@ -4,12 +4,17 @@
 // (one document, standard tags, YAML 1.1 scalars) otherwise.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "engine/questionnaire/target_profile.h"
 
 namespace mq::engine {
+
+// The largest questionnaire or AI file read: answers to a few dozen keys
+// take a few KiB.
+inline constexpr std::uint64_t MAX_ANSWERS_FILE_SIZE = 4ull << 20;
 
 inline constexpr std::string_view AI_FILE_EMPTY_MESSAGE = "The AI config file is empty.";
 // Followed by the kind name of the top-level value ("list", "str", "NoneType", ...).
@@ -21,7 +26,8 @@ inline constexpr std::string_view AI_FILE_TOP_LEVEL_MESSAGE =
 // Errors, all passed on from the readers unless said otherwise:
 // - FileNotFoundError for a missing file;
 // - ValueError carrying the system's message for a path that cannot be read
-//   otherwise (a directory, no permission);
+//   otherwise (a directory, a device, a pipe, no permission) or for a file
+//   larger than MAX_ANSWERS_FILE_SIZE;
 // - UnicodeDecodeError (a ValueError) for bytes that are not UTF-8;
 // - ValueError AI_FILE_EMPTY_MESSAGE for an empty or blank file;
 // - ValueError carrying the YAML reader's message for a text that is

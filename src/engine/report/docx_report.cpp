@@ -91,7 +91,9 @@ std::string build_docx_report(const Report& rep, const std::string& out_path) {
     write_limits(doc, sections);
     write_findings(doc, sections, rep);
 
-    doc.save(out_path);
+    // Through a new file renamed over the old report: a failed write (a full
+    // disk) leaves the earlier report whole.
+    doc.save_atomic(out_path);
     return out_path;
 }
 

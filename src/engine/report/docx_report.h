@@ -24,8 +24,10 @@ std::string severity_tag(std::string_view severity);
 
 // Writes `rep` as a Word document to `out_path`, replacing a file there, and
 // returns `out_path` unchanged. The document is built in memory and saved
-// once; a path that cannot be written fails with the file system's error
-// (mq::OSError) and no folder is created. Catches nothing.
+// once, atomically (mq::write_file_atomic): a path that cannot be written,
+// or one where something other than a regular file is, fails with
+// mq::OSError and leaves what was there; no folder is created. Catches
+// nothing.
 std::string build_docx_report(const Report& rep, const std::string& out_path);
 
 }  // namespace mq::engine::report

@@ -9,6 +9,7 @@
 
 #include "core/text.h"
 #include "engine/formatting/effective.h"
+#include "engine/formatting/line_spacing.h"
 #include "engine/formatting/spacing.h"
 #include "engine/formatting/units_align.h"
 #include "engine/locators/page_flow.h"
@@ -82,15 +83,19 @@ void sample_title_page(const docx::Document& doc, DocumentProfile& prof) {
 
     int last_tp = loc->title;
     std::optional<double> space_max;
+    std::optional<double> spacing_min = formatting::line_spacing_of_para(*title);
     for (int a : loc->authors) {
         auto author = fetch(paras, a);
         if (!author) continue;
         last_tp = std::max(last_tp, a);
+        if (const std::optional<double> ls = formatting::line_spacing_of_para(*author))
+            if (!spacing_min || *ls < *spacing_min) spacing_min = ls;
         formatting::SpacingPair sp = formatting::spacing_pair_of_para(*author);
         for (double v : {sp.before, sp.after})
             if (!space_max || *space_max < v) space_max = v;
     }
     prof.tp_author_space_max_pt = space_max;
+    prof.tp_line_spacing = spacing_min;
 
     if (!loc->authors.empty()) {
         int first = *std::min_element(loc->authors.begin(), loc->authors.end());

@@ -280,8 +280,16 @@ TEST(ExpectedAbstract, MissingFailsOrInforms) {
     sized.abstract_font_size_pt = 12.0;
     EXPECT_EQ(run_areas(none, sized, check_abstract_presence)[0].severity, Severity::fail);
 
+    // IEEE journals: no format stated, yet the abstract is required, and a
+    // present one is reported as checked.
+    const std::string ieee_wants = "An Abstract section with Index Terms is required (IEEE)";
+    EXPECT_EQ(run_areas(none, keyed_target("IEEE-Journal"), check_abstract_presence),
+              (std::vector<Finding>{{"abstract", Severity::fail, "Abstract section", ieee_wants, NO_ABSTRACT, "spec"}}));
+
     DocumentProfile present{};
     present.has_abstract = true;
+    EXPECT_EQ(run_areas(present, keyed_target("IEEE-Journal"), check_abstract_presence),
+              (std::vector<Finding>{{"abstract", Severity::pass, "Abstract section", ieee_wants, "Abstract found", "spec"}}));
     EXPECT_TRUE(run_areas(present, keyed_target("APA-Professional"), check_abstract_presence).empty());
     EXPECT_TRUE(run_areas(none, keyed_target("APA-Student"), check_abstract_presence).empty());
 }

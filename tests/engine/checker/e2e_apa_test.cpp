@@ -107,6 +107,10 @@ TEST(EndToEndApa, DeviatingPaperGetsTheFindingsAndFixesOfThoseAreas) {
         F(WARN, "title_page_layout", "Title page position and spacing", LAYOUT_RULE,
           "Title page: title sits 0.0 pt below the top margin (expected 3-4 lines = 72-96 pt)", "spec",
           fix("title_page_layout", true)),
+        // Single-spaced like the rest of this paper, the title page included.
+        F(WARN, "title_page_line_spacing", "Title page line spacing",
+          "Title-page lines double-spaced (2.0x), like the rest of the paper (APA 7th)", "Title-page lines at 1x",
+          "spec"),
         F(PASS, "text_new_page", "Text starts on a new page",
           "The body starts on a new page after the abstract", "Matches", "spec"),
         F(INFO, "title_page_content", "Title page content",

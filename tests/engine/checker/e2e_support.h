@@ -28,7 +28,7 @@ inline constexpr std::string_view BODY_TEXT[] = {
     "font", "font_size", "line_spacing", "alignment", "first_line_indent", "space_before", "space_after"};
 inline constexpr std::string_view PAGE_NUMBER[] = {"page_number"};
 inline constexpr std::string_view HEADINGS[] = {"doc_title", "heading"};
-inline constexpr std::string_view TITLE_PAGE[] = {"title_page", "title_page_new_page", "title_page_layout",
+inline constexpr std::string_view TITLE_PAGE[] = {"title_page", "title_page_new_page", "title_page_layout", "title_page_line_spacing",
                                                   "text_new_page", "title_page_content"};
 inline constexpr std::string_view REFERENCES[] = {"reference",
                                                   "reference_hanging_indent",

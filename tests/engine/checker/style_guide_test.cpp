@@ -186,6 +186,10 @@ TEST(IeeeObservations, EveryObservation) {
               (std::vector<Finding>{
                   info("ieee_first_footnote", "First footnote",
                        "The first footnote carries an unnumbered marker", "The first footnote is numbered"),
+                  // Index Terms where they belong: checked, and said so.
+                  {"ieee_index_terms", Severity::pass, "Index Terms placement",
+                   "Index Terms form the last paragraph of the abstract",
+                   "The Index Terms paragraph closes the abstract", "spec"},
                   NO_BOILERPLATE}));
 }
 

@@ -237,6 +237,41 @@ TEST(TextNewPageCheck, RequirementAgainstTheBreak) {
                           });
 }
 
+TEST(TitlePageLayoutCheck, ApaTitlePageLinesAreDoubleSpaced) {
+    const struct {
+        const char* name;
+        std::optional<double> spacing;
+        const char* spec;
+        const char* actual;  // nullptr: no finding on the line spacing
+    } cases[] = {
+        {"single-spaced", 1.0, "APA-Student", "Title-page lines at 1x"},
+        {"1.15", 1.15, "APA-Professional", "Title-page lines at 1.15x"},
+        {"double", 2.0, "APA-Student", nullptr},
+        {"within the tolerance", 1.92, "APA-Student", nullptr},
+        {"unreadable", std::nullopt, "APA-Student", nullptr},
+        {"not APA", 1.0, "MLA", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DocumentProfile prof{};
+        title_page({.before = 72.0, .after = 24.0, .author_max = 0.0})(prof);
+        prof.tp_line_spacing = c.spacing;
+        TargetProfile target{};
+        target.spec_key = c.spec;
+        std::vector<Finding> spacing;
+        for (const Finding& f : harness::run_area(&check_title_page_layout, prof, target))
+            if (f.message == "Title page line spacing") spacing.push_back(f);
+        if (!c.actual) {
+            EXPECT_TRUE(spacing.empty());
+            continue;
+        }
+        ASSERT_EQ(spacing.size(), 1u);
+        EXPECT_EQ(spacing[0], F(warn, "title_page_line_spacing", "Title page line spacing",
+                                "Title-page lines double-spaced (2.0x), like the rest of the paper (APA 7th)",
+                                c.actual, "spec"));
+    }
+}
+
 TEST(TitlePageLayoutCheck, AreasInOrder) {
     DocumentProfile prof{};
     title_page({.before = 72.0, .after = 24.0, .author_max = 0.0})(prof);

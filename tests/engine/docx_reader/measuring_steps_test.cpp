@@ -228,6 +228,15 @@ TEST(MeasureBody, IndentAlignmentAndLineSpacingOfBodyParagraphs) {
     EXPECT_EQ(prof.body_alignment, "left");
 }
 
+TEST(MeasureBody, ADecimalLengthReadsAsItsRoundedValue) {
+    // Word and LibreOffice read w:firstLine="360.0" as 360 twips.
+    const DocumentProfile prof = profile_of(line("First body paragraph.", "<w:ind w:firstLine=\"360.0\"/>") +
+                                                line("Second body paragraph.", "<w:ind w:firstLine=\"359.6\"/>") +
+                                                line("Third body paragraph.", "<w:ind w:firstLine=\"360\"/>"),
+                                            NORMAL);
+    EXPECT_EQ(prof.first_line_indent_in, 0.25);
+}
+
 TEST(MeasureBody, HeadingStylesInOrderOfFirstUse) {
     const std::string styles = NORMAL +
                                style("paragraph", "Heading1", "heading 1", "<w:basedOn w:val=\"Normal\"/>") +
@@ -284,9 +293,18 @@ TEST(MeasureReferences, NumberingItalicAndHeadingAreWhatTheDocumentWrites) {
     const std::vector<bool> italic = {false, false, false};
     EXPECT_EQ(prof.reference_entries_numbered, numbered);
     EXPECT_EQ(prof.reference_entries_italic, italic);
+    EXPECT_EQ(prof.reference_entries_bold, (std::vector<bool>{false, false, false}));
     EXPECT_TRUE(prof.reference_heading_is_style);
     EXPECT_FALSE(prof.reference_heading_bold);      // bold only from the style
     EXPECT_FALSE(prof.reference_heading_centered);  // centred only by the style
+}
+
+TEST(MeasureReferences, AnEntryIsBoldWhenAllItsTextIs) {
+    const std::string body = line("References") +
+                             p(r("Doe, J. (2020). ", "<w:b/>") + r("A study of things.", "<w:b/>")) +
+                             p(r("Roe, R. (2021). ") + r("Partly bold.", "<w:b/>")) +
+                             p(r("Poe, E. (2019). Plain. Press."));
+    EXPECT_EQ(profile_of(body, NORMAL).reference_entries_bold, (std::vector<bool>{true, false, false}));
 }
 
 TEST(MeasureReferenceFormat, RunSizesOutrankStyleSizesAndStyleHintsAreIgnored) {

@@ -24,7 +24,7 @@ DocumentProfile read_bytes(const std::string& name, const std::string& bytes) {
 void expect_profile(const DocumentProfile& actual, const DocumentProfile& expected) {
     const auto got = profile_to_json(actual);
     const auto want = profile_to_json(expected);
-    ASSERT_EQ(got.size(), 128u);
+    ASSERT_EQ(got.size(), 130u);
     for (const auto& [field, value] : want.items()) EXPECT_EQ(got.at(field), value) << "field " << field;
 }
 
@@ -81,6 +81,7 @@ TEST(ProfileFixtures, ApaStudentPaper) {
     e.reference_text = e.reference_entries[0] + "\n" + e.reference_entries[1];
     e.reference_entries_numbered = {false, false};
     e.reference_entries_italic = {true, true};
+    e.reference_entries_bold = {false, false};
     e.reference_heading_bold = true;
     e.reference_heading_centered = true;
     e.reference_hanging_indent_in = 0.5;
@@ -135,6 +136,7 @@ TEST(ProfileFixtures, ApaStudentPaper) {
     e.tp_author_block_text =
         "Jane A. Doe\nDepartment of Psychology, Example University\nPSY 101: Introduction to Psychology\n"
         "Dr. John Smith\nOctober 1, 2024";
+    e.tp_line_spacing = 2.0;  // title and author lines double-spaced
     e.heading_formats = {{1, heading("center", true, "Times New Roman", 0.0, 0.0, 2.0)},
                          {2, heading("left", true, "Times New Roman", 0.0, 0.0, 2.0)}};
 
@@ -159,6 +161,7 @@ TEST(ProfileFixtures, MlaPaper) {
     e.reference_text = e.reference_entries[0] + "\n" + e.reference_entries[1];
     e.reference_entries_numbered = {false, false};
     e.reference_entries_italic = {true, true};
+    e.reference_entries_bold = {false, false};
     e.reference_heading_centered = true;
     e.reference_hanging_indent_in = 0.5;
     e.reference_font_family = "Times New Roman";  // the entries inherit the style chain's font
@@ -225,6 +228,7 @@ TEST(ProfileFixtures, IeeeConferencePaper) {
     // Typed "[1]" markers are not list numbering.
     e.reference_entries_numbered = {false, false};
     e.reference_entries_italic = {false, true};
+    e.reference_entries_bold = {false, false};
     e.reference_heading_is_style = true;
     e.reference_hanging_indent_in = 0.25;
     e.reference_font_family = "Times New Roman";  // the entries inherit the style chain's font
@@ -279,6 +283,7 @@ TEST(ProfileFixtures, IeeeConferencePaper) {
     e.tp_author_space_max_pt = 0.0;
     e.tp_author_gap_paragraphs = 0;
     e.tp_author_block_text = "Jane Doe\nDept. of Electrical Engineering, Example University";
+    e.tp_line_spacing = 1.0;
     HeadingFormatSample h1 = heading("center", std::nullopt, "Times New Roman", 8.0, 4.0, 1.0);
     h1.number_prefix = "roman";
     e.heading_formats = {{1, h1}, {5, heading("center", std::nullopt, "Times New Roman", 8.0, 4.0, 1.0)}};
@@ -349,6 +354,7 @@ TEST(ProfileFixtures, SoftLineBreaks) {
     e.reference_text = e.reference_entries[0] + "\n" + e.reference_entries[1];
     e.reference_entries_numbered = {false, false};
     e.reference_entries_italic = {false, false};
+    e.reference_entries_bold = {false, false};
     e.reference_heading_centered = true;
     e.reference_hanging_indent_in = 0.5;
     e.reference_line_spacing = 1.0;

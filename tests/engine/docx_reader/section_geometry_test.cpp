@@ -140,7 +140,7 @@ TEST(SectionGeometry, FixturePageSetupAndPaperSize) {
 }
 
 TEST(SectionGeometry, UnreadablePageSizeGivesNoPaper) {
-    auto doc = doc_with_body(R"(<w:p/><w:sectPr><w:pgSz w:w="6.5" w:h="15840"/></w:sectPr>)");
+    auto doc = doc_with_body(R"(<w:p/><w:sectPr><w:pgSz w:w="6,5" w:h="15840"/></w:sectPr>)");
     EXPECT_EQ(section_paper_size(doc.sections().at(0)), std::nullopt);
     auto no_height = doc_with_body(R"(<w:p/><w:sectPr><w:pgSz w:w="12240"/></w:sectPr>)");
     EXPECT_EQ(section_paper_size(no_height.sections().at(0)), std::nullopt);

@@ -26,6 +26,17 @@ TEST(TemplateBoilerplateText, WholeCuePhrasesOnly) {
         {"Use style: Paper title", true},
         {"Identify applicable funding agency here. If none, delete this.", true},
         {"Names of authors are not captured in Xplore.", true},
+        // Placeholders of the IEEE journal and MLA templates.
+        {"First A. Author, Second B. Author, Jr., and Third C. Author, Member, IEEE", true},
+        {"REPLACE THIS LINE WITH YOUR MANUSCRIPT ID NUMBER (DOUBLE-CLICK HERE TO EDIT) <", true},
+        {"Name", true},
+        {"Instructor\u2019s Name", true},
+        {"Instructor's Name", true},
+        {"Last Name 1", true},  // the header line, its page number after it
+        {"Last Name", true},
+        {"Name: Jane Doe", false},  // a real line that starts with the word
+        {"Lastname", false},
+        {"The name of the rose", false},
         {"the organization named above", false},
         {"Type your title here", false},   // generic placeholder wording is not one of the cues
         {"name of  organization", false},  // double space inside the cue

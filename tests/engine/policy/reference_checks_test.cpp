@@ -112,17 +112,36 @@ TEST(ApaContentHints, ItalicsAndAuthorConnector) {
         "Smith, J., and Jones, K. (2020). Title.",
         "Lee, M. (2019). Pride, and prejudice, and zombies.",
         "Wu, A., AND Li, B. 2018. Title.",
+        "Sheng, H., M. Schwarz, and J. Boercsoek. \u201cA sensor network,\u201d 2014.",
+        "Ramirez D, Saucerman J, and de Vries J (2014) Twitch.",
+        // "and" inside a title, before the year: no connector.
+        "Angus DC, Pinsky MR. Epidemiology of sepsis: Analysis of incidence, outcome, and associated costs. 2001.",
+        "Rout, R. \u201cLifetime, and Network Coding,\u201d IEEE Trans., 2013.",
+        "Kim, S. \"Cats, and Dogs,\" Journal, 2015.",
     };
-    const std::vector<Finding> hints = apa_reference_content_hints(connectors, {true, false, false});
+    const std::vector<Finding> hints =
+        apa_reference_content_hints(connectors, {true, false, false, false, false, false, false, false});
     ASSERT_EQ(hints.size(), 1u);
     EXPECT_EQ(hints[0].message, "Reference author connector");
     EXPECT_EQ(hints[0].expected, "Use '&' before the last author (APA 7th \u00a79.7), e.g. 'Smith, J., & Jones, K.'");
-    EXPECT_EQ(hints[0].actual, "2 entries use 'and' between authors instead of '&'");
+    EXPECT_EQ(hints[0].actual, "4 entries use 'and' between authors instead of '&'");
 
     const std::vector<Finding> both = apa_reference_content_hints({connectors[0], connectors[1]}, {});
     ASSERT_EQ(both.size(), 2u);
     EXPECT_EQ(both[0].message, "Reference italics");
     EXPECT_EQ(both[1].actual, "1 entry use 'and' between authors instead of '&'");
+}
+
+TEST(ApaBoldEntries, CountsEntriesBoldThroughout) {
+    EXPECT_EQ(apa_bold_entries({}), std::nullopt);
+    EXPECT_EQ(apa_bold_entries({false, false}), std::nullopt);
+    const std::optional<Finding> bold = apa_bold_entries({true, false, true});
+    ASSERT_TRUE(bold);
+    EXPECT_EQ(bold->dimension, "reference");
+    EXPECT_EQ(bold->severity, Severity::warn);
+    EXPECT_EQ(bold->message, "Reference entries in bold");
+    EXPECT_EQ(bold->actual, "2 of 3 entries are bold");
+    EXPECT_FALSE(bold->fix);
 }
 
 TEST(IsSortedAlphabetically, LeadingMarksIgnored) {

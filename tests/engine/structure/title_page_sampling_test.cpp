@@ -53,6 +53,19 @@ TEST(TitlePageSampling, ApaTitlePage) {
     EXPECT_EQ(prof.tp_next_break_before, true);
 }
 
+TEST(TitlePageSampling, LineSpacingIsTheTightestTitleOrAuthorLine) {
+    const std::string dbl = "<w:spacing w:line=\"480\" w:lineRule=\"auto\"/>";
+    auto page = [&](const std::string& author_spacing) {
+        return sampled(styled("A Study of Things", "Title", "<w:jc w:val=\"center\"/>" + dbl) +
+                       p("Jane Doe", "<w:jc w:val=\"center\"/>" + dbl) +
+                       p("University of Somewhere", "<w:jc w:val=\"center\"/>" + author_spacing) +
+                       p("Abstract", "<w:pageBreakBefore/>") + p("Text."));
+    };
+    EXPECT_EQ(page(dbl).tp_line_spacing, 2.0);
+    EXPECT_EQ(page("<w:spacing w:line=\"240\" w:lineRule=\"auto\"/>").tp_line_spacing, 1.0);
+    EXPECT_EQ(page("").tp_line_spacing, 1.0);  // nothing written anywhere: single
+}
+
 TEST(TitlePageSampling, NoTitlePageWritesNothing) {
     EXPECT_EQ(sampled(paragraph_list({"#Introduction", "Abstract"})), DocumentProfile{});
 }

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "core/errors.h"
+#include "core/fs.h"
 #include "core/text.h"
 #include "docx/package.h"
 #include "docx/zip.h"
@@ -140,7 +141,7 @@ TEST(FixPreview, TheFixInMemoryIsSavedOnlyWhenAsked) {
 // blanked.
 std::map<std::string, std::string> copy_members(const std::string& path) {
     std::map<std::string, std::string> out;
-    for (docx::zip::Member& m : docx::zip::read_archive(docx::read_file_bytes(path))) {
+    for (docx::zip::Member& m : docx::zip::read_archive(mq::read_file_bytes(path))) {
         std::string& data = m.data;
         for (std::size_t at = data.find(" w:date=\""); at != std::string::npos; at = data.find(" w:date=\"", at + 1)) {
             const std::size_t end = data.find('"', at + 9);

@@ -59,7 +59,7 @@ TEST(ApplyMargins, OnlyTheGivenSidesInEverySection) {
          {sect("<w:pgMar w:right=\"0\"/>")}, true},
         {"0.984 in is stored once", {"<w:pgMar w:left=\"1417\"/>"}, Map{{"margin_left_in", 0.984}},
          {sect("<w:pgMar w:left=\"1417\"/>")}, false},
-        {"unreadable margin replaced", {"<w:pgMar w:bottom=\"1in\" w:left=\"1440.0\"/>"},
+        {"unreadable margin replaced", {"<w:pgMar w:bottom=\"1in\" w:left=\"1440,0\"/>"},
          Map{{"margin_bottom_in", 1.0}, {"margin_left_in", 1.0}}, {sect("<w:pgMar w:bottom=\"1in\" w:left=\"1440\"/>")},
          true},
     };

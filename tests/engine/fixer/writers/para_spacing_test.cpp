@@ -43,7 +43,7 @@ TEST(WriteOneSpacing, ComparesAsStoredAndDropsLineUnitsFirst) {
          "<w:pPr><w:spacing w:after=\"0\"/></w:pPr>", false},
         {"12pt with a unit equals 12", "<w:spacing w:after=\"12pt\"/>", "space_after", 12.0,
          "<w:pPr><w:spacing w:after=\"12pt\"/></w:pPr>", false},
-        {"unreadable current value replaced", "<w:spacing w:before=\"6.5\"/>", "space_before", 6.0,
+        {"unreadable current value replaced", "<w:spacing w:before=\"6,5\"/>", "space_before", 6.0,
          "<w:pPr><w:spacing w:before=\"120\"/></w:pPr>", true},
         {"text value converted", "", "space_before", "6", "<w:pPr><w:spacing w:before=\"120\"/></w:pPr>", true},
         {"not a number still drops line units", "<w:spacing w:beforeLines=\"50\" w:before=\"0\"/>", "space_before",

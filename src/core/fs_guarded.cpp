@@ -1,0 +1,114 @@
+// The files a user hands the program and the files it saves for the user:
+// inputs are tested before they are read, outputs replace their
+// destination whole or not at all.
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "core/errors.h"
+#include "core/fs.h"
+
+namespace mq {
+
+InputFile::InputFile(const std::string& path) : path_(path) {
+    // Without O_NONBLOCK the open of a FIFO waits for a writer forever.
+    fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd_ < 0) throw_os_error(errno, path);
+    struct stat st {};
+    if (::fstat(fd_, &st) != 0) {
+        const int err = errno;
+        ::close(fd_);
+        throw_os_error(err, path);
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd_);
+        if (S_ISDIR(st.st_mode)) throw_os_error(EISDIR, path);
+        throw NotARegularFileError(path);
+    }
+    size_ = static_cast<std::uint64_t>(st.st_size);
+    const int flags = ::fcntl(fd_, F_GETFL);
+    if (flags >= 0) (void)::fcntl(fd_, F_SETFL, flags & ~O_NONBLOCK);
+}
+
+InputFile::~InputFile() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+std::string InputFile::read(std::uint64_t n) {
+    std::string data;
+    char buffer[65536];
+    while (data.size() < n) {
+        const std::uint64_t want = std::min<std::uint64_t>(sizeof buffer, n - data.size());
+        const ssize_t got = ::read(fd_, buffer, static_cast<std::size_t>(want));
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            throw_os_error(errno, path_);
+        }
+        if (got == 0) break;
+        data.append(buffer, static_cast<std::size_t>(got));
+    }
+    return data;
+}
+
+std::string read_input_file(const std::string& path, std::uint64_t max_bytes) {
+    InputFile file(path);
+    if (file.size() > max_bytes) throw FileTooLargeError(path, max_bytes);
+    // A file that grows while it is read still stops at the limit.
+    std::string data = file.read(max_bytes + 1);
+    if (data.size() > max_bytes) throw FileTooLargeError(path, max_bytes);
+    return data;
+}
+
+namespace {
+
+// Writes all of `bytes` to `fd`; the errno of the failure, else 0.
+int write_fd(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return 0;
+}
+
+}  // namespace
+
+void write_file_atomic(const std::string& path, std::string_view data) {
+    // Renaming over a device, a pipe or a link would put a file in its place
+    // (as root, over /dev/null), so anything but a regular file stays.
+    struct stat old {};
+    const bool replacing = ::lstat(path.c_str(), &old) == 0;
+    if (replacing && S_ISDIR(old.st_mode)) throw_os_error(EISDIR, path);
+    if (replacing && !S_ISREG(old.st_mode)) throw NotARegularFileError(path);
+
+    const std::size_t slash = path.rfind('/');
+    const std::string dir = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+    const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
+    static unsigned counter = 0;
+    std::string tmp;
+    int fd = -1;
+    for (int attempt = 0; fd < 0; ++attempt) {
+        tmp = dir + "." + base + "." + std::to_string(::getpid()) + "." + std::to_string(++counter) + ".tmp";
+        fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd < 0 && (errno != EEXIST || attempt > 100)) throw_os_error(errno, path);
+    }
+    auto fail = [&](int err) {
+        if (fd >= 0) ::close(fd);
+        ::unlink(tmp.c_str());
+        throw_os_error(err, path);
+    };
+    if (replacing) (void)::fchmod(fd, old.st_mode & 07777);
+    if (int err = write_fd(fd, data)) fail(err);
+    if (::fsync(fd) != 0) fail(errno);
+    const int closed = ::close(fd);
+    fd = -1;
+    if (closed != 0) fail(errno);
+    if (::rename(tmp.c_str(), path.c_str()) != 0) fail(errno);
+}
+
+}  // namespace mq
