@@ -171,6 +171,8 @@ std::vector<std::string> summary_lines(const Map& summary) {
     if (get(applied, "table_lines") == Value("three_line"))
         lines.push_back("Table rules → three-line (top / header / bottom, no vertical or inner rules)");
     equation_lines(lines, applied);
+    if (const Map& left = map_at(applied, "left_undone"); !left.empty())
+        for (const auto& [dim, reason] : left) lines.push_back("Left as it is → " + plain(dim) + ": " + plain(reason));
     if (!applied.empty()) lines.push_back("Headings excluded from body-text formatting (hierarchy preserved)");
     return lines;
 }

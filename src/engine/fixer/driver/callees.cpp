@@ -82,7 +82,10 @@ FixCallees make_default_callees() {
         m["changed"] = apply_mla_title_format(doc, index, clear_bold, clear_italic).changed;
         return m;
     };
-    c.apply_columns = [](Doc& doc, const Target& target) { return apply_columns(doc, target); };
+    c.apply_columns = [](Doc& doc, const Target& target) {
+        const ColumnsResult r = apply_columns(doc, target);
+        return mq::Map{{"changed", r.changed}, {"title_shares_body", r.title_shares_body}};
+    };
     c.apply_paper_size = [](Doc& doc, const Target& target) { return apply_paper_size(doc, target); };
 
     c.apply_running_head = [](Doc& doc, const Target& target, const Spec& spec) {

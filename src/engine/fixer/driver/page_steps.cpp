@@ -189,8 +189,11 @@ void fix_mla_title_and_captions(FixState& s) {
 void fix_page_furniture(FixState& s) {
     const FixCallees& c = s.callees;
     const Target& t = s.target;
-    if (s.wants("columns") && c.apply_columns && c.apply_columns(s.document(), t))
-        s.applied["columns"] = value_of(t.columns);
+    if (s.wants("columns") && c.apply_columns) {
+        const mq::Map r = c.apply_columns(s.document(), t);
+        if (changed(r)) s.applied["columns"] = value_of(t.columns);
+        if (record_flag(r, "title_shares_body")) leave_undone(s, "columns", COLUMNS_LEFT_FOR_TITLE);
+    }
     if (s.wants("paper_size") && c.apply_paper_size && c.apply_paper_size(s.document(), t))
         s.applied["paper_size"] = value_of(t.paper_size);
     if (s.wants("running_head") && c.apply_running_head) {

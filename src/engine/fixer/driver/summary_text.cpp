@@ -6,6 +6,8 @@
 
 #include "core/numbers.h"
 #include "engine/fixer/common/labels.h"
+#include "engine/fixer/common/tables.h"
+#include "engine/fixer/driver/fix_summary.h"
 #include "engine/specs/catalogue.h"
 
 namespace mq::engine::fixer {
@@ -237,6 +239,11 @@ std::string build_summary_text(const TargetProfile& target, const Map& applied, 
                 "sub-section numbering, apply Heading 1/2/3 styles or supply a template — PLEASE VERIFY the section "
                 "levels.");
     }
+    if (const Value& left = get(applied, LEFT_UNDONE); left.is_map())
+        for (const auto& [dim, reason] : *left.as_map()) {
+            const std::string name = plain(dim);
+            bullets.push_back(std::string(dim_label(name, "en").value_or(name)) + ": " + plain(reason));
+        }
     if (bullets.empty()) return "";
 
     std::string text = "Margent Quire (" + label + ") — Format adjustments applied to this document:\n";
