@@ -205,6 +205,16 @@ void fix_page_furniture(FixState& s) {
         mq::Map r = c.apply_page_number(s.document(), *t.page_number_position);
         if (!r.empty()) s.applied["page_number"] = std::move(r);
     }
+    // A header written into a page without room for it prints at the
+    // paper's very edge.
+    const mq::Value* pn = s.applied.find("page_number");
+    const bool number_in_header = pn && pn->is_map() && record_flag(*pn->as_map(), "location") &&
+                                  *pn->get("location") == mq::Value("header") &&
+                                  (record_flag(*pn->as_map(), "added") || record_flag(*pn->as_map(), "replaced"));
+    if ((s.applied.contains("running_head") || number_in_header) && c.give_headers_room) {
+        const mq::Value room = c.give_headers_room(s.document(), t.page);
+        if (!room.is_none()) s.applied["header_distance_in"] = room;
+    }
 }
 
 void fix_new_pages(FixState& s) {

@@ -81,6 +81,27 @@ bool apply_header_distance(docx::Document& doc, const Map& page) {
     return changed;
 }
 
+std::optional<double> give_headers_room(docx::Document& doc, const Map& page) {
+    double inches = HEADER_ROOM_DEFAULT_IN;
+    if (const std::optional<double> wanted = page_float(page, "header_distance_in"); wanted && *wanted >= 0)
+        inches = *wanted;
+    const Emu stored = as_stored_length(wanted_in(inches));
+    const Emu least = wanted_in(HEADER_ROOM_MIN_IN);
+    bool changed = false;
+    for (docx::Section& section : doc.sections()) {
+        try {
+            if (!section.pg_mar()) continue;
+            const std::optional<Emu> now = section_length(section, SectionLength::Header);
+            if (now && *now >= least) continue;
+            section.set_header_distance(stored);
+            changed = true;
+        } catch (const std::exception&) {
+        }
+    }
+    if (!changed) return std::nullopt;
+    return inches;
+}
+
 bool apply_paper_size(docx::Document& doc, const TargetProfile& target) {
     if (!target.paper_size || target.paper_size->empty()) return false;
     const PaperSize* paper = nullptr;

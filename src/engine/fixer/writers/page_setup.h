@@ -35,6 +35,18 @@ bool apply_margins(docx::Document& doc, const Map& page);
 // section that cannot be read or written is passed over.
 bool apply_header_distance(docx::Document& doc, const Map& page);
 
+// The least header distance a header written by the fix is given room
+// with; LibreOffice saves 0 for a paper that had no header.
+inline constexpr double HEADER_ROOM_MIN_IN = 0.3;
+inline constexpr double HEADER_ROOM_DEFAULT_IN = 0.5;
+
+// Gives the headers of the fix room: every section with a w:pgMar whose
+// header distance is under 0.3 in (a w:pgMar without w:header counts as 0)
+// gets page["header_distance_in"], else 0.5 in. Returns the distance
+// written in inches, or nullopt when no section was written. Sections
+// without w:pgMar are not given one.
+std::optional<double> give_headers_room(docx::Document& doc, const Map& page);
+
 // target.paper_size, a name of PAPER_SIZES (exact case); other names write
 // nothing. A section that cannot be read or written is passed over.
 bool apply_paper_size(docx::Document& doc, const TargetProfile& target);
