@@ -156,6 +156,9 @@ std::vector<std::string> summary_lines(const Map& summary) {
     std::vector<std::string> lines;
     body_block(lines, page, applied);
     page_number_line(lines, get(applied, "page_number"));
+    if (is_set(get(applied, "header_room_in")))
+        lines.push_back("Header distance → " + plain(get(applied, "header_room_in")) + std::string(INCH) +
+                        " (room for the header written)");
     if (non_empty(get(applied, "running_head")))
         lines.push_back("Running head → short title placed in the header next to the page number");
     if (const Value& tp = get(applied, "title_page_new_page"); non_empty(tp))

@@ -80,7 +80,8 @@ struct FixCallees {
     DocTargetWriter apply_paper_size;
     std::function<mq::Map(Doc&, const Target&, const Spec&)> apply_running_head;
     std::function<mq::Map(Doc&, const std::string& position)> apply_page_number;
-    // Room for a header the fix wrote into: the distance written, or none.
+    // Room for a header the fix wrote into: the distance written, or none;
+    // recorded as applied["header_room_in"].
     std::function<mq::Value(Doc&, const mq::Map& page)> give_headers_room;
     std::function<mq::Map(Doc&, bool new_page)> apply_title_page_new_page;
     std::function<mq::Map(Doc&, const Target&, const DocumentProfile* prof, const Spec&)> apply_title_page_layout;

@@ -197,7 +197,17 @@ void fix_page_furniture(FixState& s) {
     if (s.wants("paper_size") && c.apply_paper_size && c.apply_paper_size(s.document(), t))
         s.applied["paper_size"] = value_of(t.paper_size);
     if (s.wants("running_head") && c.apply_running_head) {
-        mq::Map r = c.apply_running_head(s.document(), t, *s.spec);
+        // The running head takes the body's font and size where the target
+        // names none, not the header style's.
+        Target head_target = t;
+        if (const DocumentProfile* prof = s.profile()) {
+            const mq::Value* family = t.page.find("font_family");
+            if ((!family || family->is_none()) && prof->font_family && !prof->font_family->empty())
+                head_target.page["font_family"] = *prof->font_family;
+            const mq::Value* size = t.page.find("font_size_pt");
+            if ((!size || size->is_none()) && prof->font_size_pt) head_target.page["font_size_pt"] = *prof->font_size_pt;
+        }
+        mq::Map r = c.apply_running_head(s.document(), head_target, *s.spec);
         if (!r.empty()) s.applied["running_head"] = std::move(r);
     }
     if (s.wants("page_number") && t.page_number_position && !t.page_number_position->empty() &&
@@ -213,7 +223,7 @@ void fix_page_furniture(FixState& s) {
                                   (record_flag(*pn->as_map(), "added") || record_flag(*pn->as_map(), "replaced"));
     if ((s.applied.contains("running_head") || number_in_header) && c.give_headers_room) {
         const mq::Value room = c.give_headers_room(s.document(), t.page);
-        if (!room.is_none()) s.applied["header_distance_in"] = room;
+        if (!room.is_none()) s.applied["header_room_in"] = room;
     }
 }
 

@@ -145,11 +145,11 @@ void body_bullets(std::vector<std::string>& out, const TargetProfile& target, co
     if (applied.contains("margins"))
         out.push_back("Page margins: " + margins_before(prof) + std::string(ARROW) +
                       margins_after(target, get(applied, "margins")));
-    if (given(applied, "header_distance_in")) {
+    if (given(applied, "header_room_in")) {
         const Value b = before(prof, "header_distance_in");
         out.push_back("Header distance: " + (is_unknown(b) ? std::string("not set") : two_decimals(b) + "\"") +
-                      std::string(ARROW) + two_decimals(get(applied, "header_distance_in")) +
-                      "\" (room for the header between the top edge of the page and the text)");
+                      std::string(ARROW) + two_decimals(get(applied, "header_room_in")) +
+                      "\" (the header written by this fix would otherwise print at the very top edge of the page)");
     }
     if (set(applied, "font_family"))
         out.push_back("Body font: " + plain(before(prof, "font_family")) + std::string(ARROW) +
