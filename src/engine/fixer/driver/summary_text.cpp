@@ -115,6 +115,10 @@ std::string page_number_bullet(const Value& p) {
     if (set(p, "removed_elsewhere"))
         parts.push_back(plain(get(p, "removed_elsewhere")) +
                         " page number(s) removed from the other location so two numbers never appear on a page");
+    if (const Value& left = get(p, "left_text"); left.is_list())
+        for (const Value& t : *left.as_list())
+            parts.push_back("the words typed around the old number stay as you typed them: \"" + plain(t) +
+                            "\" (edit or delete them if they no longer fit)");
     return "Page number: " + (parts.empty() ? std::string("position set") : join(parts, ", ")) + " (" + alignment +
            "-aligned in the " + location + ")";
 }
