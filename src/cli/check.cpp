@@ -18,6 +18,7 @@
 #include "cli/json_output.h"
 #include "cli/target_options.h"
 #include "core/errors.h"
+#include "engine/questionnaire/value_limits.h"
 #include "core/fs.h"
 #include "core/text.h"
 #include "engine/checker/run_check.h"
@@ -55,6 +56,9 @@ int cmd_check(const CommandArgs& args, Session& session) {
         target = target_from_options(args, reader);
         run = engine::run_check(docx, *target);
     } catch (const engine::DocxReadError& e) {
+        console.print_error(std::string("Error: ") + e.what());
+        return 2;
+    } catch (const engine::TargetValueError& e) {
         console.print_error(std::string("Error: ") + e.what());
         return 2;
     } catch (const ValueError& e) {

@@ -20,6 +20,7 @@
 #include "cli/json_output.h"
 #include "cli/target_options.h"
 #include "core/errors.h"
+#include "engine/questionnaire/value_limits.h"
 #include "core/fs.h"
 #include "core/output_paths.h"
 #include "engine/fixer/driver/fix_docx.h"
@@ -108,6 +109,9 @@ int cmd_fix(const CommandArgs& args, Session& session) {
     } catch (const engine::DocxReadError& e) {
         console.print_error(std::string("Error: ") + e.what());
         return 2;
+    } catch (const engine::TargetValueError& e) {
+        console.print_error(std::string("Error: ") + e.what());
+        return 2;
     } catch (const ValueError& e) {
         console.print_error(kTargetFailed + std::string(e.what()));
         return 2;
@@ -135,7 +139,10 @@ int cmd_fix(const CommandArgs& args, Session& session) {
     }
     if (!ran_or_reported(console, [&] { plan->fix.save(output); })) return 2;
 
-    const std::vector<std::string> lines = summary_lines(summary);
+    // A copy is written only for a planned change, so the list is never
+    // empty; should the summary name none, the planned lines stand in.
+    std::vector<std::string> lines = summary_lines(summary);
+    if (lines.empty()) lines = plan->lines;
     if (as_json) {
         Map doc{{"ok", true}, {"mode", "fix"}, {"output", output}, {"summary", summary}, {"changes", text_list(lines)}};
         console.write_json(json_document(doc));

@@ -19,6 +19,8 @@ Value read_questionnaire_file(const std::string& path) {
         // A folder or a file we may not read is bad input like a malformed one.
         throw ValueError(e.what());
     }
+    // Notepad and PowerShell save UTF-8 with a byte-order mark.
+    if (bytes.starts_with("\xEF\xBB\xBF")) bytes.erase(0, 3);
     return parse_json(bytes);
 }
 

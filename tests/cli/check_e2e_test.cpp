@@ -254,7 +254,6 @@ TEST_F(Check, BadFormatSources) {
         {"missing.json", nullptr, "--questionnaire", "[Errno 2] No such file or directory: 'missing.json'"},
         {"folder.json", nullptr, "--questionnaire", "[Errno 21] Is a directory: 'folder.json'"},
         {"bad.json", "{\"font_size_pt\": 11,}", "--questionnaire", nullptr},
-        {"bom.json", "\xEF\xBB\xBF{\"font_size_pt\": 11}", "--questionnaire", nullptr},
         {"list.json", "[1, 2]", "--questionnaire", nullptr},
         {"text.json", "\"Arial\"", "--questionnaire", nullptr},
         {"number.json", "12", "--questionnaire", nullptr},
@@ -277,6 +276,10 @@ TEST_F(Check, BadFormatSources) {
             EXPECT_EQ(r.err, kTargetFailed + std::string(c.message) + "\n");
         }
     }
+
+    // A byte-order mark, as Notepad and PowerShell save it, is no error.
+    write("bom.json", "\xEF\xBB\xBF{\"font_size_pt\": 11}");
+    EXPECT_EQ(run("check paper.docx --questionnaire bom.json").status, 0);
 
     // The questionnaire is read before the template is touched.
     expect_error(run("check paper.docx --questionnaire missing.json --template missing.docx"),

@@ -19,6 +19,7 @@
 #include "engine/docx_reader/read_docx.h"
 #include "sample_paper.h"
 #include "support/docx_builder.h"
+#include "support/render.h"
 
 namespace mq::cli {
 namespace {
@@ -151,10 +152,9 @@ TEST_F(Fix, JsonDocumentOfACopy) {
     EXPECT_EQ(summary_keys.front(), "page");
     EXPECT_EQ(std::vector<std::string>(summary_keys.end() - 4, summary_keys.end()),
               (std::vector<std::string>{"title_page_formatted", "comments_added", "applied", "headings_preserved"}));
-    // The summaries, the headings' and the references' comments are counted;
-    // the copy may hold more that the part fixers add on their own.
+    // Every comment the fix added is counted, the part fixers' own included.
     EXPECT_GE(doc["summary"]["comments_added"].get<int>(), 5);
-    EXPECT_LE(doc["summary"]["comments_added"].get<int>(), static_cast<int>(comments_of(dir_ / "paper_fixed.docx").size()));
+    EXPECT_EQ(doc["summary"]["comments_added"].get<int>(), static_cast<int>(comments_of(dir_ / "paper_fixed.docx").size()));
     EXPECT_EQ(doc["summary"]["applied"]["line_spacing"], 2.0);
     ASSERT_TRUE(doc["changes"].is_array());
     EXPECT_EQ(doc["changes"].back(), "Headings excluded from body-text formatting (hierarchy preserved)");
@@ -317,6 +317,118 @@ TEST_F(Fix, CopiesOpenInLibreOfficeAndReadBack) {
     }
     fs::remove_all(out);
     fs::remove_all(dir_ / "lo-profile");
+}
+
+}  // namespace
+}  // namespace mq::cli
+
+namespace mq::cli {
+namespace {
+
+// A two-column Letter paper whose reference list carries typed numbers,
+// fixed to one column on A4 with author-year references: each of the three
+// changes is in the copy, in its summary comment and in the lines printed.
+TEST_F(Fix, PaperSizeColumnsAndReferenceNumbersAreExplainedWhereTheyChange) {
+    auto para = [](const std::string& text, const std::string& ppr = "") {
+        return "<w:p><w:pPr>" + ppr + "</w:pPr><w:r><w:t xml:space=\"preserve\">" + text + "</w:t></w:r></w:p>";
+    };
+    std::string body;
+    for (int i = 0; i < 6; ++i)
+        body += para("This paragraph of the body says something about the study and its results, number " +
+                     std::to_string(i) + ".");
+    body += para("References", "<w:pStyle w:val=\"Heading1\"/>");
+    body += para("[1] Smith, J. (2020). A study of things. Journal of Studies, 4(2), 10-20.");
+    body += para("[2] Jones, K. (2019). More about things. Journal of Studies, 3(1), 1-9.");
+    body += "<w:sectPr><w:pgSz w:w=\"12240\" w:h=\"15840\"/><w:pgMar w:top=\"1440\" w:right=\"1440\" "
+            "w:bottom=\"1440\" w:left=\"1440\" w:header=\"720\" w:footer=\"720\" w:gutter=\"0\"/>"
+            "<w:cols w:num=\"2\" w:space=\"720\"/></w:sectPr>";
+    write("two.docx", mq::testing::DocxBuilder()
+                          .body(body)
+                          .styles("<w:style w:type=\"paragraph\" w:styleId=\"Heading1\"><w:name w:val=\"heading 1\"/>"
+                                  "<w:pPr><w:outlineLvl w:val=\"0\"/></w:pPr></w:style>")
+                          .bytes());
+    write("q.json", R"({"paper_size": "A4", "columns": 1, "reference_style": "APA", "reference_numbered": false})");
+    const std::string before = file("two.docx");
+
+    const ProgramResult r = run("fix two.docx --questionnaire q.json --out one.docx");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(file("two.docx"), before);
+    for (const char* line : {"\n    Paper size → A4\n", "\n    Text columns → 1\n",
+                             "\n    Reference numbering → 2 typed number(s) removed (entry text otherwise unchanged)\n"})
+        EXPECT_NE(r.out.find(line), std::string::npos) << line << r.out;
+
+    // The copy: A4, one column, the entries without their numbers.
+    docx::Document copy = docx::Document::open(dir_ / "one.docx");
+    const std::string xml = copy.main_part().bytes();
+    EXPECT_EQ(engine::read_docx(dir_ / "one.docx").paper_size, "A4");
+    EXPECT_EQ(xml.find("w:num=\"2\""), std::string::npos);
+    EXPECT_EQ(xml.find("[1] Smith"), std::string::npos);
+    EXPECT_NE(xml.find("Smith, J. (2020)"), std::string::npos);
+
+    std::string summary;
+    for (const ToolComment& c : comments_of(dir_ / "one.docx"))
+        if (c.text.find("Format adjustments applied") != std::string::npos) summary = c.text;
+    ASSERT_FALSE(summary.empty());
+    // Headed by the sources the user chose: the default guide and the questionnaire.
+    EXPECT_EQ(summary.rfind("Margent Quire (APA-Student + questionnaire) — ", 0), 0u) << summary;
+    for (const char* bullet : {"\n• Paper size: Letter  →  A4", "\n• Text columns: 2  →  1",
+                               "2 typed reference number(s) removed"})
+        EXPECT_NE(summary.find(bullet), std::string::npos) << bullet << "\n" << summary;
+
+    // The preview named the same three changes before anything was written.
+    const ProgramResult preview = run("fix two.docx --questionnaire q.json --preview");
+    EXPECT_EQ(preview.status, 0);
+    for (const char* word : {"Paper size: Letter → A4", "2 → 1", "remove the leading list number from 2 entries"})
+        EXPECT_NE(preview.out.find(word), std::string::npos) << word << preview.out;
+
+    // As LibreOffice draws them, the copy keeps every word of the paper; only
+    // what the fix reported differs (the numbers removed, one column).
+    if (!mq::testing::render::available()) GTEST_SKIP() << mq::testing::render::unavailable_reason();
+    const ProgramResult json = run("fix two.docx --questionnaire q.json --out drawn.docx --json");
+    ASSERT_EQ(json.status, 0) << json.err;
+    const auto diffs = mq::testing::render::render_and_compare(
+        {{dir_ / "two.docx", dir_ / "drawn.docx",
+          mq::testing::render::Allowances::from_summary(ordered_json::parse(json.out)["summary"])}},
+        dir_ / "render");
+    EXPECT_TRUE(diffs[0].empty()) << diffs[0].describe();
+    std::filesystem::remove_all(dir_ / "render");
+}
+
+}  // namespace
+}  // namespace mq::cli
+
+namespace mq::cli {
+namespace {
+
+// A stated value no page can hold stops check and fix alike: exit 2, one
+// "Error: <key> = <value>: ..." line, nothing written.
+TEST_F(Fix, ImpossibleValuesStopCheckAndFixWithOneLine) {
+    const struct {
+        const char* option;
+        const char* file;
+        const char* bytes;
+        const char* error;
+    } cases[] = {
+        {"--questionnaire", "q.json", R"({"margin_left_in": 1e18})",
+         "Error: margin_left_in = 1e+18: the left and right margins must leave at least 1 in of text width on "
+         "Letter paper (8.5 in wide)"},
+        {"--questionnaire", "q.json", R"({"font_size_pt": -5, "line_spacing": 2})",
+         "Error: font_size_pt = -5: a size must be above 0 pt and at most 200 pt"},
+        {"--questionnaire", "q.json", "\xEF\xBB\xBF{\"columns\": 100000}",
+         "Error: columns = 100000: the number of columns must be a whole number from 1 to 4"},
+        {"--ai", "ai.yaml", "filled:\n  font_family: 5\n",
+         "Error: font_family = 5: a font name is expected, such as Times New Roman"},
+        {"--ai", "ai.yaml", "filled:\n  line_spacing: [2]\n", "Error: line_spacing = [2]: a number is expected"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        write(c.file, c.bytes);
+        for (const std::string command : {"check paper.docx ", "fix paper.docx --out out.docx "}) {
+            const ProgramResult r = run(command + c.option + " " + c.file);
+            expect_error(r, c.error);
+        }
+        EXPECT_FALSE(has("out.docx"));
+    }
 }
 
 }  // namespace

@@ -42,7 +42,6 @@ TEST(QuestionnaireFile, BadFilesAreBadInput) {
     } cases[] = {
         {"missing.json", nullptr, "FileNotFoundError"},
         {"folder", nullptr, "ValueError"},
-        {"bom.json", "\xEF\xBB\xBF{\"font_family\": \"Arial\"}", "JSONDecodeError"},
         {"two.json", "{} {}", "JSONDecodeError"},
         {"comma.json", "{\"font_family\": \"Arial\",}", "JSONDecodeError"},
         {"empty.json", "", "JSONDecodeError"},
@@ -58,6 +57,12 @@ TEST(QuestionnaireFile, BadFilesAreBadInput) {
         if (std::string(c.kind) == "FileNotFoundError") continue;
         EXPECT_THROW(read_questionnaire_file(dir / c.name), ValueError) << c.name;
     }
+}
+
+TEST(QuestionnaireFile, AByteOrderMarkIsRead) {
+    TempDir dir;
+    write(dir / "bom.json", "\xEF\xBB\xBF{\"font_family\": \"Arial\"}");
+    EXPECT_EQ(read_questionnaire_file(dir / "bom.json"), Value(Map{{"font_family", "Arial"}}));
 }
 
 TEST(QuestionnaireFile, AFileWeMayNotReadIsBadInput) {

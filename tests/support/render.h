@@ -4,10 +4,22 @@
 // way a reader would hold them side by side.
 //
 //   if (!render::available()) GTEST_SKIP() << render::unavailable_reason();
-//   auto diffs = render::render_and_compare(
-//       {{paper, copy, render::Allowances::from_summary(mq::to_ordered_json(summary))}}, dir);
+//   auto allowed = render::Allowances::from_summary(mq::to_ordered_json(summary));
+//   allowed.add_comments(copy);  // the fix's comments name the realigned paragraphs
+//   auto diffs = render::render_and_compare({{paper, copy, allowed}}, dir);
 //   EXPECT_TRUE(diffs[0].empty()) << diffs[0].describe();
 //   EXPECT_EQ(diffs[0].count(render::Kind::labels_changed), 0u);
+//
+// How the pages are read:
+//   - words inside the margins are a bag, so reflow and column order do not
+//     count; a word broken at a line-end hyphen, dash or slash is one word,
+//     Chinese, Japanese and Korean text counts character by character, list
+//     labels ("1.", "a)", "•") are compared as labels, not as words;
+//   - running heads and footers count once per distinct line, page numbers
+//     left out; a blank page has no words inside the margins;
+//   - a line is centred when it is shorter than its column, its middle lies
+//     within 3 pt of the column's and both gaps are at least 5% of the
+//     column; columns are measured from the lines a third of the page wide.
 //
 // Coordinates are PDF points, y growing downwards from the top of the page.
 #pragma once
@@ -55,6 +67,7 @@ struct Line {
     // aside) stands at the same height on another page too (a running head).
     // Everything else is inside the margins. Set by mark_furniture.
     bool furniture = false;
+    std::size_t block_lines = 1;  // the lines of its block (pdftotext's paragraph)
     std::string text() const;  // the words joined by one space
 };
 
@@ -83,17 +96,30 @@ struct Allowances {
     std::vector<std::string> header_words;  // the words of the running head the fix wrote
     bool header_replaced = false;           // the fix rewrote header or footer text
     // One-line paragraphs whose alignment the fix reports changing (headings,
-    // title-page lines, the references and abstract headings, an MLA title):
-    // up to this many centring differences are taken as those changes.
+    // title-page lines, the references and abstract headings, an MLA title).
+    // Its comments name them (add_comments): a centring difference is then
+    // allowed on those paragraphs only. From the summary alone, up to this
+    // many centring differences are taken as those changes.
     std::size_t realigned_lines = 0;
+    bool comments_read = false;
+    std::vector<std::string> realigned_texts;  // squeezed: lower case, no white space
+    bool title_page_realigned = false;         // the lines of the first page
     std::vector<std::string> fonts;  // families the fix wrote (as drawn, "LiberationSerif")
     bool font_styles = false;        // bold or italic set by a heading, title or caption writer
-    bool columns = false;            // the fix set the column count
+    // The fix set the column count: the page-by-page count may change, yet a
+    // centred line that spanned the page and is now set in columns is still
+    // reported (a title belongs to no column).
+    bool columns = false;
 
     // From a fix summary: the "summary" of `fix --json`, or fix_docx's
     // record as JSON (mq::to_ordered_json of the FixSummary).
     static Allowances from_summary(const nlohmann::json& summary);
     static Allowances from_summary(const nlohmann::ordered_json& summary);
+    // Reads the fixed copy's own comments for the paragraphs whose
+    // alignment they say the fix changed.
+    void add_comments(const std::string& copy_docx);
+    // Whether a drawn line lies in one of those paragraphs.
+    bool realigned(std::string_view line) const;
 };
 
 enum class Kind : std::size_t {

@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 // seconds, a long paper a few more.
 constexpr int kSofficeLimitSeconds = 600;
 
-std::string quoted(const std::string& s) {
+std::string shell_quoted(const std::string& s) {
     std::string out = "'";
     for (char c : s) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
     return out + "'";
@@ -183,25 +183,39 @@ std::vector<std::string> render_batch(const std::vector<std::string>& docx_paths
     fs::create_directories(out);
     // Each paper under a name of its own, so that papers of the same file
     // name in other folders do not overwrite each other's PDF.
-    std::vector<std::string> pdfs;
-    std::string cmd = "timeout -k 10 " + std::to_string(kSofficeLimitSeconds) + " " + quoted(program_on_path("soffice")) +
-                      " " + quoted("-env:UserInstallation=file://" + profile.string()) +
-                      " --headless --norestore --convert-to pdf --outdir " + quoted(out.string());
+    std::vector<std::string> staged, pdfs;
     for (std::size_t i = 0; i < docx_paths.size(); ++i) {
-        const fs::path staged = in / (std::to_string(i) + ".docx");
-        fs::copy_file(docx_paths[i], staged, fs::copy_options::overwrite_existing);
-        cmd += " " + quoted(staged.string());
+        staged.push_back((in / (std::to_string(i) + ".docx")).string());
+        fs::copy_file(docx_paths[i], staged.back(), fs::copy_options::overwrite_existing);
         pdfs.push_back((out / (std::to_string(i) + ".pdf")).string());
+        fs::remove(pdfs.back());
     }
-    if (docx_paths.empty()) return pdfs;
-    cmd += " >" + quoted((work / "soffice.log").string()) + " 2>&1";
-    const int status = run_shell(cmd);
-    if (status == 124 || status == 137) throw std::runtime_error("soffice outlived its limit: " + cmd);
-    if (status != 0) throw std::runtime_error("soffice failed (" + std::to_string(status) + "): " + cmd);
-    for (std::string& pdf : pdfs) {
-        std::error_code ec;
-        if (!fs::exists(pdf, ec) || fs::file_size(pdf, ec) == 0) pdf.clear();
-    }
+    const auto missing = [&] {
+        std::vector<std::size_t> gone;
+        for (std::size_t i = 0; i < pdfs.size(); ++i) {
+            std::error_code ec;
+            if (!fs::exists(pdfs[i], ec) || fs::file_size(pdfs[i], ec) == 0) gone.push_back(i);
+        }
+        return gone;
+    };
+    const auto convert = [&](const std::vector<std::size_t>& which) {
+        std::string cmd = "timeout -k 10 " + std::to_string(kSofficeLimitSeconds) + " " +
+                          shell_quoted(program_on_path("soffice")) + " " +
+                          shell_quoted("-env:UserInstallation=file://" + profile.string()) +
+                          " --headless --norestore --convert-to pdf --outdir " + shell_quoted(out.string());
+        for (std::size_t i : which) cmd += " " + shell_quoted(staged[i]);
+        cmd += " >>" + shell_quoted((work / "soffice.log").string()) + " 2>&1";
+        const int status = run_shell(cmd);
+        if (status == 124 || status == 137) throw std::runtime_error("soffice outlived its limit: " + cmd);
+        if (status != 0) throw std::runtime_error("soffice failed (" + std::to_string(status) + "): " + cmd);
+    };
+    std::vector<std::size_t> all(pdfs.size());
+    for (std::size_t i = 0; i < all.size(); ++i) all[i] = i;
+    if (all.empty()) return pdfs;
+    convert(all);
+    // A paper LibreOffice failed to load under a busy machine gets one more try.
+    if (const auto gone = missing(); !gone.empty()) convert(gone);
+    for (std::size_t i : missing()) pdfs[i].clear();
     return pdfs;
 }
 
@@ -215,10 +229,10 @@ Drawing read_drawing(const std::string& pdf_path) {
     const fs::path pdf = fs::absolute(pdf_path);
     const fs::path bbox = pdf.string() + ".bbox.html";
     const fs::path fonts = pdf.string() + ".fonts";  // pdftohtml adds ".xml"
-    if (run_shell("pdftotext -q -bbox-layout " + quoted(pdf.string()) + " " + quoted(bbox.string()) + " >/dev/null 2>&1") !=
+    if (run_shell("pdftotext -q -bbox-layout " + shell_quoted(pdf.string()) + " " + shell_quoted(bbox.string()) + " >/dev/null 2>&1") !=
         0)
         throw std::runtime_error("pdftotext cannot read " + pdf.string());
-    if (run_shell("pdftohtml -q -xml -i -zoom 1 -fontfullname " + quoted(pdf.string()) + " " + quoted(fonts.string()) +
+    if (run_shell("pdftohtml -q -xml -i -zoom 1 -fontfullname " + shell_quoted(pdf.string()) + " " + shell_quoted(fonts.string()) +
                   " >/dev/null 2>&1") != 0)
         throw std::runtime_error("pdftohtml cannot read " + pdf.string());
     const std::vector<std::vector<Span>> spans = read_spans(read_file(fonts.string() + ".xml"));
@@ -232,7 +246,9 @@ Drawing read_drawing(const std::string& pdf_path) {
         page.width = num(p, "width");
         page.height = num(p, "height");
         const std::size_t index = d.pages.size() - 1;
-        each_descendant(p, "line", [&](xmlNode* l) {
+        each_descendant(p, "block", [&](xmlNode* b) {
+          const std::size_t first = page.lines.size();
+          each_descendant(b, "line", [&](xmlNode* l) {
             Line line;
             line.box = box_of(l);
             each_descendant(l, "word", [&](xmlNode* w) {
@@ -241,6 +257,8 @@ Drawing read_drawing(const std::string& pdf_path) {
                 if (!word.text.empty()) line.words.push_back(std::move(word));
             });
             if (!line.words.empty()) page.lines.push_back(std::move(line));
+          });
+          for (std::size_t i = first; i < page.lines.size(); ++i) page.lines[i].block_lines = page.lines.size() - first;
         });
     });
     mark_furniture(d);

@@ -117,6 +117,28 @@ std::string joined(const std::vector<int>& v) {
     return out;
 }
 
+// A one-line paragraph, or a line of a short centred one (a title over two
+// lines); the lines of an indented block quote are neither, nor is the
+// indented first line of a paragraph that goes on below it at the column's
+// edge, whatever pdftotext made of its blocks.
+bool own_paragraph(const Layout& l, std::size_t i, const Box& col) {
+    const Line& line = *l.placed[i].line;
+    if (line.block_lines != 1 && line.box.width() >= 0.8 * col.width()) return false;
+    if (i + 1 >= l.placed.size() || l.placed[i + 1].page != l.placed[i].page) return true;
+    const Line& next = *l.placed[i + 1].line;
+    const double below = next.box.y0 - line.box.y1;
+    const bool goes_on = below > 0 && below <= 1.5 * line.box.height() && std::abs(next.box.x0 - col.x0) <= 3 &&
+                         next.box.width() >= 0.8 * col.width();
+    return !(goes_on && line.box.x0 - col.x0 <= 0.12 * col.width());
+}
+
+// At most 70 bytes, cut at a character's start.
+std::string shortened(const std::string& text) {
+    std::size_t n = std::min<std::size_t>(text.size(), 70);
+    while (n < text.size() && n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
+    return text.substr(0, n);
+}
+
 }  // namespace
 
 void compare_layout(const Drawing& a, const Drawing& b, const Allowances& allowed, Differences& out) {
@@ -128,22 +150,27 @@ void compare_layout(const Drawing& a, const Drawing& b, const Allowances& allowe
         for (std::size_t k = 0; k < std::min(ia.size(), it->second.size()); ++k) {
             const Placed& pa = la.placed[ia[k]];
             const Placed& pb = lb.placed[it->second[k]];
-            const bool ca = centred(pa.line->box, la.columns.of(pa, a.pages[pa.page]));
-            const bool cb = centred(pb.line->box, lb.columns.of(pb, b.pages[pb.page]));
-            const std::string shown = "\u201c" + text.substr(0, 70) + "\u201d";
-            if (ca && !cb) lost_centre.push_back(shown);
-            if (!ca && cb) new_centre.push_back(shown);
-            if (ca && pa.columns != pb.columns)
+            const Box col_a = la.columns.of(pa, a.pages[pa.page]), col_b = lb.columns.of(pb, b.pages[pb.page]);
+            const bool ca = centred(pa.line->box, col_a), cb = centred(pb.line->box, col_b);
+            const bool excused = allowed.comments_read && (allowed.realigned(text) ||
+                                                           (allowed.title_page_realigned && pa.page == 0 && pb.page == 0));
+            const std::string shown = "\u201c" + shortened(text) + "\u201d";
+            if (ca && !cb && !excused && own_paragraph(la, ia[k], col_a)) lost_centre.push_back(shown);
+            if (!ca && cb && !excused && own_paragraph(lb, it->second[k], col_b)) new_centre.push_back(shown);
+            // A reported column change still leaves a title spanning the page.
+            if (ca && pa.columns != pb.columns && (!allowed.columns || (pa.columns == 1 && pb.columns > 1)))
                 columns.push_back(shown + " drawn in " + std::to_string(pa.columns) + " \u2192 " +
                                   std::to_string(pb.columns) + " columns");
         }
     }
-    if (lost_centre.size() + new_centre.size() > allowed.realigned_lines) {
+    if (allowed.comments_read) {
+        out[Kind::no_longer_centred] = std::move(lost_centre);
+        out[Kind::newly_centred] = std::move(new_centre);
+    } else if (lost_centre.size() + new_centre.size() > allowed.realigned_lines) {
         out[Kind::no_longer_centred] = std::move(lost_centre);
         out[Kind::newly_centred] = std::move(new_centre);
     }
-    if (allowed.columns) return;
-    if (la.page_columns != lb.page_columns)
+    if (!allowed.columns && la.page_columns != lb.page_columns)
         columns.insert(columns.begin(), "columns page by page " + joined(la.page_columns) + " \u2192 " + joined(lb.page_columns));
     out[Kind::columns_changed] = std::move(columns);
 }

@@ -36,8 +36,8 @@ std::set<std::string> furniture_lines(const Drawing& d);
 struct BodyWord {
     std::string text, key, font;  // font: family, "+b", "+i"
 };
-// The words inside the margins, hyphen-broken words joined, line-start
-// list labels and table-of-contents leaders left out.
+// The words inside the margins, words broken at a line end joined, list
+// labels and table-of-contents leaders left out.
 std::vector<BodyWord> body_words(const Drawing& d);
 std::vector<std::string> words_of(const std::string& line);
 

@@ -36,6 +36,7 @@ struct Paper {
     std::string reference_ppr;
     std::string after_first_body;
     int margin_twips = 1440;
+    std::string title_comment_by;  // a comment on the title saying it was centred, by this author
 };
 
 // A Decimal list "1." and a reference list "[1]".
@@ -53,8 +54,13 @@ std::string numbering(int start) {
 
 std::string paper_docx(const Paper& p) {
     const std::string m = std::to_string(p.margin_twips);
+    const std::string title =
+        p.title_comment_by.empty()
+            ? para("A Study of Reading Habits", p.title_ppr)
+            : "<w:p><w:pPr>" + p.title_ppr + "</w:pPr><w:commentRangeStart w:id=\"0\"/>" + run("A Study of Reading Habits") +
+                  "<w:commentRangeEnd w:id=\"0\"/><w:r><w:commentReference w:id=\"0\"/></w:r></w:p>";
     const std::string body =
-        para("A Study of Reading Habits", p.title_ppr) + para("Jordan Lee", CENTRE) + para("Northfield College", CENTRE) +
+        title + para("Jordan Lee", CENTRE) + para("Northfield College", CENTRE) +
         page_break() +
         para("Students who read for pleasure at least one hour a week rated their confidence higher than those who "
              "read less, and the gap showed in every year group that took part in the survey.") +
@@ -64,8 +70,11 @@ std::string paper_docx(const Paper& p) {
         para("[1] A. Smith, \u201cReading for pleasure,\u201d J. Read., vol. 2, pp. 1\u20139, 2020.", p.reference_ppr) +
         "<w:sectPr><w:pgSz w:w=\"12240\" w:h=\"15840\"/><w:pgMar w:top=\"1440\" w:right=\"" + m +
         "\" w:bottom=\"1440\" w:left=\"" + m + "\" w:header=\"720\" w:footer=\"720\" w:gutter=\"0\"/></w:sectPr>";
-    return DocxBuilder()
-        .body(body)
+    DocxBuilder b;
+    if (!p.title_comment_by.empty())
+        b.comments("<w:comment w:id=\"0\" w:author=\"" + p.title_comment_by + "\"><w:p><w:r><w:t>Title set flush left, "
+                   "not centered.</w:t></w:r></w:p></w:comment>");
+    return b.body(body)
         .numbering(numbering(p.list_start))
         .styles("<w:docDefaults><w:rPrDefault><w:rPr><w:rFonts w:ascii=\"Times New Roman\" w:hAnsi=\"Times New Roman\"/>"
                 "<w:sz w:val=\"24\"/></w:rPr></w:rPrDefault></w:docDefaults>")
@@ -77,6 +86,7 @@ struct Case {
     std::function<void(Paper&)> change;
     nlohmann::json summary;
     std::set<std::string_view> reported;
+    bool read_comments = false;  // the copy's own comments say what the fix changed
 };
 
 TEST(RenderComparison, ReportsEachFaultOfACopyUnderItsKindAndNothingElse) {
@@ -98,6 +108,16 @@ TEST(RenderComparison, ReportsEachFaultOfACopyUnderItsKindAndNothingElse) {
          [](Paper& p) { p.title_ppr = "<w:jc w:val=\"left\"/>"; },
          {{"title_page_formatted", 1}},
          {}},
+        {"title set flush left, as the fix's comment on it says",
+         [](Paper& p) { p.title_ppr = "<w:jc w:val=\"left\"/>", p.title_comment_by = "Margent Quire"; },
+         {{"title_page_formatted", 1}},
+         {},
+         true},
+        {"title set flush left, as only someone else's comment says",
+         [](Paper& p) { p.title_ppr = "<w:jc w:val=\"left\"/>", p.title_comment_by = "A. Reader"; },
+         {{"title_page_formatted", 1}},
+         {"no_longer_centred"},
+         true},
     };
     const std::string dir = fs::path(temp_path("x")).parent_path().string();
     std::vector<std::string> docs{dir + "/original.docx"};
@@ -115,7 +135,9 @@ TEST(RenderComparison, ReportsEachFaultOfACopyUnderItsKindAndNothingElse) {
     for (std::size_t i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE(cases[i].name);
         ASSERT_FALSE(pdfs[i + 1].empty()) << "no PDF of the copy";
-        const Differences d = compare(original, read_drawing(pdfs[i + 1]), Allowances::from_summary(cases[i].summary));
+        Allowances allowed = Allowances::from_summary(cases[i].summary);
+        if (cases[i].read_comments) allowed.add_comments(docs[i + 1]);
+        const Differences d = compare(original, read_drawing(pdfs[i + 1]), allowed);
         std::set<std::string_view> seen;
         for (std::size_t k = 0; k < KIND_COUNT; ++k)
             if (!d.items[k].empty()) seen.insert(kind_name(static_cast<Kind>(k)));

@@ -30,7 +30,10 @@ std::vector<std::string> split_cjk(const std::string& word) {
 
 const Regex& label_pattern() {
     static const Regex r(
-        R"(^(?:\(?[0-9]{1,3}[.)]|[0-9]{1,3}(?:\.[0-9]{1,3})+\.?|\(?[a-zA-Z][.)]|\(?[ivxlcdmIVXLCDM]{1,6}[.)]|\[[0-9]{1,3}\]|[\u2022\u25e6\u25aa\u25ab\u2023\u2043\u25cb\u25cf\u25a0\u25a1\u25c6\u25c7\u25ba\u25b8\u2013\u2014*\u00b7o\-\u27a2\u2713\u2714]|[\uf000-\uf0ff])$)");
+        R"(^(?:[0-9]{1,2}[.)]|\([0-9]{1,2}\)|[0-9]{1,2}(?:\.[0-9]{1,2})+\.?|[a-zA-Z][.)]|\([a-zA-Z]\)|)"
+        R"([ivxlcdmIVXLCDM]{1,6}[.)]|\([ivxlcdmIVXLCDM]{1,6}\)|\[[0-9]{1,3}\]|)"
+        R"([\u2022\u25e6\u25aa\u25ab\u2023\u2043\u25cb\u25cf\u25a0\u25a1\u25c6\u25c7\u25ba\u25b8\u2013\u2014*\u00b7o\-\u27a2\u2713\u2714]|)"
+        R"([\uf000-\uf0ff])$)");
     return r;
 }
 
@@ -50,6 +53,9 @@ bool is_cjk(char32_t c) {
 }
 bool is_letter(char32_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c >= 0xC0; }
 bool is_hyphen(char32_t c) { return c == '-' || c == 0xAD || c == 0x2010; }
+// Where LibreOffice breaks a word at a line end: hyphens, dashes, slashes.
+bool is_break(char32_t c) { return is_hyphen(c) || c == 0x2013 || c == 0x2014 || c == '/'; }
+bool is_alnum(char32_t c) { return is_letter(c) || (c >= '0' && c <= '9'); }
 
 std::u32string decode(std::string_view s) {
     std::u32string out;
@@ -114,13 +120,9 @@ std::vector<BodyWord> body_words(const Drawing& d) {
     std::string carry, carry_font;
     for (std::size_t li = 0; li < lines.size(); ++li) {
         const std::vector<Word>& ws = lines[li]->words;
-        std::size_t leading = 0;  // the label, or a label doubled ("[1] [1]")
         for (std::size_t wi = 0; wi < ws.size(); ++wi) {
-            const bool label = wi == 0 ? is_label(ws[0].text) : is_marker(ws[0].text) && is_marker(ws[wi].text);
-            if (wi == leading && carry.empty() && wi + 1 < ws.size() && wi < 2 && label) {
-                ++leading;
-                continue;
-            }
+            // Labels are compared as labels, wherever reflow puts them.
+            if (carry.empty() && is_label(ws[wi].text)) continue;
             // A leader's page number, drawn apart from its dots.
             if (wi > 0 && wi + 1 == ws.size() && is_page_number(ws[wi].text) && without_leader(ws[wi - 1].text).empty())
                 continue;
@@ -130,8 +132,8 @@ std::vector<BodyWord> body_words(const Drawing& d) {
             carry.clear();
             const std::u32string t = decode(text);
             const bool last = wi + 1 == ws.size() && li + 1 < lines.size();
-            if (last && t.size() > 1 && is_hyphen(t.back()) && is_letter(t[t.size() - 2]) &&
-                is_letter(decode(lines[li + 1]->words[0].text).front())) {
+            if (last && t.size() > 1 && is_break(t.back()) && !is_break(t[t.size() - 2]) &&
+                is_alnum(decode(lines[li + 1]->words[0].text).front())) {
                 carry = text, carry_font = font;
                 continue;
             }

@@ -40,6 +40,26 @@ void compare_words(const Drawing& a, const Drawing& b, const Allowances& allowed
         const std::size_t had = bag_a.count(key) ? bag_a[key].size() : 0;
         for (std::size_t i = had; i < ws.size(); ++i) added.push_back(ws[i]);
     }
+    // A word broken at a line end in one drawing and written with a
+    // suspended hyphen ("department- or") in the other.
+    using Words = std::vector<std::string>;
+    for (auto [joined, parts] : {std::pair<Words*, Words*>{&lost, &added}, std::pair<Words*, Words*>{&added, &lost}}) {
+        for (auto j = joined->begin(); j != joined->end();) {
+            bool dropped = false;
+            const std::u32string w = decode(*j);
+            for (std::size_t cut = 1; cut + 1 < w.size() && !dropped; ++cut) {
+                const char32_t c = w[cut - 1];
+                if (!is_hyphen(c) && c != 0x2013 && c != 0x2014 && c != '/') continue;
+                auto first = std::find(parts->begin(), parts->end(), encode(w.substr(0, cut)));
+                auto second = std::find(parts->begin(), parts->end(), encode(w.substr(cut)));
+                if (first == parts->end() || second == parts->end() || first == second) continue;
+                parts->erase(std::max(first, second));
+                parts->erase(std::min(first, second));
+                dropped = true;
+            }
+            j = dropped ? joined->erase(j) : j + 1;
+        }
+    }
     if (allowed.reference_markers) {
         std::erase_if(lost, [](const std::string& w) { return is_marker(w); });
         std::erase_if(added, [](const std::string& w) { return is_marker(w); });
@@ -72,9 +92,30 @@ void compare_words(const Drawing& a, const Drawing& b, const Allowances& allowed
 // Each body line's label ("" for none) under the first three words after it.
 std::map<std::string, std::vector<std::string>> line_starts(const Drawing& d) {
     std::map<std::string, std::vector<std::string>> out;
+    std::set<const Line*> taken;  // the text lines of labels set apart
     for (const Page& p : d.pages)
-        for (const Line& l : p.lines) {
+        for (std::size_t li = 0; li < p.lines.size(); ++li) {
+            const Line& l = p.lines[li];
             if (is_furniture(p, l)) continue;
+            // A label set far from its text is a line of its own beside it.
+            if (l.words.size() == 1 && is_label(l.words[0].text)) {
+                const Line* text = nullptr;
+                for (const Line& o : p.lines) {
+                    const double overlap = std::min(l.box.y1, o.box.y1) - std::max(l.box.y0, o.box.y0);
+                    if (&o != &l && overlap > 0.5 * l.box.height() && o.box.x0 > l.box.x1 &&
+                        (!text || o.box.x0 < text->box.x0))
+                        text = &o;
+                }
+                if (text) {
+                    std::string key;
+                    for (std::size_t i = 0; i < text->words.size() && i < 3; ++i)
+                        key += (key.empty() ? "" : " ") + key_of(text->words[i].text);
+                    out[key].push_back(l.words[0].text);
+                    taken.insert(text);
+                    continue;
+                }
+            }
+            if (taken.count(&l)) continue;
             const bool labelled = l.words.size() > 1 && is_label(l.words[0].text);
             std::string key;
             for (std::size_t i = labelled ? 1 : 0, n = 0; i < l.words.size() && n < 3; ++i, ++n)
@@ -191,13 +232,16 @@ void compare_fonts(const Drawing& a, const Drawing& b, const Allowances& allowed
         std::sort(xb.begin(), xb.end());
         std::set_difference(xa.begin(), xa.end(), xb.begin(), xb.end(), std::back_inserter(only_a));
         std::set_difference(xb.begin(), xb.end(), xa.begin(), xa.end(), std::back_inserter(only_b));
-        for (std::size_t i = 0; i < std::min(only_a.size(), only_b.size()); ++i) {
-            const std::string &from = only_a[i], &to = only_b[i];
+        const auto excused = [&](const std::string& from, const std::string& to) {
             const bool family_ok = family(from) == family(to) || fonts.count(family(to));
             const bool style_ok = from.substr(family(from).size()) == to.substr(family(to).size()) || allowed.font_styles;
-            if (family_ok && style_ok) continue;
-            out[Kind::fonts_changed].push_back(shown[key] + ": " + from + " \u2192 " + to);
-        }
+            return family_ok && style_ok;
+        };
+        // Each drawn font of the copy is first taken as a change the fix
+        // reports, where one fits; what is left is reported in pairs.
+        drop_pairs(only_a, only_b, excused);
+        for (std::size_t i = 0; i < std::min(only_a.size(), only_b.size()); ++i)
+            out[Kind::fonts_changed].push_back(shown[key] + ": " + only_a[i] + " \u2192 " + only_b[i]);
     }
 }
 

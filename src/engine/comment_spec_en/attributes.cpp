@@ -125,13 +125,28 @@ std::optional<std::string> find_font(std::string_view text) {
     return std::nullopt;
 }
 
+// A number of points that belongs to another measure: a spacing written
+// after it ("6 pt space after", "12 pt before") or a measure named just
+// before it ("space after 6 pt", "indent of 12 pt").
+const LazyRegex MEASURE_AFTER_RE{
+    R"re(^\s*(?:of\s+)?(?:(?:space|spacing)\s*)?(?:before|after|above|below|between)\b|^\s*(?:of\s+)?(?:space|spacing|gap|indent(?:ation)?)\b)re",
+    PATTERN_FLAGS};
+const LazyRegex MEASURE_BEFORE_RE{
+    R"re(\b(?:space|spacing|before|after|above|below|indent(?:ation)?|gap|margins?|distance)\s*(?:of|:|=)?\s*$)re",
+    PATTERN_FLAGS};
+
 std::optional<double> find_size(std::string_view text) {
-    auto m = SIZE_RE->search(text);
-    if (!m) m = SIZE_HYPHEN_RE->search(text);
-    if (!m) return std::nullopt;
-    const auto value = numeral_value(m->str(1));
-    if (!value || *value < 4.0 || *value > 72.0) return std::nullopt;
-    return value;
+    // The first number of points that is not another measure's is the size.
+    for (const LazyRegex* rx : {&SIZE_RE, &SIZE_HYPHEN_RE}) {
+        for (const Match& m : (*rx)->finditer(text)) {
+            if (MEASURE_AFTER_RE->search(text.substr(m.end()))) continue;
+            if (MEASURE_BEFORE_RE->search(text.substr(0, m.start()))) continue;
+            const auto value = numeral_value(m.str(1));
+            if (!value || *value < 4.0 || *value > 72.0) return std::nullopt;
+            return value;
+        }
+    }
+    return std::nullopt;
 }
 
 std::optional<bool> find_bool(std::string_view text, const Regex& pos_re, const Regex& neg_re) {

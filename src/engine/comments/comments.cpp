@@ -149,6 +149,15 @@ std::int64_t add_comment(docx::Document& document, const docx::Paragraph& paragr
     return id;
 }
 
+int count_our_comments(const docx::Document& document) {
+    docx::RelatedPart found = find_comments_part(const_cast<docx::Document&>(document));
+    if (!found) return 0;
+    int n = 0;
+    for (const Element& c : found.part->root().children(w("comment")))
+        if (c.attr(w("author")) == COMMENT_AUTHOR) ++n;
+    return n;
+}
+
 int strip_our_comments(docx::Document& document) {
     docx::RelatedPart found = find_comments_part(document);
     if (!found) return 0;

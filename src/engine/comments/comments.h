@@ -66,4 +66,7 @@ std::int64_t add_comment(docx::Document& document, const docx::Paragraph& paragr
 // that is not well-formed XML raises ReadError.
 int strip_our_comments(docx::Document& document);
 
+// The comments of the tool's author in the comments part; 0 without one.
+int count_our_comments(const docx::Document& document);
+
 }  // namespace mq::engine::comments

@@ -7,6 +7,7 @@
 #include "core/errors.h"
 #include "core/numbers.h"
 #include "core/text.h"
+#include "engine/questionnaire/value_limits.h"
 
 namespace mq::engine {
 
@@ -67,6 +68,51 @@ std::optional<Value> convert(const QuestionnaireField& field, const Value& answe
             break;
     }
     return Value(trimmed_text(answer));
+}
+
+// What a field of this type takes, for the error on an answer it cannot read.
+std::string expected_of(const QuestionnaireField& field) {
+    switch (field.type) {
+        case FieldType::Tri:
+        case FieldType::Bool:
+            return "yes or no (true or false) is expected";
+        case FieldType::Float:
+            return "a number is expected";
+        case FieldType::Int:
+            return "a whole number is expected";
+        case FieldType::Choice: {
+            std::string out = "one of ";
+            for (std::size_t i = 0; i < field.options.size(); ++i) out += (i ? ", " : "") + field.options[i];
+            return out + " is expected";
+        }
+        case FieldType::Str:
+            break;
+    }
+    if (field.key.ends_with("font_family") || field.key.ends_with("_font"))
+        return "a font name is expected, such as Times New Roman";
+    return "a text is expected";
+}
+
+// An answer of a type its field does not take: a list or a mapping
+// anywhere, a number or truth value where a text goes, a word that is not
+// yes or no where a truth value goes.
+bool wrong_kind(const QuestionnaireField& field, const Value& answer) {
+    if (answer.is_list() || answer.is_map() || answer.is_set()) return true;
+    switch (field.type) {
+        case FieldType::Str:
+            return !answer.is_text();
+        case FieldType::Float:
+        case FieldType::Int:
+            return answer.is_bool();  // YAML reads "yes" as true: no number was meant
+        case FieldType::Bool: {
+            if (answer.is_bool()) return false;
+            if (const auto n = answer.as_number()) return *n != 0 && *n != 1;
+            const std::string s = lowered_text(answer);
+            return !s.empty() && !is_yes_word(s) && !is_no_word(s);
+        }
+        default:
+            return false;
+    }
 }
 
 bool skipped(const Value& answer) {
@@ -146,7 +192,13 @@ mq::Map coerce(const std::vector<QuestionnaireField>& schema, const mq::Map& raw
     for (const auto& field : schema) {
         const Value* answer = raw.find(field.key);
         if (!answer || skipped(*answer)) continue;
-        if (auto converted = convert(field, *answer)) out.set(Value(field.key), std::move(*converted));
+        std::optional<Value> converted = wrong_kind(field, *answer) ? std::nullopt : convert(field, *answer);
+        if (!converted) {
+            // White space alone is a blank field, as good as no answer.
+            if (const std::string* t = answer->as_text(); t && text::strip(*t).empty()) continue;
+            throw TargetValueError(value_error_text(field.key, *answer, expected_of(field)));
+        }
+        out.set(Value(field.key), std::move(*converted));
     }
     return out;
 }

@@ -1,7 +1,8 @@
 // Coercion of raw questionnaire answers. Answers typed by people or written
 // by an AI are never trusted for type: each one is converted by its schema
-// type; one that cannot be read is dropped without a message; nothing is
-// clamped to the plausible ranges.
+// type; one that cannot be read, or is of another kind (a number where a
+// font name goes, a list where a number goes), is an error naming the key;
+// nothing is clamped to the plausible ranges.
 #pragma once
 
 #include <cstdint>
@@ -36,7 +37,8 @@ namespace detail {
 // The answers of `raw` that the schema knows and that can be read, converted
 // by their entry's type, in schema order. An absent answer and the empty
 // text are skipped; zero, false and white space are answers. Keys the schema
-// lacks are ignored; `raw` is not changed.
+// lacks are ignored; `raw` is not changed. An answer its entry cannot take
+// throws TargetValueError ("line_spacing = yes: a number is expected").
 mq::Map coerce(const std::vector<QuestionnaireField>& schema, const mq::Map& raw);
 
 // The readable answers about one heading level, in the order of `raw`: only

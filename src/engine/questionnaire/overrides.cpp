@@ -4,6 +4,7 @@
 
 #include "core/numbers.h"
 #include "core/text.h"
+#include "engine/questionnaire/value_limits.h"
 #include "engine/profile/paper_size.h"
 #include "engine/questionnaire/schema.h"
 
@@ -129,9 +130,7 @@ void apply_page_key(TargetProfile& target, std::string_view key, const std::stri
     target.resolution[std::string(key)] = "user";
 }
 
-}  // namespace
-
-void apply_page_overrides(TargetProfile& target, const PageEdits& edits) {
+void apply_edits(TargetProfile& target, const PageEdits& edits) {
     for (const auto& [key, raw] : edits) {
         const std::string s = text::strip(raw.value_or(std::string()));
         if (key == "columns") {
@@ -149,6 +148,24 @@ void apply_page_overrides(TargetProfile& target, const PageEdits& edits) {
             store(target, key, parsed);
         }
     }
+}
+
+}  // namespace
+
+void apply_page_overrides(TargetProfile& target, const PageEdits& edits) {
+    // Edited on a copy: a value no page can hold leaves the target as it was.
+    TargetProfile edited = target;
+    apply_edits(edited, edits);
+    const mq::Map before = stated_values(target);
+    const mq::Map values = stated_values(edited);
+    for (const auto& [key, raw] : edits) {
+        const mq::Value* v = values.find(key);
+        const mq::Value* was = before.find(key);
+        if (!v || (was && *was == *v)) continue;  // only the values the user changed
+        if (auto problem = value_limit_problem(key, *v, values))
+            throw TargetValueError(value_error_text(key, *v, *problem));
+    }
+    target = std::move(edited);
 }
 
 }  // namespace mq::engine

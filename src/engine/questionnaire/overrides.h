@@ -3,7 +3,9 @@
 // with the origin "user"; a text that echoes the current value changes
 // nothing, so a style-guide value keeps its origin "spec". A clear word
 // ("", "—", "-", "none", "None") removes a clearable requirement together
-// with its origin. An edit that cannot be used is ignored silently.
+// with its origin. An edit that cannot be read is ignored silently; a
+// changed value no page can hold (a 25-inch margin, 8 columns) throws
+// TargetValueError and leaves the target unchanged.
 #pragma once
 
 #include <array>

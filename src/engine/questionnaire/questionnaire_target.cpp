@@ -6,6 +6,7 @@
 #include "core/errors.h"
 #include "engine/questionnaire/coerce.h"
 #include "engine/questionnaire/schema.h"
+#include "engine/questionnaire/value_limits.h"
 #include "engine/specs/catalogue.h"
 #include "engine/specs/lookup.h"
 
@@ -58,6 +59,7 @@ bool in_set(std::initializer_list<std::string_view> items, const Value& v) {
 TargetProfile target_from_dict(const mq::Map& data, std::string_view source) {
     const mq::Map work = working_answers(data);
     const mq::Map coerced = detail::coerce(questionnaire_schema(), work);
+    check_value_limits(coerced, heading_formats_of(work));
     auto coerced_value = [&](std::string_view key) -> Value {
         const Value* v = coerced.find(key);
         return v ? *v : Value();

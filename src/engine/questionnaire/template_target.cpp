@@ -14,6 +14,7 @@
 #include "core/value.h"
 #include "engine/comment_spec_en/comment_spec.h"
 #include "engine/questionnaire/comment_merge.h"
+#include "engine/questionnaire/value_limits.h"
 #include "engine/specs/catalogue.h"
 #include "engine/specs/lookup.h"
 
@@ -386,7 +387,50 @@ void apply_heading_comments(TemplateBuild& b) {
     }
 }
 
+// The values of a comment section that no page can hold are taken out and
+// listed as not applied: a student often cannot edit the template, so its
+// slip is shown, not refused.
+Map applicable(const Map& said, const Map& context, std::vector<std::string>& notes) {
+    Map out;
+    for (const auto& [key, value] : said) {
+        const std::string* name = key.as_text();
+        if (name) {
+            if (auto problem = value_limit_problem(*name, value, context)) {
+                notes.push_back("Template instruction not applied: " + value_error_text(*name, value, *problem) +
+                                ". Set it by hand if your school means it.");
+                continue;
+            }
+        }
+        out.set(key, value);
+    }
+    return out;
+}
+
+// The instructions of the template's comments that set nothing are listed,
+// so the student can apply them by hand.
+void list_unparsed_comments(TemplateBuild& b) {
+    for (const auto& c : b.comments.unparsed)
+        b.notes.push_back("Template instruction not applied (not understood): \"" + c.text +
+                          "\" \u2014 apply it by hand if it asks for a format.");
+}
+
 void apply_comments(TemplateBuild& b) {
+    // The page values the limits read (paper size, the other margin): the
+    // template's measured page with the comments' values laid over it.
+    Map context = b.page;
+    for (const auto& [key, value] : b.comments.page) context.set(key, value);
+    if (const Value* paper = b.comments.structural.find("paper_size"); paper && paper->truthy())
+        context.set(Value("paper_size"), *paper);
+    else if (b.paper_size)
+        context.set(Value("paper_size"), Value(*b.paper_size));
+    CommentSpecResult checked = b.comments;
+    for (Map* section : {&checked.page, &checked.title_page, &checked.abstract, &checked.caption, &checked.table,
+                         &checked.toc, &checked.reference, &checked.structural, &checked.equation})
+        *section = applicable(*section, context, b.notes);
+    for (auto& [level, rule] : checked.heading_formats)
+        if (const Map* m = rule.as_map()) rule = applicable(*m, Map{}, b.notes);
+    b.comments = checked;
+    list_unparsed_comments(b);
     const CommentSpecResult& cs = b.comments;
     auto merge = [&](Map& dst, const Map& src, std::optional<std::span<const std::string_view>> allowed) {
         b.applied += detail::merge_comment_values(dst, &src, b.resolution, COMMENT_ORIGIN, allowed).size();

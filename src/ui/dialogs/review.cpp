@@ -13,6 +13,7 @@
 #include "core/text.h"
 #include "engine/profile/paper_size.h"
 #include "engine/questionnaire/overrides.h"
+#include "engine/questionnaire/value_limits.h"
 #include "engine/questionnaire/schema.h"
 #include "engine/specs/lookup.h"
 #include "ui/app/app.h"
@@ -343,7 +344,13 @@ void App::_confirm_dialog(engine::TargetProfile target) {
         edits["columns"] = columns_edit_value(dlg->columns_var.get(), dlg->none_txt, dlg->two_txt);
         edits["paper_size"] = dlg->paper_var.get();
         edits["page_number_position"] = dlg->pn_var.get();
-        engine::apply_page_overrides(dlg->target, edits);
+        // A value no page can hold is refused with the command line's text.
+        try {
+            engine::apply_page_overrides(dlg->target, edits);
+        } catch (const engine::TargetValueError& e) {
+            dialogs().show_warning(tr("q_bad_number_title"), e.what());
+            return;
+        }
         _execute_check(dlg->target, dlg->win->path());
     });
     d->win->add_cancel_action(tr("review_back"));

@@ -27,7 +27,9 @@ TEST(CommentAttributes, ParseAttrsKeepsOnlyWhatTheTextSays) {
          "'line_spacing': 1.5, 'space_before_pt': 6.0, 'space_after_pt': 12.0, "
          "'first_line_indent_in': 0.5, 'uppercase': True}"},
         // The first size of the text wins, even a spacing value.
-        {"6 pt space before, 12 pt", 12, "{'size_pt': 6.0, 'space_before_pt': 6.0}"},
+        {"6 pt space before, 12 pt", 12, "{'size_pt': 12.0, 'space_before_pt': 6.0}"},
+        {"Body text: 6 pt space after, Times New Roman 12 pt", 12,
+         "{'font_family': 'Times New Roman', 'size_pt': 12.0, 'space_after_pt': 6.0}"},
         // Characters convert with the size of the same text, else the hint.
         {"10 pt, indent 2 characters", 12, "{'size_pt': 10.0, 'first_line_indent_in': 0.139}"},
         {"indent 2 characters", 10.5, "{'first_line_indent_in': 0.146}"},
@@ -87,8 +89,12 @@ TEST(CommentAttributes, Sizes) {
     const Case cases[] = {
         {"12pt", "12.0"},       {"12 points", "12.0"}, {"12 PT", "12.0"},       {"12-point", "12.0"},
         {"12pts", "None"},      {"4 pt", "4.0"},       {"72 pt", "72.0"},       {"3.9 pt", "None"},
-        {"72.5 pt", "None"},    {"1,5 pt", "5.0"},     {"6 pt space before, 12 pt Times", "6.0"},
-        {"0.5 pt line above, 12 pt", "None"},          {"\u0661\u0660 pt", "10.0"},
+        {"72.5 pt", "None"},    {"1,5 pt", "5.0"},     {"6 pt space before, 12 pt Times", "12.0"},
+        {"0.5 pt line above, 12 pt", "None"},
+        // A number belongs to the measure it is written with, never to the size by default.
+        {"space after 6 pt, 11 pt", "11.0"},    {"12 pt before and after", "None"},
+        {"indent of 12 pt", "None"},            {"Line spacing: 24 pt", "None"},
+        {"14 pt, 6 pt spacing after", "14.0"},          {"\u0661\u0660 pt", "10.0"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/questionnaire/schema.h"
+#include "engine/questionnaire/value_limits.h"
 
 namespace mq::engine {
 namespace {
@@ -14,12 +15,19 @@ namespace {
 using mq::Value;
 
 const Value DROPPED;  // none: the answer did not reach the result
+const Value REFUSED("refused: an error naming the key");
 
-// The coerced value of one answer given under `key`, or none when dropped.
+// The coerced value of one answer given under `key`, none when dropped,
+// REFUSED when it is an error.
 Value coerce_one(std::string_view key, const Value& answer) {
-    const mq::Map out = detail::coerce(questionnaire_schema(), mq::Map{{Value(key), answer}});
-    const Value* v = out.find(key);
-    return v ? *v : DROPPED;
+    try {
+        const mq::Map out = detail::coerce(questionnaire_schema(), mq::Map{{Value(key), answer}});
+        const Value* v = out.find(key);
+        return v ? *v : DROPPED;
+    } catch (const TargetValueError& e) {
+        EXPECT_TRUE(std::string(e.what()).starts_with(std::string(key) + " = ")) << e.what();
+        return REFUSED;
+    }
 }
 
 struct Case {
@@ -44,23 +52,23 @@ void run(const std::vector<Case>& cases) {
 TEST(Coerce, FloatEntries) {
     run({
         {"margin_top_in", " 1.25 ", 1.25},
-        {"margin_top_in", "1in", DROPPED},
-        {"margin_top_in", "1,5", DROPPED},
+        {"margin_top_in", "1in", REFUSED},
+        {"margin_top_in", "1,5", REFUSED},
         {"margin_top_in", "1e1", 10.0},
         {"margin_top_in", "-3", -3.0},
-        {"margin_top_in", "1.2.3", DROPPED},
-        {"margin_top_in", ".", DROPPED},
-        {"margin_top_in", "nan", DROPPED},
+        {"margin_top_in", "1.2.3", REFUSED},
+        {"margin_top_in", ".", REFUSED},
+        {"margin_top_in", "nan", REFUSED},
         {"margin_top_in", "   ", DROPPED},
         {"margin_top_in", std::int64_t{0}, 0.0},
-        {"margin_top_in", true, 1.0},
-        {"margin_top_in", false, 0.0},
+        {"margin_top_in", true, REFUSED},
+        {"margin_top_in", false, REFUSED},
         // Outside the plausible range 0.2..3.0: stored unchanged.
         {"margin_top_in", 9.5, 9.5},
         {"font_size_pt", 500.0, 500.0},
         {"font_size_pt", std::int64_t{12}, 12.0},
-        {"font_size_pt", mq::List{Value(12.0)}, DROPPED},
-        {"font_size_pt", std::numeric_limits<double>::infinity(), DROPPED},
+        {"font_size_pt", mq::List{Value(12.0)}, REFUSED},
+        {"font_size_pt", std::numeric_limits<double>::infinity(), REFUSED},
     });
 }
 
@@ -68,13 +76,13 @@ TEST(Coerce, IntEntries) {
     run({
         {"columns", "2", std::int64_t{2}},
         {"columns", " -2 ", std::int64_t{-2}},
-        {"columns", "2.0", DROPPED},
-        {"columns", "two", DROPPED},
+        {"columns", "2.0", REFUSED},
+        {"columns", "two", REFUSED},
         {"columns", 2.9, std::int64_t{2}},
         {"columns", -2.7, std::int64_t{-2}},
-        {"columns", true, std::int64_t{1}},
-        {"columns", std::numeric_limits<double>::infinity(), DROPPED},
-        {"columns", "99999999999999999999", DROPPED},
+        {"columns", true, REFUSED},
+        {"columns", std::numeric_limits<double>::infinity(), REFUSED},
+        {"columns", "99999999999999999999", REFUSED},
         // Zero is an answer, not a skipped one; 12 is beyond the range 1..4.
         {"heading_levels", std::int64_t{0}, std::int64_t{0}},
         {"heading_levels", std::int64_t{12}, std::int64_t{12}},
@@ -87,12 +95,12 @@ TEST(Coerce, TriEntries) {
         {"title_page_new_page", " N ", false},
         {"title_page_new_page", "TRUE", true},
         {"title_page_new_page", "0", false},
-        {"title_page_new_page", "maybe", DROPPED},
+        {"title_page_new_page", "maybe", REFUSED},
         {"title_page_new_page", false, false},
         {"title_page_new_page", std::int64_t{1}, true},
         {"title_page_new_page", std::int64_t{0}, false},
-        {"title_page_new_page", 1.0, DROPPED},
-        {"title_page_new_page", std::int64_t{2}, DROPPED},
+        {"title_page_new_page", 1.0, REFUSED},
+        {"title_page_new_page", std::int64_t{2}, REFUSED},
     });
 }
 
@@ -101,12 +109,12 @@ TEST(Coerce, BoolEntry) {
         {"reference_numbered", "no", false},
         {"reference_numbered", "y", true},
         {"reference_numbered", " YES ", true},
-        {"reference_numbered", "maybe", false},
+        {"reference_numbered", "maybe", REFUSED},
         {"reference_numbered", "  ", false},
         {"reference_numbered", std::int64_t{0}, false},
-        {"reference_numbered", 2.5, true},
-        {"reference_numbered", mq::List{}, false},
-        {"reference_numbered", mq::Map{{Value("a"), Value(1)}}, true},
+        {"reference_numbered", 2.5, REFUSED},
+        {"reference_numbered", mq::List{}, REFUSED},
+        {"reference_numbered", mq::Map{{Value("a"), Value(1)}}, REFUSED},
     });
 }
 
@@ -114,14 +122,14 @@ TEST(Coerce, ChoiceEntries) {
     run({
         {"paper_size", "a4", "A4"},
         {"paper_size", "LETTER", "Letter"},
-        {"paper_size", "A3", DROPPED},
+        {"paper_size", "A3", REFUSED},
         {"body_alignment", " Justify ", "justify"},
-        {"body_alignment", "centre", DROPPED},
+        {"body_alignment", "centre", REFUSED},
         {"reference_style", "ieee", "IEEE"},
         {"reference_style", "Custom", "custom"},
         {"page_number_position", "Bottom-Center", "bottom-center"},
         {"table_lines", "three_line", "three_line"},
-        {"table_lines", "boxed", DROPPED},
+        {"table_lines", "boxed", REFUSED},
         {"equation_number_position", "NONE", "none"},
     });
 }
@@ -130,9 +138,9 @@ TEST(Coerce, StrEntries) {
     run({
         {"font_family", " Arial ", "Arial"},
         {"font_family", "   ", ""},
-        {"font_family", std::int64_t{12}, "12"},
-        {"font_family", 12.0, "12.0"},
-        {"font_family", true, "True"},
+        {"font_family", std::int64_t{12}, REFUSED},
+        {"font_family", 12.0, REFUSED},
+        {"font_family", true, REFUSED},
     });
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/questionnaire/value_limits.h"
+
 #include <string>
 
 #include "core/errors.h"
@@ -99,10 +101,11 @@ TEST(TargetFromDict, EmptyAnswerSets) {
     expect_empty_error(R"({"reference_numbered": true})");
     expect_empty_error(R"({"reference_hanging_indent_in": 0.5, "reference_numbered": true})");
     expect_empty_error(R"({"table_gap_min_pt": 12, "table_gap_ratio": 0.8})");
-    expect_empty_error(R"({"margin_top_in": "1in", "columns": "two", "table_lines": "boxed"})");
+    // Unreadable answers are no longer dropped to leave an empty set: each names its key.
+    EXPECT_THROW(from(R"({"margin_top_in": "1in", "columns": "two", "table_lines": "boxed"})"), TargetValueError);
     expect_empty_error(R"({"font_family": "", "heading_formats": {"1": {"bold": ""}}})");
     // Zero and false are requirements.
-    EXPECT_EQ(from(R"({"columns": 0})").columns, 0);
+    EXPECT_EQ(from(R"({"space_after_pt": 0})").page.find("space_after_pt")->as_number(), 0.0);
     EXPECT_EQ(from(R"({"heading_levels": 0})").heading_levels, 0);
     EXPECT_EQ(from(R"({"abstract_bold": false})").abstract_bold, false);
 }
@@ -181,7 +184,8 @@ TEST(TargetFromDict, AllowedElementValuesAndResolutionOrder) {
                                                             "reference_size_pt",
                                                             "reference_hanging_indent_in",
                                                             "reference_numbered"}));
-    EXPECT_FALSE(from(R"({"columns": 1, "equation_alignment": "right"})").equation_alignment.has_value());
+    // A word the entry does not offer is an error naming the key, valid neighbours or not.
+    EXPECT_THROW(from(R"({"columns": 1, "equation_alignment": "right"})"), TargetValueError);
 }
 
 }  // namespace

@@ -29,7 +29,11 @@ struct ScriptedDialogs : ui::WorkflowDialogs {
         return yes;
     }
     void show_info(const std::string& t, const std::string&) override { boxes.push_back("info: " + t); }
-    void show_warning(const std::string& t, const std::string&) override { boxes.push_back("warning: " + t); }
+    std::string last_warning;  // the text of the latest warning
+    void show_warning(const std::string& t, const std::string& text) override {
+        boxes.push_back("warning: " + t);
+        last_warning = text;
+    }
     void show_error(const std::string& t, const std::string&) override { boxes.push_back("error: " + t); }
     std::string save_file(const ui::SaveFileRequest& r) override {
         requests.push_back(r);
@@ -262,6 +266,15 @@ TEST_F(WorkflowTest, ReviewDialogOverridesReachCheckAndFix) {
     EXPECT_EQ(boxes.boxes.back(), "warning: " + ui::t("en", "q_bad_number_title"));
     EXPECT_NE(a._phase, "results");  // not checked; the dialog stays
     EXPECT_TRUE(d.win->exists());
+
+    // A value no page can hold is refused with the command line's text.
+    var("margin_top_in").set("25");
+    d.win->primary_button()->on_click();
+    EXPECT_EQ(boxes.boxes.back(), "warning: " + ui::t("en", "q_bad_number_title"));
+    EXPECT_EQ(boxes.last_warning,
+              "margin_top_in = 25: the top and bottom margins must leave at least 1 in of text height on Letter "
+              "paper (11 in high)");
+    EXPECT_NE(a._phase, "results");
 
     var("margin_top_in").set("1.5");
     d.columns_var.set(d.two_txt);

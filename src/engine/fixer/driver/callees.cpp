@@ -45,8 +45,9 @@ FixCallees make_default_callees() {
         comments::add_comment(doc, para, text);
     };
     c.build_summary_text = [](const Target& target, const mq::Map& applied, const Spec* spec,
-                              const mq::Map* ref_info, const DocumentProfile* prof, const mq::Map& head_info) {
-        return build_summary_text(target, applied, spec, ref_info, prof, head_info);
+                              const mq::Map* ref_info, const DocumentProfile* prof, const mq::Map& head_info,
+                              const mq::Map* tp_info) {
+        return build_summary_text(target, applied, spec, ref_info, prof, head_info, tp_info);
     };
 
     c.select_paragraphs = [](Doc& doc, const IndexSet& ref_set, bool include_reference,

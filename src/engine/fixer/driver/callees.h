@@ -48,7 +48,7 @@ struct FixCallees {
     std::function<void(Doc&)> strip_our_comments;
     std::function<void(Doc&, const docx::Paragraph&, const std::string&)> add_comment;
     std::function<std::string(const Target&, const mq::Map& applied, const Spec*, const mq::Map* ref_info,
-                              const DocumentProfile* prof, const mq::Map& head_info)>
+                              const DocumentProfile* prof, const mq::Map& head_info, const mq::Map* tp_info)>
         build_summary_text;
 
     // ---- paragraph scope

@@ -2,12 +2,14 @@
 // around tables; then the summary comment at both ends of the paper, the
 // comment on the reference list, the completion of the summary, and saving.
 // Nothing is caught here: an error ends the fix before anything is saved.
+#include <algorithm>
 #include <cerrno>
 #include <exception>
 #include <string>
 
 #include "core/errors.h"
 #include "core/text.h"
+#include "engine/comments/comments.h"
 #include "engine/fixer/driver/fix_docx.h"
 #include "engine/fixer/driver/fix_state.h"
 #include "engine/fixer/driver/fix_summary.h"
@@ -96,9 +98,11 @@ void fix_table_gap(FixState& s) {
 
 void add_summary_comment(FixState& s) {
     std::string text;
-    const mq::Map* ref_info = reference_style_set(s.target) && s.ref_info ? &*s.ref_info : nullptr;
+    // The reference step's changes are listed whenever it ran, also when a
+    // reference dimension alone started it.
+    const mq::Map* ref_info = s.ref_info && !s.ref_info->empty() ? &*s.ref_info : nullptr;
     if (s.callees.build_summary_text)
-        text = s.callees.build_summary_text(s.target, s.applied, s.spec, ref_info, s.profile(), s.head_info);
+        text = s.callees.build_summary_text(s.target, s.applied, s.spec, ref_info, s.profile(), s.head_info, &s.tp_info);
     s.comments_added = static_cast<int>(count_of(s.head_info, "comments") + count_of(s.tp_info, "comments"));
     if (text.empty() || !s.callees.add_comment) return;
     const Paras paras = s.document().paragraphs();
@@ -117,7 +121,7 @@ void add_references_comment(FixState& s) {
     if (!reference_style_set(s.target) || s.ref_indices.empty() || !s.ref_info || s.ref_info->empty()) return;
     const mq::Map& info = *s.ref_info;
     if (!record_flag(info, "hanging_applied") && !record_flag(info, "numbering_added") &&
-        !record_flag(info, "numbering_normalized"))
+        !record_flag(info, "numbering_normalized") && !record_flag(info, "numbering_stripped"))
         return;
     std::optional<docx::Paragraph> anchor =
         paragraph_at(s.document(), static_cast<long long>(s.ref_indices.front()) - 1);
@@ -131,7 +135,10 @@ void add_references_comment(FixState& s) {
 }
 
 void complete_summary(FixState& s) {
-    complete_fix_summary(s.summary, s.comments_added, std::move(s.applied));
+    // Every comment of this fix: the earlier runs' comments were removed
+    // first, so those in the part are this run's, the writers' own included.
+    const int in_part = comments::count_our_comments(s.document());
+    complete_fix_summary(s.summary, std::max(s.comments_added, in_part), std::move(s.applied));
 }
 
 void save_document(const docx::Document& doc, const std::string& output_path) {

@@ -1,5 +1,6 @@
 #include "engine/fixer/driver/fix_preview.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <exception>
 #include <map>
@@ -8,6 +9,7 @@
 #include "engine/docx_boot/soft_breaks.h"
 #include "engine/docx_reader/read_docx.h"
 #include "engine/fixer/common/tables.h"
+#include "engine/fixer/driver/change_table.h"
 #include "engine/fixer/preview/entry.h"
 #include "engine/fixer/preview/vocabulary.h"
 #include "engine/fixer/writers/running_head.h"
@@ -121,6 +123,44 @@ std::vector<Finding> findings_the_fix_acts_on(const std::vector<Finding>& findin
 
 namespace {
 
+// A change line of the table in the preview's language: in Chinese its
+// label is the dimension's Chinese label, its value stays as it is.
+std::string preview_text(const std::string& line, std::string_view lang, std::string_view dim) {
+    if (lang_of(lang) != "zh" || dim.empty()) return line;
+    const std::optional<std::string_view> label = dim_label(dim, "zh");
+    const std::size_t arrow = line.find(" → ");
+    if (!label || arrow == std::string::npos) return line;
+    return std::string(*label) + "：" + line.substr(arrow + std::string_view(" → ").size());
+}
+
+std::vector<Finding> acting_only_on(const std::vector<Finding>& findings, const std::vector<std::string_view>& dims) {
+    std::vector<Finding> out = findings;
+    for (Finding& f : out)
+        if (f.fix && std::find(dims.begin(), dims.end(), f.fix->dimension) == dims.end()) f.fix.reset();
+    return out;
+}
+
+// The changes the trial fix recorded that no block of the planner lists
+// (the planner judges the paper as a whole and may see nothing to list
+// where a writer changed its own selection) get the change table's lines,
+// so the preview names every change the fix makes.
+void add_unlisted_changes(ChangeLines& lines, const DocumentProfile& prof, const std::vector<Finding>& acted_on,
+                          const TargetProfile& target, std::string_view lang, const FixSummary& trial,
+                          const std::string& rh_text) {
+    const ChangeView view = view_of_summary(trial);
+    const std::vector<Finding> none = acting_only_on(acted_on, {});
+    const std::size_t base = compute_changes(prof, target, lang, &none, rh_text).size();
+    for (const ChangeRow& row : change_rows()) {
+        if (row.dims.empty() || !row.recorded(view)) continue;
+        const std::vector<Finding> only = acting_only_on(acted_on, row.dims);
+        if (compute_changes(prof, target, lang, &only, rh_text).size() > base) continue;
+        std::vector<std::string> row_lines;
+        row.lines(view, row_lines);
+        for (const std::string& line : row_lines) lines.push_back(preview_text(line, lang, row.dims.front()));
+    }
+    for (std::string& line : unnamed_change_lines(view)) lines.push_back(std::move(line));
+}
+
 bool wants_running_head(const std::vector<Finding>& findings) {
     for (const Finding& f : findings)
         if (f.fix && f.fix->dimension == "running_head") return true;
@@ -135,7 +175,10 @@ ChangeLines plan_lines(const DocumentProfile& prof, const std::vector<Finding>& 
     // A fix that changes nothing is worth no line (and no copy).
     if (!summary_reports_a_change(trial)) return {};
     const std::vector<Finding> acted_on = findings_the_fix_acts_on(findings, trial);
-    return compute_changes(prof, target, lang, &acted_on, head_text(acted_on));
+    const std::string rh_text = head_text(acted_on);
+    ChangeLines lines = compute_changes(prof, target, lang, &acted_on, rh_text);
+    add_unlisted_changes(lines, prof, acted_on, target, lang, trial, rh_text);
+    return lines;
 }
 
 }  // namespace

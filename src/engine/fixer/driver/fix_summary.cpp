@@ -47,6 +47,8 @@ void record_reference_step(FixSummary& summary, const TargetProfile& target, con
     summary["reference_entries_reformatted"] = count(ref_info, "entry_reformatted");
     summary["reference_heading_formatted"] = count(ref_info, "heading_formatted");
     summary["reference_new_page_applied"] = flag(ref_info, "new_page_applied");
+    summary["reference_entries_spaced"] = count(ref_info, "entry_spacing_applied");
+    summary["reference_entries_rewritten"] = count(ref_info, "rewritten");
     summary["reference_entry_count"] = Value(static_cast<std::int64_t>(ref_entry_count));
 }
 

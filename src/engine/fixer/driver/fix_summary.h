@@ -5,7 +5,7 @@
 //
 //   "page"                          the target's page values (when any)
 //   "reference_style" ... "reference_entry_count"
-//                                   eleven keys, only when the reference step ran
+//                                   thirteen keys, only when the reference step ran
 //   "headings_formatted", "headings_pseudo_formatted",
 //   "headings_hierarchy_inferred", "title_page_formatted",
 //   "comments_added", "applied", "headings_preserved" (true),
@@ -54,13 +54,14 @@ Map title_page_default_record();
 // "page": a copy of the target's page values, when it has any.
 void record_page(FixSummary& summary, const TargetProfile& target);
 
-// The eleven reference keys, together and in order: the target's
+// The thirteen reference keys, together and in order: the target's
 // "reference_style", "reference_hanging_indent_in" and
 // "reference_numbered"; whether the hanging indent was applied
 // ("reference_hanging_applied"); the counts "reference_numbering_added",
 // "reference_numbering_normalized", "reference_numbering_stripped",
 // "reference_entries_reformatted", "reference_heading_formatted";
-// "reference_new_page_applied"; and "reference_entry_count", the entries
+// "reference_new_page_applied"; the counts "reference_entries_spaced" and
+// "reference_entries_rewritten"; and "reference_entry_count", the entries
 // located before any change. A key missing from `ref_info` counts as 0 or
 // false.
 void record_reference_step(FixSummary& summary, const TargetProfile& target, const Map& ref_info,

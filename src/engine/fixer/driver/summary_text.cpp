@@ -1,260 +1,86 @@
 #include "engine/fixer/driver/summary_text.h"
 
-#include <array>
 #include <string_view>
 #include <vector>
 
-#include "core/numbers.h"
 #include "engine/fixer/common/labels.h"
-#include "engine/fixer/common/tables.h"
-#include "engine/fixer/driver/fix_summary.h"
+#include "engine/fixer/driver/change_table.h"
 #include "engine/specs/catalogue.h"
 
 namespace mq::engine::fixer {
 namespace {
 
-constexpr std::string_view ARROW = "  →  ";
 constexpr std::string_view SCOPE =
-    "Scope: these changes apply to all body paragraphs. Headings, the reference list, and tables are handled "
-    "separately (see their own comments). Footnotes and endnotes were left untouched. No body text content was "
+    "Scope: these changes apply to the body paragraphs only. Left as they were, unless a line above names them: "
+    "headings, the title page, the reference list, tables and their cells, block quotations, lists, equations, "
+    "code, tracked changes, paragraphs holding fields or links, footnotes and endnotes. No body text content was "
     "added, deleted, or rewritten.";
 constexpr std::string_view IEEE_NOTE =
     "Note: for IEEE, reference entries were best-effort reformatted to IEEE citation style (author initials, "
     "quoted title, vol./no./pp., year). This is a heuristic content change — please verify each entry, as it "
     "covers only common journal/book APA patterns and may not match every source type.";
 
-struct PartSpacingRow {
-    std::string_view key;  // also the profile field of the before value
-    std::string_view label;
-};
-constexpr std::array<PartSpacingRow, 8> PART_SPACING_ROWS{{
-    {"abstract_space_before_pt", "Abstract space before"},
-    {"abstract_space_after_pt", "Abstract space after"},
-    {"caption_space_before_pt", "Caption space before"},
-    {"caption_space_after_pt", "Caption space after"},
-    {"table_space_before_pt", "Table cell space before"},
-    {"table_space_after_pt", "Table cell space after"},
-    {"toc_heading_space_before_pt", "Contents heading space before"},
-    {"toc_heading_space_after_pt", "Contents heading space after"},
-}};
-
-const Value NONE;
-
-const Value& get(const Map& record, std::string_view key) {
-    const Value* v = record.find(key);
-    return v ? *v : NONE;
+// A record's count, 0 for a missing key or a non-number.
+double count_in(const Map* record, std::string_view key) {
+    const Value* v = record ? record->find(key) : nullptr;
+    const auto n = v ? v->as_number(true) : std::nullopt;
+    return n ? *n : 0;
 }
-const Value& get(const Value& record, std::string_view key) {
-    const Value* v = record.get(key);
-    return v ? *v : NONE;
+
+// The parts whose changes carry comments of their own, named after the scope.
+std::string own_comments_sentence(const Map& head_info, const Map* tp_info, const Map* ref_info) {
+    std::vector<std::string> parts;
+    if (count_in(&head_info, "comments") > 0) parts.emplace_back("headings");
+    if (count_in(tp_info, "comments") > 0) parts.emplace_back("the title page");
+    if (ref_info && (count_in(ref_info, "hanging_applied") > 0 || count_in(ref_info, "numbering_added") > 0 ||
+                     count_in(ref_info, "numbering_normalized") > 0 || count_in(ref_info, "numbering_stripped") > 0))
+        parts.emplace_back("the reference list");
+    if (parts.empty()) return "";
+    std::string list = parts[0];
+    for (std::size_t i = 1; i < parts.size(); ++i) list += (i + 1 == parts.size() ? " and " : ", ") + parts[i];
+    return " The changes to " + list + " are explained in their own comments as well.";
 }
-// Held with a value other than none.
-bool given(const Map& record, std::string_view key) { return !get(record, key).is_none(); }
-// Held with a value that counts as true.
-bool set(const Map& record, std::string_view key) { return get(record, key).truthy(); }
-bool set(const Value& record, std::string_view key) { return get(record, key).truthy(); }
 
-std::string plain(const Value& v) { return v.str(); }
-std::string two_decimals(const Value& v) { return format_fixed(to_real(v), 2); }
-std::string general(const Value& v) { return format_g(to_real(v)); }
-
-bool is_unknown(const Value& v) { return v.is_text() && *v.as_text() == "unknown"; }
-
-std::string join(const std::vector<std::string>& parts, std::string_view sep) {
+// The source the user chose: the style guide when the target is built on
+// one, else the questionnaire, AI file or school template it came from.
+std::string source_label(const TargetProfile& target, const specs::StyleSpec* spec) {
+    const std::string& source = target.source;
+    if (source.empty() || source == "custom" || source == "spec") return spec_label(spec);
+    std::vector<std::string> names;
+    std::size_t start = 0;
+    while (start <= source.size()) {
+        std::size_t end = source.find('+', start);
+        if (end == std::string::npos) end = source.size();
+        const std::string tag = source.substr(start, end - start);
+        names.push_back(tag == "spec"                           ? spec_label(spec)
+                        : tag == "user" || tag == "questionnaire" ? "questionnaire"
+                        : tag == "ai_import" || tag == "ai"     ? "AI questionnaire"
+                        : tag == "school" || tag == "template"  ? "school template"
+                                                                : tag);
+        start = end + 1;
+    }
     std::string out;
-    for (const auto& p : parts) {
-        if (!out.empty()) out += sep;
-        out += p;
-    }
+    for (const auto& n : names) out += (out.empty() ? "" : " + ") + n;
     return out;
-}
-
-// The margins after the fix: one value "on all four sides" when the
-// target's four margins agree, else each side by name; a side the target
-// leaves unset was not changed.
-std::string margins_after(const TargetProfile& target, const Value& recorded) {
-    std::array<const Value*, 4> sides{};
-    bool any = false;
-    for (std::size_t i = 0; i < specs::MARGIN_DIMS.size(); ++i) {
-        const Value* v = target.page.find(specs::MARGIN_DIMS[i].field);
-        sides[i] = v && !v->is_none() ? v : nullptr;
-        any = any || sides[i];
-    }
-    if (!any) return recorded.is_none() ? std::string("set") : two_decimals(recorded) + "\" on all four sides";
-    bool all_equal = true;
-    for (const Value* v : sides) all_equal = all_equal && v && to_real(*v) == to_real(*sides[0]);
-    if (all_equal) return two_decimals(*sides[0]) + "\" on all four sides";
-    std::vector<std::string> parts;
-    for (std::size_t i = 0; i < sides.size(); ++i)
-        parts.push_back(std::string(specs::MARGIN_DIMS[i].side) + " " +
-                        (sides[i] ? two_decimals(*sides[i]) + "\"" : std::string("unchanged")));
-    return join(parts, " / ");
-}
-
-std::string running_head_bullet(const Value& r) {
-    const std::string text = r.is_map() ? plain(get(r, "running_head")) : plain(r);
-    const std::string kind = r.is_map() && set(r, "kind") ? plain(get(r, "kind")) : "apa";
-    std::string out = "Running head: the header now reads \"" + text + "\"";
-    if (kind == "mla")
-        return out +
-               " + the page number, flush right (MLA style). Both come from information already in your document "
-               "(your name line); no body text was touched.";
-    return out +
-           " (all capitals, flush left) + the page number flush right (APA 7 Professional). The short title is "
-           "taken from your own paper title and cut at a word boundary to stay within the character limit; no "
-           "body text was touched. An existing header of yours is never overwritten.";
-}
-
-std::string page_number_bullet(const Value& p) {
-    const std::string location = p.get("location") ? plain(get(p, "location")) : "header";
-    const std::string alignment = p.get("alignment") ? plain(get(p, "alignment")) : "right";
-    std::vector<std::string> parts;
-    if (set(p, "added")) parts.push_back("automatic PAGE field added to the " + location);
-    if (set(p, "replaced")) parts.push_back("typed number replaced with an automatic PAGE field");
-    if (set(p, "aligned_only")) parts.push_back("alignment corrected");
-    if (set(p, "removed_elsewhere"))
-        parts.push_back(plain(get(p, "removed_elsewhere")) +
-                        " page number(s) removed from the other location so two numbers never appear on a page");
-    if (const Value& left = get(p, "left_text"); left.is_list())
-        for (const Value& t : *left.as_list())
-            parts.push_back("the words typed around the old number stay as you typed them: \"" + plain(t) +
-                            "\" (edit or delete them if they no longer fit)");
-    return "Page number: " + (parts.empty() ? std::string("position set") : join(parts, ", ")) + " (" + alignment +
-           "-aligned in the " + location + ")";
-}
-
-std::string title_page_layout_bullet(const Value& l) {
-    std::vector<std::string> parts;
-    if (l.is_map()) {
-        if (!get(l, "want_pt").is_none())
-            parts.push_back("the title now sits " + general(get(l, "lines")) + " lines (" + general(get(l, "want_pt")) +
-                            " pt) below the top margin");
-        if (!get(l, "after_pt").is_none())
-            parts.push_back("one blank line (" + general(get(l, "after_pt")) +
-                            " pt) was kept between the title and the author names, as APA Style requires");
-        if (set(l, "zeroed"))
-            parts.push_back("the extra paragraph spacing between the remaining title page elements was cleared to 0 pt");
-    }
-    return "Title page layout: " + (parts.empty() ? std::string("position and spacing set") : join(parts, "; ")) +
-           ". No empty paragraph was inserted or removed to move anything on the title page.";
-}
-
-// "<b> pt", or `unknown_text` when the profile gives no before value.
-std::string points_before(const Value& b, std::string_view unknown_text) {
-    return is_unknown(b) ? std::string(unknown_text) : plain(b) + " pt";
-}
-
-void body_bullets(std::vector<std::string>& out, const TargetProfile& target, const Map& applied,
-                  const DocumentProfile* prof) {
-    if (applied.contains("margins"))
-        out.push_back("Page margins: " + margins_before(prof) + std::string(ARROW) +
-                      margins_after(target, get(applied, "margins")));
-    if (given(applied, "header_room_in")) {
-        const Value b = before(prof, "header_distance_in");
-        out.push_back("Header distance: " + (is_unknown(b) ? std::string("not set") : two_decimals(b) + "\"") +
-                      std::string(ARROW) + two_decimals(get(applied, "header_room_in")) +
-                      "\" (the header written by this fix would otherwise print at the very top edge of the page)");
-    }
-    if (set(applied, "font_family"))
-        out.push_back("Body font: " + plain(before(prof, "font_family")) + std::string(ARROW) +
-                      plain(get(applied, "font_family")));
-    if (given(applied, "font_size_pt")) {
-        const Value b = before(prof, "font_size_pt");
-        const std::string after = plain(get(applied, "font_size_pt")) + " pt";
-        out.push_back(is_unknown(b) ? "Font size: set to " + after
-                                    : "Font size: " + plain(b) + " pt" + std::string(ARROW) + after);
-    }
-    if (given(applied, "line_spacing")) {
-        const std::string b = line_spacing_label(before(prof, "line_spacing"));
-        const std::string a = line_spacing_label(get(applied, "line_spacing"));
-        out.push_back(b.empty() ? "Line spacing: set to " + a : "Line spacing: " + b + std::string(ARROW) + a);
-    }
-    if (set(applied, "body_alignment"))
-        out.push_back("Body alignment: " + align_label(before(prof, "body_alignment")) + std::string(ARROW) +
-                      align_label(get(applied, "body_alignment")));
-    if (given(applied, "first_line_indent_in")) {
-        const Value b = before(prof, "first_line_indent_in");
-        out.push_back("First-line indent: " + (is_unknown(b) ? std::string("none") : two_decimals(b) + "\"") +
-                      std::string(ARROW) + two_decimals(get(applied, "first_line_indent_in")) + "\"");
-    }
-    if (given(applied, "space_before_pt"))
-        out.push_back("Space before paragraph: " + points_before(before(prof, "space_before_pt"), "not specified") +
-                      std::string(ARROW) + plain(get(applied, "space_before_pt")) + " pt");
-    if (given(applied, "space_after_pt"))
-        out.push_back("Space after paragraph: " + points_before(before(prof, "space_after_pt"), "not specified") +
-                      std::string(ARROW) + plain(get(applied, "space_after_pt")) + " pt");
-    for (const auto& row : PART_SPACING_ROWS)
-        if (given(applied, row.key))
-            out.push_back(std::string(row.label) + ": " + points_before(before(prof, row.key), "not specified") +
-                          std::string(ARROW) + plain(get(applied, row.key)) + " pt");
 }
 
 }  // namespace
 
 std::string build_summary_text(const TargetProfile& target, const Map& applied, const specs::StyleSpec* spec,
-                               const Map* ref_info, const DocumentProfile* prof, const Map& head_info) {
-    const bool ref_gate =
-        ref_info && !ref_info->empty() && (set(*ref_info, "hanging_applied") || set(*ref_info, "numbering_added"));
-    if (applied.empty() && !ref_gate) return "";
-    const std::string label = spec_label(spec);
-    const std::string style = plain(target.reference_style ? Value(*target.reference_style) : Value());
-
-    std::vector<std::string> bullets;
-    if (set(applied, "paragraphs_split"))
-        bullets.push_back("Paragraph structure: " + plain(get(applied, "paragraphs_split")) +
-                          " glued paragraph(s) split into separate paragraphs (Shift+Enter line breaks became real "
-                          "paragraph ends; no character of your text was changed)");
-    if (set(applied, "running_head")) bullets.push_back(running_head_bullet(get(applied, "running_head")));
-    if (set(applied, "page_number") && get(applied, "page_number").is_map())
-        bullets.push_back(page_number_bullet(get(applied, "page_number")));
-    if (set(applied, "title_page_new_page"))
-        bullets.push_back(set(get(applied, "title_page_new_page"), "new_page")
-                              ? "Title page: a page break was set after the title page block, so the title page now "
-                                "occupies its own page (no paragraph or character was added or removed)."
-                              : "Title page: the page break after the title page block was removed, so the next "
-                                "section may continue on the title page (no paragraph or character was added or "
-                                "removed).");
-    if (set(applied, "title_page_layout")) bullets.push_back(title_page_layout_bullet(get(applied, "title_page_layout")));
-    if (set(applied, "text_new_page"))
-        bullets.push_back(set(get(applied, "text_new_page"), "new_page")
-                              ? "Body text: the first paragraph after the abstract now starts on a new page."
-                              : "Body text: the page break after the abstract was removed, so the body may continue "
-                                "on the abstract page.");
-    body_bullets(bullets, target, applied, prof);
-
-    if (ref_gate) {
-        std::vector<std::string> parts;
-        if (set(*ref_info, "hanging_applied")) parts.push_back("hanging indent applied");
-        if (set(*ref_info, "numbering_added"))
-            parts.push_back(plain(get(*ref_info, "numbering_added")) + " entries numbered [1]..");
-        if (set(*ref_info, "numbering_normalized"))
-            parts.push_back(plain(get(*ref_info, "numbering_normalized")) + " list markers changed to [n]");
-        if (set(*ref_info, "entry_reformatted"))
-            parts.push_back("entry font/size/spacing on " + plain(get(*ref_info, "entry_reformatted")) + " entries");
-        if (set(*ref_info, "entry_spacing_applied"))
-            parts.push_back("space before/after on " + plain(get(*ref_info, "entry_spacing_applied")) + " entries");
-        bullets.push_back("Reference list (" + style + "): " + join(parts, "; "));
-        if (set(*ref_info, "rewritten"))
-            bullets.push_back("Reference entries best-effort rewritten to IEEE citation format: " +
-                              plain(get(*ref_info, "rewritten")) +
-                              " (PLEASE VERIFY each entry — heuristic, covers common journal/book APA patterns only)");
-    }
-    if (!head_info.empty() && set(head_info, "formatted")) {
-        bullets.push_back("Section headings formatted per " + label + " (bold / alignment / numbering as applicable): " +
-                          plain(get(head_info, "formatted")) + " heading(s)");
-        if (!set(head_info, "hierarchy_inferred"))
-            bullets.push_back(
-                "Headings were detected as bold paragraphs WITHOUT heading styles, so section hierarchy was inferred "
-                "best-effort (uniform-size bold titles were all treated as top-level). For correct I./A./1) "
-                "sub-section numbering, apply Heading 1/2/3 styles or supply a template — PLEASE VERIFY the section "
-                "levels.");
-    }
-    if (const Value& left = get(applied, LEFT_UNDONE); left.is_map())
-        for (const auto& [dim, reason] : *left.as_map()) {
-            const std::string name = plain(dim);
-            bullets.push_back(std::string(dim_label(name, "en").value_or(name)) + ": " + plain(reason));
-        }
+                               const Map* ref_info, const DocumentProfile* prof, const Map& head_info,
+                               const Map* tp_info) {
+    ChangeView view;
+    view.applied = applied;
+    if (ref_info) view.ref_info = *ref_info;
+    view.head_info = head_info;
+    if (tp_info) view.tp_info = *tp_info;
+    view.page = target.page;
+    view.prof = prof;
+    view.spec_label = spec_label(spec);
+    view.reference_style = target.reference_style ? *target.reference_style : "None";
+    const std::vector<std::string> bullets = change_bullets(view);
     if (bullets.empty()) return "";
+    const std::string label = source_label(target, spec);
 
     std::string text = "Margent Quire (" + label + ") — Format adjustments applied to this document:\n";
     for (std::size_t i = 0; i < bullets.size(); ++i) {
@@ -263,7 +89,8 @@ std::string build_summary_text(const TargetProfile& target, const Map& applied, 
     }
     text += "\n\n";
     text += SCOPE;
-    if (target.reference_style == "IEEE" && ref_info && !ref_info->empty() && set(*ref_info, "rewritten")) {
+    text += own_comments_sentence(head_info, tp_info, ref_info);
+    if (target.reference_style == "IEEE" && count_in(ref_info, "rewritten") > 0) {
         text += "\n\n";
         text += IEEE_NOTE;
     }
@@ -272,14 +99,18 @@ std::string build_summary_text(const TargetProfile& target, const Map& applied, 
 
 std::string references_comment_text(const TargetProfile& target, const Map& ref_info) {
     std::vector<std::string> parts;
-    if (set(ref_info, "hanging_applied")) parts.push_back("hanging indent applied");
-    if (set(ref_info, "numbering_added"))
-        parts.push_back(plain(get(ref_info, "numbering_added")) + " entries numbered [1]..");
-    if (set(ref_info, "numbering_normalized"))
-        parts.push_back(plain(get(ref_info, "numbering_normalized")) + " list markers changed to [n]");
+    auto count_text = [&](std::string_view key) { return ref_info.find(key)->str(); };
+    if (count_in(&ref_info, "hanging_applied") > 0) parts.emplace_back("hanging indent applied");
+    if (count_in(&ref_info, "numbering_added") > 0) parts.push_back(count_text("numbering_added") + " entries numbered [1]..");
+    if (count_in(&ref_info, "numbering_normalized") > 0)
+        parts.push_back(count_text("numbering_normalized") + " list markers changed to [n]");
+    if (count_in(&ref_info, "numbering_stripped") > 0)
+        parts.push_back(count_text("numbering_stripped") + " typed reference number(s) removed");
     if (parts.empty()) return "";
     const std::string style = target.reference_style ? *target.reference_style : "None";
-    return "References formatted per " + style + ": " + join(parts, "; ");
+    std::string out = "References formatted per " + style + ": ";
+    for (std::size_t i = 0; i < parts.size(); ++i) out += (i ? "; " : "") + parts[i];
+    return out;
 }
 
 }  // namespace mq::engine::fixer

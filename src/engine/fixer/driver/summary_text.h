@@ -17,24 +17,26 @@
 
 namespace mq::engine::fixer {
 
-// The summary comment: a header line naming the style guide, one "• "
-// bullet per change, the scope paragraph and, for an IEEE rewrite, a note;
-// lines joined by single line feeds, no line feed at the end. "" when
-// nothing is to be reported (no applied change and no reference numbering
-// or hanging indent), also when only headings changed without any bullet.
-// `ref_info` is the reference step's result when the target names a
-// reference style, else null; `prof` is null when the profile could not be
-// read; `head_info` is the heading step's result (all counters 0 when it
-// did not run). A recorded margin, title-page or indent value that is no
-// number raises ValueError / TypeError.
+// The summary comment: a header line naming the sources the user chose
+// (the style guide, the questionnaire, the AI file, the school template),
+// one "• " bullet per recorded change from the change table, the scope
+// paragraph (what was left alone, and which parts carry comments of their
+// own) and, for an IEEE rewrite, a note; lines joined by single line feeds,
+// no line feed at the end. "" only when nothing was recorded. `ref_info` is
+// the reference step's result, null when it did not run; `prof` is null
+// when the profile could not be read; `head_info` and `tp_info` are the
+// heading and title-page steps' results. A recorded margin, title-page or
+// indent value that is no number raises ValueError / TypeError.
 std::string build_summary_text(const TargetProfile& target, const Map& applied, const specs::StyleSpec* spec,
-                               const Map* ref_info, const DocumentProfile* prof, const Map& head_info);
+                               const Map* ref_info, const DocumentProfile* prof, const Map& head_info,
+                               const Map* tp_info = nullptr);
 
 // The comment on the paragraph before the first reference entry:
 // "References formatted per <style>: " and the changes the reference step
-// reported, "hanging indent applied", "<n> entries numbered [1].." and
-// "<n> list markers changed to [n]", joined by "; ". "" when none of the
-// three was reported, so no comment is placed.
+// reported, "hanging indent applied", "<n> entries numbered [1]..",
+// "<n> list markers changed to [n]" and "<n> typed reference number(s)
+// removed", joined by "; ". "" when none of them was reported, so no
+// comment is placed.
 std::string references_comment_text(const TargetProfile& target, const Map& ref_info);
 
 }  // namespace mq::engine::fixer

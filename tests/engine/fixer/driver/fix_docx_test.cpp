@@ -150,7 +150,7 @@ TEST(FixDriver, RunsEveryStepInItsOrderAndRecordsWhatChanged) {
         "page", "reference_style", "reference_hanging_indent_in", "reference_numbered", "reference_hanging_applied",
         "reference_numbering_added",
         "reference_numbering_normalized", "reference_numbering_stripped", "reference_entries_reformatted",
-        "reference_heading_formatted", "reference_new_page_applied", "reference_entry_count", "headings_formatted",
+        "reference_heading_formatted", "reference_new_page_applied", "reference_entries_spaced", "reference_entries_rewritten", "reference_entry_count", "headings_formatted",
         "headings_pseudo_formatted", "headings_hierarchy_inferred", "title_page_formatted", "comments_added",
         "applied", "headings_preserved"};
     EXPECT_EQ(keys_of(summary), expected_summary);
@@ -403,7 +403,7 @@ TEST(FixDriver, AGivenProfileStandsForReadingThePaper) {
     std::vector<std::optional<std::string>> seen;
     FixCallees callees;
     callees.build_summary_text = [&](const Target&, const mq::Map&, const Spec*, const mq::Map*,
-                                     const DocumentProfile* prof, const mq::Map&) {
+                                     const DocumentProfile* prof, const mq::Map&, const mq::Map*) {
         seen.push_back(prof ? prof->font_family : std::optional<std::string>("no profile"));
         return std::string();
     };

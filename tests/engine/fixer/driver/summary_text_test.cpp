@@ -9,8 +9,9 @@ namespace mq::engine::fixer {
 namespace {
 
 const std::string SCOPE =
-    "Scope: these changes apply to all body paragraphs. Headings, the reference list, and tables are handled "
-    "separately (see their own comments). Footnotes and endnotes were left untouched. No body text content was "
+    "Scope: these changes apply to the body paragraphs only. Left as they were, unless a line above names them: "
+    "headings, the title page, the reference list, tables and their cells, block quotations, lists, equations, "
+    "code, tracked changes, paragraphs holding fields or links, footnotes and endnotes. No body text content was "
     "added, deleted, or rewritten.";
 const std::string IEEE_NOTE =
     "Note: for IEEE, reference entries were best-effort reformatted to IEEE citation style (author initials, "
@@ -64,7 +65,7 @@ TEST(SummaryText, WholeTextOfABodyFix) {
     const TargetProfile target = with_reference_style("APA");
     const specs::StyleSpec spec = apa();
     const Map applied{{"paragraphs_split", 2}, {"font_family", "Times New Roman"}, {"font_size_pt", 12},
-                      {"line_spacing", 2.0}, {"body_alignment", "justify"}, {"columns", 1}};
+                      {"line_spacing", 2.0}, {"body_alignment", "justify"}};
     const Map ref{{"hanging_applied", true}, {"numbering_added", 0}, {"rewritten", 0}};
     EXPECT_EQ(build_summary_text(target, applied, &spec, &ref, &prof, NO_HEADINGS),
               "Margent Quire (APA-Student) — Format adjustments applied to this document:\n"
@@ -75,22 +76,40 @@ TEST(SummaryText, WholeTextOfABodyFix) {
               "• Line spacing: 1.15x  →  double\n"
               "• Body alignment: Left  →  Justified\n"
               "• Reference list (APA): hanging indent applied\n\n" +
-                  SCOPE);
+                  SCOPE + " The changes to the reference list are explained in their own comments as well.");
 }
 
-TEST(SummaryText, EmptyWhenNothingIsToBeReported) {
-    const Map five{{"formatted", 5}, {"hierarchy_inferred", true}};
+TEST(SummaryText, EmptyOnlyWhenNothingWasRecorded) {
     TargetProfile target;
-    EXPECT_EQ(build_summary_text(target, Map{}, nullptr, nullptr, nullptr, five), "");
-    EXPECT_EQ(build_summary_text(target, Map{{"columns", 2}}, nullptr, nullptr, nullptr, NO_HEADINGS), "");
-    const Map only_entries{{"entry_reformatted", 4}};
-    EXPECT_EQ(build_summary_text(target, Map{}, nullptr, &only_entries, nullptr, NO_HEADINGS), "");
-    // Headings count once something else passed the first test.
-    const Map two{{"formatted", 2}, {"hierarchy_inferred", true}};
-    EXPECT_EQ(build_summary_text(target, Map{{"columns", 2}}, nullptr, nullptr, nullptr, two),
+    EXPECT_EQ(build_summary_text(target, Map{}, nullptr, nullptr, nullptr, NO_HEADINGS), "");
+    const Map nothing_done{{"hanging_applied", false}, {"numbering_added", 0}, {"entry_reformatted", 0}};
+    EXPECT_EQ(build_summary_text(target, Map{}, nullptr, &nothing_done, nullptr, NO_HEADINGS), "");
+    // Headings alone, or reference entries reformatted alone, are changes worth a summary.
+    const Map five{{"formatted", 5}, {"hierarchy_inferred", true}, {"comments", 5}};
+    EXPECT_EQ(build_summary_text(target, Map{}, nullptr, nullptr, nullptr, five),
               "Margent Quire (Custom) — Format adjustments applied to this document:\n"
-              "• Section headings formatted per Custom (bold / alignment / numbering as applicable): 2 heading(s)\n\n" +
-                  SCOPE);
+              "• Section headings formatted per Custom (bold / alignment / numbering as applicable): 5 heading(s)\n\n" +
+                  SCOPE + " The changes to headings are explained in their own comments as well.");
+    const Map only_entries{{"entry_reformatted", 4}};
+    EXPECT_EQ(bullets(build_summary_text(target, Map{}, nullptr, &only_entries, nullptr, NO_HEADINGS)),
+              std::vector<std::string>{"Reference list (None): entry font/size/spacing on 4 entries"});
+}
+
+TEST(SummaryText, HeadedByTheSourceTheUserChose) {
+    TargetProfile target = with_reference_style("APA");
+    const specs::StyleSpec spec = apa();  // what the reference style resolves to
+    const struct {
+        const char* source;
+        const char* head;
+    } cases[] = {{"spec", "APA-Student"}, {"spec+school", "APA-Student + school template"}, {"user", "questionnaire"},
+                 {"ai_import", "AI questionnaire"}, {"school", "school template"},
+                 {"user+school", "questionnaire + school template"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.source);
+        target.source = c.source;
+        EXPECT_TRUE(build_summary_text(target, Map{{"font_size_pt", 12}}, &spec, nullptr, nullptr, NO_HEADINGS)
+                        .starts_with(std::string("Margent Quire (") + c.head + ") — "));
+    }
 }
 
 TEST(SummaryText, BeforeValuesThatAreUnknown) {
@@ -205,7 +224,8 @@ TEST(SummaryText, ReferenceBulletsAndTheIeeeNote) {
                                         "Reference entries best-effort rewritten to IEEE citation format: 5 (PLEASE "
                                         "VERIFY each entry — heuristic, covers common journal/book APA patterns "
                                         "only)"}));
-    EXPECT_TRUE(text.ends_with("\n\n" + SCOPE + "\n\n" + IEEE_NOTE));
+    EXPECT_TRUE(text.ends_with("\n\n" + SCOPE + " The changes to the reference list are explained in their own "
+                               "comments as well.\n\n" + IEEE_NOTE));
 
     const Map all{{"hanging_applied", true}, {"numbering_added", 2}, {"numbering_normalized", 3},
                   {"entry_reformatted", 4}, {"entry_spacing_applied", 5}};
@@ -214,20 +234,25 @@ TEST(SummaryText, ReferenceBulletsAndTheIeeeNote) {
                                        "list markers changed to [n]; entry font/size/spacing on 4 entries; space "
                                        "before/after on 5 entries"});
 
-    // The gate closed: no reference bullets, but the note follows a rewrite.
-    const Map closed{{"rewritten", 3}};
-    const std::string other = build_summary_text(ieee, Map{{"font_size_pt", 12}}, nullptr, &closed, nullptr, NO_HEADINGS);
-    EXPECT_EQ(bullets(other), std::vector<std::string>{"Font size: set to 12 pt"});
-    EXPECT_TRUE(other.ends_with(IEEE_NOTE));
+    // A rewrite alone is reported as well, with the note.
+    const Map rewrite_only{{"rewritten", 3}};
+    const std::string other =
+        build_summary_text(ieee, Map{{"font_size_pt", 12}}, nullptr, &rewrite_only, nullptr, NO_HEADINGS);
+    EXPECT_EQ(bullets(other),
+              (std::vector<std::string>{"Font size: set to 12 pt",
+                                        "Reference entries best-effort rewritten to IEEE citation format: 3 (PLEASE "
+                                        "VERIFY each entry — heuristic, covers common journal/book APA patterns "
+                                        "only)"}));
+    EXPECT_TRUE(other.ends_with(SCOPE + "\n\n" + IEEE_NOTE));
 
     const TargetProfile lower = with_reference_style("ieee");
-    EXPECT_TRUE(build_summary_text(lower, Map{}, nullptr, &ref, nullptr, NO_HEADINGS).ends_with(SCOPE));
+    EXPECT_TRUE(build_summary_text(lower, Map{}, nullptr, &ref, nullptr, NO_HEADINGS).ends_with("as well."));
 }
 
 TEST(SummaryText, InferredHeadingHierarchyAddsAWarning) {
     const Map head{{"formatted", 4}, {"hierarchy_inferred", false}};
     const specs::StyleSpec spec = apa();
-    const auto lines = bullets(build_summary_text(TargetProfile{}, Map{{"columns", 1}}, &spec, nullptr, nullptr, head));
+    const auto lines = bullets(build_summary_text(TargetProfile{}, Map{}, &spec, nullptr, nullptr, head));
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0],
               "Section headings formatted per APA-Student (bold / alignment / numbering as applicable): 4 heading(s)");
@@ -246,6 +271,8 @@ TEST(ReferencesComment, NamesOnlyWhatWasDone) {
               "changed to [n]");
     EXPECT_EQ(references_comment_text(ieee, Map{{"hanging_applied", false}, {"numbering_normalized", 3}}),
               "References formatted per IEEE: 3 list markers changed to [n]");
+    EXPECT_EQ(references_comment_text(ieee, Map{{"numbering_stripped", 4}}),
+              "References formatted per IEEE: 4 typed reference number(s) removed");
     EXPECT_EQ(references_comment_text(ieee, Map{{"entry_reformatted", 3}}), "");
 }
 

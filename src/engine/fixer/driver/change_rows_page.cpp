@@ -1,0 +1,338 @@
+// The rows of the change table for the paragraph split, the page furniture,
+// the page setup and the body text.
+#include <array>
+#include <tuple>
+
+#include "engine/fixer/common/labels.h"
+#include "engine/fixer/common/tables.h"
+#include "engine/fixer/driver/change_text.h"
+#include "engine/profile/paper_size.h"
+#include "engine/specs/catalogue.h"
+
+namespace mq::engine::fixer::change {
+
+namespace {
+
+using Out = std::vector<std::string>;
+
+bool applied_given(const ChangeView& v, std::string_view key) { return given(v.applied, key); }
+bool applied_set(const ChangeView& v, std::string_view key) { return set(v.applied, key); }
+const Value& applied(const ChangeView& v, std::string_view key) { return get(v.applied, key); }
+
+std::string running_head_bullet(const Value& r) {
+    const std::string text = r.is_map() ? plain(get(r, "running_head")) : plain(r);
+    const std::string kind = r.is_map() && set(r, "kind") ? plain(get(r, "kind")) : "apa";
+    std::string out = "Running head: the header now reads \"" + text + "\"";
+    if (kind == "mla")
+        return out +
+               " + the page number, flush right (MLA style). Both come from information already in your document "
+               "(your name line); no body text was touched.";
+    return out +
+           " (all capitals, flush left) + the page number flush right (APA 7 Professional). The short title is "
+           "taken from your own paper title and cut at a word boundary to stay within the character limit; no "
+           "body text was touched. An existing header of yours is never overwritten.";
+}
+
+std::string page_number_bullet(const Value& p) {
+    const std::string location = p.get("location") ? plain(get(p, "location")) : "header";
+    const std::string alignment = p.get("alignment") ? plain(get(p, "alignment")) : "right";
+    Out parts;
+    if (set(p, "added")) parts.push_back("automatic PAGE field added to the " + location);
+    if (set(p, "replaced")) parts.push_back("typed number replaced with an automatic PAGE field");
+    if (set(p, "aligned_only")) parts.push_back("alignment corrected");
+    if (set(p, "removed_elsewhere"))
+        parts.push_back(plain(get(p, "removed_elsewhere")) +
+                        " page number(s) removed from the other location so two numbers never appear on a page");
+    if (const Value& left = get(p, "left_text"); left.is_list())
+        for (const Value& t : *left.as_list())
+            parts.push_back("the words typed around the old number stay as you typed them: \"" + plain(t) +
+                            "\" (edit or delete them if they no longer fit)");
+    return "Page number: " + (parts.empty() ? std::string("position set") : join(parts, ", ")) + " (" + alignment +
+           "-aligned in the " + location + ")";
+}
+
+void page_number_line(const Value& pn, Out& out) {
+    const std::string location = set(pn, "location") ? plain(get(pn, "location")) : "header";
+    const std::string alignment = set(pn, "alignment") ? plain(get(pn, "alignment")) : "right";
+    const std::string place = location == "header" && alignment == "right" ? std::string("top-right of the header")
+                                                                            : location + ", " + alignment + "-aligned";
+    out.push_back("Page number → " + place);
+}
+
+std::string title_page_layout_bullet(const Value& l) {
+    Out parts;
+    if (l.is_map()) {
+        if (!get(l, "want_pt").is_none())
+            parts.push_back("the title now sits " + general(get(l, "lines")) + " lines (" + general(get(l, "want_pt")) +
+                            " pt) below the top margin");
+        if (!get(l, "after_pt").is_none())
+            parts.push_back("one blank line (" + general(get(l, "after_pt")) +
+                            " pt) was kept between the title and the author names, as APA Style requires");
+        if (set(l, "zeroed"))
+            parts.push_back("the extra paragraph spacing between the remaining title page elements was cleared to 0 pt");
+    }
+    return "Title page layout: " + (parts.empty() ? std::string("position and spacing set") : join(parts, "; ")) +
+           ". No empty paragraph was inserted or removed to move anything on the title page.";
+}
+
+void title_page_layout_line(const Value& layout, Out& out) {
+    Out parts;
+    if (layout.is_map() && given(*layout.as_map(), "lines")) {
+        const Value& want = get(layout, "want_pt");
+        parts.push_back("title moved to sit " + general(get(layout, "lines")) + " line(s) below the top margin (" +
+                        (want.truthy() ? general(want) : std::string("0")) + " pt)");
+    }
+    if (set(layout, "zeroed")) parts.push_back("extra paragraph spacing on the title page cleared to 0 pt");
+    out.push_back("Title page spacing → " +
+                  (parts.empty() ? std::string("spacing around the title adjusted") : join(parts, "; ")));
+}
+
+// A page-break record: the break set, or (its "new_page" false) removed.
+bool break_removed(const Value& record) { return record.is_map() && !set(record, "new_page"); }
+
+// The margins after the fix: one value "on all four sides" when the
+// target's four margins agree, else each side by name; a side the target
+// leaves unset was not changed.
+std::string margins_after(const ChangeView& v) {
+    const Value& recorded = applied(v, "margins");
+    std::array<const Value*, 4> sides{};
+    bool any = false;
+    for (std::size_t i = 0; i < specs::MARGIN_DIMS.size(); ++i) {
+        const Value* s = v.page.find(specs::MARGIN_DIMS[i].field);
+        sides[i] = s && !s->is_none() ? s : nullptr;
+        any = any || sides[i];
+    }
+    if (!any) return recorded.is_none() ? std::string("set") : two_decimals(recorded) + "\" on all four sides";
+    bool all_equal = true;
+    for (const Value* s : sides) all_equal = all_equal && s && to_real(*s) == to_real(*sides[0]);
+    if (all_equal) return two_decimals(*sides[0]) + "\" on all four sides";
+    Out parts;
+    for (std::size_t i = 0; i < sides.size(); ++i)
+        parts.push_back(std::string(specs::MARGIN_DIMS[i].side) + " " +
+                        (sides[i] ? two_decimals(*sides[i]) + "\"" : std::string("unchanged")));
+    return join(parts, " / ");
+}
+
+void margins_line(const ChangeView& v, Out& out) {
+    Out sides;
+    for (const auto& [key, value] : v.page) {
+        const std::string* name = key.as_text();
+        if (!name || !name->starts_with("margin_") || value.is_none()) continue;
+        std::string side = name->substr(7);
+        if (side.ends_with("_in")) side.resize(side.size() - 3);
+        sides.push_back(side + " " + plain(value) + std::string(INCH));
+    }
+    const Value& recorded = applied(v, "margins");
+    if (!sides.empty())
+        out.push_back("Margins → " + join(sides, ", "));
+    else
+        out.push_back("Margins → " + (recorded.is_none() ? std::string("set") : plain(recorded) + std::string(INCH)));
+}
+
+// "<b>″" in two decimals, or `unknown_text` without a before value.
+std::string inches_before(const Value& b, std::string_view unknown_text) {
+    return is_unknown(b) ? std::string(unknown_text) : two_decimals(b) + "\"";
+}
+
+}  // namespace
+
+void add_page_rows(std::vector<ChangeRow>& rows) {
+    rows.push_back({"paragraphs_split", {},
+                    [](const ChangeView& v) { return applied_set(v, "paragraphs_split"); },
+                    [](const ChangeView& v, Out& out) {
+                        out.push_back("Paragraph structure: " + plain(applied(v, "paragraphs_split")) +
+                                      " glued paragraph(s) split into separate paragraphs (Shift+Enter line breaks "
+                                      "became real paragraph ends; no character of your text was changed)");
+                    },
+                    [](const ChangeView& v, Out& out) {
+                        out.push_back("Paragraph structure → " + plain(applied(v, "paragraphs_split")) +
+                                      " glued paragraph(s) split at their Shift+Enter line breaks (text unchanged)");
+                    }});
+    rows.push_back({"running_head", {"running_head"},
+                    [](const ChangeView& v) { return applied_set(v, "running_head"); },
+                    [](const ChangeView& v, Out& out) { out.push_back(running_head_bullet(applied(v, "running_head"))); },
+                    [](const ChangeView&, Out& out) {
+                        out.push_back("Running head → short title placed in the header next to the page number");
+                    }});
+    rows.push_back({"page_number", {"page_number"},
+                    [](const ChangeView& v) {
+                        return applied_set(v, "page_number") && applied(v, "page_number").is_map();
+                    },
+                    [](const ChangeView& v, Out& out) { out.push_back(page_number_bullet(applied(v, "page_number"))); },
+                    [](const ChangeView& v, Out& out) { page_number_line(applied(v, "page_number"), out); }});
+    rows.push_back({"title_page_new_page", {"title_page_new_page"},
+                    [](const ChangeView& v) { return applied_set(v, "title_page_new_page"); },
+                    [](const ChangeView& v, Out& out) {
+                        out.push_back(set(applied(v, "title_page_new_page"), "new_page")
+                                          ? "Title page: a page break was set after the title page block, so the title "
+                                            "page now occupies its own page (no paragraph or character was added or "
+                                            "removed)."
+                                          : "Title page: the page break after the title page block was removed, so the "
+                                            "next section may continue on the title page (no paragraph or character "
+                                            "was added or removed).");
+                    },
+                    [](const ChangeView& v, Out& out) {
+                        out.push_back(break_removed(applied(v, "title_page_new_page"))
+                                          ? "Title page → page break after it removed"
+                                          : "Title page → now on its own page");
+                    }});
+    rows.push_back({"title_page_layout", {"title_page_layout"},
+                    [](const ChangeView& v) { return applied_set(v, "title_page_layout"); },
+                    [](const ChangeView& v, Out& out) {
+                        out.push_back(title_page_layout_bullet(applied(v, "title_page_layout")));
+                    },
+                    [](const ChangeView& v, Out& out) { title_page_layout_line(applied(v, "title_page_layout"), out); }});
+    rows.push_back({"text_new_page", {"text_new_page"},
+                    [](const ChangeView& v) { return applied_set(v, "text_new_page"); },
+                    [](const ChangeView& v, Out& out) {
+                        out.push_back(set(applied(v, "text_new_page"), "new_page")
+                                          ? "Body text: the first paragraph after the abstract now starts on a new page."
+                                          : "Body text: the page break after the abstract was removed, so the body may "
+                                            "continue on the abstract page.");
+                    },
+                    [](const ChangeView& v, Out& out) {
+                        out.push_back(break_removed(applied(v, "text_new_page"))
+                                          ? "Body text → page break after the abstract removed"
+                                          : "Body text → the first paragraph after the abstract starts on a new page");
+                    }});
+    rows.push_back({"margins", {"margins"},
+                    [](const ChangeView& v) { return v.applied.contains("margins"); },
+                    [](const ChangeView& v, Out& out) {
+                        out.push_back("Page margins: " + margins_before(v.prof) + std::string(ARROW) + margins_after(v));
+                    },
+                    margins_line});
+    rows.push_back({"font_family", {"font"},
+                    [](const ChangeView& v) { return applied_set(v, "font_family"); },
+                    [](const ChangeView& v, Out& out) {
+                        out.push_back("Body font: " + plain(before_value(v, "font_family")) + std::string(ARROW) +
+                                      plain(applied(v, "font_family")));
+                    },
+                    [](const ChangeView& v, Out& out) {
+                        std::string line = "Body font → " + plain(applied(v, "font_family"));
+                        if (applied_set(v, "font_size_pt")) line += " " + plain(applied(v, "font_size_pt")) + "pt";
+                        out.push_back(line);
+                    }});
+    rows.push_back({"font_size_pt", {"font_size"},
+                    [](const ChangeView& v) { return applied_given(v, "font_size_pt"); },
+                    [](const ChangeView& v, Out& out) {
+                        const Value b = before_value(v, "font_size_pt");
+                        const std::string after = plain(applied(v, "font_size_pt")) + " pt";
+                        out.push_back(is_unknown(b) ? "Font size: set to " + after
+                                                    : "Font size: " + plain(b) + " pt" + std::string(ARROW) + after);
+                    },
+                    [](const ChangeView& v, Out& out) {
+                        // Named on the body font's line when the font changed as well.
+                        if (applied_set(v, "font_family") && applied_set(v, "font_size_pt")) return;
+                        out.push_back("Body font size → " + plain(applied(v, "font_size_pt")) + "pt");
+                    }});
+    rows.push_back({"line_spacing", {"line_spacing"},
+                    [](const ChangeView& v) { return applied_given(v, "line_spacing"); },
+                    [](const ChangeView& v, Out& out) {
+                        out.push_back(line_spacing_change("Line spacing", before_value(v, "line_spacing"),
+                                                          applied(v, "line_spacing")));
+                    },
+                    [](const ChangeView& v, Out& out) {
+                        out.push_back("Line spacing → " + plain(applied(v, "line_spacing")) + "x");
+                    }});
+    rows.push_back({"body_alignment", {"alignment"},
+                    [](const ChangeView& v) { return applied_set(v, "body_alignment"); },
+                    [](const ChangeView& v, Out& out) {
+                        out.push_back("Body alignment: " + align_label(before_value(v, "body_alignment")) +
+                                      std::string(ARROW) + align_label(applied(v, "body_alignment")));
+                    },
+                    [](const ChangeView& v, Out& out) {
+                        out.push_back("Body alignment → " + plain(applied(v, "body_alignment")));
+                    }});
+    rows.push_back({"first_line_indent_in", {"first_line_indent"},
+                    [](const ChangeView& v) { return applied_given(v, "first_line_indent_in"); },
+                    [](const ChangeView& v, Out& out) {
+                        out.push_back("First-line indent: " +
+                                      inches_before(before_value(v, "first_line_indent_in"), "none") +
+                                      std::string(ARROW) + two_decimals(applied(v, "first_line_indent_in")) + "\"");
+                    },
+                    [](const ChangeView& v, Out& out) {
+                        out.push_back("Body first-line indent → " + plain(applied(v, "first_line_indent_in")) +
+                                      std::string(INCH));
+                    }});
+    // The body's space before and after: "Space before paragraph: 6 pt  →  0 pt".
+    for (const auto& [key, dim, label] : {std::tuple<std::string_view, std::string_view, std::string_view>{
+                                              "space_before_pt", "space_before", "Space before paragraph"},
+                                          {"space_after_pt", "space_after", "Space after paragraph"}})
+        rows.push_back({key, {dim}, [key](const ChangeView& v) { return applied_given(v, key); },
+                        [key, label](const ChangeView& v, Out& out) {
+                            out.push_back(std::string(label) + ": " +
+                                          points_before(before_value(v, key), "not specified") + std::string(ARROW) +
+                                          plain(applied(v, key)) + " pt");
+                        },
+                        [key, label](const ChangeView& v, Out& out) {
+                            out.push_back(std::string(label) + std::string(TO) + plain(applied(v, key)) + "pt");
+                        }});
+    rows.push_back({"header_distance_in", {"header_distance"},
+                    [](const ChangeView& v) { return applied_given(v, "header_distance_in"); },
+                    [](const ChangeView& v, Out& out) {
+                        out.push_back("Header distance from the page edge: " +
+                                      inches_before(before_value(v, "header_distance_in"), "not specified") +
+                                      std::string(ARROW) + two_decimals(applied(v, "header_distance_in")) + "\"");
+                    },
+                    [](const ChangeView& v, Out& out) {
+                        out.push_back("Header distance → " + plain(applied(v, "header_distance_in")) + std::string(INCH));
+                    }});
+    rows.push_back({"block_quote_indent_in", {"block_quote"},
+                    [](const ChangeView& v) { return applied_given(v, "block_quote_indent_in"); },
+                    [](const ChangeView& v, Out& out) {
+                        out.push_back("Block quotations: left indent set to " +
+                                      two_decimals(applied(v, "block_quote_indent_in")) +
+                                      "\" (the quoted text was not changed)");
+                    },
+                    [](const ChangeView& v, Out& out) {
+                        out.push_back("Block quotations → left indent " + plain(applied(v, "block_quote_indent_in")) +
+                                      std::string(INCH));
+                    }});
+    rows.push_back({"paper_size", {"paper_size"},
+                    [](const ChangeView& v) { return applied_set(v, "paper_size"); },
+                    [](const ChangeView& v, Out& out) {
+                        const std::string b = v.prof ? describe_paper_size(v.prof->paper_width_in, v.prof->paper_height_in)
+                                                     : std::string("unknown");
+                        out.push_back("Paper size: " + b + std::string(ARROW) + plain(applied(v, "paper_size")) +
+                                      " (margins kept; the text reflows to the new page width)");
+                    },
+                    [](const ChangeView& v, Out& out) {
+                        out.push_back("Paper size → " + plain(applied(v, "paper_size")));
+                    }});
+    rows.push_back({"header_room_in", {},
+                    [](const ChangeView& v) { return applied_given(v, "header_room_in"); },
+                    [](const ChangeView& v, Out& out) {
+                        out.push_back("Header distance from the page edge: " +
+                                      inches_before(before_value(v, "header_distance_in"), "not specified") +
+                                      std::string(ARROW) + two_decimals(applied(v, "header_room_in")) +
+                                      "\" (the header written by this fix would otherwise print at the very top edge "
+                                      "of the page)");
+                    },
+                    [](const ChangeView& v, Out& out) {
+                        out.push_back("Header distance → " + plain(applied(v, "header_room_in")) + std::string(INCH) +
+                                      " (room for the header written)");
+                    }});
+    rows.push_back({"left_undone", {},
+                    [](const ChangeView& v) { return applied(v, "left_undone").is_map(); },
+                    [](const ChangeView& v, Out& out) {
+                        for (const auto& [dim, reason] : *applied(v, "left_undone").as_map()) {
+                            const std::string name = plain(dim);
+                            out.push_back(std::string(dim_label(name, "en").value_or(name)) + ": " + plain(reason));
+                        }
+                    },
+                    [](const ChangeView& v, Out& out) {
+                        for (const auto& [dim, reason] : *applied(v, "left_undone").as_map())
+                            out.push_back("Left as it is → " + plain(dim) + ": " + plain(reason));
+                    }});
+    rows.push_back({"columns", {"columns"},
+                    [](const ChangeView& v) { return applied_given(v, "columns"); },
+                    [](const ChangeView& v, Out& out) {
+                        out.push_back("Text columns: " + plain(before_value(v, "columns")) + std::string(ARROW) +
+                                      plain(applied(v, "columns")));
+                    },
+                    [](const ChangeView& v, Out& out) {
+                        out.push_back("Text columns → " + plain(applied(v, "columns")));
+                    }});
+}
+
+}  // namespace mq::engine::fixer::change

@@ -1,0 +1,246 @@
+// Small papers that each show one fault a fix makes on the page today,
+// fixed through `margentquire fix` and drawn by LibreOffice with their
+// originals in one run. Each entry asserts that its fault IS reported, and
+// names the issue that mends it: once the mend lands the entry fails and is
+// flipped (its `shows` emptied, so the copy must then come back clean).
+// Release builds only.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
+
+#include "corpus_runs.h"
+#include "docx/document.h"
+#include "docx/qname.h"
+#include "support/docx_builder.h"
+#include "support/render.h"
+#include "xml_drawn.h"
+
+namespace mq::cli {
+namespace {
+
+namespace render = ::mq::testing::render;
+using nlohmann::json;
+using testing::TempDir;
+using namespace testing::corpus;
+
+std::string run(const std::string& text, const std::string& rpr = {}) {
+    return "<w:r>" + (rpr.empty() ? "" : "<w:rPr>" + rpr + "</w:rPr>") + "<w:t xml:space=\"preserve\">" + text +
+           "</w:t></w:r>";
+}
+std::string para(const std::string& runs, const std::string& ppr = {}) {
+    return "<w:p>" + (ppr.empty() ? "" : "<w:pPr>" + ppr + "</w:pPr>") + runs + "</w:p>";
+}
+std::string text(const std::string& t, const std::string& ppr = {}) { return para(run(t), ppr); }
+const std::string CENTRE = "<w:jc w:val=\"center\"/>";
+const std::string PAGE_BREAK = "<w:p><w:r><w:br w:type=\"page\"/></w:r></w:p>";
+std::string numbered(int id) {
+    return "<w:numPr><w:ilvl w:val=\"0\"/><w:numId w:val=\"" + std::to_string(id) + "\"/></w:numPr>";
+}
+std::string sect(const std::string& extra = {}) {
+    return "<w:sectPr>" + extra +
+           "<w:pgSz w:w=\"12240\" w:h=\"15840\"/><w:pgMar w:top=\"1440\" w:right=\"1440\" w:bottom=\"1440\" "
+           "w:left=\"1440\" w:header=\"720\" w:footer=\"720\" w:gutter=\"0\"/></w:sectPr>";
+}
+std::string list_numbering(const char* level_text) {
+    return std::string("<w:abstractNum w:abstractNumId=\"0\"><w:lvl w:ilvl=\"0\"><w:start w:val=\"1\"/>") +
+           "<w:numFmt w:val=\"decimal\"/><w:lvlText w:val=\"" + level_text +
+           "\"/><w:lvlJc w:val=\"left\"/><w:pPr><w:ind w:left=\"720\" w:hanging=\"360\"/></w:pPr></w:lvl>"
+           "</w:abstractNum><w:num w:numId=\"1\"><w:abstractNumId w:val=\"0\"/></w:num>";
+}
+const std::string BODY =
+    "Students who read for pleasure at least one hour a week rated their confidence higher than those who read "
+    "less, and the gap showed in every year group that took part in the survey of the college.";
+// Calibri 11, single-spaced: every guide finds the body to fix.
+std::string styles(const std::string& more = {}) {
+    return "<w:docDefaults><w:rPrDefault><w:rPr><w:rFonts w:ascii=\"Calibri\" w:hAnsi=\"Calibri\"/><w:sz "
+           "w:val=\"22\"/></w:rPr></w:rPrDefault></w:docDefaults>"
+           "<w:style w:type=\"paragraph\" w:default=\"1\" w:styleId=\"Normal\"><w:name w:val=\"Normal\"/></w:style>" +
+           more;
+}
+
+struct Fault {
+    std::string name, guide;
+    std::function<std::string()> paper;
+    std::vector<render::Kind> shows;  // reported today, each at least once
+    std::string mended_by;
+    // Narrows what the fix's summary allows where the summary says too much.
+    std::function<void(render::Allowances&)> narrow = {};
+    // The fault on the XML, where LibreOffice draws the case otherwise than Word.
+    std::function<bool(const std::string& paper, const std::string& copy)> in_xml = {};
+};
+
+// The pPr of the first empty "Heading1" paragraph, serialised.
+std::string empty_heading_ppr(const std::string& path) {
+    docx::Document doc = docx::Document::open(path);
+    for (const docx::Element& p : doc.body().descendants(docx::w("p"))) {
+        const docx::Element ppr = p.child(docx::w("pPr"));
+        if (!ppr.child(docx::w("pStyle")).attr_is(docx::w("val"), "Heading1")) continue;
+        if (!p.descendants(docx::w("t")).empty()) continue;
+        std::string out;
+        for (const docx::Element& c : ppr.children()) {
+            out += std::string(c.local_name()) + "(";
+            for (const auto& [k, v] : c.attributes()) out += k + "=" + v + " ";
+            out += ")";
+        }
+        return out;
+    }
+    return "no empty heading";
+}
+
+const std::vector<Fault>& faults() {
+    using K = render::Kind;
+    static const std::vector<Fault> all{
+        {"a numbered list with a Shift+Enter line inside an item", "APA-Student",
+         [] {
+             return ::mq::testing::DocxBuilder()
+                 .body(text(BODY) + para(run("Reading at night") + "<w:r><w:br/></w:r>" + run("before sleep"), numbered(1)) +
+                       text("Reading on the way to classes", numbered(1)) + text("Reading in the library", numbered(1)) +
+                       text(BODY) + sect())
+                 .numbering(list_numbering("%1."))
+                 .styles(styles())
+                 .bytes();
+         },
+         {K::labels_changed},
+         "The body writers touch only body text",
+         {},
+         // Word numbers the new paragraph too.
+         [](const std::string& paper, const std::string& copy) {
+             return testing::xml_differences(testing::xml_drawn(paper), testing::xml_drawn(copy))
+                        .count("xml_numbered_paragraphs") > 0;
+         }},
+        {"a centred title page without an abstract", "APA-Student",
+         [] {
+             std::string b;
+             for (const char* line : {"Reading Habits of First-Year Students", "Jordan A. Lee", "Northfield College",
+                                      "PSY 101: Introduction to Psychology", "Dr. Maria Santos", "October 14, 2024"})
+                 b += text(line, CENTRE);
+             b += PAGE_BREAK + text(BODY, "<w:jc w:val=\"both\"/>") + text(BODY, "<w:jc w:val=\"both\"/>") + sect();
+             return ::mq::testing::DocxBuilder().body(b).styles(styles()).bytes();
+         },
+         {K::no_longer_centred},
+         "The body writers touch only body text"},
+        {"a one-column title section before the body the fix sets in two columns", "IEEE-Conference",
+         [] {
+             const std::string title_sect = sect("<w:type w:val=\"continuous\"/>");
+             std::string b = text("Reading Habits of First-Year Engineering Students", CENTRE) +
+                             text("Jordan A. Lee, Northfield College", CENTRE) +
+                             para(run("Abstract\u2014This paper surveys reading habits."), CENTRE + title_sect);
+             for (int i = 0; i < 6; ++i) b += text(BODY, "<w:jc w:val=\"both\"/>");
+             b += sect("<w:type w:val=\"continuous\"/>");
+             return ::mq::testing::DocxBuilder().body(b).styles(styles()).bytes();
+         },
+         // The columns stay as they were now; the centred abstract line the
+         // body alignment takes is what still shows.
+         {K::no_longer_centred},
+         "The body writers touch only body text"},
+        {"a reference list of one entry numbered by Word's list numbering", "IEEE-Conference",
+         [] {
+             return ::mq::testing::DocxBuilder()
+                 .body(text(BODY) + text(BODY) + text("References", CENTRE) +
+                       text("A. Smith, \u201cReading for pleasure,\u201d J. Read., vol. 2, pp. 1\u20139, 2020.",
+                            numbered(1)) +
+                       sect())
+                 .numbering(list_numbering("[%1]"))
+                 .styles(styles())
+                 .bytes();
+         },
+         {K::doubled_markers},
+         "References and headings on real papers"},
+        {"\"References\" in an IEEE Heading 5", "IEEE-Conference",
+         [] {
+             const std::string heading5 =
+                 "<w:style w:type=\"paragraph\" w:styleId=\"Heading5\"><w:name w:val=\"heading 5\"/>"
+                 "<w:basedOn w:val=\"Normal\"/><w:pPr><w:jc w:val=\"center\"/><w:outlineLvl w:val=\"4\"/></w:pPr>"
+                 "<w:rPr><w:smallCaps/></w:rPr></w:style>";
+             return ::mq::testing::DocxBuilder()
+                 .body(text(BODY) + text(BODY) + text("References", "<w:pStyle w:val=\"Heading5\"/>") +
+                       text("[1] A. Smith, \u201cReading for pleasure,\u201d J. Read., vol. 2, pp. 1\u20139, 2020.") +
+                       text("[2] B. Jones, \u201cReading at night,\u201d J. Read., vol. 3, pp. 4\u20138, 2021.") + sect())
+                 .styles(styles(heading5))
+                 .bytes();
+         },
+         {K::no_longer_centred},
+         "References and headings on real papers",
+         // The fix reports formatting headings; References is no run-in
+         // heading, so neither its end mark nor its alignment is allowed.
+         [](render::Allowances& a) {
+             a.heading_end_marks = false;
+             a.realigned_lines = 0;
+         }},
+        {"an empty Heading 1 paragraph that carries a section break", "APA-Student",
+         [] {
+             const std::string heading1 =
+                 "<w:style w:type=\"paragraph\" w:styleId=\"Heading1\"><w:name w:val=\"heading 1\"/>"
+                 "<w:basedOn w:val=\"Normal\"/><w:pPr><w:numPr><w:numId w:val=\"1\"/></w:numPr>"
+                 "<w:outlineLvl w:val=\"0\"/></w:pPr><w:rPr><w:b/></w:rPr></w:style>";
+             return ::mq::testing::DocxBuilder()
+                 .body(text(BODY) + para("", "<w:pStyle w:val=\"Heading1\"/>" + sect()) +
+                       text("Introduction", "<w:pStyle w:val=\"Heading1\"/>") + text(BODY) +
+                       text("Method", "<w:pStyle w:val=\"Heading1\"/>") + text(BODY) + sect())
+                 .numbering(list_numbering("Chapter %1"))
+                 .styles(styles(heading1))
+                 .bytes();
+         },
+         {},
+         "References and headings on real papers",
+         {},
+         // Word draws the label of an empty numbered heading; the fix must
+         // leave that paragraph exactly as it was.
+         [](const std::string& paper, const std::string& copy) {
+             return empty_heading_ppr(paper) != empty_heading_ppr(copy);
+         }},
+    };
+    return all;
+}
+
+TEST(RenderFaults, EachFaultIsStillShownUntilItsMendLands) {
+#ifdef MQ_UNDER_SANITIZER
+    GTEST_SKIP() << "the render fault papers run in the release build only";
+#endif
+    if (!render::available()) GTEST_SKIP() << render::unavailable_reason();
+    TempDir work, streams;
+    std::vector<render::Pair> pairs;
+    std::vector<const Fault*> fixed;
+    for (std::size_t i = 0; i < faults().size(); ++i) {
+        const Fault& f = faults()[i];
+        const std::string paper = work / ("paper" + std::to_string(i) + ".docx");
+        const std::string copy = work / ("copy" + std::to_string(i) + ".docx");
+        std::ofstream(paper, std::ios::binary) << f.paper();
+        const RunResult r = run_program({"fix", paper, "--spec", f.guide, "--json", "--out", copy}, streams.path(),
+                                        "fix" + std::to_string(i), 60s);
+        ASSERT_EQ(judge(r), "") << f.name;
+        ASSERT_EQ(r.status, 0) << f.name << ": " << r.err;
+        const json doc = json::parse(r.out);
+        if (doc["mode"] != "fix") {
+            ADD_FAILURE() << f.name << ": the fix changed nothing, so the fault no longer shows; flip this entry (mended by: "
+                          << f.mended_by << ")";
+            continue;
+        }
+        render::Allowances allowed = render::Allowances::from_summary(doc["summary"]);
+        allowed.add_comments(copy);
+        if (f.narrow) f.narrow(allowed);
+        pairs.push_back({paper, copy, allowed});
+        fixed.push_back(&f);
+    }
+    const std::vector<render::Differences> diffs = render::render_and_compare(pairs, work.path());
+    for (std::size_t i = 0; i < fixed.size(); ++i) {
+        const Fault& f = *fixed[i];
+        SCOPED_TRACE(f.name + " under " + f.guide);
+        for (render::Kind k : f.shows)
+            EXPECT_GT(diffs[i].count(k), 0u) << render::kind_name(k) << " no longer reported; flip this entry (mended by: "
+                                             << f.mended_by << ")\n"
+                                             << diffs[i].describe();
+        if (f.shows.empty() && !f.in_xml) {
+            EXPECT_TRUE(diffs[i].empty()) << diffs[i].describe();
+        }
+        if (f.in_xml) {
+            EXPECT_TRUE(f.in_xml(pairs[i].original, pairs[i].copy))
+                << "the XML no longer shows the fault; flip this entry (mended by: " << f.mended_by << ")";
+        }
+    }
+}
+
+}  // namespace
+}  // namespace mq::cli
