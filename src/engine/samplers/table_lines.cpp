@@ -31,13 +31,7 @@ struct Resolver {
     }
 };
 
-}  // namespace
-
-TableLineState table_line_state(docx::Document& doc, const docx::Table& table,
-                                const std::vector<docx::Row>& rows) {
-    TableLineState st;
-    st.rows = static_cast<int>(rows.size());
-    if (rows.empty()) return st;
+Resolver resolver_for(docx::Document& doc, const docx::Table& table, const std::vector<docx::Row>& rows) {
     Resolver res;
     res.rows = rows.size();
     try {
@@ -46,6 +40,17 @@ TableLineState table_line_state(docx::Document& doc, const docx::Table& table,
         res.tbl_pr = {};
     }
     res.style = table_style_border_parts(doc, table);
+    return res;
+}
+
+}  // namespace
+
+TableLineState table_line_state(docx::Document& doc, const docx::Table& table,
+                                const std::vector<docx::Row>& rows) {
+    TableLineState st;
+    st.rows = static_cast<int>(rows.size());
+    if (rows.empty()) return st;
+    const Resolver res = resolver_for(doc, table, rows);
 
     std::vector<docx::Element> first = row_tc_prs(rows.front());
     std::vector<docx::Element> last = row_tc_prs(rows.back());
@@ -68,14 +73,7 @@ TableLineState table_line_state(docx::Document& doc, const docx::Table& table,
 }
 
 bool draws_no_border(docx::Document& doc, const docx::Table& table, const std::vector<docx::Row>& rows) {
-    Resolver res;
-    res.rows = rows.size();
-    try {
-        res.tbl_pr = table.tbl_pr();
-    } catch (const std::exception&) {
-        res.tbl_pr = {};
-    }
-    res.style = table_style_border_parts(doc, table);
+    const Resolver res = resolver_for(doc, table, rows);
     for (std::size_t r = 0; r < rows.size(); ++r) {
         const std::vector<docx::Element> cells = row_tc_prs(rows[r]);
         for (std::size_t j = 0; j < cells.size(); ++j)
