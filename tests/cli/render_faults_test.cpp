@@ -131,8 +131,10 @@ const std::vector<Fault>& faults() {
              b += sect("<w:type w:val=\"continuous\"/>");
              return ::mq::testing::DocxBuilder().body(b).styles(styles()).bytes();
          },
-         {K::columns_changed},
-         "Columns, headers and tables as a careful editor would set them"},
+         // The columns stay as they were now; the centred abstract line the
+         // body alignment takes is what still shows.
+         {K::no_longer_centred},
+         "The body writers touch only body text"},
         {"a reference list of one entry numbered by Word's list numbering", "IEEE-Conference",
          [] {
              return ::mq::testing::DocxBuilder()

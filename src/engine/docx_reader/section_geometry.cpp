@@ -9,6 +9,7 @@
 #include "docx/qname.h"
 #include "docx/units.h"
 #include "engine/profile/paper_size.h"
+#include "engine/structure/title_page.h"
 
 namespace mq::engine::detail {
 
@@ -125,6 +126,57 @@ Element body_section(const docx::Document& doc) {
         if (record.second >= best->second) best = &record;
     }
     return best->second > 0 ? best->first : Element{};
+}
+
+std::vector<SectionText> section_texts(const docx::Document& doc) {
+    Element body;
+    try {
+        body = doc.body();
+    } catch (const std::exception&) {
+        return {};
+    }
+    // The title-page block: the title, its author lines and what lies between.
+    int block_first = -1, block_last = -1;
+    try {
+        if (const auto tp = structure::detect_title_page(doc)) {
+            block_first = tp->title;
+            block_last = tp->authors.empty() ? tp->title : tp->authors.back();
+        }
+    } catch (const std::exception&) {
+        block_first = block_last = -1;
+    }
+    std::vector<SectionText> out;
+    SectionText current;
+    int index = -1;
+    for (const Element& child : body.children()) {
+        if (child.is(w("p"))) {
+            ++index;
+            if (index >= block_first && index <= block_last) {
+                current.title_block = true;
+            } else {
+                std::string text;
+                for (const Element& t : child.descendants(w("t"))) text += t.text().value_or("");
+                if (!text::strip(text).empty()) ++current.body_paragraphs;
+            }
+            if (Element sect_pr = child.child(w("pPr")).child(w("sectPr"))) {
+                current.sect_pr = sect_pr;
+                out.push_back(current);
+                current = {};
+            }
+        } else if (child.is(w("sectPr"))) {
+            current.sect_pr = child;
+            out.push_back(current);
+            current = {};
+        }
+    }
+    return out;
+}
+
+Element body_text_section(const std::vector<SectionText>& sections) {
+    const SectionText* best = nullptr;
+    for (const SectionText& s : sections)
+        if (s.body_paragraphs > 0 && (!best || s.body_paragraphs >= best->body_paragraphs)) best = &s;
+    return best ? best->sect_pr : Element{};
 }
 
 }  // namespace mq::engine::detail

@@ -58,4 +58,24 @@ std::vector<std::pair<docx::Element, int>> body_sections(const docx::Document& d
 // one); empty when there is no section or every section covers no block.
 docx::Element body_section(const docx::Document& doc);
 
+// What one section holds of the paper's text: its "w:sectPr", how many
+// body paragraphs (non-blank paragraphs directly in the body, outside the
+// title-page block from the title to its last author line), and whether it
+// also holds a paragraph of that block. A section holding only the title,
+// the author lines or a table has no body paragraphs:
+//   [title, author] sectPr(1 col) [Abstract, text...] sectPr(2 cols)
+//   -> (first, 0, true), (body, n, false)
+struct SectionText {
+    docx::Element sect_pr;
+    int body_paragraphs = 0;
+    bool title_block = false;
+};
+// One record per section in body order; empty when the body cannot be
+// reached. Without a title page every non-blank paragraph is body text.
+std::vector<SectionText> section_texts(const docx::Document& doc);
+
+// The "w:sectPr" of the section holding most body paragraphs (ties to the
+// later one); empty when no section holds any.
+docx::Element body_text_section(const std::vector<SectionText>& sections);
+
 }  // namespace mq::engine::detail

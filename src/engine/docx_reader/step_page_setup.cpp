@@ -5,7 +5,8 @@
 // one that covers the most blocks, then overrides the margins, columns and
 // paper size with the values its own w:sectPr writes, so a template with a
 // title section, an author section and a two-column body reports the body's
-// geometry. The paper width and height always come from the first section
+// geometry. The columns are read on the section holding most body
+// paragraphs (the title-page block left out) instead. The paper width and height always come from the first section
 // that states a width.
 //
 // The base values are the document's theme and default fonts.
@@ -101,7 +102,10 @@ void override_by_body_section(docx::Document& doc, DocumentProfile& prof) {
         if (auto it = pg_mar.find(side); it != pg_mar.end()) raw = it->second;
         if (auto inches = detail::twips_to_inch(raw)) prof.margins[std::string(side)] = *inches;
     }
-    prof.columns = detail::sect_columns(body);
+    // Columns are those of the running text: an IEEE paper's one-column
+    // title section or its author section never stands for the body.
+    const docx::Element text_section = detail::body_text_section(detail::section_texts(doc));
+    prof.columns = detail::sect_columns(text_section ? text_section : body);
     const auto pg_sz = detail::sect_attr(body, docx::w("pgSz"));
     auto attr = [&](std::string_view name) -> std::optional<std::string> {
         if (auto it = pg_sz.find(name); it != pg_sz.end()) return it->second;

@@ -70,6 +70,13 @@ bool page_field_pushed_right_by_tab(const docx::Paragraph& para) {
 }
 
 std::string page_number_alignment(const docx::Paragraph& para) {
+    // A frame places its paragraph itself, against its horizontal anchor
+    // (the margins, or the paper's edge when anchored to the page).
+    if (const auto x_align = para.element().child(w("pPr")).child(w("framePr")).attr(w("xAlign"))) {
+        if (*x_align == "right") return "right";
+        if (*x_align == "center") return "center";
+        if (*x_align == "left") return "left";
+    }
     std::string word = formatting::effective_para_alignment(para);
     if (word != "right" && page_field_pushed_right_by_tab(para)) return "right";
     return word;

@@ -32,7 +32,9 @@ namespace mq::engine::locators {
 bool page_field_pushed_right_by_tab(const docx::Paragraph& para);
 
 // The paragraph's effective alignment ("left", "center", "right", "both"),
-// or "right" when the right-tab rule holds.
+// or "right" when the right-tab rule holds. A framed paragraph (w:framePr)
+// placed by w:xAlign "left", "center" or "right" has that alignment,
+// whatever its text's own.
 std::string page_number_alignment(const docx::Paragraph& para);
 
 // A new record from every rendered part in listing order. Parts whose

@@ -12,8 +12,15 @@
 //
 // The same side name is asked at every level, whatever row the cell is in.
 // Only the exact side names are read (w:start and w:end are not left and
-// right). Not consulted: base styles of the table style, its conditional
-// formats (w:tblStylePr) and the document's default table style.
+// right). The style's conditional formats (w:tblStylePr) of the first and
+// last row and column count for the cells they cover, only where the
+// table's w:tblLook turns them on (an absent w:tblLook turns none on), and
+// below the table's own borders:
+//
+//   cell, table, style first/last row, style first/last column, style
+//
+// Not consulted: base styles of the table style, its banding formats and
+// the document's default table style.
 // Namespace mq::engine::samplers.
 #pragma once
 
@@ -56,6 +63,25 @@ bool border_visible(const std::optional<BorderPair>& border);
 // first such style whose w:tblPr has no borders. A style with that id but
 // without w:tblPr is passed over. Never throws.
 docx::Element table_style_borders(docx::Document& doc, const docx::Table& table);
+
+// The border containers of a table's style: the whole table's and those of
+// the conditional formats its w:tblLook enables (empty handles otherwise).
+struct StyleBorders {
+    docx::Element whole;
+    docx::Element first_row, last_row, first_col, last_col;
+};
+// Never throws; what cannot be read stays empty.
+StyleBorders table_style_border_parts(docx::Document& doc, const docx::Table& table);
+
+// Where a cell stands in its table, for the conditional formats.
+struct CellPlace {
+    bool first_row = false, last_row = false, first_col = false, last_col = false;
+};
+
+// The border that decides side `side` of a cell at `place`, through the
+// levels above; nullopt when no level has the side.
+std::optional<BorderPair> effective_cell_border(const docx::Element& tbl_pr, const StyleBorders& style,
+                                                const docx::Element& tc_pr, CellPlace place, std::string_view side);
 
 // The border that decides side `side` of a cell: the cell's own (`tc_pr`),
 // else the table's (`tbl_pr`), else the style's (`style_box`); each may be an

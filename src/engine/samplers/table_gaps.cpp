@@ -16,7 +16,7 @@ using docx::w;
 
 namespace {
 
-const LazyRegex table_note_re{R"(^note\.\s)", RegexFlag::ignorecase};
+const LazyRegex table_note_re{R"(^(?:note\.|source:)\s)", RegexFlag::ignorecase};
 
 bool is_p(const docx::Element& el) { return el.is(w("p")); }
 

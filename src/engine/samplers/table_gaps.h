@@ -61,7 +61,8 @@ std::ptrdiff_t caption_block_top(const std::vector<docx::Element>& seq, std::ptr
 bool starts_new_page(const docx::Element& el);
 
 // True when the trimmed text is at most 200 characters long and starts
-// with "Note." (any case) and a white-space character. Never throws.
+// with "Note." or "Source:" (any case) and a white-space character. Never
+// throws.
 bool is_table_note(const docx::Paragraph& para);
 
 // True when `el` is the very element under `para`. Never throws.

@@ -6,6 +6,7 @@
 
 #include "core/text.h"
 #include "engine/samplers/borders.h"
+#include "engine/samplers/layout_tables.h"
 #include "engine/samplers/table_cells.h"
 
 namespace mq::engine::samplers {
@@ -14,16 +15,33 @@ namespace {
 
 struct Resolver {
     docx::Element tbl_pr;
-    docx::Element style_box;
-    bool drawn(const docx::Element& tc_pr, std::string_view s) const {
-        return border_visible(effective_border(tbl_pr, style_box, tc_pr, s));
+    StyleBorders style;
+    std::size_t rows = 0;
+    bool drawn(const docx::Element& tc_pr, CellPlace place, std::string_view s) const {
+        return border_visible(effective_cell_border(tbl_pr, style, tc_pr, place, s));
     }
-    bool any_drawn(const std::vector<docx::Element>& tc_prs, std::string_view s) const {
-        for (const docx::Element& p : tc_prs)
-            if (drawn(p, s)) return true;
+    // Whether side `s` is drawn on some cell of row `r`.
+    bool any_drawn(const std::vector<docx::Element>& tc_prs, std::size_t r, std::string_view s) const {
+        for (std::size_t j = 0; j < tc_prs.size(); ++j)
+            if (drawn(tc_prs[j], place(r, j, tc_prs.size()), s)) return true;
         return false;
     }
+    CellPlace place(std::size_t r, std::size_t j, std::size_t cols) const {
+        return {r == 0, r + 1 == rows, j == 0, j + 1 == cols};
+    }
 };
+
+Resolver resolver_for(docx::Document& doc, const docx::Table& table, const std::vector<docx::Row>& rows) {
+    Resolver res;
+    res.rows = rows.size();
+    try {
+        res.tbl_pr = table.tbl_pr();
+    } catch (const std::exception&) {
+        res.tbl_pr = {};
+    }
+    res.style = table_style_border_parts(doc, table);
+    return res;
+}
 
 }  // namespace
 
@@ -32,29 +50,37 @@ TableLineState table_line_state(docx::Document& doc, const docx::Table& table,
     TableLineState st;
     st.rows = static_cast<int>(rows.size());
     if (rows.empty()) return st;
-    Resolver res;
-    try {
-        res.tbl_pr = table.tbl_pr();
-    } catch (const std::exception&) {
-        res.tbl_pr = {};
-    }
-    res.style_box = table_style_borders(doc, table);
+    const Resolver res = resolver_for(doc, table, rows);
 
     std::vector<docx::Element> first = row_tc_prs(rows.front());
     std::vector<docx::Element> last = row_tc_prs(rows.back());
     st.cols = static_cast<int>(first.size());
-    st.has_top = res.any_drawn(first, side::top);
-    st.has_bottom = res.any_drawn(last, side::bottom);
-    for (const docx::Row& row : rows) {
-        for (const docx::Element& p : row_tc_prs(row)) {
-            if (res.drawn(p, side::left) || res.drawn(p, side::right) || res.drawn(p, side::inside_v))
+    st.has_top = res.any_drawn(first, 0, side::top);
+    st.has_bottom = res.any_drawn(last, rows.size() - 1, side::bottom);
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const std::vector<docx::Element> cells = row_tc_prs(rows[r]);
+        for (std::size_t j = 0; j < cells.size(); ++j) {
+            const CellPlace at = res.place(r, j, cells.size());
+            if (res.drawn(cells[j], at, side::left) || res.drawn(cells[j], at, side::right) ||
+                res.drawn(cells[j], at, side::inside_v))
                 st.has_vertical = true;
-            if (res.drawn(p, side::inside_h)) st.has_inside_h = true;
+            if (res.drawn(cells[j], at, side::inside_h)) st.has_inside_h = true;
         }
     }
-    st.has_header_line = res.any_drawn(first, side::bottom);
+    st.has_header_line = res.any_drawn(first, 0, side::bottom);
     st.three_line = st.has_top && st.has_bottom && st.has_header_line && !st.has_vertical && !st.has_inside_h;
     return st;
+}
+
+bool draws_no_border(docx::Document& doc, const docx::Table& table, const std::vector<docx::Row>& rows) {
+    const Resolver res = resolver_for(doc, table, rows);
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const std::vector<docx::Element> cells = row_tc_prs(rows[r]);
+        for (std::size_t j = 0; j < cells.size(); ++j)
+            for (std::string_view s : {side::top, side::bottom, side::left, side::right, side::inside_h, side::inside_v})
+                if (res.drawn(cells[j], res.place(r, j, cells.size()), s)) return false;
+    }
+    return true;
 }
 
 std::vector<TableLineState> sample_table_lines(docx::Document& doc) {
@@ -65,7 +91,9 @@ std::vector<TableLineState> sample_table_lines(docx::Document& doc) {
     } catch (const std::exception&) {
         return out;
     }
+    const std::vector<bool> layout = layout_tables(doc);
     for (std::size_t i = 0; i < tables.size(); ++i) {
+        if (i < layout.size() && layout[i]) continue;
         std::vector<docx::Row> rows;
         try {
             rows = tables[i].rows();

@@ -30,7 +30,8 @@ namespace mq::engine::samplers {
 TableLineState table_line_state(docx::Document& doc, const docx::Table& table,
                                 const std::vector<docx::Row>& rows);
 
-// One record per body table with two or more rows, in table order; `index`
+// One record per body table with two or more rows that is no layout table
+// (layout_tables.h), in table order; `index`
 // is the table's place among all body tables from 1, so skipped tables leave
 // gaps. Empty when the tables cannot be listed.
 std::vector<TableLineState> sample_table_lines(docx::Document& doc);

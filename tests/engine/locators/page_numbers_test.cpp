@@ -103,6 +103,13 @@ TEST(PageNumberReading, RightTabRule) {
         {"tab after the field", "<w:pStyle w:val=\"Header\"/>", field + TAB, "left"},
         {"simple field after a tab", "<w:pStyle w:val=\"Header\"/>", run("T") + TAB + simple_field("PAGE", "1"), "left"},
         {"first field is another one", "<w:pStyle w:val=\"Header\"/>", complex_field("DATE", "x") + TAB + field, "left"},
+        // A frame places the number by its anchor, whatever the text's alignment.
+        {"frame right of the margin",
+         "<w:framePr w:wrap=\"auto\" w:vAnchor=\"text\" w:hAnchor=\"margin\" w:xAlign=\"right\" w:y=\"1\"/>", field,
+         "right"},
+        {"frame right of the page", "<w:framePr w:hAnchor=\"page\" w:xAlign=\"right\"/>" + jc("left"), field, "right"},
+        {"frame centred", "<w:framePr w:xAlign=\"center\"/>", field, "center"},
+        {"frame at an offset keeps the text's alignment", "<w:framePr w:x=\"500\"/>" + jc("center"), field, "center"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -130,6 +130,65 @@ TEST(TableLines, OneRowTablesAreSkippedAndKeepTheirNumber) {
     EXPECT_TRUE(sample_table_lines(one_row).empty());
 }
 
+// A style drawing its rules only in its first-row format and its whole
+// table's bottom: the rules count where w:tblLook turns the first row on.
+TEST(TableLines, StyleConditionalBordersCountWhereTheLookEnablesThem) {
+    const std::string style =
+        "<w:style w:type=\"table\" w:styleId=\"Plain\"><w:tblPr><w:tblBorders>" + borders({{"bottom", "single"}}) +
+        "</w:tblBorders></w:tblPr><w:tblStylePr w:type=\"firstRow\"><w:tcPr><w:tcBorders>" +
+        borders({{"top", "single"}, {"bottom", "single"}}) +
+        "</w:tcBorders></w:tcPr></w:tblStylePr><w:tblStylePr w:type=\"firstCol\"><w:tcPr><w:tcBorders>" +
+        borders({{"left", "single"}}) + "</w:tcBorders></w:tcPr></w:tblStylePr></w:style>";
+    struct Case {
+        const char* look;
+        bool three_line, vertical;
+    };
+    const Case cases[] = {
+        {"<w:tblLook w:val=\"0020\"/>", true, false},
+        {"<w:tblLook w:firstRow=\"1\" w:firstColumn=\"0\" w:noVBand=\"1\"/>", true, false},
+        {"<w:tblLook w:val=\"04A0\"/>", false, true},  // the first column's rule too
+        {"<w:tblLook w:firstRow=\"0\" w:lastRow=\"0\"/>", false, false},
+        {"", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.look);
+        auto doc = open(two_by_two("<w:tblStyle w:val=\"Plain\"/>" + std::string(c.look)), style);
+        const auto states = sample_table_lines(doc);
+        ASSERT_EQ(states.size(), 1u);
+        EXPECT_EQ(states[0].three_line, c.three_line);
+        EXPECT_EQ(states[0].has_vertical, c.vertical);
+        EXPECT_TRUE(states[0].has_bottom);  // the whole table's edge counts whatever the look
+    }
+}
+
+// Tables that lay out the page are not asked for rules: the name block of a
+// title page, a grid of pictures, a heading set in a table. A data table
+// beside them still is.
+TEST(TableLines, LayoutTablesAreNotSampled) {
+    const std::string grid = "<w:tblBorders>" +
+                             borders({{"top", "single"}, {"left", "single"}, {"bottom", "single"},
+                                      {"right", "single"}, {"insideH", "single"}, {"insideV", "single"}}) +
+                             "</w:tblBorders>";
+    const std::string picture = "<w:p><w:r><w:drawing><wp:inline/></w:drawing></w:r></w:p>";
+    const std::string heading_style =
+        "<w:style w:type=\"paragraph\" w:styleId=\"Heading1\"><w:name w:val=\"heading 1\"/></w:style>";
+    const std::string names = tbl({tr({tc("Jane Doe"), tc("John Roe")}), tr({tc("Univ. A"), tc("Univ. B")})}, grid);
+    const std::string pictures = tbl({tr({"<w:tc>" + picture + "</w:tc>", "<w:tc>" + picture + "</w:tc>"}),
+                                      tr({"<w:tc>" + picture + "</w:tc>", "<w:tc><w:p/></w:tc>"})},
+                                     grid);
+    const std::string heading =
+        tbl({tr({"<w:tc><w:p><w:pPr><w:pStyle w:val=\"Heading1\"/></w:pPr><w:r><w:t>Methods</w:t></w:r></w:p></w:tc>"}),
+             tr({tc("x")})},
+            grid);
+    const std::string data = tbl({tr({tc("h1"), tc("h2")}), tr({tc("1"), tc("2")})}, grid);
+    auto doc = open(p("A Study of Things") + names + p("Abstract") + p("Body text of the paper.") + pictures +
+                        heading + data,
+                    heading_style);
+    const auto states = sample_table_lines(doc);
+    ASSERT_EQ(states.size(), 1u);
+    EXPECT_EQ(states[0].index, 4);
+}
+
 TEST(TableLines, DescriptionOfMissingAndPartialRecords) {
     EXPECT_EQ(describe_table_lines(std::nullopt), "unknown");
     TableLineState s;

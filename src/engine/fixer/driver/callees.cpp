@@ -83,7 +83,10 @@ FixCallees make_default_callees() {
         m["changed"] = apply_mla_title_format(doc, index, clear_bold, clear_italic).changed;
         return m;
     };
-    c.apply_columns = [](Doc& doc, const Target& target) { return apply_columns(doc, target); };
+    c.apply_columns = [](Doc& doc, const Target& target) {
+        const ColumnsResult r = apply_columns(doc, target);
+        return mq::Map{{"changed", r.changed}, {"title_shares_body", r.title_shares_body}};
+    };
     c.apply_paper_size = [](Doc& doc, const Target& target) { return apply_paper_size(doc, target); };
 
     c.apply_running_head = [](Doc& doc, const Target& target, const Spec& spec) {
@@ -107,6 +110,10 @@ FixCallees make_default_callees() {
     };
     c.apply_equation_line_spacing = [](Doc& doc, double sp) { return apply_equation_line_spacing(doc, sp); };
     c.apply_page_number = [](Doc& doc, const std::string& position) { return apply_page_number(doc, position); };
+    c.give_headers_room = [](Doc& doc, const mq::Map& page) {
+        const std::optional<double> inches = give_headers_room(doc, page);
+        return inches ? mq::Value(*inches) : mq::Value();
+    };
     c.apply_title_page_new_page = [](Doc& doc, bool new_page) { return apply_title_page_new_page(doc, new_page); };
     c.apply_text_new_page = [](Doc& doc, bool new_page) { return apply_text_new_page(doc, new_page); };
     c.apply_abstract_format = [](Doc& doc, const mq::Value& size_pt, const mq::Value& bold,

@@ -74,10 +74,15 @@ struct FixCallees {
     // ---- MLA title, captions, page furniture, new pages
     std::function<mq::Map(Doc&, int index, bool clear_bold, bool clear_italic)> apply_mla_title_format;
     std::function<mq::Map(Doc&, bool label_bold, bool title_italic)> apply_caption_typography;
-    DocTargetWriter apply_columns;
+    // {"changed", "title_shares_body"}: the second when a section holding
+    // the title and the body kept its count.
+    std::function<mq::Map(Doc&, const Target&)> apply_columns;
     DocTargetWriter apply_paper_size;
     std::function<mq::Map(Doc&, const Target&, const Spec&)> apply_running_head;
     std::function<mq::Map(Doc&, const std::string& position)> apply_page_number;
+    // Room for a header the fix wrote into: the distance written, or none;
+    // recorded as applied["header_room_in"].
+    std::function<mq::Value(Doc&, const mq::Map& page)> give_headers_room;
     std::function<mq::Map(Doc&, bool new_page)> apply_title_page_new_page;
     std::function<mq::Map(Doc&, const Target&, const DocumentProfile* prof, const Spec&)> apply_title_page_layout;
     std::function<mq::Map(Doc&, bool new_page)> apply_text_new_page;

@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "engine/fixer/common/labels.h"
+#include "engine/fixer/common/tables.h"
 #include "engine/fixer/driver/change_text.h"
 #include "engine/profile/paper_size.h"
 #include "engine/specs/catalogue.h"
@@ -42,6 +43,10 @@ std::string page_number_bullet(const Value& p) {
     if (set(p, "removed_elsewhere"))
         parts.push_back(plain(get(p, "removed_elsewhere")) +
                         " page number(s) removed from the other location so two numbers never appear on a page");
+    if (const Value& left = get(p, "left_text"); left.is_list())
+        for (const Value& t : *left.as_list())
+            parts.push_back("the words typed around the old number stay as you typed them: \"" + plain(t) +
+                            "\" (edit or delete them if they no longer fit)");
     return "Page number: " + (parts.empty() ? std::string("position set") : join(parts, ", ")) + " (" + alignment +
            "-aligned in the " + location + ")";
 }
@@ -293,6 +298,31 @@ void add_page_rows(std::vector<ChangeRow>& rows) {
                     },
                     [](const ChangeView& v, Out& out) {
                         out.push_back("Paper size → " + plain(applied(v, "paper_size")));
+                    }});
+    rows.push_back({"header_room_in", {},
+                    [](const ChangeView& v) { return applied_given(v, "header_room_in"); },
+                    [](const ChangeView& v, Out& out) {
+                        out.push_back("Header distance from the page edge: " +
+                                      inches_before(before_value(v, "header_distance_in"), "not specified") +
+                                      std::string(ARROW) + two_decimals(applied(v, "header_room_in")) +
+                                      "\" (the header written by this fix would otherwise print at the very top edge "
+                                      "of the page)");
+                    },
+                    [](const ChangeView& v, Out& out) {
+                        out.push_back("Header distance → " + plain(applied(v, "header_room_in")) + std::string(INCH) +
+                                      " (room for the header written)");
+                    }});
+    rows.push_back({"left_undone", {},
+                    [](const ChangeView& v) { return applied(v, "left_undone").is_map(); },
+                    [](const ChangeView& v, Out& out) {
+                        for (const auto& [dim, reason] : *applied(v, "left_undone").as_map()) {
+                            const std::string name = plain(dim);
+                            out.push_back(std::string(dim_label(name, "en").value_or(name)) + ": " + plain(reason));
+                        }
+                    },
+                    [](const ChangeView& v, Out& out) {
+                        for (const auto& [dim, reason] : *applied(v, "left_undone").as_map())
+                            out.push_back("Left as it is → " + plain(dim) + ": " + plain(reason));
                     }});
     rows.push_back({"columns", {"columns"},
                     [](const ChangeView& v) { return applied_given(v, "columns"); },

@@ -52,6 +52,12 @@ docx::Paragraph last_meaningful_paragraph(const docx::Document& doc) {
 
 namespace detail {
 
+void leave_undone(FixState& s, std::string_view dimension, std::string_view reason) {
+    mq::Value& notes = s.applied[LEFT_UNDONE];
+    if (!notes.is_map()) notes = mq::Map();
+    (*notes.as_map())[dimension] = std::string(reason);
+}
+
 bool record_flag(const mq::Map& record, std::string_view key) {
     const mq::Value* v = record.find(key);
     return v && v->truthy();

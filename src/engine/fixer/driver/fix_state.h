@@ -130,4 +130,8 @@ mq::Value value_of(const std::optional<T>& v) {
 // A record's key read so that a missing key counts as not set.
 bool record_flag(const mq::Map& record, std::string_view key);
 
+// Records under applied["left_undone"][dimension] why a wanted change was
+// not made; the record alone is no change of the copy.
+void leave_undone(FixState& s, std::string_view dimension, std::string_view reason);
+
 }  // namespace mq::engine::fixer::detail

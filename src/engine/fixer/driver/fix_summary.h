@@ -34,6 +34,15 @@ inline constexpr std::array<std::string_view, 9> REFERENCE_DIMENSIONS{
     "reference_size",           "reference_spacing",  "reference_new_page",
     "reference_heading",        "reference_space_before", "reference_space_after"};
 
+// applied["left_undone"]: dimension -> why the fix did not make a change
+// the check asks for. It explains; it is no change of the copy, so a fix
+// that has only this to say writes no copy.
+inline constexpr std::string_view LEFT_UNDONE = "left_undone";
+inline constexpr std::string_view COLUMNS_LEFT_FOR_TITLE =
+    "the column count was left as it is: the title and the body share one section, so setting columns there "
+    "would split the title. Insert a continuous section break after the author block, then set the columns of "
+    "the body section.";
+
 // The heading step's result when it does not run: "formatted",
 // "pseudo_formatted", "hierarchy_inferred" (the number 0, not false) and
 // "comments", all 0.

@@ -189,18 +189,41 @@ void fix_mla_title_and_captions(FixState& s) {
 void fix_page_furniture(FixState& s) {
     const FixCallees& c = s.callees;
     const Target& t = s.target;
-    if (s.wants("columns") && c.apply_columns && c.apply_columns(s.document(), t))
-        s.applied["columns"] = value_of(t.columns);
+    if (s.wants("columns") && c.apply_columns) {
+        const mq::Map r = c.apply_columns(s.document(), t);
+        if (changed(r)) s.applied["columns"] = value_of(t.columns);
+        if (record_flag(r, "title_shares_body")) leave_undone(s, "columns", COLUMNS_LEFT_FOR_TITLE);
+    }
     if (s.wants("paper_size") && c.apply_paper_size && c.apply_paper_size(s.document(), t))
         s.applied["paper_size"] = value_of(t.paper_size);
     if (s.wants("running_head") && c.apply_running_head) {
-        mq::Map r = c.apply_running_head(s.document(), t, *s.spec);
+        // The running head takes the body's font and size where the target
+        // names none, not the header style's.
+        Target head_target = t;
+        if (const DocumentProfile* prof = s.profile()) {
+            const mq::Value* family = t.page.find("font_family");
+            if ((!family || family->is_none()) && prof->font_family && !prof->font_family->empty())
+                head_target.page["font_family"] = *prof->font_family;
+            const mq::Value* size = t.page.find("font_size_pt");
+            if ((!size || size->is_none()) && prof->font_size_pt) head_target.page["font_size_pt"] = *prof->font_size_pt;
+        }
+        mq::Map r = c.apply_running_head(s.document(), head_target, *s.spec);
         if (!r.empty()) s.applied["running_head"] = std::move(r);
     }
     if (s.wants("page_number") && t.page_number_position && !t.page_number_position->empty() &&
         c.apply_page_number) {
         mq::Map r = c.apply_page_number(s.document(), *t.page_number_position);
         if (!r.empty()) s.applied["page_number"] = std::move(r);
+    }
+    // A header written into a page without room for it prints at the
+    // paper's very edge.
+    const mq::Value* pn = s.applied.find("page_number");
+    const bool number_in_header = pn && pn->is_map() && record_flag(*pn->as_map(), "location") &&
+                                  *pn->get("location") == mq::Value("header") &&
+                                  (record_flag(*pn->as_map(), "added") || record_flag(*pn->as_map(), "replaced"));
+    if ((s.applied.contains("running_head") || number_in_header) && c.give_headers_room) {
+        const mq::Value room = c.give_headers_room(s.document(), t.page);
+        if (!room.is_none()) s.applied["header_room_in"] = room;
     }
 }
 

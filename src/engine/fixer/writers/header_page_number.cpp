@@ -6,6 +6,7 @@
 #include "core/soft_errors.h"
 #include "core/text.h"
 #include "engine/fixer/writers/body_paragraph.h"
+#include "engine/fixer/writers/header_paragraphs.h"
 #include "engine/fixer/writers/page_field.h"
 #include "engine/locators/header_footer_parts.h"
 #include "engine/locators/page_fields.h"
@@ -33,22 +34,26 @@ std::pair<std::string, bool> ensure_page_number_in_part(const docx::HeaderFooter
         } catch (const std::exception&) {
             other.clear();
         }
-        // A field sharing its line (a running head) keeps that line's alignment.
-        if (!text::strip(other).empty()) return {"kept", false};
+        // A field sharing its line (a running head) keeps that line's
+        // alignment, and so does one beside a picture, which would move.
+        if (!text::strip(other).empty() || holds_picture(p)) return {"kept", false};
         return {"kept", set_para_align(p, align)};
     }
 
     for (docx::Paragraph& p : paras) {
         if (!locators::detect_static_page_number(p.text())) continue;
         if (replace_static_page_number(p)) {
-            set_para_align(p, align);
+            if (!holds_picture(p)) set_para_align(p, align);
             return {"replaced", true};
         }
     }
 
+    // A new number goes into an empty paragraph of its own: not one holding
+    // a picture or a text box (aligning it would push the picture aside),
+    // nor one in a frame.
     std::optional<docx::Paragraph> target;
     for (const docx::Paragraph& p : paras)
-        if (text::strip(p.text()).empty()) {
+        if (text::strip(p.text()).empty() && is_free_paragraph(p)) {
             target = p;
             break;
         }

@@ -4,8 +4,10 @@
 // A part keeps the page number it already shows: a PAGE field stays (it is
 // aligned only when it stands alone on its line), a typed number becomes a
 // field in its own words, and only a part without either gets a new field,
-// in its first empty paragraph or a new one at its end. Nothing else in the
-// part is removed: logos, text boxes and other fields stay.
+// in its first empty paragraph that holds no picture and is not framed, or
+// a new one at its end. Nothing else in the part is removed or moved:
+// logos, text boxes and other fields stay, and a paragraph holding a
+// picture keeps its alignment.
 #pragma once
 
 #include <string>

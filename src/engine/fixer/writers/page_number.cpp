@@ -1,10 +1,12 @@
 #include "engine/fixer/writers/page_number.h"
 
+#include <algorithm>
 #include <cctype>
 #include <exception>
 #include <vector>
 
 #include "core/regex.h"
+#include "core/text.h"
 #include "engine/fixer/writers/header_page_number.h"
 #include "engine/locators/header_footer_parts.h"
 #include "engine/locators/page_fields.h"
@@ -19,6 +21,8 @@ using docx::w;
 
 const LazyRegex PAGE_WORD_RE{R"((?i)\bpage\b|第|页)", RegexFlag::none};
 const LazyRegex PAGE_DECORATION_RE{R"([\s\-–—./:：]+)", RegexFlag::none};
+// Text that ends by leading to a number: a page word or a dash.
+const LazyRegex DANGLING_LEAD_RE{R"((?i)(?:\bpage|\bp\.|第|[\-–—/:：])\s*$)", RegexFlag::none};
 
 struct Layout {
     HeaderFooterKind kind;
@@ -111,7 +115,7 @@ bool remove_runs(const docx::Paragraph& p, bool plain_too) {
     return removed;
 }
 
-bool strip_paragraph(const docx::Paragraph& p) {
+bool strip_paragraph(const docx::Paragraph& p, std::vector<std::string>* left) {
     const bool typed = locators::detect_static_page_number(p.text()).has_value();
     if (!typed && !locators::para_has_page_field(p)) return false;
     bool removed = false;
@@ -126,7 +130,14 @@ bool strip_paragraph(const docx::Paragraph& p) {
     if (typed) return remove_runs(p, true) || removed;
     std::string residue = PAGE_WORD_RE->sub("", locators::para_text_excl_fields(p));
     residue = PAGE_DECORATION_RE->sub("", residue);
-    return remove_runs(p, residue.empty()) || removed;
+    removed = remove_runs(p, residue.empty()) || removed;
+    // Words typed to lead to the number ("Printed 1 May – page ") stay as
+    // typed; the summary names them.
+    if (removed && !residue.empty() && left) {
+        const std::string rest = text::strip(locators::para_text_excl_fields(p));
+        if (DANGLING_LEAD_RE->search(rest).has_value()) left->push_back(rest);
+    }
+    return removed;
 }
 
 // The parts of `kind` a section shows, as the writing pass lists them, but
@@ -160,7 +171,9 @@ std::vector<docx::HeaderFooter> existing_parts_of(const docx::Section& section, 
 
 }  // namespace
 
-int strip_page_numbers_in_part(const docx::HeaderFooter& part) {
+int strip_page_numbers_in_part(const docx::HeaderFooter& part) { return strip_page_numbers_in_part(part, nullptr); }
+
+int strip_page_numbers_in_part(const docx::HeaderFooter& part, std::vector<std::string>* left) {
     std::vector<docx::Paragraph> paras;
     try {
         paras = locators::part_paragraphs(part);
@@ -169,10 +182,10 @@ int strip_page_numbers_in_part(const docx::HeaderFooter& part) {
     }
     int count = 0;
     for (const docx::Paragraph& p : paras)
-        if (strip_paragraph(p)) ++count;
+        if (strip_paragraph(p, left)) ++count;
     // A field in a table cell goes too; the other cells stay as they are.
     for (const docx::Paragraph& p : locators::header_cell_paragraphs(part))
-        if (locators::para_has_page_field(p) && strip_paragraph(p)) ++count;
+        if (locators::para_has_page_field(p) && strip_paragraph(p, left)) ++count;
     return count;
 }
 
@@ -201,9 +214,10 @@ Map apply_page_number(docx::Document& doc, const std::string& position) {
             else continue;
             changed = true;
         }
+    std::vector<std::string> left;
     for (std::size_t i = 0; i < sections.size(); ++i)
         for (const docx::HeaderFooter& part : existing_parts_of(sections[i], other, static_cast<int>(i), even))
-            if (int n = strip_page_numbers_in_part(part)) {
+            if (int n = strip_page_numbers_in_part(part, &left)) {
                 removed += n;
                 changed = true;
             }
@@ -216,6 +230,12 @@ Map apply_page_number(docx::Document& doc, const std::string& position) {
     out["replaced"] = replaced;
     out["aligned_only"] = aligned;
     out["removed_elsewhere"] = removed;
+    if (!left.empty()) {
+        List texts;
+        for (const std::string& t : left)
+            if (std::find(texts.begin(), texts.end(), Value(t)) == texts.end()) texts.emplace_back(t);
+        out["left_text"] = std::move(texts);
+    }
     return out;
 }
 

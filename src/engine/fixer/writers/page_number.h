@@ -17,6 +17,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/value.h"
 #include "docx/document.h"
@@ -25,12 +26,17 @@
 namespace mq::engine::fixer {
 
 // "location", "alignment", "added", "replaced", "aligned_only",
-// "removed_elsewhere" in that order; empty when all four counts are 0.
-// The three first counts are parts, the last paragraphs.
+// "removed_elsewhere" in that order, then "left_text" when words typed
+// around a removed number stayed (each text once, as the paragraph now
+// reads); empty when all four counts are 0. The three first counts are
+// parts, the last paragraphs.
 Map apply_page_number(docx::Document& doc, const std::string& position);
 
 // The number of the part's paragraphs from which a page number was
 // removed; 0 when its paragraphs cannot be read.
 int strip_page_numbers_in_part(const docx::HeaderFooter& part);
+// The same, adding to `left` the text left in a paragraph whose number
+// went while words typed around it stayed.
+int strip_page_numbers_in_part(const docx::HeaderFooter& part, std::vector<std::string>* left);
 
 }  // namespace mq::engine::fixer

@@ -6,6 +6,7 @@
 
 #include "core/numbers.h"
 #include "docx/schema_order.h"
+#include "engine/docx_reader/section_geometry.h"
 #include "engine/fixer/writers/readings.h"
 #include "engine/fixer/writers/stored_values.h"
 #include "engine/profile/paper_size.h"
@@ -80,6 +81,27 @@ bool apply_header_distance(docx::Document& doc, const Map& page) {
     return changed;
 }
 
+std::optional<double> give_headers_room(docx::Document& doc, const Map& page) {
+    double inches = HEADER_ROOM_DEFAULT_IN;
+    if (const std::optional<double> wanted = page_float(page, "header_distance_in"); wanted && *wanted >= 0)
+        inches = *wanted;
+    const Emu stored = as_stored_length(wanted_in(inches));
+    const Emu least = wanted_in(HEADER_ROOM_MIN_IN);
+    bool changed = false;
+    for (docx::Section& section : doc.sections()) {
+        try {
+            if (!section.pg_mar()) continue;
+            const std::optional<Emu> now = section_length(section, SectionLength::Header);
+            if (now && *now >= least) continue;
+            section.set_header_distance(stored);
+            changed = true;
+        } catch (const std::exception&) {
+        }
+    }
+    if (!changed) return std::nullopt;
+    return inches;
+}
+
 bool apply_paper_size(docx::Document& doc, const TargetProfile& target) {
     if (!target.paper_size || target.paper_size->empty()) return false;
     const PaperSize* paper = nullptr;
@@ -108,31 +130,42 @@ bool apply_paper_size(docx::Document& doc, const TargetProfile& target) {
     return changed;
 }
 
-bool apply_columns(docx::Document& doc, const TargetProfile& target) {
-    if (!target.columns) return false;
+ColumnsResult apply_columns(docx::Document& doc, const TargetProfile& target) {
+    ColumnsResult result;
+    if (!target.columns) return result;
     const std::int64_t count = std::max<std::int64_t>(*target.columns, 1);
-    bool changed = false;
-    for (docx::Section& section : doc.sections()) {
-        docx::Element sect_pr = section.element();
-        if (!sect_pr) continue;
+    for (const detail::SectionText& section : detail::section_texts(doc)) {
+        docx::Element sect_pr = section.sect_pr;
+        if (!sect_pr || section.body_paragraphs == 0) continue;
         docx::Element cols = sect_pr.child(w("cols"));
         std::int64_t current = 1;
         if (auto num = cols.attr(w("num")))
             if (auto n = parse_int(*num)) current = *n;
+        if (current != count && count >= 2 && section.title_block) {
+            result.title_shares_body = true;
+            continue;
+        }
         const bool write_num = current != count;
         const bool write_space = count >= 2 && !cols.has_attr(w("space"));
         if (!write_num && !write_space) continue;
         if (!cols) cols = sect_pr.get_or_add(w("cols"), docx::order::sect_pr());
         if (write_num) {
-            if (count == 1)
-                cols.remove_attr(w("num"));
-            else
-                cols.set_attr(w("num"), std::to_string(count));
+            // The old layout goes whole: column widths of another count
+            // would draw unequal or missing columns.
+            const std::optional<std::string> space = cols.attr(w("space"));
+            const std::optional<std::string> sep = cols.attr(w("sep"));
+            docx::Element fresh = cols.make(w("cols"));
+            if (count >= 2) fresh.set_attr(w("num"), std::to_string(count));
+            if (sep) fresh.set_attr(w("sep"), *sep);
+            if (space) fresh.set_attr(w("space"), *space);
+            cols.insert_before(fresh);
+            cols.remove();
+            cols = fresh;
         }
         if (write_space) cols.set_attr(w("space"), COLUMN_SPACE_DEFAULT);
-        changed = true;
+        result.changed = true;
     }
-    return changed;
+    return result;
 }
 
 }  // namespace mq::engine::fixer

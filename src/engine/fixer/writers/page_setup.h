@@ -14,7 +14,8 @@
 // Paper size keeps each section's orientation (width > height is
 // landscape) and counts as in place within 1000 EMU per side. Columns are
 // edited on w:cols directly: w:num (absent is one column) and w:space,
-// "425" when missing for two or more columns.
+// "425" when missing for two or more columns; only sections holding body
+// text are given the target count.
 #pragma once
 
 #include "core/value.h"
@@ -34,11 +35,35 @@ bool apply_margins(docx::Document& doc, const Map& page);
 // section that cannot be read or written is passed over.
 bool apply_header_distance(docx::Document& doc, const Map& page);
 
+// The least header distance a header written by the fix is given room
+// with; LibreOffice saves 0 for a paper that had no header.
+inline constexpr double HEADER_ROOM_MIN_IN = 0.3;
+inline constexpr double HEADER_ROOM_DEFAULT_IN = 0.5;
+
+// Gives the headers of the fix room: every section with a w:pgMar whose
+// header distance is under 0.3 in (a w:pgMar without w:header counts as 0)
+// gets page["header_distance_in"], else 0.5 in. Returns the distance
+// written in inches, or nullopt when no section was written. Sections
+// without w:pgMar are not given one.
+std::optional<double> give_headers_room(docx::Document& doc, const Map& page);
+
 // target.paper_size, a name of PAPER_SIZES (exact case); other names write
 // nothing. A section that cannot be read or written is passed over.
 bool apply_paper_size(docx::Document& doc, const TargetProfile& target);
-// target.columns (below 1 counts as 1). w:cols is created only when
-// something is written into it.
-bool apply_columns(docx::Document& doc, const TargetProfile& target);
+// What the column writer did: whether it wrote, and whether it left a
+// section's count because the title and the body share that section (two
+// columns there would split the title; a section break after the author
+// block is needed first).
+struct ColumnsResult {
+    bool changed = false;
+    bool title_shares_body = false;
+};
+
+// target.columns (below 1 counts as 1), written only into the sections
+// that hold body text: a section holding only the title, the author lines
+// or a table keeps its layout. A section whose count changes gets a whole
+// new w:cols (w:num, w:space, w:sep; the old w:col widths and w:equalWidth
+// go). w:cols is created only when something is written into it.
+ColumnsResult apply_columns(docx::Document& doc, const TargetProfile& target);
 
 }  // namespace mq::engine::fixer

@@ -6,10 +6,12 @@
 #include "core/numbers.h"
 #include "core/text.h"
 #include "docx/qname.h"
+#include "engine/fixer/writers/header_paragraphs.h"
 #include "engine/fixer/writers/mla_surname.h"
 #include "engine/fixer/writers/page_field.h"
 #include "engine/fixer/writers/running_head_text.h"
 #include "engine/locators/header_footer_parts.h"
+#include "engine/locators/page_fields.h"
 #include "engine/specs/lookup.h"
 
 namespace mq::engine::fixer {
@@ -64,21 +66,116 @@ bool header_is_blank(const docx::HeaderFooter& part) {
     return true;
 }
 
+namespace {
+
+std::optional<docx::Emu> band_size(const RunningHeadBand& band) {
+    if (!band.font_size_pt) return std::nullopt;
+    return static_cast<docx::Emu>(*band.font_size_pt * docx::EMU_PER_PT);
+}
+
+// Sets the running head's alignment and, for APA, its one right tab stop.
+void lay_out_head_line(docx::Paragraph& para, bool mla, const RunningHeadBand& band) {
+    try {
+        para.format().set_alignment(mla ? docx::Align::Right : docx::Align::Left);
+    } catch (const std::exception&) {
+    }
+    if (!mla && band.right_tab) {
+        try {
+            keep_one_right_tab(para, *band.right_tab);
+        } catch (const std::exception&) {
+        }
+    }
+}
+
+// The running head put in front of the page field that a header already
+// shows alone: the blank runs around the field go, the field stays.
+bool head_before_lone_field(docx::Paragraph para, const std::string& text, bool mla, const RunningHeadBand& band) {
+    Element p = para.element();
+    bool in_field = false;
+    Element first_field;
+    std::vector<Element> blank_runs;
+    for (Element c = p.first_child(); c; c = c.next_sibling()) {
+        if (c.is(w("fldSimple"))) {
+            if (!first_field) first_field = c;
+            continue;
+        }
+        if (!c.is(w("r"))) continue;
+        bool field_here = in_field;
+        for (const Element& k : c.children()) {
+            if (k.is(w("fldChar"))) {
+                field_here = true;
+                const auto type = k.attr(w("fldCharType"));
+                if (type == "begin") in_field = true;
+                else if (type == "end") in_field = false;
+            } else if (k.is(w("instrText"))) {
+                field_here = true;
+            }
+        }
+        if (field_here) {
+            if (!first_field) first_field = c;
+        } else {
+            blank_runs.push_back(c);
+        }
+    }
+    if (!first_field) return false;
+    for (Element& r : blank_runs) r.remove();
+    lay_out_head_line(para, mla, band);
+    docx::Run head = para.add_run(mla ? text + " " : text + "\t");
+    Element head_el = head.element();
+    first_field.insert_before(head_el);
+    restore_run_fmt(head, band.font_family, band_size(band), std::nullopt);
+    return true;
+}
+
+// A framed page number keeps its frame; the running head's text goes into
+// a free paragraph of the header (or a new one) beside it.
+bool head_beside_framed_field(docx::HeaderFooter part, const std::vector<docx::Paragraph>& paras,
+                              const std::string& text, bool mla, const RunningHeadBand& band) {
+    docx::Paragraph para;
+    for (const docx::Paragraph& p : paras)
+        if (is_free_paragraph(p) && !locators::para_has_page_field(p)) {
+            para = p;
+            break;
+        }
+    if (!para) para = part.add_paragraph();
+    if (!para) return false;
+    lay_out_head_line(para, mla, band);
+    docx::Run head = para.add_run(text);
+    restore_run_fmt(head, band.font_family, band_size(band), std::nullopt);
+    return true;
+}
+
+}  // namespace
+
 bool write_running_head_part(docx::HeaderFooter part, const std::string& text, const std::string& kind,
                              const RunningHeadBand& band) {
     if (text.empty()) return false;
+    const bool mla = kind == "mla";
     std::vector<docx::Paragraph> paras;
+    bool blank = false;
+    std::optional<docx::Paragraph> lone;
     try {
         paras = locators::part_paragraphs(part);
-        if (!header_is_blank(part)) return false;
+        blank = header_is_blank(part);
+        if (!blank) lone = lone_page_number(part);
     } catch (const std::exception&) {
         return false;
     }
+    if (!blank) {
+        // A header showing only its page number gets the head beside it.
+        if (!lone) return false;
+        if (is_framed(*lone)) return head_beside_framed_field(part, paras, text, mla, band);
+        return head_before_lone_field(*lone, text, mla, band);
+    }
 
+    // Never into a frame: its text would sit where the frame is anchored.
     docx::Paragraph para;
-    if (!paras.empty()) {
-        para = paras.front();
-    } else {
+    for (const docx::Paragraph& p : paras)
+        if (!is_framed(p)) {
+            para = p;
+            break;
+        }
+    if (!para) {
         try {
             para = part.add_paragraph();
         } catch (const std::exception&) {
@@ -93,24 +190,11 @@ bool write_running_head_part(docx::HeaderFooter part, const std::string& text, c
         }
     }
 
-    const std::optional<std::string> name = band.font_family;
-    std::optional<docx::Emu> size;
-    if (band.font_size_pt) size = static_cast<docx::Emu>(*band.font_size_pt * docx::EMU_PER_PT);
-    const bool mla = kind == "mla";
-    try {
-        para.format().set_alignment(mla ? docx::Align::Right : docx::Align::Left);
-    } catch (const std::exception&) {
-    }
-    if (!mla && band.right_tab) {
-        try {
-            para.format().add_tab_stop(*band.right_tab * docx::EMU_PER_TWIP, "right");
-        } catch (const std::exception&) {
-        }
-    }
+    lay_out_head_line(para, mla, band);
     docx::Run head = para.add_run(mla ? text + " " : text + "\t");
-    restore_run_fmt(head, name, size, std::nullopt);
+    restore_run_fmt(head, band.font_family, band_size(band), std::nullopt);
     docx::Run field = write_page_field(para);
-    restore_run_fmt(field, name, size, std::nullopt);
+    restore_run_fmt(field, band.font_family, band_size(band), std::nullopt);
     return true;
 }
 
@@ -173,7 +257,7 @@ std::string running_head_to_write(const docx::Document& doc, const TargetProfile
                 const docx::HeaderFooter part = sections[i].header_footer(HeaderFooterKind::Header, type);
                 if (!part) return want.running_head;
                 (void)locators::part_paragraphs(part);
-                if (header_is_blank(part)) return want.running_head;
+                if (header_is_blank(part) || lone_page_number(part)) return want.running_head;
             } catch (const std::exception&) {
             }
         }

@@ -8,10 +8,14 @@
 // Every header that Word shows for a section is written: the default one
 // (a later section's only when it has its own), the first-page one when
 // w:titlePg is on, and the even-page one when w:evenAndOddHeaders is on, so
-// no page shows a number without its head. A header is written only when it
-// is blank: no text, no field, no drawing, picture, object or text box
-// anywhere in it. So a header holding a logo, the user's own running head
-// or a page number is never touched, and a second fix writes nothing.
+// no page shows a number without its head. A header is written when it is
+// blank (no text, no field, no drawing, picture, object or text box
+// anywhere in it), or when all it shows is a lone page number: the head then
+// goes in front of that number (beside it, when the number sits in a
+// frame). A header holding a logo or the user's own running head is never
+// touched, and a second fix writes nothing. The head is never written into
+// a framed paragraph, and the APA line keeps one right tab stop at the text
+// width, the header style's centre and right stops cleared.
 #pragma once
 
 #include <cstdint>
@@ -50,9 +54,10 @@ RunningHeadBand running_head_band(const docx::Document& doc, const TargetProfile
 // object or text box, tables and content controls included.
 bool header_is_blank(const docx::HeaderFooter& part);
 
-// Writes the running head into one blank header (its first paragraph loses
-// its runs; one is appended when it has none); false, with nothing written,
-// for an empty text or a header that is not blank. `kind` "mla" writes the
+// Writes the running head into one blank header (its first paragraph that
+// is not framed loses its runs; one is appended when there is none), or in
+// front of a header's lone page number; false, with nothing written, for an
+// empty text or a header holding anything else. `kind` "mla" writes the
 // surname flush right, anything else the APA line.
 bool write_running_head_part(docx::HeaderFooter part, const std::string& text, const std::string& kind,
                              const RunningHeadBand& band);

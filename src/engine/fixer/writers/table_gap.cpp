@@ -19,9 +19,9 @@ namespace {
 constexpr double TOLERANCE_PT = 0.000001;
 
 // The paragraph whose spacing holds the gap on one side of a table, and
-// which of its spacings does: the neighbour's own, or the space before of
-// the caption block's top when captions stand above the table. None for a
-// blank neighbour.
+// which of its spacings does: the neighbour's own, the space before of the
+// caption block's top when captions stand above the table, or the space
+// after of a table note right under it. None for a blank neighbour.
 std::optional<std::pair<docx::Paragraph, std::string_view>> gap_holder(const docx::Document& doc,
                                                                        const std::vector<docx::Element>& seq,
                                                                        std::ptrdiff_t j, std::string_view side) {
@@ -31,6 +31,16 @@ std::optional<std::pair<docx::Paragraph, std::string_view>> gap_holder(const doc
         const std::ptrdiff_t top = samplers::caption_block_top(seq, j, doc);
         if (top != j || locators::is_caption_paragraph(para))
             return std::pair{docx::Paragraph(seq[top], &doc.main_part()), std::string_view("space_before")};
+    }
+    // A note under the table stays with it: the gap goes below the note,
+    // unless a blank line, a new page, a table or the end follows it.
+    if (side == "space_before" && samplers::is_table_note(para)) {
+        const auto next = j + 1;
+        if (next >= static_cast<std::ptrdiff_t>(seq.size()) || !seq[next].is(docx::w("p")) ||
+            samplers::starts_new_page(seq[next]) ||
+            text::strip(docx::Paragraph(seq[next], &doc.main_part()).text()).empty())
+            return std::nullopt;
+        return std::pair{para, std::string_view("space_after")};
     }
     return std::pair{para, side};
 }

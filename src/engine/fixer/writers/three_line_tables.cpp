@@ -6,6 +6,7 @@
 
 #include "docx/qname.h"
 #include "engine/fixer/writers/table_borders.h"
+#include "engine/samplers/layout_tables.h"
 #include "engine/samplers/table_lines.h"
 
 namespace mq::engine::fixer {
@@ -43,8 +44,12 @@ int apply_three_line_tables(docx::Document& doc) {
     } catch (const std::exception&) {
         return 0;
     }
+    const std::vector<bool> layout = samplers::layout_tables(doc);
     int count = 0;
-    for (const docx::Table& table : tables) {
+    for (std::size_t i = 0; i < tables.size(); ++i) {
+        const docx::Table& table = tables[i];
+        // A table laying out the name block or pictures is no data table.
+        if (i < layout.size() && layout[i]) continue;
         Element tbl_pr;
         std::vector<docx::Row> rows;
         try {

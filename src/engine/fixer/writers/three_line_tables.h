@@ -3,7 +3,9 @@
 // The test is the table-line criterion of the profile reader, so the fix
 // rewrites exactly the tables the check reports and a second fix writes
 // nothing. Only tables directly in the body are handled; nested tables and
-// those of headers, footers and notes are left alone. Style definitions
+// those of headers, footers and notes are left alone, and so are layout
+// tables (the name block, pictures, a borderless single row; see
+// samplers/layout_tables.h). Style definitions
 // are never changed: direct table borders override the style's.
 #pragma once
 

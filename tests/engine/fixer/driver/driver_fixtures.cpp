@@ -91,10 +91,11 @@ FixCallees recording_callees(CallLog& log) {
 
     c.apply_mla_title_format = logs(log, "apply_mla_title_format", changed_record());
     c.apply_caption_typography = logs(log, "apply_caption_typography", changed_record());
-    c.apply_columns = logs(log, "apply_columns", true);
+    c.apply_columns = logs(log, "apply_columns", mq::Map{{"changed", true}});
     c.apply_paper_size = logs(log, "apply_paper_size", true);
     c.apply_running_head = logs(log, "apply_running_head", mq::Map{{"running_head", "A STUDY"}, {"kind", "apa"}});
     c.apply_page_number = logs(log, "apply_page_number", mq::Map{{"location", "header"}, {"added", 1}});
+    c.give_headers_room = logs(log, "give_headers_room", mq::Value());
     c.apply_title_page_new_page = logs(log, "apply_title_page_new_page", changed_record());
     c.apply_title_page_layout = logs(log, "apply_title_page_layout", changed_record());
     c.apply_text_new_page = logs(log, "apply_text_new_page", changed_record());

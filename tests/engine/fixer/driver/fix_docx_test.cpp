@@ -116,6 +116,7 @@ TEST(FixDriver, RunsEveryStepInItsOrderAndRecordsWhatChanged) {
         "apply_margins", "apply_font_and_size", "apply_line_spacing", "apply_alignment", "apply_first_line_indent",
         "apply_space_after", "apply_space_before", "apply_header_distance", "apply_block_quote_indent",
         "apply_caption_typography", "apply_columns", "apply_paper_size", "apply_running_head", "apply_page_number",
+        "give_headers_room",
         // the abstract heading asked for, to agree on the break after the title page
         "abstract_section", "apply_title_page_new_page", "apply_title_page_layout", "apply_text_new_page", "apply_abstract_format",
         "apply_abstract_indent", "apply_abstract_new_page", "apply_abstract_heading", "apply_keywords_format",

@@ -67,6 +67,33 @@ TEST(TableGapWriter, TheGapAboveGoesBeforeTheCaptionBlockAndBlankOrMissingNeighb
     EXPECT_FALSE(bad.find("changed")->truthy());
 }
 
+// A note under a table stays against it: the gap goes after the note, and
+// nowhere when a blank line, a new page or nothing follows the note.
+TEST(TableGapWriter, TheGapBelowGoesAfterTheTablesNote) {
+    struct Case {
+        const char* name;
+        std::string after_note;
+        const char* note_spacing;
+    };
+    const Case cases[] = {
+        {"text follows", para(run("Body text again.")), "<w:spacing w:after=\"480\"/>"},
+        {"blank line follows", para(""), ""},
+        {"new page follows", para(run("Next"), "<w:pageBreakBefore/>"), ""},
+        {"nothing follows", "", ""},
+    };
+    for (const char* note : {"Note. Values are means.", "Source: Survey data, 2023."})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(note) + " / " + c.name);
+            Doc d(para(run("Text above"), "<w:spacing w:after=\"480\"/>") + TABLE + para(run(note)) + c.after_note);
+            apply_table_gap(d.doc(), Value(24.0), Value(12.0));
+            EXPECT_EQ(spacing(d.para(1)), c.note_spacing);
+            if (!c.after_note.empty()) {
+                EXPECT_EQ(spacing(d.para(2)).find("before"), std::string::npos);
+            }
+            EXPECT_FALSE(apply_table_gap(d.doc(), Value(24.0), Value(12.0)).find("changed")->truthy());
+        }
+}
+
 TEST(CaptionTypographyWriter, LabelBoldTitleItalicAndNoTitleAcrossATable) {
     Doc d(para(run("Table ") + run("1")) + para(run("Results by Group")) + TABLE +  //
           para(run("Figure 2")) + TABLE + para(run("Body text after the table.")) +  //

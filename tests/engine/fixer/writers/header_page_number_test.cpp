@@ -37,9 +37,12 @@ TEST(PageNumberInPart, KeepsReplacesOrAddsAndRemovesNothingElse) {
     };
     const std::string centred = "<w:jc w:val=\"center\"/>";
     const Case cases[] = {
-        {"logo beside a lone field", para_xml(logo_run() + page_field(), centred), "kept", true, "LOGO fld fld fld '3' fld",
-         0},
-        {"logo alone", para_xml(logo_run()), "added", true, "LOGO FIELD", 0},
+        // A picture's paragraph keeps its alignment: the picture would move.
+        {"logo beside a lone field", para_xml(logo_run() + page_field(), centred), "kept", false,
+         "LOGO fld fld fld '3' fld", -1},
+        {"logo alone", para_xml(logo_run()), "added", true, "LOGO | FIELD", 1},
+        {"empty framed line", para("", "<w:framePr w:hAnchor=\"page\" w:xAlign=\"right\"/>"), "added", true,
+         "FIELD", 1},  // the framed line stays empty, the number goes below it
         {"date and page share a line",
          para_xml(run("Printed ") + complex_field(" DATE \\@ \"d MMMM yyyy\" ", "1 May") + run(" \u2013 page ") +
                   page_field()),

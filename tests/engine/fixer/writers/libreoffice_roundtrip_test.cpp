@@ -58,7 +58,7 @@ std::vector<Fixture> fixtures() {
              t.columns = 2;
              EXPECT_TRUE(apply_margins(doc, page));
              EXPECT_TRUE(apply_header_distance(doc, page));
-             EXPECT_TRUE(apply_columns(doc, t));
+             EXPECT_TRUE(apply_columns(doc, t).changed);
              EXPECT_TRUE(apply_paper_size(doc, t));
          },
          [](const DocumentProfile& p, docx::Document&) {

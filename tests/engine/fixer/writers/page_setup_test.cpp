@@ -87,9 +87,9 @@ TEST(ApplyHeaderDistance, WritesHeaderOnly) {
     EXPECT_FALSE(apply_header_distance(d.doc(), Map{{"header_distance_in", -0.5}}));
 }
 
-TargetProfile paper(std::optional<std::string> name) {
+TargetProfile paper(const std::optional<std::string>& name) {
     TargetProfile t;
-    t.paper_size = std::move(name);
+    if (name) t.paper_size = *name;
     return t;
 }
 TargetProfile columns(std::optional<std::int64_t> n) {
@@ -141,7 +141,7 @@ TEST(ApplyColumns, NumAndSpace) {
         bool changed;
     };
     const Case cases[] = {
-        {"space kept, num added", "<w:cols w:space=\"720\"/>", 2, "<w:cols w:space=\"720\" w:num=\"2\"/>", true},
+        {"space kept, num added", "<w:cols w:space=\"720\"/>", 2, "<w:cols w:num=\"2\" w:space=\"720\"/>", true},
         {"count right, space added", "<w:cols w:num=\"2\"/>", 2, "<w:cols w:num=\"2\" w:space=\"425\"/>", true},
         {"all in place", "<w:cols w:num=\"2\" w:space=\"708\"/>", 2, "<w:cols w:num=\"2\" w:space=\"708\"/>", false},
         {"back to one column", "<w:cols w:num=\"2\" w:space=\"425\"/>", 1, "<w:cols w:space=\"425\"/>", true},
@@ -150,20 +150,60 @@ TEST(ApplyColumns, NumAndSpace) {
         {"0 and below act as 1", "<w:cols w:num=\"2\"/>", -3, "<w:cols/>", true},
         {"three columns", "", 3, "<w:cols w:num=\"3\" w:space=\"425\"/>", true},
         {"unreadable num is one column", "<w:cols w:num=\"abc\"/>", 1, "<w:cols w:num=\"abc\"/>", false},
-        {"unreadable num replaced", "<w:cols w:num=\"abc\" w:sep=\"1\"><w:col w:w=\"100\"/></w:cols>", 2,
-         "<w:cols w:num=\"2\" w:sep=\"1\" w:space=\"425\"><w:col w:w=\"100\"/></w:cols>", true},
+        {"unreadable num replaced", "<w:cols w:num=\"abc\" w:sep=\"1\"/>", 2,
+         "<w:cols w:num=\"2\" w:sep=\"1\" w:space=\"425\"/>", true},
+        {"a new count drops the old column widths",
+         "<w:cols w:num=\"3\" w:space=\"300\" w:equalWidth=\"0\"><w:col w:w=\"2000\" w:space=\"300\"/>"
+         "<w:col w:w=\"4000\"/></w:cols>",
+         2, "<w:cols w:num=\"2\" w:space=\"300\"/>", true},
+        {"the right count keeps its own widths", "<w:cols w:num=\"2\" w:space=\"300\" w:equalWidth=\"0\"/>", 2,
+         "<w:cols w:num=\"2\" w:space=\"300\" w:equalWidth=\"0\"/>", false},
         {"created before titlePg", "<w:titlePg/><w:docGrid w:linePitch=\"360\"/>", 2,
          "<w:cols w:num=\"2\" w:space=\"425\"/><w:titlePg/><w:docGrid w:linePitch=\"360\"/>", true},
     };
     for (const Case& c : cases) {
         Doc d(sections({LETTER + c.before}));
         const TargetProfile t = columns(c.target);
-        EXPECT_EQ(apply_columns(d.doc(), t), c.changed) << c.label;
+        EXPECT_EQ(apply_columns(d.doc(), t).changed, c.changed) << c.label;
         EXPECT_EQ(sect_xml(d), (std::vector<std::string>{sect(LETTER + c.expected)})) << c.label;
-        EXPECT_FALSE(apply_columns(d.doc(), t)) << c.label << " (second call)";
+        EXPECT_FALSE(apply_columns(d.doc(), t).changed) << c.label << " (second call)";
     }
     Doc d(sections({LETTER}));
-    EXPECT_FALSE(apply_columns(d.doc(), columns(std::nullopt)));
+    EXPECT_FALSE(apply_columns(d.doc(), columns(std::nullopt)).changed);
+}
+
+// An IEEE layout: a one-column title section (title, author), an empty
+// author section and the body. Only the body section is given the count.
+const std::string ABSTRACT_P = para(run("Abstract\u2014This paper studies things."));
+const std::string BODY_P = para(run("The body text of the paper runs on here."));
+
+TEST(ApplyColumns, OnlySectionsHoldingBodyText) {
+    const std::string one = "<w:sectPr>" + LETTER + "<w:type w:val=\"continuous\"/></w:sectPr>";
+    Doc d(para(run("A Study of Things")) + para(run("Jane Doe"), one) + para({}, one) + ABSTRACT_P + BODY_P +
+          "<w:sectPr>" + LETTER + "</w:sectPr>");
+    const ColumnsResult r = apply_columns(d.doc(), columns(2));
+    EXPECT_TRUE(r.changed);
+    EXPECT_FALSE(r.title_shares_body);
+    const auto xml_of = sect_xml(d);
+    ASSERT_EQ(xml_of.size(), 3u);
+    EXPECT_EQ(xml_of[0].find("w:cols"), std::string::npos) << xml_of[0];
+    EXPECT_EQ(xml_of[1].find("w:cols"), std::string::npos) << xml_of[1];
+    EXPECT_NE(xml_of[2].find("<w:cols w:num=\"2\" w:space=\"425\"/>"), std::string::npos) << xml_of[2];
+}
+
+TEST(ApplyColumns, TitleSharingTheBodySectionKeepsItsCount) {
+    Doc d(para(run("A Study of Things")) + para(run("Jane Doe")) + ABSTRACT_P + BODY_P + "<w:sectPr>" + LETTER +
+          "</w:sectPr>");
+    const ColumnsResult two = apply_columns(d.doc(), columns(2));
+    EXPECT_FALSE(two.changed);
+    EXPECT_TRUE(two.title_shares_body);
+    EXPECT_EQ(sect_xml(d), (std::vector<std::string>{sect(LETTER)}));
+    // One column never splits a title.
+    Doc wide(para(run("A Study of Things")) + para(run("Jane Doe")) + ABSTRACT_P + BODY_P + "<w:sectPr>" + LETTER +
+             "<w:cols w:num=\"2\"/></w:sectPr>");
+    const ColumnsResult one = apply_columns(wide.doc(), columns(1));
+    EXPECT_TRUE(one.changed);
+    EXPECT_FALSE(one.title_shares_body);
 }
 
 }  // namespace

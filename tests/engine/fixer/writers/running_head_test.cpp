@@ -1,4 +1,5 @@
 #include "engine/fixer/writers/running_head.h"
+#include "engine/fixer/writers/header_paragraphs.h"
 
 #include <gtest/gtest.h>
 
@@ -47,10 +48,14 @@ TEST(RunningHead, ApaLineWithTitleTabAndPage) {
     const docx::Paragraph p = locators::part_paragraphs(header).at(0);
     EXPECT_EQ(shape_of(p.element()), "'COASTAL COMMUNITIES AND CLIMATE\t' FIELD");
     EXPECT_EQ(p.ppr().child(w("jc")).attr(w("val")), "left");
+    // The header style's centre stop is cleared, or the number would stop
+    // mid-line; its right stop is the text width and stays the one stop.
     const auto tabs = p.format().tab_stops();
-    ASSERT_EQ(tabs.size(), 1u);
-    EXPECT_EQ(tabs[0].alignment, "right");
-    EXPECT_EQ(tabs[0].element.attr(w("pos")), "9360");
+    ASSERT_EQ(tabs.size(), 2u);
+    EXPECT_EQ(tabs[0].alignment, "clear");
+    EXPECT_EQ(tabs[0].element.attr(w("pos")), "4680");
+    EXPECT_EQ(tabs[1].alignment, "right");
+    EXPECT_EQ(tabs[1].element.attr(w("pos")), "9360");
     for (const docx::Run& r : p.runs()) {
         EXPECT_EQ(r.rpr().child(w("rFonts")).attr(w("eastAsia")), "Times New Roman");
         EXPECT_EQ(r.rpr().child(w("sz")).attr(w("val")), "24");
@@ -103,8 +108,9 @@ TEST(RunningHead, WritesNothingWithoutABaselineGuideOrText) {
 TEST(RunningHead, HeadersThatHoldAnythingAreLeftAlone) {
     const std::string cases[] = {
         para("My own head"),
-        "<w:sdt><w:sdtContent>" + para_xml(complex_field(" PAGE ", "")) + "</w:sdtContent></w:sdt>",
-        para_xml(simple_field("NUMPAGES", "")),
+        para_xml(complex_field(" PAGE ", "")) + para_xml(simple_field("NUMPAGES", "")),
+        para_xml(logo_run()) + para_xml(complex_field(" PAGE ", "")),
+        para_xml(run("Page ") + complex_field(" PAGE ", "")),
         para_xml(complex_field(" STYLEREF \"Heading 1\" ", "")),
         para_xml(logo_run()),
         para_xml("<w:r><w:drawing><wp:inline/></w:drawing></w:r>"),
@@ -125,6 +131,67 @@ TEST(RunningHead, HeadersThatHoldAnythingAreLeftAlone) {
         EXPECT_FALSE(apply_running_head(doc, target_for("APA-Professional"), specs::get_spec("APA-Professional")));
         EXPECT_EQ(header_xml(header), before);
     }
+}
+
+// A header that shows only its page number gets the head in front of it; a
+// framed number keeps its frame and the head goes into a paragraph of its
+// own. A second run leaves every one of them as it is.
+TEST(RunningHead, AHeaderShowingOnlyItsPageNumberGetsTheHead) {
+    const std::string frame = "<w:framePr w:wrap=\"around\" w:hAnchor=\"margin\" w:xAlign=\"right\" w:y=\"1\"/>";
+    struct Case {
+        const char* name;
+        std::string header;
+        const char* spec;
+        std::vector<std::string> shapes;  // of the header's paragraphs
+        const char* jc;                   // of the paragraph holding the head
+    };
+    const Case cases[] = {
+        {"APA, lone field in a content control",
+         "<w:sdt><w:sdtContent>" + para_xml(run("\t") + complex_field(" PAGE ", "1"), "<w:jc w:val=\"right\"/>") +
+             "</w:sdtContent></w:sdt>",
+         "APA-Professional", {"'COASTAL COMMUNITIES AND CLIMATE\t' fld fld fld '1' fld"}, "left"},
+        {"MLA, lone simple field", para_xml(simple_field(" PAGE ", "1")), "MLA", {"'Hart ' fldSimple"}, "right"},
+        {"APA, framed number", para_xml(complex_field(" PAGE ", "1"), frame) + para(""), "APA-Professional",
+         {"fld fld fld '1' fld", "'COASTAL COMMUNITIES AND CLIMATE'"}, "left"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::DocxBuilder b;
+        const std::string rid = b.header(c.header);
+        b.body(paper_body(sect_pr(header_ref(rid))));
+        auto doc = open(b);
+        EXPECT_NE(running_head_to_write(doc, target_for(c.spec), specs::get_spec(c.spec)), "");
+        ASSERT_TRUE(apply_running_head(doc, target_for(c.spec), specs::get_spec(c.spec)));
+        const docx::HeaderFooter header = doc.sections().at(0).header();
+        std::vector<std::string> shapes;
+        std::optional<docx::Paragraph> head;
+        for (const docx::Paragraph& p : locators::part_paragraphs(header)) {
+            if (!p.element().first_child() || (p.runs().empty() && !p.element().child(w("fldSimple")))) continue;
+            shapes.push_back(shape_of(p.element()));
+            if (p.text().find_first_of("CH") != std::string::npos) head = p;
+        }
+        EXPECT_EQ(shapes, c.shapes);
+        ASSERT_TRUE(head);
+        EXPECT_EQ(head->ppr().child(w("jc")).attr(w("val")), c.jc);
+        EXPECT_FALSE(is_framed(*head));
+        const std::string once = header_xml(header);
+        EXPECT_FALSE(apply_running_head(doc, target_for(c.spec), specs::get_spec(c.spec)));
+        EXPECT_EQ(header_xml(header), once);
+    }
+}
+
+// An empty framed paragraph at the top of a blank header is passed over.
+TEST(RunningHead, NeverIntoAFramedParagraph) {
+    testing::DocxBuilder b;
+    const std::string rid =
+        b.header(para("", "<w:framePr w:wrap=\"around\" w:hAnchor=\"page\" w:xAlign=\"right\" w:y=\"1\"/>"));
+    b.body(paper_body(sect_pr(header_ref(rid))));
+    auto doc = open(b);
+    ASSERT_TRUE(apply_running_head(doc, target_for("MLA"), specs::get_spec("MLA")));
+    const auto paras = locators::part_paragraphs(doc.sections().at(0).header());
+    ASSERT_EQ(paras.size(), 2u);
+    EXPECT_EQ(paras[0].text(), "");
+    EXPECT_EQ(shape_of(paras[1].element()), "'Hart ' FIELD");
 }
 
 TEST(RunningHead, BlankHeaderTakesTheHeadInItsFirstParagraph) {
@@ -187,7 +254,7 @@ TEST(RunningHead, EveryHeaderWordShowsForTheSection) {
                 if (paras.empty() || paras[0].text().find("COASTAL") == std::string::npos) continue;
                 written.push_back(std::to_string(i) + ":" + name);
                 // The tab stop comes from the first section, whatever this one's page.
-                EXPECT_EQ(paras[0].format().tab_stops().at(0).element.attr(w("pos")), "9360");
+                EXPECT_EQ(paras[0].format().tab_stops().back().element.attr(w("pos")), "9360");
             }
         EXPECT_EQ(written, c.written);
     }

@@ -1,0 +1,29 @@
+// Tables that lay out the page rather than hold data: the three-line rule
+// is neither asked of them nor written into them.
+//
+// A body table lays out the page when it
+//   - holds only pictures or equations (no text outside the maths),
+//   - holds the author or heading block: it comes before any body text of
+//     a paper with a title page (only the title-page block and blank
+//     lines above it), or a cell
+//     holds a paragraph in a heading or title style, or
+//   - draws no border at all (cell, table, style and the conditional
+//     formats its w:tblLook enables) and has a single row.
+// Nested tables and the tables of headers, footers and text boxes are not
+// body tables and are never ruled. Namespace mq::engine::samplers.
+#pragma once
+
+#include <vector>
+
+#include "docx/document.h"
+
+namespace mq::engine::samplers {
+
+// One flag per table of doc.tables(), in order: true for a layout table.
+// Never throws; a table that cannot be read counts as no layout table.
+std::vector<bool> layout_tables(docx::Document& doc);
+
+// True when no side of any cell of the table is drawn.
+bool draws_no_border(docx::Document& doc, const docx::Table& table, const std::vector<docx::Row>& rows);
+
+}  // namespace mq::engine::samplers
