@@ -109,7 +109,8 @@ void measure_abstract(DocumentProfile& prof, const ReferenceList& refs, StyleCac
     const docx::Paragraph& heading = paras.at(head_index);
     const docx::Paragraph prev = head_index > 0 ? paras[head_index - 1] : docx::Paragraph();
     prof.abstract_new_page = locators::reference_starts_new_page(prev, heading);
-    prof.abstract_heading_alignment = alignment_label(heading);
+    // As Word shows it: a heading that declares no alignment is left-aligned.
+    prof.abstract_heading_alignment = formatting::align_word(formatting::effective_alignment(heading));
     if (const auto runs = detail::text_runs(heading); !runs.empty()) {
         prof.abstract_heading_bold =
             formatting::run_bool_with_style(runs, heading, formatting::OnOffProp::Bold);

@@ -22,6 +22,10 @@ const LazyRegex SECTION_NUMBER_RE{R"(^\(?(?:[\divxlcdm]+\)|\d+(?:\.\d+)*\.?|[ivx
 // Styles and fonts of code listings and command lines.
 const LazyRegex CODE_STYLE_RE{R"(code|verbatim|preformatted|source|macro)", RegexFlag::ignorecase};
 const LazyRegex CODE_FONT_RE{R"(mono|courier|consolas|menlo|monaco|lucida console)", RegexFlag::ignorecase};
+// The bibliography fields of the reference managers and Word's own.
+const LazyRegex MANAGER_FIELD_RE{
+    R"(ADDIN\s+(?:(ZOTERO_BIBL)|(EN\.REFLIST)|(Mendeley\s+Bibliography|CSL_BIBLIOGRAPHY))|^\s*BIBLIOGRAPHY\b)"};
+
 const LazyRegex LINK_RE{R"(\bdoi\b|https?://|Retrieved from)", RegexFlag::ignorecase};
 
 constexpr std::u32string_view QUOTE_OPENERS = U"\"'\u201C\u2018\u00AB\u300C";
@@ -101,6 +105,25 @@ bool is_quoted_paragraph(std::optional<std::string_view> text) {
 bool is_real_ref_entry(const std::vector<docx::Paragraph>& paras, int i) {
     if (i < 0 || static_cast<std::size_t>(i) >= paras.size()) return false;
     return !observations::is_template_boilerplate_text(paras[static_cast<std::size_t>(i)].text());
+}
+
+std::string reference_manager_of(const std::vector<docx::Paragraph>& entries) {
+    for (const docx::Paragraph& para : entries) {
+        std::vector<std::string> instructions;
+        for (const docx::Element& e : para.element().descendants(docx::w("instrText")))
+            instructions.push_back(e.text().value_or(""));
+        for (const docx::Element& e : para.element().descendants(docx::w("fldSimple")))
+            instructions.push_back(e.attr(docx::w("instr")).value_or(""));
+        for (const std::string& instr : instructions) {
+            if (const std::optional<Match> m = MANAGER_FIELD_RE->search(instr)) {
+                if (m->has(1)) return "Zotero";
+                if (m->has(2)) return "EndNote";
+                if (m->has(3)) return "Mendeley";
+                return "Word";
+            }
+        }
+    }
+    return "";
 }
 
 std::vector<int> reference_paragraph_indices(docx::Document& doc) {

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -54,6 +55,11 @@ bool is_quoted_paragraph(std::optional<std::string_view> text);
 // list counts except template guidance text; false when `i` addresses no
 // paragraph of `paras`.
 bool is_real_ref_entry(const std::vector<docx::Paragraph>& paras, int i);
+
+// The program whose bibliography field holds the entries: "Zotero",
+// "EndNote" or "Mendeley" for their ADDIN fields, "Word" for its own
+// BIBLIOGRAPHY field; "" when no entry holds such a field.
+std::string reference_manager_of(const std::vector<docx::Paragraph>& entries);
 
 // The entry indices of the reference list, after splitting the entries at
 // their soft line breaks exactly as the reader does, so that checking and

@@ -260,6 +260,23 @@ std::string references_comment_text(const TargetProfile& target, const Map& ref_
         parts.push_back(plain(get(ref_info, "numbering_added")) + " entries numbered [1]..");
     if (set(ref_info, "numbering_normalized"))
         parts.push_back(plain(get(ref_info, "numbering_normalized")) + " list markers changed to [n]");
+    if (set(ref_info, "numbering_stripped"))
+        parts.push_back(plain(get(ref_info, "numbering_stripped")) + " typed list numbers removed");
+    if (set(ref_info, "list_labels_bracketed"))
+        parts.push_back("Word's list numbering of " + plain(get(ref_info, "list_labels_bracketed")) +
+                        " entries now draws [n] (a level override of this list; its shared definition is unchanged)");
+    if (set(ref_info, "list_numbering_removed"))
+        parts.push_back("Word's list numbering removed from " + plain(get(ref_info, "list_numbering_removed")) +
+                        " entries, their hanging indent written on each entry");
+    const Value* manager = ref_info.find("reference_manager");
+    if (manager && manager->truthy()) {
+        const std::string name = plain(*manager);
+        return "This reference list is made by " + name +
+               ": typed markers and formatting written into it would vanish when " + name +
+               " refreshes it, so its entries were not edited. Set the citation style in " + name + " to " +
+               (target.reference_style ? *target.reference_style : std::string("the required style")) +
+               " (numbering, hanging indent, font and spacing) and refresh the bibliography.";
+    }
     if (parts.empty()) return "";
     const std::string style = target.reference_style ? *target.reference_style : "None";
     return "References formatted per " + style + ": " + join(parts, "; ");
