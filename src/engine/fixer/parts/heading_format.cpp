@@ -110,9 +110,7 @@ HeadingFormatResult detail::apply_heading_format(docx::Document& doc, const Targ
             for (auto it = counters.upper_bound(level); it != counters.end(); ++it) it->second = 0;
             prefix = section_number_prefix(*rule.number_prefix, count);
         }
-        // A section heading follows its own rule, not its level's: it is set
-        // whenever headings are, whichever level its style names.
-        if (only_levels && !only_levels->contains(level) && !(section && !only_levels->empty())) continue;
+        if (only_levels && !only_levels->contains(level)) continue;
 
         specs::HeadingLevelFormat own = rule;
         if (gap_above && own.space_after_pt && *own.space_after_pt < *gap_above - GAP_TOLERANCE_PT &&

@@ -29,7 +29,6 @@ specs::HeadingLevelFormat section_heading_rule(const specs::StyleSpec* spec,
     specs::HeadingLevelFormat f = level_rule;
     f.run_in = false;
     f.number_prefix.reset();
-    f.uppercase = false;
     const std::string key = spec ? spec->key : std::string();
     // Centred on a line of its own, with the guide's weight and capitals.
     auto centred = [&f](bool bold, std::optional<bool> small_caps) {
