@@ -35,6 +35,7 @@ Element FontView::get_or_add_rpr() { return get_or_add_container(owner_, w("rPr"
 
 std::optional<bool> FontView::bold() const { return read_on_off(rpr().child(w("b"))); }
 std::optional<bool> FontView::italic() const { return read_on_off(rpr().child(w("i"))); }
+std::optional<bool> FontView::small_caps() const { return read_on_off(rpr().child(w("smallCaps"))); }
 
 void FontView::set_on_off(QName name, bool on) {
     Element e = get_or_add_rpr().get_or_add(name, order::rpr());
@@ -46,6 +47,7 @@ void FontView::set_on_off(QName name, bool on) {
 
 void FontView::set_bold(bool on) { set_on_off(w("b"), on); }
 void FontView::set_italic(bool on) { set_on_off(w("i"), on); }
+void FontView::set_small_caps(bool on) { set_on_off(w("smallCaps"), on); }
 
 std::optional<std::string> FontView::underline() const { return val_of(rpr().child(w("u"))); }
 

@@ -35,6 +35,9 @@ public:
     // true writes the bare element (any w:val removed), false w:val="0".
     void set_bold(bool on);
     void set_italic(bool on);
+    // w:smallCaps, read and written the same way.
+    std::optional<bool> small_caps() const;
+    void set_small_caps(bool on);
     // w:u/@w:val ("single", "none", ...), nullopt without one.
     std::optional<std::string> underline() const;
     // w:sz/@w:val as ST_HpsMeasure; w:szCs is never read.

@@ -10,6 +10,7 @@
 #include "core/numbers.h"
 #include "core/text.h"
 #include "engine/checker/areas.h"
+#include "engine/formatting/effective.h"
 #include "engine/policy/compare.h"
 #include "engine/policy/describe.h"
 #include "engine/policy/reference_checks.h"
@@ -33,11 +34,24 @@ Finding numbering_finding(const CheckRun& run, Finding entry_form, const std::st
 
     if (*run.target.reference_numbered) {
         const std::vector<bool>& flags = run.prof.reference_entries_numbered;
+        const std::vector<std::string>& labels = run.prof.reference_entries_list_label;
         std::size_t unnumbered = 0;
+        std::size_t plain_labels = 0;
         for (std::size_t i = 0; i < all; ++i) {
-            const bool flagged = i < flags.size() && flags[i];
+            // Word's "1." is a list number, not the [n] code.
+            const bool plain_label = i < labels.size() && formatting::is_plain_number_label(labels[i]);
+            const bool flagged = i < flags.size() && flags[i] && !plain_label;
+            if (plain_label) ++plain_labels;
             if (!is_blank(entries[i]) && !carries_list_number(entries[i]) && !flagged) ++unnumbered;
         }
+        if (plain_labels > 0 && unnumbered == plain_labels)
+            return {.dimension = "reference",
+                    .severity = Severity::warn,
+                    .message = "Reference sequential numbering",
+                    .expected = "Each reference entry should carry a sequential [n] code (e.g., [1], [2])",
+                    .actual = std::to_string(plain_labels) + " of " + std::to_string(all) +
+                              " entries numbered by Word's list as \"1.\" rather than \"[1]\"",
+                    .source = source};
         if (unnumbered > 0)
             return {
                 .dimension = "reference",
@@ -58,25 +72,33 @@ Finding numbering_finding(const CheckRun& run, Finding entry_form, const std::st
         return entry_form;
     }
 
+    const std::vector<bool>& flags = run.prof.reference_entries_numbered;
     std::size_t non_blank = 0;
     std::size_t numbered = 0;
+    std::size_t listed = 0;
     const std::string* first = nullptr;
-    for (const std::string& entry : entries) {
+    for (std::size_t i = 0; i < all; ++i) {
+        const std::string& entry = entries[i];
         if (is_blank(entry)) continue;
         ++non_blank;
-        if (!carries_list_number(entry)) continue;
+        const bool by_word = i < flags.size() && flags[i];
+        if (by_word) ++listed;
+        if (!by_word && !carries_list_number(entry)) continue;
         ++numbered;
-        if (!first) first = &entry;
+        if (!first && !by_word) first = &entry;
     }
     if (numbered == 0) return entry_form;
+    std::string actual = first ? py_format("%d of %d entries start with a list number (e.g. %r)", numbered, all,
+                                           text::strip(text::head(*first, 34)))
+                               : py_format("%d of %d entries start with a list number", numbered, all);
+    if (listed > 0) actual += py_format("; %d numbered by Word's list numbering", listed);
     return {.dimension = "reference",
             .severity = numbered == non_blank ? Severity::fail : Severity::warn,
             .message = "Reference entries carry list numbers",
             .expected = py_format(
                 "%s does not number reference entries \u2014 each entry starts with the author's name",
                 style_name),
-            .actual = py_format("%d of %d entries start with a list number (e.g. %r)", numbered, all,
-                                text::strip(text::head(*first, 34))),
+            .actual = std::move(actual),
             .source = source,
             .fix = FixAction{.dimension = "reference_numbered", .value = false}};
 }
@@ -232,6 +254,17 @@ void check_reference_list(CheckRun& run) {
     };
     for (const EntryNumberRow& row : rows) check_entry_number(run, row);
     check_new_page(run);
+    if (!run.prof.reference_manager.empty() && !entries.empty()) {
+        const std::string& name = run.prof.reference_manager;
+        run.add({.dimension = "reference_manager",
+                 .severity = Severity::info,
+                 .message = "Reference list made by " + name,
+                 .expected = "Set numbering, hanging indent, font and spacing in " + name +
+                             "'s citation style and refresh the bibliography",
+                 .actual = "The list is a " + name + " bibliography field: " + name +
+                           " rebuilds it on its next refresh, so a fix does not edit its entries",
+                 .source = source});
+    }
 }
 
 }  // namespace mq::engine::checker

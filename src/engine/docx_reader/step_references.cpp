@@ -5,8 +5,9 @@
 // paragraph snapshot that every later step indexes is taken. When at least
 // two located entries carry a reference style ("Bibliography",
 // "References", "Works Cited", compared as whole names), only those are
-// entries. Numbering counts only when a w:numPr stands in the entry's own
-// w:pPr or in a style of its chain; a typed "[1]" does not. Italic and bold
+// entries. Numbering counts only where Word draws a list label before the
+// entry (a w:numPr of its own or of its style chain whose level draws a
+// number or a bullet; w:numId 0 draws none); a typed "[1]" does not. Italic and bold
 // count only when a run sets them itself; centring only when the heading
 // paragraph writes it.
 #include <array>
@@ -15,6 +16,8 @@
 
 #include "core/text.h"
 #include "docx/styles.h"
+#include "engine/formatting/effective.h"
+#include "engine/locators/reference_tests.h"
 #include "engine/docx_reader/read_steps.h"
 #include "engine/docx_boot/soft_breaks.h"
 #include "engine/docx_reader/step_helpers.h"
@@ -31,33 +34,6 @@ bool is_reference_style(const docx::Paragraph& para, StyleCache& styles) {
     const std::string& key = styles.style_name_key(para);
     for (std::string_view name : REFERENCE_STYLE_NAMES)
         if (key == name) return true;
-    return false;
-}
-
-bool has_num_pr(const docx::Element& owner) {
-    return static_cast<bool>(owner.child(docx::w("pPr")).child(docx::w("numPr")));
-}
-
-// Automatic list numbering on the paragraph or along its style chain.
-bool has_num(const docx::Paragraph& para) {
-    try {
-        if (has_num_pr(para.element())) return true;
-    } catch (const std::exception&) {
-    }
-    std::optional<docx::Style> style;
-    try {
-        style = para.style();
-    } catch (const std::exception&) {
-        return false;
-    }
-    if (!style) return false;
-    // The chain stops at a style already visited, so a w:basedOn loop ends.
-    for (const docx::Style& s : docx::Styles(style->element().parent()).chain(style)) {
-        try {
-            if (has_num_pr(s.element())) return true;
-        } catch (const std::exception&) {
-        }
-    }
     return false;
 }
 
@@ -94,22 +70,24 @@ ReferenceList measure_reference_list(docx::Document& doc, DocumentProfile& prof,
     prof.reference_entries_numbered.clear();
     prof.reference_entries_italic.clear();
     prof.reference_entries_bold.clear();
+    prof.reference_entries_list_label.clear();
     for (int i : refs.ref_indices) {
         const docx::Paragraph& para = paras.at(static_cast<std::size_t>(i));
         prof.reference_entries.push_back(refs.trimmed(static_cast<std::size_t>(i)));
         // One value per entry, so that entries and numbering pair by position
         // even when one test fails.
-        bool numbered = false;
-        try {
-            numbered = has_num(para);
-        } catch (const std::exception&) {
-            numbered = false;
-        }
-        prof.reference_entries_numbered.push_back(numbered);
+        const std::optional<std::string> label = formatting::drawn_list_label(para);
+        prof.reference_entries_numbered.push_back(label.has_value());
+        prof.reference_entries_list_label.push_back(label.value_or(""));
         prof.reference_entries_italic.push_back(detail::any_run_italic(para));
         prof.reference_entries_bold.push_back(detail::all_text_bold(para));
     }
     prof.reference_text = text::join(prof.reference_entries, "\n");
+    {
+        std::vector<docx::Paragraph> entries;
+        for (int i : refs.ref_indices) entries.push_back(paras.at(static_cast<std::size_t>(i)));
+        prof.reference_manager = locators::reference_manager_of(entries);
+    }
 
     if (refs.ref_start) {
         const docx::Paragraph& heading = paras.at(static_cast<std::size_t>(*refs.ref_start));

@@ -86,6 +86,29 @@ docx::Align effective_alignment(const docx::Paragraph& para);
 // or level the numbering part lacks. Never fails.
 docx::Element numbering_level(const docx::Paragraph& para);
 
+// The list a paragraph's numbering comes from: the w:numId and w:ilvl in
+// effect and the level numbering_level gives; nullopt where that is empty.
+struct NumberingUse {
+    std::string num_id;
+    std::string ilvl;
+    docx::Element level;
+};
+std::optional<NumberingUse> numbering_use(const docx::Paragraph& para);
+
+// The label Word draws before the paragraph through its list numbering,
+// as its level writes it ("%1.", "[%1]", "\u2022"); nullopt when the
+// paragraph has no numbering or its level draws nothing (w:numFmt "none",
+// an empty w:lvlText). Never fails.
+std::optional<std::string> drawn_list_label(const docx::Paragraph& para);
+
+// Level texts of a reference list: "[%1]" draws IEEE's bracketed number;
+// "%1.", "%1)" and "(%1)" draw a plain one, which a level override can
+// make bracketed.
+inline constexpr std::string_view BRACKET_LIST_LABEL = "[%1]";
+inline bool is_plain_number_label(std::string_view label) {
+    return label == "%1." || label == "%1)" || label == "(%1)";
+}
+
 // The first-line indent Word renders (negative for a hanging indent) and the
 // left indent (w:left or w:start); nullopt when nothing writes one. A value
 // written on the paragraph itself that cannot be read raises the layer's

@@ -130,7 +130,7 @@ docx::Align effective_alignment(const docx::Paragraph& para) {
     return declared_alignment(para).value_or(docx::Align::Left);
 }
 
-Element numbering_level(const docx::Paragraph& para) {
+std::optional<NumberingUse> numbering_use(const docx::Paragraph& para) {
     try {
         NumberingRef ref;
         take_from(para.ppr(), ref);
@@ -145,11 +145,28 @@ Element numbering_level(const docx::Paragraph& para) {
             if (!ref.num_id) ref.num_id = styled.num_id;
             if (!ref.ilvl) ref.ilvl = styled.ilvl;
         }
-        if (!ref.num_id || *ref.num_id == "0" || !para.part()) return {};
-        return find_level(para.part()->package(), *ref.num_id, ref.ilvl.value_or("0"));
+        if (!ref.num_id || *ref.num_id == "0" || !para.part()) return std::nullopt;
+        const std::string ilvl = ref.ilvl.value_or("0");
+        const Element level = find_level(para.part()->package(), *ref.num_id, ilvl);
+        if (!level) return std::nullopt;
+        return NumberingUse{*ref.num_id, ilvl, level};
     } catch (const std::exception&) {
-        return {};
+        return std::nullopt;
     }
+}
+
+Element numbering_level(const docx::Paragraph& para) {
+    const std::optional<NumberingUse> use = numbering_use(para);
+    return use ? use->level : Element();
+}
+
+std::optional<std::string> drawn_list_label(const docx::Paragraph& para) {
+    const Element level = numbering_level(para);
+    if (!level) return std::nullopt;
+    if (level.child(w("numFmt")).attr(w("val")) == "none") return std::nullopt;
+    std::optional<std::string> label = level.child(w("lvlText")).attr(w("val"));
+    if (!label || label->empty()) return std::nullopt;
+    return label;
 }
 
 std::optional<docx::Emu> effective_first_line_indent(const docx::Paragraph& para) {

@@ -1,10 +1,12 @@
 #include "engine/locators/reference_tests.h"
 
+#include <exception>
 #include <string>
 
 #include "core/regex.h"
 #include "core/text.h"
 #include "engine/docx_boot/soft_breaks.h"
+#include "engine/formatting/effective.h"
 #include "engine/observations/boilerplate.h"
 #include "engine/structure/reference_section.h"
 
@@ -17,6 +19,13 @@ const LazyRegex PAREN_YEAR_RE{R"(\((?:19|20)\d{2}[a-z]?\))"};
 const LazyRegex WORD_YEAR_RE{R"(\b(?:19|20)\d{2}\b)"};
 // A section number before a heading, lower case: "7. ", "2.3 ", "vii. ", "(4) ".
 const LazyRegex SECTION_NUMBER_RE{R"(^\(?(?:[\divxlcdm]+\)|\d+(?:\.\d+)*\.?|[ivxlcdm]+\.)\s*)"};
+// Styles and fonts of code listings and command lines.
+const LazyRegex CODE_STYLE_RE{R"(code|verbatim|preformatted|source|macro)", RegexFlag::ignorecase};
+const LazyRegex CODE_FONT_RE{R"(mono|courier|consolas|menlo|monaco|lucida console)", RegexFlag::ignorecase};
+// The bibliography fields of the reference managers and Word's own.
+const LazyRegex MANAGER_FIELD_RE{
+    R"(ADDIN\s+(?:(ZOTERO_BIBL)|(EN\.REFLIST)|(Mendeley\s+Bibliography|CSL_BIBLIOGRAPHY))|^\s*BIBLIOGRAPHY\b)"};
+
 const LazyRegex LINK_RE{R"(\bdoi\b|https?://|Retrieved from)", RegexFlag::ignorecase};
 
 constexpr std::u32string_view QUOTE_OPENERS = U"\"'\u201C\u2018\u00AB\u300C";
@@ -31,21 +40,41 @@ std::size_t count_full_stops(std::string_view s) {
 }  // namespace
 
 bool is_ref_heading_text(std::string_view text) {
-    std::string t = text::strip(text);
-    if (t.empty() || text::length(t) > REF_HEADING_MAX_LEN) return false;
-    std::string low = text::lower(t);
-    for (std::string_view marker : REF_HEADING_MARKERS)
-        if (text::contains(low, marker)) return true;
+    std::string low = text::lower(text::strip(text));
+    if (low.empty() || text::length(low) > REF_HEADING_MAX_LEN) return false;
+    if (auto m = SECTION_NUMBER_RE->match(low)) low = low.substr(m->end());
+    low = text::strip(text::rstrip(low, ":：.。"));
+    auto is_marker = [](std::string_view t) {
+        for (std::string_view marker : REF_HEADING_MARKERS)
+            if (t == marker) return true;
+        return false;
+    };
+    if (is_marker(low)) return true;
+    // A Chinese heading with its English name beside it ("参考文献 References").
+    constexpr std::string_view zh = "参考文献";
+    auto rest = [](std::string_view t) { return text::strip(text::strip(text::strip(t), "/|")); };
+    if (low.size() > zh.size() && low.starts_with(zh)) return is_marker(rest(std::string_view(low).substr(zh.size())));
+    if (low.size() > zh.size() && low.ends_with(zh))
+        return is_marker(rest(std::string_view(low).substr(0, low.size() - zh.size())));
     return false;
 }
 
-bool is_exact_ref_heading_text(std::string_view text) {
-    std::string low = text::lower(text::strip(text));
-    if (auto m = SECTION_NUMBER_RE->match(low)) low = low.substr(m->end());
-    low = text::strip(text::rstrip(low, ":：."));
-    for (std::string_view marker : REF_HEADING_MARKERS)
-        if (low == marker) return true;
-    return false;
+bool is_ref_heading_paragraph(const docx::Paragraph& para) {
+    if (!is_ref_heading_text(para.text())) return false;
+    try {
+        if (const docx::Element lvl = formatting::numbering_level(para))
+            if (lvl.child(docx::w("numFmt")).attr(docx::w("val")) == "bullet") return false;
+        if (const std::optional<docx::Style> style = para.style())
+            if (CODE_STYLE_RE->search(style->name().value_or(""))) return false;
+        for (const docx::Run& run : para.runs()) {
+            if (text::strip(run.text()).empty()) continue;
+            if (CODE_FONT_RE->search(formatting::effective_font_name(para, run).value_or(""))) return false;
+            break;
+        }
+    } catch (const std::exception&) {
+        // What cannot be read does not make the heading code.
+    }
+    return true;
 }
 
 bool looks_like_reference_entry(std::string_view text) {
@@ -76,6 +105,25 @@ bool is_quoted_paragraph(std::optional<std::string_view> text) {
 bool is_real_ref_entry(const std::vector<docx::Paragraph>& paras, int i) {
     if (i < 0 || static_cast<std::size_t>(i) >= paras.size()) return false;
     return !observations::is_template_boilerplate_text(paras[static_cast<std::size_t>(i)].text());
+}
+
+std::string reference_manager_of(const std::vector<docx::Paragraph>& entries) {
+    for (const docx::Paragraph& para : entries) {
+        std::vector<std::string> instructions;
+        for (const docx::Element& e : para.element().descendants(docx::w("instrText")))
+            instructions.push_back(e.text().value_or(""));
+        for (const docx::Element& e : para.element().descendants(docx::w("fldSimple")))
+            instructions.push_back(e.attr(docx::w("instr")).value_or(""));
+        for (const std::string& instr : instructions) {
+            if (const std::optional<Match> m = MANAGER_FIELD_RE->search(instr)) {
+                if (m->has(1)) return "Zotero";
+                if (m->has(2)) return "EndNote";
+                if (m->has(3)) return "Mendeley";
+                return "Word";
+            }
+        }
+    }
+    return "";
 }
 
 std::vector<int> reference_paragraph_indices(docx::Document& doc) {

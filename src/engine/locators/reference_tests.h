@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -16,21 +17,25 @@ namespace mq::engine::locators {
 
 // A reference heading holds at most this many characters after trimming.
 inline constexpr std::size_t REF_HEADING_MAX_LEN = 40;
-// A reference heading contains one of these once lower-cased.
-inline constexpr std::array<std::string_view, 7> REF_HEADING_MARKERS = {
-    "references", "bibliography", "works cited", "reference list", "参考文献", "参考资料", "引用文献",
+// The names of a reference section, lower case: the one list the check and
+// the fix take a reference heading from.
+inline constexpr std::array<std::string_view, 9> REF_HEADING_MARKERS = {
+    "references",     "reference list", "bibliography", "works cited",           "works consulted",
+    "literature cited", "citations",    "annotated bibliography", "参考文献",
 };
-
-// True when the trimmed text is not empty, at most REF_HEADING_MAX_LEN
-// characters long and, lower-cased, contains a REF_HEADING_MARKERS entry
-// ("References and Notes" qualifies, a lone "Reference" does not).
-bool is_ref_heading_text(std::string_view text);
 
 // True when the trimmed, lower-cased text is itself a REF_HEADING_MARKERS
 // entry, after an optional section number ("7. References", "VII.
-// REFERENCES", "2.3 Bibliography") and before an optional closing colon or
-// full stop; "How to Cite References" and "Preferences" are not.
-bool is_exact_ref_heading_text(std::string_view text);
+// REFERENCES", "2.3 Bibliography") and before optional end punctuation
+// ("References:", "Works Cited."); "How to Cite References", "References
+// and Notes", "Preferences" and "--bibliography=FILE" are not.
+bool is_ref_heading_text(std::string_view text);
+
+// True when `para` can be the heading of the reference list: its text
+// passes is_ref_heading_text and it is neither a bulleted list item nor a
+// line of code (a code or verbatim style, a monospaced font). A heading
+// numbered through its style is a heading.
+bool is_ref_heading_paragraph(const docx::Paragraph& para);
 
 // True when the trimmed text has the shape of a reference entry, the first
 // of these deciding: it opens with a bracketed number ("[12]"); it holds a
@@ -50,6 +55,11 @@ bool is_quoted_paragraph(std::optional<std::string_view> text);
 // list counts except template guidance text; false when `i` addresses no
 // paragraph of `paras`.
 bool is_real_ref_entry(const std::vector<docx::Paragraph>& paras, int i);
+
+// The program whose bibliography field holds the entries: "Zotero",
+// "EndNote" or "Mendeley" for their ADDIN fields, "Word" for its own
+// BIBLIOGRAPHY field; "" when no entry holds such a field.
+std::string reference_manager_of(const std::vector<docx::Paragraph>& entries);
 
 // The entry indices of the reference list, after splitting the entries at
 // their soft line breaks exactly as the reader does, so that checking and

@@ -45,12 +45,25 @@ std::optional<std::int64_t> token_value(std::string_view token) {
     return parse_digits(token);
 }
 
+// A sentence of body text that opens with a label ("Table I. lists the
+// runs ...", "TABLE 2 shows that ...") is no caption: its label runs on in
+// lower case, or it is longer than a caption.
+constexpr std::size_t CAPTION_MAX_LEN = 250;
+bool runs_on_as_a_sentence(const std::string& t, std::size_t label_end) {
+    if (text::length(t) > CAPTION_MAX_LEN) return true;
+    const std::string rest = text::lstrip(text::lstrip(t.substr(label_end)), ".:\u2014\u2013- ");
+    if (rest.empty()) return false;
+    std::size_t pos = 0;
+    return text::islower(text::decode_next(rest, pos));
+}
+
 void add_caption_labels(const std::vector<std::string>& texts, IeeeObservations& rec) {
     for (std::size_t i = 0; i < texts.size(); ++i) {
         std::string t = text::strip(texts[i]);
         if (t.empty()) continue;
         IeeeCaptionLabel entry;
         if (auto m = CAP_TABLE_LABEL_RE->match(t)) {
+            if (runs_on_as_a_sentence(t, m->end())) continue;
             std::string token = m->str(1);
             auto number = token_value(token);
             if (!number) continue;

@@ -119,6 +119,12 @@ void observe_first_footnote(const docx::Document& doc, IeeeObservations& rec) {
 void observe_front_back_matter(const std::vector<docx::Paragraph>& paras,
                                const std::vector<std::string>& texts, const std::vector<std::string>& lowered,
                                const structure::AbstractSection& abstract, IeeeObservations& rec) {
+    // "Keywords—..." stands where the IEEE template writes "Index Terms—".
+    auto is_keywords_dash = [](const std::string& low) {
+        if (!text::startswith(low, "keywords")) return false;
+        const std::string rest = text::lstrip(low.substr(8));
+        return text::startswith(rest, "—") || text::startswith(rest, "–") || text::startswith(rest, "-");
+    };
     std::optional<int> abstract_end;
     if (!abstract.body.empty()) abstract_end = *std::max_element(abstract.body.begin(), abstract.body.end());
 
@@ -127,7 +133,7 @@ void observe_front_back_matter(const std::vector<docx::Paragraph>& paras,
         if (low.empty()) continue;
         // Only a paragraph that opens with a cue needs its trimmed text.
         if (!starts_with_any(low, {"acknowledg", "conflict of interest", "conflicts of interest", "index terms",
-                                   "indexterm", "biography", "biographies"}))
+                                   "indexterm", "biography", "biographies", "keywords"}))
             continue;
         const std::string trimmed = text::strip(texts[i]);
         int para = static_cast<int>(i);
@@ -137,7 +143,7 @@ void observe_front_back_matter(const std::vector<docx::Paragraph>& paras,
                 text::head(trimmed, CUE_TEXT_CAP)};
         } else if (starts_with_any(low, {"conflict of interest", "conflicts of interest"})) {
             rec.coi = IeeeCoi{para, text::head(trimmed, CUE_TEXT_CAP)};
-        } else if (starts_with_any(low, {"index terms", "indexterm"})) {
+        } else if (starts_with_any(low, {"index terms", "indexterm"}) || is_keywords_dash(low)) {
             rec.index_terms =
                 IeeeIndexTerms{para, text::head(trimmed, CUE_TEXT_CAP), abstract_end && para <= *abstract_end,
                                abstract_end && para == *abstract_end};

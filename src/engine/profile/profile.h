@@ -173,6 +173,12 @@ struct DocumentProfile {
     std::vector<bool> reference_entries_italic;
     // Per entry: every run of visible text is bold.
     std::vector<bool> reference_entries_bold;
+    // The label Word's list numbering draws before each entry, as its level
+    // writes it ("%1.", "[%1]"); "" where none is drawn.
+    std::vector<std::string> reference_entries_list_label;
+    // The program whose bibliography field makes the list ("Zotero",
+    // "EndNote", "Mendeley", "Word"); "" for a typed list.
+    std::string reference_manager;
     bool reference_heading_is_style = false;
     bool reference_heading_bold = false;
     bool reference_heading_centered = false;
@@ -320,6 +326,8 @@ void visit_fields(Self& p, F&& f) {
     f("reference_entries_numbered", p.reference_entries_numbered);
     f("reference_entries_italic", p.reference_entries_italic);
     f("reference_entries_bold", p.reference_entries_bold);
+    f("reference_entries_list_label", p.reference_entries_list_label);
+    f("reference_manager", p.reference_manager);
     f("reference_heading_is_style", p.reference_heading_is_style);
     f("reference_heading_bold", p.reference_heading_bold);
     f("reference_heading_centered", p.reference_heading_centered);

@@ -2,7 +2,7 @@
 // need, hint-only because correcting them would change the text:
 // - citation ranges written as two bracketed numbers joined by a dash,
 //   "[1]–[4]" (IEEE lists each reference);
-// - a comma before a name suffix, "Smith, Jr." (IEEE writes no comma);
+// - a comma before a name suffix, "Smith, III" (IEEE writes no comma);
 // - the styles in which parenthesised numbers are written, "(1)", "(1a)",
 //   "(2.1)", "(2-1)", "(A1)", so that a mix can be told.
 // Only the body paragraph list is scanned: no table cells, content
@@ -19,7 +19,9 @@
 namespace mq::engine::samplers {
 
 inline constexpr const char* CITATION_RANGE_RE = R"(\[\s*\d+\s*\]\s*[\u2013\u2014-]\s*\[\s*\d+\s*\])";
-inline constexpr const char* SUFFIX_COMMA_RE = R"(,\s+(?:Jr|Sr|II|III|IV|V)\.?(?=\s|$|[),.;]))";
+// ", Jr." is how the IEEE template itself writes an author's suffix, and a
+// lone "V." after a comma is an initial ("Smith, V."): neither is flagged.
+inline constexpr const char* SUFFIX_COMMA_RE = R"(,\s+(?:Sr|II|III|IV)\.?(?=\s|$|[),.;]))";
 
 struct EqNumStyle {
     std::string_view name;

@@ -22,13 +22,8 @@ ReferenceSection find_reference_section(const std::vector<docx::Paragraph>& para
     trimmed.reserve(n);
     for (const auto& p : paras) trimmed.push_back(text::strip(p.text()));
 
-    // The first accepted candidate, kept while a later one whose text is
-    // itself a reference heading may still come.
-    ReferenceSection first;
     for (std::size_t i = 0; i < n; ++i) {
-        if (!locators::is_ref_heading_text(trimmed[i])) continue;
-        const bool exact = locators::is_exact_ref_heading_text(trimmed[i]);
-        if (first.heading && !exact) continue;
+        if (!locators::is_ref_heading_paragraph(paras[i])) continue;
         std::size_t j = i + 1;
         while (j < n && trimmed[j].empty()) ++j;
         if (j >= n) continue;
@@ -47,10 +42,9 @@ ReferenceSection find_reference_section(const std::vector<docx::Paragraph>& para
             entries.push_back(static_cast<int>(k));
         }
         if (entries.empty()) continue;
-        if (exact) return {static_cast<int>(i), std::move(entries), std::move(continuations)};
-        if (!first.heading) first = {static_cast<int>(i), std::move(entries), std::move(continuations)};
+        return {static_cast<int>(i), std::move(entries), std::move(continuations)};
     }
-    return first;
+    return {};
 }
 
 }  // namespace mq::engine::structure

@@ -2,19 +2,16 @@
 // it, the one answer that the reader, the soft-break splitting of the
 // reference area and the fixers all use.
 //
-// A heading candidate is a short paragraph (at most 40 characters trimmed)
-// whose lower-cased text contains a reference word ("references",
-// "bibliography", "works cited", ...; "Preferences" too). Body text that
-// merely names the section ("See the References section below.") is not
-// taken: the candidate counts only when the next non-empty paragraph looks
+// A heading candidate is a paragraph whose text is the name of a reference
+// section ("References", "7. Bibliography", "Works Cited:"; the list is
+// locators::REF_HEADING_MARKERS), never a bulleted list item or a line of
+// code. Body text that merely names the section is not taken, and a
+// heading paragraph only counts when the next non-empty paragraph looks
 // like a bibliography entry, or when the candidate is itself a heading.
 // The entries are the non-empty paragraphs after it up to the next heading
 // or another end of the list (reference_extent.h), each paragraph that
-// continues the entry above it left out of the list.
-// Among the candidates that yield at least one entry, the first whose text
-// is itself a reference heading ("References", "7. References", "VII.
-// REFERENCES") wins over one that merely contains the word ("How to Cite
-// References"); among equals the first wins.
+// continues the entry above it left out of the list. The first candidate
+// that yields at least one entry wins.
 //
 // Namespace mq::engine::structure.
 #pragma once

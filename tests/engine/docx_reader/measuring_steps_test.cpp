@@ -18,9 +18,13 @@ using fixtures::r;
 using fixtures::style;
 using testing::DocxBuilder;
 
-DocumentProfile profile_of(const std::string& body, const std::string& styles = {}) {
+DocumentProfile profile_of(const std::string& body, const std::string& styles = {},
+                           const std::string& numbering = {}) {
     const std::string path = testing::temp_path("paper.docx");
-    docx::write_file_bytes(path, DocxBuilder().body(body).styles(styles).bytes());
+    DocxBuilder b;
+    b.body(body).styles(styles);
+    if (!numbering.empty()) b.numbering(numbering);
+    docx::write_file_bytes(path, b.bytes());
     return read_docx(path);
 }
 
@@ -286,11 +290,21 @@ TEST(MeasureReferences, NumberingItalicAndHeadingAreWhatTheDocumentWrites) {
         p(r("[2] Roe, R. (2021). Typed number, character style italic. ") +
           "<w:r><w:rPr><w:rStyle w:val=\"Emph\"/>"
           "</w:rPr><w:t>Title</w:t></w:r>") +
-        line("Poe, E. (2019). Numbering zero still counts. Press.",
-             "<w:numPr><w:ilvl w:val=\"0\"/><w:numId w:val=\"0\"/></w:numPr>");
-    const DocumentProfile prof = profile_of(body, styles);
-    const std::vector<bool> numbered = {true, false, true};
-    const std::vector<bool> italic = {false, false, false};
+        line("Poe, E. (2019). Numbering zero draws no label. Press.",
+             "<w:pStyle w:val=\"RefEntry\"/><w:numPr><w:ilvl w:val=\"0\"/><w:numId w:val=\"0\"/></w:numPr>") +
+        line("Loe, E. (2019). A level drawing nothing. Press.", "<w:numPr><w:numId w:val=\"4\"/></w:numPr>");
+    const std::string numbering =
+        "<w:abstractNum w:abstractNumId=\"1\"><w:lvl w:ilvl=\"0\"><w:numFmt w:val=\"decimal\"/>"
+        "<w:lvlText w:val=\"[%1]\"/></w:lvl></w:abstractNum>"
+        "<w:abstractNum w:abstractNumId=\"2\"><w:lvl w:ilvl=\"0\"><w:numFmt w:val=\"none\"/>"
+        "<w:lvlText w:val=\"\"/></w:lvl></w:abstractNum>"
+        "<w:num w:numId=\"3\"><w:abstractNumId w:val=\"1\"/></w:num>"
+        "<w:num w:numId=\"4\"><w:abstractNumId w:val=\"2\"/></w:num>";
+    const DocumentProfile prof = profile_of(body, styles, numbering);
+    // Numbered where Word draws a label: through the style chain, not where
+    // w:numId 0 switches it off or the level draws nothing.
+    const std::vector<bool> numbered = {true, false, false, false};
+    const std::vector<bool> italic = {false, false, false, false};
     EXPECT_EQ(prof.reference_entries_numbered, numbered);
     EXPECT_EQ(prof.reference_entries_italic, italic);
     EXPECT_EQ(prof.reference_entries_bold, (std::vector<bool>{false, false, false}));

@@ -21,7 +21,11 @@ DocumentProfile read_bytes(const std::string& name, const std::string& bytes) {
 }
 
 // Compares every field, naming the field in the failure.
-void expect_profile(const DocumentProfile& actual, const DocumentProfile& expected) {
+void expect_profile(const DocumentProfile& actual, const DocumentProfile& expected_profile) {
+    // No list label is drawn where no entry is numbered by a list.
+    DocumentProfile expected = expected_profile;
+    if (expected.reference_entries_list_label.empty())
+        expected.reference_entries_list_label.assign(expected.reference_entries_numbered.size(), "");
     const auto got = profile_to_json(actual);
     const auto want = profile_to_json(expected);
     ASSERT_EQ(got.size(), 130u);

@@ -46,47 +46,38 @@ TEST(ReferenceEntryShape, EachTestInOrder) {
     }
 }
 
-TEST(ReferenceHeadingText, MarkersLengthAndCase) {
-    const TextCase cases[] = {
-        {"References", true},
-        {"参考文献", true},
-        {"  参考资料  ", true},
-        {"引用文献", true},
-        {"REFERENCE LIST", true},
-        {"Works Cited", true},
-        {"Bibliography", true},
-        {"References and Notes", true},
-        {"Reference", false},
-        {"", false},
-        {"The references of this study are given here", false},  // 43 characters
-        {"12345678901234567890123456789 references", true},         // exactly 40
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
-        EXPECT_EQ(is_ref_heading_text(c.text), c.expected);
-    }
-}
-
-TEST(ReferenceHeadingText, ExactMarkersWithOptionalNumbers) {
+TEST(ReferenceHeadingText, TheSectionNamesWithOptionalNumbersAndEndMarks) {
     const TextCase cases[] = {
         {"References", true},
         {" REFERENCES: ", true},
         {"7. References", true},
         {"VII. REFERENCES", true},
         {"2.3 Bibliography", true},
+        {"(4) References", true},
         {"参考文献", true},
+        {"参考文献：", true},
+        {"参考文献 References", true},
+        {"References / 参考文献", true},
+        {"参考文献 Notes", false},
         {"Works Cited.", true},
+        {"Reference List", true},
+        {"Works Consulted", true},
+        {"Literature Cited", true},
+        {"Citations", true},
+        {"Annotated Bibliography", true},
         {"How to Cite References", false},
         {"Preferences", false},
         {"References and Notes", false},
-        {"Annotated Bibliography", false},
+        {"--bibliography=FILE", false},
+        {"Bibliography of the author's works", false},
         {"Vivid References", false},  // a word of roman-numeral letters is no number
-        {"(4) References", true},
+        {"Reference", false},
+        {"Works  Cited", false},
         {"", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(is_exact_ref_heading_text(c.text), c.expected);
+        EXPECT_EQ(is_ref_heading_text(c.text), c.expected);
     }
 }
 

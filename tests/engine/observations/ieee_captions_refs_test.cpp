@@ -40,6 +40,9 @@ TEST(IeeeCaptionLabels, LabelWordNumeralCaseAndPeriod) {
         {"Figs. 5 and 6", std::nullopt, 0, "", false, false},
         {"Table 99999999999999999999", std::nullopt, 0, "", false, false},  // too large to be a number
         {"As Table 2 shows", std::nullopt, 0, "", false, false},
+        {"TABLE I. lists the settings of every run we made.", std::nullopt, 0, "", false, false},  // a sentence
+        {"Table 2 shows that the runs agree.", std::nullopt, 0, "", false, false},
+        {"TABLE I. Settings of the runs", "table", 1, "roman", true, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

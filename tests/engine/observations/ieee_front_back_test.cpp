@@ -119,6 +119,8 @@ TEST(IeeeFrontBackMatter, CueTexts) {
         {"Conflict of interest", false, true, false, false, ""},
         {"IndexTerms: graphs", false, false, true, false, ""},
         {"Keywords: graphs", false, false, false, false, ""},
+        {"Keywords\u2014graphs, trees", false, false, true, false, ""},  // where Index Terms stand
+        {"Keywords - graphs", false, false, true, false, ""},
         {"Biographies", false, false, false, true, ""},
     };
     for (const auto& c : cases) {

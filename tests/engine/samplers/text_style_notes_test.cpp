@@ -40,8 +40,9 @@ TEST(TextStyleNotes, NameSuffixes) {
         Texts hits;
     };
     const Case cases[] = {
-        {"John Smith, Jr. and", {", Jr."}},
-        {"Smith, Jr", {", Jr"}},
+        {"John Smith, Jr. and", {}},  // the IEEE template's own form
+        {"Smith, V. and Lee, K.", {}},  // an initial
+        {"Smith, Sr. and", {", Sr."}},
         {"Smith, III, and", {", III"}},
         {"Smith Jr. and Smith, jr. and Smith, Vance", {}},
     };
@@ -77,10 +78,10 @@ TEST(TextStyleNotes, EquationNumberStyles) {
 TEST(TextStyleNotes, HitsCarryTheParagraphIndexAndAreCut) {
     std::string spaced = "[1]" + std::string(30, ' ') + "\u2013" + std::string(30, ' ') + "[2]";
     auto doc =
-        open(p("") + p("  ") + p("Smith, Jr.") + tbl({tr({tc("Doe, Sr. in a cell [1]-[2]")})}) + p(spaced));
+        open(p("") + p("  ") + p("Smith, Sr.") + tbl({tr({tc("Doe, Sr. in a cell [1]-[2]")})}) + p(spaced));
     auto notes = sample_text_style_notes(doc);
     ASSERT_EQ(notes.suffix_name_comma.size(), 1u);
-    EXPECT_EQ(notes.suffix_name_comma[0], (TextStyleHit{2, ", Jr."}));
+    EXPECT_EQ(notes.suffix_name_comma[0], (TextStyleHit{2, ", Sr."}));
     ASSERT_EQ(notes.citation_range_en_dash.size(), 1u);
     EXPECT_EQ(notes.citation_range_en_dash[0].para, 3);
     EXPECT_EQ(notes.citation_range_en_dash[0].text,

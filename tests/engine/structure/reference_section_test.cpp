@@ -24,10 +24,9 @@ TEST(ReferenceSection, FindsTheHeadingAndItsEntries) {
         {"upper case", {"Body", "REFERENCES", entry}, 1, {2}},
         {"with a colon", {"References:", entry}, 0, {1}},
         {"annotated bibliography", {"Annotated Bibliography", entry}, 0, {1}},
-        {"substring inside a word", {"Preferences", entry}, 0, {1}},
+        {"substring inside a word", {"Preferences", entry}, std::nullopt, {}},
+        {"a longer title holding the word", {"References and Notes", entry}, std::nullopt, {}},
         {"two spaces break the phrase", {"Works  Cited", entry}, std::nullopt, {}},
-        {"40 characters", {std::string(30, 'x') + "references", entry}, 0, {1}},
-        {"41 characters", {std::string(31, 'x') + "references", entry}, std::nullopt, {}},
         {"Chinese heading", {"参考文献", "[1] 张三. 论文. 2020."}, 0, {1}},
         {"plain heading, year entry", {"References", apa}, 0, {1}},
         {"plain heading, no entry shape, walk goes on",
@@ -47,18 +46,16 @@ TEST(ReferenceSection, FindsTheHeadingAndItsEntries) {
          {}},
         {"a sentence naming the section before text with stops",
          {"See the References section below.", "Our results. They hold."},
-         0,
-         {1}},
+         std::nullopt,
+         {}},
         {"the earlier of two wins", {"References", apa, "#Method", "Bibliography", entry}, 0, {1}},
-        {"a heading that is the marker beats one that contains it",
+        {"a heading that contains the word is no reference heading",
          {"#How to Cite References", "Cite as (2020) says.", "Body text.", "#References", apa},
          3,
          {4}},
-        {"a numbered marker heading counts as the marker",
-         {"Preferences", apa, "#VII. REFERENCES", entry}, 2, {3}},
-        {"without a marker heading the first candidate stays", {"#How to Cite References", apa, "#Method"}, 0, {1}},
-        {"a later plain sentence does not win", {"#How to Cite References", apa, "See the References.", apa},
-         0, {1, 2, 3}},
+        {"a numbered heading", {"Preferences", apa, "#VII. REFERENCES", entry}, 2, {3}},
+        {"an option line naming the word", {"--bibliography=FILE", apa, "Works Consulted", entry}, 2, {3}},
+        {"literature cited", {"Literature Cited", apa}, 0, {1}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -107,6 +104,33 @@ TEST(ReferenceSection, WhereTheListEndsAndWhatAnEntryIs) {
         EXPECT_EQ(found.entries, c.entries);
         EXPECT_EQ(found.continuations, c.continuations);
     }
+}
+
+// A list item or a line of code that reads "Bibliography" is not the
+// section heading; a heading numbered through its style is.
+TEST(ReferenceSection, ListItemsAndCodeAreNoHeadings) {
+    const std::string apa = "Smith, J. (2019). A study.";
+    const std::string numbering =
+        "<w:abstractNum w:abstractNumId=\"1\"><w:lvl w:ilvl=\"0\"><w:numFmt w:val=\"bullet\"/>"
+        "<w:lvlText w:val=\"\u2022\"/></w:lvl></w:abstractNum>"
+        "<w:abstractNum w:abstractNumId=\"2\"><w:lvl w:ilvl=\"0\"><w:numFmt w:val=\"decimal\"/>"
+        "<w:lvlText w:val=\"%1.\"/></w:lvl></w:abstractNum>"
+        "<w:num w:numId=\"1\"><w:abstractNumId w:val=\"1\"/></w:num>"
+        "<w:num w:numId=\"2\"><w:abstractNumId w:val=\"2\"/></w:num>";
+    const std::string styles = kLocatorStyles + para_style("SourceCode", "Source Code") +
+                               para_style("NumberedHeading", "heading 1",
+                                          "<w:pPr><w:numPr><w:numId w:val=\"2\"/></w:numPr>"
+                                          "<w:outlineLvl w:val=\"0\"/></w:pPr>");
+    const std::string bullet = "<w:numPr><w:ilvl w:val=\"0\"/><w:numId w:val=\"1\"/></w:numPr>";
+    const std::string body = p("Bibliography", bullet) + p(apa) + styled("bibliography:", "SourceCode") + p(apa) +
+                             p("Bibliography", {}, "<w:rFonts w:ascii=\"Courier New\" w:hAnsi=\"Courier New\"/>") +
+                             p(apa) + styled("References", "NumberedHeading") + p(apa);
+    testing::DocxBuilder b;
+    b.body(body).styles(styles).numbering(numbering);
+    const docx::Document doc = docx::Document::open_bytes(b.bytes());
+    const ReferenceSection found = find_reference_section(doc.paragraphs());
+    EXPECT_EQ(found.heading, 6);
+    EXPECT_EQ(found.entries, std::vector<int>{7});
 }
 
 }  // namespace

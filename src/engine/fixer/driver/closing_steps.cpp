@@ -120,9 +120,11 @@ void add_summary_comment(FixState& s) {
 void add_references_comment(FixState& s) {
     if (!reference_style_set(s.target) || s.ref_indices.empty() || !s.ref_info || s.ref_info->empty()) return;
     const mq::Map& info = *s.ref_info;
-    if (!record_flag(info, "hanging_applied") && !record_flag(info, "numbering_added") &&
-        !record_flag(info, "numbering_normalized") && !record_flag(info, "numbering_stripped"))
-        return;
+    bool said = false;
+    for (std::string_view key : {"hanging_applied", "numbering_added", "numbering_normalized", "numbering_stripped",
+                                 "list_labels_bracketed", "list_numbering_removed", "reference_manager"})
+        said = said || record_flag(info, key);
+    if (!said) return;
     std::optional<docx::Paragraph> anchor =
         paragraph_at(s.document(), static_cast<long long>(s.ref_indices.front()) - 1);
     if (!anchor || !s.callees.add_comment) return;

@@ -118,7 +118,7 @@ bool summary_reports_a_change(const FixSummary& summary) {
          {"headings_formatted", "title_page_formatted", "reference_hanging_applied", "reference_numbering_added",
           "reference_numbering_normalized", "reference_numbering_stripped", "reference_entries_reformatted",
           "reference_heading_formatted", "reference_new_page_applied", "reference_entries_spaced",
-          "reference_entries_rewritten"})
+          "reference_entries_rewritten", "reference_list_labels_bracketed", "reference_list_numbering_removed"})
         if (const Value* v = summary.find(key); v && v->truthy()) return true;
     return false;
 }

@@ -80,6 +80,8 @@ const std::multimap<std::string, std::string, std::less<>> SUMMARY_KEY{
     {"reference_numbered", "reference_numbering_added"},
     {"reference_numbered", "reference_numbering_normalized"},
     {"reference_numbered", "reference_numbering_stripped"},
+    {"reference_numbered", "reference_list_labels_bracketed"},
+    {"reference_numbered", "reference_list_numbering_removed"},
     {"reference_heading", "reference_heading_formatted"},
     {"reference_new_page", "reference_new_page_applied"},
 };

@@ -49,6 +49,10 @@ void record_reference_step(FixSummary& summary, const TargetProfile& target, con
     summary["reference_new_page_applied"] = flag(ref_info, "new_page_applied");
     summary["reference_entries_spaced"] = count(ref_info, "entry_spacing_applied");
     summary["reference_entries_rewritten"] = count(ref_info, "rewritten");
+    summary["reference_list_labels_bracketed"] = count(ref_info, "list_labels_bracketed");
+    summary["reference_list_numbering_removed"] = count(ref_info, "list_numbering_removed");
+    const Value* manager = ref_info.find("reference_manager");
+    summary["reference_manager"] = manager && manager->truthy() ? *manager : Value("");
     summary["reference_entry_count"] = Value(static_cast<std::int64_t>(ref_entry_count));
 }
 

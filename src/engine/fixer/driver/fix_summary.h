@@ -54,16 +54,19 @@ Map title_page_default_record();
 // "page": a copy of the target's page values, when it has any.
 void record_page(FixSummary& summary, const TargetProfile& target);
 
-// The thirteen reference keys, together and in order: the target's
+// The sixteen reference keys, together and in order: the target's
 // "reference_style", "reference_hanging_indent_in" and
 // "reference_numbered"; whether the hanging indent was applied
 // ("reference_hanging_applied"); the counts "reference_numbering_added",
 // "reference_numbering_normalized", "reference_numbering_stripped",
 // "reference_entries_reformatted", "reference_heading_formatted";
 // "reference_new_page_applied"; the counts "reference_entries_spaced" and
-// "reference_entries_rewritten"; and "reference_entry_count", the entries
-// located before any change. A key missing from `ref_info` counts as 0 or
-// false.
+// "reference_entries_rewritten"; the counts of Word list labels made "[n]"
+// ("reference_list_labels_bracketed") and of Word list numbering switched
+// off ("reference_list_numbering_removed"); "reference_manager", the
+// program whose field makes the list ("" when none); and
+// "reference_entry_count", the entries located before any change. A key
+// missing from `ref_info` counts as 0, false or "".
 void record_reference_step(FixSummary& summary, const TargetProfile& target, const Map& ref_info,
                            std::size_t ref_entry_count);
 

@@ -106,6 +106,21 @@ std::string references_comment_text(const TargetProfile& target, const Map& ref_
         parts.push_back(count_text("numbering_normalized") + " list markers changed to [n]");
     if (count_in(&ref_info, "numbering_stripped") > 0)
         parts.push_back(count_text("numbering_stripped") + " typed reference number(s) removed");
+    if (count_in(&ref_info, "list_labels_bracketed") > 0)
+        parts.push_back("Word's list numbering of " + count_text("list_labels_bracketed") +
+                        " entries now draws [n] (a level override of this list; its shared definition is unchanged)");
+    if (count_in(&ref_info, "list_numbering_removed") > 0)
+        parts.push_back("Word's list numbering removed from " + count_text("list_numbering_removed") +
+                        " entries, their hanging indent written on each entry");
+    const Value* manager = ref_info.find("reference_manager");
+    if (manager && manager->truthy()) {
+        const std::string name = manager->str();
+        return "This reference list is made by " + name +
+               ": typed markers and formatting written into it would vanish when " + name +
+               " refreshes it, so its entries were not edited. Set the citation style in " + name + " to " +
+               (target.reference_style ? *target.reference_style : std::string("the required style")) +
+               " (numbering, hanging indent, font and spacing) and refresh the bibliography.";
+    }
     if (parts.empty()) return "";
     const std::string style = target.reference_style ? *target.reference_style : "None";
     std::string out = "References formatted per " + style + ": ";

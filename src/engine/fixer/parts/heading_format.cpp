@@ -14,6 +14,7 @@
 #include "engine/fixer/parts/heading_one.h"
 #include "engine/fixer/parts/heading_runs.h"
 #include "engine/fixer/parts/heading_text.h"
+#include "engine/fixer/parts/section_headings.h"
 #include "engine/fixer/writers/table_gap.h"
 #include "engine/formatting/spacing.h"
 #include "engine/policy/text_lock.h"
@@ -96,7 +97,11 @@ HeadingFormatResult detail::apply_heading_format(docx::Document& doc, const Targ
             if (fmt_map.size() <= 1) continue;
             rule_at = fmt_map.find(deepest);
         }
-        const specs::HeadingLevelFormat& rule = rule_at->second;
+        // References, Acknowledgment, an appendix: the guide's rule for that
+        // heading, never a run-in level's.
+        const bool section = is_section_heading_text(para.text());
+        const specs::HeadingLevelFormat rule =
+            section ? section_heading_rule(spec, rule_at->second) : rule_at->second;
         const std::string heading_text = text::lower(text::strip(para.text()));
         const bool numbered = rule.number_prefix && !rule.number_prefix->empty() && !never_numbered(heading_text);
         std::optional<std::string> prefix;
@@ -118,7 +123,9 @@ HeadingFormatResult detail::apply_heading_format(docx::Document& doc, const Targ
         ++result.formatted;
         if (is_pseudo) ++result.pseudo_formatted;
         comments::add_comment(doc, para,
-                              heading_comment_text(spec, level, rule, text_locked ? std::nullopt : prefix, text_locked));
+                              section ? section_heading_comment(spec, rule)
+                                      : heading_comment_text(spec, level, rule, text_locked ? std::nullopt : prefix,
+                                                             text_locked));
         ++result.comments;
     }
     return result;

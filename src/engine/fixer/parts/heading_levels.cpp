@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/text.h"
 #include "engine/fixer/common/tables.h"
 #include "engine/fixer/writers/body_selection.h"
 #include "engine/formatting/heading_levels.h"
@@ -27,6 +28,9 @@ HeadingLevelMap assign_heading_levels(const docx::Document& doc, const TargetPro
     std::vector<docx::Paragraph> candidates;
     for (const docx::Paragraph& p : paras) {
         if (para_has_field(p) || excluded.contains(p.element())) continue;
+        // A heading needs text: an empty paragraph in a heading style (often
+        // the one carrying a section break) is left exactly as it is.
+        if (text::strip(p.text()).empty()) continue;
         if (const std::optional<int> level = formatting::heading_level(p))
             map.push_back({p.element(), {*level, false}});
         else

@@ -3,7 +3,7 @@
 // out of the body writers and formatted by the heading formatter.
 //
 // Precedence, strongest first:
-//   1. never a heading: a paragraph with a field, hyperlink or note
+//   1. never a heading: a paragraph without text, one with a field, hyperlink or note
 //      reference (para_has_field: a bookmark is an anchor and does not
 //      count), one the caller excludes (the title
 //      page, the reference list), and the paper's title (doc_title_index);

@@ -55,6 +55,12 @@ bool write_line_spacing(const docx::Paragraph& para, double want) {
     return true;
 }
 
+bool write_small_caps(const docx::Run& run, bool want) {
+    if (run.font().small_caps() == want) return false;
+    docx::FontView(run.element()).set_small_caps(want);
+    return true;
+}
+
 }  // namespace
 
 bool format_heading_one(const docx::Paragraph& para, const specs::HeadingLevelFormat& f) {
@@ -70,6 +76,7 @@ bool format_heading_one(const docx::Paragraph& para, const specs::HeadingLevelFo
         if (is_comment_run(run)) continue;
         changed = apply_tri_state(run, "bold", f.bold) || changed;
         changed = apply_tri_state(run, "italic", f.italic) || changed;
+        if (f.small_caps) changed = ignoring_failure([&] { return write_small_caps(run, *f.small_caps); }) || changed;
         if (font || size) changed = set_run_font(run, font, size) || changed;
     }
     if (f.run_in) changed = ensure_trailing_period(para, run_in_sep(f)) || changed;

@@ -69,15 +69,30 @@ bool drop_leading_chars(docx::Paragraph& para, std::int64_t n_chars) {
     if (n_chars == 0) return true;
     if (n_chars < 0) return false;
     std::int64_t remaining = n_chars;
-    // Each run that gives up characters, with the text it keeps.
+    // Each run that gives up characters, with the text it keeps; and the
+    // w:t elements cut inside a run that holds more than text.
     std::vector<std::pair<docx::Run, std::string>> cuts;
+    std::vector<std::pair<Element, std::string>> piece_cuts;
     for (Element c = para.element().first_child(); c && remaining > 0; c = c.next_sibling()) {
         if (c.is(w("hyperlink"))) {
             if (!docx::Hyperlink(c, para.part()).text().empty()) return false;
             continue;
         }
         if (!c.is(w("r"))) continue;
-        if (!is_plain_text_run(c)) return false;
+        if (!is_plain_text_run(c)) {
+            // The span may still end in the text before the run's first
+            // other child ("1." before a tab).
+            for (Element k = c.first_child(); k && remaining > 0; k = k.next_sibling()) {
+                if (k.is(w("rPr"))) continue;
+                if (!k.is(w("t"))) return false;
+                const std::string t = k.text().value_or("");
+                const auto len = static_cast<std::int64_t>(text::length(t));
+                const std::int64_t take = std::min(len, remaining);
+                piece_cuts.emplace_back(k, text::slice(t, take));
+                remaining -= take;
+            }
+            continue;
+        }
         const std::string t = docx::run_text(c);
         if (t.empty()) continue;
         const auto len = static_cast<std::int64_t>(text::length(t));
@@ -87,6 +102,15 @@ bool drop_leading_chars(docx::Paragraph& para, std::int64_t n_chars) {
     }
     if (remaining > 0) return false;
     for (auto& [run, rest] : cuts) run.set_text(rest);
+    for (auto& [t, rest] : piece_cuts) {
+        if (rest.empty()) {
+            t.remove();
+            continue;
+        }
+        t.set_text(rest);
+        if (text::isspace(text::head(rest, 1)) || text::isspace(text::slice(rest, -1)))
+            t.set_attr(docx::xml("space"), "preserve");
+    }
     return true;
 }
 

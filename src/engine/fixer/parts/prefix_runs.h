@@ -30,10 +30,12 @@ bool insert_prefix_run(docx::Paragraph& para, std::string_view prefix);
 void inherit_run_format(docx::Run& new_run, const docx::Paragraph& para);
 
 // Removes the first `n_chars` characters of the paragraph text, all or
-// nothing, out of plain-text runs only (runs whose children besides w:rPr
-// are all w:t). True when that many were removed or `n_chars` is 0; false,
-// with nothing changed, for a negative count, too few characters, or a
-// hyperlink with text or a run holding more than text within the span.
+// nothing, out of the text of runs: plain-text runs (children besides
+// w:rPr all w:t), and the w:t before the first other child of a run that
+// holds more ("1." before a w:tab). True when that many were removed or
+// `n_chars` is 0; false, with nothing changed, for a negative count, too
+// few characters, or a hyperlink with text, a tab, break or other element
+// within the span.
 bool drop_leading_chars(docx::Paragraph& para, std::int64_t n_chars);
 
 }  // namespace mq::engine::fixer

@@ -10,11 +10,13 @@
 #include "engine/fixer/parts/reference_entry.h"
 #include "engine/fixer/parts/reference_markers.h"
 #include "engine/fixer/writers/indent_writes.h"
+#include "engine/locators/reference_tests.h"
 #include "engine/structure/reference_section.h"
 
 namespace mq::engine::fixer {
 
 namespace {
+
 
 void hang(const std::vector<docx::Paragraph>& entries, double inches) {
     const docx::Emu length = static_cast<docx::Emu>(std::nearbyint(inches * 1440.0)) * docx::EMU_PER_TWIP;
@@ -62,32 +64,8 @@ void format_heading(docx::Document& doc, const TargetProfile& t, const Reference
     }
 }
 
-}  // namespace
-
-Map to_map(const ReferenceFormatResult& r) {
-    Map m;
-    m["hanging_applied"] = r.hanging_applied;
-    m["numbering_added"] = r.numbering_added;
-    m["numbering_normalized"] = r.numbering_normalized;
-    m["numbering_stripped"] = r.numbering_stripped;
-    m["rewritten"] = r.rewritten;
-    m["entry_reformatted"] = r.entry_reformatted;
-    m["entry_spacing_applied"] = r.entry_spacing_applied;
-    m["heading_formatted"] = r.heading_formatted;
-    m["new_page_applied"] = r.new_page_applied;
-    return m;
-}
-
-ReferenceFormatResult apply_reference_format(docx::Document& doc, const TargetProfile& t,
-                                             const std::vector<int>& ref_indices, const ReferenceFlags& flags) {
-    ReferenceFormatResult result;
-    if (ref_indices.empty()) return result;
-    std::vector<docx::Paragraph> entries;
-    {
-        const std::vector<docx::Paragraph> paras = doc.paragraphs();
-        for (int i : ref_indices) entries.push_back(paras.at(static_cast<std::size_t>(i)));
-    }
-
+void format_entries(docx::Document& doc, const TargetProfile& t, const std::vector<int>& ref_indices,
+                    std::vector<docx::Paragraph>& entries, const ReferenceFlags& flags, ReferenceFormatResult& result) {
     if (t.reference_style == "IEEE" && t.reference_rewrite && flags.fix_rewrite)
         result.rewritten = reformat_ieee_reference_entries(doc, ref_indices);
 
@@ -100,8 +78,10 @@ ReferenceFormatResult apply_reference_format(docx::Document& doc, const TargetPr
         if (*t.reference_numbered) {
             result.numbering_normalized = normalize_number_markers(entries);
             result.numbering_added = apply_reference_numbering(entries);
+            result.list_labels_bracketed = bracket_list_labels(entries);
         } else {
             result.numbering_stripped = strip_reference_numbering(entries);
+            result.list_numbering_removed = remove_list_numbering(entries);
         }
     }
 
@@ -120,6 +100,41 @@ ReferenceFormatResult apply_reference_format(docx::Document& doc, const TargetPr
     if (before || after)
         for (const docx::Paragraph& para : entries)
             if (apply_entry_spacing(para, before, after)) ++result.entry_spacing_applied;
+}
+
+}  // namespace
+
+Map to_map(const ReferenceFormatResult& r) {
+    Map m;
+    m["hanging_applied"] = r.hanging_applied;
+    m["numbering_added"] = r.numbering_added;
+    m["numbering_normalized"] = r.numbering_normalized;
+    m["numbering_stripped"] = r.numbering_stripped;
+    m["rewritten"] = r.rewritten;
+    m["entry_reformatted"] = r.entry_reformatted;
+    m["entry_spacing_applied"] = r.entry_spacing_applied;
+    m["heading_formatted"] = r.heading_formatted;
+    m["new_page_applied"] = r.new_page_applied;
+    m["list_labels_bracketed"] = r.list_labels_bracketed;
+    m["list_numbering_removed"] = r.list_numbering_removed;
+    m["reference_manager"] = r.reference_manager;
+    return m;
+}
+
+
+
+ReferenceFormatResult apply_reference_format(docx::Document& doc, const TargetProfile& t,
+                                             const std::vector<int>& ref_indices, const ReferenceFlags& flags) {
+    ReferenceFormatResult result;
+    if (ref_indices.empty()) return result;
+    std::vector<docx::Paragraph> entries;
+    {
+        const std::vector<docx::Paragraph> paras = doc.paragraphs();
+        for (int i : ref_indices) entries.push_back(paras.at(static_cast<std::size_t>(i)));
+    }
+
+    result.reference_manager = locators::reference_manager_of(entries);
+    if (result.reference_manager.empty()) format_entries(doc, t, ref_indices, entries, flags, result);
 
     if (flags.fix_new_page || flags.fix_heading) format_heading(doc, t, flags, result);
     return result;

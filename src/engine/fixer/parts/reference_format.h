@@ -5,9 +5,11 @@
 // centring. Each step runs only when its switch is on and the target wants
 // a value; everything is direct formatting of the entries and the heading,
 // and the only characters that change are the entries' markers and the
-// rewritten entries. Writes no comment.
+// rewritten entries. Writes no comment. A list that a reference manager's
+// bibliography field makes is not edited: only its heading is formatted.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "core/value.h"
@@ -27,6 +29,12 @@ struct ReferenceFormatResult {
     int entry_spacing_applied = 0;  // space before or after changed
     int heading_formatted = 0;      // 1 when the heading's bold or alignment changed
     bool new_page_applied = false;  // the heading's page break changed
+    int list_labels_bracketed = 0;  // entries whose Word list label became "[n]"
+    int list_numbering_removed = 0; // entries whose Word list numbering was switched off
+    // The program whose citation field makes the list ("Zotero", "EndNote",
+    // "Mendeley", "Word"); its entries are then left as they are, since the
+    // program rebuilds them on its next refresh. Empty otherwise.
+    std::string reference_manager;
     friend bool operator==(const ReferenceFormatResult&, const ReferenceFormatResult&) = default;
 };
 

@@ -1,93 +1,144 @@
 #include "engine/fixer/parts/reference_markers.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "core/numbers.h"
 #include "core/regex.h"
 #include "core/text.h"
+#include "docx/formats.h"
+#include "docx/schema_order.h"
 #include "engine/fixer/common/tables.h"
 #include "engine/fixer/parts/prefix_runs.h"
+#include "engine/fixer/writers/indent_writes.h"
+#include "engine/formatting/effective.h"
 
 namespace mq::engine::fixer {
 
 namespace {
 
+using docx::Element;
 using docx::w;
 
-// A bracketed number at the start; nothing required after it.
-const LazyRegex BRACKET_RE{R"(^\s*\[\s*(\d+)\s*\])"};
+// A marker at the start with the white space after it; group 1 holds the
+// digits of "[n]", group 2 those of "(n)", group 3 those of "n." and "n)".
+// A digit right after the marker makes it part of a number ("1.5").
+const LazyRegex MARKER_RE{R"(^(\s*(?:\[\s*(\d+)\s*\]|\(\s*(\d+)\s*\)|(\d+)\s*[.)]))(?!\d)\s*)"};
+using formatting::BRACKET_LIST_LABEL;
 
 bool is_blank(std::string_view text) { return text::strip(text).empty(); }
 
-std::string marker_text(std::string_view digits) { return "[" + std::string(digits) + "] "; }
+std::string marker_text(std::string_view digits) { return "[" + std::string(digits) + "]"; }
 
-// The marker with its trailing white space: where the marker itself ends
-// and where the span ends, in code points.
-struct Span {
-    std::size_t marker_end = 0;
-    std::size_t span_end = 0;
-};
-Span span_of(const Match& any) {
-    const std::string matched = any.str();
-    const std::size_t span_end = any.end_cp();
-    return {span_end - (text::length(matched) - text::length(text::rstrip(matched))), span_end};
-}
-
-// The text of `para` and where its runs end.
-struct EntryText {
-    std::string text;
-    std::vector<std::size_t> run_ends;
-};
-EntryText entry_text(const docx::Paragraph& para) { return {para.text(), marker_run_ends(para)}; }
-
-std::optional<LeadingMarker> marker_of(const EntryText& e, std::size_t count) {
-    return leading_marker(e.text, count, e.run_ends);
-}
-
-}  // namespace
-
-std::optional<LeadingMarker> leading_marker(std::string_view text, std::size_t entry_count,
-                                            const std::vector<std::size_t>& run_ends) {
-    const std::optional<Match> any = NUM_MARKER_ANY_RE->match(text);
-    if (!any) return std::nullopt;
-    const Span span = span_of(*any);
+std::optional<LeadingMarker> candidate(std::string_view text) {
+    const std::optional<Match> m = MARKER_RE->match(text);
+    if (!m) return std::nullopt;
     LeadingMarker marker;
-    marker.span_cp = span.span_end;
-    if (const std::optional<Match> bracket = BRACKET_RE->match(text)) {
-        marker.bracketed = true;
-        marker.digits = bracket->str(1);
-    } else {
-        const std::optional<Match> plain = NUM_MARKER_PLAIN_RE->match(text);
-        if (!plain) return std::nullopt;
-        marker.digits = plain->has(1) ? plain->str(1) : plain->str(2);
-        const bool space_after = span.span_end > span.marker_end;
-        const bool run_ends_there =
-            span.marker_end == text::length(text) ||
-            std::find(run_ends.begin(), run_ends.end(), span.marker_end) != run_ends.end();
-        if (!space_after && !run_ends_there) return std::nullopt;
-    }
+    marker.bracketed = m->has(2);
+    marker.digits = m->has(2) ? m->str(2) : m->has(3) ? m->str(3) : m->str(4);
+    marker.marker_cp = text::length(m->str(1));
+    marker.span_cp = m->end_cp();
     const std::optional<std::int64_t> number = parse_int_any_script(marker.digits);
-    if (!number || *number < 1 || static_cast<std::uint64_t>(*number) > entry_count) return std::nullopt;
+    if (!number) return std::nullopt;
     marker.number = *number;
     return marker;
 }
 
-std::vector<std::size_t> marker_run_ends(const docx::Paragraph& para) {
-    std::vector<std::size_t> ends;
-    std::size_t at = 0;
-    auto add = [&](const docx::Element& r) {
-        const std::size_t n = text::length(docx::run_text(r));
-        if (n == 0) return;
-        at += n;
-        ends.push_back(at);
-    };
-    for (const docx::Element& child : para.element().children()) {
-        if (child.is(w("r"))) add(child);
-        if (child.is(w("hyperlink")))
-            for (const docx::Element& r : child.children(w("r"))) add(r);
-    }
-    return ends;
+std::vector<std::string> texts_of(const std::vector<docx::Paragraph>& entries) {
+    std::vector<std::string> out;
+    out.reserve(entries.size());
+    for (const docx::Paragraph& p : entries) out.push_back(p.text());
+    return out;
 }
+
+// The marker of a text that follows a marker, as the list would read it
+// there: a bracket, or the number the list expects next.
+bool second_marker(std::string_view rest, std::size_t count, std::int64_t expected, std::int64_t place) {
+    const std::optional<LeadingMarker> m = candidate(rest);
+    if (!m || m->number < 1 || static_cast<std::uint64_t>(m->number) > count) return false;
+    return m->bracketed || m->number == expected || m->number == place;
+}
+
+// The w:numbering root above a level element.
+Element numbering_root(Element e) {
+    while (e && !e.is(w("numbering"))) e = e.parent();
+    return e;
+}
+
+Element num_of(const Element& root, const std::string& num_id) {
+    for (const Element& n : root.children(w("num")))
+        if (n.attr(w("numId")) == num_id) return n;
+    return {};
+}
+
+// True when a body paragraph other than the entries draws from `num_id`.
+bool shared_beyond(const std::vector<docx::Paragraph>& entries, const std::string& num_id) {
+    std::unordered_set<Element> mine;
+    for (const docx::Paragraph& p : entries) mine.insert(p.element());
+    const Element body = entries.front().element().parent();
+    for (const Element& p : body.children(w("p"))) {
+        if (mine.contains(p)) continue;
+        const std::optional<formatting::NumberingUse> use =
+            formatting::numbering_use(docx::Paragraph(p, entries.front().part()));
+        if (use && use->num_id == num_id) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::vector<std::optional<LeadingMarker>> typed_markers(const std::vector<std::string>& texts) {
+    std::vector<std::optional<LeadingMarker>> out(texts.size());
+    std::vector<std::int64_t> places(texts.size(), 0);
+    std::int64_t place = 0;
+    std::size_t plain = 0;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (is_blank(texts[i])) continue;
+        places[i] = ++place;
+        std::optional<LeadingMarker> m = candidate(texts[i]);
+        if (!m || m->number < 1 || static_cast<std::uint64_t>(m->number) > texts.size()) continue;
+        if (!m->bracketed) ++plain;
+        out[i] = std::move(m);
+    }
+    // One plain number in a list is a marker only where a list would begin
+    // or have it: 1, or its own place; "3." before the entries of an
+    // unnumbered list is the entry's text.
+    if (plain == 1)
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            if (out[i] && !out[i]->bracketed && out[i]->number != 1 && out[i]->number != places[i]) out[i].reset();
+    return out;
+}
+
+namespace {
+
+// Whether the typed marker of the entry at `place` (its rank among the
+// non-blank entries) may come off: not while a second marker follows it.
+bool strippable(const std::string& text, const LeadingMarker& m, std::size_t count, std::int64_t place) {
+    const std::string rest = text::slice(text, static_cast<std::int64_t>(m.span_cp));
+    return !second_marker(rest, count, m.number + 1, place);
+}
+
+}  // namespace
+
+MarkerPlan plan_markers(const std::vector<std::string>& texts, const std::vector<bool>& word_numbered) {
+    const std::vector<std::optional<LeadingMarker>> markers = typed_markers(texts);
+    MarkerPlan plan;
+    std::int64_t place = 0;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (is_blank(texts[i])) continue;
+        ++place;
+        const bool word = i < word_numbered.size() && word_numbered[i];
+        if (word) ++plan.word_numbered;
+        const std::optional<LeadingMarker>& m = markers[i];
+        if (m && strippable(texts[i], *m, texts.size(), place)) ++plan.strip;
+        if (word) continue;
+        if (m && !m->bracketed) ++plan.normalise;
+        if (!m) ++plan.number;
+    }
+    return plan;
+}
+
+bool word_numbered(const docx::Paragraph& para) { return formatting::drawn_list_label(para).has_value(); }
 
 bool has_leading_number(std::optional<std::string_view> text) {
     return LEADING_NUMBER_RE->match(text.value_or("")).has_value();
@@ -95,35 +146,40 @@ bool has_leading_number(std::optional<std::string_view> text) {
 
 std::set<std::int64_t> existing_numbers(const std::vector<docx::Paragraph>& entries) {
     std::set<std::int64_t> numbers;
-    for (const docx::Paragraph& para : entries) {
-        const std::optional<LeadingMarker> m = marker_of(entry_text(para), entries.size());
+    for (const std::optional<LeadingMarker>& m : typed_markers(texts_of(entries)))
         if (m && m->bracketed) numbers.insert(m->number);
-    }
     return numbers;
 }
 
 int normalize_number_markers(std::vector<docx::Paragraph>& entries) {
+    const std::vector<std::string> texts = texts_of(entries);
+    const std::vector<std::optional<LeadingMarker>> markers = typed_markers(texts);
     int count = 0;
-    for (docx::Paragraph& para : entries) {
-        const EntryText e = entry_text(para);
-        if (is_blank(e.text)) continue;
-        const std::optional<LeadingMarker> m = marker_of(e, entries.size());
-        if (!m || m->bracketed) continue;
-        if (!drop_leading_chars(para, static_cast<std::int64_t>(m->span_cp))) continue;
-        if (insert_prefix_run(para, marker_text(m->digits))) ++count;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const std::optional<LeadingMarker>& m = markers[i];
+        if (!m || m->bracketed || word_numbered(entries[i])) continue;
+        // A tab after the marker aligns the entries: it stays, and so does
+        // everything after it.
+        const bool tab_after = text::slice(texts[i], static_cast<std::int64_t>(m->marker_cp)).starts_with('\t');
+        const std::size_t cut = tab_after ? m->marker_cp : m->span_cp;
+        if (!drop_leading_chars(entries[i], static_cast<std::int64_t>(cut))) continue;
+        if (insert_prefix_run(entries[i], marker_text(m->digits) + (tab_after ? "" : " "))) ++count;
     }
     return count;
 }
 
 int apply_reference_numbering(std::vector<docx::Paragraph>& entries) {
-    std::set<std::int64_t> reserved = existing_numbers(entries);
+    const std::vector<std::string> texts = texts_of(entries);
+    const std::vector<std::optional<LeadingMarker>> markers = typed_markers(texts);
+    std::set<std::int64_t> reserved;
+    for (const std::optional<LeadingMarker>& m : markers)
+        if (m && m->bracketed) reserved.insert(m->number);
     int count = 0;
     std::int64_t next = 1;
-    for (docx::Paragraph& para : entries) {
-        const EntryText e = entry_text(para);
-        if (is_blank(e.text) || marker_of(e, entries.size())) continue;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (is_blank(texts[i]) || markers[i] || word_numbered(entries[i])) continue;
         while (reserved.count(next) != 0) ++next;
-        if (insert_prefix_run(para, marker_text(std::to_string(next)))) ++count;
+        if (insert_prefix_run(entries[i], marker_text(std::to_string(next)) + " ")) ++count;
         reserved.insert(next);
         ++next;
     }
@@ -131,20 +187,79 @@ int apply_reference_numbering(std::vector<docx::Paragraph>& entries) {
 }
 
 int strip_reference_numbering(std::vector<docx::Paragraph>& entries) {
+    const std::vector<std::string> texts = texts_of(entries);
+    const std::vector<std::optional<LeadingMarker>> markers = typed_markers(texts);
     int count = 0;
-    for (docx::Paragraph& para : entries) {
-        const EntryText e = entry_text(para);
-        if (is_blank(e.text)) continue;
-        const std::optional<LeadingMarker> m = marker_of(e, entries.size());
+    std::int64_t place = 0;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (is_blank(texts[i])) continue;
+        ++place;
+        const std::optional<LeadingMarker>& m = markers[i];
         if (!m) continue;
         // A second marker right behind the first: which one is text cannot
         // be told, so neither goes.
-        std::vector<std::size_t> rest_ends;
-        for (std::size_t end : e.run_ends)
-            if (end > m->span_cp) rest_ends.push_back(end - m->span_cp);
-        const std::string rest = text::slice(e.text, static_cast<std::int64_t>(m->span_cp));
-        if (leading_marker(rest, entries.size(), rest_ends)) continue;
-        if (drop_leading_chars(para, static_cast<std::int64_t>(m->span_cp))) ++count;
+        if (!strippable(texts[i], *m, texts.size(), place)) continue;
+        if (drop_leading_chars(entries[i], static_cast<std::int64_t>(m->span_cp))) ++count;
+    }
+    return count;
+}
+
+int bracket_list_labels(std::vector<docx::Paragraph>& entries) {
+    std::vector<std::optional<std::string>> before;
+    for (const docx::Paragraph& para : entries) before.push_back(formatting::drawn_list_label(para));
+    for (const docx::Paragraph& para : entries) {
+        const std::optional<formatting::NumberingUse> use = formatting::numbering_use(para);
+        if (!use) continue;
+        const std::optional<std::string> label = use->level.child(w("lvlText")).attr(w("val"));
+        if (!label || !formatting::is_plain_number_label(*label)) continue;
+        if (use->level.child(w("numFmt")).attr(w("val")) == "bullet") continue;
+        if (shared_beyond(entries, use->num_id)) continue;
+        const Element root = numbering_root(use->level);
+        Element num = root ? num_of(root, use->num_id) : Element();
+        if (!num) continue;
+        try {
+            Element lvl = use->level;
+            if (!lvl.parent().is(w("lvlOverride"))) {
+                // The list's own level in place of the shared one.
+                Element over;
+                for (const Element& o : num.children(w("lvlOverride")))
+                    if (o.attr(w("ilvl")) == use->ilvl) over = o;
+                if (!over) {
+                    over = num.append(num.make(w("lvlOverride")));
+                    over.set_attr(w("ilvl"), use->ilvl);
+                }
+                lvl = over.append(use->level.deep_copy());
+            }
+            lvl.child(w("lvlText")).set_attr(w("val"), BRACKET_LIST_LABEL);
+        } catch (const std::exception&) {
+        }
+    }
+    int count = 0;
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        if (formatting::drawn_list_label(entries[i]) != before[i]) ++count;
+    return count;
+}
+
+int remove_list_numbering(std::vector<docx::Paragraph>& entries) {
+    int count = 0;
+    for (const docx::Paragraph& para : entries) {
+        const std::optional<formatting::NumberingUse> use = formatting::numbering_use(para);
+        if (!use || !word_numbered(para)) continue;
+        try {
+            const docx::ParagraphFormat level(use->level);
+            docx::ParagraphFormat own = para.format();
+            const std::optional<docx::Emu> left = own.left_indent() ? std::nullopt : level.left_indent();
+            const std::optional<docx::Emu> first = own.first_line_indent() ? std::nullopt : level.first_line_indent();
+            Element ppr = own.get_or_add_ppr();
+            Element num_pr = ppr.get_or_add(w("numPr"), docx::order::ppr());
+            num_pr.clear_children();
+            num_pr.append(num_pr.make(w("numId"))).set_attr(w("val"), "0");
+            if (left) write_left_indent(para, *left);
+            if (first) write_first_line_indent(para, *first);
+        } catch (const std::exception&) {
+            continue;
+        }
+        ++count;
     }
     return count;
 }

@@ -6,7 +6,9 @@
 #include "core/text.h"
 #include "engine/fixer/common/tables.h"
 #include "engine/fixer/parts/ieee_rewrite.h"
+#include "engine/fixer/parts/reference_markers.h"
 #include "engine/fixer/preview/gates.h"
+#include "engine/formatting/effective.h"
 #include "engine/fixer/preview/plan_context.h"
 #include "engine/policy/describe.h"
 #include "engine/policy/findings.h"
@@ -24,63 +26,11 @@ bool non_blank(const std::string& s) { return !text::strip(s).empty(); }
 
 const char* pick(const PlanContext& c, const char* en, const char* zh) { return c.zh() ? zh : en; }
 
-}  // namespace
-
-void reference_blocks(PlanContext& c) {
+// The entries' font, size, spacing and line spacing.
+void entry_format_lines(PlanContext& c) {
     const DocumentProfile& p = c.prof;
     const TargetProfile& t = c.target;
     const std::string arrow(ARROW_SEP);
-    const std::string style = t.reference_style.value_or("");
-    // Without reference entries the reference fix finds nothing to format,
-    // so nothing is planned: a copy the fix would not change is no change.
-    if (p.reference_entries.empty()) return;
-
-    if (c.gate({"reference_hanging_indent"}) && t.reference_hanging_indent_in) {
-        const double want = *t.reference_hanging_indent_in;
-        const auto& cur = p.reference_hanging_indent_in;
-        if (!cur || std::fabs(*cur - want) > 1e-06)
-            c.lines.push_back(c.label("ref_hanging") + ": " +
-                              (cur ? mq::Value(*cur).str() + std::string(INCH_MARK) : std::string(UNREC.in(c.L))) +
-                              arrow + mq::Value(want).str() + std::string(INCH_MARK));
-    }
-
-    if (c.gate({"reference_numbered"}) && t.reference_numbered) {
-        const std::string lab = c.label("ref_numbering");
-        auto entries = [&](std::size_t n) { return n == 1 ? "entry" : "entries"; };
-        if (!*t.reference_numbered) {
-            std::size_t marked = 0;
-            for (const std::string& e : p.reference_entries)
-                if (non_blank(e) && NUM_MARKER_ANY_RE->match(e)) ++marked;
-            if (marked)
-                c.lines.push_back(c.zh() ? lab + "：去掉 " + std::to_string(marked) + " 条条目开头的序号（" + style +
-                                               " 不加编号；条目正文不动）"
-                                         : lab + ": remove the leading list number from " + std::to_string(marked) +
-                                               " " + entries(marked) + " (" + style +
-                                               " does not number entries; entry text untouched)");
-        } else {
-            std::size_t plain = 0, missing = 0;
-            for (const std::string& e : p.reference_entries) {
-                if (!non_blank(e)) continue;
-                const bool to_normalise = NUM_MARKER_PLAIN_RE->match(e).has_value();
-                if (to_normalise) ++plain;
-                // A marker the fix turns into "[n] " numbers the entry; only
-                // the others receive a new number.
-                if (!to_normalise && !policy::has_leading_number(e)) ++missing;
-            }
-            if (plain)
-                c.lines.push_back(c.zh() ? lab + "：把 " + std::to_string(plain) + " 条条目的「1.」式列表符号换成 [n]（" +
-                                               style + "；条目文字不动）"
-                                         : lab + ": change " + std::to_string(plain) +
-                                               " list marker(s) from \"1.\" to \"[n]\" (" + style +
-                                               "; entry text untouched)");
-            if (missing)
-                c.lines.push_back(c.zh() ? lab + "：为 " + std::to_string(missing) + " 条未编号条目补 [n] 顺序编码（" +
-                                               style + "）"
-                                         : lab + ": add [n] sequential code to " + std::to_string(missing) +
-                                               " unnumbered " + entries(missing) + " (" + style + ")");
-        }
-    }
-
     if (c.gate({"reference_font"}) && t.reference_font_family && !t.reference_font_family->empty()) {
         const std::string cur = p.reference_font_family.value_or("");
         if (text::lower(cur) != text::lower(*t.reference_font_family))
@@ -98,6 +48,77 @@ void reference_blocks(PlanContext& c) {
     if (c.gate({"reference_spacing"}))
         c.add(diff_line(c.label("ref_spacing"), value_of(p.reference_line_spacing), value_of(t.reference_line_spacing),
                         "x", c.lang));
+}
+
+}  // namespace
+
+void reference_blocks(PlanContext& c) {
+    const DocumentProfile& p = c.prof;
+    const TargetProfile& t = c.target;
+    const std::string arrow(ARROW_SEP);
+    const std::string style = t.reference_style.value_or("");
+    // Without reference entries the reference fix finds nothing to format,
+    // so nothing is planned: a copy the fix would not change is no change.
+    if (p.reference_entries.empty()) return;
+    // A reference manager rebuilds its list: the fix edits no entry of it,
+    // only the heading.
+    const bool managed = !p.reference_manager.empty();
+
+    if (!managed && c.gate({"reference_hanging_indent"}) && t.reference_hanging_indent_in) {
+        const double want = *t.reference_hanging_indent_in;
+        const auto& cur = p.reference_hanging_indent_in;
+        if (!cur || std::fabs(*cur - want) > 1e-06)
+            c.lines.push_back(c.label("ref_hanging") + ": " +
+                              (cur ? mq::Value(*cur).str() + std::string(INCH_MARK) : std::string(UNREC.in(c.L))) +
+                              arrow + mq::Value(want).str() + std::string(INCH_MARK));
+    }
+
+    if (!managed && c.gate({"reference_numbered"}) && t.reference_numbered) {
+        const std::string lab = c.label("ref_numbering");
+        auto entries = [&](std::size_t n) { return n == 1 ? "entry" : "entries"; };
+        const MarkerPlan plan = plan_markers(p.reference_entries, p.reference_entries_numbered);
+        if (!*t.reference_numbered) {
+            const auto marked = static_cast<std::size_t>(plan.strip);
+            if (marked)
+                c.lines.push_back(c.zh() ? lab + "：去掉 " + std::to_string(marked) + " 条条目开头的序号（" + style +
+                                               " 不加编号；条目正文不动）"
+                                         : lab + ": remove the leading list number from " + std::to_string(marked) +
+                                               " " + entries(marked) + " (" + style +
+                                               " does not number entries; entry text untouched)");
+            const auto listed = static_cast<std::size_t>(plan.word_numbered);
+            if (listed)
+                c.lines.push_back(c.zh() ? lab + "：取消 " + std::to_string(listed) + " 条条目的 Word 自动编号（" + style +
+                                               " 不加编号；悬挂缩进写在每条条目上）"
+                                         : lab + ": remove Word's list numbering from " + std::to_string(listed) + " " +
+                                               entries(listed) + " (" + style +
+                                               " does not number entries; each keeps its hanging indent)");
+        } else {
+            const auto plain = static_cast<std::size_t>(plan.normalise);
+            const auto missing = static_cast<std::size_t>(plan.number);
+            if (plain)
+                c.lines.push_back(c.zh() ? lab + "：把 " + std::to_string(plain) + " 条条目的「1.」式列表符号换成 [n]（" +
+                                               style + "；条目文字不动）"
+                                         : lab + ": change " + std::to_string(plain) +
+                                               " list marker(s) from \"1.\" to \"[n]\" (" + style +
+                                               "; entry text untouched)");
+            if (missing)
+                c.lines.push_back(c.zh() ? lab + "：为 " + std::to_string(missing) + " 条未编号条目补 [n] 顺序编码（" +
+                                               style + "）"
+                                         : lab + ": add [n] sequential code to " + std::to_string(missing) +
+                                               " unnumbered " + entries(missing) + " (" + style + ")");
+            std::size_t labelled = 0;
+            for (const std::string& label : p.reference_entries_list_label)
+                labelled += formatting::is_plain_number_label(label) ? 1 : 0;
+            if (labelled)
+                c.lines.push_back(c.zh() ? lab + "：" + std::to_string(labelled) + " 条条目的 Word 自动编号改为 [n]（" +
+                                               style + "；只改本列表的编号级别）"
+                                         : lab + ": Word's list numbering of " + std::to_string(labelled) + " " +
+                                               entries(labelled) + " drawn as [n] instead of \"1.\" (" + style +
+                                               "; a level override of this list only)");
+        }
+    }
+
+    if (!managed) entry_format_lines(c);
 
     if (c.gate({"reference_new_page"}) && t.reference_new_page) {
         const bool want = *t.reference_new_page;

@@ -274,6 +274,13 @@ TEST(ReferencesComment, NamesOnlyWhatWasDone) {
     EXPECT_EQ(references_comment_text(ieee, Map{{"numbering_stripped", 4}}),
               "References formatted per IEEE: 4 typed reference number(s) removed");
     EXPECT_EQ(references_comment_text(ieee, Map{{"entry_reformatted", 3}}), "");
+    EXPECT_EQ(references_comment_text(apa_refs, Map{{"numbering_stripped", 2}, {"list_numbering_removed", 5}}),
+              "References formatted per APA: 2 typed list numbers removed; Word's list numbering removed from 5 "
+              "entries, their hanging indent written on each entry");
+    // A reference manager's list: what to set in the program, nothing claimed as done to the entries.
+    const std::string managed = references_comment_text(ieee, Map{{"reference_manager", "Zotero"}});
+    EXPECT_EQ(managed.rfind("This reference list is made by Zotero", 0), 0u) << managed;
+    EXPECT_NE(managed.find("Set the citation style in Zotero to IEEE"), std::string::npos) << managed;
 }
 
 }  // namespace

@@ -70,9 +70,20 @@ TEST(ReferenceMarkers, NumberedAndUnnumberedListsChangeOnlyTheirMarkersOnce) {
          {"[1] 2020. Annual report", "[2] 1984 Orwell"}, {0, 2, 0}},
         {"a decimal number is no marker", {entry("1.5 million voices")}, Op::Number, {"[1] 1.5 million voices"},
          {0, 1, 0}},
-        {"marker followed by a tab stays, its number free",
-         {para("<w:r><w:t>1.</w:t><w:tab/><w:t>Smith</w:t></w:r>"), entry("B")}, Op::Number,
-         {"1.\tSmith", "[1] B"}, {0, 1, 0}},
+        {"the tab after a marker stays, in its run or its own",
+         {para("<w:r><w:t>1.</w:t><w:tab/><w:t>Smith</w:t></w:r>"),
+          para(run("2.") + "<w:r><w:tab/></w:r>" + run("Lee")), entry("C")}, Op::Number,
+         {"[1]\tSmith", "[2]\tLee", "[3] C"}, {2, 1, 0}},
+        {"unspaced markers normalised once", {entry("(1)Smith"), entry("2.Davis"), entry("[3]Clark")}, Op::Number,
+         {"[1] Smith", "[2] Davis", "[3]Clark"}, {2, 0, 0}},
+        {"an unspaced marker at its place", {entry("Adams"), entry("Brown"), entry("(3)Clark")}, Op::Number,
+         {"[1] Adams", "[2] Brown", "[3] Clark"}, {1, 2, 0}},
+        {"a year where a number would follow is text", {entry("Smith"), entry("2020. Annual report")}, Op::Number,
+         {"[1] Smith", "[2] 2020. Annual report"}, {0, 2, 0}},
+        {"unspaced markers stripped whole", {entry("(1)Smith"), entry("2.Davis"), entry("[3]Clark")}, Op::Strip,
+         {"Smith", "Davis", "Clark"}, {0, 0, 3}},
+        {"a year is never stripped", {entry("Smith"), entry("2020. Annual report")}, Op::Strip,
+         {"Smith", "2020. Annual report"}, {0, 0, 0}},
         {"fields, notes, bookmarks and links stay", {para(run("1. ") + rich)}, Op::Number, {"[1] Smith, J. doi"},
          {1, 0, 0}},
         {"every form stripped",
@@ -122,29 +133,44 @@ TEST(ReferenceMarkers, TheMarkerRunTakesTheEntrysFormat) {
     EXPECT_EQ(d.para(1).text(), "[1] Lee");
 }
 
-TEST(ReferenceMarkers, ALeadingMarkerNeedsSpaceOrARunEndAndANumberInTheList) {
+TEST(ReferenceMarkers, ALeadingNumberIsAMarkerWhereTheListsNumbersRun) {
     struct Case {
-        const char* text;
-        std::size_t count;
-        std::vector<std::size_t> run_ends;
-        std::optional<LeadingMarker> expected;
+        const char* label;
+        std::vector<std::string> texts;
+        std::vector<std::optional<LeadingMarker>> expected;
     };
     const Case cases[] = {
-        {"[3] Smith", 3, {}, LeadingMarker{true, "3", 3, 4}},
-        {"[3]Smith", 3, {}, LeadingMarker{true, "3", 3, 3}},
-        {"[3] Smith", 2, {}, std::nullopt},
-        {"[0] Smith", 2, {}, std::nullopt},
-        {" 12 )  X", 12, {}, LeadingMarker{false, "12", 12, 7}},
-        {"1.Smith", 3, {}, std::nullopt},
-        {"1.Smith", 3, {2, 7}, LeadingMarker{false, "1", 1, 2}},
-        {"1.Smith", 3, {3, 7}, std::nullopt},
-        {"３. X", 3, {}, LeadingMarker{false, "３", 3, 3}},
-        {"1984 Orwell", 2000, {}, std::nullopt},
-        {"Smith", 3, {}, std::nullopt},
+        {"bracketed, spaced or not", {"[2] Smith", "[1]Lee"},
+         {LeadingMarker{true, "2", 2, 3, 4}, LeadingMarker{true, "1", 1, 3, 3}}},
+        {"a bracket beyond the list", {"[3] Smith", "Lee"}, {std::nullopt, std::nullopt}},
+        {"plain markers in sequence", {" 1 )  X", "(2)Y", "３. Z"},
+         {LeadingMarker{false, "1", 1, 4, 6}, LeadingMarker{false, "2", 2, 3, 3}, LeadingMarker{false, "３", 3, 2, 3}}},
+        {"blank entries take no place", {"A", "  ", "2. B"}, {std::nullopt, std::nullopt, LeadingMarker{false, "2", 2, 2, 3}}},
+        {"a year is text", {"1. A", "1984. B"}, {LeadingMarker{false, "1", 1, 2, 3}, std::nullopt}},
+        {"a lone number away from its place is text", {"Smith", "3. Annual"}, {std::nullopt, std::nullopt}},
+        {"a decimal number is text", {"1.5 million"}, {std::nullopt}},
+        {"no marker", {"Smith", "1984 Orwell"}, {std::nullopt, std::nullopt}},
     };
-    for (const Case& c : cases) EXPECT_EQ(leading_marker(c.text, c.count, c.run_ends), c.expected) << c.text;
+    for (const Case& c : cases) EXPECT_EQ(typed_markers(c.texts), c.expected) << c.label;
     EXPECT_TRUE(has_leading_number("(2) X"));
     EXPECT_FALSE(has_leading_number(std::nullopt));
+}
+
+// The preview counts what the fix changes, from the texts and the flags of
+// Word's numbering alone.
+TEST(ReferenceMarkers, ThePlanCountsWhatTheOperationsChange) {
+    const std::vector<std::string> texts = {"1. A", "B", "(3)C", "", "D", "1. 2. E"};
+    const MarkerPlan plan = plan_markers(texts, {false, false, false, false, true});
+    EXPECT_EQ(plan.normalise, 3);
+    EXPECT_EQ(plan.number, 1);  // B; D is Word's
+    EXPECT_EQ(plan.word_numbered, 1);
+    EXPECT_EQ(plan.strip, 2);   // "1. 2. E" keeps both: which is text cannot be told
+
+    std::string body;
+    for (const std::string& t : texts) body += entry(t.c_str());
+    Doc d(body);
+    std::vector<docx::Paragraph> entries = d.paras();
+    EXPECT_EQ(strip_reference_numbering(entries), plan.strip);
 }
 
 }  // namespace

@@ -52,7 +52,8 @@ const std::multimap<std::string, std::string> SUMMARY_DIM{
     {"title_page_formatted", "title_page"}, {"reference_hanging_applied", "reference_hanging_indent"},
     {"reference_numbering_added", "reference_numbered"}, {"reference_numbering_normalized", "reference_numbered"},
     {"reference_numbering_stripped", "reference_numbered"}, {"reference_heading_formatted", "reference_heading"},
-    {"reference_new_page_applied", "reference_new_page"}};
+    {"reference_new_page_applied", "reference_new_page"}, {"reference_list_labels_bracketed", "reference_numbered"},
+    {"reference_list_numbering_removed", "reference_numbered"}};
 
 // Dimensions whose write the summary counts only together with others (the
 // reference entries, the MLA title): a change is what the copy's own check

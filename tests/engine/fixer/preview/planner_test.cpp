@@ -271,17 +271,20 @@ TEST(ChangePlanner, ReferenceNumberingCountsWhatTheFixChanges) {
     Paper p;
     p.target.reference_numbered = true;
     p.target.reference_style = "IEEE";
-    // "1.Smith" becomes "[1] Smith" and so needs no new number; "[4]Ng" has
-    // no blank after its marker and counts as unnumbered.
-    p.prof.reference_entries = {"1. A", "(2) B", "[3] C", "1.Smith", "[4]Ng", "D", "  "};
+    // "1.Smith" becomes "[1] Smith" and so needs no new number, and "[4]Ng"
+    // is numbered already: only "D" gets a number, and the entry Word
+    // numbers none.
+    p.prof.reference_entries = {"1. A", "(2) B", "[3] C", "1.Smith", "[4]Ng", "D", "  ", "E"};
+    p.prof.reference_entries_numbered = {false, false, false, false, false, false, false, true};
     const std::vector<Finding> f{fixable("reference_numbered")};
     EXPECT_EQ(compute_changes(p.prof, p.target, "en", &f),
               (ChangeLines{"Reference numbering: change 3 list marker(s) from \"1.\" to \"[n]\" (IEEE; entry text untouched)",
-                           "Reference numbering: add [n] sequential code to 2 unnumbered entries (IEEE)"}));
+                           "Reference numbering: add [n] sequential code to 1 unnumbered entry (IEEE)"}));
     p.target.reference_numbered = false;
     p.target.reference_style = "APA";
     EXPECT_EQ(compute_changes(p.prof, p.target, "zh", &f),
-              ChangeLines{"参考文献编号：去掉 5 条条目开头的序号（APA 不加编号；条目正文不动）"});
+              (ChangeLines{"参考文献编号：去掉 5 条条目开头的序号（APA 不加编号；条目正文不动）",
+                           "参考文献编号：取消 1 条条目的 Word 自动编号（APA 不加编号；悬挂缩进写在每条条目上）"}));
 }
 
 TEST(ChangePlanner, RewriteCountNeedsAReportedProblem) {
