@@ -307,7 +307,7 @@ TEST(MeasureReferences, NumberingItalicAndHeadingAreWhatTheDocumentWrites) {
     const std::vector<bool> italic = {false, false, false, false};
     EXPECT_EQ(prof.reference_entries_numbered, numbered);
     EXPECT_EQ(prof.reference_entries_italic, italic);
-    EXPECT_EQ(prof.reference_entries_bold, (std::vector<bool>{false, false, false}));
+    EXPECT_EQ(prof.reference_entries_bold, (std::vector<bool>{false, false, false, false}));
     EXPECT_TRUE(prof.reference_heading_is_style);
     EXPECT_FALSE(prof.reference_heading_bold);      // bold only from the style
     EXPECT_FALSE(prof.reference_heading_centered);  // centred only by the style

@@ -275,7 +275,7 @@ TEST(ReferencesComment, NamesOnlyWhatWasDone) {
               "References formatted per IEEE: 4 typed reference number(s) removed");
     EXPECT_EQ(references_comment_text(ieee, Map{{"entry_reformatted", 3}}), "");
     EXPECT_EQ(references_comment_text(apa_refs, Map{{"numbering_stripped", 2}, {"list_numbering_removed", 5}}),
-              "References formatted per APA: 2 typed list numbers removed; Word's list numbering removed from 5 "
+              "References formatted per APA: 2 typed reference number(s) removed; Word's list numbering removed from 5 "
               "entries, their hanging indent written on each entry");
     // A reference manager's list: what to set in the program, nothing claimed as done to the entries.
     const std::string managed = references_comment_text(ieee, Map{{"reference_manager", "Zotero"}});
