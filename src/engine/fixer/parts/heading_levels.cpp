@@ -26,7 +26,7 @@ HeadingLevelMap assign_heading_levels(const docx::Document& doc, const TargetPro
 
     std::vector<docx::Paragraph> candidates;
     for (const docx::Paragraph& p : paras) {
-        if (para_has_field(p) || excluded.contains(p.element())) continue;
+        if (para_has_field(p) || excluded.contains(p.element()) || formatting::is_long_heading_styled(p)) continue;
         if (const std::optional<int> level = formatting::heading_level(p))
             map.push_back({p.element(), {*level, false}});
         else

@@ -19,8 +19,13 @@ using namespace test;
 const std::string TNR4 =
     "<w:rFonts w:ascii=\"Times New Roman\" w:hAnsi=\"Times New Roman\" w:cs=\"Times New Roman\" "
     "w:eastAsia=\"Times New Roman\"/>";
+const std::string TNR3 =
+    "<w:rFonts w:ascii=\"Times New Roman\" w:hAnsi=\"Times New Roman\" w:cs=\"Times New Roman\"/>";
+const std::string ARIAL3 = "<w:rFonts w:ascii=\"Arial\" w:hAnsi=\"Arial\" w:cs=\"Arial\"/>";
 
-TEST(SetRunFont, FourSlotsAndSizeAsStored) {
+// A Latin target goes into w:ascii, w:hAnsi and w:cs; the run's East Asian
+// font (and its theme attribute) stays, unless the target is East Asian.
+TEST(SetRunFont, LatinSlotsEastAsianKeptAndSizeAsStored) {
     struct Case {
         const char* label;
         std::string rpr;
@@ -30,21 +35,23 @@ TEST(SetRunFont, FourSlotsAndSizeAsStored) {
         bool changed;
     };
     const Case cases[] = {
-        {"no rPr", "", "Times New Roman", 12.0, "<w:rPr>" + TNR4 + "<w:sz w:val=\"24\"/></w:rPr>", true},
-        {"East Asian font only", "<w:rFonts w:eastAsia=\"SimSun\"/>", "Times New Roman", std::nullopt,
-         "<w:rPr><w:rFonts w:eastAsia=\"Times New Roman\" w:ascii=\"Times New Roman\" w:hAnsi=\"Times New Roman\" "
+        {"no rPr", "", "Times New Roman", 12.0, "<w:rPr>" + TNR3 + "<w:sz w:val=\"24\"/></w:rPr>", true},
+        {"East Asian font kept", "<w:rFonts w:eastAsia=\"SimSun\"/>", "Times New Roman", std::nullopt,
+         "<w:rPr><w:rFonts w:eastAsia=\"SimSun\" w:ascii=\"Times New Roman\" w:hAnsi=\"Times New Roman\" "
          "w:cs=\"Times New Roman\"/></w:rPr>",
          true},
-        {"rFonts follows rStyle", "<w:rStyle w:val=\"Emph\"/><w:b/>", "Arial", std::nullopt,
-         "<w:rPr><w:rStyle w:val=\"Emph\"/><w:rFonts w:ascii=\"Arial\" w:hAnsi=\"Arial\" w:cs=\"Arial\" "
-         "w:eastAsia=\"Arial\"/><w:b/></w:rPr>",
+        {"an East Asian target fills all four", "<w:rFonts w:eastAsiaTheme=\"minorEastAsia\"/>", "SimSun",
+         std::nullopt,
+         "<w:rPr><w:rFonts w:ascii=\"SimSun\" w:hAnsi=\"SimSun\" w:cs=\"SimSun\" w:eastAsia=\"SimSun\"/></w:rPr>",
          true},
-        {"theme attributes go, hint stays",
+        {"rFonts follows rStyle", "<w:rStyle w:val=\"Emph\"/><w:b/>", "Arial", std::nullopt,
+         "<w:rPr><w:rStyle w:val=\"Emph\"/>" + ARIAL3 + "<w:b/></w:rPr>", true},
+        {"Latin theme attributes go, the East Asian one and hint stay",
          "<w:rFonts w:asciiTheme=\"minorHAnsi\" w:hAnsiTheme=\"minorHAnsi\" w:eastAsiaTheme=\"minorEastAsia\" "
          "w:cstheme=\"minorBidi\" w:hint=\"eastAsia\"/>",
          "Arial", std::nullopt,
-         "<w:rPr><w:rFonts w:hint=\"eastAsia\" w:ascii=\"Arial\" w:hAnsi=\"Arial\" w:cs=\"Arial\" "
-         "w:eastAsia=\"Arial\"/></w:rPr>",
+         "<w:rPr><w:rFonts w:eastAsiaTheme=\"minorEastAsia\" w:hint=\"eastAsia\" w:ascii=\"Arial\" "
+         "w:hAnsi=\"Arial\" w:cs=\"Arial\"/></w:rPr>",
          true},
         {"slots in place but a theme font wins", "<w:rFonts w:asciiTheme=\"majorHAnsi\" " + TNR4.substr(10),
          "Times New Roman", std::nullopt, "<w:rPr>" + TNR4 + "</w:rPr>", true},
@@ -56,9 +63,7 @@ TEST(SetRunFont, FourSlotsAndSizeAsStored) {
          "<w:rPr><w:sz w:val=\"24\"/><w:szCs w:val=\"20\"/><w:lang w:val=\"en-US\"/></w:rPr>", true},
         {"empty font is no font", "<w:sz w:val=\"20\"/>", "", 12.0, "<w:rPr><w:sz w:val=\"24\"/></w:rPr>", true},
         {"unreadable size replaced, font still written", "<w:sz w:val=\"big\"/>", "Arial", 12.0,
-         "<w:rPr><w:rFonts w:ascii=\"Arial\" w:hAnsi=\"Arial\" w:cs=\"Arial\" w:eastAsia=\"Arial\"/><w:sz "
-         "w:val=\"24\"/></w:rPr>",
-         true},
+         "<w:rPr>" + ARIAL3 + "<w:sz w:val=\"24\"/></w:rPr>", true},
     };
     for (const Case& c : cases) {
         Doc d(para(run("x", c.rpr)));
