@@ -1,0 +1,147 @@
+// The page as LibreOffice draws it: a paper and its fixed copy converted to
+// PDF in one headless soffice run, each page's words read back with
+// pdftotext (boxes) and pdftohtml (fonts), and the two drawings compared the
+// way a reader would hold them side by side.
+//
+//   if (!render::available()) GTEST_SKIP() << render::unavailable_reason();
+//   auto diffs = render::render_and_compare(
+//       {{paper, copy, render::Allowances::from_summary(mq::to_ordered_json(summary))}}, dir);
+//   EXPECT_TRUE(diffs[0].empty()) << diffs[0].describe();
+//   EXPECT_EQ(diffs[0].count(render::Kind::labels_changed), 0u);
+//
+// Coordinates are PDF points, y growing downwards from the top of the page.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace mq::testing::render {
+
+// soffice, pdftotext and pdftohtml are all on PATH.
+bool available();
+// What is missing, for a skip message ("" when available()).
+std::string unavailable_reason();
+
+// Converts every .docx of `docx_paths` to PDF in one soffice run with a
+// private profile under `work_dir`; returns the PDF paths in the same order,
+// "" where LibreOffice made none. Papers may share file names. Throws
+// std::runtime_error when soffice cannot be run or outlives its limit.
+std::vector<std::string> render_batch(const std::vector<std::string>& docx_paths, const std::string& work_dir);
+
+struct Box {
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    double width() const { return x1 - x0; }
+    double height() const { return y1 - y0; }
+    double mid_x() const { return (x0 + x1) / 2; }
+    double mid_y() const { return (y0 + y1) / 2; }
+};
+
+struct Word {
+    std::string text;
+    Box box;
+    std::string font;  // the family, without subset prefix or style ("Liberation Serif" is "LiberationSerif")
+    bool bold = false, italic = false;
+};
+
+struct Line {
+    std::vector<Word> words;
+    Box box;
+    // Page furniture, outside the margins: a line in the outer eighth of the
+    // page that holds nothing but a page number, or whose text (page numbers
+    // aside) stands at the same height on another page too (a running head).
+    // Everything else is inside the margins. Set by mark_furniture.
+    bool furniture = false;
+    std::string text() const;  // the words joined by one space
+};
+
+struct Page {
+    double width = 0, height = 0;
+    std::vector<Line> lines;  // in pdftotext's reading order
+};
+
+struct Drawing {
+    std::vector<Page> pages;
+};
+
+// Sets Line::furniture on every line of `d`.
+void mark_furniture(Drawing& d);
+
+// The drawing of one PDF, its furniture marked. Throws std::runtime_error
+// when poppler cannot read it.
+Drawing read_drawing(const std::string& pdf_path);
+
+// What a fix reported doing, so that the comparison does not hold it
+// against the copy.
+struct Allowances {
+    bool reference_markers = false;  // "[n]" markers added, normalised or stripped
+    bool entry_rewrites = false;     // reference entries rewritten into another citation form
+    bool heading_end_marks = false;  // headings formatted: a run-in heading may gain "." or ":"
+    std::vector<std::string> header_words;  // the words of the running head the fix wrote
+    bool header_replaced = false;           // the fix rewrote header or footer text
+    // One-line paragraphs whose alignment the fix reports changing (headings,
+    // title-page lines, the references and abstract headings, an MLA title):
+    // up to this many centring differences are taken as those changes.
+    std::size_t realigned_lines = 0;
+    std::vector<std::string> fonts;  // families the fix wrote (as drawn, "LiberationSerif")
+    bool font_styles = false;        // bold or italic set by a heading, title or caption writer
+    bool columns = false;            // the fix set the column count
+
+    // From a fix summary: the "summary" of `fix --json`, or fix_docx's
+    // record as JSON (mq::to_ordered_json of the FixSummary).
+    static Allowances from_summary(const nlohmann::json& summary);
+    static Allowances from_summary(const nlohmann::ordered_json& summary);
+};
+
+enum class Kind : std::size_t {
+    words_lost,
+    words_added,
+    labels_changed,
+    labels_appeared,
+    labels_vanished,
+    doubled_markers,
+    blank_pages,
+    no_longer_centred,
+    newly_centred,
+    fonts_changed,
+    columns_changed,
+};
+inline constexpr std::size_t KIND_COUNT = 11;
+// "words_lost", "labels_changed", ... as spelled above.
+std::string_view kind_name(Kind kind);
+
+// What the copy shows that the original did not, one list per kind, each
+// entry one readable item ("Method", "“3.” → “4.” before “Students who”").
+struct Differences {
+    std::array<std::vector<std::string>, KIND_COUNT> items;
+
+    std::vector<std::string>& operator[](Kind k) { return items[static_cast<std::size_t>(k)]; }
+    const std::vector<std::string>& operator[](Kind k) const { return items[static_cast<std::size_t>(k)]; }
+    std::size_t count(Kind k) const { return (*this)[k].size(); }
+    bool empty() const;
+    // One line per kind that has items: "words_lost 2: Method, Results".
+    std::string describe() const;
+};
+
+// Drawings made by hand need mark_furniture first.
+Differences compare(const Drawing& original, const Drawing& copy, const Allowances& allowed = {});
+Differences compare(const std::string& original_pdf, const std::string& copy_pdf, const Allowances& allowed = {});
+
+// A paper, its copy and what the fix reported.
+struct Pair {
+    std::string original, copy;
+    Allowances allowed;
+};
+// Renders every paper and copy in one soffice run under `work_dir` and
+// compares each pair. Throws std::runtime_error when a PDF is missing.
+std::vector<Differences> render_and_compare(const std::vector<Pair>& pairs, const std::string& work_dir);
+
+// The font name as drawn that stands for a family a document names
+// ("Times New Roman" -> "LiberationSerif", "Calibri" -> "Carlito"); other
+// names come back with spaces removed.
+std::string drawn_font(std::string_view family);
+
+}  // namespace mq::testing::render

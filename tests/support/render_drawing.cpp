@@ -1,0 +1,250 @@
+// Rendering papers with LibreOffice and reading the pages back with poppler.
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <stdexcept>
+
+#include "support/programs.h"
+#include "support/render.h"
+
+namespace mq::testing::render {
+namespace {
+
+namespace fs = std::filesystem;
+
+// One soffice run converts a whole batch; a fresh profile alone takes a few
+// seconds, a long paper a few more.
+constexpr int kSofficeLimitSeconds = 600;
+
+std::string quoted(const std::string& s) {
+    std::string out = "'";
+    for (char c : s) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return out + "'";
+}
+
+int run_shell(const std::string& cmd) {
+    const int raw = std::system(cmd.c_str());
+    if (raw == -1 || !WIFEXITED(raw)) return -1;
+    return WEXITSTATUS(raw);
+}
+
+std::string read_file(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+struct XmlFree {
+    void operator()(xmlDoc* d) const { xmlFreeDoc(d); }
+};
+using XmlDoc = std::unique_ptr<xmlDoc, XmlFree>;
+
+XmlDoc parse_xml(const std::string& bytes, const std::string& what) {
+    xmlDoc* d = xmlReadMemory(bytes.data(), static_cast<int>(bytes.size()), nullptr, "UTF-8",
+                              XML_PARSE_RECOVER | XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+    if (!d) throw std::runtime_error("cannot parse " + what);
+    return XmlDoc(d);
+}
+
+bool named(const xmlNode* n, const char* local) {
+    return n->type == XML_ELEMENT_NODE && xmlStrcmp(n->name, reinterpret_cast<const xmlChar*>(local)) == 0;
+}
+
+std::string attr(const xmlNode* n, const char* name) {
+    xmlChar* v = xmlGetProp(n, reinterpret_cast<const xmlChar*>(name));
+    if (!v) return {};
+    std::string out(reinterpret_cast<const char*>(v));
+    xmlFree(v);
+    return out;
+}
+
+double num(const xmlNode* n, const char* name) {
+    const std::string v = attr(n, name);
+    return v.empty() ? 0.0 : std::strtod(v.c_str(), nullptr);
+}
+
+std::string content(const xmlNode* n) {
+    xmlChar* v = xmlNodeGetContent(n);
+    if (!v) return {};
+    std::string out(reinterpret_cast<const char*>(v));
+    xmlFree(v);
+    return out;
+}
+
+template <class F>
+void each_descendant(xmlNode* n, const char* local, F&& f) {
+    for (xmlNode* c = n->children; c; c = c->next) {
+        if (named(c, local))
+            f(c);
+        else if (c->type == XML_ELEMENT_NODE)
+            each_descendant(c, local, f);
+    }
+}
+
+// "BAAAAA+LiberationSerif-BoldItalic" -> family "LiberationSerif", bold, italic.
+struct FontName {
+    std::string family;
+    bool bold = false, italic = false;
+};
+FontName split_font(std::string name) {
+    FontName f;
+    if (auto plus = name.find('+'); plus != std::string::npos && plus == 6) name.erase(0, plus + 1);
+    std::string style;
+    if (auto cut = name.find_first_of("-,"); cut != std::string::npos) {
+        style = name.substr(cut + 1);
+        name.erase(cut);
+    }
+    std::string lower;
+    for (char c : style) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    f.bold = lower.find("bold") != std::string::npos || lower.find("black") != std::string::npos ||
+             lower.find("heavy") != std::string::npos;
+    f.italic = lower.find("italic") != std::string::npos || lower.find("oblique") != std::string::npos;
+    for (const char* tail : {"PSMT", "MT", "PS"})
+        if (name.size() > std::string_view(tail).size() && name.ends_with(tail)) {
+            name.erase(name.size() - std::string_view(tail).size());
+            break;
+        }
+    f.family = name;
+    return f;
+}
+
+struct Span {
+    Box box;
+    FontName font;
+};
+
+// pdftohtml's text spans per page, each with its font.
+std::vector<std::vector<Span>> read_spans(const std::string& xml) {
+    std::vector<std::vector<Span>> pages;
+    XmlDoc doc = parse_xml(xml, "pdftohtml output");
+    xmlNode* root = xmlDocGetRootElement(doc.get());
+    if (!root) return pages;
+    std::vector<std::pair<std::string, FontName>> fonts;
+    for (xmlNode* page = root->children; page; page = page->next) {
+        if (!named(page, "page")) continue;
+        auto& spans = pages.emplace_back();
+        for (xmlNode* c = page->children; c; c = c->next) {
+            if (named(c, "fontspec")) fonts.emplace_back(attr(c, "id"), split_font(attr(c, "family")));
+            if (!named(c, "text")) continue;
+            Span s;
+            s.box.x0 = num(c, "left");
+            s.box.y0 = num(c, "top");
+            s.box.x1 = s.box.x0 + num(c, "width");
+            s.box.y1 = s.box.y0 + num(c, "height");
+            const std::string id = attr(c, "font");
+            for (const auto& [fid, f] : fonts)
+                if (fid == id) s.font = f;
+            each_descendant(c, "b", [&](xmlNode*) { s.font.bold = true; });
+            each_descendant(c, "i", [&](xmlNode*) { s.font.italic = true; });
+            spans.push_back(s);
+        }
+    }
+    return pages;
+}
+
+// The font of the span that holds the word's middle (spans are rounded to
+// whole points, so a little slack).
+void give_font(Word& w, const std::vector<Span>& spans) {
+    const double x = w.box.mid_x(), y = w.box.mid_y();
+    for (const Span& s : spans)
+        if (x >= s.box.x0 - 1 && x <= s.box.x1 + 1 && y >= s.box.y0 - 1 && y <= s.box.y1 + 1) {
+            w.font = s.font.family;
+            w.bold = s.font.bold;
+            w.italic = s.font.italic;
+            return;
+        }
+}
+
+Box box_of(const xmlNode* n) { return {num(n, "xMin"), num(n, "yMin"), num(n, "xMax"), num(n, "yMax")}; }
+
+}  // namespace
+
+bool available() { return unavailable_reason().empty(); }
+
+std::string unavailable_reason() {
+    std::string missing;
+    for (const char* p : {"soffice", "pdftotext", "pdftohtml"})
+        if (program_on_path(p).empty()) missing += std::string(missing.empty() ? "" : ", ") + p;
+    return missing.empty() ? "" : missing + " not on PATH; nothing rendered";
+}
+
+std::vector<std::string> render_batch(const std::vector<std::string>& docx_paths, const std::string& work_dir) {
+    const fs::path work = fs::absolute(work_dir);
+    const fs::path in = work / "render-in", out = work / "render-pdf", profile = work / "render-profile";
+    fs::create_directories(in);
+    fs::create_directories(out);
+    // Each paper under a name of its own, so that papers of the same file
+    // name in other folders do not overwrite each other's PDF.
+    std::vector<std::string> pdfs;
+    std::string cmd = "timeout -k 10 " + std::to_string(kSofficeLimitSeconds) + " " + quoted(program_on_path("soffice")) +
+                      " " + quoted("-env:UserInstallation=file://" + profile.string()) +
+                      " --headless --norestore --convert-to pdf --outdir " + quoted(out.string());
+    for (std::size_t i = 0; i < docx_paths.size(); ++i) {
+        const fs::path staged = in / (std::to_string(i) + ".docx");
+        fs::copy_file(docx_paths[i], staged, fs::copy_options::overwrite_existing);
+        cmd += " " + quoted(staged.string());
+        pdfs.push_back((out / (std::to_string(i) + ".pdf")).string());
+    }
+    if (docx_paths.empty()) return pdfs;
+    cmd += " >" + quoted((work / "soffice.log").string()) + " 2>&1";
+    const int status = run_shell(cmd);
+    if (status == 124 || status == 137) throw std::runtime_error("soffice outlived its limit: " + cmd);
+    if (status != 0) throw std::runtime_error("soffice failed (" + std::to_string(status) + "): " + cmd);
+    for (std::string& pdf : pdfs) {
+        std::error_code ec;
+        if (!fs::exists(pdf, ec) || fs::file_size(pdf, ec) == 0) pdf.clear();
+    }
+    return pdfs;
+}
+
+std::string Line::text() const {
+    std::string out;
+    for (const Word& w : words) out += (out.empty() ? "" : " ") + w.text;
+    return out;
+}
+
+Drawing read_drawing(const std::string& pdf_path) {
+    const fs::path pdf = fs::absolute(pdf_path);
+    const fs::path bbox = pdf.string() + ".bbox.html";
+    const fs::path fonts = pdf.string() + ".fonts";  // pdftohtml adds ".xml"
+    if (run_shell("pdftotext -q -bbox-layout " + quoted(pdf.string()) + " " + quoted(bbox.string()) + " >/dev/null 2>&1") !=
+        0)
+        throw std::runtime_error("pdftotext cannot read " + pdf.string());
+    if (run_shell("pdftohtml -q -xml -i -zoom 1 -fontfullname " + quoted(pdf.string()) + " " + quoted(fonts.string()) +
+                  " >/dev/null 2>&1") != 0)
+        throw std::runtime_error("pdftohtml cannot read " + pdf.string());
+    const std::vector<std::vector<Span>> spans = read_spans(read_file(fonts.string() + ".xml"));
+
+    Drawing d;
+    XmlDoc doc = parse_xml(read_file(bbox), "pdftotext output");
+    xmlNode* root = xmlDocGetRootElement(doc.get());
+    if (!root) throw std::runtime_error("empty pdftotext output for " + pdf.string());
+    each_descendant(root, "page", [&](xmlNode* p) {
+        Page& page = d.pages.emplace_back();
+        page.width = num(p, "width");
+        page.height = num(p, "height");
+        const std::size_t index = d.pages.size() - 1;
+        each_descendant(p, "line", [&](xmlNode* l) {
+            Line line;
+            line.box = box_of(l);
+            each_descendant(l, "word", [&](xmlNode* w) {
+                Word word{content(w), box_of(w), {}, false, false};
+                if (index < spans.size()) give_font(word, spans[index]);
+                if (!word.text.empty()) line.words.push_back(std::move(word));
+            });
+            if (!line.words.empty()) page.lines.push_back(std::move(line));
+        });
+    });
+    mark_furniture(d);
+    return d;
+}
+
+}  // namespace mq::testing::render

@@ -1,0 +1,51 @@
+// The pieces the render comparison shares: words as compared, labels and
+// page numbers recognised, the body words of a drawing.
+#pragma once
+
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "support/render.h"
+
+namespace mq::testing::render::detail {
+
+std::u32string decode(std::string_view s);
+std::string encode(std::u32string_view s);
+bool is_cjk(char32_t c);
+bool is_letter(char32_t c);
+bool is_hyphen(char32_t c);
+// The word as compared (soft hyphens and hyphens between letters dropped).
+std::string key_of(std::string_view word);
+// The letters and digits of a word, lower case.
+std::string core_of(std::string_view w);
+bool has_letter(std::string_view s);
+// A list label as drawn at a line start ("1.", "a)", "iv.", "[3]", "•").
+bool is_label(std::string_view w);
+// A reference marker ("[3]", "3.", "(3)").
+bool is_marker(std::string_view w);
+bool is_page_number(std::string_view w);
+
+inline bool is_furniture(const Page&, const Line& l) { return l.furniture; }
+// The line without its page numbers.
+std::string furniture_text(const Line& l);
+// The distinct running-head and footer lines, page numbers left out.
+std::set<std::string> furniture_lines(const Drawing& d);
+
+struct BodyWord {
+    std::string text, key, font;  // font: family, "+b", "+i"
+};
+// The words inside the margins, hyphen-broken words joined, line-start
+// list labels and table-of-contents leaders left out.
+std::vector<BodyWord> body_words(const Drawing& d);
+std::vector<std::string> words_of(const std::string& line);
+
+void compare_words(const Drawing& a, const Drawing& b, const Allowances& allowed, Differences& out);
+void compare_labels(const Drawing& a, const Drawing& b, const Allowances& allowed, Differences& out);
+void compare_doubled(const Drawing& a, const Drawing& b, Differences& out);
+void compare_blank_pages(const Drawing& a, const Drawing& b, Differences& out);
+void compare_fonts(const Drawing& a, const Drawing& b, const Allowances& allowed, Differences& out);
+void compare_layout(const Drawing& a, const Drawing& b, const Allowances& allowed, Differences& out);
+
+}  // namespace mq::testing::render::detail

@@ -1,0 +1,204 @@
+// The copy's words, list labels, reference markers, blank pages and fonts
+// against the original's.
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "core/regex.h"
+#include "support/render_parts.h"
+
+namespace mq::testing::render::detail {
+namespace {
+
+// Removes from `lost` and `added` each pair that `same` matches.
+template <class F>
+void drop_pairs(std::vector<std::string>& lost, std::vector<std::string>& added, F&& same) {
+    for (auto a = added.begin(); a != added.end();) {
+        auto l = std::find_if(lost.begin(), lost.end(), [&](const std::string& w) { return same(w, *a); });
+        if (l == lost.end()) {
+            ++a;
+            continue;
+        }
+        lost.erase(l);
+        a = added.erase(a);
+    }
+}
+
+
+}  // namespace
+
+void compare_words(const Drawing& a, const Drawing& b, const Allowances& allowed, Differences& out) {
+    std::map<std::string, std::vector<std::string>> bag_a, bag_b;
+    for (BodyWord& w : body_words(a)) bag_a[w.key].push_back(w.text);
+    for (BodyWord& w : body_words(b)) bag_b[w.key].push_back(w.text);
+    std::vector<std::string> lost, added;
+    for (const auto& [key, ws] : bag_a) {
+        const std::size_t have = bag_b.count(key) ? bag_b[key].size() : 0;
+        for (std::size_t i = have; i < ws.size(); ++i) lost.push_back(ws[i]);
+    }
+    for (const auto& [key, ws] : bag_b) {
+        const std::size_t had = bag_a.count(key) ? bag_a[key].size() : 0;
+        for (std::size_t i = had; i < ws.size(); ++i) added.push_back(ws[i]);
+    }
+    if (allowed.reference_markers) {
+        std::erase_if(lost, [](const std::string& w) { return is_marker(w); });
+        std::erase_if(added, [](const std::string& w) { return is_marker(w); });
+    }
+    if (allowed.heading_end_marks)
+        drop_pairs(lost, added, [](const std::string& l, const std::string& a) { return a == l + "." || a == l + ":"; });
+    if (allowed.entry_rewrites) {
+        drop_pairs(lost, added, [](const std::string& l, const std::string& a) { return core_of(l) == core_of(a); });
+        static const std::set<std::string> ieee_words{"and", "vol.", "no.", "pp.", "&"};
+        for (auto* list : {&lost, &added})
+            std::erase_if(*list, [](const std::string& w) { return core_of(w).empty() || ieee_words.count(w); });
+    }
+
+    // Running heads and footers: each distinct line once, whatever the page count.
+    const std::set<std::string> fa = furniture_lines(a), fb = furniture_lines(b);
+    const std::set<std::string> header_words(allowed.header_words.begin(), allowed.header_words.end());
+    for (const std::string& line : fa)
+        if (!fb.count(line) && !allowed.header_replaced)
+            for (std::string& w : words_of(line)) lost.push_back(std::move(w));
+    for (const std::string& line : fb)
+        if (!fa.count(line))
+            for (std::string& w : words_of(line))
+                if (!header_words.count(w)) added.push_back(std::move(w));
+    std::sort(lost.begin(), lost.end());
+    std::sort(added.begin(), added.end());
+    out[Kind::words_lost] = std::move(lost);
+    out[Kind::words_added] = std::move(added);
+}
+
+// Each body line's label ("" for none) under the first three words after it.
+std::map<std::string, std::vector<std::string>> line_starts(const Drawing& d) {
+    std::map<std::string, std::vector<std::string>> out;
+    for (const Page& p : d.pages)
+        for (const Line& l : p.lines) {
+            if (is_furniture(p, l)) continue;
+            const bool labelled = l.words.size() > 1 && is_label(l.words[0].text);
+            std::string key;
+            for (std::size_t i = labelled ? 1 : 0, n = 0; i < l.words.size() && n < 3; ++i, ++n)
+                key += (key.empty() ? "" : " ") + key_of(l.words[i].text);
+            if (!key.empty()) out[key].push_back(labelled ? l.words[0].text : "");
+        }
+    return out;
+}
+
+void compare_labels(const Drawing& a, const Drawing& b, const Allowances& allowed, Differences& out) {
+    const auto sa = line_starts(a), sb = line_starts(b);
+    const auto labels = [](const std::vector<std::string>& v) {
+        std::vector<std::string> out;
+        for (const std::string& l : v)
+            if (!l.empty()) out.push_back(l);
+        return out;
+    };
+    for (const auto& [key, va] : sa) {
+        auto it = sb.find(key);
+        if (it == sb.end()) continue;
+        const std::vector<std::string> la = labels(va), lb = labels(it->second);
+        const auto excused = [&](const std::string& l) { return allowed.reference_markers && is_marker(l); };
+        const std::size_t both = std::min(la.size(), lb.size());
+        for (std::size_t i = 0; i < both; ++i)
+            if (la[i] != lb[i] && !(excused(la[i]) && excused(lb[i])))
+                out[Kind::labels_changed].push_back("\u201c" + la[i] + "\u201d \u2192 \u201c" + lb[i] + "\u201d before \u201c" +
+                                                    key + "\u201d");
+        for (std::size_t i = both; i < lb.size(); ++i)
+            if (!excused(lb[i])) out[Kind::labels_appeared].push_back("\u201c" + lb[i] + "\u201d before \u201c" + key + "\u201d");
+        for (std::size_t i = both; i < la.size(); ++i)
+            if (!excused(la[i])) out[Kind::labels_vanished].push_back("\u201c" + la[i] + "\u201d before \u201c" + key + "\u201d");
+    }
+}
+
+// Lines that begin with one reference number twice ("[1] [1]", "[2] (2)").
+std::map<std::string, int> doubled_lines(const Drawing& d) {
+    static const Regex twice(R"(^(?:\[([0-9]+)\]|\(([0-9]+)\)|([0-9]+)\.)\s*(?:\[([0-9]+)\]|\(([0-9]+)\)|([0-9]+)\.)(?:\s|$))");
+    std::map<std::string, int> out;
+    for (const Page& p : d.pages)
+        for (const Line& l : p.lines) {
+            const std::string text = l.text();
+            auto m = twice.match(text);
+            if (!m) continue;
+            const std::string first = m->str(1) + m->str(2) + m->str(3), second = m->str(4) + m->str(5) + m->str(6);
+            if (first == second) ++out[text];
+        }
+    return out;
+}
+
+void compare_doubled(const Drawing& a, const Drawing& b, Differences& out) {
+    const auto da = doubled_lines(a);
+    for (const auto& [line, n] : doubled_lines(b)) {
+        const int had = da.count(line) ? da.at(line) : 0;
+        for (int i = had; i < n; ++i) out[Kind::doubled_markers].push_back(line);
+    }
+}
+
+bool blank(const Page& p) {
+    return std::none_of(p.lines.begin(), p.lines.end(), [&](const Line& l) { return !is_furniture(p, l); });
+}
+
+// A blank page's neighbours: the last body line before it, the first after.
+std::string blank_context(const Drawing& d, std::size_t i) {
+    std::string before, after;
+    for (std::size_t k = i; k-- > 0 && before.empty();)
+        for (const Line& l : d.pages[k].lines)
+            if (!is_furniture(d.pages[k], l)) before = l.text();
+    for (std::size_t k = i + 1; k < d.pages.size() && after.empty(); ++k)
+        for (const Line& l : d.pages[k].lines)
+            if (!is_furniture(d.pages[k], l)) {
+                after = l.text();
+                break;
+            }
+    return before + "\n" + after;
+}
+
+void compare_blank_pages(const Drawing& a, const Drawing& b, Differences& out) {
+    std::multiset<std::string> had;
+    std::size_t blank_a = 0, blank_b = 0;
+    for (std::size_t i = 0; i < a.pages.size(); ++i)
+        if (blank(a.pages[i])) ++blank_a, had.insert(blank_context(a, i));
+    std::vector<std::string> fresh;
+    for (std::size_t i = 0; i < b.pages.size(); ++i) {
+        if (!blank(b.pages[i])) continue;
+        ++blank_b;
+        const std::string ctx = blank_context(b, i);
+        if (auto it = had.find(ctx); it != had.end()) {
+            had.erase(it);
+            continue;
+        }
+        const std::string before = ctx.substr(0, ctx.find('\n'));
+        fresh.push_back("page " + std::to_string(i + 1) + " (after \u201c" + before.substr(0, 60) + "\u201d)");
+    }
+    // Reflow moves the neighbours of a blank page the original had too.
+    const std::size_t excess = blank_b > blank_a ? blank_b - blank_a : 0;
+    if (fresh.size() > excess) fresh.erase(fresh.begin(), fresh.end() - static_cast<std::ptrdiff_t>(excess));
+    out[Kind::blank_pages] = std::move(fresh);
+}
+
+void compare_fonts(const Drawing& a, const Drawing& b, const Allowances& allowed, Differences& out) {
+    std::map<std::string, std::vector<std::string>> fa, fb;
+    std::map<std::string, std::string> shown;
+    for (BodyWord& w : body_words(a))
+        if (!w.font.empty()) fa[w.key].push_back(w.font);
+    for (BodyWord& w : body_words(b))
+        if (!w.font.empty()) fb[w.key].push_back(w.font), shown.emplace(w.key, w.text);
+    const auto family = [](const std::string& f) { return f.substr(0, f.find('+')); };
+    const std::set<std::string> fonts(allowed.fonts.begin(), allowed.fonts.end());
+    for (auto& [key, va] : fa) {
+        auto it = fb.find(key);
+        if (it == fb.end()) continue;
+        std::vector<std::string> xa = va, xb = it->second, only_a, only_b;
+        std::sort(xa.begin(), xa.end());
+        std::sort(xb.begin(), xb.end());
+        std::set_difference(xa.begin(), xa.end(), xb.begin(), xb.end(), std::back_inserter(only_a));
+        std::set_difference(xb.begin(), xb.end(), xa.begin(), xa.end(), std::back_inserter(only_b));
+        for (std::size_t i = 0; i < std::min(only_a.size(), only_b.size()); ++i) {
+            const std::string &from = only_a[i], &to = only_b[i];
+            const bool family_ok = family(from) == family(to) || fonts.count(family(to));
+            const bool style_ok = from.substr(family(from).size()) == to.substr(family(to).size()) || allowed.font_styles;
+            if (family_ok && style_ok) continue;
+            out[Kind::fonts_changed].push_back(shown[key] + ": " + from + " \u2192 " + to);
+        }
+    }
+}
+
+}  // namespace mq::testing::render::detail
