@@ -111,7 +111,7 @@ bool keeps_its_lines(const docx::Paragraph& para, const std::vector<std::vector<
 bool style_sets(const docx::Paragraph& para, std::string_view name) {
     try {
         for (const docx::Style& style : formatting::detail::style_chain(para))
-            if (const Element el = style.ppr().child(w(name))) return docx::read_on_off_lenient(el);
+            if (const Element el = style.ppr().child(w(name))) return docx::read_on_off_lenient(el).value_or(true);
     } catch (const std::exception&) {
     }
     return false;
@@ -129,7 +129,7 @@ PieceLayout layout_of(const docx::Paragraph& para) {
     PieceLayout layout;
     layout.page_break_from_style = style_sets(para, "pageBreakBefore");
     const Element own_keep = para.ppr().child(w("keepLines"));
-    layout.keep_lines = own_keep ? docx::read_on_off_lenient(own_keep) : style_sets(para, "keepLines");
+    layout.keep_lines = own_keep ? docx::read_on_off_lenient(own_keep).value_or(true) : style_sets(para, "keepLines");
     try {
         const formatting::SpacingPair pair = formatting::spacing_pair_of_para(para);
         layout.space_before = pair.before != 0.0;
@@ -176,7 +176,7 @@ void lay_out_piece(Element ppr, std::size_t i, std::size_t count, const PieceLay
 }  // namespace
 
 int split_paragraph_on_soft_breaks(const docx::Paragraph& para) {
-    const Element p = para.element();
+    Element p = para.element();
     if (!p || !p.parent()) return 0;
     if (!has_top_level_soft_break(p)) return 0;
 
@@ -189,7 +189,7 @@ int split_paragraph_on_soft_breaks(const docx::Paragraph& para) {
     // properties a paragraph may carry (it ends a section) go with the last
     // piece only: the copies leave them out, and the original element moves
     // to the last piece below.
-    const Element own_ppr = p.child(w("pPr"));
+    Element own_ppr = p.child(w("pPr"));
     const Element ppr = own_ppr ? own_ppr : p.make(w("pPr"));
     const Element sect_pr = ppr.child(w("sectPr"));
     std::vector<Element> pprs;

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <exception>
 
+#include "core/text.h"
 #include "engine/fixer/driver/fix_state.h"
 #include "engine/fixer/writers/exemptions.h"
 #include "engine/formatting/effective.h"
@@ -97,9 +98,14 @@ void select_body(FixState& s) {
 
     // Lines the author centred as structure keep their centring, unless most
     // of the body is centred: then the body was centred by mistake and is set.
-    std::size_t centred = 0;
-    for (const docx::Paragraph& p : s.no_heading) centred += is_centred(p) ? 1 : 0;
-    const bool body_mostly_centred = centred * 2 > s.no_heading.size();
+    // The body here is its running text: the paragraphs too long for a line.
+    std::size_t running = 0, centred = 0;
+    for (const docx::Paragraph& p : s.no_heading) {
+        if (text::length(text::strip(p.text())) < SHORT_CENTRED_CHARS) continue;
+        ++running;
+        centred += is_centred(p) ? 1 : 0;
+    }
+    const bool body_mostly_centred = centred * 2 > running;
     s.centred_ps.clear();
     for (const docx::Paragraph& p : s.no_heading)
         if (keeps_own_centring(p, body_mostly_centred)) s.centred_ps.insert(p.element());

@@ -12,8 +12,9 @@
 //                  an equation, or a short line (under SHORT_CENTRED_CHARS
 //                  characters: a title-page line, a title, a hand-made
 //                  heading, a section label such as "Abstract"). A short
-//                  line counts only while most of the body is not centred
-//                  (when it is, the body was centred by mistake).
+//                  line counts only while most of the body's running text
+//                  (its paragraphs of SHORT_CENTRED_CHARS or more) is not
+//                  centred (when it is, the body was centred by mistake).
 //   tab-led        a paragraph whose text begins with a tab: its first
 //                  line is drawn indented already
 //

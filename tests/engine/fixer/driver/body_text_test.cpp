@@ -11,6 +11,9 @@
 #include "docx/document.h"
 #include "driver_fixtures.h"
 #include "engine/fixer/driver/fix_docx.h"
+#include "engine/questionnaire/build_target.h"
+#include <nlohmann/json.hpp>
+
 #include "core/json.h"
 #include "support/docx_builder.h"
 #include "support/render.h"
@@ -53,14 +56,16 @@ struct Fixed {
 
 // Fixes the paper against `target` for `dimensions`; the copy and what the
 // summary says was applied. A second fix of the copy must write nothing.
-Fixed fix(const DocxBuilder& paper, const TargetProfile& target, const std::vector<std::string>& dimensions) {
+// With no dimensions given, the fix checks the paper itself.
+Fixed fix(const DocxBuilder& paper, const TargetProfile& target, const std::vector<std::string>& dimensions = {}) {
     const std::string in = mq::testing::temp_path("paper.docx");
     paper.write(in);
     std::vector<Finding> findings;
     for (const std::string& d : dimensions) findings.push_back(finding_for(d));
+    const std::vector<Finding>* given = dimensions.empty() ? nullptr : &findings;
     const std::string out = in + ".fixed.docx";
-    const mq::Map summary = fix_docx(in, out, target, &findings);
-    const mq::Map again = fix_docx(out, out + ".again.docx", target, &findings);
+    const mq::Map summary = fix_docx(in, out, target, given);
+    const mq::Map again = fix_docx(out, out + ".again.docx", target, given);
     EXPECT_TRUE(again.find("applied")->as_map()->empty()) << "a second fix wrote again";
     Fixed f{{}, docx::Document::open(out), *summary.find("applied")->as_map(), in, out, summary};
     f.paras = f.doc.paragraphs();
@@ -75,7 +80,7 @@ void expect_drawn_like_the_original(const Fixed& f) {
         return;
     }
     const std::vector<render::Differences> diffs = render::render_and_compare(
-        {{f.in, f.out, render::Allowances::from_summary(mq::to_ordered_json(f.summary))}},
+        {{f.in, f.out, render::Allowances::from_summary(mq::to_ordered_json(mq::Value(f.summary)))}},
         mq::testing::temp_path("render"));
     EXPECT_TRUE(diffs.at(0).empty()) << diffs.at(0).describe();
 }
@@ -118,7 +123,7 @@ TEST(BodyText, CentredTitlePageLinesKeepTheirCentringAndTakeNoIndent) {
     }
     for (int i = 7; i < 10; ++i) {
         EXPECT_EQ(jc(f.paras[i]), "left") << i;
-        EXPECT_EQ(ind(f.paras[i], "firstLine"), "720") << i;
+        EXPECT_FALSE(f.paras[i].ppr().child(w("ind"))) << i;  // Normal's 0.5 in is the target
     }
     EXPECT_EQ(jc(f.paras[10]), "center");
     EXPECT_TRUE(f.applied.contains("body_alignment"));
@@ -188,15 +193,15 @@ TEST(BodyText, CodeKeepsItsFontAndLayout) {
         "<w:rPr><w:rFonts w:ascii=\"Consolas\" w:hAnsi=\"Consolas\"/></w:rPr></w:style>"
         "<w:style w:type=\"character\" w:styleId=\"VerbatimChar\"><w:name w:val=\"Verbatim Char\"/></w:style>";
     const std::string body =
-        para(run("Call ", "<w:rFonts w:ascii=\"Arial\" w:hAnsi=\"Arial\"/>") +
+        para(run("Call ", "<w:rFonts w:ascii=\"Calibri\" w:hAnsi=\"Calibri\"/>") +
              run("print(x)", "<w:rFonts w:ascii=\"Courier New\" w:hAnsi=\"Courier New\"/>") + run(" or ") +
              run("ls -l", "<w:rStyle w:val=\"VerbatimChar\"/>") + run(" " + sentence(1))) +
         para(run("for i in range(10):"), "<w:pStyle w:val=\"SourceCode\"/>");
     TargetProfile t = body_target();
-    t.page["font_family"] = "Georgia";
+    t.page["font_family"] = "Arial";
     const Fixed f = fix(DocxBuilder().styles(styles).body(body), t, BODY_DIMENSIONS);
     const std::vector<docx::Run> runs = f.paras[0].runs();
-    EXPECT_EQ(runs[0].font().name(), "Georgia");
+    EXPECT_EQ(runs[0].font().name(), "Arial");
     EXPECT_EQ(runs[1].font().name(), "Courier New");
     EXPECT_FALSE(runs[3].rpr().child(w("rFonts")));
     const docx::Paragraph& code = f.paras[1];
@@ -215,7 +220,7 @@ TEST(BodyText, TrackedInsertionsAreFormattedDeletionsAreNot) {
     const std::string body =
         para(run(sentence(1), arial) + ins + run(" added words", arial) + "</w:ins>" +
              "<w:del w:id=\"2\" w:author=\"A\" w:date=\"2024-01-01T00:00:00Z\"><w:r><w:rPr>" + arial +
-             "</w:rPr><w:delText>gone</w:delText></w:r></w:del>") +
+             "</w:rPr><w:delText xml:space=\"preserve\"> gone</w:delText></w:r></w:del>") +
         para(ins + run(sentence(2), arial) + "</w:ins>");
     const Fixed f = fix(DocxBuilder().styles(NORMAL).body(body), body_target(), BODY_DIMENSIONS);
     const docx::Element inserted = f.paras[0].element().child(w("ins")).child(w("r"));
@@ -277,6 +282,31 @@ TEST(BodyText, SoftBreakSplittingKeepsWhatTheReaderSees) {
     EXPECT_EQ(f.paras[4].ppr().child(w("spacing")).attr(w("before")), "0");
     EXPECT_EQ(f.paras[4].ppr().child(w("spacing")).attr(w("after")), "280");
     expect_drawn_like_the_original(f);
+}
+
+// An MLA first page, its heading block at the default alignment, with and
+// without an "Abstract" line on the page: the writer's name stays flush
+// left, the title stays centred, and the running head carries the writer's
+// surname whole.
+TEST(BodyText, TheMlaHeadingBlockAndTitleAreReadAsWordShowsThem) {
+    for (const bool with_abstract : {false, true}) {
+        SCOPED_TRACE(with_abstract);
+        std::string body = para(run("Lena Müller")) + para(run("Professor María García")) +
+                           para(run("English 101")) + para(run("12 May 2024")) +
+                           para(run("A Study of Tides"), "<w:jc w:val=\"center\"/>");
+        if (with_abstract) body += para(run("Abstract"));
+        for (int i = 1; i <= 4; ++i) body += para(run(sentence(i)));
+        const TargetProfile t = build_target(TargetSources{.spec_key = "MLA"});
+        const Fixed f = fix(DocxBuilder().styles(NORMAL).body(body), t);
+        for (int i = 0; i < 4; ++i) EXPECT_NE(jc(f.paras[i]), "center") << f.paras[i].text();
+        EXPECT_EQ(jc(f.paras[4]), "center");
+        std::string heads;
+        for (const docx::Section& section : f.doc.sections())
+            for (const docx::Paragraph& p : section.header().paragraphs()) heads += p.text();
+        EXPECT_NE(heads.find("Müller"), std::string::npos) << heads;
+        EXPECT_EQ(heads.find("García"), std::string::npos) << heads;
+        expect_drawn_like_the_original(f);
+    }
 }
 
 }  // namespace
