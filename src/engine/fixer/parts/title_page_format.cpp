@@ -10,8 +10,6 @@
 #include "engine/fixer/common/labels.h"
 #include "engine/fixer/common/tables.h"
 #include "engine/fixer/parts/heading_one.h"
-#include "engine/observations/mla_title.h"
-#include "engine/structure/title_page.h"
 #include "engine/specs/lookup.h"
 
 namespace mq::engine::fixer {
@@ -46,21 +44,8 @@ TitlePageFormatResult apply_title_page_format(docx::Document& doc, const TargetP
     }
     if (!title_centered && !title_bold && !author_centered && !before && !after && !size && !font) return result;
 
-    std::optional<structure::TitlePageLocation> loc = detect_title_page(doc);
+    const std::optional<structure::TitlePageLocation> loc = detect_title_page(doc);
     if (!loc) return result;
-    // An MLA paper opens with the writer's heading block, flush left, above
-    // the centred title: the block's lines are its author lines, and the
-    // title is the one the MLA sampler is certain of, never the name line.
-    if (spec && spec->running_head_kind == "mla") {
-        const observations::MlaTitleSample mla = observations::sample_mla_title(doc);
-        if (mla.certain && mla.index && *mla.index > loc->title) {
-            const std::vector<docx::Paragraph> all = doc.paragraphs();
-            std::vector<int> block;
-            for (int i = loc->title; i < *mla.index; ++i)
-                if (!text::strip(all[static_cast<std::size_t>(i)].text()).empty()) block.push_back(i);
-            loc = structure::TitlePageLocation{*mla.index, block};
-        }
-    }
     const std::vector<docx::Paragraph> paras = doc.paragraphs();
     auto at = [&](int i) -> std::optional<docx::Paragraph> {
         if (i < 0 || static_cast<std::size_t>(i) >= paras.size()) return std::nullopt;

@@ -33,6 +33,19 @@ std::string surname_of(const std::string& text) {
     return {};
 }
 
+// True when, after paragraph `first`, short flush-left lines lead to a
+// centred line: the heading block and the title under it.
+bool centred_title_follows(const std::vector<docx::Paragraph>& paras, std::size_t first) {
+    for (std::size_t i = first + 1; i < paras.size(); ++i) {
+        const std::string text = text::strip(paras[i].text());
+        if (text.empty()) continue;
+        const docx::Align align = formatting::effective_alignment(paras[i]);
+        if (align == docx::Align::Center) return true;
+        if (align != docx::Align::Left || text::length(text) > MLA_NAME_LINE_CHARS) return false;
+    }
+    return false;
+}
+
 }  // namespace
 
 std::string mla_surname_from_doc(const docx::Document& doc) {
@@ -43,13 +56,13 @@ std::string mla_surname_from_doc(const docx::Document& doc) {
         return {};
     }
     // An MLA paper opens with its heading block, the writer's name first:
-    // a short line Word shows flush left, before the centred title.
+    // a short line Word shows flush left, before a centred title.
     try {
-        for (const docx::Paragraph& para : paras) {
-            const std::string text = text::strip(para.text());
+        for (std::size_t i = 0; i < paras.size(); ++i) {
+            const std::string text = text::strip(paras[i].text());
             if (text.empty()) continue;
             if (text::length(text) <= MLA_NAME_LINE_CHARS &&
-                formatting::effective_alignment(para) == docx::Align::Left)
+                formatting::effective_alignment(paras[i]) == docx::Align::Left && centred_title_follows(paras, i))
                 return surname_of(text);
             break;
         }

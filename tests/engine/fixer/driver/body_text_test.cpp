@@ -11,7 +11,6 @@
 #include "docx/document.h"
 #include "driver_fixtures.h"
 #include "engine/fixer/driver/fix_docx.h"
-#include "engine/questionnaire/build_target.h"
 #include <nlohmann/json.hpp>
 
 #include "core/json.h"
@@ -282,31 +281,6 @@ TEST(BodyText, SoftBreakSplittingKeepsWhatTheReaderSees) {
     EXPECT_EQ(f.paras[4].ppr().child(w("spacing")).attr(w("before")), "0");
     EXPECT_EQ(f.paras[4].ppr().child(w("spacing")).attr(w("after")), "280");
     expect_drawn_like_the_original(f);
-}
-
-// An MLA first page, its heading block at the default alignment, with and
-// without an "Abstract" line on the page: the writer's name stays flush
-// left, the title stays centred, and the running head carries the writer's
-// surname whole.
-TEST(BodyText, TheMlaHeadingBlockAndTitleAreReadAsWordShowsThem) {
-    for (const bool with_abstract : {false, true}) {
-        SCOPED_TRACE(with_abstract);
-        std::string body = para(run("Lena Müller")) + para(run("Professor María García")) +
-                           para(run("English 101")) + para(run("12 May 2024")) +
-                           para(run("A Study of Tides"), "<w:jc w:val=\"center\"/>");
-        if (with_abstract) body += para(run("Abstract"));
-        for (int i = 1; i <= 4; ++i) body += para(run(sentence(i)));
-        const TargetProfile t = build_target(TargetSources{.spec_key = "MLA"});
-        const Fixed f = fix(DocxBuilder().styles(NORMAL).body(body), t);
-        for (int i = 0; i < 4; ++i) EXPECT_NE(jc(f.paras[i]), "center") << f.paras[i].text();
-        EXPECT_EQ(jc(f.paras[4]), "center");
-        std::string heads;
-        for (const docx::Section& section : f.doc.sections())
-            for (const docx::Paragraph& p : section.header().paragraphs()) heads += p.text();
-        EXPECT_NE(heads.find("Müller"), std::string::npos) << heads;
-        EXPECT_EQ(heads.find("García"), std::string::npos) << heads;
-        expect_drawn_like_the_original(f);
-    }
 }
 
 }  // namespace

@@ -59,7 +59,8 @@ TEST(MlaSurname, TheWritersNameHeadsTheBlockNeverTheInstructors) {
         body += para("We study things.") + sect_pr();
         EXPECT_EQ(mla_surname_from_doc(open(testing::DocxBuilder().body(body))), "Müller");
     }
-    auto chinese = open(testing::DocxBuilder().body(para("张伟") + para("王老师") + para("Abstract") + sect_pr()));
+    auto chinese = open(testing::DocxBuilder().body(para("张伟") + para("王老师") + para("论文题目", CENTRED) +
+                                                    para("Abstract") + sect_pr()));
     EXPECT_EQ(mla_surname_from_doc(chinese), "张伟");
 }
 
