@@ -190,7 +190,7 @@ void gather_exemptions(FixState& s) {
     // take none.
     s.first_line_targets.clear();
     for (const docx::Paragraph& p : s.indent_targets)
-        if (!s.centred_ps.count(p.element()) && !formatting::draws_list_label(p) && !begins_with_tab(p))
+        if (!s.centred_ps.count(p.element()) && !begins_with_tab(p))
             s.first_line_targets.push_back(p);
     s.centred_indent_targets.clear();
     for (const docx::Paragraph& p : s.body_only)

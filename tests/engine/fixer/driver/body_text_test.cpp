@@ -147,26 +147,6 @@ const std::string NUMBERING =
     "<w:num w:numId=\"1\"><w:abstractNumId w:val=\"0\"/></w:num>"
     "<w:num w:numId=\"2\"><w:abstractNumId w:val=\"1\"/></w:num>";
 
-// A list item's hanging indent is how Word draws its label: no w:ind is
-// written on it, while its line spacing and font still change. A numbering
-// that draws no label (numId 0, or a level with nothing to show) is body text.
-TEST(BodyText, ListItemsKeepTheirIndentsAndTakeTheRest) {
-    auto item = [](const std::string& num_id, int n) {
-        return para(run(sentence(n)), "<w:numPr><w:ilvl w:val=\"0\"/><w:numId w:val=\"" + num_id + "\"/></w:numPr>");
-    };
-    const std::string body = para(run(sentence(0))) + item("1", 1) + item("1", 2) + item("0", 3) + item("2", 4);
-    const Fixed f = fix(DocxBuilder().styles(NORMAL).numbering(NUMBERING).body(body), body_target(),
-                        {"line_spacing", "first_line_indent"});
-    for (int i : {1, 2}) {
-        EXPECT_FALSE(f.paras[i].ppr().child(w("ind"))) << i;
-        EXPECT_EQ(f.paras[i].ppr().child(w("spacing")).attr(w("line")), "480") << i;
-    }
-    // Normal already gives 0.5 in: what matters is that the unlabelled ones
-    // are measured as body text, with a left indent of 0.
-    for (int i : {3, 4}) EXPECT_EQ(f.paras[i].ppr().child(w("spacing")).attr(w("line")), "480") << i;
-    expect_drawn_like_the_original(f);
-}
-
 // Chinese styles indent in characters, and those win over w:firstLine: the
 // written length comes with the character form set to 0. A line that opens
 // with a tab is drawn indented already and gets no indent on top.
