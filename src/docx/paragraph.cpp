@@ -60,14 +60,7 @@ namespace {
 
 std::string compute_paragraph_text(const Element& p) {
     std::string out;
-    for (Element c = p.first_child(); c; c = c.next_sibling()) {
-        if (c.is(w("r"))) {
-            out += run_text(c);
-        } else if (c.is(w("hyperlink"))) {
-            for (Element r = c.first_child(); r; r = r.next_sibling())
-                if (r.is(w("r"))) out += run_text(r);
-        }
-    }
+    for_each_shown_run(p, [&](const Element& r) { out += run_text(r); });
     return out;
 }
 

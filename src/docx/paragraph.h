@@ -24,7 +24,30 @@ namespace mq::docx {
 class Part;
 
 std::string run_text(const Element& r);
+// The text a paragraph shows: its shown runs (below) in document order.
+// Deleted text (w:del, w:delText) is not shown.
 std::string paragraph_text(const Element& p);
+
+// Calls `visit` with each w:r whose text the paragraph shows, in document
+// order, walking the tree in place: the paragraph's direct runs, the runs
+// of its hyperlinks, and those inside its tracked insertions (w:ins) and
+// inline content controls (w:sdt/w:sdtContent), at any depth of these two
+// (a link nested in a link is not read).
+template <class Visit>
+void for_each_shown_run(const Element& p, Visit&& visit) {
+    for (Element c = p.first_child(); c; c = c.next_sibling()) {
+        if (c.is(w("r"))) {
+            visit(c);
+        } else if (c.is(w("hyperlink"))) {
+            for (Element r = c.first_child(); r; r = r.next_sibling())
+                if (r.is(w("r"))) visit(r);
+        } else if (c.is(w("ins"))) {
+            for_each_shown_run(c, visit);
+        } else if (c.is(w("sdt"))) {
+            for_each_shown_run(c.child(w("sdtContent")), visit);
+        }
+    }
+}
 
 class Run {
 public:

@@ -1,7 +1,14 @@
 #include "engine/docx_boot/soft_breaks.h"
 
+#include <string>
+
+#include "core/text.h"
 #include "docx/schema_order.h"
 #include "docx/values.h"
+#include "engine/formatting/code_text.h"
+#include "engine/formatting/effective.h"
+#include "engine/formatting/spacing.h"
+#include "engine/formatting/style_chain.h"
 
 namespace mq::engine {
 
@@ -73,50 +80,154 @@ std::vector<std::vector<Element>> build_lines(const Element& p) {
 
 }  // namespace
 
-int split_paragraph_on_soft_breaks(Element p) {
+namespace {
+
+// A block quote, a code paragraph or a run of short lines (a poem, an
+// address) shows its lines as one block: splitting would spread them apart
+// or give each line the body's indent. So does a list item: each piece
+// would become an item of its own and renumber the list.
+bool keeps_its_lines(const docx::Paragraph& para, const std::vector<std::vector<Element>>& lines) {
+    if (formatting::draws_list_label(para)) return true;
+    try {
+        for (const docx::Style& style : formatting::detail::style_chain(para)) {
+            const std::string name = text::lower(style.name().value_or(""));
+            if (name.find("quote") != std::string::npos || name.find("block text") != std::string::npos) return true;
+        }
+    } catch (const std::exception&) {
+    }
+    if (formatting::is_code_paragraph(para, formatting::DocumentFonts::of(para))) return true;
+    if (lines.size() < 4) return false;
+    for (const std::vector<Element>& line : lines) {
+        std::string text;
+        for (const Element& el : line)
+            if (el.is(w("r"))) text += docx::run_text(el);
+        if (text::length(text::strip(text)) >= POEM_LINE_CHARS) return false;
+    }
+    return true;
+}
+
+// True when the first place along the style chain that writes `name`
+// (w:pageBreakBefore, w:keepNext) sets it on.
+bool style_sets(const docx::Paragraph& para, std::string_view name) {
+    try {
+        for (const docx::Style& style : formatting::detail::style_chain(para))
+            if (const Element el = style.ppr().child(w(name))) return docx::read_on_off_lenient(el).value_or(true);
+    } catch (const std::exception&) {
+    }
+    return false;
+}
+
+// What the pieces of one paragraph take from it, decided before the split.
+struct PieceLayout {
+    bool page_break_from_style = false;
+    bool keep_lines = false;
+    bool space_before = false;  // the paragraph shows space before its first line
+    bool space_after = false;   // and after its last
+};
+
+PieceLayout layout_of(const docx::Paragraph& para) {
+    PieceLayout layout;
+    layout.page_break_from_style = style_sets(para, "pageBreakBefore");
+    const Element own_keep = para.ppr().child(w("keepLines"));
+    layout.keep_lines = own_keep ? docx::read_on_off_lenient(own_keep).value_or(true) : style_sets(para, "keepLines");
+    try {
+        const formatting::SpacingPair pair = formatting::spacing_pair_of_para(para);
+        layout.space_before = pair.before != 0.0;
+        layout.space_after = pair.after != 0.0;
+    } catch (const std::exception&) {
+        // Nothing known beyond the paragraph's own values, which go anyway.
+    }
+    return layout;
+}
+
+void set_flag(Element ppr, std::string_view name, bool on) {
+    Element el = ppr.get_or_add(w(name), docx::order::ppr());
+    if (on) el.remove_attr(w("val"));
+    else el.set_attr(w("val"), "0");
+}
+
+// Space on one side of a piece that lies inside the original paragraph:
+// none, where the paragraph showed some.
+void close_side(Element ppr, bool before, bool shown) {
+    Element spacing = ppr.child(w("spacing"));
+    const char* names[] = {before ? "before" : "after", before ? "beforeLines" : "afterLines",
+                           before ? "beforeAutospacing" : "afterAutospacing"};
+    if (spacing)
+        for (const char* name : names) spacing.remove_attr(w(name));
+    if (shown) ppr.get_or_add(w("spacing"), docx::order::ppr()).set_attr(w(names[0]), "0");
+}
+
+// Piece `i` of `count`: only the first keeps the page break and the space
+// before, only the last the space after and keep-with-next; pieces of a
+// paragraph whose lines were kept together keep with the next piece.
+void lay_out_piece(Element ppr, std::size_t i, std::size_t count, const PieceLayout& layout) {
+    if (i > 0) {
+        if (Element el = ppr.child(w("pageBreakBefore"))) el.remove();
+        if (layout.page_break_from_style) set_flag(ppr, "pageBreakBefore", false);
+        close_side(ppr, true, layout.space_before);
+    }
+    if (i + 1 < count) {
+        if (Element el = ppr.child(w("keepNext"))) el.remove();
+        if (layout.keep_lines) set_flag(ppr, "keepNext", true);
+        close_side(ppr, false, layout.space_after);
+    }
+}
+
+}  // namespace
+
+int split_paragraph_on_soft_breaks(const docx::Paragraph& para) {
+    Element p = para.element();
     if (!p || !p.parent()) return 0;
     if (!has_top_level_soft_break(p)) return 0;
 
-    const Element ppr = p.child(w("pPr"));
     auto lines = build_lines(p);
     if (lines.size() < 2) return 0;
+    if (keeps_its_lines(para, lines)) return 0;
+    const PieceLayout layout = layout_of(para);
 
-    // Properties of the new paragraphs, copied before anything changes. The
-    // section properties a paragraph may carry (it ends a section) go with the
-    // last piece only: the copies leave them out, and the original element
-    // moves to the last piece below.
-    const Element sect_pr = ppr ? ppr.child(w("sectPr")) : Element{};
-    std::vector<Element> new_pprs;
-    if (ppr) {
-        for (std::size_t i = 1; i < lines.size(); ++i) {
-            Element copy = ppr.deep_copy();
-            if (Element s = copy.child(w("sectPr"))) s.remove();
-            new_pprs.push_back(copy);
-        }
+    // Properties of the pieces, made before anything changes. The section
+    // properties a paragraph may carry (it ends a section) go with the last
+    // piece only: the copies leave them out, and the original element moves
+    // to the last piece below.
+    Element own_ppr = p.child(w("pPr"));
+    const Element ppr = own_ppr ? own_ppr : p.make(w("pPr"));
+    const Element sect_pr = ppr.child(w("sectPr"));
+    std::vector<Element> pprs;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        Element copy = ppr.deep_copy();
+        if (Element s = copy.child(w("sectPr"))) s.remove();
+        lay_out_piece(copy, i, lines.size(), layout);
+        pprs.push_back(copy);
     }
 
-    for (Element child : p.all_children()) {
-        if (!child.is(w("pPr"))) child.remove();
+    // The first piece keeps the paragraph's own properties element (and its
+    // attributes), laid out as its copy says.
+    for (Element child : p.all_children()) child.remove();
+    if (own_ppr) {
+        for (Element child : own_ppr.all_children()) child.remove();
+        for (Element child : pprs.front().all_children()) own_ppr.append(child);
+        p.append(own_ppr);
+    } else if (pprs.front().first_child()) {
+        p.append(pprs.front());
     }
     for (const Element& el : lines.front()) p.append(el);
 
     Element previous = p;
     for (std::size_t i = 1; i < lines.size(); ++i) {
         Element np = p.make(w("p"));
-        if (ppr) np.append(new_pprs[i - 1]);
+        if (own_ppr || pprs[i].first_child()) np.append(pprs[i]);
         for (const Element& el : lines[i]) np.append(el);
         previous.insert_after(np);
         previous = np;
     }
     if (sect_pr) {
-        Element last_ppr = previous.child(w("pPr"));
-        last_ppr.insert_ordered(sect_pr, docx::order::ppr());
+        previous.child(w("pPr")).insert_ordered(sect_pr, docx::order::ppr());
     }
     return static_cast<int>(lines.size()) - 1;
 }
 
-int split_paragraph_on_soft_breaks(const docx::Paragraph& para) {
-    return split_paragraph_on_soft_breaks(para.element());
+int split_paragraph_on_soft_breaks(Element p) {
+    return split_paragraph_on_soft_breaks(docx::Paragraph(p, nullptr));
 }
 
 namespace {

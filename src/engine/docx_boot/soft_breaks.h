@@ -16,9 +16,20 @@
 // into the piece in which they fall. Section properties stay with exactly one
 // piece, the last, so the document keeps its sections.
 //
-// The split depends on nothing but the XML of the paragraphs it visits, so
-// two copies of one package given the same passes agree paragraph for
-// paragraph: an index computed on one is valid on the other.
+// The pieces show what the one paragraph showed: only the first keeps a page
+// break before it and its space before, only the last its space after and
+// keep-with-next (a space the style gives is closed with an own 0 between
+// pieces); the pieces of a paragraph that kept its lines together keep with
+// the next piece. Not split, since their lines belong together as drawn: a
+// list item (a piece each would renumber the list), a block quote (a style
+// named "Quote" or "Block Text"), a code paragraph, and a run of short lines
+// (three breaks or more, every line under POEM_LINE_CHARS characters: a poem,
+// an address, a block of author lines).
+//
+// The split depends on nothing but the package's XML (the paragraph, its
+// styles and numbering), so two copies of one package given the same passes
+// agree paragraph for paragraph: an index computed on one is valid on the
+// other.
 #pragma once
 
 #include <functional>
@@ -30,6 +41,8 @@
 #include "docx/xml.h"
 
 namespace mq::engine {
+
+inline constexpr std::size_t POEM_LINE_CHARS = 60;
 
 // Splits the paragraph element `p` at its top-level soft breaks. Returns the
 // number of paragraphs added (0 when there is no soft break, or when `p` has

@@ -9,7 +9,10 @@
 // (the run's own, else its style chain's, else the document default, theme
 // fonts resolved at each place); the run's size,
 // else the first size of its style chain, else the document defaults, else
-// the word processor's 10 pt. Table cells are counted apart and used only
+// the word processor's 10 pt. Character styles (w:rStyle) give font and
+// size between the run and its paragraph's style. Runs inside tracked
+// insertions and inline content controls count like the rest; a run of
+// only symbols, or in a monospaced font, counts for the size, not the family. Table cells are counted apart and used only
 // when the body gives nothing. Symbol and math fonts count for the family
 // only when nothing else is found.
 #include <exception>
@@ -21,9 +24,11 @@
 #include "docx/units.h"
 #include "engine/docx_reader/read_steps.h"
 #include "engine/docx_reader/step_helpers.h"
+#include "engine/formatting/code_text.h"
 #include "engine/formatting/effective.h"
 #include "engine/formatting/fonts.h"
 #include "engine/formatting/line_spacing.h"
+#include "engine/formatting/sizes.h"
 #include "engine/formatting/spacing.h"
 #include "engine/formatting/tab_indent.h"
 #include "engine/formatting/text_runs.h"
@@ -34,6 +39,13 @@
 namespace mq::engine::steps {
 
 namespace {
+
+bool has_letter_or_digit(std::string_view text) {
+    std::size_t pos = 0;
+    while (pos < text.size())
+        if (text::isalnum(text::decode_next(text, pos))) return true;
+    return false;
+}
 
 class RunSampler {
 public:
@@ -48,6 +60,7 @@ public:
         formatting::for_each_text_run(para, [&](const docx::Run& run) {
             if (!run.has_visible_text()) return;
             std::optional<std::string> font = formatting::run_font_name(run, base_.fonts.theme);
+            if (!font) font = formatting::character_style_font_name(para, run, base_.fonts.theme);
             if (!font) {
                 if (!style_font) style_font = styles_.chain_font_name(para);
                 font = *style_font;
@@ -59,11 +72,16 @@ public:
             } catch (const std::exception&) {
                 size.reset();  // an unreadable size counts as none
             }
+            if (!size) size = formatting::character_style_size_pt(run, para);
             if (!size) {
                 if (!inherited_size) inherited_size = styles_.inherited_size_pt(para);
                 size = inherited_size;
             }
-            if (font) (into_body ? samples_.font_counter : samples_.table_font_counter).add(*font);
+            // A run of only symbols (an arrow, a check mark, a bullet typed
+            // in a symbol font) shows no letter in its font, and code shows
+            // its own: neither decides the body font.
+            if (font && has_letter_or_digit(run.text()) && !formatting::is_monospaced_font(font))
+                (into_body ? samples_.font_counter : samples_.table_font_counter).add(*font);
             if (into_body) {
                 samples_.size_counter.add(*size);
                 if (!is_symbol(font)) samples_.plain_size_counter.add(*size);

@@ -20,20 +20,16 @@ std::optional<bool> own_value(const docx::FontView& font, OnOffProp prop) {
     }
 }
 
-// The first run whose character style writes the element decides, read
-// leniently. The character style's own w:basedOn is not followed.
+// The first run whose character style, or a base of it (w:basedOn), writes
+// the element decides, read leniently.
 std::optional<bool> from_character_styles(const std::vector<docx::Run>& runs, const docx::Paragraph& para,
                                           OnOffProp prop) {
     if (!para.in_main_part()) return std::nullopt;
-    const docx::Styles styles = detail::styles_of(para);
     for (const docx::Run& run : runs) {
-        auto id = run.style_id();
-        if (!id || id->empty()) continue;
-        auto style = styles.by_id(*id);
-        if (!style) continue;
-        docx::Element el = style->rpr().child(element_of(prop));
-        if (!el) continue;
-        return docx::read_on_off_lenient(el);
+        for (const docx::Style& style : detail::character_style_chain(run, para)) {
+            docx::Element el = style.rpr().child(element_of(prop));
+            if (el) return docx::read_on_off_lenient(el);
+        }
     }
     return std::nullopt;
 }

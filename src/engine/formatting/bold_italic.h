@@ -5,7 +5,8 @@
 // a paper that no requirement covers.
 //
 // Order of evidence: the runs' own w:b / w:i (any run on -> true, every run
-// off -> false); then the runs' character styles (w:rStyle, lenient w:val
+// off -> false); then the runs' character styles and their bases (w:rStyle,
+// then w:basedOn; lenient w:val
 // reading, the first style that writes the element decides); then the
 // paragraph's style chain. The document defaults are not consulted.
 #pragma once

@@ -1,16 +1,19 @@
 // Fonts, alignment and indents as Word renders them, for the reader and the
 // writers alike (a writer changes a value only where Word shows another one).
 //
-// Font name of a run: the run's own w:rFonts, else the first w:rFonts along
-// the paragraph's style chain, else w:docDefaults/w:rPrDefault. At each
-// place a theme attribute stands for the theme part's font and wins over the
-// name of its slot:
+// Font name of a run: the Latin font Word draws its text in, from the
+// w:ascii and w:hAnsi slots only. The run's own w:rFonts, else its character
+// style (w:rStyle) and that style's bases, else the paragraph's style chain,
+// else w:docDefaults/w:rPrDefault: the first place whose w:rFonts names a
+// Latin font decides. A w:rFonts naming only w:eastAsia or w:cs leaves the
+// Latin font to the next place. At each place a theme attribute stands for
+// the theme part's font and wins over the name of its slot:
 //
 //   <w:rFonts w:asciiTheme="minorHAnsi" .../>   -> the theme's minor Latin font ("Calibri")
 //   <w:rFonts w:ascii="Arial" w:hAnsi="Arial"/>   -> "Arial"
+//   <w:rFonts w:eastAsia="SimSun" w:cs="Arial"/> -> nothing here; the next place decides
 //
-// Alignment: the paragraph's own w:jc, else the first w:jc along its style
-// chain, else the document defaults; Word shows "left" when none is written.
+// Alignment: see effective_alignment below.
 //
 // Indents (first line, left): the paragraph's own value, else the value of
 // its numbering level (when the paragraph or its style chain carries
@@ -56,18 +59,24 @@ struct DocumentFonts {
     static DocumentFonts of(const docx::Paragraph& para);
 };
 
-// The font one w:rFonts names: the ascii slot (w:asciiTheme, else
-// w:ascii), the hAnsi slot (w:hAnsiTheme, else w:hAnsi), then w:eastAsia
-// (w:eastAsiaTheme first) and w:cs (w:cstheme first); "" counts as not
-// named. nullopt for an empty handle or when nothing is named.
+// The Latin font one w:rFonts names: the ascii slot (w:asciiTheme, else
+// w:ascii), else the hAnsi slot (w:hAnsiTheme, else w:hAnsi); "" counts as
+// not named. nullopt for an empty handle or when neither slot names one
+// (w:eastAsia and w:cs are not Latin slots).
 std::optional<std::string> rfonts_name(const docx::Element& rfonts, const ThemeFonts& theme);
+
+// The first Latin font named along the run's character style chain
+// (w:rStyle, then w:basedOn); nullopt when none names one. Never fails.
+std::optional<std::string> character_style_font_name(const docx::Paragraph& para, const docx::Run& run,
+                                                     const ThemeFonts& theme);
 
 // The first font named along the paragraph's style chain; nullopt when no
 // style names one. Never fails.
 std::optional<std::string> style_chain_font_name(const docx::Paragraph& para, const ThemeFonts& theme);
 
-// The font the run shows in: its own w:rFonts, else the style chain of
-// `para` (the run's paragraph), else the document default. Never fails.
+// The Latin font the run shows in: its own w:rFonts, else its character
+// style chain, else the style chain of `para` (the run's paragraph), else
+// the document default. Never fails.
 std::optional<std::string> effective_font_name(const docx::Paragraph& para, const docx::Run& run,
                                                const DocumentFonts& fonts);
 std::optional<std::string> effective_font_name(const docx::Paragraph& para, const docx::Run& run);
@@ -76,7 +85,14 @@ std::optional<std::string> effective_font_name(const docx::Paragraph& para, cons
 // the style chain, else the document defaults; nullopt when none is.
 // Never fails (the layer reads unknown w:jc values as not set).
 std::optional<docx::Align> declared_alignment(const docx::Paragraph& para);
-// What Word shows: declared_alignment, else left.
+// The alignment Word shows for the paragraph, the one every reading that
+// asks "is this line centred / flush left" goes by:
+//   1. the paragraph's own w:pPr/w:jc,
+//   2. else the first w:jc along its style chain (w:pStyle, then w:basedOn),
+//   3. else w:docDefaults/w:pPrDefault,
+//   4. else left.
+// "start" reads as left and "end" as right; a value that cannot be read
+// counts as not written at that place. Never fails.
 docx::Align effective_alignment(const docx::Paragraph& para);
 
 // The w:lvl of the paragraph's numbering (w:numPr of the paragraph, else
@@ -108,6 +124,12 @@ inline constexpr std::string_view BRACKET_LIST_LABEL = "[%1]";
 inline bool is_plain_number_label(std::string_view label) {
     return label == "%1." || label == "%1)" || label == "(%1)";
 }
+
+// True when Word draws a list label (a number or a bullet) before the
+// paragraph: numbering_level finds its level, and that level's w:lvlText
+// shows something (with w:numFmt "none" only its literal text counts).
+// Such a paragraph's hanging indent is how the label is drawn. Never fails.
+bool draws_list_label(const docx::Paragraph& para);
 
 // The first-line indent Word renders (negative for a hanging indent) and the
 // left indent (w:left or w:start); nullopt when nothing writes one. A value

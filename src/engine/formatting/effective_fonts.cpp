@@ -79,9 +79,17 @@ DocumentFonts DocumentFonts::of(const docx::Paragraph& para) {
 std::optional<std::string> rfonts_name(const docx::Element& rfonts, const ThemeFonts& theme) {
     if (!rfonts) return std::nullopt;
     if (auto v = slot(rfonts, "asciiTheme", "ascii", theme)) return v;
-    if (auto v = slot(rfonts, "hAnsiTheme", "hAnsi", theme)) return v;
-    if (auto v = slot(rfonts, "eastAsiaTheme", "eastAsia", theme)) return v;
-    return slot(rfonts, "cstheme", "cs", theme);
+    return slot(rfonts, "hAnsiTheme", "hAnsi", theme);
+}
+
+std::optional<std::string> character_style_font_name(const docx::Paragraph& para, const docx::Run& run,
+                                                     const ThemeFonts& theme) {
+    try {
+        for (const docx::Style& style : detail::character_style_chain(run, para))
+            if (auto name = rfonts_name(style.rpr().child(docx::w("rFonts")), theme)) return name;
+    } catch (const std::exception&) {
+    }
+    return std::nullopt;
 }
 
 std::optional<std::string> style_chain_font_name(const docx::Paragraph& para, const ThemeFonts& theme) {
@@ -99,6 +107,7 @@ std::optional<std::string> effective_font_name(const docx::Paragraph& para, cons
         if (auto own = rfonts_name(run.rpr().child(docx::w("rFonts")), fonts.theme)) return own;
     } catch (const std::exception&) {
     }
+    if (auto character = character_style_font_name(para, run, fonts.theme)) return character;
     if (auto styled = style_chain_font_name(para, fonts.theme)) return styled;
     return fonts.default_font;
 }

@@ -169,6 +169,29 @@ std::optional<std::string> drawn_list_label(const docx::Paragraph& para) {
     return label;
 }
 
+bool draws_list_label(const docx::Paragraph& para) {
+    try {
+        const Element lvl = numbering_level(para);
+        if (!lvl) return false;
+        std::string label = lvl.child(w("lvlText")).attr(w("val")).value_or("");
+        if (lvl.child(w("numFmt")).attr(w("val")) == "none") {
+            // Only literal text shows: the level numbers stand for nothing.
+            std::string literal;
+            for (std::size_t i = 0; i < label.size(); ++i) {
+                if (label[i] == '%' && i + 1 < label.size() && label[i + 1] >= '1' && label[i + 1] <= '9') {
+                    ++i;
+                    continue;
+                }
+                literal += label[i];
+            }
+            label = std::move(literal);
+        }
+        return label.find_first_not_of(" \t") != std::string::npos;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 std::optional<docx::Emu> effective_first_line_indent(const docx::Paragraph& para) {
     thread_local docx::NodeMemo<std::optional<docx::Emu>> from_styles;
     return effective_indent(

@@ -66,6 +66,14 @@ bool has_east_asian(std::string_view s) {
     return false;
 }
 
+bool is_east_asian_font(std::string_view name) {
+    if (has_east_asian(name)) return true;
+    const std::string n = text::lower(text::strip(name));
+    for (std::string_view prefix : EAST_ASIAN_FONT_NAMES)
+        if (text::startswith(n, prefix)) return true;
+    return false;
+}
+
 bool is_symbol_font(std::optional<std::string_view> name) {
     if (!name) return false;
     const std::string n = text::lower(text::strip(*name));

@@ -171,6 +171,14 @@ std::optional<int> heading_level(const docx::Paragraph& para) {
 
 bool is_heading(const docx::Paragraph& para) { return heading_level(para).has_value() || is_pseudo_heading(para); }
 
+bool is_long_heading_styled(const docx::Paragraph& para) {
+    try {
+        return text::length(text::strip(para.text())) > LONG_HEADING_CHARS && heading_level(para).has_value();
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 std::string norm_matter_title(std::string_view t) {
     std::string s = text::rstrip(text::lower(text::strip(t)), ":：");
     std::erase(s, ' ');

@@ -63,6 +63,13 @@ std::optional<int> heading_level(const docx::Paragraph& para);
 // threshold (13 pt).
 bool is_heading(const docx::Paragraph& para);
 
+// A paragraph in a heading style (heading_level gives it a level) whose
+// text runs over LONG_HEADING_CHARS characters: a paragraph of text that
+// was given the wrong style, not a heading. It keeps its own formatting:
+// neither the heading writer nor the body writers change it. Never fails.
+inline constexpr std::size_t LONG_HEADING_CHARS = 200;
+bool is_long_heading_styled(const docx::Paragraph& para);
+
 // A heading text put in the form of the matter-title lists: stripped,
 // lower-cased, trailing ':' and '：' removed, every U+0020 removed
 // ("Abstract :" -> "abstract", "Works Cited" -> "workscited").

@@ -45,6 +45,19 @@ std::optional<double> style_chain_size_pt(const docx::Paragraph& para) {
     return std::nullopt;
 }
 
+std::optional<double> character_style_size_pt(const docx::Run& run, const docx::Paragraph& para) {
+    try {
+        for (const docx::Style& style : detail::character_style_chain(run, para)) {
+            try {
+                if (auto size = style.font().size()) return round_to(emu_to_pt(*size), 1);
+            } catch (const std::exception&) {
+            }
+        }
+    } catch (const std::exception&) {
+    }
+    return std::nullopt;
+}
+
 std::optional<double> font_size_hint(const docx::Paragraph& para) {
     try {
         for (const docx::Run& run : para.runs()) {

@@ -30,6 +30,11 @@ std::optional<double> doc_default_size_pt(docx::Document& doc);
 // over; a numbering style ends the walk.
 std::optional<double> style_chain_size_pt(const docx::Paragraph& para);
 
+// The size of the first style along the run's character style chain
+// (w:rStyle, then w:basedOn) that writes a readable w:sz, 1 decimal;
+// nullopt when none does. Never fails.
+std::optional<double> character_style_size_pt(const docx::Run& run, const docx::Paragraph& para);
+
 // The size of the first non-blank run that writes a w:sz, 1 decimal; an
 // unreadable size there ends the run scan. Else style_chain_size_pt.
 std::optional<double> font_size_hint(const docx::Paragraph& para);

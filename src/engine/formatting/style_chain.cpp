@@ -19,6 +19,16 @@ std::vector<docx::Style> style_chain(const docx::Paragraph& para) {
     return docx::Styles(style->element().parent()).chain(style);
 }
 
+std::vector<docx::Style> character_style_chain(const docx::Run& run, const docx::Paragraph& para) {
+    const std::optional<std::string> id = run.style_id();
+    if (!id || id->empty()) return {};
+    const docx::Styles styles = styles_of(para);
+    if (!styles.root()) return {};
+    std::optional<docx::Style> style = styles.by_id(*id);
+    if (!style) return {};
+    return styles.chain(style);
+}
+
 std::optional<docx::MemoKey> chain_memo_key(const docx::Paragraph& para) {
     if (!para.part()) return std::nullopt;
     try {

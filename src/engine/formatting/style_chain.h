@@ -29,6 +29,11 @@ std::optional<docx::Style> paragraph_style(const docx::Paragraph& para);
 // no style. May throw what the layer throws.
 std::vector<docx::Style> style_chain(const docx::Paragraph& para);
 
+// The run's character style (its w:rStyle, a style of the sheet) and its
+// bases through w:basedOn, in order; empty when the run names none or a
+// style the sheet lacks. May throw what the layer throws.
+std::vector<docx::Style> character_style_chain(const docx::Run& run, const docx::Paragraph& para);
+
 // The w:docDefaults/w:pPrDefault of the paragraph's package, the owner of the
 // document's default paragraph properties; an empty handle when there is none
 // or the style sheet cannot be read.

@@ -6,6 +6,7 @@
 #include "core/text.h"
 #include "docx/values.h"
 #include "engine/formatting/bold_italic.h"
+#include "engine/formatting/effective.h"
 #include "engine/formatting/units_align.h"
 
 namespace mq::engine::observations {
@@ -21,7 +22,9 @@ MlaTitleSample sample_mla_title(docx::Document& doc) {
     std::size_t i = 0;
     for (; i < paras.size(); ++i) {
         if (text::strip(paras[i].text()).empty()) continue;
-        if (paras[i].format().alignment() == docx::Align::Left) continue;
+        // The heading block: lines Word shows flush left, whether their
+        // own w:jc, their style or nothing at all says so.
+        if (formatting::effective_alignment(paras[i]) == docx::Align::Left) continue;
         break;
     }
     if (i == paras.size()) return sample;

@@ -1,7 +1,10 @@
 // The MLA title: on the first page a block of left-aligned lines (name,
 // instructor, course, date) is followed by the title, centred, neither bold
 // nor italic. The title candidate is the first non-empty body paragraph
-// whose own w:jc is not left; nothing after it is examined. The find is
+// that Word does not show flush left (formatting::effective_alignment: own
+// w:jc, else its style chain, else the document defaults, else left), so a
+// heading block left at the default alignment is passed over; nothing after
+// the candidate is examined. The find is
 // certain only when the candidate is effectively centred: only a certain
 // title is ever changed by the fixers.
 //
@@ -35,7 +38,7 @@ void visit_fields(Self& r, F&& f) {
 }
 
 // The title candidate and its measures; the default record (no index, not
-// certain) when every paragraph is empty or has an own alignment of left,
+// certain) when every paragraph is empty or shows flush left,
 // or when the paragraph list cannot be taken. Any other error leaves the call.
 MlaTitleSample sample_mla_title(docx::Document& doc);
 

@@ -61,11 +61,30 @@ const SplitCase SPLIT_CASES[] = {
      R"(<w:p><w:pPr/><w:r><w:br/><w:t>A</w:t></w:r></w:p>)",
      1,
      {R"(<w:p><w:pPr/></w:p>)", R"(<w:p><w:pPr/><w:r><w:t>A</w:t></w:r></w:p>)"}},
-    {"TrailingAndDoubleBreaksGiveEmptyParagraphs",
-     R"(<w:p><w:r><w:t>A</w:t><w:br/><w:br/><w:t>B</w:t><w:br/></w:r></w:p>)",
-     3,
-     {R"(<w:p><w:r><w:t>A</w:t></w:r></w:p>)", R"(<w:p/>)", R"(<w:p><w:r><w:t>B</w:t></w:r></w:p>)",
-      R"(<w:p/>)"}},
+    {"DoubleBreakGivesAnEmptyParagraph",
+     R"(<w:p><w:r><w:t>A</w:t><w:br/><w:br/><w:t>B</w:t></w:r></w:p>)",
+     2,
+     {R"(<w:p><w:r><w:t>A</w:t></w:r></w:p>)", R"(<w:p/>)", R"(<w:p><w:r><w:t>B</w:t></w:r></w:p>)"}},
+    {"TrailingBreakGivesAnEmptyLastParagraph",
+     R"(<w:p><w:r><w:t>A</w:t><w:br/></w:r></w:p>)",
+     1,
+     {R"(<w:p><w:r><w:t>A</w:t></w:r></w:p>)", R"(<w:p/>)"}},
+    // The pieces show what the one paragraph showed: one page break and one
+    // space before at the top, one space after and keep-with-next at the end.
+    {"PageBreakAndSpacingStayAtTheEdgesOfTheBlock",
+     R"(<w:p><w:pPr><w:keepNext/><w:pageBreakBefore/><w:spacing w:before="280" w:after="280"/></w:pPr><w:r><w:t>A</w:t><w:br/><w:t>B</w:t></w:r></w:p>)",
+     1,
+     {R"(<w:p><w:pPr><w:pageBreakBefore/><w:spacing w:before="280" w:after="0"/></w:pPr><w:r><w:t>A</w:t></w:r></w:p>)",
+      R"(<w:p><w:pPr><w:keepNext/><w:spacing w:after="280" w:before="0"/></w:pPr><w:r><w:t>B</w:t></w:r></w:p>)"}},
+    {"LinesKeptTogetherKeepWithTheNextPiece",
+     R"(<w:p><w:pPr><w:keepLines/></w:pPr><w:r><w:t>A</w:t><w:br/><w:t>B</w:t></w:r></w:p>)",
+     1,
+     {R"(<w:p><w:pPr><w:keepNext/><w:keepLines/></w:pPr><w:r><w:t>A</w:t></w:r></w:p>)",
+      R"(<w:p><w:pPr><w:keepLines/></w:pPr><w:r><w:t>B</w:t></w:r></w:p>)"}},
+    {"ARunOfShortLinesIsAPoemAndStaysWhole",
+     R"(<w:p><w:r><w:t>Roses are red</w:t><w:br/><w:t>Violets are blue</w:t><w:br/><w:t>Sugar is sweet</w:t><w:br/><w:t>And so are you</w:t></w:r></w:p>)",
+     0,
+     {}},
     {"CutRunKeepsItsPropertiesButNotItsAttributes",
      R"(<w:p><w:r w:rsidR="00AB"><w:rPr><w:b/></w:rPr><w:t>One</w:t><w:br/><w:t>Two</w:t></w:r><w:r w:rsidR="00CD"><w:t>!</w:t></w:r></w:p>)",
      1,
@@ -182,6 +201,29 @@ TEST(SoftBreakPasses, ReferencePassSplitsOnlyTheEntries) {
     const ReferenceEntryLocator none = [](const std::vector<docx::Paragraph>&) { return std::vector<int>{}; };
     EXPECT_EQ(split_reference_soft_breaks(doc, none), 0);
     EXPECT_EQ(texts_of(doc).size(), 5u);
+}
+
+// A list item (a piece each would renumber the list), a block quote and a
+// code paragraph keep their lines in one paragraph; a numbering that draws
+// no label does not hold a paragraph together.
+TEST(SoftBreakPasses, ListItemsQuotesAndCodeAreNotSplit) {
+    const std::string numbering =
+        "<w:abstractNum w:abstractNumId=\"0\"><w:lvl w:ilvl=\"0\"><w:numFmt w:val=\"decimal\"/>"
+        "<w:lvlText w:val=\"%1.\"/></w:lvl></w:abstractNum><w:num w:numId=\"1\"><w:abstractNumId w:val=\"0\"/></w:num>";
+    const std::string styles =
+        "<w:style w:type=\"paragraph\" w:styleId=\"Quote\"><w:name w:val=\"Quote\"/></w:style>"
+        "<w:style w:type=\"paragraph\" w:styleId=\"SourceCode\"><w:name w:val=\"Source Code\"/></w:style>";
+    auto glued = [](const std::string& ppr) {
+        return "<w:p><w:pPr>" + ppr + "</w:pPr><w:r><w:t>First line</w:t><w:br/><w:t>second line</w:t></w:r></w:p>";
+    };
+    const std::string body = glued("<w:numPr><w:ilvl w:val=\"0\"/><w:numId w:val=\"1\"/></w:numPr>") +
+                             glued("<w:pStyle w:val=\"Quote\"/>") + glued("<w:pStyle w:val=\"SourceCode\"/>") +
+                             glued("<w:numPr><w:ilvl w:val=\"0\"/><w:numId w:val=\"0\"/></w:numPr>");
+    auto doc = docx::Document::open_bytes(
+        testing::DocxBuilder().numbering(numbering).styles(styles).body(body).bytes());
+    EXPECT_EQ(split_body_soft_breaks(doc), 1);
+    EXPECT_EQ(texts_of(doc), (std::vector<std::string>{"First line\nsecond line", "First line\nsecond line",
+                                                        "First line\nsecond line", "First line", "second line"}));
 }
 
 }  // namespace

@@ -404,6 +404,56 @@ TEST(MeasureRendered, FontsAlignmentAndIndentsAsWordShowsThem) {
     EXPECT_EQ(prof.reference_hanging_indent_in, 0.25);
 }
 
+// Word draws Latin text from w:ascii / w:hAnsi: a w:rFonts naming only the
+// East Asian or complex-script font leaves the Latin font to the next place
+// of the chain; a character style gives font and size before the paragraph
+// style; text in tracked insertions and content controls counts; runs of
+// only symbols and code do not decide the family.
+TEST(MeasureBody, TheBodyFontIsTheLatinFontWordShowsThroughTheWholeChain) {
+    const std::string tnr_defaults =
+        "<w:docDefaults><w:rPrDefault><w:rPr><w:rFonts w:ascii=\"Times New Roman\" w:hAnsi=\"Times New Roman\"/>"
+        "<w:sz w:val=\"24\"/></w:rPr></w:rPrDefault></w:docDefaults>";
+    const std::string cs_only =
+        tnr_defaults + NORMAL + style("paragraph", "Body", "Body Text", "<w:basedOn w:val=\"Normal\"/><w:rPr><w:rFonts w:cs=\"Arial\"/></w:rPr>");
+    const std::string simsun_normal =
+        tnr_defaults + style("paragraph", "Normal", "Normal", "<w:rPr><w:rFonts w:eastAsia=\"SimSun\"/></w:rPr>",
+                             "w:default=\"1\"");
+    const std::string char_style =
+        tnr_defaults + NORMAL +
+        style("character", "Base", "Base Char", "<w:rPr><w:rFonts w:ascii=\"Georgia\" w:hAnsi=\"Georgia\"/><w:sz w:val=\"22\"/></w:rPr>") +
+        style("character", "Emph", "Emph Char", "<w:basedOn w:val=\"Base\"/>");
+    const std::string text = "A sentence of the body of this paper.";
+    const std::string arial = "<w:rFonts w:ascii=\"Arial\" w:hAnsi=\"Arial\"/>";
+    std::string symbols;
+    for (int i = 0; i < 6; ++i) symbols += r("\u2192", "<w:rFonts w:ascii=\"Segoe UI Symbol\"/>");
+    struct Case {
+        const char* name;
+        std::string styles, body;
+        std::optional<std::string> family;
+        std::optional<double> size;
+    };
+    const Case cases[] = {
+        {"a style naming only w:cs", cs_only, line(text, "<w:pStyle w:val=\"Body\"/>") + line(text, "<w:pStyle w:val=\"Body\"/>"), "Times New Roman", 12.0},
+        {"Normal naming only SimSun", simsun_normal, paras(2, text), "Times New Roman", 12.0},
+        {"a run naming only SimSun", tnr_defaults + NORMAL, p(r(text, "<w:rFonts w:eastAsia=\"SimSun\"/>")), "Times New Roman", 12.0},
+        {"a character style through its base", char_style, p(r(text, "<w:rStyle w:val=\"Emph\"/>")), "Georgia", 11.0},
+        {"tracked insertions", tnr_defaults + NORMAL,
+         p("<w:ins w:id=\"1\" w:author=\"A\">" + r(text, arial) + r(text, arial) + "</w:ins>" + r("x")), "Arial", 12.0},
+        {"inline content controls", tnr_defaults + NORMAL,
+         p("<w:sdt><w:sdtContent>" + r(text, arial) + r(text, arial) + "</w:sdtContent></w:sdt>" + r("x")), "Arial", 12.0},
+        {"a handful of symbol runs", tnr_defaults + NORMAL, p(symbols + r(text)), "Times New Roman", 12.0},
+        {"code beside the text", tnr_defaults + NORMAL,
+         p(r("x = 1", "<w:rFonts w:ascii=\"Consolas\"/>") + r("y = 2", "<w:rFonts w:ascii=\"Consolas\"/>") + r(text)),
+         "Times New Roman", 12.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const DocumentProfile prof = profile_of(c.body, c.styles);
+        EXPECT_EQ(prof.font_family, c.family);
+        EXPECT_EQ(prof.font_size_pt, c.size);
+    }
+}
+
 TEST(MeasureTitlePage, CentredTitleIsTheParagraphsOwnCentring) {
     const std::string styles =
         NORMAL + style("paragraph", "Title", "Title", "<w:pPr><w:jc w:val=\"center\"/></w:pPr>");

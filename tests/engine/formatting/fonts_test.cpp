@@ -22,15 +22,15 @@ TEST(RunFonts, DeclaredNameAndReferenceEntryEvidence) {
         std::optional<std::string> ref_font;
     };
     const Case cases[] = {
-        {"east asian only, latin text", "Smith, J. (2020).", R"(<w:rFonts w:eastAsia="SimSun"/>)", "SimSun", nullopt},
-        {"east asian only, chinese text", "张三. 研究.", R"(<w:rFonts w:eastAsia="SimSun"/>)", "SimSun", "SimSun"},
+        {"east asian only, latin text", "Smith, J. (2020).", R"(<w:rFonts w:eastAsia="SimSun"/>)", nullopt, nullopt},
+        {"east asian only, chinese text", "张三. 研究.", R"(<w:rFonts w:eastAsia="SimSun"/>)", nullopt, "SimSun"},
         {"bracketed marker", "[12]", R"(<w:rFonts w:ascii="Times New Roman"/>)", "Times New Roman", nullopt},
         {"marker with point", "12.", R"(<w:rFonts w:ascii="Times New Roman"/>)", "Times New Roman", nullopt},
         {"four digits are no marker", "1234", R"(<w:rFonts w:ascii="Times New Roman"/>)", "Times New Roman",
          "Times New Roman"},
         {"full-width brackets", "【3】、", R"(<w:rFonts w:ascii="Arial"/>)", "Arial", nullopt},
         {"empty ascii, hAnsi", "Smith", R"(<w:rFonts w:ascii="" w:hAnsi="Arial"/>)", "Arial", "Arial"},
-        {"cs and east asian", "Smith", R"(<w:rFonts w:cs="Arial" w:eastAsia="SimSun"/>)", "SimSun", "Arial"},
+        {"cs and east asian: no Latin slot", "Smith", R"(<w:rFonts w:cs="Arial" w:eastAsia="SimSun"/>)", nullopt, "Arial"},
         {"theme attributes only", "Smith", R"(<w:rFonts w:asciiTheme="minorHAnsi" w:hint="eastAsia"/>)", nullopt,
          nullopt},
         {"no rPr", "Smith", "", nullopt, nullopt},

@@ -121,7 +121,10 @@ std::string joined_by_breaks(const std::vector<std::string>& entries) {
 
 std::vector<std::string> twelve_entries() {
     std::vector<std::string> out;
-    for (int i = 1; i <= 12; ++i) out.push_back("Author" + std::to_string(i) + ", A. (20" + std::to_string(10 + i) + "). Title.");
+    // Entries as long as real ones: a run of short lines is a poem and stays whole.
+    for (int i = 1; i <= 12; ++i)
+        out.push_back("Author" + std::to_string(i) + ", A. (20" + std::to_string(10 + i) +
+                      "). A title of a study of things. Journal of Studies, 1(2), 3-4.");
     return out;
 }
 

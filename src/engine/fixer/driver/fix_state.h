@@ -59,11 +59,20 @@ struct FixState {
     Paras no_heading;
     Paras body_only;
     Paras align_targets;
+    // Lines Word shows centred that are structure, not body text: they keep
+    // their centring and take no body first-line indent.
+    ElementSet centred_ps;
     ElementSet abstract_ps;
     ElementSet quote_ps;
     ElementSet indent_exempt_ps;
     Paras indent_targets;
     ElementSet tbl_adj_ps;
+    // Of indent_targets, those that take the body's first-line indent: not a
+    // line that begins with a tab (drawn indented already), not a centred line.
+    Paras first_line_targets;
+    // Centred lines of the body that show a first-line indent they should
+    // not: they get 0, so they sit in the middle.
+    Paras centred_indent_targets;
 
     // ---- steps 12 to 27
     mq::Map summary;

@@ -147,8 +147,17 @@ void fix_page_block(FixState& s) {
         s.applied["line_spacing"] = page_value(page, "line_spacing");
 
     page_paras_step(s, "alignment", c.apply_alignment, page, s.align_targets, "body_alignment");
-    page_paras_step(s, "first_line_indent", c.apply_first_line_indent, page, s.indent_targets,
+    page_paras_step(s, "first_line_indent", c.apply_first_line_indent, page, s.first_line_targets,
                     "first_line_indent_in");
+    // A centred line takes no first-line indent: an inherited one would push
+    // it off-centre.
+    if (s.wants("first_line_indent") && c.apply_first_line_indent && !s.centred_indent_targets.empty() &&
+        !page_value(page, "first_line_indent_in").is_none()) {
+        mq::Map centred = page;
+        centred["first_line_indent_in"] = 0.0;
+        if (c.apply_first_line_indent(centred, s.centred_indent_targets) && !s.applied.contains("first_line_indent_in"))
+            s.applied["first_line_indent_in"] = page_value(page, "first_line_indent_in");
+    }
     page_paras_step(s, "space_after", c.apply_space_after, page, s.indent_targets, "space_after_pt");
     page_paras_step(s, "space_before", c.apply_space_before, page, s.indent_targets, "space_before_pt");
 

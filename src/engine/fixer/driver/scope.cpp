@@ -10,7 +10,10 @@
 #include <cmath>
 #include <exception>
 
+#include "core/text.h"
 #include "engine/fixer/driver/fix_state.h"
+#include "engine/fixer/writers/exemptions.h"
+#include "engine/formatting/effective.h"
 #include "engine/formatting/section_lines.h"
 #include "engine/structure/title_page.h"
 
@@ -92,6 +95,21 @@ void select_body(FixState& s) {
         if (std::find(s.ref_indices.begin(), s.ref_indices.end(), i) == s.ref_indices.end())
             add_element_at(paras, i, own_alignment);
     s.align_targets = without(s.no_heading, own_alignment);
+
+    // Lines the author centred as structure keep their centring, unless most
+    // of the body is centred: then the body was centred by mistake and is set.
+    // The body here is its running text: the paragraphs too long for a line.
+    std::size_t running = 0, centred = 0;
+    for (const docx::Paragraph& p : s.no_heading) {
+        if (text::length(text::strip(p.text())) < SHORT_CENTRED_CHARS) continue;
+        ++running;
+        centred += is_centred(p) ? 1 : 0;
+    }
+    const bool body_mostly_centred = centred * 2 > running;
+    s.centred_ps.clear();
+    for (const docx::Paragraph& p : s.no_heading)
+        if (keeps_own_centring(p, body_mostly_centred)) s.centred_ps.insert(p.element());
+    s.align_targets = without(s.align_targets, s.centred_ps);
 }
 
 void gather_exemptions(FixState& s) {
@@ -167,6 +185,18 @@ void gather_exemptions(FixState& s) {
         }
     } catch (const std::exception&) {
     }
+
+    // 9. Who takes the body first-line indent, and the centred lines that
+    // take none.
+    s.first_line_targets.clear();
+    for (const docx::Paragraph& p : s.indent_targets)
+        if (!s.centred_ps.count(p.element()) && !begins_with_tab(p))
+            s.first_line_targets.push_back(p);
+    s.centred_indent_targets.clear();
+    for (const docx::Paragraph& p : s.body_only)
+        if (s.centred_ps.count(p.element()) && !s.tp_ps.count(p.element()) && !s.tp_block_ps.count(p.element()) &&
+            !s.quote_ps.count(p.element()) && !formatting::draws_list_label(p))
+            s.centred_indent_targets.push_back(p);
 }
 
 }  // namespace mq::engine::fixer::detail

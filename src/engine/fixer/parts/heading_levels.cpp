@@ -27,7 +27,7 @@ HeadingLevelMap assign_heading_levels(const docx::Document& doc, const TargetPro
 
     std::vector<docx::Paragraph> candidates;
     for (const docx::Paragraph& p : paras) {
-        if (para_has_field(p) || excluded.contains(p.element())) continue;
+        if (para_has_field(p) || excluded.contains(p.element()) || formatting::is_long_heading_styled(p)) continue;
         // A heading needs text: an empty paragraph in a heading style (often
         // the one carrying a section break) is left exactly as it is.
         if (text::strip(p.text()).empty()) continue;

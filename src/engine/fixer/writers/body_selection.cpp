@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/text.h"
+#include "engine/formatting/code_text.h"
 #include "engine/formatting/heading_levels.h"
 #include "engine/observations/byline.h"
 #include "engine/structure/title_page.h"
@@ -127,6 +128,7 @@ ElementSet byline_paragraph_elements(docx::Document& doc) {
 std::vector<docx::Paragraph> select_paragraphs(docx::Document& doc, const IndexSet& ref_set, bool include_reference,
                                                const ElementSet* heading_ps) {
     const ElementSet byline = byline_paragraph_elements(doc);
+    const formatting::DocumentFonts fonts = formatting::DocumentFonts::of(doc.package());
     std::vector<docx::Paragraph> kept;
     const std::vector<docx::Paragraph> paras = doc.paragraphs();
     for (int i = 0; i < static_cast<int>(paras.size()); ++i) {
@@ -134,6 +136,8 @@ std::vector<docx::Paragraph> select_paragraphs(docx::Document& doc, const IndexS
         if (byline.count(para.element())) continue;
         const bool heading = heading_ps ? heading_ps->count(para.element()) != 0 : formatting::is_heading(para);
         if (heading) continue;
+        // Text in a heading style by mistake, and code, keep their own look.
+        if (formatting::is_long_heading_styled(para) || formatting::is_code_paragraph(para, fonts)) continue;
         const bool in_refs = ref_set.count(i) != 0;
         if (!in_refs && keeps_field_look(para)) continue;
         if (text::strip(para.text()).empty()) continue;

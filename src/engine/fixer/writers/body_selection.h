@@ -3,11 +3,14 @@
 // body text the check measures.
 //
 // Left out, in this order of tests: the byline (author block); headings
-// (the fix's own heading set when it has one, else is_heading); field
+// (the fix's own heading set when it has one, else is_heading); a long
+// paragraph in a heading style (is_long_heading_styled) and code
+// paragraphs (is_code_paragraph), which keep their own look; field
 // paragraphs outside the reference list that take their look from their
 // own styles and fields (contents entries, captions and other numbered
 // fields, page fields, a field that runs on from or into another
-// paragraph); blank paragraphs (no text, perhaps a picture); and, when
+// paragraph); blank paragraphs (no text, perhaps a picture; text typed with
+// Track Changes on is text); and, when
 // asked, the reference list itself. A sentence that holds a citation of a
 // reference manager, a cross-reference, a link or an index marker is body
 // text like any other. Nothing here writes to the document.

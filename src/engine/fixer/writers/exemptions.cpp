@@ -1,7 +1,11 @@
 #include "engine/fixer/writers/exemptions.h"
 
+#include <initializer_list>
+
 #include "core/text.h"
 #include "engine/fixer/writers/indent_writes.h"
+#include "engine/formatting/effective.h"
+#include "engine/locators/captions.h"
 
 namespace mq::engine::fixer {
 
@@ -29,6 +33,54 @@ bool is_block_quote(const docx::Paragraph& para) {
         const std::optional<docx::Style> style = para.style();
         if (!style) return false;
         return text::lower(style->name().value_or("")).find("quote") != std::string::npos;
+    } catch (...) {
+        return false;
+    }
+}
+
+namespace {
+
+bool holds_any(const docx::Element& e, std::initializer_list<docx::QName> names) {
+    for (const docx::QName& name : names)
+        if (e.child(name)) return true;
+    return false;
+}
+
+// A paragraph without text that shows a picture or a display equation.
+bool only_picture_or_equation(const docx::Paragraph& para) {
+    if (!text::strip(para.text()).empty()) return false;
+    const docx::Element p = para.element();
+    if (holds_any(p, {docx::m("oMathPara"), docx::m("oMath")})) return true;
+    bool picture = false;
+    docx::for_each_shown_run(p, [&](const docx::Element& r) {
+        picture = picture || holds_any(r, {w("drawing"), w("pict"), w("object")});
+    });
+    return picture;
+}
+
+}  // namespace
+
+bool is_centred(const docx::Paragraph& para) {
+    try {
+        return formatting::effective_alignment(para) == docx::Align::Center;
+    } catch (...) {
+        return false;
+    }
+}
+
+bool keeps_own_centring(const docx::Paragraph& para, bool body_mostly_centred) {
+    try {
+        if (!is_centred(para)) return false;
+        if (only_picture_or_equation(para) || locators::is_caption_paragraph(para)) return true;
+        return !body_mostly_centred && text::length(text::strip(para.text())) < SHORT_CENTRED_CHARS;
+    } catch (...) {
+        return false;
+    }
+}
+
+bool begins_with_tab(const docx::Paragraph& para) {
+    try {
+        return para.text().starts_with('\t');
     } catch (...) {
         return false;
     }

@@ -7,6 +7,17 @@
 //   block quote     a paragraph whose style name contains "quote" (any
 //                   case): "Quote", "Intense Quote"; not "Block Quotation"
 //
+//   own centring   a line Word shows centred that is structure, not body
+//                  text: a caption, a paragraph holding only a picture or
+//                  an equation, or a short line (under SHORT_CENTRED_CHARS
+//                  characters: a title-page line, a title, a hand-made
+//                  heading, a section label such as "Abstract"). A short
+//                  line counts only while most of the body's running text
+//                  (its paragraphs of SHORT_CENTRED_CHARS or more) is not
+//                  centred (when it is, the body was centred by mistake).
+//   tab-led        a paragraph whose text begins with a tab: its first
+//                  line is drawn indented already
+//
 // Block quotes get a left indent of 0.5 in and no first-line indent.
 #pragma once
 
@@ -19,10 +30,15 @@ namespace mq::engine::fixer {
 
 inline constexpr docx::Emu BLOCK_QUOTE_LEFT = docx::EMU_PER_INCH / 2;
 
-// The three tests never fail: any failure gives false.
+inline constexpr std::size_t SHORT_CENTRED_CHARS = 100;
+
+// The tests never fail: any failure gives false.
 bool is_comment_run(const docx::Run& run);
 bool is_note_mark_run(const docx::Run& run);
 bool is_block_quote(const docx::Paragraph& para);
+bool is_centred(const docx::Paragraph& para);
+bool keeps_own_centring(const docx::Paragraph& para, bool body_mostly_centred);
+bool begins_with_tab(const docx::Paragraph& para);
 
 // Gives each paragraph w:left 720 and w:firstLine 0 (w:hanging and the
 // character-unit forms removed) where they differ. True when any paragraph

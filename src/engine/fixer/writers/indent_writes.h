@@ -9,7 +9,15 @@
 // Each writer compares the value as it will be stored (whole twips) with the
 // indent Word shows (own, numbering level, style chain, document defaults,
 // else 0) and, on a difference, writes the length on the paragraph and
-// removes the character-unit forms; removing one counts as a change. w:left
+// removes the paragraph's own character-unit forms; removing one counts as a
+// change. A character-unit form the paragraph inherits (its style chain or
+// the document defaults write one other than 0, as Chinese styles often do)
+// is set to 0 beside the length, so the page changes as the comment says:
+//
+//   style: <w:ind w:firstLineChars="200"/>, 0.5 in
+//   -> own <w:ind w:firstLine="720" w:firstLineChars="0"/>
+//
+// w:left
 // replaces an own w:start (its ISO name), which would otherwise stand beside
 // it; w:end and w:right stay.
 #pragma once

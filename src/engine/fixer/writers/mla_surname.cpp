@@ -5,6 +5,7 @@
 #include "core/regex.h"
 #include "core/text.h"
 #include "engine/fixer/writers/running_head_text.h"
+#include "engine/formatting/effective.h"
 #include "engine/structure/title_page.h"
 
 namespace mq::engine::fixer {
@@ -17,7 +18,56 @@ const LazyRegex NOT_NAME_CHAR{R"([^\p{L}\p{M}'’\-\s])"};
 
 }  // namespace
 
+namespace {
+
+// The surname one line gives, or "".
+std::string surname_of(const std::string& text) {
+    for (const std::string& line : text::splitlines(text)) {
+        std::string cleaned = PARENTHESISED->sub(" ", line);
+        cleaned = AUTHOR_LABEL->sub("", text::strip(cleaned), 1);
+        cleaned = text::strip(NOT_NAME_CHAR->sub(" ", cleaned));
+        const std::vector<std::string> tokens = text::split(cleaned);
+        if (tokens.empty()) continue;
+        return is_chinese_name(tokens) ? text::join(tokens, "") : tokens.back();
+    }
+    return {};
+}
+
+// True when, after paragraph `first`, short flush-left lines lead to a
+// centred line: the heading block and the title under it.
+bool centred_title_follows(const std::vector<docx::Paragraph>& paras, std::size_t first) {
+    for (std::size_t i = first + 1; i < paras.size(); ++i) {
+        const std::string text = text::strip(paras[i].text());
+        if (text.empty()) continue;
+        const docx::Align align = formatting::effective_alignment(paras[i]);
+        if (align == docx::Align::Center) return true;
+        if (align != docx::Align::Left || text::length(text) > MLA_NAME_LINE_CHARS) return false;
+    }
+    return false;
+}
+
+}  // namespace
+
 std::string mla_surname_from_doc(const docx::Document& doc) {
+    std::vector<docx::Paragraph> paras;
+    try {
+        paras = doc.paragraphs();
+    } catch (const std::exception&) {
+        return {};
+    }
+    // An MLA paper opens with its heading block, the writer's name first:
+    // a short line Word shows flush left, before a centred title.
+    try {
+        for (std::size_t i = 0; i < paras.size(); ++i) {
+            const std::string text = text::strip(paras[i].text());
+            if (text.empty()) continue;
+            if (text::length(text) <= MLA_NAME_LINE_CHARS &&
+                formatting::effective_alignment(paras[i]) == docx::Align::Left && centred_title_follows(paras, i))
+                return surname_of(text);
+            break;
+        }
+    } catch (const std::exception&) {
+    }
     std::optional<structure::TitlePageLocation> location;
     try {
         location = structure::detect_title_page(doc);
@@ -25,7 +75,6 @@ std::string mla_surname_from_doc(const docx::Document& doc) {
         return {};
     }
     if (!location) return {};
-    const std::vector<docx::Paragraph> paras = doc.paragraphs();
     for (const int index : location->authors) {
         std::string text;
         try {
@@ -33,14 +82,7 @@ std::string mla_surname_from_doc(const docx::Document& doc) {
         } catch (const std::exception&) {
             continue;
         }
-        for (const std::string& line : text::splitlines(text)) {
-            std::string cleaned = PARENTHESISED->sub(" ", line);
-            cleaned = AUTHOR_LABEL->sub("", text::strip(cleaned), 1);
-            cleaned = text::strip(NOT_NAME_CHAR->sub(" ", cleaned));
-            const std::vector<std::string> tokens = text::split(cleaned);
-            if (tokens.empty()) continue;
-            return is_chinese_name(tokens) ? text::join(tokens, "") : tokens.back();
-        }
+        if (std::string surname = surname_of(text); !surname.empty()) return surname;
     }
     return {};
 }

@@ -1,5 +1,7 @@
 // The MLA running head is the author's surname and the page number; the
-// surname comes from the first author line of the title page. Only reads.
+// surname comes from the first line of the paper's heading block (the
+// writer's name, never the instructor's), else from the first author line
+// of a title page. Only reads.
 #pragma once
 
 #include <string>
@@ -8,8 +10,13 @@
 
 namespace mq::engine::fixer {
 
-// The surname for the MLA running head from the first author line of the
-// title page that yields words, or "". A line loses its parenthesised parts
+// The longest first line taken for the writer's name.
+inline constexpr std::size_t MLA_NAME_LINE_CHARS = 90;
+
+// The surname for the MLA running head, or "": from the paper's first
+// non-empty line when it is short (MLA_NAME_LINE_CHARS at most) and Word
+// shows it flush left, else from the first author line of the title page
+// that yields words. A line loses its parenthesised parts
 // and a leading label ("By:", "Name:", "Author:", ASCII or full-width colon;
 // "姓名：", "作者："); every character but letters of any script (with their
 // combining marks), the apostrophes ' and ’, the hyphen and white space

@@ -13,6 +13,7 @@
 #include "engine/fixer/writers/line_writes.h"
 #include "engine/fixer/writers/readings.h"
 #include "engine/fixer/writers/stored_values.h"
+#include "engine/formatting/code_text.h"
 #include "engine/formatting/effective.h"
 #include "engine/formatting/fonts.h"
 #include "engine/formatting/line_spacing.h"
@@ -26,7 +27,8 @@ namespace {
 
 using docx::w;
 
-const std::initializer_list<std::string_view> FONT_SLOTS = {"ascii", "hAnsi", "cs", "eastAsia"};
+const std::initializer_list<std::string_view> LATIN_SLOTS = {"ascii", "hAnsi", "cs"};
+const std::initializer_list<std::string_view> LATIN_THEME_SLOTS = {"asciiTheme", "hAnsiTheme", "cstheme"};
 const std::initializer_list<std::string_view> THEME_SLOTS = {"asciiTheme", "hAnsiTheme", "eastAsiaTheme", "cstheme"};
 
 // Writes w:sz when the stored size differs; true when written.
@@ -46,16 +48,19 @@ bool guarded(F&& step) {
     }
 }
 
-bool has_theme_font(const docx::Element& rfonts) {
-    for (std::string_view attr : THEME_SLOTS)
+bool has_latin_theme_font(const docx::Element& rfonts) {
+    for (std::string_view attr : LATIN_THEME_SLOTS)
         if (rfonts.has_attr(w(attr))) return true;
     return false;
 }
 
-// Writes `name` into the four slots (w:ascii, w:hAnsi, w:cs, w:eastAsia),
-// each only when it differs, and drops the theme attributes, which win over
-// the name of their slot. A failure keeps what was written so far.
+// Writes `name` into the Latin and complex-script slots (w:ascii, w:hAnsi,
+// w:cs), and into w:eastAsia too when it is an East Asian font, each only
+// when it differs, and drops the theme attributes of the slots written,
+// which win over the name of their slot. A failure keeps what was written
+// so far.
 bool write_slots(const docx::Run& run, const std::string& name) {
+    const bool east_asian = formatting::is_east_asian_font(name);
     bool changed = false;
     try {
         docx::Element rpr = run.font().get_or_add_rpr();
@@ -64,8 +69,9 @@ bool write_slots(const docx::Run& run, const std::string& name) {
             fonts = rpr.get_or_add(w("rFonts"), docx::order::rpr());
             changed = true;
         }
-        if (fonts.set_attrs(docx::ns::w, FONT_SLOTS, name)) changed = true;
-        if (fonts.remove_attrs(docx::ns::w, THEME_SLOTS)) changed = true;
+        if (fonts.set_attrs(docx::ns::w, LATIN_SLOTS, name)) changed = true;
+        if (east_asian && fonts.set_attrs(docx::ns::w, {"eastAsia"}, name)) changed = true;
+        if (fonts.remove_attrs(docx::ns::w, east_asian ? THEME_SLOTS : LATIN_THEME_SLOTS)) changed = true;
     } catch (...) {
     }
     return changed;
@@ -115,6 +121,8 @@ class InheritedFont {
 public:
     InheritedFont(const docx::Paragraph& para, const formatting::DocumentFonts& fonts) : para_(para), fonts_(fonts) {}
 
+    const docx::Paragraph& paragraph() const { return para_; }
+
     const std::optional<std::string>& get() {
         if (!known_) {
             known_ = guarded_name([&] {
@@ -144,11 +152,17 @@ bool set_one_run(const docx::Run& run, const formatting::DocumentFonts& fonts, I
     bool changed = false;
     if (font && !font->empty()) {
         const std::string name(*font);
-        // A run without a font of its own that already shows the target
-        // (from its style or the document defaults) keeps its w:rPr.
+        // A run without a Latin font of its own that already shows the
+        // target (from its character style, its paragraph's style or the
+        // document defaults) keeps its w:rPr. An East Asian target also
+        // asks for the run's East Asian slot.
         const bool in_place = guarded([&] {
             const docx::Element own = run.rpr().child(w("rFonts"));
-            return !formatting::rfonts_name(own, fonts.theme) && !has_theme_font(own) && inherited.get() == name;
+            if (formatting::rfonts_name(own, fonts.theme) || has_latin_theme_font(own)) return false;
+            if (formatting::is_east_asian_font(name) && own && own.attr(w("eastAsia")) != name) return false;
+            if (auto character = formatting::character_style_font_name(inherited.paragraph(), run, fonts.theme))
+                return *character == name;
+            return inherited.get() == name;
         });
         if (!in_place) changed = write_font_slots(run, name) || changed;
     }
@@ -190,7 +204,7 @@ bool apply_font_and_size(const Map& page, const std::vector<docx::Paragraph>& pa
         bool para_changed = false;
         InheritedFont inherited(para, fonts);
         for (const docx::Run& run : formatting::text_runs(para)) {
-            if (is_comment_run(run) || is_note_mark_run(run)) continue;
+            if (is_comment_run(run) || is_note_mark_run(run) || formatting::is_code_run(para, run, fonts)) continue;
             para_changed = set_one_run(run, fonts, inherited, font_view, para_size) || para_changed;
         }
         if (para_changed && line_before) keep_line_multiple(para, *line_before);

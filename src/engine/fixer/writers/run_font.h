@@ -1,25 +1,29 @@
 // Run font and size as direct run formatting.
 //
-// A font goes into all four slots of w:rFonts (w:ascii, w:hAnsi, w:cs,
-// w:eastAsia): a run that carries only an East Asian font would otherwise
-// keep showing it. The theme attributes of that w:rFonts (w:asciiTheme,
-// w:hAnsiTheme, w:eastAsiaTheme, w:cstheme) go, since a theme font wins over
-// the name of its slot; w:hint stays. A run with no font of its own whose
-// style or document defaults already show the target font is left as it
-// is, so a fixed copy re-checks clean and a second fix writes nothing. A
-// size goes into w:sz in half-points (w:szCs is never written) and is
-// compared as it will be stored, so 11.3 pt is stored as "22" once and then found in place:
+// A font goes into the slots Word draws Latin and complex-script text from
+// (w:ascii, w:hAnsi, w:cs); the East Asian slot (w:eastAsia, and its
+// w:eastAsiaTheme) keeps the run's own Chinese, Japanese or Korean font,
+// unless the target itself is an East Asian font, which then goes into all
+// four slots. The theme attributes of the slots written (w:asciiTheme,
+// w:hAnsiTheme, w:cstheme) go, since a theme font wins over the name of its
+// slot; w:hint stays. A run with no Latin font of its own whose character
+// style, paragraph style or document defaults already show the target font
+// is left as it is, so a fixed copy re-checks clean and a second fix writes
+// nothing. A size goes into w:sz in half-points (w:szCs is never written)
+// and is compared as it will be stored, so 11.3 pt is stored as "22" once
+// and then found in place:
 //
-//   <w:r><w:t>x</w:t></w:r>, "Times New Roman" 12 pt
-//   -> <w:r><w:rPr><w:rFonts w:ascii=".." w:hAnsi=".." w:cs=".." w:eastAsia=".."/>
+//   <w:r><w:rPr><w:rFonts w:eastAsia="SimSun"/></w:rPr><w:t>x</w:t></w:r>, "Times New Roman" 12 pt
+//   -> <w:r><w:rPr><w:rFonts w:ascii=".." w:hAnsi=".." w:eastAsia="SimSun" w:cs=".."/>
 //            <w:sz w:val="24"/></w:rPr><w:t>x</w:t></w:r>
 //
-// The runs whose text the paragraph shows are visited: its direct w:r
-// children and those of its direct w:hyperlink children, as the check
-// counts them (runs inside fields, content controls and nested links keep
-// theirs); comment-mark and note-mark runs are passed over. A paragraph
-// whose line height is written in points gets the line-spacing multiple it
-// showed before its size changed. Nothing is written into a style.
+// The runs whose text the paragraph shows are visited, as the check counts
+// them: its direct w:r children and those inside its hyperlinks, tracked
+// insertions and inline content controls (runs inside fields keep theirs);
+// comment-mark and note-mark runs, and code runs (a monospaced font or a
+// character style for code), are passed over. A paragraph whose line height
+// is written in points gets the line-spacing multiple it showed before its
+// size changed. Nothing is written into a style.
 #pragma once
 
 #include <optional>

@@ -42,9 +42,26 @@ TEST(MlaSurname, FirstLineWithWordsDecides) {
     // Two lines in one paragraph, the first only digits.
     EXPECT_EQ(mla_surname_from_doc(paper("A Study", {"<w:r><w:t>123</w:t><w:br/><w:t>Lena Hart</w:t></w:r>"})), "Hart");
     EXPECT_EQ(mla_surname_from_doc(paper("A Study", {run("Lena Hart"), run("Sam Reed")})), "Hart");
-    // No title page at all.
-    auto plain = open(testing::DocxBuilder().body(para("Lena Hart") + para("Text.") + sect_pr()));
+    // Neither a heading block nor a title page.
+    auto plain = open(testing::DocxBuilder().body(para("Lena Hart", CENTRED) + para("Text.") + sect_pr()));
     EXPECT_EQ(mla_surname_from_doc(plain), "");
+}
+
+// An MLA first page: the writer's name heads the block (at the default
+// alignment), the instructor follows; an "Abstract" line on the page makes
+// a title page of it for the locator, and changes nothing here.
+TEST(MlaSurname, TheWritersNameHeadsTheBlockNeverTheInstructors) {
+    for (const bool with_abstract : {false, true}) {
+        SCOPED_TRACE(with_abstract);
+        std::string body = para("Lena Müller") + para("Professor María García") + para("English 101") +
+                           para("12 May 2024") + para("A Study of Tides", CENTRED);
+        if (with_abstract) body += para("Abstract");
+        body += para("We study things.") + sect_pr();
+        EXPECT_EQ(mla_surname_from_doc(open(testing::DocxBuilder().body(body))), "Müller");
+    }
+    auto chinese = open(testing::DocxBuilder().body(para("张伟") + para("王老师") + para("论文题目", CENTRED) +
+                                                    para("Abstract") + sect_pr()));
+    EXPECT_EQ(mla_surname_from_doc(chinese), "张伟");
 }
 
 }  // namespace

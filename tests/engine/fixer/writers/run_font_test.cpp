@@ -19,8 +19,13 @@ using namespace test;
 const std::string TNR4 =
     "<w:rFonts w:ascii=\"Times New Roman\" w:hAnsi=\"Times New Roman\" w:cs=\"Times New Roman\" "
     "w:eastAsia=\"Times New Roman\"/>";
+const std::string TNR3 =
+    "<w:rFonts w:ascii=\"Times New Roman\" w:hAnsi=\"Times New Roman\" w:cs=\"Times New Roman\"/>";
+const std::string ARIAL3 = "<w:rFonts w:ascii=\"Arial\" w:hAnsi=\"Arial\" w:cs=\"Arial\"/>";
 
-TEST(SetRunFont, FourSlotsAndSizeAsStored) {
+// A Latin target goes into w:ascii, w:hAnsi and w:cs; the run's East Asian
+// font (and its theme attribute) stays, unless the target is East Asian.
+TEST(SetRunFont, LatinSlotsEastAsianKeptAndSizeAsStored) {
     struct Case {
         const char* label;
         std::string rpr;
@@ -30,21 +35,23 @@ TEST(SetRunFont, FourSlotsAndSizeAsStored) {
         bool changed;
     };
     const Case cases[] = {
-        {"no rPr", "", "Times New Roman", 12.0, "<w:rPr>" + TNR4 + "<w:sz w:val=\"24\"/></w:rPr>", true},
-        {"East Asian font only", "<w:rFonts w:eastAsia=\"SimSun\"/>", "Times New Roman", std::nullopt,
-         "<w:rPr><w:rFonts w:eastAsia=\"Times New Roman\" w:ascii=\"Times New Roman\" w:hAnsi=\"Times New Roman\" "
+        {"no rPr", "", "Times New Roman", 12.0, "<w:rPr>" + TNR3 + "<w:sz w:val=\"24\"/></w:rPr>", true},
+        {"East Asian font kept", "<w:rFonts w:eastAsia=\"SimSun\"/>", "Times New Roman", std::nullopt,
+         "<w:rPr><w:rFonts w:eastAsia=\"SimSun\" w:ascii=\"Times New Roman\" w:hAnsi=\"Times New Roman\" "
          "w:cs=\"Times New Roman\"/></w:rPr>",
          true},
-        {"rFonts follows rStyle", "<w:rStyle w:val=\"Emph\"/><w:b/>", "Arial", std::nullopt,
-         "<w:rPr><w:rStyle w:val=\"Emph\"/><w:rFonts w:ascii=\"Arial\" w:hAnsi=\"Arial\" w:cs=\"Arial\" "
-         "w:eastAsia=\"Arial\"/><w:b/></w:rPr>",
+        {"an East Asian target fills all four", "<w:rFonts w:eastAsiaTheme=\"minorEastAsia\"/>", "SimSun",
+         std::nullopt,
+         "<w:rPr><w:rFonts w:ascii=\"SimSun\" w:hAnsi=\"SimSun\" w:cs=\"SimSun\" w:eastAsia=\"SimSun\"/></w:rPr>",
          true},
-        {"theme attributes go, hint stays",
+        {"rFonts follows rStyle", "<w:rStyle w:val=\"Emph\"/><w:b/>", "Arial", std::nullopt,
+         "<w:rPr><w:rStyle w:val=\"Emph\"/>" + ARIAL3 + "<w:b/></w:rPr>", true},
+        {"Latin theme attributes go, the East Asian one and hint stay",
          "<w:rFonts w:asciiTheme=\"minorHAnsi\" w:hAnsiTheme=\"minorHAnsi\" w:eastAsiaTheme=\"minorEastAsia\" "
          "w:cstheme=\"minorBidi\" w:hint=\"eastAsia\"/>",
          "Arial", std::nullopt,
-         "<w:rPr><w:rFonts w:hint=\"eastAsia\" w:ascii=\"Arial\" w:hAnsi=\"Arial\" w:cs=\"Arial\" "
-         "w:eastAsia=\"Arial\"/></w:rPr>",
+         "<w:rPr><w:rFonts w:eastAsiaTheme=\"minorEastAsia\" w:hint=\"eastAsia\" w:ascii=\"Arial\" "
+         "w:hAnsi=\"Arial\" w:cs=\"Arial\"/></w:rPr>",
          true},
         {"slots in place but a theme font wins", "<w:rFonts w:asciiTheme=\"majorHAnsi\" " + TNR4.substr(10),
          "Times New Roman", std::nullopt, "<w:rPr>" + TNR4 + "</w:rPr>", true},
@@ -56,9 +63,7 @@ TEST(SetRunFont, FourSlotsAndSizeAsStored) {
          "<w:rPr><w:sz w:val=\"24\"/><w:szCs w:val=\"20\"/><w:lang w:val=\"en-US\"/></w:rPr>", true},
         {"empty font is no font", "<w:sz w:val=\"20\"/>", "", 12.0, "<w:rPr><w:sz w:val=\"24\"/></w:rPr>", true},
         {"unreadable size replaced, font still written", "<w:sz w:val=\"big\"/>", "Arial", 12.0,
-         "<w:rPr><w:rFonts w:ascii=\"Arial\" w:hAnsi=\"Arial\" w:cs=\"Arial\" w:eastAsia=\"Arial\"/><w:sz "
-         "w:val=\"24\"/></w:rPr>",
-         true},
+         "<w:rPr>" + ARIAL3 + "<w:sz w:val=\"24\"/></w:rPr>", true},
     };
     for (const Case& c : cases) {
         Doc d(para(run("x", c.rpr)));
@@ -85,8 +90,7 @@ TEST(ApplyFontAndSize, ComparesTheFontWordShows) {
     const std::string arial_base =
         named_style("Base", "Base", "<w:rPr><w:rFonts w:ascii=\"Arial\" w:hAnsi=\"Arial\"/></w:rPr>") +
         named_style("Body", "Body", "<w:basedOn w:val=\"Base\"/>");
-    const std::string calibri4 =
-        "<w:rFonts w:ascii=\"Calibri\" w:hAnsi=\"Calibri\" w:cs=\"Calibri\" w:eastAsia=\"Calibri\"/>";
+    const std::string calibri3 = "<w:rFonts w:ascii=\"Calibri\" w:hAnsi=\"Calibri\" w:cs=\"Calibri\"/>";
     struct Case {
         const char* label;
         std::string ppr, rpr, styles;
@@ -96,16 +100,22 @@ TEST(ApplyFontAndSize, ComparesTheFontWordShows) {
     };
     const Case cases[] = {
         {"theme default shows the target", "", "", theme_defaults, "Calibri", "", false},
-        {"theme default shows another font", "", "", theme_defaults, "Times New Roman", "<w:rPr>" + TNR4 + "</w:rPr>",
+        {"theme default shows another font", "", "", theme_defaults, "Times New Roman", "<w:rPr>" + TNR3 + "</w:rPr>",
          true},
         {"own theme font shows another font", "", "<w:rFonts w:asciiTheme=\"minorHAnsi\" w:hAnsiTheme=\"minorHAnsi\"/>",
-         "", "Times New Roman", "<w:rPr>" + TNR4 + "</w:rPr>", true},
+         "", "Times New Roman", "<w:rPr>" + TNR3 + "</w:rPr>", true},
         {"own theme font shows the target", "", "<w:rFonts w:asciiTheme=\"minorHAnsi\"/>", "", "Calibri",
-         "<w:rPr>" + calibri4 + "</w:rPr>", true},
+         "<w:rPr>" + calibri3 + "</w:rPr>", true},
         {"base style shows the target", pstyle("Body"), "", arial_base, "Arial", "", false},
         {"own font beats the base style", pstyle("Body"), "<w:rFonts w:ascii=\"Georgia\"/>", arial_base, "Arial",
-         "<w:rPr><w:rFonts w:ascii=\"Arial\" w:hAnsi=\"Arial\" w:cs=\"Arial\" w:eastAsia=\"Arial\"/></w:rPr>",
-         true},
+         "<w:rPr>" + ARIAL3 + "</w:rPr>", true},
+        {"a character style shows the target", "", "<w:rStyle w:val=\"ArialChar\"/>",
+         "<w:style w:type=\"character\" w:styleId=\"ArialChar\"><w:name w:val=\"Arial Char\"/>"
+         "<w:rPr><w:rFonts w:ascii=\"Arial\" w:hAnsi=\"Arial\"/></w:rPr></w:style>",
+         "Arial", "<w:rPr><w:rStyle w:val=\"ArialChar\"/></w:rPr>", false},
+        {"only an East Asian font of its own, the style shows the target", pstyle("Body"),
+         "<w:rFonts w:eastAsia=\"SimSun\"/>", arial_base, "Arial", "<w:rPr><w:rFonts w:eastAsia=\"SimSun\"/></w:rPr>",
+         false},
     };
     for (const Case& c : cases) {
         testing::DocxBuilder b;
@@ -134,13 +144,12 @@ TEST(ApplyFontAndSize, EachRunOfAParagraphAgainstItsStyle) {
     const auto paras = doc.paragraphs();
     const Map page{{"font_family", "Arial"}};
     EXPECT_TRUE(apply_font_and_size(page, paras));
-    const std::string arial4 =
-        "<w:rPr><w:rFonts w:ascii=\"Arial\" w:hAnsi=\"Arial\" w:cs=\"Arial\" w:eastAsia=\"Arial\"/></w:rPr>";
+    const std::string arial3 = "<w:rPr>" + ARIAL3 + "</w:rPr>";
     const auto first = paras[0].runs();
     EXPECT_EQ(xml(first[0].rpr()), "");
-    EXPECT_EQ(xml(first[1].rpr()), arial4);
+    EXPECT_EQ(xml(first[1].rpr()), arial3);
     EXPECT_EQ(xml(first[2].rpr()), "");
-    for (const docx::Run& r : paras[1].runs()) EXPECT_EQ(xml(r.rpr()), arial4);
+    for (const docx::Run& r : paras[1].runs()) EXPECT_EQ(xml(r.rpr()), arial3);
     EXPECT_FALSE(apply_font_and_size(page, paras));
 }
 
@@ -156,8 +165,8 @@ TEST(SetRunFont, IllegalFontNameWritesNoFont) {
 TEST(ApplyFontAndSize, PassesOverMarksAndWrappedRuns) {
     const std::string comment_run = "<w:r><w:rPr><w:sz w:val=\"16\"/></w:rPr><w:commentReference w:id=\"0\"/></w:r>";
     const std::string note_run = "<w:r><w:rPr><w:sz w:val=\"16\"/></w:rPr><w:footnoteReference w:id=\"1\"/></w:r>";
-    // A link's runs are text the paragraph shows; a link nested in a link
-    // and a content control are not read as the paragraph's text.
+    // A link's runs and a content control's are text the paragraph shows; a
+    // link nested in a link is not read as the paragraph's text.
     const std::string nested = "<w:hyperlink w:anchor=\"b\">" + run("inner", "<w:sz w:val=\"16\"/>") + "</w:hyperlink>";
     const std::string link = "<w:hyperlink w:anchor=\"a\">" + run("link", "<w:sz w:val=\"16\"/>") + nested + "</w:hyperlink>";
     const std::string control =
@@ -167,18 +176,18 @@ TEST(ApplyFontAndSize, PassesOverMarksAndWrappedRuns) {
     EXPECT_TRUE(apply_font_and_size(page, d.paras()));
     const auto runs = d.para().runs();
     ASSERT_EQ(runs.size(), 4u);
-    const std::string written = "<w:rPr>" + TNR4 + "<w:sz w:val=\"24\"/></w:rPr>";
+    const std::string written = "<w:rPr>" + TNR3 + "<w:sz w:val=\"24\"/></w:rPr>";
     const std::string kept = "<w:rPr><w:sz w:val=\"16\"/></w:rPr>";
     EXPECT_EQ(xml(runs[0].rpr()), written);
     EXPECT_EQ(xml(runs[1].rpr()), kept);     // comment mark
     EXPECT_EQ(xml(runs[2].rpr()), kept);     // note mark
     EXPECT_EQ(xml(runs[3].rpr()), written);  // a run without text
     const docx::Hyperlink outer = d.para().hyperlinks().at(0);
-    EXPECT_EQ(xml(outer.runs().at(0).rpr()), "<w:rPr>" + TNR4 + "<w:sz w:val=\"24\"/></w:rPr>");
+    EXPECT_EQ(xml(outer.runs().at(0).rpr()), written);
     EXPECT_EQ(xml(outer.element().child(docx::w("hyperlink")).child(docx::w("r")).child(docx::w("rPr"))), kept);
     EXPECT_EQ(xml(d.para().element().child(docx::w("sdt")).child(docx::w("sdtContent")).child(docx::w("r")).child(
                   docx::w("rPr"))),
-              kept);
+              written);
     EXPECT_FALSE(apply_font_and_size(page, d.paras()));
 
     EXPECT_FALSE(apply_font_and_size(Map{{"font_family", Value()}}, d.paras()));
@@ -189,8 +198,7 @@ TEST(ApplyFontAndSize, FontWithoutSizeLeavesSizes) {
     Doc d(para(run("x", "<w:sz w:val=\"20\"/>")));
     EXPECT_TRUE(apply_font_and_size(Map{{"font_family", "Arial"}}, d.paras()));
     EXPECT_EQ(xml(d.para().runs().at(0).rpr()),
-              "<w:rPr><w:rFonts w:ascii=\"Arial\" w:hAnsi=\"Arial\" w:cs=\"Arial\" w:eastAsia=\"Arial\"/><w:sz "
-              "w:val=\"20\"/></w:rPr>");
+              "<w:rPr>" + ARIAL3 + "<w:sz w:val=\"20\"/></w:rPr>");
 }
 
 TEST(ApplyFontAndSize, KeepsTheMultipleOfALineHeightInPoints) {

@@ -1,0 +1,68 @@
+#include "engine/formatting/code_text.h"
+
+#include <array>
+#include <exception>
+#include <string>
+
+#include "core/text.h"
+#include "engine/formatting/style_chain.h"
+#include "engine/formatting/text_runs.h"
+
+namespace mq::engine::formatting {
+
+namespace {
+
+constexpr std::array<std::string_view, 7> MONOSPACED_FONTS = {
+    "courier new", "consolas", "menlo", "lucida console", "liberation mono", "dejavu sans mono", "source code pro"};
+constexpr std::array<std::string_view, 5> CODE_CHARACTER_STYLE_WORDS = {"code", "verbatim", "html typewriter",
+                                                                          "html keyboard", "html sample"};
+constexpr std::array<std::string_view, 3> CODE_PARAGRAPH_STYLE_WORDS = {"code", "preformatted", "verbatim"};
+
+template <std::size_t N>
+bool names_any(const std::vector<docx::Style>& chain, const std::array<std::string_view, N>& words) {
+    for (const docx::Style& style : chain) {
+        const std::string name = text::lower(style.name().value_or(""));
+        for (std::string_view word : words)
+            if (name.find(word) != std::string::npos) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool is_monospaced_font(std::optional<std::string_view> name) {
+    if (!name) return false;
+    const std::string n = text::lower(text::strip(*name));
+    if (n.empty()) return false;
+    for (std::string_view font : MONOSPACED_FONTS)
+        if (n == font) return true;
+    if (n.find("code") != std::string::npos) return true;
+    const std::size_t mono = n.find("mono");
+    return mono != std::string::npos && n.compare(mono, 8, "monotype") != 0;
+}
+
+bool is_code_run(const docx::Paragraph& para, const docx::Run& run, const DocumentFonts& fonts) {
+    try {
+        if (names_any(detail::character_style_chain(run, para), CODE_CHARACTER_STYLE_WORDS)) return true;
+        return is_monospaced_font(effective_font_name(para, run, fonts));
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool is_code_paragraph(const docx::Paragraph& para, const DocumentFonts& fonts) {
+    try {
+        if (names_any(detail::style_chain(para), CODE_PARAGRAPH_STYLE_WORDS)) return true;
+        bool any = false, all = true;
+        for_each_text_run(para, [&](const docx::Run& run) {
+            if (!all || !run.has_visible_text()) return;
+            any = true;
+            all = is_code_run(para, run, fonts);
+        });
+        return any && all;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+}  // namespace mq::engine::formatting

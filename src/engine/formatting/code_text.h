@@ -1,0 +1,31 @@
+// Code in a paper: program text, commands, file names. It keeps the font
+// and layout its author gave it; neither the body font nor the body's
+// indent, spacing and alignment belong to it.
+//
+//   code run        a run whose Latin font (as Word shows it) is monospaced,
+//                   or whose character style is one for code
+//   code paragraph  a paragraph in a paragraph style for code (or based on
+//                   one), or whose every run with text is a code run
+//
+// Monospaced: Courier New, Consolas, Menlo, Lucida Console, Liberation Mono,
+// DejaVu Sans Mono, Source Code Pro, and any font whose name holds "Mono"
+// or "Code" (not "Monotype"). Character styles for code: a name holding
+// "code", "verbatim", "HTML Typewriter", "HTML Keyboard" or "HTML Sample"
+// ("Verbatim Char", "HTML Code"). Paragraph styles for code: a name holding
+// "code", "preformatted" or "verbatim" ("Source Code", "HTML Preformatted",
+// "Code"). Names compare without letter case. None of the tests fails.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "docx/paragraph.h"
+#include "engine/formatting/effective.h"
+
+namespace mq::engine::formatting {
+
+bool is_monospaced_font(std::optional<std::string_view> name);
+bool is_code_run(const docx::Paragraph& para, const docx::Run& run, const DocumentFonts& fonts);
+bool is_code_paragraph(const docx::Paragraph& para, const DocumentFonts& fonts);
+
+}  // namespace mq::engine::formatting

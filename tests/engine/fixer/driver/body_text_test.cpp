@@ -1,0 +1,267 @@
+// What a fix treats as body text, through fix_docx on small papers: lines the
+// author centred, list items, code, tracked insertions, text in a heading
+// style by mistake, inherited character-unit indents and tab-led lines. Each
+// paper is one a fix used to make look worse than its author left it.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "docx/document.h"
+#include "driver_fixtures.h"
+#include "engine/fixer/driver/fix_docx.h"
+#include <nlohmann/json.hpp>
+
+#include "core/json.h"
+#include "support/docx_builder.h"
+#include "support/render.h"
+
+namespace mq::engine::fixer {
+namespace {
+
+using docx::w;
+using mq::testing::DocxBuilder;
+using testing::finding_for;
+namespace render = mq::testing::render;
+
+std::string run(const std::string& text, const std::string& rpr = {}) {
+    return "<w:r>" + (rpr.empty() ? std::string() : "<w:rPr>" + rpr + "</w:rPr>") +
+           "<w:t xml:space=\"preserve\">" + text + "</w:t></w:r>";
+}
+
+std::string para(const std::string& content, const std::string& ppr = {}) {
+    return "<w:p>" + (ppr.empty() ? std::string() : "<w:pPr>" + ppr + "</w:pPr>") + content + "</w:p>";
+}
+
+std::string sentence(int n) {
+    return "This is sentence number " + std::to_string(n) +
+           " of the body, long enough to be read as running text by any reader of the paper.";
+}
+
+// Normal: justified, first line 0.5 in, Times New Roman 12 pt.
+const std::string NORMAL =
+    "<w:style w:type=\"paragraph\" w:default=\"1\" w:styleId=\"Normal\"><w:name w:val=\"Normal\"/>"
+    "<w:pPr><w:ind w:firstLine=\"720\"/><w:jc w:val=\"both\"/></w:pPr>"
+    "<w:rPr><w:rFonts w:ascii=\"Times New Roman\" w:hAnsi=\"Times New Roman\"/><w:sz w:val=\"24\"/></w:rPr></w:style>";
+
+struct Fixed {
+    std::vector<docx::Paragraph> paras;
+    docx::Document doc;
+    mq::Map applied;
+    std::string in, out;
+    mq::Map summary;
+};
+
+// Fixes the paper against `target` for `dimensions`; the copy and what the
+// summary says was applied. A second fix of the copy must write nothing.
+// With no dimensions given, the fix checks the paper itself.
+Fixed fix(const DocxBuilder& paper, const TargetProfile& target, const std::vector<std::string>& dimensions = {}) {
+    const std::string in = mq::testing::temp_path("paper.docx");
+    paper.write(in);
+    std::vector<Finding> findings;
+    for (const std::string& d : dimensions) findings.push_back(finding_for(d));
+    const std::vector<Finding>* given = dimensions.empty() ? nullptr : &findings;
+    const std::string out = in + ".fixed.docx";
+    const mq::Map summary = fix_docx(in, out, target, given);
+    const mq::Map again = fix_docx(out, out + ".again.docx", target, given);
+    EXPECT_TRUE(again.find("applied")->as_map()->empty()) << "a second fix wrote again";
+    Fixed f{{}, docx::Document::open(out), *summary.find("applied")->as_map(), in, out, summary};
+    f.paras = f.doc.paragraphs();
+    return f;
+}
+
+// The copy as LibreOffice draws it holds the original's words, list labels,
+// centred lines and pages; only what the fix reported may differ.
+void expect_drawn_like_the_original(const Fixed& f) {
+    if (!render::available()) {
+        std::cout << "[ skipped render ] " << render::unavailable_reason() << "\n";
+        return;
+    }
+    const std::vector<render::Differences> diffs = render::render_and_compare(
+        {{f.in, f.out, render::Allowances::from_summary(mq::to_ordered_json(mq::Value(f.summary)))}},
+        mq::testing::temp_path("render"));
+    EXPECT_TRUE(diffs.at(0).empty()) << diffs.at(0).describe();
+}
+
+std::optional<std::string> jc(const docx::Paragraph& p) { return p.ppr().child(w("jc")).attr(w("val")); }
+std::optional<std::string> ind(const docx::Paragraph& p, const char* attr) {
+    return p.ppr().child(w("ind")).attr(w(attr));
+}
+
+TargetProfile body_target() {
+    TargetProfile t;
+    t.spec_key = "APA-Student";
+    t.page = mq::Map{{"font_family", "Times New Roman"}, {"font_size_pt", 12},         {"line_spacing", 2.0},
+                     {"body_alignment", "left"},         {"first_line_indent_in", 0.5}};
+    return t;
+}
+
+const std::vector<std::string> BODY_DIMENSIONS = {"font", "font_size", "line_spacing", "alignment",
+                                                  "first_line_indent"};
+
+// An APA student title page has no abstract: its centred lines, before a
+// page break, stay centred and lose the inherited 0.5 in indent, which
+// would push them off-centre; the justified body below is set flush left.
+TEST(BodyText, CentredTitlePageLinesKeepTheirCentringAndTakeNoIndent) {
+    const std::string centred = "<w:jc w:val=\"center\"/>";
+    std::string body = para(run("The Effects of Sleep on Memory in Students", "<w:b/>"), centred);
+    for (const char* line : {"Ana Müller", "Department of Psychology, State University", "PSY 101: Introduction",
+                             "Dr. Lee", "March 3, 2024"})
+        body += para(run(line), centred);
+    body += para("<w:r><w:br w:type=\"page\"/></w:r>");
+    body += para(run(sentence(1))) + para(run(sentence(2))) + para(run(sentence(3)));
+    // A centred figure caption longer than a title stays centred too.
+    body += para(run("Figure 1. Recall scores of the three groups over the four weeks of the study, with the "
+                     "standard error of each mean shown as a bar."),
+                 centred);
+    const Fixed f = fix(DocxBuilder().styles(NORMAL).body(body), body_target(), BODY_DIMENSIONS);
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(jc(f.paras[i]), "center") << i;
+        EXPECT_EQ(ind(f.paras[i], "firstLine"), "0") << i;
+    }
+    for (int i = 7; i < 10; ++i) {
+        EXPECT_EQ(jc(f.paras[i]), "left") << i;
+        EXPECT_FALSE(f.paras[i].ppr().child(w("ind"))) << i;  // Normal's 0.5 in is the target
+    }
+    EXPECT_EQ(jc(f.paras[10]), "center");
+    EXPECT_TRUE(f.applied.contains("body_alignment"));
+    expect_drawn_like_the_original(f);
+}
+
+// When most of the body is centred, the body was centred by mistake: every
+// line of it is set, short ones too.
+TEST(BodyText, ABodyCentredByMistakeIsSetWhole) {
+    const std::string centred = "<w:jc w:val=\"center\"/>";
+    std::string body = para(run("A short line."), centred);
+    for (int i = 1; i <= 4; ++i) body += para(run(sentence(i)), centred);
+    const Fixed f = fix(DocxBuilder().styles(NORMAL).body(body), body_target(), BODY_DIMENSIONS);
+    for (const docx::Paragraph& p : f.paras) EXPECT_EQ(jc(p), "left") << p.text();
+}
+
+const std::string NUMBERING =
+    "<w:abstractNum w:abstractNumId=\"0\"><w:lvl w:ilvl=\"0\"><w:numFmt w:val=\"decimal\"/>"
+    "<w:lvlText w:val=\"%1.\"/><w:pPr><w:ind w:left=\"720\" w:hanging=\"360\"/></w:pPr></w:lvl></w:abstractNum>"
+    "<w:abstractNum w:abstractNumId=\"1\"><w:lvl w:ilvl=\"0\"><w:numFmt w:val=\"none\"/>"
+    "<w:lvlText w:val=\"\"/></w:lvl></w:abstractNum>"
+    "<w:num w:numId=\"1\"><w:abstractNumId w:val=\"0\"/></w:num>"
+    "<w:num w:numId=\"2\"><w:abstractNumId w:val=\"1\"/></w:num>";
+
+// Chinese styles indent in characters, and those win over w:firstLine: the
+// written length comes with the character form set to 0. A line that opens
+// with a tab is drawn indented already and gets no indent on top.
+TEST(BodyText, InheritedCharacterIndentsAreSettledAndTabLedLinesLeftAlone) {
+    const std::string styles =
+        "<w:style w:type=\"paragraph\" w:default=\"1\" w:styleId=\"Normal\"><w:name w:val=\"Normal\"/>"
+        "<w:pPr><w:ind w:firstLineChars=\"200\" w:firstLine=\"480\"/></w:pPr></w:style>";
+    const std::string body = para(run(sentence(1))) + para("<w:r><w:tab/><w:t>" + sentence(2) + "</w:t></w:r>");
+    const Fixed f = fix(DocxBuilder().styles(styles).body(body), body_target(), {"first_line_indent"});
+    EXPECT_EQ(ind(f.paras[0], "firstLine"), "720");
+    EXPECT_EQ(ind(f.paras[0], "firstLineChars"), "0");
+    EXPECT_FALSE(f.paras[1].ppr().child(w("ind")));
+}
+
+// Code keeps its font and layout: a code paragraph style keeps indent,
+// spacing and line spacing; monospaced runs and code character styles keep
+// their font beside body text that takes the body font.
+TEST(BodyText, CodeKeepsItsFontAndLayout) {
+    const std::string styles =
+        NORMAL +
+        "<w:style w:type=\"paragraph\" w:styleId=\"SourceCode\"><w:name w:val=\"Source Code\"/>"
+        "<w:pPr><w:spacing w:line=\"240\" w:lineRule=\"auto\"/><w:ind w:left=\"360\" w:firstLine=\"0\"/></w:pPr>"
+        "<w:rPr><w:rFonts w:ascii=\"Consolas\" w:hAnsi=\"Consolas\"/></w:rPr></w:style>"
+        "<w:style w:type=\"character\" w:styleId=\"VerbatimChar\"><w:name w:val=\"Verbatim Char\"/></w:style>";
+    const std::string body =
+        para(run("Call ", "<w:rFonts w:ascii=\"Calibri\" w:hAnsi=\"Calibri\"/>") +
+             run("print(x)", "<w:rFonts w:ascii=\"Courier New\" w:hAnsi=\"Courier New\"/>") + run(" or ") +
+             run("ls -l", "<w:rStyle w:val=\"VerbatimChar\"/>") + run(" " + sentence(1))) +
+        para(run("for i in range(10):"), "<w:pStyle w:val=\"SourceCode\"/>");
+    TargetProfile t = body_target();
+    t.page["font_family"] = "Arial";
+    const Fixed f = fix(DocxBuilder().styles(styles).body(body), t, BODY_DIMENSIONS);
+    const std::vector<docx::Run> runs = f.paras[0].runs();
+    EXPECT_EQ(runs[0].font().name(), "Arial");
+    EXPECT_EQ(runs[1].font().name(), "Courier New");
+    EXPECT_FALSE(runs[3].rpr().child(w("rFonts")));
+    const docx::Paragraph& code = f.paras[1];
+    EXPECT_FALSE(code.ppr().child(w("spacing")));
+    EXPECT_FALSE(code.ppr().child(w("ind")));
+    EXPECT_FALSE(code.ppr().child(w("jc")));
+    EXPECT_FALSE(code.runs()[0].rpr().child(w("rFonts")));
+    expect_drawn_like_the_original(f);
+}
+
+// Text typed with Track Changes on is text: its runs take the body font and
+// size, and a paragraph wholly inserted is no blank line. Deleted text stays.
+TEST(BodyText, TrackedInsertionsAreFormattedDeletionsAreNot) {
+    const std::string arial = "<w:rFonts w:ascii=\"Arial\" w:hAnsi=\"Arial\"/><w:sz w:val=\"20\"/>";
+    const std::string ins = "<w:ins w:id=\"1\" w:author=\"A\" w:date=\"2024-01-01T00:00:00Z\">";
+    const std::string body =
+        para(run(sentence(1), arial) + ins + run(" added words", arial) + "</w:ins>" +
+             "<w:del w:id=\"2\" w:author=\"A\" w:date=\"2024-01-01T00:00:00Z\"><w:r><w:rPr>" + arial +
+             "</w:rPr><w:delText xml:space=\"preserve\"> gone</w:delText></w:r></w:del>") +
+        para(ins + run(sentence(2), arial) + "</w:ins>");
+    const Fixed f = fix(DocxBuilder().styles(NORMAL).body(body), body_target(), BODY_DIMENSIONS);
+    const docx::Element inserted = f.paras[0].element().child(w("ins")).child(w("r"));
+    EXPECT_EQ(docx::Run(inserted, nullptr).font().name(), "Times New Roman");
+    EXPECT_EQ(inserted.child(w("rPr")).child(w("sz")).attr(w("val")), "24");
+    const docx::Element deleted = f.paras[0].element().child(w("del")).child(w("r"));
+    EXPECT_EQ(docx::Run(deleted, nullptr).font().name(), "Arial");
+    EXPECT_EQ(f.paras[1].ppr().child(w("spacing")).attr(w("line")), "480");
+    EXPECT_EQ(docx::Run(f.paras[1].element().child(w("ins")).child(w("r")), nullptr).font().name(),
+              "Times New Roman");
+    expect_drawn_like_the_original(f);
+}
+
+// Two long paragraphs in a Heading 2 style are text in the wrong style: the
+// heading format (italic for level 2) and the body format both pass them by.
+TEST(BodyText, ALongParagraphInAHeadingStyleKeepsItsOwnFormatting) {
+    const std::string styles =
+        NORMAL +
+        "<w:style w:type=\"paragraph\" w:styleId=\"Heading2\"><w:name w:val=\"heading 2\"/>"
+        "<w:pPr><w:outlineLvl w:val=\"1\"/></w:pPr></w:style>";
+    std::string long_text;
+    for (int i = 0; i < 3; ++i) long_text += sentence(i) + " ";
+    const std::string h2 = "<w:pStyle w:val=\"Heading2\"/>";
+    const std::string body = para(run("Method"), h2) + para(run(long_text), h2) + para(run(sentence(9)));
+    TargetProfile t = body_target();
+    t.heading_levels = 2;
+    t.heading_formats[2] = mq::Map{{"italic", true}, {"bold", true}};
+    const Fixed f = fix(DocxBuilder().styles(styles).body(body), t, {"heading", "alignment", "first_line_indent"});
+    const docx::Paragraph& text = f.paras[1];
+    EXPECT_FALSE(text.ppr().child(w("jc")));
+    EXPECT_FALSE(text.ppr().child(w("ind")));
+    EXPECT_FALSE(text.runs()[0].rpr().child(w("i")));
+    EXPECT_EQ(jc(f.paras[2]), "left");
+    expect_drawn_like_the_original(f);
+}
+
+// Soft breaks split a paragraph into the lines the reader sees, and no
+// more: a list item stays one item, a page break stays before the first
+// line only, and author lines set 14 pt apart as a block stay a block.
+TEST(BodyText, SoftBreakSplittingKeepsWhatTheReaderSees) {
+    const std::string item_ppr = "<w:numPr><w:ilvl w:val=\"0\"/><w:numId w:val=\"1\"/></w:numPr>";
+    auto glued = [](const std::vector<std::string>& lines) {
+        std::string runs = "<w:r>";
+        for (std::size_t i = 0; i < lines.size(); ++i) runs += (i ? "<w:br/>" : "") + std::string("<w:t>") + lines[i] + "</w:t>";
+        return runs + "</w:r>";
+    };
+    const std::string body =
+        para(run(sentence(0)), item_ppr) + para(glued({sentence(1), sentence(2)}), item_ppr) +
+        para(run(sentence(3)), item_ppr) +
+        para(glued({"Results", sentence(4)}), "<w:pageBreakBefore/><w:spacing w:before=\"280\" w:after=\"280\"/>") +
+        para(run(sentence(5)));
+    const Fixed f = fix(DocxBuilder().styles(NORMAL).numbering(NUMBERING).body(body), body_target(),
+                        {"line_spacing"});
+    ASSERT_EQ(f.paras.size(), 6u);
+    EXPECT_EQ(f.paras[1].text(), sentence(1) + "\n" + sentence(2));
+    EXPECT_TRUE(f.paras[3].ppr().child(w("pageBreakBefore")));
+    EXPECT_EQ(f.paras[3].ppr().child(w("spacing")).attr(w("after")), "0");
+    EXPECT_FALSE(f.paras[4].ppr().child(w("pageBreakBefore")));
+    EXPECT_EQ(f.paras[4].ppr().child(w("spacing")).attr(w("before")), "0");
+    EXPECT_EQ(f.paras[4].ppr().child(w("spacing")).attr(w("after")), "280");
+    expect_drawn_like_the_original(f);
+}
+
+}  // namespace
+}  // namespace mq::engine::fixer
