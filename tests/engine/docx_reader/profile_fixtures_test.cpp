@@ -333,6 +333,7 @@ TEST(ProfileFixtures, TwoSectionsWithDifferentMargins) {
     e.tp_author_space_max_pt = 0.0;
     e.tp_author_gap_paragraphs = 0;
     e.tp_author_block_text = "Prepared for the committee";
+    e.tp_line_spacing = 1.0;
     e.byline_line_count = 1;
 
     expect_profile(read_bytes("two-sections.docx", fixtures::two_section_paper()), e);

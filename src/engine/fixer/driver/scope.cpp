@@ -15,6 +15,7 @@
 #include "engine/fixer/writers/exemptions.h"
 #include "engine/formatting/effective.h"
 #include "engine/formatting/section_lines.h"
+#include "engine/locators/reference_tests.h"
 #include "engine/structure/title_page.h"
 
 namespace mq::engine::fixer::detail {
@@ -84,6 +85,20 @@ void select_body(FixState& s) {
     if (s.callees.select_paragraphs) {
         s.no_heading = s.callees.select_paragraphs(s.document(), s.ref_set, true, heading_ps);
         s.body_only = s.callees.select_paragraphs(s.document(), s.ref_set, false, heading_ps);
+    }
+    // A list that a reference manager makes is rebuilt by it on its next
+    // refresh: the body writers leave its entries as they are, as the
+    // reference step does.
+    {
+        const Paras all = s.document().paragraphs();
+        Paras entries;
+        ElementSet entry_set;
+        for (int i : s.ref_indices)
+            if (i >= 0 && static_cast<std::size_t>(i) < all.size()) {
+                entries.push_back(all[static_cast<std::size_t>(i)]);
+                entry_set.insert(all[static_cast<std::size_t>(i)].element());
+            }
+        if (!entries.empty() && !locators::reference_manager_of(entries).empty()) s.no_heading = without(s.no_heading, entry_set);
     }
     // Body alignment passes over the title page block and the reference
     // heading: both are centred by their own rules (and their own steps),
@@ -194,8 +209,12 @@ void gather_exemptions(FixState& s) {
             s.first_line_targets.push_back(p);
     s.centred_indent_targets.clear();
     for (const docx::Paragraph& p : s.body_only)
-        if (s.centred_ps.count(p.element()) && !s.tp_ps.count(p.element()) && !s.tp_block_ps.count(p.element()) &&
-            !s.quote_ps.count(p.element()) && !formatting::draws_list_label(p))
+        if (s.centred_ps.count(p.element()) && !s.quote_ps.count(p.element()) && !formatting::draws_list_label(p))
+            s.centred_indent_targets.push_back(p);
+    // Centred title-page lines take none either, whatever step centres them.
+    for (const docx::Paragraph& p : paras)
+        if ((s.tp_ps.count(p.element()) || s.tp_block_ps.count(p.element())) && is_centred(p) &&
+            !text::strip(p.text()).empty())
             s.centred_indent_targets.push_back(p);
 }
 
