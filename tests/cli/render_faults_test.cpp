@@ -1,8 +1,10 @@
 // Small papers that each show one fault a fix makes on the page today,
 // fixed through `margentquire fix` and drawn by LibreOffice with their
-// originals in one run. Each entry asserts that its fault IS reported, and
-// names the issue that mends it: once the mend lands the entry fails and is
-// flipped (its `shows` emptied, so the copy must then come back clean).
+// originals in one run. An entry whose fault is still open asserts that it
+// IS reported, and names the issue that mends it: once the mend lands the
+// entry fails and is flipped (its `shows` emptied). A flipped entry's copy
+// must come back clean, on the page and, where the fault showed only in the
+// XML, there too.
 // Release builds only.
 #include <gtest/gtest.h>
 
@@ -102,7 +104,7 @@ const std::vector<Fault>& faults() {
                  .styles(styles())
                  .bytes();
          },
-         {K::labels_changed},
+         {},
          "The body writers touch only body text",
          {},
          // Word numbers the new paragraph too.
@@ -119,7 +121,7 @@ const std::vector<Fault>& faults() {
              b += PAGE_BREAK + text(BODY, "<w:jc w:val=\"both\"/>") + text(BODY, "<w:jc w:val=\"both\"/>") + sect();
              return ::mq::testing::DocxBuilder().body(b).styles(styles()).bytes();
          },
-         {K::no_longer_centred},
+         {},
          "The body writers touch only body text"},
         {"a one-column title section before the body the fix sets in two columns", "IEEE-Conference",
          [] {
@@ -131,10 +133,8 @@ const std::vector<Fault>& faults() {
              b += sect("<w:type w:val=\"continuous\"/>");
              return ::mq::testing::DocxBuilder().body(b).styles(styles()).bytes();
          },
-         // The columns stay as they were now; the centred abstract line the
-         // body alignment takes is what still shows.
-         {K::no_longer_centred},
-         "The body writers touch only body text"},
+         {},
+         "Columns, headers and tables as a careful editor would set them"},
         {"a reference list of one entry numbered by Word's list numbering", "IEEE-Conference",
          [] {
              return ::mq::testing::DocxBuilder()
@@ -146,7 +146,9 @@ const std::vector<Fault>& faults() {
                  .styles(styles())
                  .bytes();
          },
-         {K::doubled_markers},
+         // Word's "[%1]" is the marker now, so none is typed beside it; the
+         // typed, centred "References" line is still set flush left.
+         {K::no_longer_centred},
          "References and headings on real papers"},
         {"\"References\" in an IEEE Heading 5", "IEEE-Conference",
          [] {
@@ -214,6 +216,7 @@ TEST(RenderFaults, EachFaultIsStillShownUntilItsMendLands) {
         ASSERT_EQ(r.status, 0) << f.name << ": " << r.err;
         const json doc = json::parse(r.out);
         if (doc["mode"] != "fix") {
+            if (f.shows.empty()) continue;  // mended: nothing to change is clean
             ADD_FAILURE() << f.name << ": the fix changed nothing, so the fault no longer shows; flip this entry (mended by: "
                           << f.mended_by << ")";
             continue;
@@ -232,10 +235,12 @@ TEST(RenderFaults, EachFaultIsStillShownUntilItsMendLands) {
             EXPECT_GT(diffs[i].count(k), 0u) << render::kind_name(k) << " no longer reported; flip this entry (mended by: "
                                              << f.mended_by << ")\n"
                                              << diffs[i].describe();
-        if (f.shows.empty() && !f.in_xml) {
+        if (f.shows.empty()) {
             EXPECT_TRUE(diffs[i].empty()) << diffs[i].describe();
-        }
-        if (f.in_xml) {
+            if (f.in_xml) {
+                EXPECT_FALSE(f.in_xml(pairs[i].original, pairs[i].copy)) << "the XML shows the fault again";
+            }
+        } else if (f.in_xml) {
             EXPECT_TRUE(f.in_xml(pairs[i].original, pairs[i].copy))
                 << "the XML no longer shows the fault; flip this entry (mended by: " << f.mended_by << ")";
         }

@@ -91,6 +91,9 @@ Drawing read_drawing(const std::string& pdf_path);
 // against the copy.
 struct Allowances {
     bool reference_markers = false;  // "[n]" markers added, normalised or stripped
+    // Reference entries whose Word list numbering the fix switched off (its
+    // labels are written as no marker), or made draw "[n]".
+    std::size_t list_numbering_removed = 0;
     bool entry_rewrites = false;     // reference entries rewritten into another citation form
     bool heading_end_marks = false;  // headings formatted: a run-in heading may gain "." or ":"
     std::vector<std::string> header_words;  // the words of the running head the fix wrote

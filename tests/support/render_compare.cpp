@@ -63,8 +63,10 @@ Allowances Allowances::from_summary(const nlohmann::json& s) {
     Allowances a;
     const nlohmann::json applied = s.is_object() && s.contains("applied") ? s["applied"] : nlohmann::json::object();
     const auto has = [&](const char* key) { return applied.is_object() && applied.contains(key) && !applied[key].is_null(); };
+    a.list_numbering_removed = static_cast<std::size_t>(std::max<std::int64_t>(0, number(s, "reference_list_numbering_removed")));
     a.reference_markers = number(s, "reference_numbering_added") + number(s, "reference_numbering_normalized") +
-                              number(s, "reference_numbering_stripped") >
+                              number(s, "reference_numbering_stripped") + number(s, "reference_list_labels_bracketed") +
+                              number(s, "reference_list_numbering_removed") >
                           0;
     a.entry_rewrites = number(s, "reference_entries_reformatted") > 0;
     const std::int64_t headings = number(s, "headings_formatted") + number(s, "headings_pseudo_formatted");
