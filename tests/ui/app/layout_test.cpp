@@ -125,11 +125,13 @@ TEST_F(ShownApp, ResizeScalesFontsOnlyPastTheThreshold) {
     MQ_NEED_DISPLAY();
     ui::App& a = shown(1180);
     EXPECT_DOUBLE_EQ(*a._last_scale, 1.0);
-    a._last_scale = 0.9;
-    a.F->apply_scale(0.9);
+    // Scaled through a real resize: a Configure event still on its way from
+    // the start would undo a scale set by hand.
+    resize(1062);  // 0.9: applied
+    ASSERT_NEAR(*a._last_scale, 0.9, 1e-9);
     resize(1085);  // 0.9195: within 0.02, no font changes
-    EXPECT_DOUBLE_EQ(*a._last_scale, 0.9);
-    EXPECT_DOUBLE_EQ(a.F->scale(), 0.9);
+    EXPECT_NEAR(*a._last_scale, 0.9, 1e-9);
+    EXPECT_NEAR(a.F->scale(), 0.9, 1e-9);
     resize(1086);  // 0.9203: applied
     EXPECT_NEAR(*a._last_scale, 1086.0 / 1180.0, 1e-9);
     EXPECT_NEAR(a.F->scale(), 1086.0 / 1180.0, 1e-9);
