@@ -255,9 +255,11 @@ void add_page_rows(std::vector<ChangeRow>& rows) {
                                       std::string(INCH));
                     }});
     // The body's space before and after: "Space before paragraph: 6 pt  →  0 pt".
-    for (const auto& [key, dim, label] : {std::tuple<std::string_view, std::string_view, std::string_view>{
-                                              "space_before_pt", "space_before", "Space before paragraph"},
-                                          {"space_after_pt", "space_after", "Space after paragraph"}})
+    for (const auto& [key_, dim, label_] : {std::tuple<std::string_view, std::string_view, std::string_view>{
+                                                "space_before_pt", "space_before", "Space before paragraph"},
+                                            {"space_after_pt", "space_after", "Space after paragraph"}}) {
+        // Named copies: clang does not let a lambda capture a structured binding.
+        const std::string_view key = key_, label = label_;
         rows.push_back({key, {dim}, [key](const ChangeView& v) { return applied_given(v, key); },
                         [key, label](const ChangeView& v, Out& out) {
                             out.push_back(std::string(label) + ": " +
@@ -267,6 +269,7 @@ void add_page_rows(std::vector<ChangeRow>& rows) {
                         [key, label](const ChangeView& v, Out& out) {
                             out.push_back(std::string(label) + std::string(TO) + plain(applied(v, key)) + "pt");
                         }});
+    }
     rows.push_back({"header_distance_in", {"header_distance"},
                     [](const ChangeView& v) { return applied_given(v, "header_distance_in"); },
                     [](const ChangeView& v, Out& out) {
