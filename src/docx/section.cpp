@@ -152,4 +152,45 @@ HeaderFooter Section::get_or_add_header_footer(HeaderFooterKind kind, HeaderFoot
     return HeaderFooter(&part);
 }
 
+void Section::set_own_header_footer(HeaderFooterKind kind, HeaderFooterType type, const HeaderFooter& part) {
+    if (!main_ || !el_ || !part) return;
+    const bool header = kind == HeaderFooterKind::Header;
+    const std::string_view rel_type = header ? reltype::header : reltype::footer;
+    Package& pkg = main_->package();
+    std::string id;
+    for (const Relationship& rel : main_->rels().all())
+        if (!rel.external && rel.type == rel_type && pkg.part_by_rel_id(*main_, rel.id) == part.part()) {
+            id = rel.id;
+            break;
+        }
+    if (id.empty()) id = pkg.add_relationship(*main_, *part.part(), rel_type);
+    if (Element ref = own_reference(kind, type)) {
+        ref.set_attr(r("id"), id);
+        return;
+    }
+    Element ref = el_.make(header ? w("headerReference") : w("footerReference"));
+    ref.set_attr(w("type"), header_footer_type_value(type));
+    ref.set_attr(r("id"), id);
+    el_.insert_ordered(ref, order::sect_pr());
+}
+
+HeaderFooter Section::add_header_footer_copy(HeaderFooterKind kind, HeaderFooterType type,
+                                             const HeaderFooter& source) {
+    if (!main_ || !el_ || !source) return {};
+    const Part& from = *source.part();
+    Package& pkg = main_->package();
+    // Beside the source, so its relationships' relative targets still hold.
+    const std::string& from_name = from.name();
+    const std::string dir = from_name.substr(0, from_name.rfind('/') + 1);
+    const bool header = kind == HeaderFooterKind::Header;
+    const std::string name = pkg.next_part_name(dir + (header ? "header" : "footer"), ".xml");
+    Part& part = pkg.add_part(name, from.content_type(), from.bytes(), PartKind::Xml);
+    part.rels() = from.rels();
+    part.root();
+    pkg.add_override(name, from.content_type());
+    HeaderFooter copy(&part);
+    set_own_header_footer(kind, type, copy);
+    return copy;
+}
+
 }  // namespace mq::docx

@@ -100,6 +100,14 @@ public:
     // is made from the header/footer provider (unique name, relationship,
     // content type) and referenced from the first section's w:sectPr.
     HeaderFooter get_or_add_header_footer(HeaderFooterKind kind, HeaderFooterType type);
+    // Makes `part` this section's own part of that type: its reference of
+    // that type (replaced when it has one) names `part`, through the main
+    // part's relationship to it or a new one. An empty `part` does nothing.
+    void set_own_header_footer(HeaderFooterKind kind, HeaderFooterType type, const HeaderFooter& part);
+    // A new part beside `source` holding a copy of it (its XML as it stands
+    // and its relationships, so pictures and links still resolve), made this
+    // section's own of that type; empty when `source` is.
+    HeaderFooter add_header_footer_copy(HeaderFooterKind kind, HeaderFooterType type, const HeaderFooter& source);
 
     // Position in the document's section list, or -1.
     int index() const;

@@ -9,6 +9,8 @@
 #include "docx/document.h"
 #include "docx/errors.h"
 #include "docx/opc.h"
+#include "docx/package.h"
+#include "docx/qname.h"
 #include "support/docx_builder.h"
 
 namespace mq::docx {
@@ -127,6 +129,41 @@ TEST(HeadersFooters, GetOrCreateAddsPartToTheFirstSection) {
     ASSERT_TRUE(reread);
     EXPECT_EQ(reread.part()->content_type(), ctype::footer);
     EXPECT_EQ(reread.paragraphs()[2].text(), "page");
+}
+
+TEST(HeadersFooters, CopyGivesASectionItsOwnPartAndAReferenceCanPointBack) {
+    DocxBuilder b;
+    const std::string h = b.header("<w:p><w:r><w:t>H</w:t></w:r></w:p>");
+    b.body(sect("<w:headerReference w:type=\"default\" r:id=\"" + h + "\"/>") + sect("") + "<w:sectPr/>");
+    auto doc = Document::open_bytes(b.bytes());
+    Package& pkg = doc.package();
+    Part& shared = *doc.sections()[0].header().part();
+    pkg.add_part("/word/media/logo.png", "image/png", "PNG");
+    const std::string logo = pkg.add_relationship(shared, *pkg.part("/word/media/logo.png"), reltype::image);
+    shared.root().child(w("p")).append_new(w("r")).append_new(w("t")).set_text("edited");
+
+    auto s = doc.sections();
+    const HeaderFooter copy = s[1].add_header_footer_copy(HeaderFooterKind::Header, HeaderFooterType::Default,
+                                                          s[1].header());
+    ASSERT_TRUE(copy);
+    // The last section inherited the shared part and would now show the
+    // copy: it is pointed back, through the relationship already there.
+    const std::size_t rels = pkg.main_part().rels().all().size();
+    s[2].set_own_header_footer(HeaderFooterKind::Header, HeaderFooterType::Default, HeaderFooter(&shared));
+    EXPECT_EQ(pkg.main_part().rels().all().size(), rels);
+
+    Document again = Document::open_bytes(doc.save_bytes());
+    auto t = again.sections();
+    ASSERT_TRUE(t[1].header());
+    EXPECT_NE(t[1].header().part(), t[0].header().part());
+    EXPECT_EQ(t[2].header().part(), t[0].header().part());
+    EXPECT_EQ(t[1].header().part()->content_type(), ctype::header);
+    EXPECT_EQ(t[1].header().paragraphs()[0].text(), "Hedited");  // as it stood, not as read
+    EXPECT_EQ(again.package().part_by_rel_id(*t[1].header().part(), logo),
+              again.package().part("/word/media/logo.png"));
+    // Writing the copy leaves the shared part alone.
+    t[1].header().add_paragraph().add_run("wide");
+    EXPECT_EQ(t[0].header().paragraphs().size(), 1u);
 }
 
 TEST(HeadersFooters, ProviderFailurePropagatesAndChangesNothingReferenced) {

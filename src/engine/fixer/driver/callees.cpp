@@ -94,6 +94,7 @@ FixCallees make_default_callees() {
         if (std::optional<RunningHeadResult> head = apply_running_head(doc, target, spec)) {
             r["running_head"] = head->running_head;
             r["kind"] = head->kind;
+            if (head->own_headers > 0) r["own_headers"] = head->own_headers;
         }
         return r;
     };

@@ -27,10 +27,14 @@ std::string running_head_bullet(const Value& r) {
         return out +
                " + the page number, flush right (MLA style). Both come from information already in your document "
                "(your name line); no body text was touched.";
-    return out +
-           " (all capitals, flush left) + the page number flush right (APA 7 Professional). The short title is "
+    out += " (all capitals, flush left) + the page number flush right (APA 7 Professional). The short title is "
            "taken from your own paper title and cut at a word boundary to stay within the character limit; no "
            "body text was touched. An existing header of yours is never overwritten.";
+    if (r.is_map() && set(r, "own_headers"))
+        out += " Sections of another page width (a landscape page) shared that header, so " +
+               plain(get(r, "own_headers")) +
+               " header(s) of their own were added for them, with the page number at their own right margin.";
+    return out;
 }
 
 std::string page_number_bullet(const Value& p) {

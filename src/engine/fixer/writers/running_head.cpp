@@ -1,6 +1,8 @@
 #include "engine/fixer/writers/running_head.h"
 
+#include <algorithm>
 #include <exception>
+#include <utility>
 #include <vector>
 
 #include "core/numbers.h"
@@ -19,6 +21,7 @@ namespace mq::engine::fixer {
 namespace {
 
 using docx::Element;
+using docx::Part;
 using docx::HeaderFooterKind;
 using docx::HeaderFooterType;
 using docx::w;
@@ -47,17 +50,22 @@ RunningHeadBand running_head_band(const docx::Document& doc, const TargetProfile
     if (auto size = number_of(target.page.find("font_size_pt")); size && *size != 0) band.font_size_pt = size;
     try {
         const std::vector<docx::Section> sections = doc.sections();
-        if (!sections.empty()) {
-            const docx::Section& first = sections.front();
-            const auto width = first.page_width();
-            const auto left = first.left_margin();
-            const auto right = first.right_margin();
-            if (width && left && right) band.right_tab = (*width - *left - *right) / docx::EMU_PER_TWIP;
-        }
+        if (!sections.empty()) band.right_tab = text_width_twips(sections.front());
     } catch (const std::exception&) {
         band.right_tab.reset();
     }
     return band;
+}
+
+std::optional<std::int64_t> text_width_twips(const docx::Section& section) {
+    try {
+        const auto width = section.page_width();
+        const auto left = section.left_margin();
+        const auto right = section.right_margin();
+        if (width && left && right) return (*width - *left - *right) / docx::EMU_PER_TWIP;
+    } catch (const std::exception&) {
+    }
+    return std::nullopt;
 }
 
 bool header_is_blank(const docx::HeaderFooter& part) {
@@ -264,25 +272,123 @@ std::string running_head_to_write(const docx::Document& doc, const TargetProfile
     return "";
 }
 
+namespace {
+
+bool writable_header(const docx::HeaderFooter& part) {
+    try {
+        (void)locators::part_paragraphs(part);
+        return header_is_blank(part) || lone_page_number(part).has_value();
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+// Whether the section shows its header of `type` at all.
+bool shows(const docx::Section& section, HeaderFooterType type, bool even_pages) {
+    if (type == HeaderFooterType::First) return section.different_first_page();
+    if (type == HeaderFooterType::Even) return even_pages;
+    return true;
+}
+
+// A header part that the head is about to be written into and that sections
+// of different text widths show would put the number of some of them short
+// of, or past, their right margin: each width past the first that shows the
+// part gets a copy of its own, and a later section that only inherited the
+// part is pointed back to it. Returns how many headers were added.
+int give_each_width_its_header(std::vector<docx::Section>& sections, HeaderFooterType type, bool even_pages) {
+    const std::vector<docx::HeaderFooter> shown =
+        docx::shown_header_footers(sections, HeaderFooterKind::Header, type);
+    struct Family {
+        Part* original;
+        std::int64_t width;  // of the first section showing the original
+        std::vector<std::pair<std::int64_t, docx::HeaderFooter>> copies;
+    };
+    std::vector<Family> families;
+    std::vector<Part*> passed_over;
+    auto family_of = [&](Part* p) -> Family* {
+        for (Family& f : families)
+            if (f.original == p) return &f;
+        return nullptr;
+    };
+    int own = 0;
+    docx::HeaderFooter effective;  // what the section walked last shows now
+    for (std::size_t i = 0; i < sections.size(); ++i) {
+        docx::Section& section = sections[i];
+        const docx::HeaderFooter orig = shown[i];
+        const bool has_own = !section.is_linked_to_previous(HeaderFooterKind::Header, type);
+        const docx::HeaderFooter now = has_own ? orig : effective;
+        // A section that never shows this header passes on what it names.
+        docx::HeaderFooter want = now;
+        if (orig && shows(section, type, even_pages)) {
+            want = orig;
+            Part* p = orig.part();
+            Family* fam = family_of(p);
+            const std::optional<std::int64_t> width = text_width_twips(section);
+            if (!fam && width && std::find(passed_over.begin(), passed_over.end(), p) == passed_over.end()) {
+                if (writable_header(orig)) {
+                    families.push_back({p, *width, {}});
+                    fam = &families.back();
+                } else {
+                    passed_over.push_back(p);
+                }
+            }
+            if (fam && width && fam->width != *width) {
+                auto it = std::find_if(fam->copies.begin(), fam->copies.end(),
+                                       [&](const auto& c) { return c.first == *width; });
+                if (it != fam->copies.end()) {
+                    want = it->second;
+                } else {
+                    want = section.add_header_footer_copy(HeaderFooterKind::Header, type, orig);
+                    fam->copies.emplace_back(*width, want);
+                    ++own;
+                }
+            }
+        }
+        if (want.part() != now.part()) section.set_own_header_footer(HeaderFooterKind::Header, type, want);
+        effective = want;
+    }
+    return own;
+}
+
+}  // namespace
+
 std::optional<RunningHeadResult> apply_running_head(docx::Document& doc, const TargetProfile& target,
                                                     const specs::StyleSpec& spec) {
-    const RunningHeadResult want = wanted_head(doc, target, spec);
+    RunningHeadResult want = wanted_head(doc, target, spec);
     if (want.running_head.empty()) return std::nullopt;
 
     const RunningHeadBand band = running_head_band(doc, target);
     const bool even_pages = even_headers_on(doc);
     std::vector<docx::Section> sections = sections_of(doc);
 
+    // The APA number sits at a tab stop at the text width, which is each
+    // section's own: parts shared across widths are split first. A part no
+    // section names yet is made now, so it can be split like the others.
+    if (want.kind != "mla" && sections.size() > 1) {
+        try {
+            for (std::size_t i = 0; i < sections.size(); ++i)
+                for (const HeaderFooterType type : head_types(sections[i], i, even_pages))
+                    (void)sections[i].get_or_add_header_footer(HeaderFooterKind::Header, type);
+            for (const HeaderFooterType type : {HeaderFooterType::Default, HeaderFooterType::First,
+                                                HeaderFooterType::Even})
+                want.own_headers += give_each_width_its_header(sections, type, even_pages);
+        } catch (const std::exception&) {
+        }
+    }
+
     bool wrote = false;
-    for (std::size_t i = 0; i < sections.size(); ++i)
+    for (std::size_t i = 0; i < sections.size(); ++i) {
+        RunningHeadBand own_band = band;
+        if (const auto width = text_width_twips(sections[i])) own_band.right_tab = width;
         for (const HeaderFooterType type : head_types(sections[i], i, even_pages)) {
             try {
                 if (write_running_head_part(sections[i].get_or_add_header_footer(HeaderFooterKind::Header, type),
-                                            want.running_head, want.kind, band))
+                                            want.running_head, want.kind, own_band))
                     wrote = true;
             } catch (const std::exception&) {
             }
         }
+    }
     if (!wrote) return std::nullopt;
     return want;
 }

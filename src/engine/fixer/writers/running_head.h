@@ -33,6 +33,9 @@ namespace mq::engine::fixer {
 struct RunningHeadResult {
     std::string running_head;
     std::string kind;
+    // Sections given a header of their own because they share a header
+    // with sections of another text width (a landscape page).
+    int own_headers = 0;
     friend bool operator==(const RunningHeadResult&, const RunningHeadResult&) = default;
 };
 
@@ -49,6 +52,10 @@ struct RunningHeadBand {
 // less its left and right margins (none when a value is missing or
 // unreadable, or the document has no section).
 RunningHeadBand running_head_band(const docx::Document& doc, const TargetProfile& target);
+
+// The section's page width less its left and right margins, in twips;
+// none when a value is missing or unreadable.
+std::optional<std::int64_t> text_width_twips(const docx::Section& section);
 
 // True when the header holds no text, no field and no drawing, picture,
 // object or text box, tables and content controls included.

@@ -4,14 +4,18 @@
 // more to write), and drawn by LibreOffice beside their originals.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <functional>
+#include <utility>
 #include <nlohmann/json.hpp>
 
 #include "core/json.h"
 #include "docx/document.h"
+#include "docx/package.h"
 #include "docx/qname.h"
 #include "engine/fixer/driver/fix_docx.h"
 #include "engine/locators/header_footer_parts.h"
@@ -112,6 +116,43 @@ std::vector<Paper> papers() {
              // text width and stays; its centre stop is cleared.
              EXPECT_EQ(stops, (std::vector<std::string>{"clear@4680", "right@9360"}));
          }},
+        {"portrait and landscape pages sharing one header", "APA-Professional", "COASTAL",
+         [](mq::testing::DocxBuilder&) {
+             const std::string landscape =
+                 "<w:sectPr><w:pgSz w:w=\"15840\" w:h=\"12240\" w:orient=\"landscape\"/><w:pgMar w:top=\"1440\" "
+                 "w:right=\"1440\" w:bottom=\"1440\" w:left=\"1440\" w:header=\"720\" w:footer=\"720\" "
+                 "w:gutter=\"0\"/></w:sectPr>";
+             // Neither later section names a header: both show the first one's.
+             return p("Coastal Communities and Climate", CENTRED) + p("Lena Hart", CENTRED) + p("Abstract", CENTRED) +
+                    "<w:p><w:pPr>" + sect("") + "</w:pPr><w:r><w:t>" + BODY + "</w:t></w:r></w:p>" +
+                    "<w:p><w:pPr>" + landscape + "</w:pPr><w:r><w:t>A wide table would stand here.</w:t></w:r></w:p>" +
+                    p(BODY) + sect("");
+         },
+         [](docx::Document& d, const mq::Map& applied) {
+             const mq::Value* head = applied.find("running_head");
+             ASSERT_TRUE(head && head->is_map());
+             EXPECT_EQ(head->get("own_headers") ? *head->get("own_headers") : mq::Value(), mq::Value(1));
+             const auto sections = d.sections();
+             ASSERT_EQ(sections.size(), 3u);
+             std::vector<std::string> parts, stops;
+             for (const docx::Section& s : sections) {
+                 const docx::HeaderFooter h = s.header();
+                 ASSERT_TRUE(h);
+                 parts.push_back(h.part()->name());
+                 const auto paras = locators::part_paragraphs(h);
+                 ASSERT_FALSE(paras.empty());
+                 stops.push_back(paras[0].format().tab_stops().back().element.attr(w("pos")).value_or(""));
+             }
+             // The landscape page has a header of its own; the portrait page
+             // after it still shows the first one.
+             EXPECT_NE(parts[1], parts[0]);
+             EXPECT_EQ(parts[2], parts[0]);
+             EXPECT_EQ(stops, (std::vector<std::string>{"9360", "12960", "9360"}));
+             // The summary comment says where the new header came from.
+             const docx::Part* comments = d.package().part("/word/comments.xml");
+             ASSERT_TRUE(comments);
+             EXPECT_NE(comments->bytes().find("1 header(s) of their own were added"), std::string::npos);
+         }},
         {"MLA header holding only its page number", "MLA", "Hart",
          [](mq::testing::DocxBuilder& b) {
              const std::string field =
@@ -173,6 +214,25 @@ std::vector<Paper> papers() {
 
 std::string dir_of(const std::string& path) { return fs::path(path).parent_path().string(); }
 
+// For each page, where the header line holding `word` ends (its page
+// number): the right edge of the last word drawn at that line's height.
+std::vector<std::pair<std::size_t, double>> header_line_ends(const render::Drawing& d, const std::string& word) {
+    std::vector<std::pair<std::size_t, double>> out;
+    for (std::size_t i = 0; i < d.pages.size(); ++i) {
+        const render::Page& page = d.pages[i];
+        for (const render::Line& line : page.lines) {
+            if (line.box.y0 > 72 || line.text().find(word) == std::string::npos) continue;
+            double end = line.box.x1;
+            for (const render::Line& other : page.lines)
+                for (const render::Word& w : other.words)
+                    if (std::abs(w.box.mid_y() - line.box.mid_y()) < 3) end = std::max(end, w.box.x1);
+            out.emplace_back(i, end);
+            break;
+        }
+    }
+    return out;
+}
+
 TEST(PageLayoutFix, EachPaperFixedOnceAndDrawnAsItsAuthorLaidItOut) {
     std::vector<render::Pair> pairs;
     std::vector<std::string> names;
@@ -202,12 +262,27 @@ TEST(PageLayoutFix, EachPaperFixedOnceAndDrawnAsItsAuthorLaidItOut) {
 
     if (!render::available()) GTEST_SKIP() << render::unavailable_reason();
     const std::string work = dir_of(mq::testing::temp_path("render"));
-    const std::vector<render::Differences> diffs = render::render_and_compare(pairs, work);
-    for (std::size_t i = 0; i < diffs.size(); ++i) {
+    std::vector<std::string> docs;
+    for (const render::Pair& pair : pairs) docs.push_back(pair.original);
+    for (const render::Pair& pair : pairs) docs.push_back(pair.copy);
+    const std::vector<std::string> pdfs = render::render_batch(docs, work);
+    const std::vector<Paper> all = papers();
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
         SCOPED_TRACE(names[i]);
-        EXPECT_EQ(diffs[i].count(render::Kind::words_lost), 0u) << diffs[i].describe();
-        EXPECT_EQ(diffs[i].count(render::Kind::columns_changed), 0u) << diffs[i].describe();
-        EXPECT_EQ(diffs[i].count(render::Kind::blank_pages), 0u) << diffs[i].describe();
+        const std::string& copy_pdf = pdfs[pairs.size() + i];
+        ASSERT_FALSE(pdfs[i].empty() || copy_pdf.empty());
+        const render::Differences diff = render::compare(pdfs[i], copy_pdf, pairs[i].allowed);
+        EXPECT_EQ(diff.count(render::Kind::words_lost), 0u) << diff.describe();
+        EXPECT_EQ(diff.count(render::Kind::columns_changed), 0u) << diff.describe();
+        EXPECT_EQ(diff.count(render::Kind::blank_pages), 0u) << diff.describe();
+        if (!all[i].head_word) continue;
+        // Every fixture has 1-inch side margins: the number ends an inch
+        // from the paper's right edge on every page, landscape or not.
+        const render::Drawing drawn = render::read_drawing(copy_pdf);
+        const auto ends = header_line_ends(drawn, all[i].head_word);
+        EXPECT_EQ(ends.size(), drawn.pages.size());
+        for (const auto& [page, end] : ends)
+            EXPECT_NEAR(end, drawn.pages[page].width - 72, 3.0) << "page " << page + 1;
     }
 }
 

@@ -253,8 +253,12 @@ TEST(RunningHead, EveryHeaderWordShowsForTheSection) {
                 const auto paras = locators::part_paragraphs(h);
                 if (paras.empty() || paras[0].text().find("COASTAL") == std::string::npos) continue;
                 written.push_back(std::to_string(i) + ":" + name);
-                // The tab stop comes from the first section, whatever this one's page.
-                EXPECT_EQ(paras[0].format().tab_stops().back().element.attr(w("pos")), "9360");
+                // Each page's number stops at its own right margin: the
+                // landscape section never shows the portrait one's header.
+                EXPECT_EQ(paras[0].format().tab_stops().back().element.attr(w("pos")), i == 0 ? "9360" : "12960");
+                if (i == 1) {
+                    EXPECT_NE(h.part(), sections[0].header(type).part());
+                }
             }
         EXPECT_EQ(written, c.written);
     }
