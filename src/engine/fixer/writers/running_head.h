@@ -15,7 +15,9 @@
 // frame). A header holding a logo or the user's own running head is never
 // touched, and a second fix writes nothing. The head is never written into
 // a framed paragraph, and the APA line keeps one right tab stop at the text
-// width, the header style's centre and right stops cleared.
+// width of the section showing it, the header style's centre and right
+// stops cleared; a header shared by sections of different widths (a
+// landscape page) is first copied, so each width has a header of its own.
 #pragma once
 
 #include <cstdint>
@@ -50,7 +52,8 @@ struct RunningHeadBand {
 
 // The band from the target's page values and the first section's page width
 // less its left and right margins (none when a value is missing or
-// unreadable, or the document has no section).
+// unreadable, or the document has no section); each section's write takes
+// its own width where it can be read.
 RunningHeadBand running_head_band(const docx::Document& doc, const TargetProfile& target);
 
 // The section's page width less its left and right margins, in twips;
