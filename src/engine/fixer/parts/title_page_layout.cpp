@@ -60,8 +60,8 @@ TitlePageLayoutResult apply_title_page_layout(docx::Document& doc, const TargetP
     // Empty paragraphs above the title count towards its place: the space
     // before is what they leave to reach the wanted distance. A title they
     // alone push below the range stays where its author set it, since no
-    // paragraph is removed.
-    const double lead = locators::empty_lead_pt(paras, static_cast<std::size_t>(tp->title)).value_or(0.0);
+    // paragraph is removed. Rounded as the check reads it.
+    const double lead = round1(locators::empty_lead_pt(paras, static_cast<std::size_t>(tp->title)).value_or(0.0));
     if (plan.before && !inside(shown_points(title, SpacingSide::Before) + lead, *plan.before) &&
         lead <= plan.before->second) {
         const double low = plan.before_lines ? plan.before_lines->first : 0.0;
