@@ -160,7 +160,7 @@ void check_keywords(CheckRun& run) {
         .source = setting_origin(run, {{"keywords_indent_in", t.keywords_indent_in.has_value()},
                                        {"keywords_label_italic", t.keywords_label_italic.has_value()}})};
     if (!run.prof.keywords_indent_in && !run.prof.keywords_label_italic) {
-        const std::string reason = run.prof.has_abstract
+        const std::string reason = run.prof.has_abstract && !run.prof.abstract_label_only
                                        ? std::string("Abstract found, but it has no 'Keywords:' line")
                                        : abstract_not_located(run.prof);
         f.actual = reason + std::string(NOTHING_TO_CHANGE);

@@ -3,6 +3,7 @@
 // judges one dimension only when the target sets it; the binding pass
 // attaches the fix actions afterwards.
 #include <algorithm>
+#include <cmath>
 
 #include "core/numbers.h"
 #include "core/text.h"
@@ -84,20 +85,48 @@ void check_stored_number(CheckRun& run, std::string_view key, std::string_view d
 
 // A number requirement converted to a floating value first (so an integer
 // or a numeric text is accepted); present with any value, zero included.
-void check_real_number(CheckRun& run, std::string_view key, std::string_view dim, std::string_view message,
-                       std::optional<double> got, double tol_fail, double tol_warn, std::string_view unit) {
+std::optional<Finding> real_number_finding(const CheckRun& run, std::string_view key, std::string_view dim,
+                                           std::string_view message, std::optional<double> got, double tol_fail,
+                                           double tol_warn, std::string_view unit) {
     const mq::Value* required = run.target.page.find(key);
-    if (!required || required->is_none()) return;
+    if (!required || required->is_none()) return std::nullopt;
     const std::optional<double> want = policy::to_real(*required);
-    if (!want) return;
+    if (!want) return std::nullopt;
     const std::string origin = page_origin(run, key);
     const policy::Judgement j = cmp_num(measured(got), Number(*want), tol_fail, tol_warn, unit);
-    run.add({.dimension = std::string(dim),
-             .severity = downgrade(j.severity, origin, true, dim, run.spec_key()),
-             .message = std::string(message),
-             .expected = float_repr(*want) + std::string(unit),
-             .actual = j.actual,
-             .source = origin});
+    return Finding{.dimension = std::string(dim),
+                   .severity = downgrade(j.severity, origin, true, dim, run.spec_key()),
+                   .message = std::string(message),
+                   .expected = float_repr(*want) + std::string(unit),
+                   .actual = j.actual,
+                   .source = origin};
+}
+
+void check_real_number(CheckRun& run, std::string_view key, std::string_view dim, std::string_view message,
+                       std::optional<double> got, double tol_fail, double tol_warn, std::string_view unit) {
+    if (std::optional<Finding> f = real_number_finding(run, key, dim, message, got, tol_fail, tol_warn, unit))
+        run.add(std::move(*f));
+}
+
+// Paragraphs moved in from the left as a whole, their first lines not
+// further in, are indented as a block: said so, since the author did indent
+// them, only not the way the target asks.
+void check_first_line_indent(CheckRun& run) {
+    std::optional<Finding> f =
+        real_number_finding(run, "first_line_indent_in", "first_line_indent", "Body first-line indent",
+                            run.prof.first_line_indent_in, policy::INDENT_TOL_FAIL, policy::INDENT_TOL_WARN,
+                            policy::INCH_MARK);
+    if (!f) return;
+    const std::optional<double>& first = run.prof.first_line_indent_in;
+    const std::optional<double>& left = run.prof.body_left_indent_in;
+    if (f->severity != Severity::pass && first &&
+        std::fabs(*first) < policy::INDENT_TOL_WARN && left && *left >= policy::INDENT_TOL_FAIL) {
+        // "0.0″ (deviation 0.50″)": the measure, then what it misses by.
+        const std::size_t cut = std::min(f->actual.find(" ("), f->actual.size());
+        f->actual = "Indented as a block: " + float_repr(*left) + std::string(policy::INCH_MARK) +
+                    " from the left, " + f->actual.substr(0, cut) + " on the first line" + f->actual.substr(cut);
+    }
+    run.add(std::move(*f));
 }
 
 void check_alignment(CheckRun& run) {
@@ -132,9 +161,7 @@ void check_body_text(CheckRun& run) {
     check_stored_number(run, "line_spacing", "line_spacing", "Line spacing", run.prof.line_spacing,
                         policy::SPACING_TOL_FAIL, policy::SPACING_TOL_WARN, "x");
     check_alignment(run);
-    check_real_number(run, "first_line_indent_in", "first_line_indent", "Body first-line indent",
-                      run.prof.first_line_indent_in, policy::INDENT_TOL_FAIL, policy::INDENT_TOL_WARN,
-                      policy::INCH_MARK);
+    check_first_line_indent(run);
 }
 
 void check_paragraph_spacing(CheckRun& run) {

@@ -112,9 +112,12 @@ void check_title_page_spacing(CheckRun& run) {
         const auto [lo, hi] = *plan.before;
         const auto [lines_lo, lines_hi] = plan.before_lines.value_or(std::pair<double, double>{0.0, 0.0});
         exp_bits.push_back(py_format("title %g-%g lines below the top margin", lines_lo, lines_hi));
+        // Empty paragraphs above the title lower it as much as its own space
+        // before does.
         if (!prof.tp_title_space_before_pt) {
             act.emplace_back("could not read the title's space before");
-        } else if (const double got = *prof.tp_title_space_before_pt; got < lo || got > hi) {
+        } else if (const double got = *prof.tp_title_space_before_pt + prof.tp_title_lead_pt.value_or(0.0);
+                   got < lo || got > hi) {
             bad.push_back(
                 py_format("title sits %.1f pt below the top margin (expected %g-%g lines = %.0f-%.0f pt)",
                           got, lines_lo, lines_hi, lines_lo * line, lines_hi * line));

@@ -77,7 +77,14 @@ void scan_front_matter(DocumentProfile& prof, const ReferenceList& refs) {
 void measure_abstract(DocumentProfile& prof, const ReferenceList& refs, StyleCache& styles) {
     const auto& paras = refs.paras;
     const structure::AbstractSection& found = refs.abstract();
-    if (!found.heading || found.body.empty()) return;
+    if (!found.heading || found.body.empty()) {
+        try {
+            prof.abstract_label_only = structure::abstract_label_only(paras);
+        } catch (const std::exception&) {
+            prof.abstract_label_only = false;
+        }
+        return;
+    }
     auto at = [&](int i) -> const docx::Paragraph& { return paras.at(static_cast<std::size_t>(i)); };
     const std::vector<int> sampled = locators::abstract_body_style_indices(paras, found.body);
 

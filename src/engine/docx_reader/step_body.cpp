@@ -120,6 +120,7 @@ void sample_layout(docx::Document& doc, DocumentProfile& prof, const ReferenceLi
 
     Tally<std::string> align_counter;
     Tally<double> indent_counter;
+    Tally<double> left_counter;
     const docx::Emu tab_stop = formatting::default_tab_stop(doc);
     std::vector<formatting::SpacingPair> spacing_all;
     std::vector<formatting::SpacingPair> spacing_plain;
@@ -131,6 +132,12 @@ void sample_layout(docx::Document& doc, DocumentProfile& prof, const ReferenceLi
         indent_counter.add(
             formatting::inch(formatting::drawn_first_line_indent(p, formatting::effective_first_line_indent(p), tab_stop))
                 .value_or(0.0));
+        try {
+            left_counter.add(formatting::inch(formatting::effective_left_indent(p)).value_or(0.0));
+        } catch (const std::exception&) {
+            // an unreadable left indent counts as none written
+            left_counter.add(0.0);
+        }
         const formatting::SpacingPair pair = formatting::spacing_pair_of_para(p);
         spacing_all.push_back(pair);
         if (!adjacent.count(p.element())) spacing_plain.push_back(pair);
@@ -143,6 +150,7 @@ void sample_layout(docx::Document& doc, DocumentProfile& prof, const ReferenceLi
     }
     if (auto v = align_counter.most_common()) prof.body_alignment = *v;
     if (auto v = indent_counter.most_common()) prof.first_line_indent_in = *v;
+    if (auto v = left_counter.most_common()) prof.body_left_indent_in = *v;
     if (auto v = space_after_counter.most_common()) prof.space_after_pt = *v;
     if (auto v = space_before_counter.most_common()) prof.space_before_pt = *v;
 }

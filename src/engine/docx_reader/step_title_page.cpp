@@ -6,7 +6,8 @@
 // sample are the remaining non-empty paragraphs that are neither headings
 // (declared, hand-made, numbered or merely heading-shaped), nor a table of
 // contents, nor in a front-matter style; of those, list items (a paragraph
-// Word draws with a list label) and the paragraphs after the reference list
+// Word draws with a list label), answer scales ("1 2 3 4 5", "Strongly
+// disagree … Strongly agree") and the paragraphs after the reference list
 // (appendix items, questionnaires) count only when no other is left; when
 // nothing is left, only the first five tests apply.
 //
@@ -19,6 +20,7 @@
 #include "engine/docx_reader/read_steps.h"
 #include "engine/docx_reader/step_helpers.h"
 #include "engine/formatting/effective.h"
+#include "engine/formatting/scale_line.h"
 #include "engine/formatting/section_lines.h"
 #include "engine/formatting/spacing.h"
 #include "engine/formatting/structural_map.h"
@@ -64,11 +66,12 @@ bool draws_list_label(const docx::Paragraph& para) {
     }
 }
 
-// List items and what follows the reference list (appendix items,
-// questionnaires) are sampled only when the body has nothing else.
+// List items, a questionnaire's answer scales and what follows the
+// reference list (appendix items, questionnaires) are sampled only when the
+// body has nothing else.
 bool outside_running_text(const ReferenceList& refs, std::size_t i) {
     if (!refs.ref_indices.empty() && static_cast<int>(i) > refs.ref_indices.back()) return true;
-    return draws_list_label(refs.paras[i]);
+    return draws_list_label(refs.paras[i]) || formatting::is_scale_line(refs.trimmed(i));
 }
 
 std::vector<int> select_body(const ReferenceList& refs, StyleCache& styles) {

@@ -1,6 +1,8 @@
 #include "engine/locators/page_breaks.h"
 
 #include <exception>
+#include <optional>
+#include <string>
 
 #include "core/text.h"
 #include "docx/qname.h"
@@ -13,11 +15,30 @@ namespace {
 using docx::Element;
 using docx::w;
 
-bool is_page_break(const Element& br) { return br.attr(w("type")) == "page"; }
+// The section `para` belongs to has a single column: its w:sectPr, the
+// first at or after the paragraph, writes no w:num above 1.
+bool in_one_column_section(const Element& para) {
+    for (Element e = para; e; e = e.next_sibling()) {
+        Element sect = e.is(w("sectPr")) ? e : e.is(w("p")) ? e.child(w("pPr")).child(w("sectPr")) : Element();
+        if (!sect) continue;
+        const std::optional<std::string> num = sect.child(w("cols")).attr(w("num"));
+        return !num || num->empty() || *num == "0" || *num == "1";
+    }
+    // No section properties at all: Word's one column, for a body paragraph;
+    // elsewhere (a table cell) no evidence.
+    return para.parent().is(w("body"));
+}
 
-bool holds_page_break(const Element& e) {
+// A page break, or a column break where there is only one column: Word then
+// carries the text to the next page.
+bool is_page_break(const Element& br, const Element& para) {
+    const std::optional<std::string> type = br.attr(w("type"));
+    return type == "page" || (type == "column" && in_one_column_section(para));
+}
+
+bool holds_page_break(const Element& e, const Element& para) {
     for (const Element& br : e.descendants(w("br")))
-        if (is_page_break(br)) return true;
+        if (is_page_break(br, para)) return true;
     return false;
 }
 
@@ -43,7 +64,7 @@ bool para_starts_with_page_break(const docx::Paragraph& para) {
         for (const Element& run : para.element().descendants(w("r"))) {
             // A run with text ends the search; its own breaks do not count.
             if (carries_text(run)) return false;
-            if (holds_page_break(run)) return true;
+            if (holds_page_break(run, para.element())) return true;
         }
         return false;
     } catch (const std::exception&) {
@@ -70,7 +91,7 @@ bool para_rendered_at_page_top(const docx::Paragraph& para) {
 
 bool para_ends_with_page_break(const docx::Paragraph& para) {
     try {
-        return holds_page_break(para.element());
+        return holds_page_break(para.element(), para.element());
     } catch (const std::exception&) {
         return false;
     }

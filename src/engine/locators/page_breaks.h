@@ -7,6 +7,8 @@
 //   3. a w:lastRenderedPageBreak comes before the paragraph's first
 //      non-blank w:t (Word's trace of its last layout);
 //   4. the previous paragraph holds a page break anywhere.
+// A column break (<w:br w:type="column"/>) in a section of one column is a
+// page break too: Word carries the text after it to the next page.
 // Runs are found at any depth (hyperlinks, insertions, fields, content
 // controls). Every test only reads, never raises, and answers false when it
 // finds no evidence or cannot read the paragraph. An empty paragraph handle

@@ -178,6 +178,18 @@ double estimated_height_pt(const docx::Paragraph& para) { return height_in(para,
 
 double text_height_pt(const docx::Paragraph& para) { return page_box(para).height; }
 
+std::optional<double> empty_lead_pt(const std::vector<docx::Paragraph>& paras, std::size_t i) {
+    if (i == 0 || i >= paras.size()) return std::nullopt;
+    if (breaks_page_before(paras[i]) || para_starts_with_page_break(paras[i])) return std::nullopt;
+    std::size_t first = i;
+    while (first > 0 && blank(paras[first - 1]) && !hard_start(paras, first)) --first;
+    if (first == i || (first > 0 && !hard_start(paras, first))) return std::nullopt;
+    const double width = page_box(paras[i]).width;
+    double lead = 0.0;
+    for (std::size_t k = first; k < i; ++k) lead += height_in(paras[k], width);
+    return lead;
+}
+
 std::size_t next_text_paragraph(const std::vector<docx::Paragraph>& paras, std::size_t from) {
     while (from < paras.size() && blank(paras[from])) ++from;
     return from;

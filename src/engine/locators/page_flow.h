@@ -28,6 +28,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 #include "docx/paragraph.h"
@@ -54,6 +55,12 @@ double text_height_pt(const docx::Paragraph& para);
 // Word draws it (the rules above)? False for an index past the list. With
 // `estimate` false only the breaks written in the document count.
 bool starts_new_page(const std::vector<docx::Paragraph>& paras, std::size_t i, bool estimate = true);
+
+// The estimated height in points of the empty paragraphs that stand above
+// paragraph `i` at the top of its page, when nothing else stands above it
+// there; nullopt when there are none or when text stands above them on
+// that page.
+std::optional<double> empty_lead_pt(const std::vector<docx::Paragraph>& paras, std::size_t i);
 
 // The first paragraph with text at or after `from`; paras.size() when none.
 std::size_t next_text_paragraph(const std::vector<docx::Paragraph>& paras, std::size_t from);

@@ -76,10 +76,11 @@ Description describe_abstract_heading_actual(const DocumentProfile& prof, const 
 }
 
 std::string abstract_not_located(const DocumentProfile& prof, std::string_view suffix) {
-    std::string head = prof.has_abstract
-                           ? "Abstract text is there, but no 'Keywords:' line marks where the abstract ends, so the "
-                             "section cannot be located"
-                           : "No Abstract section detected";
+    std::string head = !prof.has_abstract ? "No Abstract section detected"
+                       : prof.abstract_label_only
+                           ? "An 'Abstract' label is there, but no abstract text follows it"
+                           : "Abstract text is there, but no 'Keywords:' line marks where the abstract ends, so the "
+                             "section cannot be located";
     return head + std::string(suffix);
 }
 

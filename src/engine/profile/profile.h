@@ -144,6 +144,9 @@ struct DocumentProfile {
     std::optional<double> line_spacing;
     std::optional<std::string> body_alignment;
     std::optional<double> first_line_indent_in;
+    // The most common left indent of the body paragraphs (inches, 0.0 when
+    // none is written): a block indent when the first line has none.
+    std::optional<double> body_left_indent_in;
     std::optional<double> space_after_pt;
     std::optional<double> space_before_pt;
     // Tables and equations.
@@ -201,6 +204,8 @@ struct DocumentProfile {
     std::optional<bool> reference_new_page;
     // Abstract.
     bool has_abstract = false;
+    // An "Abstract" label with no abstract text after it.
+    bool abstract_label_only = false;
     bool has_author_note = false;
     std::optional<double> abstract_first_line_indent_in;
     std::optional<double> abstract_font_size_pt;
@@ -259,6 +264,9 @@ struct DocumentProfile {
     std::optional<bool> tp_title_bold;
     std::optional<std::string> tp_author_alignment;
     std::optional<double> tp_title_space_before_pt;
+    // The estimated height of the empty paragraphs above the title at the
+    // top of its page (points); absent when none stand there.
+    std::optional<double> tp_title_lead_pt;
     std::optional<double> tp_title_space_after_pt;
     std::optional<bool> tp_next_break_before;
     std::optional<double> tp_author_space_max_pt;
@@ -301,6 +309,7 @@ void visit_fields(Self& p, F&& f) {
     f("line_spacing", p.line_spacing);
     f("body_alignment", p.body_alignment);
     f("first_line_indent_in", p.first_line_indent_in);
+    f("body_left_indent_in", p.body_left_indent_in);
     f("space_after_pt", p.space_after_pt);
     f("space_before_pt", p.space_before_pt);
     f("table_paragraph_count", p.table_paragraph_count);
@@ -348,6 +357,7 @@ void visit_fields(Self& p, F&& f) {
     f("header_distance_in", p.header_distance_in);
     f("reference_new_page", p.reference_new_page);
     f("has_abstract", p.has_abstract);
+    f("abstract_label_only", p.abstract_label_only);
     f("has_author_note", p.has_author_note);
     f("abstract_first_line_indent_in", p.abstract_first_line_indent_in);
     f("abstract_font_size_pt", p.abstract_font_size_pt);
@@ -403,6 +413,7 @@ void visit_fields(Self& p, F&& f) {
     f("tp_title_bold", p.tp_title_bold);
     f("tp_author_alignment", p.tp_author_alignment);
     f("tp_title_space_before_pt", p.tp_title_space_before_pt);
+    f("tp_title_lead_pt", p.tp_title_lead_pt);
     f("tp_title_space_after_pt", p.tp_title_space_after_pt);
     f("tp_next_break_before", p.tp_next_break_before);
     f("tp_author_space_max_pt", p.tp_author_space_max_pt);

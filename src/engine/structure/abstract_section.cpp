@@ -105,4 +105,15 @@ AbstractSection find_abstract_section(const std::vector<docx::Paragraph>& paras)
     return plain_title(paras, ps);
 }
 
+bool abstract_label_only(const std::vector<docx::Paragraph>& paras) {
+    for (std::size_t i = 0; i < paras.size(); ++i) {
+        if (!is_abstract_title(text::strip(paras[i].text()))) continue;
+        std::size_t j = i + 1;
+        while (j < paras.size() && text::strip(paras[j].text()).empty()) ++j;
+        return j == paras.size() || formatting::heading_level(paras[j]).has_value() ||
+               locators::is_keywords_line(paras[j]);
+    }
+    return false;
+}
+
 }  // namespace mq::engine::structure

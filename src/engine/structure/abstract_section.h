@@ -50,4 +50,9 @@ struct AbstractSection {
 // Walks `paras` (the body paragraph list) afresh on every call; only reads.
 AbstractSection find_abstract_section(const std::vector<docx::Paragraph>& paras);
 
+// An abstract title stands in the list with no text after it: the next
+// paragraph with text is a heading or a keywords line, or there is none.
+// Only reads.
+bool abstract_label_only(const std::vector<docx::Paragraph>& paras);
+
 }  // namespace mq::engine::structure

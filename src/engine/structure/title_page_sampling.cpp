@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/numbers.h"
 #include "core/text.h"
 #include "engine/formatting/effective.h"
 #include "engine/formatting/line_spacing.h"
@@ -80,6 +81,8 @@ void sample_title_page(const docx::Document& doc, DocumentProfile& prof) {
     formatting::SpacingPair title_sp = formatting::spacing_pair_of_para(*title);
     prof.tp_title_space_before_pt = title_sp.before;
     prof.tp_title_space_after_pt = title_sp.after;
+    if (const std::optional<double> lead = locators::empty_lead_pt(paras, static_cast<std::size_t>(loc->title)))
+        prof.tp_title_lead_pt = round_to(*lead, 1);
 
     int last_tp = loc->title;
     std::optional<double> space_max;

@@ -228,6 +228,11 @@ TEST(Keywords, FoundMissingAndSources) {
                                      "school"}}));
     DocumentProfile none{};
     EXPECT_EQ(layout(none, t)[0].actual, std::string(NO_ABSTRACT) + " (nothing to change)");
+    // Only the label: the missing abstract text is the reason, not the keywords line.
+    DocumentProfile label_only = with_keywords(std::nullopt, std::nullopt);
+    label_only.abstract_label_only = true;
+    EXPECT_EQ(layout(label_only, t)[0].actual,
+              "An 'Abstract' label is there, but no abstract text follows it (nothing to change)");
 
     // Only the italic label set, by the questionnaire: "user".
     TargetProfile italic_only{};

@@ -133,6 +133,38 @@ TEST(BodyTextFindings, StyleGuideSeverities) {
     }
 }
 
+// Paragraphs moved in as a whole are reported as a block indent; a real
+// first-line indent, or one close enough to pass, is reported as before.
+TEST(BodyTextFindings, BlockIndent) {
+    struct Case {
+        const char* name;
+        std::optional<double> first, left;
+        Severity sev;
+        const char* actual;
+    };
+    const Case cases[] = {
+        {"indented as a block", 0.0, 0.5, Severity::warn,
+         "Indented as a block: 0.5\u2033 from the left, 0.0\u2033 on the first line (deviation 0.50)"},
+        {"flush left", 0.0, 0.0, Severity::warn, "0.0\u2033 (deviation 0.50)"},
+        {"a slight left indent is no block", 0.0, 0.1, Severity::warn, "0.0\u2033 (deviation 0.50)"},
+        {"first line indented too little, beside a left indent", 0.25, 0.5, Severity::warn,
+         "0.25\u2033 (deviation 0.25)"},
+        {"the first line indented as asked", 0.5, 0.5, Severity::pass, "0.5\u2033"},
+        {"left indent not read", 0.0, std::nullopt, Severity::warn, "0.0\u2033 (deviation 0.50)"},
+    };
+    TargetProfile t = page_target({{"first_line_indent_in", 0.5}}, "spec");
+    t.spec_key = "APA-Student";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DocumentProfile p{};
+        p.first_line_indent_in = c.first;
+        p.body_left_indent_in = c.left;
+        const std::vector<Finding> fs = body_findings(p, t);
+        ASSERT_EQ(fs.size(), 1u);
+        EXPECT_EQ(fs[0], (Finding{"first_line_indent", c.sev, "Body first-line indent", "0.5\u2033", c.actual, "spec"}));
+    }
+}
+
 TEST(BodyTextFindings, PresenceRules) {
     DocumentProfile p{};
     p.space_before_pt = 0.0;

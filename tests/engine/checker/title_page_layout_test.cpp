@@ -86,6 +86,7 @@ struct Spacing {
     std::optional<double> after{};
     std::optional<int> gap{};
     std::optional<double> author_max{};
+    std::optional<double> lead{};  // empty paragraphs above the title
 };
 
 auto title_page(Spacing s) {
@@ -96,6 +97,7 @@ auto title_page(Spacing s) {
         p.tp_title_space_after_pt = s.after;
         p.tp_author_gap_paragraphs = s.gap;
         p.tp_author_space_max_pt = s.author_max;
+        p.tp_title_lead_pt = s.lead;
     };
 }
 
@@ -145,6 +147,15 @@ TEST(TitlePageLayoutCheck, StyleGuidePlan) {
                     "line between the title and the author names (title space after 30.5 pt, expected about "
                     "1 line = "
                     "24 pt), extra paragraph spacing 0.6 pt between title page elements (expected 0)")},
+            {"placed by empty paragraphs above it",
+             title_page({.before = 0.0, .after = 24.0, .author_max = 0.0, .lead = 101.5}), apa_student,
+             layout(pass,
+                    "title 101.5 pt below the top margin, blank line after the title, no extra paragraph "
+                    "spacing")},
+            {"empty paragraphs and its own space add up",
+             title_page({.before = 24.0, .after = 24.0, .author_max = 0.0, .lead = 96.0}), apa_student,
+             layout(warn,
+                    "Title page: title sits 120.0 pt below the top margin (expected 3-4 lines = 72-96 pt)")},
             {"nothing readable passes", title_page({}), apa_student,
              layout(
                  pass,

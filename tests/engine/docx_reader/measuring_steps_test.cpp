@@ -645,6 +645,41 @@ TEST(MeasureBody, ListItemsAndAppendixItemsDoNotOutvoteTheBody) {
     EXPECT_EQ(prof.first_line_indent_in, 0.5);
 }
 
+TEST(MeasureBody, AnswerScalesDoNotOutvoteTheBody) {
+    const std::string body_ppr = "<w:spacing w:line=\"480\" w:lineRule=\"auto\"/><w:ind w:firstLine=\"720\"/>";
+    const std::string single = "<w:spacing w:line=\"240\" w:lineRule=\"auto\"/><w:jc w:val=\"center\"/>";
+    std::string body;
+    for (int k = 0; k < 3; ++k) body += line("A paragraph of the paper's running text, double-spaced and indented.", body_ppr);
+    for (int k = 0; k < 3; ++k) {
+        body += line("1     2     3     4     5", single);
+        body += line("Strongly disagree \u2026 Strongly agree", single);
+        body += p(r("Never") + "<w:r><w:tab/></w:r>" + r("Sometimes") + "<w:r><w:tab/></w:r>" + r("Always"), single);
+    }
+    const DocumentProfile prof = profile_of(body, NORMAL);
+    EXPECT_EQ(prof.line_spacing, 2.0);
+    EXPECT_EQ(prof.first_line_indent_in, 0.5);
+    EXPECT_EQ(prof.body_alignment, "left");
+}
+
+TEST(MeasureBody, TheLeftIndentOfBodyParagraphs) {
+    const std::string block = "<w:ind w:left=\"720\"/>";
+    EXPECT_EQ(profile_of(paras(1) + line("Moved in as a block.", block) + line("And so is this one.", block), NORMAL)
+                  .body_left_indent_in,
+              0.5);
+    EXPECT_EQ(profile_of(paras(2), NORMAL).body_left_indent_in, 0.0);
+}
+
+TEST(MeasureAbstract, ALabelWithNoTextAfterIt) {
+    const std::string styles = NORMAL + style("paragraph", "Heading1", "heading 1", "");
+    const std::string h1 = "<w:pStyle w:val=\"Heading1\"/>";
+    EXPECT_TRUE(profile_of(line("Abstract", h1) + line("Introduction", h1) + paras(1), styles).abstract_label_only);
+    EXPECT_TRUE(profile_of(line("Abstract") + line("Keywords: a, b") + paras(1), styles).abstract_label_only);
+    // Text after the label with no keywords line to end it: the keywords line is what is missing.
+    const DocumentProfile unended = profile_of(line("Abstract") + paras(3), styles);
+    EXPECT_TRUE(unended.has_abstract);
+    EXPECT_FALSE(unended.abstract_label_only);
+}
+
 TEST(MeasureFailures, ALengthTooLargeForTheLayerIsNotSetAndTheReadGoesOn) {
     const std::string huge = "12345678901234567890";
     const DocumentProfile prof = profile_of(

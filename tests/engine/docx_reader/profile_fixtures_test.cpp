@@ -28,7 +28,7 @@ void expect_profile(const DocumentProfile& actual, const DocumentProfile& expect
         expected.reference_entries_list_label.assign(expected.reference_entries_numbered.size(), "");
     const auto got = profile_to_json(actual);
     const auto want = profile_to_json(expected);
-    ASSERT_EQ(got.size(), 132u);
+    ASSERT_EQ(got.size(), 135u);
     for (const auto& [field, value] : want.items()) EXPECT_EQ(got.at(field), value) << "field " << field;
 }
 
@@ -73,6 +73,7 @@ TEST(ProfileFixtures, ApaStudentPaper) {
     e.line_spacing = 2.0;
     e.body_alignment = "left";
     e.first_line_indent_in = 0.5;
+    e.body_left_indent_in = 0.0;
     e.space_after_pt = 0.0;
     e.space_before_pt = 0.0;
     e.heading_styles = {"Heading 1", "Heading 2"};
@@ -156,6 +157,7 @@ TEST(ProfileFixtures, MlaPaper) {
     e.line_spacing = 2.0;
     e.body_alignment = "left";
     e.first_line_indent_in = 0.5;
+    e.body_left_indent_in = 0.0;
     e.space_after_pt = 0.0;
     e.space_before_pt = 0.0;
     e.reference_entries = {
@@ -211,6 +213,7 @@ TEST(ProfileFixtures, IeeeConferencePaper) {
     e.line_spacing = 1.0;
     e.body_alignment = "justify";
     e.first_line_indent_in = 0.2;
+    e.body_left_indent_in = 0.0;
     // The paragraph under the table carries its gap and is not counted.
     e.space_after_pt = 0.0;
     e.space_before_pt = 0.0;
@@ -316,6 +319,7 @@ TEST(ProfileFixtures, TwoSectionsWithDifferentMargins) {
     e.line_spacing = 1.0;
     e.body_alignment = "left";
     e.first_line_indent_in = 0.0;
+    e.body_left_indent_in = 0.0;
     e.space_after_pt = 0.0;
     e.space_before_pt = 0.0;
     e.mla_title_index = 0;
@@ -352,6 +356,7 @@ TEST(ProfileFixtures, SoftLineBreaks) {
     e.line_spacing = 1.0;
     e.body_alignment = "left";
     e.first_line_indent_in = 0.5;
+    e.body_left_indent_in = 0.0;
     e.space_after_pt = 0.0;
     e.space_before_pt = 0.0;
     e.reference_entries = {"Lee, K. (2021). Teams at a distance. Work Press.",

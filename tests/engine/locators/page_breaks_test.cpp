@@ -42,7 +42,14 @@ TEST(PageBreakSignals, EachSignalOnOneParagraph) {
         {"text, page break, text", para_xml("<w:r><w:t>a</w:t><w:br w:type=\"page\"/><w:t>b</w:t></w:r>"), false, false,
          false, true},
         {"line break", para_xml("<w:r><w:br/></w:r>" + run("x")), false, false, false, false},
-        {"column break", para_xml("<w:r><w:br w:type=\"column\"/></w:r>" + run("x")), false, false, false, false},
+        {"column break in a single column", para_xml("<w:r><w:br w:type=\"column\"/></w:r>" + run("x")), false, true,
+         false, true},
+        {"column break in two columns",
+         para_xml("<w:r><w:br w:type=\"column\"/></w:r>" + run("x")) + "<w:sectPr><w:cols w:num=\"2\"/></w:sectPr>",
+         false, false, false, false},
+        {"column break in a section of one column",
+         para_xml("<w:r><w:br w:type=\"column\"/></w:r>" + run("x")) + "<w:sectPr><w:cols w:space=\"720\"/></w:sectPr>",
+         false, true, false, true},
         {"type compared exactly", para_xml("<w:r><w:br w:type=\"Page\"/></w:r>" + run("x")), false, false, false, false},
     };
     for (const auto& c : cases) {

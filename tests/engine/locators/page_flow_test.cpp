@@ -102,5 +102,33 @@ TEST(PageFlow, PageBoxAndHeights) {
     EXPECT_EQ(next_text_paragraph(paras, 2), 2u);
 }
 
+TEST(PageFlow, EmptyLeadAboveAParagraph) {
+    const std::string exact = "<w:spacing w:before=\"0\" w:after=\"0\" w:line=\"240\" w:lineRule=\"exact\"/>";
+    struct Case {
+        const char* name;
+        std::string body;  // the last paragraph is the one asked about
+        std::optional<double> lead;
+    };
+    const Case cases[] = {
+        {"four empty lines at the top of the document", empties(4, exact) + para("Title"), 48.0},
+        {"nothing above", para("Title"), std::nullopt},
+        {"text above on the same page", para("Running head") + empties(2, exact) + para("Title"), std::nullopt},
+        {"counted from the page break", para("Text.") + para_xml("<w:r><w:br w:type=\"page\"/></w:r>") +
+                                            empties(3, exact) + para("Title"),
+         36.0},
+        {"the paragraph itself starts the page", empties(2, exact) + para("Title", "<w:pageBreakBefore/>"),
+         std::nullopt},
+    };
+    for (const Case& c : cases) {
+        auto doc = open(testing::DocxBuilder().body(c.body).styles(STYLES));
+        const auto paras = doc.paragraphs();
+        const std::optional<double> got = empty_lead_pt(paras, paras.size() - 1);
+        ASSERT_EQ(got.has_value(), c.lead.has_value()) << c.name;
+        if (got) {
+            EXPECT_NEAR(*got, *c.lead, 0.01) << c.name;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace mq::engine::locators

@@ -55,6 +55,9 @@ TEST(AbstractNotLocated, NamesTheRealCause) {
               "Abstract text is there, but no 'Keywords:' line marks where the abstract ends, so the section cannot "
               "be located \u2014 cannot tell");
     EXPECT_EQ(abstract_not_located(DocumentProfile{}), "No Abstract section detected");
+    DocumentProfile label_only = with_text;
+    label_only.abstract_label_only = true;
+    EXPECT_EQ(abstract_not_located(label_only), "An 'Abstract' label is there, but no abstract text follows it");
 }
 
 TEST(DescribeKeywords, ExpectedPhrases) {

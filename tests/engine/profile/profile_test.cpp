@@ -14,7 +14,7 @@ constexpr const char* DEFAULT_PROFILE_JSON = R"({
   "margins": {}, "margins_inconsistent": false, "columns": null, "body_section_count": 0,
   "paper_size": null, "paper_width_in": null, "paper_height_in": null,
   "font_family": null, "font_size_by_family": {}, "font_size_pt": null, "line_spacing": null,
-  "body_alignment": null, "first_line_indent_in": null, "space_after_pt": null, "space_before_pt": null,
+  "body_alignment": null, "first_line_indent_in": null, "body_left_indent_in": null, "space_after_pt": null, "space_before_pt": null,
   "table_paragraph_count": 0, "table_space_before_pt": null, "table_space_after_pt": null,
   "table_gap_samples": [], "table_line_states": [], "equation_samples": [],
   "toc_detected": false, "toc_entry_count": 0, "toc_heading_text": "",
@@ -31,7 +31,7 @@ constexpr const char* DEFAULT_PROFILE_JSON = R"({
   "header_text": "", "section_header_texts": [], "page_number_present": false, "page_number_right_aligned": null,
   "page_number_in": null, "page_number_alignment": null, "page_number_is_static": false,
   "page_number_static_text": "", "header_distance_in": null, "reference_new_page": null,
-  "has_abstract": false, "has_author_note": false, "abstract_first_line_indent_in": null,
+  "has_abstract": false, "abstract_label_only": false, "has_author_note": false, "abstract_first_line_indent_in": null,
   "abstract_font_size_pt": null, "abstract_bold": null, "abstract_alignment": null,
   "abstract_space_before_pt": null, "abstract_space_after_pt": null, "abstract_new_page": null,
   "caption_count": 0, "byline_size_pt": null, "byline_line_count": 0, "boilerplate_hits": [],
@@ -49,7 +49,7 @@ constexpr const char* DEFAULT_PROFILE_JSON = R"({
   "title_text": "", "title_alignment": null, "title_bold": false, "title_italic": false,
   "title_underline": false, "first_page_left_lines": 0, "block_quote_candidates": [],
   "title_page_detected": false, "tp_title_alignment": null, "tp_title_bold": null,
-  "tp_author_alignment": null, "tp_title_space_before_pt": null, "tp_title_space_after_pt": null,
+  "tp_author_alignment": null, "tp_title_space_before_pt": null, "tp_title_lead_pt": null, "tp_title_space_after_pt": null,
   "tp_next_break_before": null, "tp_author_space_max_pt": null, "tp_author_gap_paragraphs": null,
   "tp_author_block_text": null, "tp_line_spacing": null,
   "text_break_before": null, "abstract_heading_alignment": null, "abstract_heading_bold": null,
@@ -61,7 +61,7 @@ constexpr const char* DEFAULT_PROFILE_JSON = R"({
 TEST(DocumentProfile, DefaultsOfAllFieldsInDeclarationOrder) {
     const auto expected = nlohmann::ordered_json::parse(DEFAULT_PROFILE_JSON);
     const auto actual = profile_to_json(DocumentProfile{});
-    ASSERT_EQ(actual.size(), 132u);
+    ASSERT_EQ(actual.size(), 135u);
     // Compare key order as well as values: ordered_json equality is order-sensitive.
     std::vector<std::string> expected_keys, actual_keys;
     for (const auto& [k, v] : expected.items()) expected_keys.push_back(k);

@@ -1,5 +1,6 @@
 #include "engine/fixer/parts/title_page_layout.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "engine/fixer/common/labels.h"
 #include "engine/fixer/writers/para_spacing.h"
 #include "engine/fixer/writers/readings.h"
+#include "engine/locators/page_flow.h"
 #include "engine/policy/title_page.h"
 #include "engine/structure/title_page.h"
 
@@ -55,11 +57,17 @@ TitlePageLayoutResult apply_title_page_layout(docx::Document& doc, const TargetP
     const docx::Paragraph& title = paras.at(static_cast<std::size_t>(tp->title));
     bool changed = false;
 
-    if (plan.before && !inside(shown_points(title, SpacingSide::Before), *plan.before)) {
+    // Empty paragraphs above the title count towards its place: the space
+    // before is what they leave to reach the wanted distance. A title they
+    // alone push below the range stays where its author set it, since no
+    // paragraph is removed. Rounded as the check reads it.
+    const double lead = round1(locators::empty_lead_pt(paras, static_cast<std::size_t>(tp->title)).value_or(0.0));
+    if (plan.before && !inside(shown_points(title, SpacingSide::Before) + lead, *plan.before) &&
+        lead <= plan.before->second) {
         const double low = plan.before_lines ? plan.before_lines->first : 0.0;
         result.lines = low;
         result.want_pt = round1(low * unit);
-        changed = write_one_spacing(title, "space_before", *result.want_pt) || changed;
+        changed = write_one_spacing(title, "space_before", round1(std::max(0.0, *result.want_pt - lead))) || changed;
     }
 
     const bool gap_paragraph = prof && prof->tp_author_gap_paragraphs && *prof->tp_author_gap_paragraphs >= 1;
@@ -83,7 +91,8 @@ TitlePageLayoutResult apply_title_page_layout(docx::Document& doc, const TargetP
     std::vector<std::string> parts;
     if (result.want_pt)
         parts.push_back("title " + format_g(*result.lines) + " lines (" + format_g(*result.want_pt) +
-                        " pt) below the top margin");
+                        " pt) below the top margin" +
+                        (lead > 0.0 ? ", counting the empty paragraphs above it" : ""));
     if (result.after_pt) parts.push_back("one blank line (" + format_g(*result.after_pt) + " pt) kept after the title");
     if (result.zeroed) parts.push_back("extra paragraph spacing between the remaining title page elements set to 0");
     const std::string source = plan.baseline ? "per " + spec_label(&spec) : "per the requirement you set";

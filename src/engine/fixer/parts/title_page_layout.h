@@ -19,7 +19,7 @@ namespace mq::engine::fixer {
 
 struct TitlePageLayoutResult {
     bool changed = false;
-    std::optional<double> want_pt;   // space before the title decided on, points
+    std::optional<double> want_pt;   // the title's distance below the top margin decided on, points
     std::optional<double> lines;     // the lines behind want_pt
     std::optional<double> after_pt;  // space after the title decided on, points
     bool zeroed = false;             // the author lines were set to no extra spacing

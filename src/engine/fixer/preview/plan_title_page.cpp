@@ -86,8 +86,10 @@ void title_page_blocks(PlanContext& c) {
         const double unit = plan.unit_pt && *plan.unit_pt != 0 ? *plan.unit_pt : 0.0;
         std::vector<std::string> parts;
         if (plan.before) {
-            const double cur = p.tp_title_space_before_pt.value_or(0.0);
-            if (!(plan.before->first <= cur && cur <= plan.before->second) && plan.before_lines) {
+            const double lead = p.tp_title_lead_pt.value_or(0.0);
+            const double cur = p.tp_title_space_before_pt.value_or(0.0) + lead;
+            if (!(plan.before->first <= cur && cur <= plan.before->second) && lead <= plan.before->second &&
+                plan.before_lines) {
                 const double lines = plan.before_lines->first;
                 parts.push_back(py_format(pick(c, "title %g lines (%.1f pt) below the top margin", "标题下移 %g 行（%.1f pt）"),
                                           lines, round_to(lines * unit, 1)));

@@ -76,6 +76,44 @@ TEST(TitlePageLayout, TitleRaisedOrLoweredToTheLowEndAndAuthorLinesZeroedOnce) {
     }
 }
 
+// Empty paragraphs above the title place it as much as its space before:
+// the fix writes what they leave to reach the range, and a title they alone
+// push past it stays where its author set it.
+TEST(TitlePageLayout, EmptyParagraphsAboveTheTitleCount) {
+    const std::string exact = "<w:spacing w:before=\"0\" w:after=\"0\" w:line=\"240\" w:lineRule=\"exact\"/>";
+    const std::string dbl = "<w:spacing w:before=\"0\" w:after=\"0\" w:line=\"480\" w:lineRule=\"auto\"/>"
+                            "<w:rPr><w:sz w:val=\"24\"/></w:rPr>";
+    struct Case {
+        const char* label;
+        int empties;
+        std::string empty_ppr;
+        std::optional<double> want_pt;
+        std::optional<docx::Emu> before_after;
+    };
+    const Case cases[] = {
+        {"three 12 pt lines: 36 pt more below them", 3, exact, 72.0, 36 * 12700},
+        {"three double-spaced lines: inside the range", 3, dbl, std::nullopt, std::nullopt},
+        {"four double-spaced lines: past the range, not moved", 4, dbl, std::nullopt, std::nullopt},
+    };
+    const specs::StyleSpec& spec = specs::get_spec("APA-Student");
+    const TargetProfile target = target_from_spec("APA-Student");
+    const DocumentProfile prof = profile();
+    for (const Case& c : cases) {
+        std::string body;
+        for (int i = 0; i < c.empties; ++i) body += para("", c.empty_ppr);
+        Doc d(body + paper("<w:spacing w:after=\"480\"/>", ""));
+        const auto title = static_cast<std::size_t>(c.empties);
+        const TitlePageLayoutResult r = apply_title_page_layout(d.doc(), target, &prof, spec);
+        EXPECT_EQ(r.want_pt, c.want_pt) << c.label;
+        EXPECT_EQ(d.para(title).format().space_before(), c.before_after) << c.label;
+        if (c.want_pt) {
+            EXPECT_NE(comments_xml(d.doc()).find("counting the empty paragraphs above it"), std::string::npos)
+                << c.label;
+        }
+        EXPECT_FALSE(apply_title_page_layout(d.doc(), target, &prof, spec).changed) << c.label << " (second fix)";
+    }
+}
+
 // The title's spacing is judged as the check reads it, style included: a
 // title its style already places inside the range keeps its paragraph.
 TEST(TitlePageLayout, TheTitlesStyleSpacingCountsAsItsOwn) {

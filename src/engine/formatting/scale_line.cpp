@@ -1,0 +1,62 @@
+#include "engine/formatting/scale_line.h"
+
+#include <string>
+#include <vector>
+
+#include "core/regex.h"
+#include "core/text.h"
+
+namespace mq::engine::formatting {
+
+namespace {
+
+// Three or more small numbers and nothing else but spaces, tabs, dashes or
+// bars (a date "10/09/22" is no scale).
+const LazyRegex NUMBER_ROW{R"(^\s*\(?\d{1,2}\)?(?:[\s\-\u2013\u2014|]+\(?\d{1,2}\)?){2,}[\s.]*$)"};
+// The anchors of a rating scale.
+const LazyRegex ANCHOR{
+    R"((?i)\b(?:strongly\s+(?:dis)?agree|(?:very|somewhat)\s+(?:dis)?satisfied|neither\s+agree\s+nor\s+disagree)\b)"};
+// A check box or an answer circle.
+const LazyRegex OPTION_MARK{R"([\u2610\u2611\u2612\u25A1\u25CB\u25CF\u25EF\u274D\u2B1C])"};
+// One sentence ends inside the line: running text, not a row of options.
+const LazyRegex SENTENCE_END{R"([.?!]\s+\p{Lu})"};
+
+constexpr std::size_t MAX_SCALE_WORDS = 20;
+constexpr std::size_t MAX_OPTION_WORDS = 4;
+
+std::size_t word_count(std::string_view s) { return text::split(s).size(); }
+
+// Three or more short cells set apart by tabs.
+bool tabbed_options(std::string_view line) {
+    if (line.find('\t') == std::string_view::npos) return false;
+    std::size_t cells = 0;
+    for (const std::string& cell : text::split(line, "\t")) {
+        const std::string c = text::strip(cell);
+        if (c.empty()) continue;
+        if (word_count(c) > MAX_OPTION_WORDS) return false;
+        ++cells;
+    }
+    return cells >= 3;
+}
+
+}  // namespace
+
+bool is_scale_line(std::string_view raw) {
+    try {
+        const std::string line = text::strip(raw);
+        if (line.empty()) return false;
+        if (NUMBER_ROW->fullmatch(line)) return true;
+        const std::size_t words = word_count(line);
+        if (words > MAX_SCALE_WORDS || SENTENCE_END->search(line)) return false;
+        // Both ends of the scale, or one beside the tabs of its columns: a
+        // sentence that merely says "strongly agree" is running text.
+        const std::size_t anchors = ANCHOR->finditer(line).size();
+        if (anchors >= 2 || (anchors == 1 && line.find('\t') != std::string::npos)) return true;
+        if (OPTION_MARK->finditer(line).size() >= 2) return true;
+        return tabbed_options(line);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+}  // namespace mq::engine::formatting
