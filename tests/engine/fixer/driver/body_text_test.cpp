@@ -10,6 +10,7 @@
 
 #include "docx/document.h"
 #include "driver_fixtures.h"
+#include "engine/checker/run_check.h"
 #include "engine/fixer/driver/fix_docx.h"
 #include <nlohmann/json.hpp>
 
@@ -146,6 +147,52 @@ const std::string NUMBERING =
     "<w:lvlText w:val=\"\"/></w:lvl></w:abstractNum>"
     "<w:num w:numId=\"1\"><w:abstractNumId w:val=\"0\"/></w:num>"
     "<w:num w:numId=\"2\"><w:abstractNumId w:val=\"1\"/></w:num>";
+
+// A list item's hanging indent is how Word draws its label: no w:ind is
+// written on it, numbered or bulleted, while its line spacing and font
+// still change. A numbering that draws no label (numId 0, or a level with
+// nothing to show) is body text. The check reads the body indent without
+// the list items, so the copy passes where the fix set the body.
+TEST(BodyText, ListItemsKeepTheirIndentsAndTakeTheRest) {
+    const std::string numbering =
+        NUMBERING +
+        "<w:abstractNum w:abstractNumId=\"2\"><w:lvl w:ilvl=\"0\"><w:numFmt w:val=\"bullet\"/>"
+        "<w:lvlText w:val=\"\u2022\"/><w:pPr><w:ind w:left=\"1080\" w:hanging=\"360\"/></w:pPr></w:lvl>"
+        "</w:abstractNum><w:num w:numId=\"3\"><w:abstractNumId w:val=\"2\"/></w:num>";
+    auto item = [](const std::string& num_id, int n) {
+        return para(run(sentence(n), "<w:rFonts w:ascii=\"Arial\" w:hAnsi=\"Arial\"/>"),
+                    "<w:numPr><w:ilvl w:val=\"0\"/><w:numId w:val=\"" + num_id + "\"/></w:numPr>");
+    };
+    // The body is flush left with no indent: the fix gives it 0.5 in.
+    const std::string normal =
+        "<w:style w:type=\"paragraph\" w:default=\"1\" w:styleId=\"Normal\"><w:name w:val=\"Normal\"/>"
+        "<w:rPr><w:rFonts w:ascii=\"Times New Roman\" w:hAnsi=\"Times New Roman\"/><w:sz w:val=\"24\"/></w:rPr>"
+        "</w:style>";
+    std::string body = para(run(sentence(0))) + para(run(sentence(10)));
+    for (int n = 1; n <= 3; ++n) body += item("1", n);
+    body += para(run(sentence(11)));
+    for (int n = 4; n <= 6; ++n) body += item("3", n);
+    body += item("0", 7) + item("2", 8) + para(run(sentence(12)));
+    const DocxBuilder paper = DocxBuilder().styles(normal).numbering(numbering).body(body);
+    const Fixed f = fix(paper, body_target(), BODY_DIMENSIONS);
+    for (int i : {2, 3, 4, 6, 7, 8}) {
+        EXPECT_FALSE(f.paras[i].ppr().child(w("ind"))) << i;
+        EXPECT_EQ(f.paras[i].ppr().child(w("spacing")).attr(w("line")), "480") << i;
+        EXPECT_EQ(f.paras[i].runs()[0].font().name(), "Times New Roman") << i;
+    }
+    for (int i : {0, 1, 5, 9, 10, 11}) EXPECT_EQ(ind(f.paras[i], "firstLine"), "720") << i;
+
+    // The check of the copy finds the body indent right.
+    bool judged = false;
+    for (const Finding& finding : run_check(f.out, body_target()).findings) {
+        if (finding.dimension == "first_line_indent" || finding.dimension == "first_line_indent_in") {
+            judged = true;
+            EXPECT_EQ(finding.severity, Severity::pass) << finding.message << ": " << finding.actual;
+        }
+    }
+    EXPECT_TRUE(judged);
+    expect_drawn_like_the_original(f);
+}
 
 // Chinese styles indent in characters, and those win over w:firstLine: the
 // written length comes with the character form set to 0. A line that opens
