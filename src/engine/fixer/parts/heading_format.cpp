@@ -16,6 +16,7 @@
 #include "engine/fixer/parts/heading_text.h"
 #include "engine/fixer/parts/section_headings.h"
 #include "engine/fixer/writers/table_gap.h"
+#include "engine/formatting/heading_levels.h"
 #include "engine/formatting/spacing.h"
 #include "engine/policy/text_lock.h"
 #include "engine/specs/heading_rules.h"
@@ -117,9 +118,15 @@ HeadingFormatResult detail::apply_heading_format(docx::Document& doc, const Targ
             gap_holders.contains(para.element()) &&
             formatting::spacing_pair_of_para(para).after >= *gap_above - GAP_TOLERANCE_PT)
             own.space_after_pt.reset();
-        bool changed = format_heading_one(para, own);
-        if (!text_locked && apply_heading_text_transform(para, rule, prefix)) changed = true;
-        if (!changed) continue;
+        // A run-in heading opening a paragraph of text: its runs alone.
+        if (formatting::is_long_heading_styled(para)) {
+            const std::size_t opening = formatting::run_in_heading_runs(para);
+            if (!opening || !format_run_in_opening(para, own, opening)) continue;
+        } else {
+            bool changed = format_heading_one(para, own);
+            if (!text_locked && apply_heading_text_transform(para, rule, prefix)) changed = true;
+            if (!changed) continue;
+        }
         ++result.formatted;
         if (is_pseudo) ++result.pseudo_formatted;
         comments::add_comment(doc, para,

@@ -61,7 +61,9 @@ Fixed fix(const DocxBuilder& paper, const TargetProfile& target, const std::vect
     const std::string in = mq::testing::temp_path("paper.docx");
     paper.write(in);
     std::vector<Finding> findings;
-    for (const std::string& d : dimensions) findings.push_back(finding_for(d));
+    // A heading finding names the levels it found wrong: here every one.
+    for (const std::string& d : dimensions)
+        findings.push_back(d == "heading" ? finding_for(d, Severity::warn, {1, 2, 3, 4, 5}) : finding_for(d));
     const std::vector<Finding>* given = dimensions.empty() ? nullptr : &findings;
     const std::string out = in + ".fixed.docx";
     const mq::Map summary = fix_docx(in, out, target, given);
@@ -260,8 +262,10 @@ TEST(BodyText, TrackedInsertionsAreFormattedDeletionsAreNot) {
     expect_drawn_like_the_original(f);
 }
 
-// Two long paragraphs in a Heading 2 style are text in the wrong style: the
-// heading format (italic for level 2) and the body format both pass them by.
+// A long paragraph in a Heading 2 style is text in the wrong style: the
+// heading format (italic for level 2) and the body format both pass it by.
+// One that opens with a bold heading set apart from its text is a run-in
+// heading: the opening runs alone take the heading's format.
 TEST(BodyText, ALongParagraphInAHeadingStyleKeepsItsOwnFormatting) {
     const std::string styles =
         NORMAL +
@@ -270,16 +274,26 @@ TEST(BodyText, ALongParagraphInAHeadingStyleKeepsItsOwnFormatting) {
     std::string long_text;
     for (int i = 0; i < 3; ++i) long_text += sentence(i) + " ";
     const std::string h2 = "<w:pStyle w:val=\"Heading2\"/>";
-    const std::string body = para(run("Method"), h2) + para(run(long_text), h2) + para(run(sentence(9)));
+    const std::string run_in = para(run("Sleep and recall.", "<w:b/>") + run(" ") + run(long_text), h2);
+    const std::string body = para(run(sentence(9))) + para(run("Method"), h2) + para(run(long_text), h2) + run_in +
+                             para(run(sentence(8)));
     TargetProfile t = body_target();
     t.heading_levels = 2;
-    t.heading_formats[2] = mq::Map{{"italic", true}, {"bold", true}};
+    t.heading_formats[2] = mq::Map{{"italic", true}, {"bold", true}, {"alignment", "center"}};
     const Fixed f = fix(DocxBuilder().styles(styles).body(body), t, {"heading", "alignment", "first_line_indent"});
-    const docx::Paragraph& text = f.paras[1];
-    EXPECT_FALSE(text.ppr().child(w("jc")));
-    EXPECT_FALSE(text.ppr().child(w("ind")));
-    EXPECT_FALSE(text.runs()[0].rpr().child(w("i")));
-    EXPECT_EQ(jc(f.paras[2]), "left");
+    EXPECT_EQ(jc(f.paras[1]), "center");
+    EXPECT_EQ(f.paras[1].runs()[0].font().italic(), true);
+    for (int i : {2, 3}) {
+        EXPECT_FALSE(f.paras[i].ppr().child(w("jc"))) << i;
+        EXPECT_FALSE(f.paras[i].ppr().child(w("ind"))) << i;
+    }
+    EXPECT_FALSE(f.paras[2].runs()[0].rpr().child(w("i")));
+    const std::vector<docx::Run> runs = f.paras[3].runs();
+    EXPECT_EQ(runs[0].font().italic(), true);
+    EXPECT_EQ(runs[0].font().bold(), true);
+    EXPECT_FALSE(runs[2].rpr().child(w("i")));
+    EXPECT_FALSE(runs[2].rpr().child(w("b")));
+    EXPECT_EQ(jc(f.paras[4]), "left");
     expect_drawn_like_the_original(f);
 }
 
