@@ -76,12 +76,12 @@ TitlePageFormatResult apply_title_page_format(docx::Document& doc, const TargetP
     const std::optional<structure::TitlePageLocation> located = detect_title_page(doc);
     if (!located) return result;
     const std::vector<docx::Paragraph> paras = doc.paragraphs();
-    const std::optional<structure::TitlePageLocation> loc = read_as_drawn(*located, paras);
+    const structure::TitlePageLocation loc = read_as_drawn(*located, paras);
     auto at = [&](int i) -> std::optional<docx::Paragraph> {
         if (i < 0 || static_cast<std::size_t>(i) >= paras.size()) return std::nullopt;
         return paras[static_cast<std::size_t>(i)];
     };
-    const std::optional<docx::Paragraph> title = at(loc->title);
+    const std::optional<docx::Paragraph> title = at(loc.title);
     if (!title) return result;
 
     specs::HeadingLevelFormat title_rule;
@@ -96,7 +96,7 @@ TitlePageFormatResult apply_title_page_format(docx::Document& doc, const TargetP
     author_rule.font_family = font;
 
     bool changed = format_heading_one(*title, title_rule);
-    for (int i : loc->authors)
+    for (int i : loc.authors)
         if (const std::optional<docx::Paragraph> author = at(i)) changed = format_heading_one(*author, author_rule) || changed;
     if (!changed) return result;
 
