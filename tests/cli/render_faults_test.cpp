@@ -93,6 +93,34 @@ std::string empty_heading_ppr(const std::string& path) {
     return "no empty heading";
 }
 
+// An APA body with a numbered and a bulleted list, each item one sentence
+// long enough to wrap under its label.
+std::string apa_body_with_lists() {
+    const std::string numbering =
+        list_numbering("%1.") +
+        "<w:abstractNum w:abstractNumId=\"1\"><w:lvl w:ilvl=\"0\"><w:numFmt w:val=\"bullet\"/>"
+        "<w:lvlText w:val=\"\u2022\"/><w:lvlJc w:val=\"left\"/><w:pPr><w:ind w:left=\"1080\" w:hanging=\"360\"/>"
+        "</w:pPr></w:lvl></w:abstractNum><w:num w:numId=\"2\"><w:abstractNumId w:val=\"1\"/></w:num>";
+    static const char* const opening[] = {"First,", "Second,", "Third,", "Fourth,", "Fifth,",
+                                           "Sixth,", "Seventh,", "Eighth,", "Ninth,", "Tenth,"};
+    std::size_t n = 0;
+    auto line = [&](const std::string& ppr = {}) { return text(std::string(opening[n++]) + " " + BODY, ppr); };
+    std::string b = line() + line();
+    for (int id : {1, 2}) {
+        for (int i = 0; i < 3; ++i) b += line(numbered(id));
+        b += line();
+    }
+    return ::mq::testing::DocxBuilder().body(b + sect()).numbering(numbering).styles(styles()).bytes();
+}
+
+// True when a list item of the copy has an indent of its own.
+bool list_item_indented(const std::string&, const std::string& copy) {
+    docx::Document doc = docx::Document::open(copy);
+    for (const docx::Paragraph& p : doc.paragraphs())
+        if (p.ppr().child(docx::w("numPr")) && p.ppr().child(docx::w("ind"))) return true;
+    return false;
+}
+
 // An MLA first page: the heading block flush left by default, the title
 // centred, the body below; with `abstract`, an "Abstract" on that page too.
 std::string mla_first_page(bool abstract) {
@@ -225,6 +253,8 @@ const std::vector<Fault>& faults() {
          [](const std::string& paper, const std::string& copy) {
              return empty_heading_ppr(paper) != empty_heading_ppr(copy);
          }},
+        {"a numbered and a bulleted list in an APA body", "APA-Student", apa_body_with_lists, {},
+         "The body writers touch only body text", {}, list_item_indented},
         {"an MLA heading block and title", "MLA", [] { return mla_first_page(false); }, {},
          "The body writers touch only body text", {}, mla_first_page_changed},
         {"an MLA heading block and title with an abstract on the first page", "MLA",
