@@ -103,8 +103,13 @@ HeadingFormatResult detail::apply_heading_format(docx::Document& doc, const Targ
         const bool section = is_section_heading_text(para.text());
         const specs::HeadingLevelFormat rule =
             section ? section_heading_rule(spec, rule_at->second) : rule_at->second;
+        // A run-in heading opening a paragraph of text: its runs alone are
+        // formatted, and it is neither numbered nor counted.
+        const bool opens_text = formatting::is_long_heading_styled(para);
+        const std::size_t run_in = opens_text ? formatting::run_in_heading_runs(para) : 0;
         const std::string heading_text = text::lower(text::strip(para.text()));
-        const bool numbered = rule.number_prefix && !rule.number_prefix->empty() && !never_numbered(heading_text);
+        const bool numbered = !opens_text && rule.number_prefix && !rule.number_prefix->empty() &&
+                              !never_numbered(heading_text);
         std::optional<std::string> prefix;
         if (numbered) {
             const long long count = ++counters[level];
@@ -118,10 +123,8 @@ HeadingFormatResult detail::apply_heading_format(docx::Document& doc, const Targ
             gap_holders.contains(para.element()) &&
             formatting::spacing_pair_of_para(para).after >= *gap_above - GAP_TOLERANCE_PT)
             own.space_after_pt.reset();
-        // A run-in heading opening a paragraph of text: its runs alone.
-        if (formatting::is_long_heading_styled(para)) {
-            const std::size_t opening = formatting::run_in_heading_runs(para);
-            if (!opening || !format_run_in_opening(para, own, opening)) continue;
+        if (opens_text) {
+            if (!run_in || !format_run_in_opening(para, own, run_in)) continue;
         } else {
             bool changed = format_heading_one(para, own);
             if (!text_locked && apply_heading_text_transform(para, rule, prefix)) changed = true;
