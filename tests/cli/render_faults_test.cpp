@@ -15,6 +15,8 @@
 #include "corpus_runs.h"
 #include "docx/document.h"
 #include "docx/qname.h"
+#include "docx/zip.h"
+#include "core/fs.h"
 #include "support/docx_builder.h"
 #include "support/render.h"
 #include "xml_drawn.h"
@@ -89,6 +91,64 @@ std::string empty_heading_ppr(const std::string& path) {
         return out;
     }
     return "no empty heading";
+}
+
+// An APA body with a numbered and a bulleted list, each item one sentence
+// long enough to wrap under its label.
+std::string apa_body_with_lists() {
+    const std::string numbering =
+        list_numbering("%1.") +
+        "<w:abstractNum w:abstractNumId=\"1\"><w:lvl w:ilvl=\"0\"><w:numFmt w:val=\"bullet\"/>"
+        "<w:lvlText w:val=\"\u2022\"/><w:lvlJc w:val=\"left\"/><w:pPr><w:ind w:left=\"1080\" w:hanging=\"360\"/>"
+        "</w:pPr></w:lvl></w:abstractNum><w:num w:numId=\"2\"><w:abstractNumId w:val=\"1\"/></w:num>";
+    static const char* const opening[] = {"First,", "Second,", "Third,", "Fourth,", "Fifth,",
+                                           "Sixth,", "Seventh,", "Eighth,", "Ninth,", "Tenth,"};
+    std::size_t n = 0;
+    auto line = [&](const std::string& ppr = {}) { return text(std::string(opening[n++]) + " " + BODY, ppr); };
+    std::string b = line() + line();
+    for (int id : {1, 2}) {
+        for (int i = 0; i < 3; ++i) b += line(numbered(id));
+        b += line();
+    }
+    return ::mq::testing::DocxBuilder().body(b + sect()).numbering(numbering).styles(styles()).bytes();
+}
+
+// True when a list item of the copy has an indent of its own.
+bool list_item_indented(const std::string&, const std::string& copy) {
+    docx::Document doc = docx::Document::open(copy);
+    for (const docx::Paragraph& p : doc.paragraphs())
+        if (p.ppr().child(docx::w("numPr")) && p.ppr().child(docx::w("ind"))) return true;
+    return false;
+}
+
+// An MLA first page: the heading block flush left by default, the title
+// centred, the body below; with `abstract`, an "Abstract" on that page too.
+std::string mla_first_page(bool abstract) {
+    std::string b;
+    for (const char* line : {"Ana M\u00fcller", "Professor Daniel Hart", "English 101", "3 March 2024"}) b += text(line);
+    b += text("Reading at Night and the First-Year Student", CENTRE);
+    if (abstract) b += text("Abstract", CENTRE) + text(BODY);
+    // Pages enough for the running head to be drawn as one.
+    for (int i = 0; i < 16; ++i) b += text(BODY);
+    return ::mq::testing::DocxBuilder().body(b + sect()).styles(styles()).bytes();
+}
+
+// The alignment Word shows on the copy's paragraph holding `line`, or on
+// its running head's first text, with the surname it bears.
+std::string copy_alignment_of(const std::string& copy, const std::string& line) {
+    docx::Document doc = docx::Document::open(copy);
+    for (const docx::Paragraph& p : doc.paragraphs())
+        if (p.text() == line) return p.ppr().child(docx::w("jc")).attr(docx::w("val")).value_or("left");
+    return "no such line";
+}
+bool mla_first_page_changed(const std::string&, const std::string& copy) {
+    bool header_surname = false;
+    for (const docx::zip::Member& m : docx::zip::read_archive(read_file_bytes(copy)))
+        if (m.name.starts_with("word/header"))
+            header_surname = header_surname || std::string_view(m.data).find("M\u00fcller") != std::string_view::npos;
+    return copy_alignment_of(copy, "Ana M\u00fcller") != "left" ||
+           copy_alignment_of(copy, "Professor Daniel Hart") != "left" ||
+           copy_alignment_of(copy, "Reading at Night and the First-Year Student") != "center" || !header_surname;
 }
 
 const std::vector<Fault>& faults() {
@@ -193,6 +253,12 @@ const std::vector<Fault>& faults() {
          [](const std::string& paper, const std::string& copy) {
              return empty_heading_ppr(paper) != empty_heading_ppr(copy);
          }},
+        {"a numbered and a bulleted list in an APA body", "APA-Student", apa_body_with_lists, {},
+         "The body writers touch only body text", {}, list_item_indented},
+        {"an MLA heading block and title", "MLA", [] { return mla_first_page(false); }, {},
+         "The body writers touch only body text", {}, mla_first_page_changed},
+        {"an MLA heading block and title with an abstract on the first page", "MLA",
+         [] { return mla_first_page(true); }, {}, "The body writers touch only body text", {}, mla_first_page_changed},
     };
     return all;
 }

@@ -3,7 +3,8 @@
 // Alignment, first-line indent and spacing are counted over the body
 // paragraphs as Word renders them (no alignment anywhere counts as "left",
 // no indent as 0.0, a first line that begins with a tab as indented to the
-// default tab stop). Paragraphs that carry the
+// default tab stop; list items count for the indent only when nothing else
+// does). Paragraphs that carry the
 // gap next to a table are left out of the spacing count unless that leaves
 // none. Fonts and sizes are counted per run with text: the font Word shows
 // (the run's own, else its style chain's, else the document default, theme
@@ -119,8 +120,10 @@ void sample_layout(docx::Document& doc, DocumentProfile& prof, const ReferenceLi
     }
 
     Tally<std::string> align_counter;
-    Tally<double> indent_counter;
-    Tally<double> left_counter;
+    // A list item's first line is where Word draws its label, no body
+    // indent: list items count only when the body has nothing else.
+    Tally<double> indent_counter, list_indent_counter;
+    Tally<double> left_counter, list_left_counter;
     const docx::Emu tab_stop = formatting::default_tab_stop(doc);
     std::vector<formatting::SpacingPair> spacing_all;
     std::vector<formatting::SpacingPair> spacing_plain;
@@ -129,15 +132,17 @@ void sample_layout(docx::Document& doc, DocumentProfile& prof, const ReferenceLi
         const auto align = formatting::declared_alignment(p);
         const std::optional<std::string> label = align ? formatting::align_word(align) : std::string("left");
         if (label) align_counter.add(*label);
-        indent_counter.add(
-            formatting::inch(formatting::drawn_first_line_indent(p, formatting::effective_first_line_indent(p), tab_stop))
-                .value_or(0.0));
+        const bool listed = formatting::draws_list_label(p);
+        (listed ? list_indent_counter : indent_counter)
+            .add(formatting::inch(
+                     formatting::drawn_first_line_indent(p, formatting::effective_first_line_indent(p), tab_stop))
+                     .value_or(0.0));
+        double left = 0.0;  // an unreadable left indent counts as none written
         try {
-            left_counter.add(formatting::inch(formatting::effective_left_indent(p)).value_or(0.0));
+            left = formatting::inch(formatting::effective_left_indent(p)).value_or(0.0);
         } catch (const std::exception&) {
-            // an unreadable left indent counts as none written
-            left_counter.add(0.0);
         }
+        (listed ? list_left_counter : left_counter).add(left);
         const formatting::SpacingPair pair = formatting::spacing_pair_of_para(p);
         spacing_all.push_back(pair);
         if (!adjacent.count(p.element())) spacing_plain.push_back(pair);
@@ -150,7 +155,9 @@ void sample_layout(docx::Document& doc, DocumentProfile& prof, const ReferenceLi
     }
     if (auto v = align_counter.most_common()) prof.body_alignment = *v;
     if (auto v = indent_counter.most_common()) prof.first_line_indent_in = *v;
+    else if (auto listed = list_indent_counter.most_common()) prof.first_line_indent_in = *listed;
     if (auto v = left_counter.most_common()) prof.body_left_indent_in = *v;
+    else if (auto listed = list_left_counter.most_common()) prof.body_left_indent_in = *listed;
     if (auto v = space_after_counter.most_common()) prof.space_after_pt = *v;
     if (auto v = space_before_counter.most_common()) prof.space_before_pt = *v;
 }

@@ -52,26 +52,12 @@ bool passes_relaxed(const ReferenceList& refs, std::size_t i) {
            !refs.toc_entry_level(i) && !refs.is_toc_heading(i);
 }
 
-// A paragraph Word draws with a list label: its numbering level writes a
-// number format other than "none" or a label text.
-bool draws_list_label(const docx::Paragraph& para) {
-    try {
-        const docx::Element lvl = formatting::numbering_level(para);
-        if (!lvl) return false;
-        const auto fmt = lvl.child(docx::w("numFmt")).attr(docx::w("val"));
-        const auto label = lvl.child(docx::w("lvlText")).attr(docx::w("val"));
-        return (fmt && *fmt != "none") || (label && !label->empty());
-    } catch (const std::exception&) {
-        return false;
-    }
-}
-
 // List items, a questionnaire's answer scales and what follows the
 // reference list (appendix items, questionnaires) are sampled only when the
 // body has nothing else.
 bool outside_running_text(const ReferenceList& refs, std::size_t i) {
     if (!refs.ref_indices.empty() && static_cast<int>(i) > refs.ref_indices.back()) return true;
-    return draws_list_label(refs.paras[i]) || formatting::is_scale_line(refs.trimmed(i));
+    return formatting::draws_list_label(refs.paras[i]) || formatting::is_scale_line(refs.trimmed(i));
 }
 
 std::vector<int> select_body(const ReferenceList& refs, StyleCache& styles) {

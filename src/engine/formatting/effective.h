@@ -112,9 +112,10 @@ struct NumberingUse {
 std::optional<NumberingUse> numbering_use(const docx::Paragraph& para);
 
 // The label Word draws before the paragraph through its list numbering,
-// as its level writes it ("%1.", "[%1]", "\u2022"); nullopt when the
-// paragraph has no numbering or its level draws nothing (w:numFmt "none",
-// an empty w:lvlText). Never fails.
+// as its level writes it ("%1.", "[%1]", "\u2022"); with w:numFmt "none"
+// the level numbers draw nothing, so only the level's literal text is
+// given. nullopt when the paragraph has no numbering (or w:numId 0) or its
+// level draws nothing but blanks. Never fails.
 std::optional<std::string> drawn_list_label(const docx::Paragraph& para);
 
 // Level texts of a reference list: "[%1]" draws IEEE's bracketed number;
@@ -125,10 +126,9 @@ inline bool is_plain_number_label(std::string_view label) {
     return label == "%1." || label == "%1)" || label == "(%1)";
 }
 
-// True when Word draws a list label (a number or a bullet) before the
-// paragraph: numbering_level finds its level, and that level's w:lvlText
-// shows something (with w:numFmt "none" only its literal text counts).
-// Such a paragraph's hanging indent is how the label is drawn. Never fails.
+// True when drawn_list_label finds a label: Word draws a number or a
+// bullet before the paragraph, and its hanging indent is how the label is
+// drawn. Never fails.
 bool draws_list_label(const docx::Paragraph& para);
 
 // The first-line indent Word renders (negative for a hanging indent) and the

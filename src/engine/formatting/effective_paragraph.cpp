@@ -161,21 +161,12 @@ Element numbering_level(const docx::Paragraph& para) {
 }
 
 std::optional<std::string> drawn_list_label(const docx::Paragraph& para) {
-    const Element level = numbering_level(para);
-    if (!level) return std::nullopt;
-    if (level.child(w("numFmt")).attr(w("val")) == "none") return std::nullopt;
-    std::optional<std::string> label = level.child(w("lvlText")).attr(w("val"));
-    if (!label || label->empty()) return std::nullopt;
-    return label;
-}
-
-bool draws_list_label(const docx::Paragraph& para) {
     try {
-        const Element lvl = numbering_level(para);
-        if (!lvl) return false;
-        std::string label = lvl.child(w("lvlText")).attr(w("val")).value_or("");
-        if (lvl.child(w("numFmt")).attr(w("val")) == "none") {
-            // Only literal text shows: the level numbers stand for nothing.
+        const Element level = numbering_level(para);
+        if (!level) return std::nullopt;
+        std::string label = level.child(w("lvlText")).attr(w("val")).value_or("");
+        if (level.child(w("numFmt")).attr(w("val")) == "none") {
+            // The level numbers draw nothing: only the literal text shows.
             std::string literal;
             for (std::size_t i = 0; i < label.size(); ++i) {
                 if (label[i] == '%' && i + 1 < label.size() && label[i + 1] >= '1' && label[i + 1] <= '9') {
@@ -186,11 +177,14 @@ bool draws_list_label(const docx::Paragraph& para) {
             }
             label = std::move(literal);
         }
-        return label.find_first_not_of(" \t") != std::string::npos;
+        if (label.find_first_not_of(" \t") == std::string::npos) return std::nullopt;
+        return label;
     } catch (const std::exception&) {
-        return false;
+        return std::nullopt;
     }
 }
+
+bool draws_list_label(const docx::Paragraph& para) { return drawn_list_label(para).has_value(); }
 
 std::optional<docx::Emu> effective_first_line_indent(const docx::Paragraph& para) {
     thread_local docx::NodeMemo<std::optional<docx::Emu>> from_styles;

@@ -179,6 +179,31 @@ bool is_long_heading_styled(const docx::Paragraph& para) {
     }
 }
 
+std::size_t run_in_heading_runs(const docx::Paragraph& para) {
+    try {
+        if (!is_long_heading_styled(para)) return 0;
+        const auto emphasised = [](const docx::Run& r) {
+            return r.font().bold().value_or(false) || r.font().italic().value_or(false);
+        };
+        const std::vector<docx::Run> runs = para.runs();
+        std::size_t opening = 0, chars = 0;  // the runs the heading takes, and its length
+        for (std::size_t i = 0; i < runs.size(); ++i) {
+            const std::string t = runs[i].text();
+            if (text::strip(t).empty()) continue;  // blanks go with what surrounds them
+            if (emphasised(runs[i])) {
+                chars += text::length(t);
+                opening = i + 1;
+                continue;
+            }
+            // The first plain text: the heading, if any, ends before it.
+            return chars <= LONG_HEADING_CHARS ? opening : 0;
+        }
+        return 0;
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
 std::string norm_matter_title(std::string_view t) {
     std::string s = text::rstrip(text::lower(text::strip(t)), ":：");
     std::erase(s, ' ');

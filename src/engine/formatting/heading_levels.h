@@ -70,6 +70,13 @@ bool is_heading(const docx::Paragraph& para);
 inline constexpr std::size_t LONG_HEADING_CHARS = 200;
 bool is_long_heading_styled(const docx::Paragraph& para);
 
+// Of such a long paragraph, a run-in heading: it opens with runs of its own
+// set bold or italic, and the text after them is set in neither. The count
+// of its runs (as para.runs() lists them) the heading takes; 0 when the
+// paragraph is no long heading-styled one or opens no such way. Only those
+// runs are formatted as the heading. Never fails.
+std::size_t run_in_heading_runs(const docx::Paragraph& para);
+
 // A heading text put in the form of the matter-title lists: stripped,
 // lower-cased, trailing ':' and '：' removed, every U+0020 removed
 // ("Abstract :" -> "abstract", "Works Cited" -> "workscited").

@@ -186,6 +186,48 @@ TEST(EffectiveIndents, OwnThenNumberingLevelThenStyleChainThenDefaults) {
     }
 }
 
+// The label Word draws before a list item, as one reading for every caller:
+// the level's text, with the level numbers standing for nothing under
+// w:numFmt "none"; no label where nothing but blanks would show.
+TEST(DrawnListLabel, WhatTheLevelShows) {
+    struct Case {
+        const char* label;
+        const char* num_fmt;
+        const char* lvl_text;
+        std::optional<std::string> drawn;
+    };
+    const Case cases[] = {
+        {"a number", "decimal", "%1.", "%1."},
+        {"a bullet", "bullet", "\u2022", "\u2022"},
+        {"a bracketed number", "decimal", "[%1]", "[%1]"},
+        {"numbers switched off", "none", "%1.", "."},
+        {"numbers switched off, text kept", "none", "Step %1", "Step "},
+        {"nothing but the number, switched off", "none", "%1", nullopt},
+        {"an empty level text", "decimal", "", nullopt},
+        {"a blank level text", "bullet", " ", nullopt},
+    };
+    std::string numbering, body;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const std::string id = std::to_string(i + 1);
+        numbering += "<w:abstractNum w:abstractNumId=\"" + id + "\"><w:lvl w:ilvl=\"0\"><w:numFmt w:val=\"" +
+                     cases[i].num_fmt + "\"/><w:lvlText w:val=\"" + cases[i].lvl_text + "\"/></w:lvl></w:abstractNum>";
+        body += para(run("x"), "<w:numPr><w:ilvl w:val=\"0\"/><w:numId w:val=\"" + id + "\"/></w:numPr>");
+    }
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        numbering += "<w:num w:numId=\"" + std::to_string(i + 1) + "\"><w:abstractNumId w:val=\"" +
+                     std::to_string(i + 1) + "\"/></w:num>";
+    body += para(run("x"), "<w:numPr><w:ilvl w:val=\"0\"/><w:numId w:val=\"0\"/></w:numPr>") + para(run("x"));
+    testing::DocxBuilder b;
+    b.body(body).styles(normal()).numbering(numbering);
+    Doc d(b);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].label);
+        EXPECT_EQ(drawn_list_label(d.para(i)), cases[i].drawn);
+        EXPECT_EQ(draws_list_label(d.para(i)), cases[i].drawn.has_value());
+    }
+    for (std::size_t i : {std::size(cases), std::size(cases) + 1}) EXPECT_FALSE(draws_list_label(d.para(i)));
+}
+
 TEST(EffectiveIndents, NothingWrittenIsAbsentAndAnUnreadableOwnValueRaises) {
     Doc d(para(run("x")) + para(run("y"), "<w:ind w:firstLine=\"abc\"/>") +
               para(run("z"), pstyle("Bad")),

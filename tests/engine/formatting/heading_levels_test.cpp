@@ -139,5 +139,34 @@ TEST(HeadingLevels, MatterTitleNormalisation) {
     }
 }
 
+
+// A long paragraph in a heading style is a run-in heading only when it opens
+// with bold or italic runs and goes on in plain text; the count is of the
+// opening runs the heading takes.
+TEST(HeadingLevels, RunInHeadingOpensALongHeadingStyledParagraph) {
+    const std::string styles = normal() + style("H3", "<w:name w:val=\"heading 3\"/>");
+    const std::string text(230, 'x');
+    struct Case {
+        const char* name;
+        std::string runs;
+        std::size_t opening;
+    };
+    const Case cases[] = {
+        {"bold heading, plain text", run("Sleep.", "<w:b/>") + run(" ") + run(text), 1},
+        {"bold and italic runs, blank between", run("Sleep", "<w:b/>") + run(" ") + run("and recall.", "<w:i/>") + run(text), 3},
+        {"all bold", run("Sleep.", "<w:b/>") + run(text, "<w:b/>"), 0},
+        {"plain first", run(text) + run("Sleep.", "<w:b/>"), 0},
+        {"bold switched off", run("Sleep.", "<w:b w:val=\"0\"/>") + run(text), 0},
+        {"opening itself too long", run(text, "<w:b/>") + run(text), 0},
+        {"short paragraph", run("Sleep.", "<w:b/>") + run(" Memory"), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(run_in_heading_runs(Doc(para(c.runs, pstyle("H3")), styles).para()), c.opening);
+    }
+    // Outside a heading style no paragraph is one.
+    EXPECT_EQ(run_in_heading_runs(Doc(para(run("Sleep.", "<w:b/>") + run(text)), styles).para()), 0u);
+}
+
 }  // namespace
 }  // namespace mq::engine::formatting

@@ -68,7 +68,8 @@ struct FixState {
     Paras indent_targets;
     ElementSet tbl_adj_ps;
     // Of indent_targets, those that take the body's first-line indent: not a
-    // line that begins with a tab (drawn indented already), not a centred line.
+    // list item (its hanging indent draws its label), not a line that begins
+    // with a tab (drawn indented already), not a centred line.
     Paras first_line_targets;
     // Centred lines of the body that show a first-line indent they should
     // not: they get 0, so they sit in the middle.

@@ -202,10 +202,12 @@ void gather_exemptions(FixState& s) {
     }
 
     // 9. Who takes the body first-line indent, and the centred lines that
-    // take none.
+    // take none. A list item takes no indent at all: its hanging indent is
+    // how Word draws its label (the check's body indent reading leaves it
+    // out the same way).
     s.first_line_targets.clear();
     for (const docx::Paragraph& p : s.indent_targets)
-        if (!s.centred_ps.count(p.element()) && !begins_with_tab(p))
+        if (!s.centred_ps.count(p.element()) && !begins_with_tab(p) && !formatting::draws_list_label(p))
             s.first_line_targets.push_back(p);
     s.centred_indent_targets.clear();
     for (const docx::Paragraph& p : s.body_only)

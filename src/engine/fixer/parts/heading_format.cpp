@@ -16,6 +16,7 @@
 #include "engine/fixer/parts/heading_text.h"
 #include "engine/fixer/parts/section_headings.h"
 #include "engine/fixer/writers/table_gap.h"
+#include "engine/formatting/heading_levels.h"
 #include "engine/formatting/spacing.h"
 #include "engine/policy/text_lock.h"
 #include "engine/specs/heading_rules.h"
@@ -102,8 +103,13 @@ HeadingFormatResult detail::apply_heading_format(docx::Document& doc, const Targ
         const bool section = is_section_heading_text(para.text());
         const specs::HeadingLevelFormat rule =
             section ? section_heading_rule(spec, rule_at->second) : rule_at->second;
+        // A run-in heading opening a paragraph of text: its runs alone are
+        // formatted, and it is neither numbered nor counted.
+        const bool opens_text = formatting::is_long_heading_styled(para);
+        const std::size_t run_in = opens_text ? formatting::run_in_heading_runs(para) : 0;
         const std::string heading_text = text::lower(text::strip(para.text()));
-        const bool numbered = rule.number_prefix && !rule.number_prefix->empty() && !never_numbered(heading_text);
+        const bool numbered = !opens_text && rule.number_prefix && !rule.number_prefix->empty() &&
+                              !never_numbered(heading_text);
         std::optional<std::string> prefix;
         if (numbered) {
             const long long count = ++counters[level];
@@ -117,9 +123,13 @@ HeadingFormatResult detail::apply_heading_format(docx::Document& doc, const Targ
             gap_holders.contains(para.element()) &&
             formatting::spacing_pair_of_para(para).after >= *gap_above - GAP_TOLERANCE_PT)
             own.space_after_pt.reset();
-        bool changed = format_heading_one(para, own);
-        if (!text_locked && apply_heading_text_transform(para, rule, prefix)) changed = true;
-        if (!changed) continue;
+        if (opens_text) {
+            if (!run_in || !format_run_in_opening(para, own, run_in)) continue;
+        } else {
+            bool changed = format_heading_one(para, own);
+            if (!text_locked && apply_heading_text_transform(para, rule, prefix)) changed = true;
+            if (!changed) continue;
+        }
         ++result.formatted;
         if (is_pseudo) ++result.pseudo_formatted;
         comments::add_comment(doc, para,

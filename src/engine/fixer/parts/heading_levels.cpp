@@ -27,7 +27,9 @@ HeadingLevelMap assign_heading_levels(const docx::Document& doc, const TargetPro
 
     std::vector<docx::Paragraph> candidates;
     for (const docx::Paragraph& p : paras) {
-        if (para_has_field(p) || excluded.contains(p.element()) || formatting::is_long_heading_styled(p)) continue;
+        if (para_has_field(p) || excluded.contains(p.element())) continue;
+        // Text in a heading style is no heading, unless it opens with one run in.
+        if (formatting::is_long_heading_styled(p) && !formatting::run_in_heading_runs(p)) continue;
         // A heading needs text: an empty paragraph in a heading style (often
         // the one carrying a section break) is left exactly as it is.
         if (text::strip(p.text()).empty()) continue;

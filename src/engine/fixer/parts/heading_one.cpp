@@ -1,8 +1,10 @@
 #include "engine/fixer/parts/heading_one.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/fixer/parts/heading_runs.h"
 #include "engine/fixer/writers/body_paragraph.h"
@@ -61,24 +63,36 @@ bool write_small_caps(const docx::Run& run, bool want) {
     return true;
 }
 
-}  // namespace
-
-bool format_heading_one(const docx::Paragraph& para, const specs::HeadingLevelFormat& f) {
-    bool changed = false;
-    if (f.alignment && !f.alignment->empty()) changed = set_para_align(para, *f.alignment) || changed;
-    changed = ignoring_failure([&] { return write_indent(para, f); }) || changed;
-
+// Bold, italic, small capitals, font and size of the heading on `runs`.
+bool format_runs(const std::vector<docx::Run>& runs, const specs::HeadingLevelFormat& f) {
     std::optional<std::string_view> font;
     if (f.font_family && !f.font_family->empty()) font = *f.font_family;
     std::optional<double> size;
     if (f.size_pt && *f.size_pt != 0.0) size = *f.size_pt;
-    for (const docx::Run& run : para.runs()) {
+    bool changed = false;
+    for (const docx::Run& run : runs) {
         if (is_comment_run(run)) continue;
         changed = apply_tri_state(run, "bold", f.bold) || changed;
         changed = apply_tri_state(run, "italic", f.italic) || changed;
         if (f.small_caps) changed = ignoring_failure([&] { return write_small_caps(run, *f.small_caps); }) || changed;
         if (font || size) changed = set_run_font(run, font, size) || changed;
     }
+    return changed;
+}
+
+}  // namespace
+
+bool format_run_in_opening(const docx::Paragraph& para, const specs::HeadingLevelFormat& f, std::size_t count) {
+    std::vector<docx::Run> runs = para.runs();
+    runs.resize(std::min(count, runs.size()));
+    return format_runs(runs, f);
+}
+
+bool format_heading_one(const docx::Paragraph& para, const specs::HeadingLevelFormat& f) {
+    bool changed = false;
+    if (f.alignment && !f.alignment->empty()) changed = set_para_align(para, *f.alignment) || changed;
+    changed = ignoring_failure([&] { return write_indent(para, f); }) || changed;
+    changed = format_runs(para.runs(), f) || changed;
     if (f.run_in) changed = ensure_trailing_period(para, run_in_sep(f)) || changed;
 
     if (f.page_break_before)

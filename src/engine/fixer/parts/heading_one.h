@@ -19,6 +19,8 @@
 // supplies is written explicitly.
 #pragma once
 
+#include <cstddef>
+
 #include "docx/paragraph.h"
 #include "engine/specs/records.h"
 
@@ -28,5 +30,10 @@ namespace mq::engine::fixer {
 // never touched. Failures of the indent, font, size, page-break, spacing
 // and line-spacing writes are ignored (that attribute stays as it was).
 bool format_heading_one(const docx::Paragraph& para, const specs::HeadingLevelFormat& f);
+
+// A run-in heading that opens a paragraph of text: only its first `count`
+// runs take the rule's bold, italic, small capitals, font and size; the
+// paragraph and the text after them stay as they are.
+bool format_run_in_opening(const docx::Paragraph& para, const specs::HeadingLevelFormat& f, std::size_t count);
 
 }  // namespace mq::engine::fixer

@@ -10,6 +10,7 @@
 #include "engine/fixer/common/labels.h"
 #include "engine/fixer/common/tables.h"
 #include "engine/fixer/parts/heading_one.h"
+#include "engine/formatting/effective.h"
 #include "engine/specs/lookup.h"
 
 namespace mq::engine::fixer {
@@ -19,6 +20,34 @@ namespace {
 std::optional<std::string> alignment_of(std::optional<bool> centered) {
     if (!centered) return std::nullopt;
     return std::string(*centered ? "center" : "left");
+}
+
+bool shown_centred(const docx::Paragraph& para) {
+    return formatting::effective_alignment(para) == docx::Align::Center;
+}
+
+// A first page that opens with two or more lines Word shows flush left (an
+// MLA heading block: name, instructor, course, date) above a centred line:
+// that line is the title and the block's lines are the author lines,
+// whatever the locator took for the title. A single flush-left line above a
+// centred one stays the title.
+structure::TitlePageLocation read_as_drawn(const structure::TitlePageLocation& loc,
+                                           const std::vector<docx::Paragraph>& paras) {
+    auto para_at = [&](int i) -> const docx::Paragraph* {
+        return i >= 0 && static_cast<std::size_t>(i) < paras.size() ? &paras[static_cast<std::size_t>(i)] : nullptr;
+    };
+    const docx::Paragraph* title = para_at(loc.title);
+    if (!title || shown_centred(*title)) return loc;
+    for (std::size_t k = 0; k < loc.authors.size(); ++k) {
+        const docx::Paragraph* line = para_at(loc.authors[k]);
+        if (!line || !shown_centred(*line)) continue;
+        if (k == 0) return loc;
+        structure::TitlePageLocation drawn{loc.authors[k], {loc.title}};
+        for (std::size_t j = 0; j < loc.authors.size(); ++j)
+            if (j != k) drawn.authors.push_back(loc.authors[j]);
+        return drawn;
+    }
+    return loc;
 }
 
 }  // namespace
@@ -44,14 +73,15 @@ TitlePageFormatResult apply_title_page_format(docx::Document& doc, const TargetP
     }
     if (!title_centered && !title_bold && !author_centered && !before && !after && !size && !font) return result;
 
-    const std::optional<structure::TitlePageLocation> loc = detect_title_page(doc);
-    if (!loc) return result;
+    const std::optional<structure::TitlePageLocation> located = detect_title_page(doc);
+    if (!located) return result;
     const std::vector<docx::Paragraph> paras = doc.paragraphs();
+    const structure::TitlePageLocation loc = read_as_drawn(*located, paras);
     auto at = [&](int i) -> std::optional<docx::Paragraph> {
         if (i < 0 || static_cast<std::size_t>(i) >= paras.size()) return std::nullopt;
         return paras[static_cast<std::size_t>(i)];
     };
-    const std::optional<docx::Paragraph> title = at(loc->title);
+    const std::optional<docx::Paragraph> title = at(loc.title);
     if (!title) return result;
 
     specs::HeadingLevelFormat title_rule;
@@ -66,7 +96,7 @@ TitlePageFormatResult apply_title_page_format(docx::Document& doc, const TargetP
     author_rule.font_family = font;
 
     bool changed = format_heading_one(*title, title_rule);
-    for (int i : loc->authors)
+    for (int i : loc.authors)
         if (const std::optional<docx::Paragraph> author = at(i)) changed = format_heading_one(*author, author_rule) || changed;
     if (!changed) return result;
 

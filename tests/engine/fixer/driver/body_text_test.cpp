@@ -10,6 +10,7 @@
 
 #include "docx/document.h"
 #include "driver_fixtures.h"
+#include "engine/checker/run_check.h"
 #include "engine/fixer/driver/fix_docx.h"
 #include <nlohmann/json.hpp>
 
@@ -60,7 +61,9 @@ Fixed fix(const DocxBuilder& paper, const TargetProfile& target, const std::vect
     const std::string in = mq::testing::temp_path("paper.docx");
     paper.write(in);
     std::vector<Finding> findings;
-    for (const std::string& d : dimensions) findings.push_back(finding_for(d));
+    // A heading finding names the levels it found wrong: here every one.
+    for (const std::string& d : dimensions)
+        findings.push_back(d == "heading" ? finding_for(d, Severity::warn, {1, 2, 3, 4, 5}) : finding_for(d));
     const std::vector<Finding>* given = dimensions.empty() ? nullptr : &findings;
     const std::string out = in + ".fixed.docx";
     const mq::Map summary = fix_docx(in, out, target, given);
@@ -147,6 +150,52 @@ const std::string NUMBERING =
     "<w:num w:numId=\"1\"><w:abstractNumId w:val=\"0\"/></w:num>"
     "<w:num w:numId=\"2\"><w:abstractNumId w:val=\"1\"/></w:num>";
 
+// A list item's hanging indent is how Word draws its label: no w:ind is
+// written on it, numbered or bulleted, while its line spacing and font
+// still change. A numbering that draws no label (numId 0, or a level with
+// nothing to show) is body text. The check reads the body indent without
+// the list items, so the copy passes where the fix set the body.
+TEST(BodyText, ListItemsKeepTheirIndentsAndTakeTheRest) {
+    const std::string numbering =
+        NUMBERING +
+        "<w:abstractNum w:abstractNumId=\"2\"><w:lvl w:ilvl=\"0\"><w:numFmt w:val=\"bullet\"/>"
+        "<w:lvlText w:val=\"\u2022\"/><w:pPr><w:ind w:left=\"1080\" w:hanging=\"360\"/></w:pPr></w:lvl>"
+        "</w:abstractNum><w:num w:numId=\"3\"><w:abstractNumId w:val=\"2\"/></w:num>";
+    auto item = [](const std::string& num_id, int n) {
+        return para(run(sentence(n), "<w:rFonts w:ascii=\"Arial\" w:hAnsi=\"Arial\"/>"),
+                    "<w:numPr><w:ilvl w:val=\"0\"/><w:numId w:val=\"" + num_id + "\"/></w:numPr>");
+    };
+    // The body is flush left with no indent: the fix gives it 0.5 in.
+    const std::string normal =
+        "<w:style w:type=\"paragraph\" w:default=\"1\" w:styleId=\"Normal\"><w:name w:val=\"Normal\"/>"
+        "<w:rPr><w:rFonts w:ascii=\"Times New Roman\" w:hAnsi=\"Times New Roman\"/><w:sz w:val=\"24\"/></w:rPr>"
+        "</w:style>";
+    std::string body = para(run(sentence(0))) + para(run(sentence(10)));
+    for (int n = 1; n <= 3; ++n) body += item("1", n);
+    body += para(run(sentence(11)));
+    for (int n = 4; n <= 6; ++n) body += item("3", n);
+    body += item("0", 7) + item("2", 8) + para(run(sentence(12)));
+    const DocxBuilder paper = DocxBuilder().styles(normal).numbering(numbering).body(body);
+    const Fixed f = fix(paper, body_target(), BODY_DIMENSIONS);
+    for (int i : {2, 3, 4, 6, 7, 8}) {
+        EXPECT_FALSE(f.paras[i].ppr().child(w("ind"))) << i;
+        EXPECT_EQ(f.paras[i].ppr().child(w("spacing")).attr(w("line")), "480") << i;
+        EXPECT_EQ(f.paras[i].runs()[0].font().name(), "Times New Roman") << i;
+    }
+    for (int i : {0, 1, 5, 9, 10, 11}) EXPECT_EQ(ind(f.paras[i], "firstLine"), "720") << i;
+
+    // The check of the copy finds the body indent right.
+    bool judged = false;
+    for (const Finding& finding : run_check(f.out, body_target()).findings) {
+        if (finding.dimension == "first_line_indent" || finding.dimension == "first_line_indent_in") {
+            judged = true;
+            EXPECT_EQ(finding.severity, Severity::pass) << finding.message << ": " << finding.actual;
+        }
+    }
+    EXPECT_TRUE(judged);
+    expect_drawn_like_the_original(f);
+}
+
 // Chinese styles indent in characters, and those win over w:firstLine: the
 // written length comes with the character form set to 0. A line that opens
 // with a tab is drawn indented already and gets no indent on top.
@@ -213,8 +262,10 @@ TEST(BodyText, TrackedInsertionsAreFormattedDeletionsAreNot) {
     expect_drawn_like_the_original(f);
 }
 
-// Two long paragraphs in a Heading 2 style are text in the wrong style: the
-// heading format (italic for level 2) and the body format both pass them by.
+// A long paragraph in a Heading 2 style is text in the wrong style: the
+// heading format (italic for level 2) and the body format both pass it by.
+// One that opens with a bold heading set apart from its text is a run-in
+// heading: the opening runs alone take the heading's format.
 TEST(BodyText, ALongParagraphInAHeadingStyleKeepsItsOwnFormatting) {
     const std::string styles =
         NORMAL +
@@ -223,16 +274,26 @@ TEST(BodyText, ALongParagraphInAHeadingStyleKeepsItsOwnFormatting) {
     std::string long_text;
     for (int i = 0; i < 3; ++i) long_text += sentence(i) + " ";
     const std::string h2 = "<w:pStyle w:val=\"Heading2\"/>";
-    const std::string body = para(run("Method"), h2) + para(run(long_text), h2) + para(run(sentence(9)));
+    const std::string run_in = para(run("Sleep and recall.", "<w:b/>") + run(" ") + run(long_text), h2);
+    const std::string body = para(run(sentence(9))) + para(run("Method"), h2) + para(run(long_text), h2) + run_in +
+                             para(run(sentence(8)));
     TargetProfile t = body_target();
     t.heading_levels = 2;
-    t.heading_formats[2] = mq::Map{{"italic", true}, {"bold", true}};
+    t.heading_formats[2] = mq::Map{{"italic", true}, {"bold", true}, {"alignment", "center"}};
     const Fixed f = fix(DocxBuilder().styles(styles).body(body), t, {"heading", "alignment", "first_line_indent"});
-    const docx::Paragraph& text = f.paras[1];
-    EXPECT_FALSE(text.ppr().child(w("jc")));
-    EXPECT_FALSE(text.ppr().child(w("ind")));
-    EXPECT_FALSE(text.runs()[0].rpr().child(w("i")));
-    EXPECT_EQ(jc(f.paras[2]), "left");
+    EXPECT_EQ(jc(f.paras[1]), "center");
+    EXPECT_EQ(f.paras[1].runs()[0].font().italic(), true);
+    for (int i : {2, 3}) {
+        EXPECT_FALSE(f.paras[i].ppr().child(w("jc"))) << i;
+        EXPECT_FALSE(f.paras[i].ppr().child(w("ind"))) << i;
+    }
+    EXPECT_FALSE(f.paras[2].runs()[0].rpr().child(w("i")));
+    const std::vector<docx::Run> runs = f.paras[3].runs();
+    EXPECT_EQ(runs[0].font().italic(), true);
+    EXPECT_EQ(runs[0].font().bold(), true);
+    EXPECT_FALSE(runs[2].rpr().child(w("i")));
+    EXPECT_FALSE(runs[2].rpr().child(w("b")));
+    EXPECT_EQ(jc(f.paras[4]), "left");
     expect_drawn_like_the_original(f);
 }
 
