@@ -107,6 +107,9 @@ struct Allowances {
     bool comments_read = false;
     std::vector<std::string> realigned_texts;  // squeezed: lower case, no white space
     bool title_page_realigned = false;         // the lines of the first page
+    // The body first-line indent was written: centred lines take none, so a
+    // centred line the indent pushed off the middle may come out centred.
+    bool centred_indent_cleared = false;
     std::vector<std::string> fonts;  // families the fix wrote (as drawn, "LiberationSerif")
     bool font_styles = false;        // bold or italic set by a heading, title or caption writer
     // The fix set the column count: the page-by-page count may change, yet a
