@@ -84,6 +84,10 @@ const std::map<std::string, std::string> KNOWN{
      "left as a warning, not a fault: the page number field shares its line with other text (\", Seite \" after "
      "a style reference, in a header table), and a field that shares its line keeps that line's alignment, so "
      "the re-check still finds it left-aligned"},
+    {"run-in-abstract-alignment",
+     "the check asks a run-in abstract (\"Abstract\u2014This paper ...\", label and text in one paragraph) to have "
+     "its heading centred; the fix leaves that paragraph's alignment, since centring it centres the whole "
+     "abstract, so the re-check still reads it justified"},
 };
 // The papers whose body dimensions show the recheck-body fault; any other
 // body dimension that re-checks off fails.
@@ -97,6 +101,10 @@ const std::map<std::string, std::string> KNOWN_RUNS{
     {"docx__german_styled_lists.docx --spec APA-Student", "page-number-in-a-line"},
     {"docx__german_styled_lists.docx --spec APA-Professional", "page-number-in-a-line"},
     {"docx__german_styled_lists.docx --spec MLA", "page-number-in-a-line"},
+    {"paper__IEEE-Conference__course-project.docx --spec APA-Student", "run-in-abstract-alignment"},
+    {"paper__IEEE-Conference__course-project.docx --spec APA-Professional", "run-in-abstract-alignment"},
+    {"paper__IEEE-Journal__transactions-paper.docx --spec APA-Student", "run-in-abstract-alignment"},
+    {"paper__IEEE-Journal__transactions-paper.docx --spec APA-Professional", "run-in-abstract-alignment"},
 };
 
 struct Copy {

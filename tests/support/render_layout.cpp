@@ -79,6 +79,11 @@ Columns columns_of(const Drawing& d, const std::vector<Placed>& placed) {
         lefts.push_back(pl.line->box.x0);
         rights.push_back(pl.line->box.x1);
     }
+    // Short lines start at the column's edge too (the last lines of
+    // paragraphs whose first lines are indented).
+    for (const Placed& pl : placed)
+        if (!votes(d.pages[pl.page], *pl.line))
+            if (auto it = edges.find({pl.columns, pl.column}); it != edges.end()) it->second.first.push_back(pl.line->box.x0);
     for (const auto& [at, e] : edges) c.boxes[at] = {shared_edge(e.first, true), 0, shared_edge(e.second, false), 0};
     std::map<int, double> widest;
     for (const auto& [at, box] : c.boxes) widest[at.first] = std::max(widest[at.first], box.width());
