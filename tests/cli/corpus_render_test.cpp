@@ -81,11 +81,11 @@ const std::vector<Known> KNOWN{
     {"paper__Other__chinese-thesis-template.docx", "APA-Student", "blank_pages", 1,
      "mended by: Columns, headers and tables as a careful editor would set them (a page break written next to a section break); not yet traced further"},
     {"paper__Other__chinese-thesis-template.docx", "APA-Student", "words_lost", 26,
-     "mended by: References and headings on real papers (the empty Heading 1 that carries a section break gets a chapter number, so every chapter is one too high)"},
+     "open, no issue mends it yet: the contents lose their page numbers: the entries\u2019 own right tab stop (leader dots, w:pos 9344 twips on the TOC paragraphs) lies beyond the copy\u2019s text width (Letter with 1-inch margins and the 284-twip gutter leave 9076 twips, A4 with its margins left 9354), so the leader runs to the margin and the number is not drawn; the page-setup step moves no tab stop"},
     {"paper__Other__chinese-thesis-template.docx", "MLA", "no_longer_centred", 1,
      "mended by: The body writers touch only body text (the cover's centred date line \u201c\u4e8c\u3007\u4e8c\u4e8c\u5e74\u516d\u6708\u201d, which holds the cover's section break, is not kept by keeps_own_centring in exemptions.cpp and the body alignment writes it flush left)"},
     {"paper__Other__chinese-thesis-template.docx", "MLA", "words_lost", 26,
-     "not yet traced: contents and heading numbers of the thesis drawn otherwise in the copy"},
+     "open, no issue mends it yet: the contents lose their page numbers: the entries\u2019 own right tab stop (leader dots, w:pos 9344 twips on the TOC paragraphs) lies beyond the copy\u2019s text width (Letter with 1-inch margins and the 284-twip gutter leave 9076 twips, A4 with its margins left 9354), so the leader runs to the margin and the number is not drawn; the page-setup step moves no tab stop"},
 };
 
 constexpr const char* kSamplePaper = "generated__sample-paper.docx";
