@@ -60,7 +60,7 @@ const std::vector<Known> KNOWN{
      "mended by: Columns, headers and tables as a careful editor would set them"},
     {"paper__IEEE-Conference__course-project.docx", "IEEE-Conference", "labels_changed", 2,
      "mended by: The body writers touch only body text (a line break inside a numbered item becomes a paragraph that Word numbers anew)"},
-    {"paper__IEEE-Conference__course-project.docx", "IEEE-Conference", "labels_vanished", 6,
+    {"paper__IEEE-Conference__course-project.docx", "IEEE-Conference", "labels_vanished", 2,
      "mended by: The body writers touch only body text (a line break inside a numbered item becomes a paragraph that Word numbers anew)"},
     {"paper__IEEE-Conference__course-project.docx", "IEEE-Conference", "words_lost", 3,
      "mended by: The body writers touch only body text (a line break inside a numbered item becomes a paragraph that Word numbers anew)"},

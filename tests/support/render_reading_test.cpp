@@ -156,6 +156,13 @@ TEST(RenderReading, WordsAndLabelsMovedByReflowAreTheSame) {
         compare(drawing({{{"II.", 120, 54, 129}, {"LITERATURE REVIEW", 142, 54, 228}, {"Body text", 72, 300, 200}}}),
                 drawing({{{"Body text", 72, 100, 200}, {"III.", 252, 450, 261}, {"LITERATURE REVIEW", 275, 450, 366}}}));
     EXPECT_EQ(renumbered.count(Kind::labels_changed), 1u) << renumbered.describe();
+    // A label gone from one line is not found again in another line that
+    // keeps the same label before the same words.
+    const Differences unnumbered =
+        compare(drawing({{{"2) Execution Time", 90, 100, 300}, {"B. Execution Time", 72, 124, 300}}}),
+                drawing({{{"Execution Time", 90, 100, 300}, {"B. Execution Time", 72, 124, 300}}}));
+    EXPECT_EQ(unnumbered.count(Kind::labels_changed), 1u) << unnumbered.describe();
+    EXPECT_EQ(unnumbered.count(Kind::labels_vanished), 1u) << unnumbered.describe();
     const Differences lost = compare(drawing({{{"for purposes\u2014much of it", 72, 100, 300}}}),
                                      drawing({{{"for purposes", 72, 100, 300}, {"of it", 72, 124, 300}}}));
     EXPECT_EQ(lost[Kind::words_lost], std::vector<std::string>{"purposes\u2014much"});

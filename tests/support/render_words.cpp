@@ -155,22 +155,19 @@ std::map<std::string, std::vector<std::string>> line_starts(const Drawing& d) {
     return out;
 }
 
-// Every label-like word with the three words after it ("23.87" "times more
-// than"), wherever it stands: a number that began a line in one drawing and
-// stands inside one in the other was reflowed, not numbered anew.
-std::set<std::pair<std::string, std::string>> labels_in_text(const Drawing& d) {
+// Every label-like word with the word after it ("23.87" "times"), wherever
+// it stands: a number that began a line in one drawing and stands inside
+// one in the other was reflowed, not numbered anew.
+std::map<std::pair<std::string, std::string>, std::size_t> labels_in_text(const Drawing& d) {
     std::vector<const Word*> words;
     for (const Page& p : d.pages)
         for (const Line& l : p.lines)
             if (!is_furniture(p, l))
                 for (const Word& w : l.words) words.push_back(&w);
-    std::set<std::pair<std::string, std::string>> out;
+    std::map<std::pair<std::string, std::string>, std::size_t> out;
     for (std::size_t i = 0; i < words.size(); ++i) {
         if (!is_label(words[i]->text)) continue;
-        std::string key;
-        for (std::size_t k = i + 1; k < words.size() && k <= i + 3; ++k)
-            key += (key.empty() ? "" : " ") + key_of(words[k]->text);
-        out.emplace(words[i]->text, key);
+        if (i + 1 < words.size()) ++out[{words[i]->text, key_of(words[i + 1]->text)}];
     }
     return out;
 }
@@ -178,6 +175,13 @@ std::set<std::pair<std::string, std::string>> labels_in_text(const Drawing& d) {
 void compare_labels(const Drawing& a, const Drawing& b, const Allowances& allowed, Differences& out) {
     const auto sa = line_starts(a), sb = line_starts(b);
     const auto ta = labels_in_text(a), tb = labels_in_text(b);
+    // The other drawing sets this label before these words more often than
+    // at the starts of its lines: once inside a line.
+    const auto inline_in = [](const auto& text, const std::string& label, const std::string& key,
+                              const std::vector<std::string>& starts) {
+        const auto it = text.find({label, key.substr(0, key.find(' '))});
+        return it != text.end() && it->second > static_cast<std::size_t>(std::count(starts.begin(), starts.end(), label));
+    };
     const auto labels = [](const std::vector<std::string>& v) {
         std::vector<std::string> out;
         for (const std::string& l : v)
@@ -195,10 +199,10 @@ void compare_labels(const Drawing& a, const Drawing& b, const Allowances& allowe
                 out[Kind::labels_changed].push_back("\u201c" + la[i] + "\u201d \u2192 \u201c" + lb[i] + "\u201d before \u201c" +
                                                     key + "\u201d");
         for (std::size_t i = both; i < lb.size(); ++i)
-            if (!excused(lb[i]) && !ta.count({lb[i], key}))
+            if (!excused(lb[i]) && !inline_in(ta, lb[i], key, la))
                 out[Kind::labels_appeared].push_back("\u201c" + lb[i] + "\u201d before \u201c" + key + "\u201d");
         for (std::size_t i = both; i < la.size(); ++i)
-            if (!excused(la[i]) && !tb.count({la[i], key}))
+            if (!excused(la[i]) && !inline_in(tb, la[i], key, lb))
                 out[Kind::labels_vanished].push_back("\u201c" + la[i] + "\u201d before \u201c" + key + "\u201d");
     }
 }
