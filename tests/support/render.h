@@ -19,7 +19,11 @@
 //     left out; a blank page has no words inside the margins;
 //   - a line is centred when it is shorter than its column, its middle lies
 //     within 3 pt of the column's and both gaps are at least 5% of the
-//     column; columns are measured from the lines a third of the page wide.
+//     column; columns are measured from the edges that the lines a third of
+//     the page wide share, and a line alone at its height on a page set in
+//     columns belongs to the column that holds it; only a paragraph's own
+//     line is judged (not a wrapped line, a piece cut apart at a tab, or a
+//     line too wide to show its alignment).
 //
 // Coordinates are PDF points, y growing downwards from the top of the page.
 #pragma once
