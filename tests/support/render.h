@@ -22,7 +22,7 @@
 //     column; columns are measured from the edges that the lines a third of
 //     the page wide share, and a line alone at its height on a page set in
 //     columns belongs to the column that holds it; only a paragraph's own
-//     line is judged (not a wrapped line, a piece cut apart at a tab, or a
+//     line is judged (not a wrapped line, a fragment cut apart at a tab, or a
 //     line too wide to show its alignment).
 //
 // Coordinates are PDF points, y growing downwards from the top of the page.

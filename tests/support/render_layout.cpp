@@ -225,10 +225,10 @@ bool own_paragraph(const Layout& l, std::size_t i, const Box& col) {
     return !(goes_on && near_edge);
 }
 
-// A piece of a drawn line that pdftotext set apart at a wide gap (a tab
-// inside a heading): another piece stands beside it in the same column.
+// A fragment of a drawn line that pdftotext set apart at a wide gap (a tab
+// inside a heading): another fragment stands beside it in the same column.
 // Its centring says nothing of the line's.
-bool piece_of_line(const Layout& l, std::size_t i) {
+bool fragment_of_line(const Layout& l, std::size_t i) {
     const Placed& pl = l.placed[i];
     const int n = l.most[pl.page];
     for (const Placed& o : l.placed)
@@ -258,9 +258,9 @@ void compare_layout(const Drawing& a, const Drawing& b, const Allowances& allowe
             const Placed& pb = lb.placed[it->second[k]];
             const Box col_a = la.columns.of(pa, a.pages[pa.page]), col_b = lb.columns.of(pb, b.pages[pb.page]);
             const bool ca = centred(pa.line->box, col_a), cb = centred(pb.line->box, col_b);
-            // A piece of a line, or a line too wide to tell, says nothing of
+            // A fragment of a line, or a line too wide to tell, says nothing of
             // how its paragraph is set.
-            const bool untold = piece_of_line(la, ia[k]) || piece_of_line(lb, it->second[k]) ||
+            const bool untold = fragment_of_line(la, ia[k]) || fragment_of_line(lb, it->second[k]) ||
                                 too_wide_to_tell(pa.line->box, col_a) || too_wide_to_tell(pb.line->box, col_b);
             const bool excused = untold || (allowed.comments_read &&
                                             (allowed.realigned(text) ||

@@ -88,7 +88,7 @@ TEST(RenderReading, CentringIsMeasuredOnTheLinesOfTheirOwnParagraphAndColumn) {
          {with(body(100, 4, 2), {{"Fig. 2. Map of the routes", 120, 300, 249}}), body(100, 4, 2)},
          {with(body(100, 4), {{"Fig. 2. Map of the routes", 240, 300, 372}})},
          {}},
-        {"a piece of a heading that pdftotext set apart at a tab",
+        {"a fragment of a heading that pdftotext set apart at a tab",
          {with(body(100, 4), {{"VI. OBSERVATION ON MANY PLAYERS", 72, 300, 290}, {"(EXPERIMENT B.)", 260, 324, 350}})},
          {with(body(100, 4), {{"VI. OBSERVATION ON MANY PLAYERS", 100, 300, 330}, {"(EXPERIMENT B.)", 420, 300, 510}})},
          {}},

@@ -116,7 +116,7 @@ std::vector<BodyWord> body_words(const Drawing& d) {
     std::vector<BodyWord> out;
     const auto add = [&](std::string text, const std::string& font) {
         text = without_leader(text);
-        // A drawn word has the font at its middle; the pieces of one that
+        // A drawn word has the font at its middle; the characters of one that
         // mixes Chinese and Latin text may be drawn in others.
         std::vector<std::string> parts = split_cjk(text);
         const auto cjk = [](const std::string& part) { return is_cjk(decode(part).front()); };

@@ -48,7 +48,7 @@ void compare_words(const Drawing& a, const Drawing& b, const Allowances& allowed
     // not in the bag).
     using Words = std::vector<std::string>;
     for (auto [joined, parts] : {std::pair<Words*, Words*>{&lost, &added}, std::pair<Words*, Words*>{&added, &lost}}) {
-        // Takes both pieces out of `parts` when both are there.
+        // Takes both halves out of `parts` when both are there.
         const auto take = [parts = parts](const std::u32string& x, const std::u32string& y) {
             auto first = std::find(parts->begin(), parts->end(), encode(x));
             auto second = std::find(parts->begin(), parts->end(), encode(y));
