@@ -231,6 +231,20 @@ const std::vector<Fault>& faults() {
              a.heading_end_marks = false;
              a.realigned_lines = 0;
          }},
+        {"a run-in abstract in the Abstract style, fixed under APA", "APA-Student",
+         [] {
+             const std::string abstract_style =
+                 "<w:style w:type=\"paragraph\" w:styleId=\"Abstract\"><w:name w:val=\"Abstract\"/>"
+                 "<w:basedOn w:val=\"Normal\"/><w:pPr><w:jc w:val=\"both\"/></w:pPr><w:rPr><w:b/></w:rPr></w:style>";
+             return ::mq::testing::DocxBuilder()
+                 .body(text("Reading Habits of First-Year Students", CENTRE) + text("Jordan A. Lee", CENTRE) +
+                       text("Abstract\u2014" + BODY + " " + BODY, "<w:pStyle w:val=\"Abstract\"/>") + text(BODY) +
+                       text(BODY) + sect())
+                 .styles(styles(abstract_style))
+                 .bytes();
+         },
+         {},
+         "Render proof: every fix held against the original as LibreOffice draws it"},
         {"an empty Heading 1 paragraph that carries a section break", "APA-Student",
          [] {
              const std::string heading1 =

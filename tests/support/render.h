@@ -19,7 +19,11 @@
 //     left out; a blank page has no words inside the margins;
 //   - a line is centred when it is shorter than its column, its middle lies
 //     within 3 pt of the column's and both gaps are at least 5% of the
-//     column; columns are measured from the lines a third of the page wide.
+//     column; columns are measured from the edges that the lines a third of
+//     the page wide share, and a line alone at its height on a page set in
+//     columns belongs to the column that holds it; only a paragraph's own
+//     line is judged (not a wrapped line, a fragment cut apart at a tab, or a
+//     line too wide to show its alignment).
 //
 // Coordinates are PDF points, y growing downwards from the top of the page.
 #pragma once
@@ -107,6 +111,9 @@ struct Allowances {
     bool comments_read = false;
     std::vector<std::string> realigned_texts;  // squeezed: lower case, no white space
     bool title_page_realigned = false;         // the lines of the first page
+    // The body first-line indent was written: centred lines take none, so a
+    // centred line the indent pushed off the middle may come out centred.
+    bool centred_indent_cleared = false;
     std::vector<std::string> fonts;  // families the fix wrote (as drawn, "LiberationSerif")
     bool font_styles = false;        // bold or italic set by a heading, title or caption writer
     // The fix set the column count: the page-by-page count may change, yet a

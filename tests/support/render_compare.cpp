@@ -82,6 +82,7 @@ Allowances Allowances::from_summary(const nlohmann::json& s) {
     a.font_styles = headings + number(s, "title_page_formatted") + number(s, "reference_heading_formatted") > 0 ||
                     has("abstract_heading") || has("mla_title_format") || has("caption_typography") || has("keywords");
     a.columns = has("columns");
+    a.centred_indent_cleared = has("first_line_indent_in");
     return a;
 }
 

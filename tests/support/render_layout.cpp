@@ -53,21 +53,38 @@ struct Columns {
     }
 };
 
-// Each column's extent: its voting lines' leftmost start, and the width of
-// the widest column; a single column reaches at least as far from the right
-// edge as it starts from the left, since ragged lines stop short of it.
+// The outermost edge that at least three lines share (within 1.5 pt), so
+// that one equation or table row across the gutter does not widen a column;
+// the outermost of all where no three agree.
+double shared_edge(std::vector<double> at, bool lowest) {
+    std::sort(at.begin(), at.end());
+    if (!lowest) std::reverse(at.begin(), at.end());
+    for (std::size_t i = 0; i + 2 < at.size(); ++i)
+        if (std::abs(at[i + 2] - at[i]) <= 1.5) return at[i];
+    return at.front();
+}
+
+// Each column's extent: its voting lines' leftmost shared start, and the
+// width of the widest column; a single column reaches at least as far from
+// the right edge as it starts from the left, since ragged lines stop short
+// of it.
 Columns columns_of(const Drawing& d, const std::vector<Placed>& placed) {
     Columns c;
     double page_width = 0;
+    std::map<std::pair<int, int>, std::pair<std::vector<double>, std::vector<double>>> edges;
     for (const Placed& pl : placed) {
         if (!votes(d.pages[pl.page], *pl.line)) continue;
         page_width = std::max(page_width, d.pages[pl.page].width);
-        auto [it, fresh] = c.boxes.try_emplace({pl.columns, pl.column}, pl.line->box);
-        if (!fresh) {
-            it->second.x0 = std::min(it->second.x0, pl.line->box.x0);
-            it->second.x1 = std::max(it->second.x1, pl.line->box.x1);
-        }
+        auto& [lefts, rights] = edges[{pl.columns, pl.column}];
+        lefts.push_back(pl.line->box.x0);
+        rights.push_back(pl.line->box.x1);
     }
+    // Short lines start at the column's edge too (the last lines of
+    // paragraphs whose first lines are indented).
+    for (const Placed& pl : placed)
+        if (!votes(d.pages[pl.page], *pl.line))
+            if (auto it = edges.find({pl.columns, pl.column}); it != edges.end()) it->second.first.push_back(pl.line->box.x0);
+    for (const auto& [at, e] : edges) c.boxes[at] = {shared_edge(e.first, true), 0, shared_edge(e.second, false), 0};
     std::map<int, double> widest;
     for (const auto& [at, box] : c.boxes) widest[at.first] = std::max(widest[at.first], box.width());
     for (auto& [at, box] : c.boxes) {
@@ -77,10 +94,32 @@ Columns columns_of(const Drawing& d, const std::vector<Placed>& placed) {
     return c;
 }
 
+// Which of `n` columns holds the whole line; -1 for none.
+int column_in(const Columns& c, const Line& line, int n) {
+    for (int k = 0; k < n; ++k)
+        if (auto it = c.boxes.find({n, k}); it != c.boxes.end())
+            if (line.box.x0 >= it->second.x0 - 3 && line.box.x1 <= it->second.x1 + 3) return k;
+    return -1;
+}
+
 bool centred(const Box& line, const Box& col) {
     const double w = col.width();
     return line.width() < w && std::abs(line.mid_x() - col.mid_x()) <= 3.0 && line.x0 - col.x0 >= 0.05 * w &&
            col.x1 - line.x1 >= 0.05 * w;
+}
+
+// A centred line pushed right by a first-line indent of up to an inch: its
+// gaps differ by the indent, and the right one is still wide.
+bool centred_past_indent(const Box& line, const Box& col) {
+    const double w = col.width();
+    const double left = line.x0 - col.x0, right = col.x1 - line.x1;
+    return line.width() < w && right >= 0.05 * w && left - right >= 6 && left - right <= 72 + 6;
+}
+
+// A line too wide to show how it is set: its middle is the column's, yet
+// its gaps are under the 5% a centred line needs.
+bool too_wide_to_tell(const Box& line, const Box& col) {
+    return std::abs(line.mid_x() - col.mid_x()) <= 3.0 && !centred(line, col);
 }
 
 struct Layout {
@@ -88,6 +127,7 @@ struct Layout {
     Columns columns;
     std::map<std::string, std::vector<std::size_t>> by_text;  // body lines with a letter
     std::vector<int> page_columns;                            // collapsed per-page count
+    std::vector<int> most;  // per page, the most columns it sets lines in
 };
 
 Layout layout_of(const Drawing& d) {
@@ -101,12 +141,45 @@ Layout layout_of(const Drawing& d) {
         if (has_letter(text)) l.by_text[text].push_back(i);
         if (votes(d.pages[pl.page], *pl.line)) ++votes_per_page[pl.page][pl.columns];
     }
-    for (const auto& counts : votes_per_page) {
+    std::vector<int>& most = l.most;
+    most.assign(d.pages.size(), 1);
+    for (std::size_t pi = 0; pi < d.pages.size(); ++pi) {
+        const auto& counts = votes_per_page[pi];
         if (counts.empty()) continue;
         const int mode = std::max_element(counts.begin(), counts.end(), [](auto& x, auto& y) {
                              return x.second < y.second;
                          })->first;
         if (l.page_columns.empty() || l.page_columns.back() != mode) l.page_columns.push_back(mode);
+    }
+    for (const Placed& pl : l.placed) most[pl.page] = std::max(most[pl.page], pl.columns);
+    // The line's column among the fewest columns, two or more and up to `n`,
+    // that hold it whole; `n` becomes their count. A table row beside a
+    // figure may count three where the page sets two.
+    const auto column_at = [&](const Line& line, int& n) {
+        for (int m = 2; m <= n; ++m)
+            if (const int k = column_in(l.columns, line, m); k >= 0) return n = m, k;
+        return -1;
+    };
+    // A page whose full lines all stand in one column of the paper's columns
+    // (the last page, its second column empty) is set in those columns too.
+    const int paper_most = l.columns.boxes.empty() ? 1 : l.columns.boxes.rbegin()->first.first;
+    for (std::size_t pi = 0; pi < d.pages.size(); ++pi) {
+        if (most[pi] != 1 || paper_most < 2) continue;
+        bool any = false, all_fit = true;
+        for (const Placed& pl : l.placed)
+            if (pl.page == pi && votes(d.pages[pi], *pl.line)) {
+                int n = paper_most;
+                any = true, all_fit = all_fit && column_at(*pl.line, n) >= 0;
+            }
+        if (any && all_fit) most[pi] = paper_most;
+    }
+    // A line with nothing beside it on a page set in columns (a caption under
+    // a figure, a heading whose neighbour column is blank there) belongs to
+    // the column it lies within; a line across the gap between them does not.
+    for (Placed& pl : l.placed) {
+        int n = most[pl.page];
+        if (pl.columns != 1 || n < 2) continue;
+        if (const int k = column_at(*pl.line, n); k >= 0) pl.columns = n, pl.column = k;
     }
     return l;
 }
@@ -117,19 +190,52 @@ std::string joined(const std::vector<int>& v) {
     return out;
 }
 
+// Whether `lower` carries on the paragraph of `upper`, the line just above
+// it: close under it, starting no further left than the column, and either
+// a full line or beginning with a word that would not have fitted at the end
+// of `upper` (so the text wrapped there).
+bool wraps_into(const Line& upper, const Line& lower, const Box& col) {
+    const double gap = lower.box.y0 - upper.box.y1;
+    if (gap <= 0 || gap > 1.5 * upper.box.height() || lower.box.x0 < col.x0 - 3 || lower.words.empty()) return false;
+    const double room = col.x1 - upper.box.x1;
+    return room < lower.words.front().box.width() + 0.25 * upper.box.height();
+}
+
 // A one-line paragraph, or a line of a short centred one (a title over two
 // lines); the lines of an indented block quote are neither, nor is the
-// indented first line of a paragraph that goes on below it at the column's
-// edge, whatever pdftotext made of its blocks.
+// indented first line of a paragraph that goes on below it, nor a line that
+// carries on the paragraph above it (a hanging indent's second line),
+// whatever pdftotext made of its blocks.
 bool own_paragraph(const Layout& l, std::size_t i, const Box& col) {
     const Line& line = *l.placed[i].line;
     if (line.block_lines != 1 && line.box.width() >= 0.8 * col.width()) return false;
+    const bool near_edge = line.box.x0 - col.x0 <= 0.12 * col.width();
+    if (i > 0 && l.placed[i - 1].page == l.placed[i].page) {
+        const Line& above = *l.placed[i - 1].line;
+        if (near_edge && above.box.x0 >= col.x0 - 3 && above.box.x0 <= line.box.x0 + 3 &&
+            above.box.width() >= 0.8 * col.width() && wraps_into(above, line, col))
+            return false;
+    }
     if (i + 1 >= l.placed.size() || l.placed[i + 1].page != l.placed[i].page) return true;
     const Line& next = *l.placed[i + 1].line;
     const double below = next.box.y0 - line.box.y1;
-    const bool goes_on = below > 0 && below <= 1.5 * line.box.height() && std::abs(next.box.x0 - col.x0) <= 3 &&
-                         next.box.width() >= 0.8 * col.width();
-    return !(goes_on && line.box.x0 - col.x0 <= 0.12 * col.width());
+    const bool full = below > 0 && below <= 1.5 * line.box.height() && std::abs(next.box.x0 - col.x0) <= 3 &&
+                      next.box.width() >= 0.8 * col.width();
+    const bool goes_on = full || (next.box.x0 <= line.box.x0 + 3 && wraps_into(line, next, col));
+    return !(goes_on && near_edge);
+}
+
+// A fragment of a drawn line that pdftotext set apart at a wide gap (a tab
+// inside a heading): another fragment stands beside it in the same column.
+// Its centring says nothing of the line's.
+bool fragment_of_line(const Layout& l, std::size_t i) {
+    const Placed& pl = l.placed[i];
+    const int n = l.most[pl.page];
+    for (const Placed& o : l.placed)
+        if (o.page == pl.page && o.line != pl.line && beside(*pl.line, *o.line) &&
+            (n < 2 || column_in(l.columns, *o.line, n) == column_in(l.columns, *pl.line, n)))
+            return true;
+    return false;
 }
 
 // At most 70 bytes, cut at a character's start.
@@ -152,11 +258,20 @@ void compare_layout(const Drawing& a, const Drawing& b, const Allowances& allowe
             const Placed& pb = lb.placed[it->second[k]];
             const Box col_a = la.columns.of(pa, a.pages[pa.page]), col_b = lb.columns.of(pb, b.pages[pb.page]);
             const bool ca = centred(pa.line->box, col_a), cb = centred(pb.line->box, col_b);
-            const bool excused = allowed.comments_read && (allowed.realigned(text) ||
-                                                           (allowed.title_page_realigned && pa.page == 0 && pb.page == 0));
+            // A fragment of a line, or a line too wide to tell, says nothing of
+            // how its paragraph is set.
+            const bool untold = fragment_of_line(la, ia[k]) || fragment_of_line(lb, it->second[k]) ||
+                                too_wide_to_tell(pa.line->box, col_a) || too_wide_to_tell(pb.line->box, col_b);
+            const bool excused = untold || (allowed.comments_read &&
+                                            (allowed.realigned(text) ||
+                                             (allowed.title_page_realigned && pa.page == 0 && pb.page == 0)));
             const std::string shown = "\u201c" + shortened(text) + "\u201d";
             if (ca && !cb && !excused && own_paragraph(la, ia[k], col_a)) lost_centre.push_back(shown);
-            if (!ca && cb && !excused && own_paragraph(lb, it->second[k], col_b)) new_centre.push_back(shown);
+            // The body indent written, centred lines take none: one drawn off
+            // the middle by its indent now sits in it.
+            const bool indent_cleared = allowed.centred_indent_cleared && centred_past_indent(pa.line->box, col_a);
+            if (!ca && cb && !excused && !indent_cleared && own_paragraph(lb, it->second[k], col_b))
+                new_centre.push_back(shown);
             // A reported column change still leaves a title spanning the page.
             if (ca && pa.columns != pb.columns && (!allowed.columns || (pa.columns == 1 && pb.columns > 1)))
                 columns.push_back(shown + " drawn in " + std::to_string(pa.columns) + " \u2192 " +

@@ -1,4 +1,5 @@
 // Words as the comparison counts them, and the furniture of a drawing.
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <sstream>
@@ -115,7 +116,13 @@ std::vector<BodyWord> body_words(const Drawing& d) {
     std::vector<BodyWord> out;
     const auto add = [&](std::string text, const std::string& font) {
         text = without_leader(text);
-        for (std::string& part : split_cjk(text)) out.push_back({part, key_of(part), font});
+        // A drawn word has the font at its middle; the characters of one that
+        // mixes Chinese and Latin text may be drawn in others.
+        std::vector<std::string> parts = split_cjk(text);
+        const auto cjk = [](const std::string& part) { return is_cjk(decode(part).front()); };
+        const bool mixed = std::any_of(parts.begin(), parts.end(), cjk) && !std::all_of(parts.begin(), parts.end(), cjk);
+        const std::string known = mixed ? std::string() : font;
+        for (std::string& part : parts) out.push_back({part, key_of(part), known});
     };
     std::string carry, carry_font;
     for (std::size_t li = 0; li < lines.size(); ++li) {
@@ -190,11 +197,24 @@ void mark_furniture(Drawing& d) {
                     return true;
         return false;
     };
+    // A number just before the text beside it is a label ("II." of a heading
+    // at the top of a page) or a note mark ("1" of an affiliation line), not
+    // a page number.
+    const auto labels_text = [](const Page& p, const Line& l) {
+        const std::string& w = l.words.back().text;
+        if (l.words.size() != 1) return false;
+        const double reach = w.ends_with(".") || w.ends_with(")") ? 24 : 6;
+        return std::any_of(p.lines.begin(), p.lines.end(), [&](const Line& o) {
+            const double overlap = std::min(l.box.y1, o.box.y1) - std::max(l.box.y0, o.box.y0);
+            return &o != &l && overlap > 0.5 * l.box.height() && o.box.x0 > l.box.x1 && o.box.x0 - l.box.x1 <= reach &&
+                   has_letter(o.text());
+        });
+    };
     for (std::size_t i = 0; i < d.pages.size(); ++i)
         for (Line& l : d.pages[i].lines) {
             if (!outer(d.pages[i], l)) continue;
             const std::string text = furniture_text(l);
-            l.furniture = text.empty() || repeated(text, l.box.mid_y(), i);
+            l.furniture = (text.empty() && !labels_text(d.pages[i], l)) || repeated(text, l.box.mid_y(), i);
         }
 }
 

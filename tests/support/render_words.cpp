@@ -5,6 +5,7 @@
 #include <set>
 
 #include "core/regex.h"
+#include "core/text.h"
 #include "support/render_parts.h"
 
 namespace mq::testing::render::detail {
@@ -41,25 +42,43 @@ void compare_words(const Drawing& a, const Drawing& b, const Allowances& allowed
         for (std::size_t i = had; i < ws.size(); ++i) added.push_back(ws[i]);
     }
     // A word broken at a line end in one drawing and written with a
-    // suspended hyphen ("department- or") in the other.
+    // suspended hyphen ("department- or") in the other; a line broken before
+    // a dash or an ellipsis ("purposes" "\u2014much"); a dash drawn apart from
+    // both its numbers ("1267 \u2013 1274", the dash alone is label-like and
+    // not in the bag).
     using Words = std::vector<std::string>;
     for (auto [joined, parts] : {std::pair<Words*, Words*>{&lost, &added}, std::pair<Words*, Words*>{&added, &lost}}) {
+        // Takes both halves out of `parts` when both are there.
+        const auto take = [parts = parts](const std::u32string& x, const std::u32string& y) {
+            auto first = std::find(parts->begin(), parts->end(), encode(x));
+            auto second = std::find(parts->begin(), parts->end(), encode(y));
+            if (first == parts->end() || second == parts->end() || first == second) return false;
+            parts->erase(std::max(first, second));
+            parts->erase(std::min(first, second));
+            return true;
+        };
         for (auto j = joined->begin(); j != joined->end();) {
             bool dropped = false;
             const std::u32string w = decode(*j);
-            for (std::size_t cut = 1; cut + 1 < w.size() && !dropped; ++cut) {
-                const char32_t c = w[cut - 1];
-                if (!is_hyphen(c) && c != 0x2013 && c != 0x2014 && c != '/') continue;
-                auto first = std::find(parts->begin(), parts->end(), encode(w.substr(0, cut)));
-                auto second = std::find(parts->begin(), parts->end(), encode(w.substr(cut)));
-                if (first == parts->end() || second == parts->end() || first == second) continue;
-                parts->erase(std::max(first, second));
-                parts->erase(std::min(first, second));
-                dropped = true;
+            for (std::size_t cut = 1; cut < w.size() && !dropped; ++cut) {
+                const char32_t c = w[cut - 1], d = w[cut];
+                const bool dash = d == 0x2013 || d == 0x2014;
+                if (cut + 1 < w.size() && (is_hyphen(c) || c == 0x2013 || c == 0x2014 || c == '/'))
+                    dropped = take(w.substr(0, cut), w.substr(cut));
+                if (!dropped && (dash || d == 0x2026)) dropped = take(w.substr(0, cut), w.substr(cut));
+                if (!dropped && dash && cut + 1 < w.size()) dropped = take(w.substr(0, cut), w.substr(cut + 1));
             }
             j = dropped ? joined->erase(j) : j + 1;
         }
     }
+    // A label drawn close up to its text ("C.Two-dimensional") in one drawing
+    // and apart in the other: labels are compared as labels.
+    const auto glued = [](const std::string& whole, const std::string& word) {
+        return whole.size() > word.size() && whole.ends_with(word) && has_letter(word) &&
+               is_label(whole.substr(0, whole.size() - word.size()));
+    };
+    drop_pairs(lost, added, glued);
+    drop_pairs(added, lost, glued);
     if (allowed.reference_markers) {
         std::erase_if(lost, [](const std::string& w) { return is_marker(w); });
         std::erase_if(added, [](const std::string& w) { return is_marker(w); });
@@ -76,13 +95,24 @@ void compare_words(const Drawing& a, const Drawing& b, const Allowances& allowed
     // Running heads and footers: each distinct line once, whatever the page count.
     const std::set<std::string> fa = furniture_lines(a), fb = furniture_lines(b);
     const std::set<std::string> header_words(allowed.header_words.begin(), allowed.header_words.end());
+    // The words of those lines as a bag, so that a head wrapped onto a second
+    // line by a narrower text width is the same head.
+    std::vector<std::string> outer_lost, outer_added;
     for (const std::string& line : fa)
         if (!fb.count(line) && !allowed.header_replaced)
-            for (std::string& w : words_of(line)) lost.push_back(std::move(w));
+            for (std::string& w : words_of(line)) outer_lost.push_back(std::move(w));
     for (const std::string& line : fb)
         if (!fa.count(line))
             for (std::string& w : words_of(line))
-                if (!header_words.count(w)) added.push_back(std::move(w));
+                if (!header_words.count(w)) outer_added.push_back(std::move(w));
+    const auto same = [](const std::string& x, const std::string& y) { return x == y; };
+    drop_pairs(outer_lost, outer_added, same);
+    // Words that moved between the margin and the text area (a first-page
+    // header drawn lower or higher) are on the page still.
+    drop_pairs(lost, outer_added, same);
+    drop_pairs(outer_lost, added, same);
+    lost.insert(lost.end(), outer_lost.begin(), outer_lost.end());
+    added.insert(added.end(), outer_added.begin(), outer_added.end());
     std::sort(lost.begin(), lost.end());
     std::sort(added.begin(), added.end());
     out[Kind::words_lost] = std::move(lost);
@@ -125,8 +155,33 @@ std::map<std::string, std::vector<std::string>> line_starts(const Drawing& d) {
     return out;
 }
 
+// Every label-like word with the word after it ("23.87" "times"), wherever
+// it stands: a number that began a line in one drawing and stands inside
+// one in the other was reflowed, not numbered anew.
+std::map<std::pair<std::string, std::string>, std::size_t> labels_in_text(const Drawing& d) {
+    std::vector<const Word*> words;
+    for (const Page& p : d.pages)
+        for (const Line& l : p.lines)
+            if (!is_furniture(p, l))
+                for (const Word& w : l.words) words.push_back(&w);
+    std::map<std::pair<std::string, std::string>, std::size_t> out;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        if (!is_label(words[i]->text)) continue;
+        if (i + 1 < words.size()) ++out[{words[i]->text, key_of(words[i + 1]->text)}];
+    }
+    return out;
+}
+
 void compare_labels(const Drawing& a, const Drawing& b, const Allowances& allowed, Differences& out) {
     const auto sa = line_starts(a), sb = line_starts(b);
+    const auto ta = labels_in_text(a), tb = labels_in_text(b);
+    // The other drawing sets this label before these words more often than
+    // at the starts of its lines: once inside a line.
+    const auto inline_in = [](const auto& text, const std::string& label, const std::string& key,
+                              const std::vector<std::string>& starts) {
+        const auto it = text.find({label, key.substr(0, key.find(' '))});
+        return it != text.end() && it->second > static_cast<std::size_t>(std::count(starts.begin(), starts.end(), label));
+    };
     const auto labels = [](const std::vector<std::string>& v) {
         std::vector<std::string> out;
         for (const std::string& l : v)
@@ -144,9 +199,11 @@ void compare_labels(const Drawing& a, const Drawing& b, const Allowances& allowe
                 out[Kind::labels_changed].push_back("\u201c" + la[i] + "\u201d \u2192 \u201c" + lb[i] + "\u201d before \u201c" +
                                                     key + "\u201d");
         for (std::size_t i = both; i < lb.size(); ++i)
-            if (!excused(lb[i])) out[Kind::labels_appeared].push_back("\u201c" + lb[i] + "\u201d before \u201c" + key + "\u201d");
+            if (!excused(lb[i]) && !inline_in(ta, lb[i], key, la))
+                out[Kind::labels_appeared].push_back("\u201c" + lb[i] + "\u201d before \u201c" + key + "\u201d");
         for (std::size_t i = both; i < la.size(); ++i)
-            if (!excused(la[i])) out[Kind::labels_vanished].push_back("\u201c" + la[i] + "\u201d before \u201c" + key + "\u201d");
+            if (!excused(la[i]) && !inline_in(tb, la[i], key, lb))
+                out[Kind::labels_vanished].push_back("\u201c" + la[i] + "\u201d before \u201c" + key + "\u201d");
     }
 }
 
@@ -218,10 +275,18 @@ void compare_blank_pages(const Drawing& a, const Drawing& b, Differences& out) {
 void compare_fonts(const Drawing& a, const Drawing& b, const Allowances& allowed, Differences& out) {
     std::map<std::string, std::vector<std::string>> fa, fb;
     std::map<std::string, std::string> shown;
+    // A word's font is the one at its middle: a lone comma or bracket at the
+    // seam of two spans, or split from a word it was drawn in, may take its
+    // neighbour's, and nobody reads a font off a comma. Words with a letter
+    // or digit count.
+    const auto counted = [](const BodyWord& w) {
+        const std::u32string k = decode(w.key);
+        return !w.font.empty() && std::any_of(k.begin(), k.end(), [](char32_t c) { return text::isalnum(c); });
+    };
     for (BodyWord& w : body_words(a))
-        if (!w.font.empty()) fa[w.key].push_back(w.font);
+        if (counted(w)) fa[w.key].push_back(w.font);
     for (BodyWord& w : body_words(b))
-        if (!w.font.empty()) fb[w.key].push_back(w.font), shown.emplace(w.key, w.text);
+        if (counted(w)) fb[w.key].push_back(w.font), shown.emplace(w.key, w.text);
     const auto family = [](const std::string& f) { return f.substr(0, f.find('+')); };
     const std::set<std::string> fonts(allowed.fonts.begin(), allowed.fonts.end());
     for (auto& [key, va] : fa) {

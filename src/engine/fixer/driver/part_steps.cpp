@@ -9,6 +9,7 @@
 // for the closing comments.
 #include "engine/fixer/driver/fix_state.h"
 #include "engine/fixer/driver/fix_summary.h"
+#include "engine/fixer/parts/abstract.h"
 #include "engine/specs/lookup.h"
 
 namespace mq::engine::fixer::detail {
@@ -78,6 +79,9 @@ void fix_abstract_block(FixState& s) {
         auto alignment = completed(t.abstract_heading_alignment, s.spec->abstract_heading_alignment, baseline);
         auto bold = completed(t.abstract_heading_bold, s.spec->abstract_heading_bold, baseline);
         auto italic = completed(t.abstract_heading_italic, s.spec->abstract_heading_italic, baseline);
+        // A run-in abstract keeps its alignment (the writer leaves it), and
+        // the summary does not say otherwise.
+        if (abstract_is_run_in(abstract_section(s.document()))) alignment.reset();
         if (c.apply_abstract_heading(s.document(), alignment, bold, italic)) {
             mq::Map rec;
             rec["alignment"] = value_of(alignment);

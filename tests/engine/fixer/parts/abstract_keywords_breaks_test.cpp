@@ -79,6 +79,23 @@ TEST(AbstractParts, HeadingGetsAlignmentBoldAndItalicOnItsVisibleRuns) {
     EXPECT_FALSE(apply_abstract_heading(d.doc(), "centre", true, std::nullopt));
 }
 
+TEST(AbstractParts, RunInAbstractKeepsItsAlignmentAndTakesBoldAndItalic) {
+    // One paragraph holds the label and the abstract: centring it would
+    // centre the whole abstract.
+    Doc d(para(run("A Study of Things"), CENTRE) +
+              para(run("Abstract\u2014We study things and found some."), "<w:pStyle w:val=\"Abstract\"/>") +
+              para(run("Introduction"), "<w:pStyle w:val=\"Heading1\"/>"),
+          STYLES + test::named_style("Abstract", "Abstract"));
+    ASSERT_TRUE(abstract_is_run_in(abstract_section(d.doc())));
+    EXPECT_FALSE(apply_abstract_heading(d.doc(), "center", std::nullopt, std::nullopt));
+    EXPECT_TRUE(apply_abstract_heading(d.doc(), "center", true, std::nullopt));
+    EXPECT_EQ(xml(d.para(1).ppr()), "<w:pPr><w:pStyle w:val=\"Abstract\"/></w:pPr>");
+    EXPECT_EQ(xml(d.para(1).runs()[0].rpr()), "<w:rPr><w:b/></w:rPr>");
+
+    Doc separate(paper(run("Keywords: a")), STYLES);
+    EXPECT_FALSE(abstract_is_run_in(abstract_section(separate.doc())));
+}
+
 TEST(KeywordsLine, LabelSharingARunWithAPictureAndANoteIsCutAndEverythingStays) {
     const std::string line = "<w:r><w:rPr><w:sz w:val=\"24\"/></w:rPr><w:t>Keywords: trees,</w:t>"
                              "<w:drawing><wp:inline/></w:drawing><w:footnoteReference w:id=\"1\"/>"

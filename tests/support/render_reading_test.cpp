@@ -1,0 +1,187 @@
+// How the comparison reads a drawing, shown on pages drawn by hand: lines
+// that only look centred or uncentred because the text reflowed, the
+// columns changed or pdftotext cut a line apart; words split or joined at
+// a dash or a label; labels a reflow moved; fonts read off punctuation.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "support/render.h"
+
+namespace mq::testing::render {
+namespace {
+
+// A line from x0 to x1 at height y, its words spread over it by length.
+struct Drawn {
+    std::string text;
+    double x0, y, x1;
+};
+
+Line line_of(const Drawn& d) {
+    std::vector<std::string> words;
+    std::istringstream s(d.text);
+    std::size_t chars = 0;
+    for (std::string w; s >> w;) words.push_back(w), chars += w.size();
+    const double gap = 3, per = (d.x1 - d.x0 - gap * static_cast<double>(words.size() - 1)) / static_cast<double>(chars);
+    Line l;
+    double x = d.x0;
+    for (const std::string& w : words) {
+        const double width = per * static_cast<double>(w.size());
+        l.words.push_back({w, {x, d.y, x + width, d.y + 12}, "LiberationSerif"});
+        x += width + gap;
+    }
+    l.box = {d.x0, d.y, d.x1, d.y + 12};
+    return l;
+}
+
+Drawing drawing(const std::vector<std::vector<Drawn>>& pages) {
+    Drawing out;
+    for (const auto& lines : pages) {
+        Page& p = out.pages.emplace_back();
+        p.width = 612, p.height = 792;
+        for (const Drawn& d : lines) p.lines.push_back(line_of(d));
+    }
+    mark_furniture(out);
+    return out;
+}
+
+// Full lines of running text from y on, in one column or, side by side,
+// in two.
+std::vector<Drawn> body(double y, int lines, int columns = 1) {
+    std::vector<Drawn> out;
+    for (int i = 0; i < lines; ++i, y += 24) {
+        if (columns == 1) out.push_back({"the survey asked every student of the college about reading at home", 72, y, 540});
+        else {
+            out.push_back({"the survey asked every student about", 72, y, 297});
+            out.push_back({"reading at home and in the library", 315, y, 540});
+        }
+    }
+    return out;
+}
+
+std::vector<Drawn> with(std::vector<Drawn> lines, const std::vector<Drawn>& more) {
+    lines.insert(lines.end(), more.begin(), more.end());
+    return lines;
+}
+
+TEST(RenderReading, CentringIsMeasuredOnTheLinesOfTheirOwnParagraphAndColumn) {
+    struct Case {
+        const char* name;
+        std::vector<std::vector<Drawn>> original, copy;
+        std::set<std::string_view> reported;
+        bool indent_cleared = false;
+    };
+    const std::vector<Case> cases{
+        {"an indented first line wrapped before a word too long for the room left",
+         {with(body(100, 4), {{"Current Address: Department of Public Health Sciences,", 72, 220, 460},
+                              {"Karolinska Institutet, Stockholm", 72, 244, 260}})},
+         {with(body(100, 4), {{"Current Address: Department of Public Health Sciences,", 108, 220, 505},
+                              {"Karolinska Institutet, Stockholm", 72, 244, 260}})},
+         {}},
+        {"the second line of a hanging indent",
+         {with(body(100, 4), {{"Ambady, N., and Rosenthal, R. Half a minute: predicting", 72, 220, 520},
+                              {"slices of nonverbal behavior and physical attractiveness", 108, 244, 470}})},
+         {with(body(100, 4), {{"Ambady, N., and Rosenthal, R. Half a minute: predicting", 72, 220, 525},
+                              {"slices of nonverbal behavior and physical attractiveness", 108, 244, 504}})},
+         {}},
+        {"a caption alone under a figure in the first of two columns",
+         {with(body(100, 4, 2), {{"Fig. 2. Map of the routes", 120, 300, 249}}), body(100, 4, 2)},
+         {with(body(100, 4), {{"Fig. 2. Map of the routes", 240, 300, 372}})},
+         {}},
+        {"a fragment of a heading that pdftotext set apart at a tab",
+         {with(body(100, 4), {{"VI. OBSERVATION ON MANY PLAYERS", 72, 300, 290}, {"(EXPERIMENT B.)", 260, 324, 350}})},
+         {with(body(100, 4), {{"VI. OBSERVATION ON MANY PLAYERS", 100, 300, 330}, {"(EXPERIMENT B.)", 420, 300, 510}})},
+         {}},
+        {"a line too wide to show its alignment",
+         {with(body(100, 4), {{"Fig. 22. Command inputs in the game per hour", 90, 300, 528}})},
+         {with(body(100, 4), {{"Fig. 22. Command inputs in the game per hour", 110, 300, 502}})},
+         {}},
+        {"a centred line pushed off the middle by its first-line indent, the indent cleared",
+         {with(body(100, 4), {{"Grand Canyon University", 262, 300, 386}})},
+         {with(body(100, 4), {{"Grand Canyon University", 244, 300, 368}})},
+         {},
+         true},
+        {"the same line, no indent written",
+         {with(body(100, 4), {{"Grand Canyon University", 262, 300, 386}})},
+         {with(body(100, 4), {{"Grand Canyon University", 244, 300, 368}})},
+         {"newly_centred"}},
+        {"a short centred title set flush left",
+         {with(body(100, 4), {{"Reading Habits", 270, 300, 342}})},
+         {with(body(100, 4), {{"Reading Habits", 72, 300, 144}})},
+         {"no_longer_centred"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Allowances allowed;
+        allowed.centred_indent_cleared = c.indent_cleared;
+        const Differences d = compare(drawing(c.original), drawing(c.copy), allowed);
+        std::set<std::string_view> seen;
+        for (Kind k : {Kind::no_longer_centred, Kind::newly_centred})
+            if (d.count(k)) seen.insert(kind_name(k));
+        EXPECT_EQ(seen, c.reported) << d.describe();
+    }
+}
+
+TEST(RenderReading, WordsAndLabelsMovedByReflowAreTheSame) {
+    struct Case {
+        const char* name;
+        std::vector<std::vector<Drawn>> original, copy;
+    };
+    const std::vector<Case> same{
+        {"a line broken before a dash", {{{"for purposes\u2014much of it", 72, 100, 300}}},
+         {{{"for purposes", 72, 100, 300}, {"\u2014much of it", 72, 124, 300}}}},
+        {"a dash drawn apart from its numbers", {{{"pp. 1267 \u2013 1274, 2013.", 72, 100, 300}}},
+         {{{"pp. 1267\u20131274, 2013.", 72, 100, 300}}}},
+        {"a label drawn close up to its heading", {{{"C.Two-dimensional model", 72, 100, 300}}},
+         {{{"C. Two-dimensional model", 72, 100, 300}}}},
+        {"a running head wrapped onto a second line",
+         {{{"REPLACE THIS LINE WITH YOUR PAPER NUMBER", 47, 21, 531}, {"Body text", 72, 300, 200}},
+          {{"REPLACE THIS LINE WITH YOUR PAPER NUMBER", 47, 21, 531}}},
+         {{{"REPLACE THIS LINE WITH YOUR", 72, 21, 520}, {"PAPER NUMBER", 72, 40, 200}, {"Body text", 72, 300, 200}},
+          {{"REPLACE THIS LINE WITH YOUR", 72, 21, 520}, {"PAPER NUMBER", 72, 40, 200}}}},
+        {"a number that began a line now inside one", {{{"the rate rose", 72, 100, 300}, {"23.87 times more than before", 72, 124, 300}}},
+         {{{"the rate rose 23.87", 72, 100, 300}, {"times more than before", 72, 124, 300}}}},
+        {"a note mark that begins a line at the top of a page",
+         {{{"Jane Doe 1", 250, 300, 350}, {"1", 90, 330, 93}, {"Northfield College, Boston", 96, 328, 300}}},
+         {{{"Jane Doe 1", 250, 300, 350}}, {{"1", 108, 72, 111}, {"Northfield College, Boston", 114, 70, 320}}}},
+        {"a heading number set apart at the top of a page",
+         {{{"II.", 120, 54, 129}, {"LITERATURE REVIEW", 142, 54, 228}, {"Body text", 72, 300, 200}}},
+         {{{"Body text", 72, 100, 200}, {"II.", 252, 450, 261}, {"LITERATURE REVIEW", 275, 450, 366}}}},
+    };
+    for (const Case& c : same) {
+        const Differences d = compare(drawing(c.original), drawing(c.copy));
+        EXPECT_TRUE(d.empty()) << c.name << "\n" << d.describe();
+    }
+    const Differences renumbered =
+        compare(drawing({{{"II.", 120, 54, 129}, {"LITERATURE REVIEW", 142, 54, 228}, {"Body text", 72, 300, 200}}}),
+                drawing({{{"Body text", 72, 100, 200}, {"III.", 252, 450, 261}, {"LITERATURE REVIEW", 275, 450, 366}}}));
+    EXPECT_EQ(renumbered.count(Kind::labels_changed), 1u) << renumbered.describe();
+    // A label gone from one line is not found again in another line that
+    // keeps the same label before the same words.
+    const Differences unnumbered =
+        compare(drawing({{{"2) Execution Time", 90, 100, 300}, {"B. Execution Time", 72, 124, 300}}}),
+                drawing({{{"Execution Time", 90, 100, 300}, {"B. Execution Time", 72, 124, 300}}}));
+    EXPECT_EQ(unnumbered.count(Kind::labels_changed), 1u) << unnumbered.describe();
+    EXPECT_EQ(unnumbered.count(Kind::labels_vanished), 1u) << unnumbered.describe();
+    const Differences lost = compare(drawing({{{"for purposes\u2014much of it", 72, 100, 300}}}),
+                                     drawing({{{"for purposes", 72, 100, 300}, {"of it", 72, 124, 300}}}));
+    EXPECT_EQ(lost[Kind::words_lost], std::vector<std::string>{"purposes\u2014much"});
+}
+
+TEST(RenderReading, FontsAreReadOffWordsNotPunctuation) {
+    const auto page = [](const std::string& comma_font, const std::string& word_font, const std::string& mixed_font) {
+        Drawing d = drawing({{{"x , word \u5b9e\u9a8c\u4e00\uff1aXFlex", 72, 100, 300}}});
+        auto& w = d.pages[0].lines[0].words;
+        w[1].font = comma_font, w[2].font = word_font, w[3].font = mixed_font;
+        return d;
+    };
+    EXPECT_TRUE(compare(page("DejaVuMath", "LiberationSerif", "NotoSansCJKjp"),
+                        page("LiberationSerif", "LiberationSerif", "LiberationSerif"))
+                    .empty());
+    const Differences d = compare(page("LiberationSerif", "LiberationSerif", "NotoSansCJKjp"),
+                                  page("LiberationSerif", "Carlito", "NotoSansCJKjp"));
+    EXPECT_EQ(d[Kind::fonts_changed], std::vector<std::string>{"word: LiberationSerif \u2192 Carlito"});
+}
+
+}  // namespace
+}  // namespace mq::testing::render
