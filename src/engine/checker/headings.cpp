@@ -246,8 +246,8 @@ void check_level_formats(CheckRun& run) {
 // formats it whatever level its style gives it.
 void check_section_heading(CheckRun& run) {
     const TargetProfile& target = run.target;
-    const bool levels_set = target.heading_levels && *target.heading_levels > 0;
-    if (!levels_set && target.heading_formats.empty()) return;
+    // Judged where the levels are: under heading rules of the target's own.
+    if (target.heading_formats.empty()) return;
     if (!run.prof.section_heading_format || !specs::spec_is_baseline(target)) return;
     if (!specs::guide_sets_section_headings(&run.spec)) return;
     const specs::HeadingLevelFormat rule = specs::section_heading_rule(&run.spec);
