@@ -56,6 +56,13 @@ std::string list_numbering(const char* level_text) {
 const std::string BODY =
     "Students who read for pleasure at least one hour a week rated their confidence higher than those who read "
     "less, and the gap showed in every year group that took part in the survey of the college.";
+// Enough body for the reference list to start in the second of two columns:
+// beside a filled first column a heading is measured in its own column.
+std::string two_columns_of_body() {
+    std::string b;
+    for (int i = 0; i < 16; ++i) b += text(BODY);
+    return b;
+}
 // Calibri 11, single-spaced: every guide finds the body to fix.
 std::string styles(const std::string& more = {}) {
     return "<w:docDefaults><w:rPrDefault><w:rPr><w:rFonts w:ascii=\"Calibri\" w:hAnsi=\"Calibri\"/><w:sz "
@@ -152,7 +159,6 @@ bool mla_first_page_changed(const std::string&, const std::string& copy) {
 }
 
 const std::vector<Fault>& faults() {
-    using K = render::Kind;
     static const std::vector<Fault> all{
         {"a numbered list with a Shift+Enter line inside an item", "APA-Student",
          [] {
@@ -198,7 +204,7 @@ const std::vector<Fault>& faults() {
         {"a reference list of one entry numbered by Word's list numbering", "IEEE-Conference",
          [] {
              return ::mq::testing::DocxBuilder()
-                 .body(text(BODY) + text(BODY) + text("References", CENTRE) +
+                 .body(two_columns_of_body() + text("References", CENTRE) +
                        text("A. Smith, \u201cReading for pleasure,\u201d J. Read., vol. 2, pp. 1\u20139, 2020.",
                             numbered(1)) +
                        sect())
@@ -206,10 +212,12 @@ const std::vector<Fault>& faults() {
                  .styles(styles())
                  .bytes();
          },
-         // Word's "[%1]" is the marker now, so none is typed beside it; the
-         // typed, centred "References" line is still set flush left.
-         {K::no_longer_centred},
-         "References and headings on real papers"},
+         // Word's "[%1]" is the marker now, so none is typed beside it. The
+         // heading stays centred in its column, as IEEE sets it; the
+         // comparison still takes a centred line that leaves the page's width
+         // for a column for a title set in columns.
+         {render::Kind::columns_changed},
+         "Render proof"},
         {"\"References\" in an IEEE Heading 5", "IEEE-Conference",
          [] {
              const std::string heading5 =
@@ -217,14 +225,15 @@ const std::vector<Fault>& faults() {
                  "<w:basedOn w:val=\"Normal\"/><w:pPr><w:jc w:val=\"center\"/><w:outlineLvl w:val=\"4\"/></w:pPr>"
                  "<w:rPr><w:smallCaps/></w:rPr></w:style>";
              return ::mq::testing::DocxBuilder()
-                 .body(text(BODY) + text(BODY) + text("References", "<w:pStyle w:val=\"Heading5\"/>") +
+                 .body(two_columns_of_body() + text("References", "<w:pStyle w:val=\"Heading5\"/>") +
                        text("[1] A. Smith, \u201cReading for pleasure,\u201d J. Read., vol. 2, pp. 1\u20139, 2020.") +
                        text("[2] B. Jones, \u201cReading at night,\u201d J. Read., vol. 3, pp. 4\u20138, 2021.") + sect())
                  .styles(styles(heading5))
                  .bytes();
          },
-         {K::no_longer_centred},
-         "References and headings on real papers",
+         // Centred in its column, as above.
+         {render::Kind::columns_changed},
+         "Render proof",
          // The fix reports formatting headings; References is no run-in
          // heading, so neither its end mark nor its alignment is allowed.
          [](render::Allowances& a) {

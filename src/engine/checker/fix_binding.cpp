@@ -8,6 +8,7 @@
 #include "engine/policy/compare.h"
 #include "engine/policy/describe.h"
 #include "engine/specs/lookup.h"
+#include "engine/specs/section_heading.h"
 
 namespace mq::engine::checker {
 
@@ -149,6 +150,7 @@ void bind_fix_actions(const DocumentProfile& prof, const TargetProfile& target, 
         if (f.severity == Severity::pass || f.dimension != "heading" || f.message == "Heading levels") continue;
         std::vector<int> levels;
         if (const std::optional<int> level = policy::finding_heading_level(f.message)) levels.push_back(*level);
+        if (f.message == specs::SECTION_HEADING_MESSAGE) levels.push_back(specs::SECTION_HEADINGS);
         f.fix = FixAction{.dimension = "heading", .value = *level_count, .levels = std::move(levels)};
     }
 }

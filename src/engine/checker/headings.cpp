@@ -15,6 +15,8 @@
 #include "engine/policy/compare.h"
 #include "engine/policy/text_lock.h"
 #include "engine/specs/heading_rules.h"
+#include "engine/specs/lookup.h"
+#include "engine/specs/section_heading.h"
 
 namespace mq::engine::checker {
 
@@ -239,12 +241,33 @@ void check_level_formats(CheckRun& run) {
     }
 }
 
+// References, Acknowledgment(s) or an appendix label in a heading style is
+// no level of the paper's: the guide sets it by its own rule, and the fix
+// formats it whatever level its style gives it.
+void check_section_heading(CheckRun& run) {
+    const TargetProfile& target = run.target;
+    // Judged where the levels are: under heading rules of the target's own.
+    if (target.heading_formats.empty()) return;
+    if (!run.prof.section_heading_format || !specs::spec_is_baseline(target)) return;
+    if (!specs::guide_sets_section_headings(&run.spec)) return;
+    const specs::HeadingLevelFormat rule = specs::section_heading_rule(&run.spec);
+    const LevelDiff d = compare_level(rule, *run.prof.section_heading_format);
+    if (d.exp_bits.empty()) return;
+    run.add({.dimension = "heading",
+             .severity = heading_downgrade(run, Severity::fail, "spec"),
+             .message = std::string(specs::SECTION_HEADING_MESSAGE),
+             .expected = text::join(d.exp_bits, ", "),
+             .actual = d.actual_text(),
+             .source = "spec"});
+}
+
 }  // namespace
 
 void check_headings(CheckRun& run) {
     note_document_title(run);
     check_level_count(run);
     check_level_formats(run);
+    check_section_heading(run);
 }
 
 }  // namespace mq::engine::checker

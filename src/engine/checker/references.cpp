@@ -13,6 +13,7 @@
 #include "engine/formatting/effective.h"
 #include "engine/policy/compare.h"
 #include "engine/policy/describe.h"
+#include "engine/policy/entry_markers.h"
 #include "engine/policy/reference_checks.h"
 #include "engine/policy/tolerances.h"
 
@@ -22,7 +23,14 @@ namespace {
 
 bool is_blank(const std::string& entry) { return text::strip(entry).empty(); }
 
-bool carries_list_number(const std::string& entry) { return policy::has_leading_number(entry); }
+// Which entries carry a typed marker, decided over the whole list as the
+// preview and the fix decide it.
+std::vector<bool> typed_marker_flags(const std::vector<std::string>& entries) {
+    const std::vector<std::optional<policy::LeadingMarker>> markers = policy::typed_markers(entries);
+    std::vector<bool> out(markers.size());
+    for (std::size_t i = 0; i < markers.size(); ++i) out[i] = markers[i].has_value();
+    return out;
+}
 
 // The entry-form finding, replaced when the target's numbering requirement
 // has something to say about the entries.
@@ -31,6 +39,7 @@ Finding numbering_finding(const CheckRun& run, Finding entry_form, const std::st
     const std::vector<std::string>& entries = run.prof.reference_entries;
     if (entries.empty() || !run.target.reference_numbered) return entry_form;
     const std::size_t all = entries.size();
+    const std::vector<bool> typed = typed_marker_flags(entries);
 
     if (*run.target.reference_numbered) {
         const std::vector<bool>& flags = run.prof.reference_entries_numbered;
@@ -42,7 +51,7 @@ Finding numbering_finding(const CheckRun& run, Finding entry_form, const std::st
             const bool plain_label = i < labels.size() && formatting::is_plain_number_label(labels[i]);
             const bool flagged = i < flags.size() && flags[i] && !plain_label;
             if (plain_label) ++plain_labels;
-            if (!is_blank(entries[i]) && !carries_list_number(entries[i]) && !flagged) ++unnumbered;
+            if (!is_blank(entries[i]) && !typed[i] && !flagged) ++unnumbered;
         }
         if (plain_labels > 0 && unnumbered == plain_labels)
             return {.dimension = "reference",
@@ -83,7 +92,7 @@ Finding numbering_finding(const CheckRun& run, Finding entry_form, const std::st
         ++non_blank;
         const bool by_word = i < flags.size() && flags[i];
         if (by_word) ++listed;
-        if (!by_word && !carries_list_number(entry)) continue;
+        if (!by_word && !typed[i]) continue;
         ++numbered;
         if (!first && !by_word) first = &entry;
     }

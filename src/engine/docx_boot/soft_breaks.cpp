@@ -1,7 +1,9 @@
 #include "engine/docx_boot/soft_breaks.h"
 
 #include <string>
+#include <unordered_set>
 
+#include "core/regex.h"
 #include "core/text.h"
 #include "docx/schema_order.h"
 #include "docx/values.h"
@@ -9,6 +11,8 @@
 #include "engine/formatting/effective.h"
 #include "engine/formatting/spacing.h"
 #include "engine/formatting/style_chain.h"
+#include "engine/policy/entry_markers.h"
+#include "engine/structure/reference_section.h"
 
 namespace mq::engine {
 
@@ -246,6 +250,60 @@ int split_each(const std::vector<docx::Paragraph>& targets) {
 
 }  // namespace
 
+
+namespace {
+
+// "Clark, L." or "O'Brien, K. M.": a surname followed by initials.
+const LazyRegex SURNAME_INITIALS_RE{R"(^\p{Lu}[\p{L}\p{N}'\x{2019}\-]+(?:\s+\p{Lu}[\p{L}'\x{2019}\-]+)?,\s+\p{Lu}\.)"};
+
+// A line that opens a reference entry: a typed marker, or a surname
+// followed by initials.
+bool starts_entry(std::string_view line) {
+    const std::string t = text::strip(line);
+    // A marker with the entry's text after it ("314." ends a page range).
+    const std::optional<policy::LeadingMarker> m = policy::leading_marker(t);
+    if (m && text::length(t) > m->span_cp) return true;
+    return SURNAME_INITIALS_RE->match(t).has_value();
+}
+
+// The text of each line between the paragraph's top-level soft breaks.
+std::vector<std::string> line_texts(const Element& p) {
+    std::vector<std::string> lines(1);
+    auto read_run = [&lines](const Element& run) {
+        for (const Element& c : run.all_children()) {
+            if (docx::is_soft_break(c))
+                lines.emplace_back();
+            else if (c.is(w("t")))
+                lines.back() += c.text().value_or("");
+            else if (c.is(w("tab")))
+                lines.back() += '\t';
+        }
+    };
+    for (const Element& child : p.all_children()) {
+        if (docx::is_soft_break(child))
+            lines.emplace_back();
+        else if (child.is(w("r")))
+            read_run(child);
+        else if (!child.is(w("pPr")))
+            lines.back() += docx::Paragraph(child, nullptr).text();
+    }
+    return lines;
+}
+
+// Inside a reference list a Shift+Enter line is an entry of its own only
+// where it opens one; a paragraph with any other line stays whole, so an
+// entry's second line never takes a marker of its own.
+bool splits_into_entries(const docx::Paragraph& para) {
+    const Element p = para.element();
+    if (!has_top_level_soft_break(p)) return false;
+    const std::vector<std::string> lines = line_texts(p);
+    for (std::size_t i = 1; i < lines.size(); ++i)
+        if (!starts_entry(lines[i])) return false;
+    return true;
+}
+
+}  // namespace
+
 int split_body_soft_breaks(docx::Document& doc) {
     std::vector<docx::Paragraph> snapshot;
     try {
@@ -253,7 +311,21 @@ int split_body_soft_breaks(docx::Document& doc) {
     } catch (const std::exception&) {
         return 0;
     }
-    return split_each(snapshot);
+    // Reference entries split only where each new line opens an entry.
+    std::unordered_set<Element> kept_whole;
+    try {
+        for (int i : structure::find_reference_section(snapshot).entries) {
+            const docx::Paragraph& entry = snapshot.at(static_cast<std::size_t>(i));
+            if (has_top_level_soft_break(entry.element()) && !splits_into_entries(entry))
+                kept_whole.insert(entry.element());
+        }
+    } catch (const std::exception&) {
+        kept_whole.clear();
+    }
+    std::vector<docx::Paragraph> targets;
+    for (const docx::Paragraph& p : snapshot)
+        if (!kept_whole.contains(p.element())) targets.push_back(p);
+    return split_each(targets);
 }
 
 int split_reference_soft_breaks(docx::Document& doc, const ReferenceEntryLocator& entries_of) {
@@ -267,8 +339,13 @@ int split_reference_soft_breaks(docx::Document& doc, const ReferenceEntryLocator
     const auto paras = doc.paragraphs();
     std::vector<docx::Paragraph> targets;
     for (int i : entries) {
-        if (i >= 0 && static_cast<std::size_t>(i) < paras.size())
-            targets.push_back(paras[static_cast<std::size_t>(i)]);
+        if (i < 0 || static_cast<std::size_t>(i) >= paras.size()) continue;
+        try {
+            if (splits_into_entries(paras[static_cast<std::size_t>(i)]))
+                targets.push_back(paras[static_cast<std::size_t>(i)]);
+        } catch (const std::exception&) {
+            // What cannot be read is left whole.
+        }
     }
     return split_each(targets);
 }

@@ -34,6 +34,7 @@
 #include "engine/formatting/tab_indent.h"
 #include "engine/formatting/text_runs.h"
 #include "engine/formatting/units_align.h"
+#include "engine/locators/reference_tests.h"
 #include "engine/samplers/table_cells.h"
 #include "engine/samplers/table_gaps.h"
 
@@ -166,6 +167,9 @@ void collect_headings(const ReferenceList& refs, BodySamples& samples, StyleCach
     for (std::size_t i = 0; i < refs.paras.size(); ++i) {
         const auto level = refs.heading_level(i);
         if (!level || refs.trimmed(i).empty()) continue;
+        // References or Acknowledgment in the IEEE template's Heading 5 is
+        // no fifth level.
+        if (locators::is_section_heading_title(refs.trimmed(i))) continue;
         if (const auto style = styles.style_of(refs.at(i))) {
             samples.heading_styles.push_back(style->name().value_or(""));
         } else {

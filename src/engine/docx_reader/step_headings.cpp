@@ -13,6 +13,7 @@
 #include "engine/docx_reader/step_helpers.h"
 #include "engine/formatting/heading_sampling.h"
 #include "engine/formatting/structural_map.h"
+#include "engine/locators/reference_tests.h"
 #include "engine/locators/title.h"
 
 namespace mq::engine::steps {
@@ -31,10 +32,26 @@ std::map<int, HeadingFormatSample> styled_pass(const DocumentProfile& prof, cons
         const auto level = refs.heading_level(i);
         if (!level) continue;
         if (refs.trimmed(i).empty()) continue;
+        if (locators::is_section_heading_title(refs.trimmed(i))) continue;
         if (samples.count(*level)) continue;
         samples.emplace(*level, formatting::sample_heading_format(p, base.fonts));
     }
     return samples;
+}
+
+// The first heading-styled paragraph that names an unnumbered section, the
+// reference heading aside (the reference checks judge that one).
+std::optional<HeadingFormatSample> section_heading_sample(const DocumentProfile& prof,
+                                                          const ReferenceList& refs, const BaseStyle& base,
+                                                          StyleCache& styles) {
+    for (std::size_t i = 0; i < refs.paras.size(); ++i) {
+        const int index = static_cast<int>(i);
+        if (refs.skip.count(index) || prof.doc_title_index == index) continue;
+        if (!refs.heading_level(i) || detail::is_front_style(refs.paras[i], styles)) continue;
+        if (!locators::is_section_heading_title(refs.trimmed(i))) continue;
+        return formatting::sample_heading_format(refs.paras[i], base.fonts);
+    }
+    return std::nullopt;
 }
 
 std::map<int, HeadingFormatSample> pseudo_pass(docx::Document& doc, const ReferenceList& refs,
@@ -69,6 +86,7 @@ std::map<int, HeadingFormatSample> pseudo_pass(docx::Document& doc, const Refere
 void measure_heading_formats(docx::Document& doc, DocumentProfile& prof, const ReferenceList& refs,
                              const BodySamples& samples, const BaseStyle& base, StyleCache& styles) {
     prof.heading_levels_used = samples.heading_levels.empty() ? 0 : *samples.heading_levels.rbegin();
+    prof.section_heading_format = section_heading_sample(prof, refs, base, styles);
     std::map<int, HeadingFormatSample> styled = styled_pass(prof, refs, base, styles);
     if (!styled.empty()) {
         prof.heading_formats = std::move(styled);

@@ -168,6 +168,17 @@ bool ends_section_on_new_page(const docx::Paragraph& para) {
     }
 }
 
+bool starts_section_on_new_page(const docx::Paragraph& para) {
+    try {
+        Element prev = para.element().previous_sibling();
+        while (prev && !prev.is(w("p")) && !prev.is(w("tbl"))) prev = prev.previous_sibling();
+        if (!prev || !prev.is(w("p"))) return false;
+        return ends_section_on_new_page(docx::Paragraph(prev, para.part()));
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 bool breaks_page_before(const docx::Paragraph& para) { return paragraph_on_off(para, "pageBreakBefore"); }
 
 bool breaks_page_after(const docx::Paragraph& para) {

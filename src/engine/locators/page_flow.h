@@ -39,6 +39,11 @@ namespace mq::engine::locators {
 // that starts on a new page.
 bool ends_section_on_new_page(const docx::Paragraph& para);
 
+// The body paragraph right before `para` ends a section whose following one
+// starts on a new page: `para` already opens a page, and a page break
+// written on it too would leave a blank page.
+bool starts_section_on_new_page(const docx::Paragraph& para);
+
 // Page-break-before on the paragraph or along its style chain.
 bool breaks_page_before(const docx::Paragraph& para);
 

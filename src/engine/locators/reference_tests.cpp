@@ -14,6 +14,8 @@ namespace mq::engine::locators {
 
 namespace {
 
+const LazyRegex SECTION_TITLE_RE{
+    R"(^(?:references|acknowledge?ments?|appendix(?:\s+[a-z0-9]{1,3})?|appendices)$)", RegexFlag::ignorecase};
 const LazyRegex BRACKET_NUMBER_RE{R"(^\[\s*\d+\s*\])"};
 const LazyRegex PAREN_YEAR_RE{R"(\((?:19|20)\d{2}[a-z]?\))"};
 const LazyRegex WORD_YEAR_RE{R"(\b(?:19|20)\d{2}\b)"};
@@ -57,6 +59,12 @@ bool is_ref_heading_text(std::string_view text) {
     if (low.size() > zh.size() && low.ends_with(zh))
         return is_marker(rest(std::string_view(low).substr(0, low.size() - zh.size())));
     return false;
+}
+
+bool is_section_heading_title(std::string_view text) {
+    const std::string t = text::strip(text::rstrip(text::strip(text), ".:："));
+    if (t.empty()) return false;
+    return SECTION_TITLE_RE->match(t).has_value() || is_ref_heading_text(t);
 }
 
 bool is_ref_heading_paragraph(const docx::Paragraph& para) {

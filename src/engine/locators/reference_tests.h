@@ -31,6 +31,13 @@ inline constexpr std::array<std::string_view, 9> REF_HEADING_MARKERS = {
 // and Notes", "Preferences" and "--bibliography=FILE" are not.
 bool is_ref_heading_text(std::string_view text);
 
+// True when the trimmed text, apart from end punctuation, names an
+// unnumbered section ("REFERENCES", "Acknowledgments", "Appendix B", or a
+// reference heading): the heading of such a section is not one of the
+// paper's heading levels, whatever its style, and takes the guide's rule for
+// that heading.
+bool is_section_heading_title(std::string_view text);
+
 // True when `para` can be the heading of the reference list: its text
 // passes is_ref_heading_text and it is neither a bulleted list item nor a
 // line of code (a code or verbatim style, a monospaced font). A heading

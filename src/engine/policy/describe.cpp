@@ -13,7 +13,6 @@ namespace mq::engine::policy {
 
 namespace {
 
-const LazyRegex HAS_LEADING_NUMBER_RE{R"(^\s*(?:\[\s*\d+\s*\]|\(\s*\d+\s*\)|\d+\s*[.)])\s)"};
 const LazyRegex HEADING_LEVEL_RE{R"(^Level\s+(\d+)\s)"};
 
 // An indent at most this far from zero reads as flush left.
@@ -118,10 +117,6 @@ Description describe_keywords_actual(const DocumentProfile& prof, const Keywords
         }
     }
     return {joined(bits), deviates};
-}
-
-bool has_leading_number(std::optional<std::string_view> text) {
-    return HAS_LEADING_NUMBER_RE->match(text.value_or("")).has_value();
 }
 
 std::optional<int> finding_heading_level(std::optional<std::string_view> msg) {

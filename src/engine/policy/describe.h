@@ -78,10 +78,6 @@ std::string describe_keywords(std::optional<bool> italic, std::optional<double> 
 // by an indent within INDENT_TOL_WARN of it.
 Description describe_keywords_actual(const DocumentProfile& prof, const KeywordsWant& want);
 
-// True when the text begins with "[3]", "(3)", "3." or "3)" followed by
-// white space (leading white space allowed); false for an absent text.
-bool has_leading_number(std::optional<std::string_view> text);
-
 // The heading level named at the start of a message this system made
 // ("Level 2 heading format" gives 2); absent when the message names none or
 // the level is not above 0.

@@ -284,6 +284,9 @@ struct DocumentProfile {
     // Heading formats (key 1 = top level, ascending).
     std::map<int, HeadingFormatSample> heading_formats;
     bool heading_formats_are_pseudo = false;
+    // The first unnumbered section heading (References, Acknowledgment(s), an
+    // appendix label) set in a heading style: no level of the paper's.
+    std::optional<HeadingFormatSample> section_heading_format;
     // Document title.
     std::optional<int> doc_title_index;
     std::optional<double> doc_title_size_pt;
@@ -428,6 +431,7 @@ void visit_fields(Self& p, F&& f) {
     f("keywords_indent_in", p.keywords_indent_in);
     f("heading_formats", p.heading_formats);
     f("heading_formats_are_pseudo", p.heading_formats_are_pseudo);
+    f("section_heading_format", p.section_heading_format);
     f("doc_title_index", p.doc_title_index);
     f("doc_title_size_pt", p.doc_title_size_pt);
     f("template_comments", p.template_comments);

@@ -172,16 +172,50 @@ constexpr const char* GLUED_REFERENCES =
     "<w:tbl><w:tr><w:tc><w:p><w:r><w:t>cell</w:t><w:br/><w:t>line</w:t></w:r></w:p></w:tc></w:tr></w:tbl>"
     "<w:sdt><w:sdtContent><w:p><w:r><w:t>sdt</w:t><w:br/><w:t>line</w:t></w:r></w:p></w:sdtContent></w:sdt>"
     "<w:p><w:r><w:t>References</w:t></w:r></w:p>"
-    "<w:p><w:r><w:t>A</w:t><w:br/><w:t>B</w:t><w:br/><w:t>C</w:t></w:r></w:p>";
+    "<w:p><w:r><w:t>[1] A</w:t><w:br/><w:t>[2] B</w:t><w:br/><w:t>[3] C</w:t></w:r></w:p>";
 
 TEST(SoftBreakPasses, BodyPassSplitsBodyParagraphsOnlyAndOnce) {
     auto doc = docx::Document::open_bytes(testing::DocxBuilder().body(GLUED_REFERENCES).bytes());
     EXPECT_EQ(split_body_soft_breaks(doc), 3);
-    EXPECT_EQ(texts_of(doc), (std::vector<std::string>{"Intro", "text", "References", "A", "B", "C"}));
+    EXPECT_EQ(texts_of(doc), (std::vector<std::string>{"Intro", "text", "References", "[1] A", "[2] B", "[3] C"}));
     // The table cell and the content control keep their breaks.
     const auto cell = doc.tables().at(0).element().descendants(w("p")).at(0);
     EXPECT_EQ(cell.descendants(w("br")).size(), 1u);
     EXPECT_EQ(split_body_soft_breaks(doc), 0);
+}
+
+// Inside a reference list a Shift+Enter line is an entry of its own only
+// where it opens one (a marker, or a surname followed by initials); an
+// entry's second line keeps the entry whole.
+TEST(SoftBreakPasses, AReferenceEntrySplitsOnlyWhereTheNextLineOpensAnEntry) {
+    struct Case {
+        const char* name;
+        std::string entry;
+        std::vector<std::string> after;
+    };
+    const std::string br = "<w:br/>";
+    const Case cases[] = {
+        {"second line of a page range", "<w:t>Lee, K. (2020). Title. Journal, 3, 308\u2013</w:t>" + br + "<w:t>314.</w:t>",
+         {"Lee, K. (2020). Title. Journal, 3, 308\u2013\n314."}},
+        {"surname and initials", "<w:t>Lee, K. (2020). Title.</w:t>" + br + "<w:t>O\u2019Brien, M. (2019). Other.</w:t>",
+         {"Lee, K. (2020). Title.", "O\u2019Brien, M. (2019). Other."}},
+        {"a marker", "<w:t>[1] K. Lee, Title, 2020.</w:t>" + br + "<w:t>[2] M. Brown, Other, 2019.</w:t>",
+         {"[1] K. Lee, Title, 2020.", "[2] M. Brown, Other, 2019."}},
+        {"one line of two that opens no entry",
+         "<w:t>Lee, K. (2020). Title.</w:t>" + br + "<w:t>Brown, M. (2019).</w:t>" + br + "<w:t>doi:10.1/x</w:t>",
+         {"Lee, K. (2020). Title.\nBrown, M. (2019).\ndoi:10.1/x"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto doc = docx::Document::open_bytes(
+            testing::DocxBuilder()
+                .body("<w:p><w:r><w:t>References</w:t></w:r></w:p><w:p><w:r>" + c.entry + "</w:r></w:p>")
+                .bytes());
+        split_body_soft_breaks(doc);
+        std::vector<std::string> want{"References"};
+        want.insert(want.end(), c.after.begin(), c.after.end());
+        EXPECT_EQ(texts_of(doc), want);
+    }
 }
 
 TEST(SoftBreakPasses, ReferencePassSplitsOnlyTheEntries) {
@@ -192,7 +226,7 @@ TEST(SoftBreakPasses, ReferencePassSplitsOnlyTheEntries) {
         return std::vector<int>{2, 7};
     };
     EXPECT_EQ(split_reference_soft_breaks(doc, locator), 2);
-    EXPECT_EQ(texts_of(doc), (std::vector<std::string>{"Intro\ntext", "References", "A", "B", "C"}));
+    EXPECT_EQ(texts_of(doc), (std::vector<std::string>{"Intro\ntext", "References", "[1] A", "[2] B", "[3] C"}));
 
     const ReferenceEntryLocator failing = [](const std::vector<docx::Paragraph>&) -> std::vector<int> {
         throw std::runtime_error("locator");

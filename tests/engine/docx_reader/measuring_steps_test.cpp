@@ -517,7 +517,7 @@ TEST(MeasureHeadings, PseudoPassWhenNoStyledHeadingIsEligible) {
         line("Doe, J. (2020). A study of things. Press.");
     const DocumentProfile prof = profile_of(body, styles);
     EXPECT_EQ(prof.doc_title_index, 0);
-    EXPECT_EQ(prof.heading_levels_used, 1);  // the reference heading only
+    EXPECT_EQ(prof.heading_levels_used, 0);  // the reference heading is no level
     EXPECT_TRUE(prof.heading_formats_are_pseudo);
     ASSERT_EQ(prof.heading_formats.size(), 1u);  // the title is left out
     EXPECT_EQ(prof.heading_formats.at(1).size_pt, 14.0);

@@ -28,7 +28,7 @@ void expect_profile(const DocumentProfile& actual, const DocumentProfile& expect
         expected.reference_entries_list_label.assign(expected.reference_entries_numbered.size(), "");
     const auto got = profile_to_json(actual);
     const auto want = profile_to_json(expected);
-    ASSERT_EQ(got.size(), 135u);
+    ASSERT_EQ(got.size(), 136u);
     for (const auto& [field, value] : want.items()) EXPECT_EQ(got.at(field), value) << "field " << field;
 }
 
@@ -223,8 +223,9 @@ TEST(ProfileFixtures, IeeeConferencePaper) {
     e.table_gap_samples = {{1, 12.0, false, 0.0, false, true, true}};
     e.table_line_states = {{1, 2, 2, true, true, true, false, true, false}};
     e.footnote_count = 1;
-    e.heading_styles = {"Heading 1", "Heading 5"};
-    e.heading_levels_used = 5;
+    // Acknowledgment in the template's Heading 5 is no fifth level.
+    e.heading_styles = {"Heading 1"};
+    e.heading_levels_used = 1;
     e.reference_entries = {
         "[1] A. Author, \xE2\x80\x9C"
         "Campus energy,\xE2\x80\x9D IEEE Sens. J., vol. 1, pp. "
@@ -293,7 +294,8 @@ TEST(ProfileFixtures, IeeeConferencePaper) {
     e.tp_line_spacing = 1.0;
     HeadingFormatSample h1 = heading("center", std::nullopt, "Times New Roman", 8.0, 4.0, 1.0);
     h1.number_prefix = "roman";
-    e.heading_formats = {{1, h1}, {5, heading("center", std::nullopt, "Times New Roman", 8.0, 4.0, 1.0)}};
+    e.heading_formats = {{1, h1}};
+    e.section_heading_format = heading("center", std::nullopt, "Times New Roman", 8.0, 4.0, 1.0);
     // The title is found through the title page only: a size, no index.
     e.doc_title_size_pt = 24.0;
 

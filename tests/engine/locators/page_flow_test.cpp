@@ -70,6 +70,25 @@ TEST(PageFlow, WhereTheLastParagraphStarts) {
     }
 }
 
+// Where a page break written on the paragraph would leave a blank page.
+TEST(PageFlow, AParagraphRightAfterANewPageSectionBreakAlreadyStartsItsPage) {
+    const std::string next = section_break("nextPage");
+    const FlowCase cases[] = {
+        {"right after a new-page section break", para("One.", next) + para("Two.") + next, true},
+        {"type absent is a new page", para("One.", section_break("")) + para("Two.") + next, true},
+        {"after an empty paragraph holding the break", para("One.") + para("", next) + para("Two.") + next, true},
+        {"a continuous break", para("One.", next) + para("Two.") + section_break("continuous"), false},
+        {"a paragraph between", para("One.", next) + para("Between.") + para("Two.") + next, false},
+        {"no section break", para("One.") + para("Two."), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto doc = open(testing::DocxBuilder().body(c.body).styles(STYLES));
+        const auto paras = doc.paragraphs();
+        EXPECT_EQ(starts_section_on_new_page(paras.back()), c.new_page);
+    }
+}
+
 TEST(PageFlow, KeptHeadingMovesDownWhereItsTextWouldNotFit) {
     // Nearly a full page of empty lines: the heading fits, two lines of its
     // text do not, so Word moves a heading kept with its text down.

@@ -116,29 +116,6 @@ TEST(TextLockNote, OneInfoFindingOrNothing) {
     EXPECT_EQ(finding_heading_level(f.message), 1);
 }
 
-TEST(HasLeadingNumber, ListMarkersFollowedBySpace) {
-    struct Case {
-        std::optional<std::string_view> text;
-        bool want;
-    };
-    const Case cases[] = {
-        {nullopt, false},
-        {"", false},
-        {"Smith, J. (2020). Title.", false},
-        {"[12] A. Author, Title.", true},
-        {"  (3) Author", true},
-        {"3. Author", true},
-        {"3) Author", true},
-        {"3.Author", false},
-        {"2020. Title", true},
-        {"[12]Author", false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.text.value_or("<absent>")));
-        EXPECT_EQ(has_leading_number(c.text), c.want);
-    }
-}
-
 TEST(FindingHeadingLevel, OnlyOurOwnMessages) {
     EXPECT_EQ(finding_heading_level("Level 2 heading format"), 2);
     EXPECT_EQ(finding_heading_level("Level 12 heading format"), 12);

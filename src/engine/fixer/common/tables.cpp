@@ -25,7 +25,7 @@ std::optional<docx::Align> align_enum(std::string_view word) noexcept {
 
 const std::set<std::string_view> FORMATTABLE_MATTER_TITLES = formattable_matter_titles();
 
-const std::array<DimLabel, 56> DIM_LABELS{{
+const std::array<DimLabel, 57> DIM_LABELS{{
     {"margin_top", {"Top margin", "上页边距"}},
     {"margin_bottom", {"Bottom margin", "下页边距"}},
     {"margin_left", {"Left margin", "左页边距"}},
@@ -74,6 +74,7 @@ const std::array<DimLabel, 56> DIM_LABELS{{
     {"ref_hanging", {"Reference hanging indent", "参考文献悬挂缩进"}},
     {"ref_numbering", {"Reference numbering", "参考文献编号"}},
     {"heading_lvl", {"Level %s heading", "第 %s 级标题"}},
+    {"section_headings", {"Section headings (References, Acknowledgment, Appendix)", "章节标题（参考文献、致谢、附录）"}},
     {"ref_font", {"Reference entry font", "参考文献条目字体"}},
     {"ref_size", {"Reference entry font size", "参考文献条目字号"}},
     {"ref_spacing", {"Reference entry line spacing", "参考文献条目行距"}},

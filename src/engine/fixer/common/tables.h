@@ -91,7 +91,7 @@ struct DimLabel {
 };
 // The labels of the change lines, the same 56 keys in both languages;
 // "heading_lvl" takes the level in its %s.
-extern const std::array<DimLabel, 56> DIM_LABELS;
+extern const std::array<DimLabel, 57> DIM_LABELS;
 // The label of `key` in `lang`; absent for a key the table lacks.
 std::optional<std::string_view> dim_label(std::string_view key, std::string_view lang) noexcept;
 

@@ -18,9 +18,11 @@
 #include "engine/fixer/writers/table_gap.h"
 #include "engine/formatting/heading_levels.h"
 #include "engine/formatting/spacing.h"
+#include "engine/locators/reference_tests.h"
 #include "engine/policy/text_lock.h"
 #include "engine/specs/heading_rules.h"
 #include "engine/specs/lookup.h"
+#include "engine/specs/section_heading.h"
 
 namespace mq::engine::fixer {
 
@@ -93,16 +95,19 @@ HeadingFormatResult detail::apply_heading_format(docx::Document& doc, const Targ
         const auto entry = by_element.find(para.element());
         if (entry == by_element.end()) continue;
         const auto [level, is_pseudo] = entry->second;
+        // References, Acknowledgment, an appendix: the guide's rule for that
+        // heading, never a run-in level's, whether or not the check found
+        // its level at fault (it is no level of the paper's).
+        const bool section = locators::is_section_heading_title(para.text());
+        const bool own_rule = section && specs::guide_sets_section_headings(spec);
         auto rule_at = fmt_map.find(level);
-        if (rule_at == fmt_map.end()) {
+        if (rule_at == fmt_map.end() && !own_rule) {
             if (fmt_map.size() <= 1) continue;
             rule_at = fmt_map.find(deepest);
         }
-        // References, Acknowledgment, an appendix: the guide's rule for that
-        // heading, never a run-in level's.
-        const bool section = is_section_heading_text(para.text());
-        const specs::HeadingLevelFormat rule =
-            section ? section_heading_rule(spec, rule_at->second) : rule_at->second;
+        const specs::HeadingLevelFormat level_rule =
+            rule_at != fmt_map.end() ? rule_at->second : specs::HeadingLevelFormat{};
+        const specs::HeadingLevelFormat rule = section ? specs::section_heading_rule(spec, level_rule) : level_rule;
         // A run-in heading opening a paragraph of text: its runs alone are
         // formatted, and it is neither numbered nor counted.
         const bool opens_text = formatting::is_long_heading_styled(para);
@@ -116,7 +121,9 @@ HeadingFormatResult detail::apply_heading_format(docx::Document& doc, const Targ
             for (auto it = counters.upper_bound(level); it != counters.end(); ++it) it->second = 0;
             prefix = section_number_prefix(*rule.number_prefix, count);
         }
-        if (only_levels && !only_levels->contains(level)) continue;
+        const bool in_scope = !only_levels || only_levels->contains(level) ||
+                              (own_rule && only_levels->contains(specs::SECTION_HEADINGS));
+        if (!in_scope) continue;
 
         specs::HeadingLevelFormat own = rule;
         if (gap_above && own.space_after_pt && *own.space_after_pt < *gap_above - GAP_TOLERANCE_PT &&

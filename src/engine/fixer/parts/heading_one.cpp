@@ -15,6 +15,7 @@
 #include "engine/fixer/writers/readings.h"
 #include "engine/fixer/writers/run_font.h"
 #include "engine/fixer/writers/stored_values.h"
+#include "engine/locators/page_flow.h"
 
 namespace mq::engine::fixer {
 
@@ -43,6 +44,8 @@ bool write_indent(const docx::Paragraph& para, const specs::HeadingLevelFormat& 
 
 bool write_page_break(const docx::Paragraph& para, bool want) {
     if (para.format().page_break_before().value_or(false) == want) return false;
+    // A new-page section break already starts it: a second break is a blank page.
+    if (want && locators::starts_section_on_new_page(para)) return false;
     para.format().set_page_break_before(want);
     return true;
 }

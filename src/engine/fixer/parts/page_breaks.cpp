@@ -6,6 +6,7 @@
 
 #include "engine/comments/comments.h"
 #include "engine/fixer/parts/abstract.h"
+#include "engine/locators/page_flow.h"
 #include "engine/structure/title_page.h"
 
 namespace mq::engine::fixer {
@@ -44,6 +45,8 @@ void break_at(docx::Document& doc, Map& record, int index, bool new_page, const 
 
 bool set_page_break_before(const docx::Paragraph& para, bool want) {
     if (reads_on(para) == want) return false;
+    // A new-page section break already starts it here.
+    if (want && locators::starts_section_on_new_page(para)) return false;
     try {
         para.format().set_page_break_before(want);
         return true;

@@ -10,6 +10,7 @@
 #include "engine/fixer/parts/reference_entry.h"
 #include "engine/fixer/parts/reference_markers.h"
 #include "engine/fixer/writers/indent_writes.h"
+#include "engine/locators/page_flow.h"
 #include "engine/locators/reference_tests.h"
 #include "engine/structure/reference_section.h"
 
@@ -35,7 +36,8 @@ void format_heading(docx::Document& doc, const TargetProfile& t, const Reference
 
     if (flags.fix_new_page && t.reference_new_page) {
         const bool on = heading.format().page_break_before().value_or(false);
-        if (*t.reference_new_page != on) {
+        // A new-page section break before the heading already starts its page.
+        if (*t.reference_new_page != on && !(*t.reference_new_page && locators::starts_section_on_new_page(heading))) {
             heading.format().set_page_break_before(*t.reference_new_page);
             result.new_page_applied = true;
         }

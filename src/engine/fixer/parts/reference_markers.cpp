@@ -12,6 +12,7 @@
 #include "engine/fixer/parts/prefix_runs.h"
 #include "engine/fixer/writers/indent_writes.h"
 #include "engine/formatting/effective.h"
+#include "engine/policy/entry_markers.h"
 
 namespace mq::engine::fixer {
 
@@ -20,29 +21,11 @@ namespace {
 using docx::Element;
 using docx::w;
 
-// A marker at the start with the white space after it; group 1 holds the
-// digits of "[n]", group 2 those of "(n)", group 3 those of "n." and "n)".
-// A digit right after the marker makes it part of a number ("1.5").
-const LazyRegex MARKER_RE{R"(^(\s*(?:\[\s*(\d+)\s*\]|\(\s*(\d+)\s*\)|(\d+)\s*[.)]))(?!\d)\s*)"};
 using formatting::BRACKET_LIST_LABEL;
 
 bool is_blank(std::string_view text) { return text::strip(text).empty(); }
 
 std::string marker_text(std::string_view digits) { return "[" + std::string(digits) + "]"; }
-
-std::optional<LeadingMarker> candidate(std::string_view text) {
-    const std::optional<Match> m = MARKER_RE->match(text);
-    if (!m) return std::nullopt;
-    LeadingMarker marker;
-    marker.bracketed = m->has(2);
-    marker.digits = m->has(2) ? m->str(2) : m->has(3) ? m->str(3) : m->str(4);
-    marker.marker_cp = text::length(m->str(1));
-    marker.span_cp = m->end_cp();
-    const std::optional<std::int64_t> number = parse_int_any_script(marker.digits);
-    if (!number) return std::nullopt;
-    marker.number = *number;
-    return marker;
-}
 
 std::vector<std::string> texts_of(const std::vector<docx::Paragraph>& entries) {
     std::vector<std::string> out;
@@ -54,7 +37,7 @@ std::vector<std::string> texts_of(const std::vector<docx::Paragraph>& entries) {
 // The marker of a text that follows a marker, as the list would read it
 // there: a bracket, or the number the list expects next.
 bool second_marker(std::string_view rest, std::size_t count, std::int64_t expected, std::int64_t place) {
-    const std::optional<LeadingMarker> m = candidate(rest);
+    const std::optional<LeadingMarker> m = policy::leading_marker(rest);
     if (!m || m->number < 1 || static_cast<std::uint64_t>(m->number) > count) return false;
     return m->bracketed || m->number == expected || m->number == place;
 }
@@ -86,28 +69,6 @@ bool shared_beyond(const std::vector<docx::Paragraph>& entries, const std::strin
 }
 
 }  // namespace
-
-std::vector<std::optional<LeadingMarker>> typed_markers(const std::vector<std::string>& texts) {
-    std::vector<std::optional<LeadingMarker>> out(texts.size());
-    std::vector<std::int64_t> places(texts.size(), 0);
-    std::int64_t place = 0;
-    std::size_t plain = 0;
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        if (is_blank(texts[i])) continue;
-        places[i] = ++place;
-        std::optional<LeadingMarker> m = candidate(texts[i]);
-        if (!m || m->number < 1 || static_cast<std::uint64_t>(m->number) > texts.size()) continue;
-        if (!m->bracketed) ++plain;
-        out[i] = std::move(m);
-    }
-    // One plain number in a list is a marker only where a list would begin
-    // or have it: 1, or its own place; "3." before the entries of an
-    // unnumbered list is the entry's text.
-    if (plain == 1)
-        for (std::size_t i = 0; i < texts.size(); ++i)
-            if (out[i] && !out[i]->bracketed && out[i]->number != 1 && out[i]->number != places[i]) out[i].reset();
-    return out;
-}
 
 namespace {
 

@@ -44,21 +44,14 @@
 #include <vector>
 
 #include "docx/paragraph.h"
+#include "engine/policy/entry_markers.h"
 
 namespace mq::engine::fixer {
 
-struct LeadingMarker {
-    bool bracketed = false;     // "[n]"
-    std::string digits;         // as written ("07", "１")
-    std::int64_t number = 0;    // their value
-    std::size_t marker_cp = 0;  // white space before and the marker, in code points
-    std::size_t span_cp = 0;    // and the white space after it
-    friend bool operator==(const LeadingMarker&, const LeadingMarker&) = default;
-};
-
-// The typed leading markers of a list's entry texts, one per entry, in
-// order. The preview and the fix both decide what a marker is here.
-std::vector<std::optional<LeadingMarker>> typed_markers(const std::vector<std::string>& texts);
+using policy::LeadingMarker;
+// The preview and the fix both decide what a marker is here, as the check
+// does.
+using policy::typed_markers;
 
 // What the three marker operations would change in a list, from the entry
 // texts and whether Word numbers each entry (a missing flag counts as

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "engine/specs/section_heading.h"
+
 namespace mq::engine::fixer {
 
 namespace {
@@ -29,7 +31,7 @@ std::optional<std::set<int>> heading_scope(const std::vector<Finding>* findings)
     for (const Finding& f : *findings) {
         if (!f.fix || f.fix->dimension != "heading" || f.severity == Severity::pass) continue;
         for (int level : f.fix->levels)
-            if (level > 0) levels.insert(level);
+            if (level > 0 || level == specs::SECTION_HEADINGS) levels.insert(level);
     }
     return levels;
 }

@@ -15,6 +15,7 @@
 #include "engine/policy/text_lock.h"
 #include "engine/specs/heading_rules.h"
 #include "engine/specs/lookup.h"
+#include "engine/specs/section_heading.h"
 
 namespace mq::engine::fixer {
 
@@ -169,69 +170,96 @@ void rewrite_count_block(PlanContext& c) {
 
 }  // namespace plan
 
-std::vector<std::string> heading_change_lines(const DocumentProfile& prof, const TargetProfile& target,
-                                              std::string_view lang, const std::optional<std::set<int>>& only_levels) {
-    const std::string_view L = lang_of(lang);
+namespace {
+
+// What the heading fix changes in a heading sampled as `got` to meet `want`.
+std::vector<std::string> heading_bits(const specs::HeadingLevelFormat& want, const HeadingFormatSample& got,
+                                      std::string_view L) {
     const bool zh = L == "zh";
     auto pick = [&](const char* en, const char* cn) { return std::string(zh ? cn : en); };
     const std::string arrow(ARROW_SEP);
+    std::vector<std::string> bits;
+    if (want.font_family && !want.font_family->empty() && got.font_family && !got.font_family->empty() &&
+        text::lower(text::strip(*got.font_family)) != text::lower(text::strip(*want.font_family)))
+        bits.push_back(*got.font_family + arrow + *want.font_family);
+    if (want.size_pt && got.size_pt && std::fabs(*got.size_pt - *want.size_pt) > 1e-06)
+        bits.push_back(g(*got.size_pt) + "pt" + arrow + g(*want.size_pt) + "pt");
+    if (want.alignment && !want.alignment->empty()) {
+        const std::string cur = got.alignment && !got.alignment->empty() ? *got.alignment : "left";
+        if (cur != *want.alignment)
+            bits.push_back(align_text(L, cur) + arrow + align_text(L, *want.alignment));
+    }
+    const std::optional<double> want_indent = want.indent_in ? want.indent_in
+                                              : want.indent  ? std::optional<double>(0.5)
+                                                             : std::nullopt;
+    if (got.indent_in && want_indent && std::fabs(*got.indent_in - *want_indent) > 1e-06)
+        bits.push_back(g(*got.indent_in) + std::string(INCH_MARK) + arrow + g(*want_indent) +
+                       std::string(INCH_MARK));
+    // The fix writes explicit bold and italics; a sample that sets
+    // neither shows the plain weight and posture.
+    if (want.bold && got.bold.value_or(false) != *want.bold)
+        bits.push_back(*want.bold ? pick("bold", "加粗") : pick("not bold", "取消加粗"));
+    if (want.italic && got.italic.value_or(false) != *want.italic)
+        bits.push_back(*want.italic ? pick("italic", "斜体") : pick("not italic", "取消斜体"));
+    if (want.page_break_before && got.page_break_before && *got.page_break_before != *want.page_break_before)
+        bits.push_back(*want.page_break_before ? pick("page break before", "段前分页")
+                                               : pick("no page break before", "取消段前分页"));
+    if (!policy::TEXT_IS_LOCKED && want.number_prefix && !want.number_prefix->empty() && !got.number_prefix) {
+        const auto hint = number_prefix_hint(*want.number_prefix);
+        bits.push_back(pick("add numbering ", "加编号 ") + std::string(hint ? *hint : *want.number_prefix));
+    }
+    if (!policy::TEXT_IS_LOCKED && want.uppercase && got.uppercase == false)
+        bits.push_back(pick("UPPERCASE", "全大写"));
+    if (want.space_before_pt && got.space_before_pt &&
+        std::fabs(*got.space_before_pt - *want.space_before_pt) > 0.1)
+        bits.push_back(pick("space before", "段前") + " " + g(*got.space_before_pt) + "pt" + arrow +
+                       g(*want.space_before_pt) + "pt");
+    if (want.space_after_pt && got.space_after_pt &&
+        std::fabs(*got.space_after_pt - *want.space_after_pt) > 0.1)
+        bits.push_back(pick("space after", "段后") + " " + g(*got.space_after_pt) + "pt" + arrow +
+                       g(*want.space_after_pt) + "pt");
+    if (want.line_spacing && got.line_spacing && std::fabs(*got.line_spacing - *want.line_spacing) > 0.01)
+        bits.push_back(pick("line spacing", "行距") + " " + g(*got.line_spacing) + "x" + arrow +
+                       g(*want.line_spacing) + "x");
+    return bits;
+}
+
+}  // namespace
+
+std::vector<std::string> heading_change_lines(const DocumentProfile& prof, const TargetProfile& target,
+                                              std::string_view lang,
+                                              const std::optional<std::set<int>>& only_levels) {
+    const std::string_view L = lang_of(lang);
+    const bool zh = L == "zh";
     // The rules the heading fix applies: the target's own, else the chosen
     // style guide's, else the generic ones.
     const specs::HeadingFormatMap* spec_formats =
         specs::spec_is_baseline(target) ? &specs::resolve_spec(target).heading_formats : nullptr;
     mq::Map explicit_rules;
-    for (const auto& [level, rule] : target.heading_formats) explicit_rules.set(mq::Value(level), mq::Value(rule));
-    const specs::HeadingFormatMap want_map =
-        specs::resolve_heading_formats(specs::HeadingRules(explicit_rules), spec_formats, target.heading_levels);
+    for (const auto& [level, rule] : target.heading_formats)
+        explicit_rules.set(mq::Value(level), mq::Value(rule));
+    const specs::HeadingFormatMap want_map = specs::resolve_heading_formats(
+        specs::HeadingRules(explicit_rules), spec_formats, target.heading_levels);
     std::vector<std::string> out;
     for (const auto& [lvl, want] : want_map) {
         if (only_levels && !only_levels->count(static_cast<int>(lvl))) continue;
         const auto it = prof.heading_formats.find(static_cast<int>(lvl));
         if (it == prof.heading_formats.end()) continue;
-        const HeadingFormatSample& got = it->second;
-        std::vector<std::string> bits;
-        if (want.font_family && !want.font_family->empty() && got.font_family && !got.font_family->empty() &&
-            text::lower(text::strip(*got.font_family)) != text::lower(text::strip(*want.font_family)))
-            bits.push_back(*got.font_family + arrow + *want.font_family);
-        if (want.size_pt && got.size_pt && std::fabs(*got.size_pt - *want.size_pt) > 1e-06)
-            bits.push_back(g(*got.size_pt) + "pt" + arrow + g(*want.size_pt) + "pt");
-        if (want.alignment && !want.alignment->empty()) {
-            const std::string cur = got.alignment && !got.alignment->empty() ? *got.alignment : "left";
-            if (cur != *want.alignment) bits.push_back(align_text(L, cur) + arrow + align_text(L, *want.alignment));
-        }
-        const std::optional<double> want_indent = want.indent_in ? want.indent_in
-                                                  : want.indent  ? std::optional<double>(0.5)
-                                                                 : std::nullopt;
-        if (got.indent_in && want_indent && std::fabs(*got.indent_in - *want_indent) > 1e-06)
-            bits.push_back(g(*got.indent_in) + std::string(INCH_MARK) + arrow + g(*want_indent) +
-                           std::string(INCH_MARK));
-        // The fix writes explicit bold and italics; a sample that sets
-        // neither shows the plain weight and posture.
-        if (want.bold && got.bold.value_or(false) != *want.bold)
-            bits.push_back(*want.bold ? pick("bold", "加粗") : pick("not bold", "取消加粗"));
-        if (want.italic && got.italic.value_or(false) != *want.italic)
-            bits.push_back(*want.italic ? pick("italic", "斜体") : pick("not italic", "取消斜体"));
-        if (want.page_break_before && got.page_break_before && *got.page_break_before != *want.page_break_before)
-            bits.push_back(*want.page_break_before ? pick("page break before", "段前分页")
-                                                   : pick("no page break before", "取消段前分页"));
-        if (!policy::TEXT_IS_LOCKED && want.number_prefix && !want.number_prefix->empty() && !got.number_prefix) {
-            const auto hint = number_prefix_hint(*want.number_prefix);
-            bits.push_back(pick("add numbering ", "加编号 ") + std::string(hint ? *hint : *want.number_prefix));
-        }
-        if (!policy::TEXT_IS_LOCKED && want.uppercase && got.uppercase == false) bits.push_back(pick("UPPERCASE", "全大写"));
-        if (want.space_before_pt && got.space_before_pt && std::fabs(*got.space_before_pt - *want.space_before_pt) > 0.1)
-            bits.push_back(pick("space before", "段前") + " " + g(*got.space_before_pt) + "pt" + arrow +
-                           g(*want.space_before_pt) + "pt");
-        if (want.space_after_pt && got.space_after_pt && std::fabs(*got.space_after_pt - *want.space_after_pt) > 0.1)
-            bits.push_back(pick("space after", "段后") + " " + g(*got.space_after_pt) + "pt" + arrow +
-                           g(*want.space_after_pt) + "pt");
-        if (want.line_spacing && got.line_spacing && std::fabs(*got.line_spacing - *want.line_spacing) > 0.01)
-            bits.push_back(pick("line spacing", "行距") + " " + g(*got.line_spacing) + "x" + arrow +
-                           g(*want.line_spacing) + "x");
+        const std::vector<std::string> bits = heading_bits(want, it->second, L);
         if (bits.empty()) continue;
         std::string label = line_label(L, "heading_lvl");
         label.replace(label.find("%s"), 2, std::to_string(lvl));
         out.push_back(label + (zh ? "：" : ": ") + text::join(bits, zh ? "，" : ", "));
+    }
+    // References, Acknowledgment, an appendix: the guide's own rule.
+    const bool sections_in_scope = !only_levels || only_levels->count(specs::SECTION_HEADINGS);
+    const specs::StyleSpec* spec = specs::spec_is_baseline(target) ? &specs::resolve_spec(target) : nullptr;
+    if (sections_in_scope && prof.section_heading_format && specs::guide_sets_section_headings(spec)) {
+        const std::vector<std::string> bits =
+            heading_bits(specs::section_heading_rule(spec), *prof.section_heading_format, L);
+        if (!bits.empty())
+            out.push_back(line_label(L, "section_headings") + (zh ? "：" : ": ") +
+                          text::join(bits, zh ? "，" : ", "));
     }
     return out;
 }

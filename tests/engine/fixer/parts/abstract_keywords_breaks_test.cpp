@@ -194,5 +194,15 @@ TEST(PageBreaks, OnlyTheOwnPropertyIsReadAndWritten) {
     }
 }
 
+// A new-page section break already starts the paragraph: a page break on it
+// too is a blank page, so none is written.
+TEST(PageBreaks, NoneRightAfterANewPageSectionBreak) {
+    const std::string section = "<w:sectPr><w:type w:val=\"nextPage\"/></w:sectPr>";
+    Doc d(para(run("Abstract text.")) + para("", section) + para(run("Introduction")) + section);
+    EXPECT_FALSE(set_page_break_before(d.para(2), true));
+    EXPECT_EQ(d.para(2).element().child(docx::w("pPr")).child(docx::w("pageBreakBefore")), docx::Element());
+    EXPECT_TRUE(set_page_break_before(d.para(0), true));
+}
+
 }  // namespace
 }  // namespace mq::engine::fixer

@@ -170,5 +170,71 @@ TEST(PartFixesEndToEnd, StudentTitlePageWithoutAnAbstractKeepsItsCentring) {
     EXPECT_EQ(paras.back().format().alignment(), docx::Align::Left);  // the body was fixed
 }
 
+// References and Acknowledgment in a heading style are no level of the
+// paper's: they do not count as a fifth level, and the fix sets them by the
+// guide's rule for such a heading (never a run-in level's end mark), whether
+// or not any level is at fault. An ordinary fifth-level heading stays one.
+TEST(PartFixesEndToEnd, SectionHeadingsInARunInLevelTakeTheGuidesRule) {
+    const std::string left_bold = "<w:pPr><w:outlineLvl w:val=\"4\"/></w:pPr><w:rPr><w:b/><w:i/></w:rPr>";
+    const std::string st = test::normal() +
+                           named_style("H1", "heading 1", "<w:pPr><w:outlineLvl w:val=\"0\"/></w:pPr>") +
+                           named_style("H5", "heading 5", left_bold);
+    struct Case {
+        const char* guide;
+        std::string paper;
+        bool bold, small_caps;
+    };
+    const Case cases[] = {
+        {"IEEE-Conference",
+         h(1, "Introduction") + body() + h(5, "Acknowledgment") + body() + h(5, "References") +
+             body("[1] A. Lee, Title, 2020."),
+         false, true},
+        {"APA-Student", h(1, "Introduction") + body() + h(5, "Acknowledgments") + body(), true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.guide);
+        const TargetProfile target = target_from_spec(c.guide);
+        const std::string in = testing::temp_path("sections.docx");
+        testing::DocxBuilder().body(c.paper).styles(st).write(in);
+        const CheckResult before = run_check(in, target);
+        EXPECT_EQ(before.profile.heading_levels_used, 1);
+        bool reported = false;
+        for (const Finding& f : before.findings)
+            if (f.message == "Section heading format")
+                reported = f.severity != Severity::pass && f.fix.has_value();
+        EXPECT_TRUE(reported);
+
+        const std::string first = dirname(in) + "/first.docx";
+        fix_docx(in, first, target);
+        const docx::Document doc = docx::Document::open(first);
+        for (const docx::Paragraph& p : doc.paragraphs()) {
+            if (p.text() != "References" && p.text().rfind("Acknowledgment", 0) != 0) continue;
+            SCOPED_TRACE(p.text());
+            EXPECT_EQ(p.format().alignment(), docx::Align::Center);
+            for (const docx::Run& r : p.runs()) {
+                if (r.text().empty()) continue;
+                EXPECT_EQ(r.font().bold(), c.bold);
+                EXPECT_EQ(r.font().italic(), false);
+                if (c.small_caps) {
+                    EXPECT_EQ(r.font().small_caps(), true);
+                }
+            }
+        }
+        EXPECT_EQ(texts_of(first), texts_of(in)) << "no end mark on a section heading";
+        for (const Finding& f : run_check(first, target).findings)
+            EXPECT_NE(f.message, "Section heading format") << f.expected << " / " << f.actual;
+        const mq::Map again = fix_docx(first, dirname(in) + "/second.docx", target);
+        EXPECT_EQ(again.find("headings_formatted")->as_int(), 0);
+    }
+
+    const std::string in = testing::temp_path("apa5.docx");
+    testing::DocxBuilder()
+        .body(h(1, "Introduction") + body() + h(5, "Coping Strategies") + body() + h(5, "References") +
+              body())
+        .styles(st)
+        .write(in);
+    EXPECT_EQ(run_check(in, target_from_spec("APA-Student")).profile.heading_levels_used, 5);
+}
+
 }  // namespace
 }  // namespace mq::engine::fixer

@@ -93,6 +93,16 @@ std::vector<Case> cases() {
          {"[1] " + IEEE_ENTRIES[0], "[2] " + IEEE_ENTRIES[1], "[3]\t" + IEEE_ENTRIES[2]},
          {}},
         {unspaced_markers_apa(), {APA_ENTRIES[0], APA_ENTRIES[1], "2020. Annual report of the board. Board Press."}, {}},
+        // Shift+Enter inside an entry keeps it one entry with one marker (its
+        // line break stays); a line that starts with a marker is an entry of
+        // its own.
+        {RefPaper{"Shift+Enter lines in an IEEE list", target_from_spec("IEEE-Conference"),
+                  test::para(test::run("A. Author, \u201CA study of things,\u201D J. Stuff, vol. 3, no. 2,") + "<w:r><w:br/></w:r>" +
+                       test::run("pp. 1\u201310, 2020.")) +
+                      test::para(test::run(IEEE_ENTRIES[1]) + "<w:r><w:br/></w:r>" + test::run("[3] " + IEEE_ENTRIES[2]))},
+         {"[1] A. Author, \u201CA study of things,\u201D J. Stuff, vol. 3, no. 2,\npp. 1\u201310, 2020.",
+          "[2] " + IEEE_ENTRIES[1], "[3] " + IEEE_ENTRIES[2]},
+         {}},
         {zotero_list_ieee(),
          {APA_ENTRIES[0], APA_ENTRIES[1], APA_ENTRIES[2]},
          [](const std::string& copy) {

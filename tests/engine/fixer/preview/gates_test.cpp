@@ -34,8 +34,9 @@ TEST(FindingsGates, PassingFindingsAreNeverEvidence) {
         {"warn beside pass", {heading(Severity::warn, {3}), heading(Severity::pass, {1})}, true, {3}},
         {"fail without levels", {heading(Severity::fail, {})}, true, {}},
         {"fail without fix", {heading(Severity::fail, {}, false)}, true, {}},
-        {"non-positive levels dropped, repeats once", {heading(Severity::fail, {0, -1, 2}), heading(Severity::info, {2})},
-         true, {2}},
+        {"negative levels dropped, 0 (the section headings) kept, repeats once",
+         {heading(Severity::fail, {0, -1, 2}), heading(Severity::info, {2})},
+         true, {0, 2}},
         {"fix action of another finding's dimension", {other_dim}, false, {4}},
     };
     for (const Case& c : cases) {
