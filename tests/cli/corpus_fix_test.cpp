@@ -115,6 +115,8 @@ const std::map<std::string, std::string> KNOWN_RUNS{
     {"docx__german_styled_lists.docx --spec MLA", "page-number-in-a-line"},
     {"paper__APA-Student__covid-math-research.docx --spec APA-Student", "title-below-empty-paragraphs"},
     {"paper__APA-Student__covid-math-research.docx --spec APA-Professional", "title-below-empty-paragraphs"},
+    {"paper__APA-Student__nursing-diversity-essay.docx --spec APA-Student", "title-below-empty-paragraphs"},
+    {"paper__APA-Student__nursing-diversity-essay.docx --spec APA-Professional", "title-below-empty-paragraphs"},
     {"paper__IEEE-Conference__course-project.docx --spec APA-Student", "run-in-abstract-alignment"},
     {"paper__IEEE-Conference__course-project.docx --spec APA-Professional", "run-in-abstract-alignment"},
     {"paper__IEEE-Journal__transactions-paper.docx --spec APA-Student", "run-in-abstract-alignment"},

@@ -225,6 +225,66 @@ TEST_F(Fix, ABoldLineWithoutASizeStaysBodyTextAcrossFixes) {
     }
 }
 
+// A title page whose page 2 is reached only by empty paragraphs, some of
+// them web paragraphs spaced automatically (14 pt a side, the larger of two
+// neighbours' sides between them). The fix takes the author lines' space
+// after away; the empty paragraphs still push the body to page 2, so the
+// copy keeps its title page and fixing it again writes nothing.
+TEST_F(Fix, ATitlePageEndedByEmptyParagraphsStaysATitlePage) {
+    const std::string dbl = "<w:spacing w:line=\"480\" w:lineRule=\"auto\"/>";
+    const std::string web = "<w:pStyle w:val=\"NormalWeb\"/>" + dbl;
+    auto text = [](const std::string& t, const std::string& ppr, const std::string& rpr = "") {
+        return "<w:p><w:pPr>" + ppr + "</w:pPr><w:r><w:rPr>" + rpr + "</w:rPr><w:t xml:space=\"preserve\">" + t +
+               "</w:t></w:r></w:p>";
+    };
+    auto empties = [](int n, const std::string& ppr) {
+        std::string out;
+        for (int i = 0; i < n; ++i) out += "<w:p><w:pPr>" + ppr + "</w:pPr></w:p>";
+        return out;
+    };
+    std::string body = empties(4, "<w:jc w:val=\"center\"/>") +
+                       text("Cultural Humility in Community Nursing", web + "<w:jc w:val=\"center\"/>", "<w:b/>") +
+                       empties(1, web);
+    for (const char* line : {"Jordan A. Lee", "Northfield College", "NUR 310: Community Health Nursing", "Dr. Brock",
+                             "April 30, 2025"})
+        body += text(line, "<w:jc w:val=\"center\"/>");
+    body += empties(6, web) + text("Part 1: Personal Reflection", "<w:ind w:firstLine=\"0\"/><w:jc w:val=\"center\"/>");
+    for (int i = 0; i < 4; ++i)
+        body += text("Nurses who reflect on their own assumptions describe their patients' needs more fully, and "
+                     "the families they serve say they feel heard.",
+                     "");
+    body += "<w:sectPr><w:pgSz w:w=\"12240\" w:h=\"15840\"/><w:pgMar w:top=\"1440\" w:right=\"1440\" "
+            "w:bottom=\"1440\" w:left=\"1440\" w:header=\"720\" w:footer=\"720\" w:gutter=\"0\"/></w:sectPr>";
+    const std::string styles =
+        "<w:docDefaults><w:rPrDefault><w:rPr><w:rFonts w:ascii=\"Times New Roman\" w:hAnsi=\"Times New Roman\"/>"
+        "<w:sz w:val=\"24\"/></w:rPr></w:rPrDefault><w:pPrDefault><w:pPr><w:spacing w:after=\"160\" w:line=\"480\" "
+        "w:lineRule=\"auto\"/><w:ind w:firstLine=\"720\"/></w:pPr></w:pPrDefault></w:docDefaults>"
+        "<w:style w:type=\"paragraph\" w:default=\"1\" w:styleId=\"Normal\"><w:name w:val=\"Normal\"/></w:style>"
+        "<w:style w:type=\"paragraph\" w:styleId=\"NormalWeb\"><w:name w:val=\"Normal (Web)\"/>"
+        "<w:basedOn w:val=\"Normal\"/><w:pPr><w:spacing w:before=\"100\" w:beforeAutospacing=\"1\" w:after=\"100\" "
+        "w:afterAutospacing=\"1\" w:line=\"240\" w:lineRule=\"auto\"/><w:ind w:firstLine=\"0\"/></w:pPr></w:style>";
+    write("web.docx", mq::testing::DocxBuilder().body(body).styles(styles).bytes());
+
+    auto title_page = [&](const std::string& name) {
+        const ProgramResult r = run("check " + name + " --spec APA-Student --json");
+        EXPECT_TRUE(r.status == 0 || r.status == 1) << r.err;
+        const ordered_json j = ordered_json::parse(r.out);
+        for (const auto& f : j["findings"])
+            if (f["dimension"] == "title_page") return f["actual"].get<std::string>();
+        return std::string("no title_page finding");
+    };
+    const std::string found = "Center, bold, authors Center";
+    ASSERT_EQ(title_page("web.docx"), found);
+    const ProgramResult once = run("fix web.docx --out once.docx");
+    ASSERT_EQ(once.status, 0) << once.err;
+    ASSERT_NE(once.out.find("Title page"), std::string::npos) << once.out;  // the author spacing went
+    EXPECT_EQ(title_page("once.docx"), found);
+    const ProgramResult again = run("fix once.docx --out twice.docx");
+    EXPECT_EQ(again.status, 0);
+    EXPECT_EQ(again.out, kNoop);
+    EXPECT_FALSE(has("twice.docx"));
+}
+
 TEST_F(Fix, RefixReplacesTheEarlierRunsComments) {
     ASSERT_EQ(run("fix paper.docx --out apa.docx").status, 0);
     ASSERT_EQ(run("fix apa.docx --spec MLA --out mla.docx").status, 0);

@@ -34,6 +34,8 @@ constexpr double DEFAULT_TEXT_HEIGHT_PT = 648.0;
 constexpr double DEFAULT_TEXT_WIDTH_PT = 468.0;
 // The size of text that writes none anywhere (Word's own default).
 constexpr double FALLBACK_SIZE_PT = 11.0;
+// The space an automatically spaced side of a paragraph draws.
+constexpr double AUTO_SPACING_PT = 14.0;
 
 bool blank(const docx::Paragraph& para) {
     try {
@@ -113,6 +115,49 @@ double line_height_pt(const docx::Paragraph& para, double size) {
     }
 }
 
+// Automatic space before or after (w:beforeAutospacing, w:afterAutospacing):
+// the paragraph's own w:spacing, else the first of its style chain and the
+// document defaults that writes the flag.
+bool auto_spaced(const docx::Paragraph& para, std::string_view flag) {
+    try {
+        auto written = [&](const Element& ppr) -> std::optional<bool> {
+            const std::optional<std::string> v = ppr.child(w("spacing")).attr(w(flag));
+            if (!v) return std::nullopt;
+            return *v != "0" && *v != "false" && *v != "off";
+        };
+        if (auto own = written(para.element().child(w("pPr")))) return *own;
+        for (const docx::Style& style : formatting::detail::style_chain(para))
+            if (auto v = written(style.ppr())) return *v;
+        if (auto v = written(formatting::detail::ppr_default_owner(para).child(w("pPr")))) return *v;
+    } catch (const std::exception&) {
+    }
+    return false;
+}
+
+// Space before and after as drawn: what is written, or 14 pt on a side
+// that is spaced automatically.
+struct DrawnSpacing {
+    double before = 0.0;
+    double after = 0.0;
+    bool auto_before = false;
+    bool auto_after = false;
+};
+
+DrawnSpacing drawn_spacing(const docx::Paragraph& para) {
+    DrawnSpacing out;
+    try {
+        const formatting::SpacingPair sp = formatting::spacing_pair_of_para(para);
+        out.before = sp.before;
+        out.after = sp.after;
+    } catch (const std::exception&) {
+    }
+    out.auto_before = auto_spaced(para, "beforeAutospacing");
+    out.auto_after = auto_spaced(para, "afterAutospacing");
+    if (out.auto_before) out.before = AUTO_SPACING_PT;
+    if (out.auto_after) out.after = AUTO_SPACING_PT;
+    return out;
+}
+
 double height_in(const docx::Paragraph& para, double width) {
     const double size = size_of(para);
     const double line = line_height_pt(para, size);
@@ -122,12 +167,17 @@ double height_in(const docx::Paragraph& para, double width) {
         lines = std::max(1.0, std::ceil(chars * size * CHAR_WIDTH_EM / width));
     } catch (const std::exception&) {
     }
-    formatting::SpacingPair sp;
-    try {
-        sp = formatting::spacing_pair_of_para(para);
-    } catch (const std::exception&) {
-    }
+    const DrawnSpacing sp = drawn_spacing(para);
     return lines * line + sp.before + sp.after;
+}
+
+// The space two neighbours share: where either side is spaced
+// automatically, the larger of the two sides stands between them, not
+// their sum (the way auto-spaced web paragraphs are drawn).
+double shared_space_pt(const docx::Paragraph& above, const docx::Paragraph& below) {
+    const DrawnSpacing a = drawn_spacing(above);
+    const DrawnSpacing b = drawn_spacing(below);
+    return a.auto_after || b.auto_before ? std::min(a.after, b.before) : 0.0;
 }
 
 // An on/off paragraph property as Word applies it: the paragraph's own,
@@ -198,6 +248,9 @@ std::optional<double> empty_lead_pt(const std::vector<docx::Paragraph>& paras, s
     const double width = page_box(paras[i]).width;
     double lead = 0.0;
     for (std::size_t k = first; k < i; ++k) lead += height_in(paras[k], width);
+    // The title's own space before is the caller's: only the space the
+    // empty paragraphs share among themselves is drawn once.
+    for (std::size_t k = first; k + 1 < i; ++k) lead -= shared_space_pt(paras[k], paras[k + 1]);
     return lead;
 }
 
@@ -226,7 +279,8 @@ bool starts_new_page(const std::vector<docx::Paragraph>& paras, std::size_t i, b
     double y = 0.0;
     int page = 0, text_page = 0;
     for (std::size_t k = start; k < i; ++k) {
-        const double h = height_in(paras[k], box.width);
+        double h = height_in(paras[k], box.width);
+        if (y > 0.0 && k > start) h -= shared_space_pt(paras[k - 1], paras[k]);
         if (y > 0.0 && y + h > box.height) {
             if (blank(paras[k]) || h <= box.height / 4) {
                 ++page;

@@ -19,7 +19,10 @@
 // Heights are estimates: each paragraph draws its lines (a line per ~0.47 em
 // of text across the text width) at its font size times 1.15 times its line
 // spacing (an exact or at-least height in points as written), plus its
-// space before and after. The page's text height is the section's page
+// space before and after; a side spaced automatically (w:beforeAutospacing,
+// w:afterAutospacing, as web paragraphs are) draws 14 pt, and between two
+// neighbours where either side is automatic only the larger side stands,
+// not both. The page's text height is the section's page
 // height less its top and bottom margins (Letter with 1-inch margins when
 // the section writes none).
 //

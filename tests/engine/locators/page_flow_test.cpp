@@ -25,7 +25,12 @@ std::string empties(int n, std::string_view ppr = {}) {
 const std::string DOUBLE = "<w:spacing w:line=\"480\" w:lineRule=\"auto\"/>";
 const std::string STYLES = normal_style("<w:rPr><w:sz w:val=\"24\"/></w:rPr>") +
                            pstyle("Chapter", "Chapter", "<w:pPr><w:pageBreakBefore/></w:pPr>") +
-                           pstyle("KeepNext", "Keep", "<w:pPr><w:keepNext/></w:pPr>");
+                           pstyle("KeepNext", "Keep", "<w:pPr><w:keepNext/></w:pPr>") +
+                           pstyle("Web", "Normal (Web)",
+                                  "<w:pPr><w:spacing w:before=\"100\" w:beforeAutospacing=\"1\" w:after=\"100\" "
+                                  "w:afterAutospacing=\"1\"/></w:pPr>");
+
+const std::string WEB = "<w:pStyle w:val=\"Web\"/>";
 
 struct FlowCase {
     const char* name;
@@ -59,6 +64,12 @@ TEST(PageFlow, WhereTheLastParagraphStarts) {
         {"a few empty paragraphs do not", para("Title", DOUBLE) + empties(5, DOUBLE) + para("Abstract", DOUBLE),
          false},
         {"single spacing needs more of them", para("Title") + empties(25) + para("Abstract"), false},
+        // 14 pt a side where spaced automatically, not the 5 pt written beside the flag...
+        {"auto-spaced empty paragraphs push the text",
+         para("Title", WEB) + empties(24, WEB) + para("Abstract", WEB), true},
+        // ...and only the larger side between two neighbours.
+        {"auto-spaced neighbours share their space", para("Title", WEB) + empties(20, WEB) + para("Abstract", WEB),
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
