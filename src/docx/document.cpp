@@ -1,6 +1,8 @@
 // Documents.
 #include "docx/document.h"
 
+#include <exception>
+
 #include "core/errors.h"
 #include "docx/defaults.h"
 #include "docx/opc.h"
@@ -28,6 +30,20 @@ std::vector<Paragraph> Document::paragraphs() const {
         last.version = version;
     }
     return last.list;
+}
+
+ContentVersions Document::content_versions() const {
+    ContentVersions v;
+    try {
+        v.body = root().tree_version();
+        // Found as the readers find it; finding it parses it, nothing more.
+        if (const Element styles = find_styles_root(const_cast<Package&>(package_))) v.styles = styles.tree_version();
+        const RelatedPart numbering = package_.find_related(main_part(), reltype::numbering);
+        if (numbering && numbering.part->parsed()) v.numbering = numbering.part->root().tree_version();
+    } catch (const std::exception&) {
+        return {};
+    }
+    return v;
 }
 
 Section Document::last_section() const {
