@@ -156,28 +156,15 @@ TEST(TitlePageDetection, ListItemsAreNoTitlePageLines) {
                                               .numbering(numbering)
                                               .bytes());
     EXPECT_EQ(detect_title_page(doc), std::nullopt);
-}
 
-// The answer is kept between the steps that ask; an edit of the body or of
-// the numbering in between is seen.
-TEST(TitlePageDetection, AskedAgainAfterAnEditSeesIt) {
-    const std::string numbering =
-        "<w:abstractNum w:abstractNumId=\"0\"><w:lvl w:ilvl=\"0\"><w:numFmt w:val=\"decimal\"/>"
-        "<w:lvlText w:val=\"%1.\"/></w:lvl></w:abstractNum><w:num w:numId=\"1\"><w:abstractNumId w:val=\"0\"/></w:num>";
-    const std::string item = kCentered + "<w:numPr><w:ilvl w:val=\"0\"/><w:numId w:val=\"1\"/></w:numPr>";
-    auto doc = docx::Document::open_bytes(testing::DocxBuilder()
-                                              .body(centred({"A Study"}) + p("Jane Doe", item) +
-                                                    p("John Roe", item) + kPageBreak + p(kBodyText))
-                                              .styles(kLocatorStyles)
-                                              .numbering(numbering)
-                                              .bytes());
-    EXPECT_EQ(detect_title_page(doc), std::nullopt);
-    // Without its numbering definition the list item is a plain author line.
+    // Asked again after an edit of the numbering or the body, the answer
+    // follows the edit. Without its numbering definition a list item is a
+    // plain author line:
     const docx::RelatedPart part = doc.package().find_related(doc.main_part(), docx::reltype::numbering);
     ASSERT_TRUE(part);
     part.part->root().child(docx::w("num")).remove();
     EXPECT_EQ(detect_title_page(doc), (TitlePageLocation{0, {1, 2}}));
-    // An author line emptied is no author line.
+    // and an emptied line is none.
     doc.paragraphs()[1].element().child(docx::w("r")).child(docx::w("t")).set_text("");
     EXPECT_EQ(detect_title_page(doc), (TitlePageLocation{0, {2}}));
 }
