@@ -128,6 +128,18 @@ void BM_CheckLargestCorpusFile(benchmark::State& state) {
 }
 BENCHMARK(BM_CheckLargestCorpusFile)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// The largest file of the corpus is a paper full of pictures; the longest
+// text is the manual's.
+void BM_CheckCorpusManual(benchmark::State& state) {
+    const std::string path = corpus_manual();
+    if (path.empty()) {
+        state.SkipWithError("long corpus document not found");
+        return;
+    }
+    measure(state, fs::path(path).filename().string(), path);
+}
+BENCHMARK(BM_CheckCorpusManual)->Unit(benchmark::kMillisecond)->Iterations(5);
+
 }  // namespace
 
 int peak_child(const std::string& path, bool floor) {

@@ -82,6 +82,16 @@ void BM_FixLargestCorpusFile(benchmark::State& state) {
 }
 BENCHMARK(BM_FixLargestCorpusFile)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+void BM_FixCorpusManual(benchmark::State& state) {
+    const std::string path = corpus_manual();
+    if (path.empty()) {
+        state.SkipWithError("long corpus document not found");
+        return;
+    }
+    measure_fix(state, path);
+}
+BENCHMARK(BM_FixCorpusManual)->Unit(benchmark::kMillisecond)->Iterations(5);
+
 }  // namespace
 
 }  // namespace mq::bench
