@@ -32,13 +32,14 @@ std::vector<Paragraph> Document::paragraphs() const {
     return last.list;
 }
 
-ContentVersions Document::content_versions() const {
+ContentVersions content_versions(Part& main) {
     ContentVersions v;
     try {
-        v.body = root().tree_version();
+        Package& package = main.package();
+        v.body = main.root().tree_version();
         // Found as the readers find it; finding it parses it, nothing more.
-        if (const Element styles = find_styles_root(const_cast<Package&>(package_))) v.styles = styles.tree_version();
-        const RelatedPart numbering = package_.find_related(main_part(), reltype::numbering);
+        if (const Element styles = find_styles_root(package)) v.styles = styles.tree_version();
+        const RelatedPart numbering = package.find_related(package.main_part(), reltype::numbering);
         if (numbering && numbering.part->parsed()) v.numbering = numbering.part->root().tree_version();
     } catch (const std::exception&) {
         return {};

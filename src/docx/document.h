@@ -30,6 +30,12 @@ struct ContentVersions {
     friend bool operator==(const ContentVersions&, const ContentVersions&) = default;
 };
 
+// The versions for the tree of `main` (a package's main part, or another
+// part whose paragraphs are read) and the package's style sheet and
+// numbering. Creates nothing (the style sheet is parsed when it was
+// not yet); all {0, 0} when a part cannot be read.
+ContentVersions content_versions(Part& main);
+
 class Document {
 public:
     // Package::open / open_bytes, then the views. Same failures.
@@ -67,9 +73,8 @@ public:
     // or element. Raises ReadError for a bad w:val.
     std::optional<bool> even_and_odd_headers() const;
 
-    // Creates nothing (the style sheet is parsed when it was not yet); all
-    // {0, 0} when a part cannot be read.
-    ContentVersions content_versions() const;
+    // See content_versions(Part&).
+    ContentVersions content_versions() const { return docx::content_versions(main_part()); }
 
     // w:styles, made from the styles provider when missing.
     Element styles_root() { return docx::styles_root(package_); }
