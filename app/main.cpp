@@ -17,6 +17,9 @@
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv, argv + argc);
     mq::cli::LauncherHooks hooks;
+#ifndef MQ_FREE_AT_EXIT
+    hooks.trees_left_at_exit = true;
+#endif
     // Point the document layer at the program's own part templates. This is
     // cosmetic for every command: whatever it finds, the start-up goes on,
     // and `selfcheck` reports what happened.

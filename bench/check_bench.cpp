@@ -118,15 +118,26 @@ BENCHMARK(BM_CheckGeneratedPaper)->Unit(benchmark::kMillisecond)->Iterations(5);
 void BM_CheckGenerated800PagePaper(benchmark::State& state) { measure_generated(state, 800); }
 BENCHMARK(BM_CheckGenerated800PagePaper)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-void BM_CheckLargestCorpusFile(benchmark::State& state) {
-    const std::string path = largest_corpus_file();
+// A corpus document, skipped with `missing` when it is not there.
+void measure_corpus(benchmark::State& state, const std::string& path, const char* missing) {
     if (path.empty()) {
-        state.SkipWithError("no corpus (set MQ_CORPUS_DIR)");
+        state.SkipWithError(missing);
         return;
     }
     measure(state, fs::path(path).filename().string(), path);
 }
+
+void BM_CheckLargestCorpusFile(benchmark::State& state) {
+    measure_corpus(state, largest_corpus_file(), "no corpus (set MQ_CORPUS_DIR)");
+}
 BENCHMARK(BM_CheckLargestCorpusFile)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The largest file of the corpus is a paper full of pictures; the longest
+// text is the manual's.
+void BM_CheckCorpusManual(benchmark::State& state) {
+    measure_corpus(state, corpus_manual(), "long corpus document not found");
+}
+BENCHMARK(BM_CheckCorpusManual)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 

@@ -72,15 +72,24 @@ void BM_FixGeneratedPaper(benchmark::State& state) {
 }
 BENCHMARK(BM_FixGeneratedPaper)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-void BM_FixLargestCorpusFile(benchmark::State& state) {
-    const std::string path = largest_corpus_file();
+// A corpus document, skipped with `missing` when it is not there.
+void measure_corpus_fix(benchmark::State& state, const std::string& path, const char* missing) {
     if (path.empty()) {
-        state.SkipWithError("no corpus (set MQ_CORPUS_DIR)");
+        state.SkipWithError(missing);
         return;
     }
     measure_fix(state, path);
 }
+
+void BM_FixLargestCorpusFile(benchmark::State& state) {
+    measure_corpus_fix(state, largest_corpus_file(), "no corpus (set MQ_CORPUS_DIR)");
+}
 BENCHMARK(BM_FixLargestCorpusFile)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_FixCorpusManual(benchmark::State& state) {
+    measure_corpus_fix(state, corpus_manual(), "long corpus document not found");
+}
+BENCHMARK(BM_FixCorpusManual)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 

@@ -223,4 +223,10 @@ std::string largest_corpus_file() {
     return best.string();
 }
 
+std::string corpus_manual() {
+    const std::filesystem::path path = corpus_dir() / "long__pandoc-manual.docx";
+    std::error_code ec;
+    return std::filesystem::is_regular_file(path, ec) ? path.string() : std::string();
+}
+
 }  // namespace mq::bench

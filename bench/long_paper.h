@@ -26,4 +26,8 @@ double thread_ms();
 // ../shared/corpus beside the repository); "" without a corpus.
 std::string largest_corpus_file();
 
+// The corpus's long real document, the converter's manual (found as
+// largest_corpus_file finds the corpus); "" when it is not there.
+std::string corpus_manual();
+
 }  // namespace mq::bench

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "cli/check_json.h"
+#include "cli/exit_release.h"
 #include "cli/handlers.h"
 #include "cli/json_output.h"
 #include "cli/target_options.h"
@@ -24,6 +25,7 @@
 #include "core/fs.h"
 #include "core/text.h"
 #include "engine/checker/run_check.h"
+#include "engine/docx_reader/read_docx.h"
 #include "engine/profile/profile.h"
 #include "engine/report/docx_report.h"
 #include "engine/report/markdown.h"
@@ -54,9 +56,11 @@ int cmd_check(const CommandArgs& args, Session& session) {
         session.template_reader ? session.template_reader : default_template_reader();
     std::optional<engine::TargetProfile> target;
     std::optional<engine::CheckResult> run;
+    std::optional<docx::Document> opened;
     try {
         target = target_from_options(args, reader);
-        run = engine::run_check(docx, *target);
+        opened.emplace(engine::open_docx_package(docx));
+        run = engine::run_check(*opened, *target);
     } catch (const engine::DocxReadError& e) {
         console.print_error(std::string("Error: ") + e.what());
         return 2;
@@ -70,6 +74,7 @@ int cmd_check(const CommandArgs& args, Session& session) {
         console.print_error(kTargetFailed + std::string(e.what()));
         return 2;
     }
+    release_held(session, opened);
 
     if (args.json) {
         const std::string text = json_document(report_to_dict(docx, *target, run->profile, run->findings));

@@ -63,6 +63,10 @@ struct Session {
     // Terminal width for help screens; 0 reads COLUMNS, then the terminal
     // on standard output, then 80.
     int columns = 0;
+    // The process ends when the command returns, and nothing asks its memory
+    // to be freed before: check and fix leave the paper's document trees to
+    // the system instead of freeing them node by node (see exit_release.h).
+    bool trees_left_at_exit = false;
 };
 
 // The built-in style keys --spec accepts, in order; the first is the default.

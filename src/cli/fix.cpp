@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/exit_release.h"
 #include "cli/fix_summary_lines.h"
 #include "cli/handlers.h"
 #include "cli/json_output.h"
@@ -143,8 +144,8 @@ int cmd_fix(const CommandArgs& args, Session& session) {
     // changes, and the copy it made is the one saved.
     std::optional<engine::fixer::FixPlan> plan;
     if (!ran_or_reported(console, [&] { plan.emplace(engine::fixer::plan_fix(docx, *target, "en")); })) return 2;
-    const Map& summary = plan->fix.summary();
     if (plan->lines.empty()) {
+        release_held(session, plan);
         print_noop(console, as_json);
         return 0;
     }
@@ -165,8 +166,10 @@ int cmd_fix(const CommandArgs& args, Session& session) {
 
     // A copy is written only for a planned change, so the list is never
     // empty; should the summary name none, the planned lines stand in.
+    const Map summary = plan->fix.summary();
     std::vector<std::string> lines = summary_lines(summary);
     if (lines.empty()) lines = plan->lines;
+    release_held(session, plan);
     if (as_json) {
         Map doc{{"ok", true}, {"mode", "fix"}, {"output", output}, {"summary", summary}, {"changes", text_list(lines)}};
         console.write_json(json_document(doc));

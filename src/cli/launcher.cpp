@@ -23,6 +23,7 @@ int launch(const std::vector<std::string>& argv, Console& console, const Launche
     session.template_path = hooks.template_path.empty() ? default_template_path() : hooks.template_path;
     session.load_window = hooks.load_window;
     session.template_reader = hooks.template_reader;
+    session.trees_left_at_exit = hooks.trees_left_at_exit;
 
     try {
         if (hooks.startup) hooks.startup();

@@ -30,6 +30,9 @@ struct LauncherHooks {
     std::string template_path;
     // The school-template reader of check and fix; empty means the default.
     engine::TemplateTargetReader template_reader;
+    // Passed to the session: the program ends with the command (false in
+    // builds that check for leaks).
+    bool trees_left_at_exit = false;
 };
 
 // `argv` is the whole process argument vector, program path first. Returns

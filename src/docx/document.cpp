@@ -1,6 +1,8 @@
 // Documents.
 #include "docx/document.h"
 
+#include <exception>
+
 #include "core/errors.h"
 #include "docx/defaults.h"
 #include "docx/opc.h"
@@ -28,6 +30,21 @@ std::vector<Paragraph> Document::paragraphs() const {
         last.version = version;
     }
     return last.list;
+}
+
+ContentVersions content_versions(Part& main) {
+    ContentVersions v;
+    try {
+        Package& package = main.package();
+        v.body = main.root().tree_version();
+        // Found as the readers find it; finding it parses it, nothing more.
+        if (const Element styles = find_styles_root(package)) v.styles = styles.tree_version();
+        const RelatedPart numbering = package.find_related(package.main_part(), reltype::numbering);
+        if (numbering && numbering.part->parsed()) v.numbering = numbering.part->root().tree_version();
+    } catch (const std::exception&) {
+        return {};
+    }
+    return v;
 }
 
 Section Document::last_section() const {

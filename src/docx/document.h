@@ -20,6 +20,22 @@
 
 namespace mq::docx {
 
+// The edit counts of what a reading of the body depends on: the main tree,
+// the style sheet and the numbering part, each {0, 0} when missing or not
+// parsed yet. Equal versions of one document mean none was edited between.
+struct ContentVersions {
+    TreeVersion body;
+    TreeVersion styles;
+    TreeVersion numbering;
+    friend bool operator==(const ContentVersions&, const ContentVersions&) = default;
+};
+
+// The versions for the tree of `main` (a package's main part, or another
+// part whose paragraphs are read) and the package's style sheet and
+// numbering. Creates nothing (the style sheet is parsed when it was
+// not yet); all {0, 0} when a part cannot be read.
+ContentVersions content_versions(Part& main);
+
 class Document {
 public:
     // Package::open / open_bytes, then the views. Same failures.
@@ -56,6 +72,9 @@ public:
     // w:evenAndOddHeaders with the on/off rule; nullopt without settings
     // or element. Raises ReadError for a bad w:val.
     std::optional<bool> even_and_odd_headers() const;
+
+    // See content_versions(Part&).
+    ContentVersions content_versions() const { return docx::content_versions(main_part()); }
 
     // w:styles, made from the styles provider when missing.
     Element styles_root() { return docx::styles_root(package_); }

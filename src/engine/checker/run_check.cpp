@@ -5,7 +5,12 @@
 namespace mq::engine {
 
 CheckResult run_check(const std::string& docx_path, const TargetProfile& target) {
-    CheckResult result{read_docx(docx_path), {}};
+    docx::Document doc = open_docx_package(docx_path);
+    return run_check(doc, target);
+}
+
+CheckResult run_check(docx::Document& opened, const TargetProfile& target) {
+    CheckResult result{read_docx(opened), {}};
     result.findings = check_profile(result.profile, target);
     return result;
 }

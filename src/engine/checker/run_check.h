@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "docx/document.h"
 #include "engine/profile/profile.h"
 #include "engine/policy/findings.h"
 #include "engine/questionnaire/target_profile.h"
@@ -24,6 +25,10 @@ struct CheckResult {
 // document that cannot be opened or parsed raises DocxReadError, passed on
 // unchanged with no findings made.
 CheckResult run_check(const std::string& docx_path, const TargetProfile& target);
+
+// The same check of a package the caller opened (with open_docx_package)
+// and keeps; the read splits its soft breaks, as read_docx does.
+CheckResult run_check(docx::Document& opened, const TargetProfile& target);
 
 // The findings of every check area for an already-read profile, in area
 // order, with their fix actions attached. An error inside an area is not

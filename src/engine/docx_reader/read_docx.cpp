@@ -194,4 +194,6 @@ DocumentProfile read_docx(const std::string& path) {
     return detail::measure_document(doc);
 }
 
+DocumentProfile read_docx(docx::Document& opened) { return detail::measure_document(opened); }
+
 }  // namespace mq::engine

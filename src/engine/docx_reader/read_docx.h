@@ -27,6 +27,11 @@ namespace mq::engine {
 // A new profile of the document at `path`. Throws DocxReadError only.
 DocumentProfile read_docx(const std::string& path);
 
+// The profile of a package opened with open_docx_package, which the read
+// changes by the soft-break split and leaves to the caller. Throws
+// DocxReadError only.
+DocumentProfile read_docx(docx::Document& opened);
+
 // The package at `path` as read_docx opens it: a package that fails to open
 // is retried once from memory after converting Strict names to
 // Transitional ones. Nothing else happens to it (no soft-break split).

@@ -1,9 +1,13 @@
 // Reference section locator.
 #include "engine/structure/reference_section.h"
 
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/text.h"
+#include "docx/document.h"
 #include "engine/formatting/heading_levels.h"
 #include "engine/locators/reference_tests.h"
 #include "engine/structure/reference_extent.h"
@@ -16,7 +20,9 @@ bool has_level(const docx::Paragraph& para) { return formatting::heading_level(p
 
 }  // namespace
 
-ReferenceSection find_reference_section(const std::vector<docx::Paragraph>& paras) {
+namespace {
+
+ReferenceSection locate_reference_section(const std::vector<docx::Paragraph>& paras) {
     const std::size_t n = paras.size();
     std::vector<std::string> trimmed;
     trimmed.reserve(n);
@@ -45,6 +51,34 @@ ReferenceSection find_reference_section(const std::vector<docx::Paragraph>& para
         return {static_cast<int>(i), std::move(entries), std::move(continuations)};
     }
     return {};
+}
+
+}  // namespace
+
+ReferenceSection find_reference_section(const std::vector<docx::Paragraph>& paras) {
+    // The reader, the fix's preparation and its reference step ask for it of
+    // the same list: the last answer stands while the list holds the same
+    // paragraphs and their body, style sheet and numbering are unchanged.
+    struct Found {
+        docx::ContentVersions versions;
+        std::vector<_xmlNode*> nodes;
+        ReferenceSection section;
+    };
+    thread_local std::optional<Found> last;
+    docx::Part* part = paras.empty() ? nullptr : paras.front().part();
+    if (!part) return locate_reference_section(paras);
+    const docx::ContentVersions versions = docx::content_versions(*part);
+    std::vector<_xmlNode*> nodes;
+    nodes.reserve(paras.size());
+    for (const docx::Paragraph& p : paras) {
+        if (p.part() != part) return locate_reference_section(paras);
+        nodes.push_back(p.element().node());
+    }
+    if (last && versions.body.serial != 0 && last->versions == versions && last->nodes == nodes) return last->section;
+    last.reset();
+    ReferenceSection section = locate_reference_section(paras);
+    if (versions.body.serial != 0) last = Found{versions, std::move(nodes), section};
+    return section;
 }
 
 }  // namespace mq::engine::structure

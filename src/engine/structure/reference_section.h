@@ -32,7 +32,8 @@ struct ReferenceSection {
     friend bool operator==(const ReferenceSection&, const ReferenceSection&) = default;
 };
 
-// Walks `paras` (the body paragraph list) afresh on every call; only reads.
+// `paras` is the body paragraph list; only reads. The answer is remembered
+// for the same list while its trees are unchanged.
 ReferenceSection find_reference_section(const std::vector<docx::Paragraph>& paras);
 
 }  // namespace mq::engine::structure

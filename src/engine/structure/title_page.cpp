@@ -99,7 +99,9 @@ std::string signal_text(const docx::Document& doc, const std::vector<docx::Parag
 
 }  // namespace
 
-std::optional<TitlePageLocation> detect_title_page(const docx::Document& doc) {
+namespace {
+
+std::optional<TitlePageLocation> locate_title_page(const docx::Document& doc) {
     const std::vector<docx::Paragraph> paras = doc.paragraphs();
     std::optional<std::size_t> found;
     for (std::size_t i = 0; i < paras.size() && !found; ++i)
@@ -135,6 +137,24 @@ std::optional<TitlePageLocation> detect_title_page(const docx::Document& doc) {
         loc.authors.push_back(static_cast<int>(i));
     }
     return loc;
+}
+
+}  // namespace
+
+std::optional<TitlePageLocation> detect_title_page(const docx::Document& doc) {
+    // Asked by many steps of one read and one fix: the answer stands while
+    // the body, the style sheet and the numbering are as they were.
+    struct Found {
+        docx::ContentVersions versions;
+        std::optional<TitlePageLocation> location;
+    };
+    thread_local std::optional<Found> last;
+    const docx::ContentVersions versions = doc.content_versions();
+    if (last && versions.body.serial != 0 && last->versions == versions) return last->location;
+    last.reset();
+    std::optional<TitlePageLocation> location = locate_title_page(doc);
+    if (versions.body.serial != 0) last = Found{versions, location};
+    return location;
 }
 
 }  // namespace mq::engine::structure

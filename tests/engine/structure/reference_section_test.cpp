@@ -66,6 +66,17 @@ TEST(ReferenceSection, FindsTheHeadingAndItsEntries) {
     }
 }
 
+// Asked again of the same list, the answer follows an edit made in between,
+// and a shorter list of the same paragraphs gets its own.
+TEST(ReferenceSection, AskedAgainAfterAnEditSeesIt) {
+    auto doc = open(paragraph_list({"Body", "References", "[1] A. Author, \"Title,\" 2020."}), kLocatorStyles);
+    const std::vector<docx::Paragraph> paras = doc.paragraphs();
+    EXPECT_EQ(find_reference_section(paras).heading, std::optional<int>(1));
+    EXPECT_EQ(find_reference_section({paras.begin(), paras.begin() + 2}).heading, std::nullopt);
+    paras[1].element().child(docx::w("r")).child(docx::w("t")).set_text("Preferences");
+    EXPECT_EQ(find_reference_section(paras).heading, std::nullopt);
+}
+
 TEST(ReferenceSection, WhereTheListEndsAndWhatAnEntryIs) {
     const std::string apa = "Smith, J. (2019). A study of things. Journal of Things, 1(2), 3-4.";
     const std::string heading = p("References");

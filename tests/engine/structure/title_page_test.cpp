@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "docx/opc.h"
 #include "engine/structure/paragraph_list.h"
 
 namespace mq::engine::structure {
@@ -155,6 +156,17 @@ TEST(TitlePageDetection, ListItemsAreNoTitlePageLines) {
                                               .numbering(numbering)
                                               .bytes());
     EXPECT_EQ(detect_title_page(doc), std::nullopt);
+
+    // Asked again after an edit of the numbering or the body, the answer
+    // follows the edit. Without its numbering definition a list item is a
+    // plain author line:
+    const docx::RelatedPart part = doc.package().find_related(doc.main_part(), docx::reltype::numbering);
+    ASSERT_TRUE(part);
+    part.part->root().child(docx::w("num")).remove();
+    EXPECT_EQ(detect_title_page(doc), (TitlePageLocation{0, {1, 2}}));
+    // and an emptied line is none.
+    doc.paragraphs()[1].element().child(docx::w("r")).child(docx::w("t")).set_text("");
+    EXPECT_EQ(detect_title_page(doc), (TitlePageLocation{0, {2}}));
 }
 
 TEST(TitlePageDetection, IntroductionNeverOpensATitlePage) {

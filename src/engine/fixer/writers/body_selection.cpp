@@ -1,8 +1,10 @@
 #include "engine/fixer/writers/body_selection.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/text.h"
@@ -125,11 +127,15 @@ ElementSet byline_paragraph_elements(docx::Document& doc) {
     return found;
 }
 
-std::vector<docx::Paragraph> select_paragraphs(docx::Document& doc, const IndexSet& ref_set, bool include_reference,
-                                               const ElementSet* heading_ps) {
+namespace {
+
+// The body paragraphs kept with the reference list, with their indices.
+using Kept = std::vector<std::pair<int, docx::Paragraph>>;
+
+Kept kept_with_references(docx::Document& doc, const IndexSet& ref_set, const ElementSet* heading_ps) {
     const ElementSet byline = byline_paragraph_elements(doc);
     const formatting::DocumentFonts fonts = formatting::DocumentFonts::of(doc.package());
-    std::vector<docx::Paragraph> kept;
+    Kept kept;
     const std::vector<docx::Paragraph> paras = doc.paragraphs();
     for (int i = 0; i < static_cast<int>(paras.size()); ++i) {
         const docx::Paragraph& para = paras[i];
@@ -141,10 +147,55 @@ std::vector<docx::Paragraph> select_paragraphs(docx::Document& doc, const IndexS
         const bool in_refs = ref_set.count(i) != 0;
         if (!in_refs && keeps_field_look(para)) continue;
         if (text::strip(para.text()).empty()) continue;
-        if (!include_reference && in_refs) continue;
-        kept.push_back(para);
+        kept.emplace_back(i, para);
     }
     return kept;
+}
+
+std::vector<docx::Paragraph> from(const Kept& kept, const IndexSet& ref_set, bool include_reference) {
+    std::vector<docx::Paragraph> out;
+    out.reserve(kept.size());
+    for (const auto& [index, para] : kept)
+        if (include_reference || !ref_set.count(index)) out.push_back(para);
+    return out;
+}
+
+// A fix selects twice in a row, with the reference list and without it, and
+// the two differ only in that list: the second is taken from the first while
+// neither the body nor the style sheet has changed and the reference list
+// and heading set are the same.
+struct LastSelection {
+    docx::TreeVersion body;
+    docx::TreeVersion styles;
+    IndexSet ref_set;
+    std::optional<ElementSet> heading_ps;
+    Kept kept;
+
+    bool serves(const docx::TreeVersion& b, const docx::TreeVersion& st, const IndexSet& refs,
+                const ElementSet* headings) const {
+        if (b.serial == 0 || !(b == body) || !(st == styles) || refs != ref_set) return false;
+        if (!headings) return !heading_ps;
+        return heading_ps && *heading_ps == *headings;
+    }
+};
+
+}  // namespace
+
+std::vector<docx::Paragraph> select_paragraphs(docx::Document& doc, const IndexSet& ref_set, bool include_reference,
+                                               const ElementSet* heading_ps) {
+    thread_local std::optional<LastSelection> last;
+    const docx::TreeVersion body = doc.body().tree_version();
+    const docx::Element styles_root = docx::find_styles_root(doc.package());
+    const docx::TreeVersion styles = styles_root ? styles_root.tree_version() : docx::TreeVersion{};
+    if (!last || !last->serves(body, styles, ref_set, heading_ps)) {
+        last.reset();
+        Kept kept = kept_with_references(doc, ref_set, heading_ps);
+        if (body.serial != 0)
+            last = LastSelection{body, styles, ref_set,
+                                 heading_ps ? std::optional<ElementSet>(*heading_ps) : std::nullopt, kept};
+        return from(kept, ref_set, include_reference);
+    }
+    return from(last->kept, ref_set, include_reference);
 }
 
 }  // namespace mq::engine::fixer

@@ -117,6 +117,22 @@ TEST(SelectParagraphs, HeadingSetReplacesTheHeadingTest) {
     EXPECT_EQ(Doc::texts(select_paragraphs(d.doc(), {}, true)), (Texts{"Body"}));
 }
 
+// Selecting twice in a row is served from the first selection; an edit of
+// the body or of the style sheet in between is seen by the second.
+TEST(SelectParagraphs, ASecondSelectionSeesEditsMadeSinceTheFirst) {
+    Doc d(para(run("One")) + para(run("Two")) + para(run("Three")), STYLES);
+    EXPECT_EQ(Doc::texts(select_paragraphs(d.doc(), {2}, false)), (Texts{"One", "Two"}));
+    d.para(1).element().child(docx::w("r")).child(docx::w("t")).set_text("   ");
+    EXPECT_EQ(Doc::texts(select_paragraphs(d.doc(), {2}, true)), (Texts{"One", "Three"}));
+    // The first paragraph names a style the sheet lacks; then only the sheet
+    // changes, giving that name to the heading style.
+    d.para(0).element().get_or_add_first(docx::w("pPr")).get_or_add_first(docx::w("pStyle")).set_attr(docx::w("val"), "Code");
+    EXPECT_EQ(Doc::texts(select_paragraphs(d.doc(), {2}, true)), (Texts{"One", "Three"}));
+    for (docx::Element st : d.doc().styles_root().children(docx::w("style")))
+        if (st.attr(docx::w("styleId")) == std::optional<std::string>("H1")) st.set_attr(docx::w("styleId"), "Code");
+    EXPECT_EQ(Doc::texts(select_paragraphs(d.doc(), {2}, true)), (Texts{"Three"}));
+}
+
 TEST(SelectParagraphs, EmptyDocumentGivesNothing) {
     Doc d("");
     EXPECT_TRUE(select_paragraphs(d.doc(), {}).empty());
