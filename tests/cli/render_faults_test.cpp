@@ -158,6 +158,20 @@ bool mla_first_page_changed(const std::string&, const std::string& copy) {
            copy_alignment_of(copy, "Reading at Night and the First-Year Student") != "center" || !header_surname;
 }
 
+// The cover's lines under its title keep their centring, and the running
+// head takes the writer's name, never the date.
+bool cover_lines_changed(const std::string&, const std::string& copy) {
+    bool date_in_head = false, name_in_head = false;
+    for (const docx::zip::Member& m : docx::zip::read_archive(read_file_bytes(copy)))
+        if (m.name.starts_with("word/header")) {
+            date_in_head = date_in_head || std::string_view(m.data).find("\u5e74") != std::string_view::npos;
+            name_in_head = name_in_head || std::string_view(m.data).find(">Lee") != std::string_view::npos;
+        }
+    return copy_alignment_of(copy, "Jordan A. Lee") != "center" ||
+           copy_alignment_of(copy, "\u4e8c\u3007\u4e8c\u4e8c\u5e74\u516d\u6708") != "center" || date_in_head ||
+           !name_in_head;
+}
+
 const std::vector<Fault>& faults() {
     static const std::vector<Fault> all{
         {"a numbered list with a Shift+Enter line inside an item", "APA-Student",
@@ -282,6 +296,24 @@ const std::vector<Fault>& faults() {
          "The body writers touch only body text", {}, mla_first_page_changed},
         {"an MLA heading block and title with an abstract on the first page", "MLA",
          [] { return mla_first_page(true); }, {}, "The body writers touch only body text", {}, mla_first_page_changed},
+        // A thesis cover of centred lines, its date holding the cover's
+        // section break: MLA sets a heading block flush left, never a
+        // cover's lines under its title.
+        {"a centred cover with its date under the title, fixed under MLA", "MLA",
+         [] {
+             return ::mq::testing::DocxBuilder()
+                 .body(text("\u672c\u79d1\u751f\u6bd5\u4e1a\u8bba\u6587", CENTRE) +
+                       text("Jordan A. Lee", CENTRE) +
+                       para(run("\u4e8c\u3007\u4e8c\u4e8c\u5e74\u516d\u6708"), CENTRE + sect()) + text(BODY) +
+                       text(BODY) + sect())
+                 .styles(styles())
+                 .bytes();
+         },
+         {},
+         "The body writers touch only body text",
+         // The title-page step reports formatting the title, which was
+         // centred already: no line of the cover may change its alignment.
+         [](render::Allowances& a) { a.realigned_lines = 0; }, cover_lines_changed},
     };
     return all;
 }

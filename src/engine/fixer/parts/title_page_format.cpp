@@ -10,6 +10,7 @@
 #include "engine/fixer/common/labels.h"
 #include "engine/fixer/common/tables.h"
 #include "engine/fixer/parts/heading_one.h"
+#include "engine/fixer/writers/exemptions.h"
 #include "engine/formatting/effective.h"
 #include "engine/specs/lookup.h"
 
@@ -48,6 +49,11 @@ structure::TitlePageLocation read_as_drawn(const structure::TitlePageLocation& l
         return drawn;
     }
     return loc;
+}
+
+// A short line (under SHORT_CENTRED_CHARS) that Word shows centred.
+bool keeps_cover_centring(const docx::Paragraph& para) {
+    return shown_centred(para) && text::length(text::strip(para.text())) < SHORT_CENTRED_CHARS;
 }
 
 }  // namespace
@@ -96,8 +102,20 @@ TitlePageFormatResult apply_title_page_format(docx::Document& doc, const TargetP
     author_rule.font_family = font;
 
     bool changed = format_heading_one(*title, title_rule);
-    for (int i : loc.authors)
-        if (const std::optional<docx::Paragraph> author = at(i)) changed = format_heading_one(*author, author_rule) || changed;
+    for (int i : loc.authors) {
+        const std::optional<docx::Paragraph> author = at(i);
+        if (!author) continue;
+        // A guide that sets its author lines flush left (MLA's heading block
+        // above the title) leaves a cover's short centred lines under the
+        // title centred: the cover's name, school and date.
+        if (author_rule.alignment == "left" && i > loc.title && keeps_cover_centring(*author)) {
+            specs::HeadingLevelFormat kept = author_rule;
+            kept.alignment.reset();
+            changed = format_heading_one(*author, kept) || changed;
+            continue;
+        }
+        changed = format_heading_one(*author, author_rule) || changed;
+    }
     if (!changed) return result;
 
     result.title_formatted = 1;

@@ -14,7 +14,17 @@ namespace {
 
 const LazyRegex PARENTHESISED{R"(\([^)]*\))"};
 const LazyRegex AUTHOR_LABEL{R"((?i)^\s*(?:(?:by|name|author)\s*[:：]|(?:姓名|作者)\s*(?:[:：]|\s))\s*)"};
-const LazyRegex NOT_NAME_CHAR{R"([^\p{L}\p{M}'’\-\s])"};
+const LazyRegex NOT_NAME_CHAR{R"([^\p{L}\p{Nl}\p{M}'’\-\s])"};
+// A line that reads as a date: "二〇二二年六月", "2024年5月12日", "2022년 6월",
+// "12 May 2024", "May 12, 2024", "Spring 2024" is no name.
+const LazyRegex DATE_LINE{
+    R"((?i)^\s*(?:)"
+    R"([\s\p{Nd}〇零一二三四五六七八九十百千两]+[年년])"
+    R"((?:[\s\p{Nd}〇零一二三四五六七八九十]+[月월](?:[\s\p{Nd}〇零一二三四五六七八九十]+[日일号])?)?)"
+    R"(|(?:\d{1,2}(?:st|nd|rd|th)?\s+)?)"
+    R"((?:jan|feb|mar|apr|may|jun|jul|aug|sept?|oct|nov|dec|january|february|march|april|june|july|august|september)"
+    R"(|october|november|december|spring|summer|autumn|fall|winter)\.?(?:\s+\d{1,2}(?:st|nd|rd|th)?)?,?\s+\d{4}\.?)"
+    R"()\s*$)"};
 
 }  // namespace
 
@@ -25,6 +35,7 @@ std::string surname_of(const std::string& text) {
     for (const std::string& line : text::splitlines(text)) {
         std::string cleaned = PARENTHESISED->sub(" ", line);
         cleaned = AUTHOR_LABEL->sub("", text::strip(cleaned), 1);
+        if (DATE_LINE->search(text::strip(cleaned))) continue;
         cleaned = text::strip(NOT_NAME_CHAR->sub(" ", cleaned));
         const std::vector<std::string> tokens = text::split(cleaned);
         if (tokens.empty()) continue;

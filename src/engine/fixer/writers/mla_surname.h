@@ -18,9 +18,10 @@ inline constexpr std::size_t MLA_NAME_LINE_CHARS = 90;
 // shows it flush left, else from the first author line of the title page
 // that yields words. A line loses its parenthesised parts
 // and a leading label ("By:", "Name:", "Author:", ASCII or full-width colon;
-// "姓名：", "作者："); every character but letters of any script (with their
-// combining marks), the apostrophes ' and ’, the hyphen and white space
-// then separates words. A Chinese name gives all its words joined, any
+// "姓名：", "作者："); a line that then reads as a date ("二〇二二年六月",
+// "12 May 2024") gives no name; every character but letters of any script
+// (with their combining marks), letter-numbers ("〇"), the apostrophes ' and
+// ’, the hyphen and white space then separates words. A Chinese name gives all its words joined, any
 // other name its last word ("O'Neil", "Ruiz-Vidal", "Müller", "김").
 std::string mla_surname_from_doc(const docx::Document& doc);
 

@@ -31,11 +31,32 @@ TEST(MlaSurname, LettersOfEveryScriptAndTheLabelDropped) {
         {"姓名：张伟", "张伟"},
         {"作者: 王小明", "王小明"},
         {"Li 王", "Li王"},
+        {"李〇明", "李〇明"},  // U+3007 is a letter-number Word draws
+        {"Lena Hart〇", "Hart〇"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
         EXPECT_EQ(mla_surname_from_doc(paper("A Study of Things", {run(c.line)})), c.surname);
     }
+}
+
+// A date line is never the writer's name, in any script: the next author
+// line gives it, and with none the head has no surname, as with no name.
+TEST(MlaSurname, ADateLineIsNoName) {
+    const char* const dates[] = {"二〇二二年六月", "2024年5月12日", "二〇二二 年 六 月", "2022년 6월",
+                                 "12 May 2024",    "May 12, 2024",  "Sept. 3, 2023",  "Spring 2024"};
+    for (const char* date : dates) {
+        SCOPED_TRACE(date);
+        EXPECT_EQ(mla_surname_from_doc(paper("A Study of Things", {run(date)})), "");
+        EXPECT_EQ(mla_surname_from_doc(paper("A Study of Things", {run(date), run("张伟")})), "张伟");
+        auto block = open(testing::DocxBuilder().body(para(date) + para("A Study of Tides", CENTRED) +
+                                                      para("We study things.") + sect_pr()));
+        EXPECT_EQ(mla_surname_from_doc(block), "");
+    }
+    // Names that hold a month or a year's character stay names.
+    EXPECT_EQ(mla_surname_from_doc(paper("A Study", {run("May Lin")})), "Lin");
+    EXPECT_EQ(mla_surname_from_doc(paper("A Study", {run("June Carter 2024")})), "Carter");
+    EXPECT_EQ(mla_surname_from_doc(paper("A Study", {run("年小月")})), "年小月");
 }
 
 TEST(MlaSurname, FirstLineWithWordsDecides) {
