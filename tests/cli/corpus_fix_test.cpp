@@ -102,11 +102,6 @@ const std::set<std::string> KNOWN_BODY_PAPERS{
     "docx__golden__document-properties-short-desc.docx",     // an author line and a heading-shaped line
     "command__9002.docx",                                    // one sentence, right after a table
     "test__test-data__underline.docx",                       // its only line is wholly bold, without a size
-    "docx__lists.docx",                                      // list items and one short line in a list
-    "docx__lists_restarting.docx",                           // the same
-    "docx__golden__lists.docx",                              // the same
-    "docx__golden__lists_restarting.docx",                   // the same
-    "docx__i18n_blocks.docx",                                // one block line beside a quote and two list items
 };
 // The runs that show one of the faults above in another way than its rule.
 const std::map<std::string, std::string> KNOWN_RUNS{
