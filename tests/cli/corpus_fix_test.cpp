@@ -76,10 +76,10 @@ const std::map<std::string, std::string> KNOWN{
     {"recheck-body",
      "a body dimension the fix changed re-checks as unread or off where the check measures paragraphs or runs "
      "the body writers leave alone: an author line the check's fallback selection measures when no other "
-     "paragraph passes as body text (the writers keep the byline out), the first-line indent of list items the "
-     "check's fallback measures when the body holds no other running text (the writers keep a list's hanging "
-     "indent, which draws its labels) or a block quote it counts beside a single body line (the writers keep a "
-     "quote's own indent), the first-line indent of paragraphs right "
+     "paragraph passes as body text (the writers keep the byline out), the first-line indent of a list-only "
+     "document, which the check reads as not measured (list items keep the hanging indent that draws their "
+     "labels) while the writers still indent the one short unnumbered line among the items, which the check "
+     "does not sample, the first-line indent of paragraphs right "
      "before or after a table (the writers keep their own indent, for typed table captions and notes), the size "
      "of a wholly bold short line without a size of its own (the size writer keeps it, since the body size written "
      "on it would make it a pseudo heading for the next read)"},
@@ -102,11 +102,10 @@ const std::set<std::string> KNOWN_BODY_PAPERS{
     "docx__golden__document-properties-short-desc.docx",     // an author line and a heading-shaped line
     "command__9002.docx",                                    // one sentence, right after a table
     "test__test-data__underline.docx",                       // its only line is wholly bold, without a size
-    "docx__lists.docx",                                      // list items and one short line in a list
+    "docx__lists.docx",                                      // list items and one short line the check leaves out
     "docx__lists_restarting.docx",                           // the same
     "docx__golden__lists.docx",                              // the same
     "docx__golden__lists_restarting.docx",                   // the same
-    "docx__i18n_blocks.docx",                                // one block line beside a quote and two list items
 };
 // The runs that show one of the faults above in another way than its rule.
 const std::map<std::string, std::string> KNOWN_RUNS{

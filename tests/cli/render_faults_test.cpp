@@ -8,6 +8,7 @@
 // Release builds only.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
@@ -172,6 +173,32 @@ bool cover_lines_changed(const std::string&, const std::string& copy) {
            !name_in_head;
 }
 
+// An APA body with a log typed as tab-separated rows (key, address, time)
+// against tab stops of their own, as students paste them from a terminal.
+std::string apa_body_with_tab_rows() {
+    const std::string stops = "<w:tabs><w:tab w:val=\"left\" w:pos=\"1080\"/><w:tab w:val=\"left\" w:pos=\"2880\"/></w:tabs>";
+    std::string b = text(BODY) + text(BODY);
+    static const std::array<std::array<const char*, 3>, 3> rows{{{"great bro", "Hemant", "3.24305796623"},
+                                                                 {"forward", "10.0.0.225", "3.41239809990"},
+                                                                 {"turn left", "10.0.0.165", "3.78674411774"}}};
+    for (const auto& row : rows)
+        b += para(run(row[0]) + "<w:r><w:tab/></w:r>" + run(row[1]) + "<w:r><w:tab/></w:r>" + run(row[2]), stops);
+    b += text(BODY) + sect();
+    return ::mq::testing::DocxBuilder().body(b).styles(styles()).bytes();
+}
+
+// True when a row of the copy laid out with tabs has a first-line indent.
+bool tab_row_indented(const std::string&, const std::string& copy) {
+    docx::Document doc = docx::Document::open(copy);
+    for (const docx::Paragraph& p : doc.paragraphs()) {
+        const std::string t = p.text();
+        if (t.find('\t') == std::string::npos || t.starts_with('\t')) continue;
+        const docx::Element ind = p.ppr().child(docx::w("ind"));
+        if (ind && ind.attr(docx::w("firstLine")).value_or("0") != "0") return true;
+    }
+    return false;
+}
+
 const std::vector<Fault>& faults() {
     static const std::vector<Fault> all{
         {"a numbered list with a Shift+Enter line inside an item", "APA-Student",
@@ -292,6 +319,8 @@ const std::vector<Fault>& faults() {
          }},
         {"a numbered and a bulleted list in an APA body", "APA-Student", apa_body_with_lists, {},
          "The body writers touch only body text", {}, list_item_indented},
+        {"rows of a log laid out with tabs in an APA body", "APA-Student", apa_body_with_tab_rows, {},
+         "The body writers touch only body text", {}, tab_row_indented},
         {"an MLA heading block and title", "MLA", [] { return mla_first_page(false); }, {},
          "The body writers touch only body text", {}, mla_first_page_changed},
         {"an MLA heading block and title with an abstract on the first page", "MLA",

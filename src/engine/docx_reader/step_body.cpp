@@ -3,8 +3,10 @@
 // Alignment, first-line indent and spacing are counted over the body
 // paragraphs as Word renders them (no alignment anywhere counts as "left",
 // no indent as 0.0, a first line that begins with a tab as indented to the
-// default tab stop; list items count for the indent only when nothing else
-// does). Paragraphs that carry the
+// default tab stop; list items, whose hanging indent draws their label,
+// and quotes in a quote style never count for the indents, nor rows that lay out columns with tabs for
+// the first-line indent, as the fix writes neither on them; they still count
+// for spacing). Paragraphs that carry the
 // gap next to a table are left out of the spacing count unless that leaves
 // none. Fonts and sizes are counted per run with text: the font Word shows
 // (the run's own, else its style chain's, else the document default, theme
@@ -31,6 +33,7 @@
 #include "engine/formatting/line_spacing.h"
 #include "engine/formatting/sizes.h"
 #include "engine/formatting/spacing.h"
+#include "engine/formatting/quote_style.h"
 #include "engine/formatting/tab_indent.h"
 #include "engine/formatting/text_runs.h"
 #include "engine/formatting/units_align.h"
@@ -122,9 +125,12 @@ void sample_layout(docx::Document& doc, DocumentProfile& prof, const ReferenceLi
 
     Tally<std::string> align_counter;
     // A list item's first line is where Word draws its label, no body
-    // indent: list items count only when the body has nothing else.
-    Tally<double> indent_counter, list_indent_counter;
-    Tally<double> left_counter, list_left_counter;
+    // indent; a block quote in a quote style keeps its own indents; a row
+    // laid out with tabs keeps its first line where its tabs need it. None
+    // is measured for the body indent: with nothing else left, the indent
+    // is not measured at all.
+    Tally<double> indent_counter;
+    Tally<double> left_counter;
     const docx::Emu tab_stop = formatting::default_tab_stop(doc);
     std::vector<formatting::SpacingPair> spacing_all;
     std::vector<formatting::SpacingPair> spacing_plain;
@@ -133,17 +139,20 @@ void sample_layout(docx::Document& doc, DocumentProfile& prof, const ReferenceLi
         const auto align = formatting::declared_alignment(p);
         const std::optional<std::string> label = align ? formatting::align_word(align) : std::string("left");
         if (label) align_counter.add(*label);
-        const bool listed = formatting::draws_list_label(p);
-        (listed ? list_indent_counter : indent_counter)
-            .add(formatting::inch(
-                     formatting::drawn_first_line_indent(p, formatting::effective_first_line_indent(p), tab_stop))
-                     .value_or(0.0));
-        double left = 0.0;  // an unreadable left indent counts as none written
-        try {
-            left = formatting::inch(formatting::effective_left_indent(p)).value_or(0.0);
-        } catch (const std::exception&) {
+        const bool own_indent = formatting::draws_list_label(p) || formatting::in_quote_style(p);
+        if (!own_indent && !formatting::lays_out_with_tabs(p))
+            indent_counter.add(
+                formatting::inch(
+                    formatting::drawn_first_line_indent(p, formatting::effective_first_line_indent(p), tab_stop))
+                    .value_or(0.0));
+        if (!own_indent) {
+            double left = 0.0;  // an unreadable left indent counts as none written
+            try {
+                left = formatting::inch(formatting::effective_left_indent(p)).value_or(0.0);
+            } catch (const std::exception&) {
+            }
+            left_counter.add(left);
         }
-        (listed ? list_left_counter : left_counter).add(left);
         const formatting::SpacingPair pair = formatting::spacing_pair_of_para(p);
         spacing_all.push_back(pair);
         if (!adjacent.count(p.element())) spacing_plain.push_back(pair);
@@ -156,9 +165,7 @@ void sample_layout(docx::Document& doc, DocumentProfile& prof, const ReferenceLi
     }
     if (auto v = align_counter.most_common()) prof.body_alignment = *v;
     if (auto v = indent_counter.most_common()) prof.first_line_indent_in = *v;
-    else if (auto listed = list_indent_counter.most_common()) prof.first_line_indent_in = *listed;
     if (auto v = left_counter.most_common()) prof.body_left_indent_in = *v;
-    else if (auto listed = list_left_counter.most_common()) prof.body_left_indent_in = *listed;
     if (auto v = space_after_counter.most_common()) prof.space_after_pt = *v;
     if (auto v = space_before_counter.most_common()) prof.space_before_pt = *v;
 }

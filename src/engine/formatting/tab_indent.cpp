@@ -40,6 +40,24 @@ bool begins_with_tab(const docx::Paragraph& para) {
     return false;
 }
 
+bool lays_out_with_tabs(const docx::Paragraph& para) {
+    try {
+        bool text_before = false, tab_after_text = false;
+        for (const Element& run : para.element().descendants(w("r"))) {
+            for (const Element& child : run.children()) {
+                if (child.is(w("tab"))) {
+                    tab_after_text = tab_after_text || text_before;
+                } else if (child.is(w("t")) && !text::strip(child.text().value_or("")).empty()) {
+                    if (tab_after_text) return true;
+                    text_before = true;
+                }
+            }
+        }
+    } catch (const std::exception&) {
+    }
+    return false;
+}
+
 std::optional<docx::Emu> drawn_first_line_indent(const docx::Paragraph& para, std::optional<docx::Emu> written,
                                                  docx::Emu tab_stop) {
     if (written && *written > 0) return written;

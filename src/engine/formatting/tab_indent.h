@@ -23,6 +23,11 @@ docx::Emu default_tab_stop(const docx::Document& doc);
 // The paragraph's text begins with a tab. Never fails.
 bool begins_with_tab(const docx::Paragraph& para);
 
+// The paragraph lays its text out with tabs: a tab stands between two
+// visible characters, as in the rows of a typed table or log. A first-line
+// indent would shift what those tabs align to. Never fails.
+bool lays_out_with_tabs(const docx::Paragraph& para);
+
 // The first-line indent as drawn: `written` (the effective first-line
 // indent), or `tab_stop` when the paragraph begins with a tab and `written`
 // is absent or not positive.

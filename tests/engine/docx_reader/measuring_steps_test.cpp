@@ -645,6 +645,39 @@ TEST(MeasureBody, ListItemsAndAppendixItemsDoNotOutvoteTheBody) {
     EXPECT_EQ(prof.first_line_indent_in, 0.5);
 }
 
+// What the fix keeps its hands off is not measured for the body indents:
+// list items (their hanging indent draws the label), quotes in a quote
+// style, and, for the first line, rows laid out in columns with tabs.
+TEST(MeasureBody, TheBodyIndentIsNotMeasuredFromWhatKeepsItsOwn) {
+    const std::string numbering =
+        "<w:abstractNum w:abstractNumId=\"0\"><w:lvl w:ilvl=\"0\"><w:numFmt w:val=\"bullet\"/>"
+        "<w:lvlText w:val=\"o\"/></w:lvl></w:abstractNum><w:num w:numId=\"1\"><w:abstractNumId w:val=\"0\"/></w:num>";
+    const std::string item_ppr = "<w:spacing w:line=\"480\" w:lineRule=\"auto\"/>"
+                                 "<w:numPr><w:ilvl w:val=\"0\"/><w:numId w:val=\"1\"/></w:numPr>"
+                                 "<w:ind w:left=\"720\" w:hanging=\"360\"/>";
+    const std::string styles = NORMAL + style("paragraph", "Quote", "Quote", "<w:pPr><w:ind w:left=\"864\"/></w:pPr>");
+    const std::string quote = line("A line quoted from another writer, set apart.", "<w:pStyle w:val=\"Quote\"/>");
+    const std::string row = p(r("w") + "<w:r><w:tab/></w:r>" + r("10.0.0.40") + "<w:r><w:tab/></w:r>" + r("3.24"));
+    const std::string body = line("Running text of the paper, indented.", "<w:ind w:firstLine=\"720\"/>");
+    auto read = [&](const std::string& b) {
+        const std::string path = testing::temp_path("kept.docx");
+        docx::write_file_bytes(path, DocxBuilder().body(b).styles(styles).numbering(numbering).bytes());
+        return read_docx(path);
+    };
+    std::string items;
+    for (int k = 0; k < 4; ++k) items += line("A point made in a bulleted list.", item_ppr);
+    const DocumentProfile only_items = read(items);
+    EXPECT_EQ(only_items.first_line_indent_in, std::nullopt);
+    EXPECT_EQ(only_items.body_left_indent_in, std::nullopt);
+    EXPECT_EQ(only_items.line_spacing, 2.0);  // spacing is still read from them
+    const DocumentProfile only_quotes = read(quote + quote);
+    EXPECT_EQ(only_quotes.first_line_indent_in, std::nullopt);
+    EXPECT_EQ(only_quotes.body_left_indent_in, std::nullopt);
+    const DocumentProfile with_rows = read(body + items + quote + quote + row + row + row);
+    EXPECT_EQ(with_rows.first_line_indent_in, 0.5);
+    EXPECT_EQ(with_rows.body_left_indent_in, 0.0);  // the rows count for the left indent
+}
+
 TEST(MeasureBody, AnswerScalesDoNotOutvoteTheBody) {
     const std::string body_ppr = "<w:spacing w:line=\"480\" w:lineRule=\"auto\"/><w:ind w:firstLine=\"720\"/>";
     const std::string single = "<w:spacing w:line=\"240\" w:lineRule=\"auto\"/><w:jc w:val=\"center\"/>";

@@ -5,6 +5,7 @@
 #include "core/text.h"
 #include "engine/fixer/writers/indent_writes.h"
 #include "engine/formatting/effective.h"
+#include "engine/formatting/quote_style.h"
 #include "engine/locators/captions.h"
 
 namespace mq::engine::fixer {
@@ -28,15 +29,7 @@ bool is_note_mark_run(const docx::Run& run) {
     }
 }
 
-bool is_block_quote(const docx::Paragraph& para) {
-    try {
-        const std::optional<docx::Style> style = para.style();
-        if (!style) return false;
-        return text::lower(style->name().value_or("")).find("quote") != std::string::npos;
-    } catch (...) {
-        return false;
-    }
-}
+bool is_block_quote(const docx::Paragraph& para) { return formatting::in_quote_style(para); }
 
 namespace {
 
