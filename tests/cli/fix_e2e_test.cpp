@@ -59,6 +59,11 @@ std::vector<ToolComment> comments_of(const std::string& path) {
     return out;
 }
 
+// One paragraph of plain text with the given paragraph properties.
+std::string para(const std::string& text, const std::string& ppr = "") {
+    return "<w:p><w:pPr>" + ppr + "</w:pPr><w:r><w:t xml:space=\"preserve\">" + text + "</w:t></w:r></w:p>";
+}
+
 class Fix : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -373,9 +378,6 @@ namespace {
 // fixed to one column on A4 with author-year references: each of the three
 // changes is in the copy, in its summary comment and in the lines printed.
 TEST_F(Fix, PaperSizeColumnsAndReferenceNumbersAreExplainedWhereTheyChange) {
-    auto para = [](const std::string& text, const std::string& ppr = "") {
-        return "<w:p><w:pPr>" + ppr + "</w:pPr><w:r><w:t xml:space=\"preserve\">" + text + "</w:t></w:r></w:p>";
-    };
     std::string body;
     for (int i = 0; i < 6; ++i)
         body += para("This paragraph of the body says something about the study and its results, number " +
@@ -484,9 +486,6 @@ namespace {
 // The reference heading's comment names what was written on it, as the
 // other heading comments do, and so does the summary bullet.
 TEST_F(Fix, TheReferenceHeadingsCommentNamesItsCentring) {
-    auto para = [](const std::string& text, const std::string& ppr = "") {
-        return "<w:p><w:pPr>" + ppr + "</w:pPr><w:r><w:t xml:space=\"preserve\">" + text + "</w:t></w:r></w:p>";
-    };
     std::string body;
     for (int i = 0; i < 6; ++i)
         body += para("This paragraph of the essay reads the poem closely and says what it finds, number " +
