@@ -91,10 +91,6 @@ const std::map<std::string, std::string> KNOWN{
      "left as a warning, not a fault: empty paragraphs alone set the title page below its range, and the fix "
      "removes no paragraph to raise it (nor adds space above a title already too low), so the re-check still "
      "finds the title low"},
-    {"run-in-abstract-alignment",
-     "the check asks a run-in abstract (\"Abstract\u2014This paper ...\", label and text in one paragraph) to have "
-     "its heading centred; the fix leaves that paragraph's alignment, since centring it centres the whole "
-     "abstract, so the re-check still reads it justified"},
 };
 // The papers whose body dimensions show the recheck-body fault; any other
 // body dimension that re-checks off fails.
@@ -116,10 +112,6 @@ const std::map<std::string, std::string> KNOWN_RUNS{
     {"paper__APA-Student__covid-math-research.docx --spec APA-Professional", "title-below-empty-paragraphs"},
     {"paper__APA-Student__nursing-diversity-essay.docx --spec APA-Student", "title-below-empty-paragraphs"},
     {"paper__APA-Student__nursing-diversity-essay.docx --spec APA-Professional", "title-below-empty-paragraphs"},
-    {"paper__IEEE-Conference__course-project.docx --spec APA-Student", "run-in-abstract-alignment"},
-    {"paper__IEEE-Conference__course-project.docx --spec APA-Professional", "run-in-abstract-alignment"},
-    {"paper__IEEE-Journal__transactions-paper.docx --spec APA-Student", "run-in-abstract-alignment"},
-    {"paper__IEEE-Journal__transactions-paper.docx --spec APA-Professional", "run-in-abstract-alignment"},
 };
 
 struct Copy {

@@ -59,6 +59,11 @@ std::vector<ToolComment> comments_of(const std::string& path) {
     return out;
 }
 
+// One paragraph of plain text with the given paragraph properties.
+std::string para(const std::string& text, const std::string& ppr = "") {
+    return "<w:p><w:pPr>" + ppr + "</w:pPr><w:r><w:t xml:space=\"preserve\">" + text + "</w:t></w:r></w:p>";
+}
+
 class Fix : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -433,9 +438,6 @@ namespace {
 // fixed to one column on A4 with author-year references: each of the three
 // changes is in the copy, in its summary comment and in the lines printed.
 TEST_F(Fix, PaperSizeColumnsAndReferenceNumbersAreExplainedWhereTheyChange) {
-    auto para = [](const std::string& text, const std::string& ppr = "") {
-        return "<w:p><w:pPr>" + ppr + "</w:pPr><w:r><w:t xml:space=\"preserve\">" + text + "</w:t></w:r></w:p>";
-    };
     std::string body;
     for (int i = 0; i < 6; ++i)
         body += para("This paragraph of the body says something about the study and its results, number " +
@@ -533,6 +535,38 @@ TEST_F(Fix, ImpossibleValuesStopCheckAndFixWithOneLine) {
         }
         EXPECT_FALSE(has("out.docx"));
     }
+}
+
+}  // namespace
+}  // namespace mq::cli
+
+namespace mq::cli {
+namespace {
+
+// The reference heading's comment names what was written on it, as the
+// other heading comments do, and so does the summary bullet.
+TEST_F(Fix, TheReferenceHeadingsCommentNamesItsCentring) {
+    std::string body;
+    for (int i = 0; i < 6; ++i)
+        body += para("This paragraph of the essay reads the poem closely and says what it finds, number " +
+                     std::to_string(i) + ".");
+    body += para("Works Cited");
+    body += para("Frost, Robert. \"Mending Wall.\" North of Boston, Henry Holt, 1915, pp. 11-13.");
+    body += para("Oliver, Mary. Wild Geese. Bloodaxe Books, 2004.");
+    write("essay.docx", mq::testing::DocxBuilder().body(body).bytes());
+
+    const ProgramResult r = run("fix essay.docx --spec MLA --out fixed.docx");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(docx::Document::open(dir_ / "fixed.docx").paragraphs()[6].format().alignment(), docx::Align::Center);
+    std::string heading, summary;
+    for (const ToolComment& c : comments_of(dir_ / "fixed.docx")) {
+        if (c.text.rfind("References formatted per MLA: ", 0) == 0) heading = c.text;
+        if (c.text.find("Format adjustments applied") != std::string::npos) summary = c.text;
+    }
+    // Its runs had no bold of their own: MLA's plain heading is written as
+    // explicit "not bold", and said.
+    EXPECT_EQ(heading, "References formatted per MLA: heading centered, not bold; hanging indent applied");
+    EXPECT_NE(summary.find("reference list heading centered, not bold"), std::string::npos) << summary;
 }
 
 }  // namespace

@@ -116,6 +116,9 @@ std::string setting_origin(const CheckRun& run, std::initializer_list<SetByTarge
     return "spec";
 }
 
+constexpr std::string_view RUN_IN_ALIGNMENT =
+    "alignment not checked: the label runs into the abstract text, which keeps its own alignment";
+
 void check_heading(CheckRun& run) {
     const TargetProfile& t = run.target;
     policy::AbstractHeadingWant want{
@@ -124,13 +127,20 @@ void check_heading(CheckRun& run) {
         .bold = target_or_baseline(run, t.abstract_heading_bold, run.spec.abstract_heading_bold),
         .italic = target_or_baseline(run, t.abstract_heading_italic, run.spec.abstract_heading_italic),
     };
-    if (!want.alignment && !want.bold && !want.italic) return;
+    // A label run in with its text ("Abstract—This paper ...") shares the
+    // abstract's paragraph, so its alignment is the abstract's and is not
+    // judged (the fix leaves it too).
+    const bool run_in = run.prof.abstract_run_in && want.alignment;
+    if (run_in) want.alignment.reset();
+    if (!want.alignment && !want.bold && !want.italic && !run_in) return;
     std::optional<std::string_view> align;
     if (want.alignment) align = *want.alignment;
+    std::string expected = policy::describe_abstract_heading(align, want.bold, want.italic);
+    if (run_in) (expected += expected.empty() ? "" : "; ") += RUN_IN_ALIGNMENT;
     Finding f{.dimension = "abstract_heading",
               .severity = Severity::info,
               .message = "Abstract heading",
-              .expected = policy::describe_abstract_heading(align, want.bold, want.italic),
+              .expected = std::move(expected),
               .actual = abstract_not_located(run.prof, NOTHING_TO_CHANGE),
               .source = setting_origin(
                   run, {{"abstract_heading_alignment", t.abstract_heading_alignment.has_value()},
@@ -139,7 +149,7 @@ void check_heading(CheckRun& run) {
     if (run.prof.abstract_heading_alignment) {
         policy::Description d = policy::describe_abstract_heading_actual(run.prof, want);
         f.severity = d.deviates ? Severity::warn : Severity::pass;
-        f.actual = std::move(d.text);
+        f.actual = d.text.empty() ? std::string("label run in with the abstract text") : std::move(d.text);
         if (d.deviates) f.fix = FixAction{.dimension = "abstract_heading", .value = true};
     }
     run.add(std::move(f));

@@ -117,6 +117,7 @@ void measure_abstract(DocumentProfile& prof, const ReferenceList& refs, StyleCac
     const docx::Paragraph& heading = paras.at(head_index);
     prof.abstract_new_page = locators::starts_new_page(paras, head_index);
     prof.abstract_heading_alignment = alignment_label(heading);
+    prof.abstract_run_in = structure::abstract_is_run_in(found);
     if (const auto runs = detail::text_runs(heading); !runs.empty()) {
         prof.abstract_heading_bold =
             formatting::run_bool_with_style(runs, heading, formatting::OnOffProp::Bold);

@@ -206,6 +206,9 @@ struct DocumentProfile {
     bool has_abstract = false;
     // An "Abstract" label with no abstract text after it.
     bool abstract_label_only = false;
+    // The abstract label runs in with its text ("Abstract—This paper ..."):
+    // the heading's alignment is the abstract's own.
+    bool abstract_run_in = false;
     bool has_author_note = false;
     std::optional<double> abstract_first_line_indent_in;
     std::optional<double> abstract_font_size_pt;
@@ -361,6 +364,7 @@ void visit_fields(Self& p, F&& f) {
     f("reference_new_page", p.reference_new_page);
     f("has_abstract", p.has_abstract);
     f("abstract_label_only", p.abstract_label_only);
+    f("abstract_run_in", p.abstract_run_in);
     f("has_author_note", p.has_author_note);
     f("abstract_first_line_indent_in", p.abstract_first_line_indent_in);
     f("abstract_font_size_pt", p.abstract_font_size_pt);

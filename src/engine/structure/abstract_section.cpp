@@ -95,6 +95,10 @@ AbstractSection plain_title(const std::vector<docx::Paragraph>& paras, const std
 
 }  // namespace
 
+bool abstract_is_run_in(const AbstractSection& loc) {
+    return loc.heading && !loc.body.empty() && loc.body.front() == *loc.heading;
+}
+
 AbstractSection find_abstract_section(const std::vector<docx::Paragraph>& paras) {
     std::vector<Para> ps;
     ps.reserve(paras.size());

@@ -47,6 +47,11 @@ struct AbstractSection {
     friend bool operator==(const AbstractSection&, const AbstractSection&) = default;
 };
 
+// A run-in abstract: its heading paragraph ("Abstract—This paper ...") is
+// the first paragraph of its body, so the heading's alignment is the
+// abstract's own. The check does not judge it and the fix does not write it.
+bool abstract_is_run_in(const AbstractSection& loc);
+
 // Walks `paras` (the body paragraph list) afresh on every call; only reads.
 AbstractSection find_abstract_section(const std::vector<docx::Paragraph>& paras);
 

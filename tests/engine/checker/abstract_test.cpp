@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "area_run.h"
+#include "e2e_support.h"
 #include "engine/checker/run_check.h"
 #include "engine/questionnaire/spec_target.h"
 
@@ -159,6 +160,52 @@ TEST(AbstractHeading, JudgedAndFixable) {
     EXPECT_EQ(layout(abstract_with_heading(std::nullopt, true, std::nullopt), t),
               (std::vector<Finding>{{"abstract_heading", Severity::info, "Abstract heading", "centered, bold",
                                      std::string(NOT_DELIMITED) + " (nothing to change)", "school"}}));
+}
+
+// Read from the paper: a label run in with the abstract text shares the
+// abstract's paragraph, so its alignment is the abstract's and is not
+// judged; a heading of its own is.
+TEST(AbstractHeading, ARunInLabelsAlignmentIsNotJudged) {
+    auto para = [](const std::string& text, const std::string& ppr, bool bold = true) {
+        return "<w:p><w:pPr>" + ppr + "</w:pPr><w:r>" + std::string(bold ? "<w:rPr><w:b/></w:rPr>" : "") +
+               "<w:t xml:space=\"preserve\">" + text + "</w:t></w:r></w:p>";
+    };
+    const std::string styles =
+        "<w:style w:type=\"paragraph\" w:styleId=\"Abstract\"><w:name w:val=\"Abstract\"/></w:style>"
+        "<w:style w:type=\"paragraph\" w:styleId=\"Heading1\"><w:name w:val=\"heading 1\"/>"
+        "<w:pPr><w:outlineLvl w:val=\"0\"/></w:pPr></w:style>";
+    const std::string text = "We study how things are formatted and find that most of them are not. ";
+    const std::string after = para("Introduction", "<w:pStyle w:val=\"Heading1\"/>") +
+                              para(text + text, "", false) + para(text + text, "", false);
+    const std::string run_in_note =
+        "alignment not checked: the label runs into the abstract text, which keeps its own alignment";
+    struct Case {
+        const char* name;
+        std::string body;
+        Severity severity;
+        std::string expected, actual;
+    };
+    const Case cases[] = {
+        {"run in, justified", para("Abstract\u2014" + text, "<w:pStyle w:val=\"Abstract\"/><w:jc w:val=\"both\"/>"),
+         Severity::pass, "bold, not italic; " + run_in_note, "bold, italic not set"},
+        {"run in, not bold", para("Abstract\u2014" + text, "<w:pStyle w:val=\"Abstract\"/>", false),
+         Severity::warn, "bold, not italic; " + run_in_note, "bold not set, italic not set"},
+        {"own line, left", para("Abstract", "<w:pStyle w:val=\"Heading1\"/>") + para(text, "", false),
+         Severity::warn, "centered, bold, not italic", "left-aligned, bold, italic not set"},
+        {"own line, centred", para("Abstract", "<w:pStyle w:val=\"Heading1\"/><w:jc w:val=\"center\"/>") +
+                                  para(text, "", false),
+         Severity::pass, "centered, bold, not italic", "centered, bold, italic not set"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CheckResult r = e2e::check_paper(
+            mq::testing::DocxBuilder().body(c.body + after).styles(styles).bytes(), target_from_spec("APA-Student"));
+        const auto fs = fixtures::of_dimensions(r.findings, {"abstract_heading"});
+        ASSERT_EQ(fs.size(), 1u);
+        EXPECT_EQ(fs[0].severity, c.severity);
+        EXPECT_EQ(fs[0].expected, c.expected);
+        EXPECT_EQ(fs[0].actual, c.actual);
+    }
 }
 
 TEST(AbstractHeading, SourceIsTheOriginOfTheSettingChecked) {

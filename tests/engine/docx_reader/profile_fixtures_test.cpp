@@ -1,5 +1,5 @@
 // The whole profile of five papers built in code, field by field: every one
-// of the 128 fields is compared, the ones a paper does not touch with their
+// of the fields is compared, the ones a paper does not touch with their
 // defaults.
 #include <gtest/gtest.h>
 
@@ -28,7 +28,7 @@ void expect_profile(const DocumentProfile& actual, const DocumentProfile& expect
         expected.reference_entries_list_label.assign(expected.reference_entries_numbered.size(), "");
     const auto got = profile_to_json(actual);
     const auto want = profile_to_json(expected);
-    ASSERT_EQ(got.size(), 136u);
+    ASSERT_EQ(got.size(), 137u);
     for (const auto& [field, value] : want.items()) EXPECT_EQ(got.at(field), value) << "field " << field;
 }
 
@@ -257,6 +257,7 @@ TEST(ProfileFixtures, IeeeConferencePaper) {
     e.abstract_space_after_pt = 10.0;
     e.abstract_new_page = false;
     e.abstract_heading_alignment = "justify";
+    e.abstract_run_in = true;  // "Abstract—" runs into the abstract text
     e.abstract_heading_bold = true;
     e.text_break_before = false;
     e.caption_count = 2;

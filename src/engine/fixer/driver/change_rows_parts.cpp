@@ -103,7 +103,9 @@ void reference_bullets(const ChangeView& v, Out& out) {
         parts.push_back("entry font/size/spacing on " + plain(get(r, "entry_reformatted")) + " entries");
     if (set(r, "entry_spacing_applied"))
         parts.push_back("space before/after on " + plain(get(r, "entry_spacing_applied")) + " entries");
-    if (set(r, "heading_formatted")) parts.push_back("reference list heading formatted");
+    if (set(r, "heading_formatted"))
+        parts.push_back("reference list heading " +
+                        (set(r, "heading_written") ? plain(get(r, "heading_written")) : std::string("formatted")));
     if (set(r, "new_page_applied")) parts.push_back("reference list starts on a new page");
     if (!parts.empty()) out.push_back("Reference list (" + v.reference_style + "): " + join(parts, "; "));
     if (set(r, "rewritten"))
@@ -135,7 +137,9 @@ void reference_lines(const ChangeView& v, Out& out) {
     if (set(r, "rewritten"))
         out.push_back("Reference entries → " + plain(get(r, "rewritten")) +
                       " rewritten to IEEE citation format (please verify each)");
-    if (set(r, "heading_formatted")) out.push_back("Reference heading → formatted");
+    if (set(r, "heading_formatted"))
+        out.push_back("Reference heading → " +
+                      (set(r, "heading_written") ? plain(get(r, "heading_written")) : std::string("formatted")));
     if (set(r, "new_page_applied")) out.push_back("Reference list → starts on a new page");
 }
 

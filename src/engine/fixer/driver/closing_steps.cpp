@@ -122,7 +122,7 @@ void add_references_comment(FixState& s) {
     const mq::Map& info = *s.ref_info;
     bool said = false;
     for (std::string_view key : {"hanging_applied", "numbering_added", "numbering_normalized", "numbering_stripped",
-                                 "list_labels_bracketed", "list_numbering_removed", "reference_manager"})
+                                 "list_labels_bracketed", "list_numbering_removed", "reference_manager", "heading_written"})
         said = said || record_flag(info, key);
     if (!said) return;
     std::optional<docx::Paragraph> anchor =

@@ -81,7 +81,7 @@ void fix_abstract_block(FixState& s) {
         auto italic = completed(t.abstract_heading_italic, s.spec->abstract_heading_italic, baseline);
         // A run-in abstract keeps its alignment (the writer leaves it), and
         // the summary does not say otherwise.
-        if (abstract_is_run_in(abstract_section(s.document()))) alignment.reset();
+        if (structure::abstract_is_run_in(abstract_section(s.document()))) alignment.reset();
         if (c.apply_abstract_heading(s.document(), alignment, bold, italic)) {
             mq::Map rec;
             rec["alignment"] = value_of(alignment);

@@ -100,6 +100,8 @@ std::string build_summary_text(const TargetProfile& target, const Map& applied, 
 std::string references_comment_text(const TargetProfile& target, const Map& ref_info) {
     std::vector<std::string> parts;
     auto count_text = [&](std::string_view key) { return ref_info.find(key)->str(); };
+    if (const Value* heading = ref_info.find("heading_written"); heading && heading->truthy())
+        parts.push_back("heading " + heading->str());
     if (count_in(&ref_info, "hanging_applied") > 0) parts.emplace_back("hanging indent applied");
     if (count_in(&ref_info, "numbering_added") > 0) parts.push_back(count_text("numbering_added") + " entries numbered [1]..");
     if (count_in(&ref_info, "numbering_normalized") > 0)

@@ -77,10 +77,6 @@ bool apply_abstract_spacing_pt(const docx::Document& doc, std::optional<double> 
     return write_para_spacing(paras, side_value(before_pt), side_value(after_pt));
 }
 
-bool abstract_is_run_in(const structure::AbstractSection& loc) {
-    return loc.heading && !loc.body.empty() && loc.body.front() == *loc.heading;
-}
-
 bool apply_abstract_heading(const docx::Document& doc, const std::optional<std::string>& alignment,
                             std::optional<bool> bold, std::optional<bool> italic) {
     const std::vector<docx::Paragraph> paras = doc.paragraphs();
@@ -89,7 +85,7 @@ bool apply_abstract_heading(const docx::Document& doc, const std::optional<std::
     const docx::Paragraph& head = paras[static_cast<std::size_t>(*loc.heading)];
     bool changed = false;
 
-    if (alignment && !alignment->empty() && !abstract_is_run_in(loc))
+    if (alignment && !alignment->empty() && !structure::abstract_is_run_in(loc))
         if (auto want = align_value(*alignment)) {
             try {
                 const docx::Element jc = head.ppr().child(docx::w("jc"));

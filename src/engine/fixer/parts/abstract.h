@@ -45,10 +45,6 @@ bool apply_abstract_indent(const docx::Document& doc, const Value& indent_in);
 bool apply_abstract_spacing_pt(const docx::Document& doc, std::optional<double> before_pt,
                                std::optional<double> after_pt);
 
-// A run-in abstract: its heading paragraph ("Abstract—This paper ...") is
-// the first paragraph of its body.
-bool abstract_is_run_in(const structure::AbstractSection& loc);
-
 // The heading's own justification, and the direct bold and italic of its
 // runs with visible text: true writes the bare element, false w:val="0",
 // none leaves the property alone. An alignment word outside "left",

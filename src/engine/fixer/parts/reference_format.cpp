@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <vector>
 
+#include "core/text.h"
 #include "engine/fixer/parts/heading_runs.h"
 #include "engine/fixer/parts/ieee_rewrite.h"
 #include "engine/fixer/parts/reference_entry.h"
@@ -51,18 +53,24 @@ void format_heading(docx::Document& doc, const TargetProfile& t, const Reference
     }
 
     if (flags.fix_heading) {
-        bool changed = false;
-        if (t.reference_heading_bold)
-            for (const docx::Run& run : heading.runs())
-                changed = apply_tri_state(run, "bold", t.reference_heading_bold) || changed;
+        std::vector<std::string> written;
         if (t.reference_heading_centered) {
             const docx::Align want = *t.reference_heading_centered ? docx::Align::Center : docx::Align::Left;
             if (heading.format().alignment() != want) {
                 heading.format().set_alignment(want);
-                changed = true;
+                written.emplace_back(*t.reference_heading_centered ? "centered" : "left-aligned");
             }
         }
-        if (changed) result.heading_formatted = 1;
+        if (t.reference_heading_bold) {
+            bool bold = false;
+            for (const docx::Run& run : heading.runs())
+                bold = apply_tri_state(run, "bold", t.reference_heading_bold) || bold;
+            if (bold) written.emplace_back(*t.reference_heading_bold ? "bold" : "not bold");
+        }
+        if (!written.empty()) {
+            result.heading_formatted = 1;
+            result.heading_written = text::join(written, ", ");
+        }
     }
 }
 
@@ -116,6 +124,7 @@ Map to_map(const ReferenceFormatResult& r) {
     m["entry_reformatted"] = r.entry_reformatted;
     m["entry_spacing_applied"] = r.entry_spacing_applied;
     m["heading_formatted"] = r.heading_formatted;
+    m["heading_written"] = r.heading_written;
     m["new_page_applied"] = r.new_page_applied;
     m["list_labels_bracketed"] = r.list_labels_bracketed;
     m["list_numbering_removed"] = r.list_numbering_removed;

@@ -28,6 +28,9 @@ struct ReferenceFormatResult {
     int entry_reformatted = 0;      // font, size or line spacing changed
     int entry_spacing_applied = 0;  // space before or after changed
     int heading_formatted = 0;      // 1 when the heading's bold or alignment changed
+    // What was written on the heading, in the words of a heading comment
+    // ("centered, bold"); empty when nothing was.
+    std::string heading_written;
     bool new_page_applied = false;  // the heading's page break changed
     int list_labels_bracketed = 0;  // entries whose Word list label became "[n]"
     int list_numbering_removed = 0; // entries whose Word list numbering was switched off

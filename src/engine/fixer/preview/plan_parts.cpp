@@ -87,7 +87,10 @@ void abstract_part_blocks(PlanContext& c) {
     // The abstract heading and the keywords line: only with a fix action,
     // which the check gives only when the paper deviates.
     if (c.fix_dims && c.gate({"abstract_heading"})) {
-        const auto align = completed(t.abstract_heading_alignment, spec.abstract_heading_alignment, baseline);
+        // A run-in abstract keeps its alignment; the fix does not centre it.
+        const auto align = p.abstract_run_in
+                               ? std::nullopt
+                               : completed(t.abstract_heading_alignment, spec.abstract_heading_alignment, baseline);
         const auto bold = completed(t.abstract_heading_bold, spec.abstract_heading_bold, baseline);
         const auto italic = completed(t.abstract_heading_italic, spec.abstract_heading_italic, baseline);
         std::vector<std::string> parts, all;
