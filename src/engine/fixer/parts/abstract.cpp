@@ -3,8 +3,10 @@
 #include <cmath>
 #include <exception>
 
+#include "core/regex.h"
 #include "core/text.h"
 #include "docx/qname.h"
+#include "engine/fixer/parts/split_run.h"
 #include "engine/fixer/writers/body_paragraph.h"
 #include "engine/fixer/writers/indent_writes.h"
 #include "engine/fixer/writers/para_spacing.h"
@@ -19,6 +21,40 @@ namespace {
 constexpr double INDENT_TOLERANCE_IN = 0.001;
 
 bool in_range(int i, std::size_t count) { return i >= 0 && static_cast<std::size_t>(i) < count; }
+
+// The label of a run-in abstract ("Abstract\u2014", "Abstract:", "ABSTRACT."),
+// with the mark that sets it off from the text after it.
+const LazyRegex run_in_label_re{R"(^\s*abstract\s*[\x{2014}\x{2013}:.\-]?)", RegexFlag::ignorecase};
+
+// The runs that hold the heading's text: every run with text of a heading
+// paragraph of its own; of a run-in abstract only the label's, the run that
+// holds the label and the first words of the abstract cut at the label's
+// end (when it cannot be cut, none: bolding the label must not bold the
+// whole abstract). A run is cut only where `needs` says it takes a change.
+template <typename Needs>
+std::vector<docx::Run> heading_runs(const docx::Paragraph& head, bool run_in, Needs needs) {
+    std::vector<docx::Run> out;
+    if (!run_in) {
+        for (docx::Run r : head.runs())
+            if (!text::strip(r.text()).empty()) out.push_back(r);
+        return out;
+    }
+    const std::optional<Match> label = run_in_label_re->match(head.text());
+    if (!label) return out;
+    const std::size_t end = label->end();
+    std::size_t pos = 0;
+    for (docx::Run r : head.runs()) {
+        const std::size_t start = pos;
+        const std::size_t len = r.text().size();
+        pos += len;
+        if (len == 0) continue;
+        if (start >= end) break;
+        if (pos > end && (!needs(r) || !split_run(r, end - start))) break;
+        if (!text::strip(r.text()).empty()) out.push_back(r);
+        if (pos >= end) break;
+    }
+    return out;
+}
 
 }  // namespace
 
@@ -99,9 +135,18 @@ bool apply_abstract_heading(const docx::Document& doc, const std::optional<std::
             }
         }
 
-    for (docx::Run r : head.runs()) {
+    if (!bold && !italic) return changed;
+    const auto needs = [&](docx::Run& r) {
+        return (bold && r.font().bold() != bold) || (italic && r.font().italic() != italic);
+    };
+    std::vector<docx::Run> runs;
+    try {
+        runs = heading_runs(head, structure::abstract_is_run_in(loc), needs);
+    } catch (const std::exception&) {
+        return changed;
+    }
+    for (docx::Run r : runs) {
         try {
-            if (text::strip(r.text()).empty()) continue;
             if (bold && r.font().bold() != bold) {
                 r.set_bold(*bold);
                 changed = true;

@@ -79,7 +79,7 @@ TEST(AbstractParts, HeadingGetsAlignmentBoldAndItalicOnItsVisibleRuns) {
     EXPECT_FALSE(apply_abstract_heading(d.doc(), "centre", true, std::nullopt));
 }
 
-TEST(AbstractParts, RunInAbstractKeepsItsAlignmentAndTakesBoldAndItalic) {
+TEST(AbstractParts, RunInAbstractKeepsItsAlignmentAndItsLabelAloneTakesBoldAndItalic) {
     // One paragraph holds the label and the abstract: centring it would
     // centre the whole abstract.
     Doc d(para(run("A Study of Things"), CENTRE) +
@@ -90,7 +90,22 @@ TEST(AbstractParts, RunInAbstractKeepsItsAlignmentAndTakesBoldAndItalic) {
     EXPECT_FALSE(apply_abstract_heading(d.doc(), "center", std::nullopt, std::nullopt));
     EXPECT_TRUE(apply_abstract_heading(d.doc(), "center", true, std::nullopt));
     EXPECT_EQ(xml(d.para(1).ppr()), "<w:pPr><w:pStyle w:val=\"Abstract\"/></w:pPr>");
+    // The label alone takes the bold: the abstract's text after it does not.
+    ASSERT_EQ(d.para(1).runs().size(), 2u);
+    EXPECT_EQ(d.para(1).runs()[0].text(), "Abstract\u2014");
     EXPECT_EQ(xml(d.para(1).runs()[0].rpr()), "<w:rPr><w:b/></w:rPr>");
+    EXPECT_FALSE(d.para(1).runs()[1].font().bold().value_or(false));
+    EXPECT_FALSE(apply_abstract_heading(d.doc(), "center", true, std::nullopt));
+
+    // A label in a run of its own is set without cutting anything.
+    Doc own(para(run("Abstract:") + run(" We study things and found some."), "<w:pStyle w:val=\"Abstract\"/>") +
+                para(run("Introduction"), "<w:pStyle w:val=\"Heading1\"/>"),
+            STYLES + test::named_style("Abstract", "Abstract"));
+    EXPECT_TRUE(apply_abstract_heading(own.doc(), "center", true, true));
+    ASSERT_EQ(own.para(0).runs().size(), 2u);
+    EXPECT_TRUE(own.para(0).runs()[0].font().bold().value_or(false));
+    EXPECT_TRUE(own.para(0).runs()[0].font().italic().value_or(false));
+    EXPECT_FALSE(own.para(0).runs()[1].font().bold().value_or(false));
 
     Doc separate(paper(run("Keywords: a")), STYLES);
     EXPECT_FALSE(abstract_is_run_in(abstract_section(separate.doc())));
