@@ -10,7 +10,8 @@
 //     numbers it moves into the header, the running head it writes);
 //   - keeps every part the fix has no business with byte for byte;
 //   - re-checks clean in every dimension the fix recorded as changed;
-//   - gets nothing written by a second fix.
+//   - gets nothing written by a second fix, and where a second fix writes
+//     all the same, nothing by a third.
 // Known open faults are listed in KNOWN below, printed and not failed; any
 // other deviation fails.
 //
@@ -287,6 +288,28 @@ TEST(CorpusFix, EveryCopyOpensKeepsItsWordsPassesWhatItFixedAndStaysPut) {
                                            (!sum.contains("applied") || sum["applied"].empty());
                         refix_fault = empty ? "refix-empty" : "";
                         if (!empty) problem = "a second fix changes the copy again: " + second["changes"].dump();
+                        // Where the second fix wrote, the third must not: a
+                        // fix that writes every time never comes to rest.
+                        const std::string third = seconds / (std::to_string(j) + "-3.docx");
+                        const RunResult t = run_program({"fix", again, "--spec", job.spec, "--json", "--out", third},
+                                                        streams.path(), stem + "t", kFixLimit);
+                        std::string fault = judge(t);
+                        if (fault.empty() && t.status == 0) {
+                            const json thirds = json::parse(t.out);
+                            // An empty third copy is the empty refix above again.
+                            const json& sum3 = thirds.value("summary", json::object());
+                            const bool wrote = thirds["mode"] == "fix" && (sum3.value("comments_added", 0) > 0 ||
+                                                                           (sum3.contains("applied") && !sum3["applied"].empty()));
+                            if (wrote)
+                                fault = "a third fix writes too (the fix never comes to rest): " +
+                                        thirds["changes"].dump() + " " + sum3.dump();
+                        } else if (!fault.empty()) {
+                            fault = "third fix: " + fault;
+                        }
+                        if (!fault.empty()) {
+                            if (!problem.empty()) problem += "; ";
+                            problem += fault;
+                        }
                     }
                 }
             }

@@ -121,6 +121,30 @@ std::string apa_body_with_lists() {
     return ::mq::testing::DocxBuilder().body(b + sect()).numbering(numbering).styles(styles()).bytes();
 }
 
+// An APA title page, the abstract after it (after a typed page break when
+// `typed_break`), then the body on a page of its own.
+std::string title_page_then_abstract(bool typed_break) {
+    std::string b;
+    for (const char* line : {"Reading Habits of First-Year Students", "Jordan A. Lee", "Northfield College",
+                             "PSY 101: Introduction to Psychology", "Dr. Maria Santos", "October 14, 2024"})
+        b += text(line, CENTRE);
+    if (typed_break) b += PAGE_BREAK;
+    b += para(run("Abstract", "<w:b/>"), CENTRE) + text(BODY) + PAGE_BREAK + text(BODY) + text(BODY) + sect();
+    return ::mq::testing::DocxBuilder().body(b).styles(styles()).bytes();
+}
+
+// A plain "Table 1" caption line and its title above a small table.
+std::string caption_above_table() {
+    const std::string cell = "<w:tc><w:p><w:r><w:t>12</w:t></w:r></w:p></w:tc>";
+    const std::string table = "<w:tbl><w:tblPr><w:tblW w:w=\"0\" w:type=\"auto\"/></w:tblPr><w:tr>" + cell + cell +
+                              "</w:tr><w:tr>" + cell + cell + "</w:tr></w:tbl>";
+    return ::mq::testing::DocxBuilder()
+        .body(text(BODY) + text(BODY) + text("Table 1") + text("Hours of Reading per Week") + table + text(BODY) +
+              sect())
+        .styles(styles())
+        .bytes();
+}
+
 // True when a list item of the copy has an indent of its own.
 bool list_item_indented(const std::string&, const std::string& copy) {
     docx::Document doc = docx::Document::open(copy);
@@ -317,6 +341,12 @@ const std::vector<Fault>& faults() {
          [](const std::string& paper, const std::string& copy) {
              return empty_heading_ppr(paper) != empty_heading_ppr(copy);
          }},
+        {"a title page, a typed page break and the abstract", "APA-Student", [] { return title_page_then_abstract(true); },
+         {}, "References and headings on real papers"},
+        {"a title page and the abstract right after it", "APA-Student", [] { return title_page_then_abstract(false); },
+         {}, "References and headings on real papers"},
+        {"a plain \"Table 1\" caption above a table, fixed under APA", "APA-Student", caption_above_table, {},
+         "References and headings on real papers"},
         {"a numbered and a bulleted list in an APA body", "APA-Student", apa_body_with_lists, {},
          "The body writers touch only body text", {}, list_item_indented},
         {"rows of a log laid out with tabs in an APA body", "APA-Student", apa_body_with_tab_rows, {},
@@ -370,6 +400,15 @@ TEST(RenderFaults, EachFaultIsStillShownUntilItsMendLands) {
             ADD_FAILURE() << f.name << ": the fix changed nothing, so the fault no longer shows; flip this entry (mended by: "
                           << f.mended_by << ")";
             continue;
+        }
+        if (f.shows.empty()) {
+            // A mended copy comes to rest: fixed again, nothing is written.
+            const RunResult again = run_program({"fix", copy, "--spec", f.guide, "--json", "--out",
+                                                 work / ("again" + std::to_string(i) + ".docx")},
+                                                streams.path(), "again" + std::to_string(i), 60s);
+            ASSERT_EQ(judge(again), "") << f.name;
+            const json second = json::parse(again.out);
+            EXPECT_NE(second["mode"], "fix") << f.name << ": a second fix writes again: " << second["changes"].dump();
         }
         render::Allowances allowed = render::Allowances::from_summary(doc["summary"]);
         allowed.add_comments(copy);

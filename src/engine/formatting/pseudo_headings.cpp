@@ -10,6 +10,7 @@
 #include "docx/node_memo.h"
 #include "engine/formatting/fonts.h"
 #include "engine/formatting/sizes.h"
+#include "engine/locators/captions.h"
 
 namespace mq::engine::formatting {
 
@@ -36,6 +37,10 @@ bool has_shape_or_throw(const docx::Paragraph& para) {
     for (const docx::Run& run : counted)
         if (is_symbol_font(run_font_name(run))) return false;
     if (looks_like_equation(t)) return false;
+    // A caption stays a caption when its label is bold ("Table 1" alone on
+    // its line, as APA sets it): read as a heading, the next fix would
+    // format it as one.
+    if (locators::is_caption_paragraph(para)) return false;
     // Only the run's own bold counts; a bad w:val throws and gives false.
     for (const docx::Run& run : counted)
         if (run.font().bold() != true) return false;

@@ -7,7 +7,8 @@
 // headings are ranked into levels for per-level heading formats, so that
 // bold section headings at body size are found.
 //
-// A line that holds "=" and a Greek letter is a typed equation, not a heading.
+// A line that holds "=" and a Greek letter is a typed equation, not a heading;
+// a figure or table caption (the caption writer's own test) is none either.
 #pragma once
 
 #include <optional>
@@ -29,9 +30,9 @@ inline constexpr std::string_view PSEUDO_HEADING_END_PUNCT[] = {".", "。", ",",
 
 // True when the stripped text is 1 to 80 code points, ends with no
 // PSEUDO_HEADING_END_PUNCT character, has at least one non-blank run, no
-// non-blank run in a symbol font, is no typed equation, every non-blank run
-// is explicitly bold (its own w:b), and the largest run size is at least
-// `min_pt` (PSEUDO_HEADING_MIN_PT when nullopt). Never fails: unreadable
+// non-blank run in a symbol font, is no typed equation and no caption, every
+// non-blank run is explicitly bold (its own w:b), and the largest run size is
+// at least `min_pt` (PSEUDO_HEADING_MIN_PT when nullopt). Never fails: unreadable
 // text, runs or bold settings give false.
 bool is_pseudo_heading(const docx::Paragraph& para, std::optional<double> min_pt = std::nullopt);
 

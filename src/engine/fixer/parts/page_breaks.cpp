@@ -4,8 +4,10 @@
 #include <exception>
 #include <vector>
 
+#include "core/text.h"
 #include "engine/comments/comments.h"
 #include "engine/fixer/parts/abstract.h"
+#include "engine/locators/page_breaks.h"
 #include "engine/locators/page_flow.h"
 #include "engine/structure/title_page.h"
 
@@ -29,13 +31,42 @@ Map new_page_record(bool new_page) {
     return r;
 }
 
+bool is_blank(const docx::Paragraph& para) {
+    try {
+        return text::strip(para.text()).empty();
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+// A break the document already writes starts a page at paragraph `i`: a
+// typed page break before its text or in the paragraphs right above it, an
+// empty paragraph above it with page-break-before, or, for an empty
+// paragraph, a page break it holds itself or one that starts the text after
+// it. A second break written there would draw a blank page.
+bool page_already_starts(const std::vector<docx::Paragraph>& paras, std::size_t i) {
+    if (i >= paras.size()) return false;
+    if (locators::para_starts_with_page_break(paras[i]) || locators::starts_new_page(paras, i, false)) return true;
+    if (!is_blank(paras[i])) return false;
+    if (locators::breaks_page_after(paras[i])) return true;
+    const std::size_t text = locators::next_text_paragraph(paras, i);
+    return text < paras.size() && locators::starts_new_page(paras, text, false);
+}
+
+// The property at paragraph `i`, where no written break starts that page
+// already.
+bool set_break_at(const std::vector<docx::Paragraph>& paras, std::size_t i, bool new_page) {
+    if (new_page && !reads_on(paras[i]) && page_already_starts(paras, i)) return false;
+    return set_page_break_before(paras[i], new_page);
+}
+
 // Writes the property on the paragraph at `index` and comments the write.
 void break_at(docx::Document& doc, Map& record, int index, bool new_page, const char* on_text,
               const char* off_text) {
     const std::vector<docx::Paragraph> paras = doc.paragraphs();
     if (index < 0 || static_cast<std::size_t>(index) >= paras.size()) return;
     const docx::Paragraph& p = paras[static_cast<std::size_t>(index)];
-    if (!set_page_break_before(p, new_page)) return;
+    if (!set_break_at(paras, static_cast<std::size_t>(index), new_page)) return;
     record["changed"] = true;
     record["anchor"] = index;
     comments::add_comment(doc, p, new_page ? on_text : off_text);
@@ -92,7 +123,7 @@ bool apply_abstract_new_page(const docx::Document& doc, bool new_page) {
     const std::vector<docx::Paragraph> paras = doc.paragraphs();
     const structure::AbstractSection loc = structure::find_abstract_section(paras);
     if (!loc.heading || *loc.heading < 0 || static_cast<std::size_t>(*loc.heading) >= paras.size()) return false;
-    return set_page_break_before(paras[static_cast<std::size_t>(*loc.heading)], new_page);
+    return set_break_at(paras, static_cast<std::size_t>(*loc.heading), new_page);
 }
 
 }  // namespace mq::engine::fixer

@@ -6,7 +6,9 @@
 //   off  <w:pageBreakBefore w:val="0"/>  (written only over an "on")
 //
 // A typed page break (w:br w:type="page") belongs to the author's text and
-// is neither read nor touched, and no paragraph or character is added.
+// is never touched, and no paragraph or character is added; where such a
+// break (or another written one) already starts the page, no second break
+// is written, since the two together draw a blank page.
 // The paragraphs written are the ones the reader inspects: the one right
 // after the title-page block, and the one right after the abstract block
 // (its keywords line included).
