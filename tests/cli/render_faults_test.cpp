@@ -145,6 +145,18 @@ std::string caption_above_table() {
         .bytes();
 }
 
+// True when the copy's "Table 1" line has a first-line indent: a caption
+// sits flush left.
+bool caption_indented(const std::string&, const std::string& copy) {
+    docx::Document doc = docx::Document::open(copy);
+    for (const docx::Paragraph& p : doc.paragraphs()) {
+        if (p.text() != "Table 1") continue;
+        const docx::Element ind = p.ppr().child(docx::w("ind"));
+        if (ind && ind.attr(docx::w("firstLine")).value_or("0") != "0") return true;
+    }
+    return false;
+}
+
 // True when a list item of the copy has an indent of its own.
 bool list_item_indented(const std::string&, const std::string& copy) {
     docx::Document doc = docx::Document::open(copy);
@@ -346,7 +358,7 @@ const std::vector<Fault>& faults() {
         {"a title page and the abstract right after it", "APA-Student", [] { return title_page_then_abstract(false); },
          {}, "References and headings on real papers"},
         {"a plain \"Table 1\" caption above a table, fixed under APA", "APA-Student", caption_above_table, {},
-         "References and headings on real papers"},
+         "References and headings on real papers", {}, caption_indented},
         {"a numbered and a bulleted list in an APA body", "APA-Student", apa_body_with_lists, {},
          "The body writers touch only body text", {}, list_item_indented},
         {"rows of a log laid out with tabs in an APA body", "APA-Student", apa_body_with_tab_rows, {},

@@ -16,6 +16,7 @@
 #include "engine/formatting/effective.h"
 #include "engine/formatting/section_lines.h"
 #include "engine/formatting/tab_indent.h"
+#include "engine/locators/captions.h"
 #include "engine/locators/reference_tests.h"
 #include "engine/structure/title_page.h"
 
@@ -203,7 +204,8 @@ void gather_exemptions(FixState& s) {
     }
 
     // 9. Who takes the body first-line indent, and the centred lines that
-    // take none. A list item takes no indent at all: its hanging indent is
+    // take none. A caption ("Table 1", "Figure 2. Layout") sits flush left as
+    // its guide sets it. A list item takes no indent at all: its hanging indent is
     // how Word draws its label. A line that begins with a tab is already
     // drawn indented, and one that lays out columns with tabs would have
     // them align to other stops. The check's body indent reading leaves
@@ -211,7 +213,7 @@ void gather_exemptions(FixState& s) {
     s.first_line_targets.clear();
     for (const docx::Paragraph& p : s.indent_targets)
         if (!s.centred_ps.count(p.element()) && !begins_with_tab(p) && !formatting::lays_out_with_tabs(p) &&
-            !formatting::draws_list_label(p))
+            !formatting::draws_list_label(p) && !locators::is_caption_paragraph(p))
             s.first_line_targets.push_back(p);
     s.centred_indent_targets.clear();
     for (const docx::Paragraph& p : s.body_only)
