@@ -118,7 +118,21 @@ void measure_abstract(DocumentProfile& prof, const ReferenceList& refs, StyleCac
     prof.abstract_new_page = locators::starts_new_page(paras, head_index);
     prof.abstract_heading_alignment = alignment_label(heading);
     prof.abstract_run_in = structure::abstract_is_run_in(found);
-    if (const auto runs = detail::text_runs(heading); !runs.empty()) {
+    // A run-in abstract's heading is its label: the runs it starts in.
+    std::vector<docx::Run> head_runs = detail::text_runs(heading);
+    if (prof.abstract_run_in)
+        if (const std::size_t label = structure::run_in_label_length(heading.text()); label > 0) {
+            std::vector<docx::Run> in_label;
+            std::size_t pos = 0;
+            for (const docx::Run& r : heading.runs()) {
+                const std::string t = r.text();
+                if (pos >= label) break;
+                if (!text::strip(t).empty()) in_label.push_back(r);
+                pos += t.size();
+            }
+            if (!in_label.empty()) head_runs = std::move(in_label);
+        }
+    if (const auto& runs = head_runs; !runs.empty()) {
         prof.abstract_heading_bold =
             formatting::run_bool_with_style(runs, heading, formatting::OnOffProp::Bold);
         prof.abstract_heading_italic =

@@ -95,6 +95,15 @@ AbstractSection plain_title(const std::vector<docx::Paragraph>& paras, const std
 
 }  // namespace
 
+namespace {
+const LazyRegex run_in_label_re{R"(^\s*abstract\s*[\x{2014}\x{2013}:.\-]?)", RegexFlag::ignorecase};
+}  // namespace
+
+std::size_t run_in_label_length(std::string_view text) {
+    const std::optional<Match> label = run_in_label_re->match(text);
+    return label ? label->end() : 0;
+}
+
 bool abstract_is_run_in(const AbstractSection& loc) {
     return loc.heading && !loc.body.empty() && loc.body.front() == *loc.heading;
 }

@@ -52,6 +52,12 @@ struct AbstractSection {
 // abstract's own. The check does not judge it and the fix does not write it.
 bool abstract_is_run_in(const AbstractSection& loc);
 
+// The length, in bytes of the paragraph's text, of a run-in abstract's label
+// with the mark that sets it off ("Abstract\u2014", "Abstract:", "ABSTRACT.");
+// 0 when the text does not open with one. The label's runs, not the
+// abstract's text, carry the heading's bold and italic.
+std::size_t run_in_label_length(std::string_view text);
+
 // Walks `paras` (the body paragraph list) afresh on every call; only reads.
 AbstractSection find_abstract_section(const std::vector<docx::Paragraph>& paras);
 

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <exception>
 
-#include "core/regex.h"
 #include "core/text.h"
 #include "docx/qname.h"
 #include "engine/fixer/parts/split_run.h"
@@ -22,10 +21,6 @@ constexpr double INDENT_TOLERANCE_IN = 0.001;
 
 bool in_range(int i, std::size_t count) { return i >= 0 && static_cast<std::size_t>(i) < count; }
 
-// The label of a run-in abstract ("Abstract\u2014", "Abstract:", "ABSTRACT."),
-// with the mark that sets it off from the text after it.
-const LazyRegex run_in_label_re{R"(^\s*abstract\s*[\x{2014}\x{2013}:.\-]?)", RegexFlag::ignorecase};
-
 // The runs that hold the heading's text: every run with text of a heading
 // paragraph of its own; of a run-in abstract only the label's, the run that
 // holds the label and the first words of the abstract cut at the label's
@@ -39,9 +34,8 @@ std::vector<docx::Run> heading_runs(const docx::Paragraph& head, bool run_in, Ne
             if (!text::strip(r.text()).empty()) out.push_back(r);
         return out;
     }
-    const std::optional<Match> label = run_in_label_re->match(head.text());
-    if (!label) return out;
-    const std::size_t end = label->end();
+    const std::size_t end = structure::run_in_label_length(head.text());
+    if (end == 0) return out;
     std::size_t pos = 0;
     for (docx::Run r : head.runs()) {
         const std::size_t start = pos;
