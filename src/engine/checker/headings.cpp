@@ -261,6 +261,20 @@ void check_section_heading(CheckRun& run) {
              .source = "spec"});
 }
 
+// APA sets a note callout after the text it refers to, never on a heading.
+void note_heading_callouts(CheckRun& run) {
+    const int n = run.prof.heading_note_callouts;
+    const std::optional<std::string_view> key = run.spec_key();
+    const bool apa = run.target.reference_style == "APA" || (key && key->starts_with("APA"));
+    if (n <= 0 || !apa) return;
+    run.add({.dimension = "heading",
+             .severity = Severity::info,
+             .message = "Footnote callout in a heading",
+             .expected = "No footnote callouts in headings (APA)",
+             .actual = py_format("%d heading%s with a footnote callout", n, n == 1 ? "" : "s"),
+             .source = "spec"});
+}
+
 }  // namespace
 
 void check_headings(CheckRun& run) {
@@ -268,6 +282,7 @@ void check_headings(CheckRun& run) {
     check_level_count(run);
     check_level_formats(run);
     check_section_heading(run);
+    note_heading_callouts(run);
 }
 
 }  // namespace mq::engine::checker

@@ -9,6 +9,8 @@
 // pseudo. The deepest level counts declared levels only.
 #include <map>
 
+#include "docx/qname.h"
+
 #include "engine/docx_reader/read_steps.h"
 #include "engine/docx_reader/step_helpers.h"
 #include "engine/formatting/heading_sampling.h"
@@ -81,12 +83,32 @@ std::map<int, HeadingFormatSample> pseudo_pass(docx::Document& doc, const Refere
     return samples;
 }
 
+bool has_note_callout(const docx::Paragraph& p) {
+    for (const docx::Run& r : p.runs())
+        if (r.element().child(docx::w("footnoteReference")) || r.element().child(docx::w("endnoteReference")))
+            return true;
+    return false;
+}
+
+int count_note_callouts(const DocumentProfile& prof, const ReferenceList& refs, StyleCache& styles) {
+    int n = 0;
+    for (std::size_t i = 0; i < refs.paras.size(); ++i) {
+        const int index = static_cast<int>(i);
+        if (refs.skip.count(index) || prof.doc_title_index == index) continue;
+        if (!refs.heading_level(i) || refs.trimmed(i).empty()) continue;
+        if (detail::is_front_style(refs.paras[i], styles)) continue;
+        if (has_note_callout(refs.paras[i])) ++n;
+    }
+    return n;
+}
+
 }  // namespace
 
 void measure_heading_formats(docx::Document& doc, DocumentProfile& prof, const ReferenceList& refs,
                              const BodySamples& samples, const BaseStyle& base, StyleCache& styles) {
     prof.heading_levels_used = samples.heading_levels.empty() ? 0 : *samples.heading_levels.rbegin();
     prof.section_heading_format = section_heading_sample(prof, refs, base, styles);
+    prof.heading_note_callouts = count_note_callouts(prof, refs, styles);
     std::map<int, HeadingFormatSample> styled = styled_pass(prof, refs, base, styles);
     if (!styled.empty()) {
         prof.heading_formats = std::move(styled);

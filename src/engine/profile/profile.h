@@ -170,6 +170,8 @@ struct DocumentProfile {
     // Headings and references.
     std::vector<std::string> heading_styles;
     int heading_levels_used = 0;
+    // Headings that carry a footnote or endnote callout.
+    int heading_note_callouts = 0;
     std::string reference_text;
     std::vector<std::string> reference_entries;
     std::vector<bool> reference_entries_numbered;
@@ -336,6 +338,7 @@ void visit_fields(Self& p, F&& f) {
     f("soft_break_splits", p.soft_break_splits);
     f("heading_styles", p.heading_styles);
     f("heading_levels_used", p.heading_levels_used);
+    f("heading_note_callouts", p.heading_note_callouts);
     f("reference_text", p.reference_text);
     f("reference_entries", p.reference_entries);
     f("reference_entries_numbered", p.reference_entries_numbered);

@@ -21,7 +21,7 @@ constexpr const char* DEFAULT_PROFILE_JSON = R"({
   "toc_heading_space_before_pt": null, "toc_heading_space_after_pt": null,
   "toc_entry_space_before_pt": null, "toc_entry_space_after_pt": null,
   "footnote_count": 0, "endnote_count": 0, "soft_break_splits": 0,
-  "heading_styles": [], "heading_levels_used": 0,
+  "heading_styles": [], "heading_levels_used": 0, "heading_note_callouts": 0,
   "reference_text": "", "reference_entries": [], "reference_entries_numbered": [],
   "reference_entries_italic": [], "reference_entries_bold": [], "reference_entries_list_label": [], "reference_manager": "",
   "reference_heading_is_style": false, "reference_heading_bold": false,

@@ -6,6 +6,7 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "core/text.h"
 #include "engine/comments/comments.h"
@@ -91,7 +92,9 @@ HeadingFormatResult detail::apply_heading_format(docx::Document& doc, const Targ
         for (const docx::Element& el : paragraphs_holding_gap_above(doc)) gap_holders.insert(el);
 
     std::map<int, long long> counters;
-    for (const docx::Paragraph& para : doc.paragraphs()) {
+    const std::vector<docx::Paragraph> paras = doc.paragraphs();
+    for (std::size_t i = 0; i < paras.size(); ++i) {
+        const docx::Paragraph& para = paras[i];
         const auto entry = by_element.find(para.element());
         if (entry == by_element.end()) continue;
         const auto [level, is_pseudo] = entry->second;
@@ -130,19 +133,29 @@ HeadingFormatResult detail::apply_heading_format(docx::Document& doc, const Targ
             gap_holders.contains(para.element()) &&
             formatting::spacing_pair_of_para(para).after >= *gap_above - GAP_TOLERANCE_PT)
             own.space_after_pt.reset();
+        bool marked = false;
         if (opens_text) {
             if (!run_in || !format_run_in_opening(para, own, run_in)) continue;
         } else {
+            const std::string before = para.text();
             bool changed = format_heading_one(para, own);
+            marked = own.run_in && para.text() != before;
             if (!text_locked && apply_heading_text_transform(para, rule, prefix)) changed = true;
             if (!changed) continue;
         }
         ++result.formatted;
         if (is_pseudo) ++result.pseudo_formatted;
-        comments::add_comment(doc, para,
-                              section ? section_heading_comment(spec, rule)
+        std::string comment = section ? section_heading_comment(spec, rule)
                                       : heading_comment_text(spec, level, rule, text_locked ? std::nullopt : prefix,
-                                                             text_locked));
+                                                             text_locked);
+        if (marked) comment += " Added the end mark \"" + run_in_sep(rule) + "\".";
+        // A run-in level standing in a paragraph of its own: the text it
+        // opens is the next paragraph. Joining the two is the writer's call.
+        if (!section && !opens_text && rule.run_in && i + 1 < paras.size() &&
+            !by_element.contains(paras[i + 1].element()) && !text::strip(paras[i + 1].text()).empty())
+            comment += " The text that follows should start on the same line, after the heading "
+                       "(join the two paragraphs if you want it run in).";
+        comments::add_comment(doc, para, comment);
         ++result.comments;
     }
     return result;

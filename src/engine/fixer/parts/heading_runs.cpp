@@ -66,29 +66,32 @@ std::string run_in_sep(const mq::Map& rule) {
 bool ensure_trailing_period(const docx::Paragraph& para, std::string_view sep) {
     // The heading's end is judged on the words of all its runs, so blanks in
     // a run of their own neither hide a mark already there nor earn a blank
-    // heading a mark.
-    docx::Run last;
-    std::string words;
+    // heading a mark. Note callouts closing the heading are set after the
+    // mark ("Method.¹"), so its end is read before them.
+    std::vector<docx::Run> runs;
     for (const docx::Run& r : para.runs())
-        if (!is_comment_run(r)) {
-            last = r;
-            words += r.text();
-        }
-    if (!last) return false;
+        if (!is_comment_run(r)) runs.push_back(r);
+    bool before_note = false;
+    while (!runs.empty() && is_note_mark_run(runs.back()) && text::rstrip(runs.back().text()).empty()) {
+        runs.pop_back();
+        before_note = true;
+    }
+    if (runs.empty()) return false;
+    std::string words;
+    for (const docx::Run& r : runs) words += r.text();
     const std::string mark = sep.empty() ? std::string(".") : std::string(sep);
     const std::string end = text::rstrip(words);
     if (end.empty() || text::endswith(end, mark)) return false;
     for (std::string_view stop : {".", ":", "?", "!"})
         if (text::endswith(end, stop)) return false;
     if (end.size() == words.size()) {
-        last.append_text(mark + " ");
+        // Before a callout the mark alone: the callout stays against it.
+        if (is_note_mark_run(runs.back()) && mark_after_last_word(runs.back(), mark)) return true;
+        runs.back().append_text(before_note ? mark : mark + " ");
         return true;
     }
     // Blanks already follow the words: the mark goes between them, so the
     // heading gains the mark and nothing else.
-    std::vector<docx::Run> runs;
-    for (const docx::Run& r : para.runs())
-        if (!is_comment_run(r)) runs.push_back(r);
     for (auto it = runs.rbegin(); it != runs.rend(); ++it)
         if (!text::rstrip(it->text()).empty()) {
             if (!mark_after_last_word(*it, mark)) it->append_text(mark);

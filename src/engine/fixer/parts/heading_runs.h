@@ -44,7 +44,9 @@ std::string run_in_sep(const mq::Map& rule);
 // text, trailing white space ignored, already ends with `sep`, ".", ":",
 // "?" or "!" (only that run counts), or when there is no such run. A text
 // ending in a space first loses its trailing white space:
-// "Method " -> "Method. ". True when the run changed.
+// "Method " -> "Method. ". A heading closing on a footnote or endnote
+// callout takes the mark before it and no space: "Method¹" -> "Method.¹".
+// True when the run changed.
 bool ensure_trailing_period(const docx::Paragraph& para, std::string_view sep);
 
 // True when any entry of the map is a pseudo heading.

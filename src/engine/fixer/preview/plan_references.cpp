@@ -241,15 +241,33 @@ std::vector<std::string> heading_change_lines(const DocumentProfile& prof, const
     const specs::HeadingFormatMap want_map = specs::resolve_heading_formats(
         specs::HeadingRules(explicit_rules), spec_formats, target.heading_levels);
     std::vector<std::string> out;
+    auto level_line = [&](int lvl, const specs::HeadingLevelFormat& want, const HeadingFormatSample& got) {
+        std::vector<std::string> bits = heading_bits(want, got, L);
+        if (bits.empty()) return;
+        // The fix ends a run-in heading with the level's mark where it has none.
+        if (want.run_in) {
+            const std::string sep = want.run_in_sep.empty() ? std::string(".") : want.run_in_sep;
+            bits.push_back(zh ? "缺少时加句末标点 \"" + sep + "\"" : "adds the end mark \"" + sep + "\" where missing");
+        }
+        std::string label = line_label(L, "heading_lvl");
+        label.replace(label.find("%s"), 2, std::to_string(lvl));
+        out.push_back(label + (zh ? "：" : ": ") + text::join(bits, zh ? "，" : ", "));
+    };
     for (const auto& [lvl, want] : want_map) {
         if (only_levels && !only_levels->count(static_cast<int>(lvl))) continue;
         const auto it = prof.heading_formats.find(static_cast<int>(lvl));
         if (it == prof.heading_formats.end()) continue;
-        const std::vector<std::string> bits = heading_bits(want, it->second, L);
-        if (bits.empty()) continue;
-        std::string label = line_label(L, "heading_lvl");
-        label.replace(label.find("%s"), 2, std::to_string(lvl));
-        out.push_back(label + (zh ? "：" : ": ") + text::join(bits, zh ? "，" : ", "));
+        level_line(static_cast<int>(lvl), want, it->second);
+    }
+    // Levels deeper than the rules take the deepest rule, as the fix does
+    // (a set of one rule stands in for no other level).
+    if (want_map.size() > 1) {
+        const auto& [deepest, deepest_rule] = *want_map.rbegin();
+        for (const auto& [lvl, got] : prof.heading_formats) {
+            if (lvl <= static_cast<int>(deepest) || want_map.count(lvl)) continue;
+            if (only_levels && !only_levels->count(lvl)) continue;
+            level_line(lvl, deepest_rule, got);
+        }
     }
     // References, Acknowledgment, an appendix: the guide's own rule.
     const bool sections_in_scope = !only_levels || only_levels->count(specs::SECTION_HEADINGS);

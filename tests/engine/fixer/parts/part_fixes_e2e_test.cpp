@@ -236,5 +236,65 @@ TEST(PartFixesEndToEnd, SectionHeadingsInARunInLevelTakeTheGuidesRule) {
     EXPECT_EQ(run_check(in, target_from_spec("APA-Student")).profile.heading_levels_used, 5);
 }
 
+// An APA level-4 heading (run in) standing in a paragraph of its own gets
+// its end mark, placed before a note callout that closes it ("Coping
+// Strategies.¹"); its comment names the mark and says the text should follow
+// on the same line; the check notes the callout; a second fix writes nothing.
+TEST(PartFixesEndToEnd, RunInHeadingOnItsOwnLineGetsItsEndMark) {
+    const std::string note = "<w:footnoteReference w:id=\"1\"/>";
+    const std::string note_run = "<w:r><w:rPr><w:vertAlign w:val=\"superscript\"/></w:rPr>" + note + "</w:r>";
+    struct Case {
+        const char* name;
+        std::string heading;
+        std::string want_text;
+        bool callout;
+    };
+    const Case cases[] = {
+        {"plain", h(4, "Coping Strategies"), "Coping Strategies. ", false},
+        {"callout in a run of its own", para(run("Coping Strategies") + note_run, pstyle("H4")), "Coping Strategies.",
+         true},
+        {"callout in the heading's run", para("<w:r><w:t>Coping Strategies</w:t>" + note + "</w:r>", pstyle("H4")),
+         "Coping Strategies.", true},
+        {"question", h(4, "Why Sleep?"), "Why Sleep?", false},
+    };
+    const TargetProfile target = target_with_rules("APA-Student");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string in = testing::temp_path("runin.docx");
+        testing::DocxBuilder()
+            .body(h(1, "Introduction") + body() + h(2, "Method") + body() + h(3, "Participants") + body() +
+                  c.heading + body())
+            .styles(styles())
+            .footnotes("<w:footnote w:id=\"1\"><w:p><w:r><w:t>A note.</w:t></w:r></w:p></w:footnote>")
+            .write(in);
+        bool noted = false;
+        for (const Finding& f : run_check(in, target).findings)
+            if (f.message == "Footnote callout in a heading") noted = f.severity == Severity::info;
+        EXPECT_EQ(noted, c.callout);
+
+        const std::string first = dirname(in) + "/first.docx";
+        fix_docx(in, first, target);
+        docx::Document doc = docx::Document::open(first);
+        const docx::Paragraph heading = doc.paragraphs().at(6);
+        EXPECT_EQ(heading.text(), c.want_text);
+        const std::string x = test::xml(heading.element());
+        if (c.callout) {
+            EXPECT_LT(x.rfind(".</w:t>"), x.find("footnoteReference")) << x;
+        }
+        const docx::Part* comments = doc.package().part("/word/comments.xml");
+        ASSERT_TRUE(comments);
+        const std::string said = comments->bytes();
+        EXPECT_NE(said.find("Level 4 heading"), std::string::npos);
+        const bool marked = c.want_text.find('.') != std::string::npos;
+        EXPECT_EQ(said.find("Added the end mark \".\"") != std::string::npos, marked);
+        EXPECT_NE(said.find("should start on the same line"), std::string::npos);
+
+        const mq::Map again = fix_docx(first, dirname(in) + "/second.docx", target);
+        EXPECT_EQ(again.find("headings_formatted")->as_int(), 0);
+        EXPECT_EQ(again.find("comments_added")->as_int(), 0);
+        EXPECT_EQ(texts_of(dirname(in) + "/second.docx"), texts_of(first));
+    }
+}
+
 }  // namespace
 }  // namespace mq::engine::fixer

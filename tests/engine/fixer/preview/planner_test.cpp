@@ -299,6 +299,28 @@ TEST(ChangePlanner, RewriteCountNeedsAReportedProblem) {
               ChangeLines{"Reference entry format: rewrite 1 entry into IEEE style (initials, quoted title, vol./no./pp., year)"});
 }
 
+// A run-in level's line names the end mark the fix adds; a level deeper
+// than the rules is listed against the deepest rule, as the fix sets it.
+TEST(ChangePlanner, HeadingLinesNameTheEndMarkAndTheDeeperLevels) {
+    Paper p;
+    p.prof.heading_formats[1].bold = false;
+    p.prof.heading_formats[2].bold = false;
+    p.prof.heading_formats[3].bold = false;
+    p.target.heading_formats[1] = mq::Map{{"bold", true}};
+    p.target.heading_formats[2] = mq::Map{{"bold", true}, {"run_in", true}, {"run_in_sep", ":"}};
+    EXPECT_EQ(heading_change_lines(p.prof, p.target, "en"),
+              (std::vector<std::string>{"Level 1 heading: bold",
+                                        "Level 2 heading: bold, adds the end mark \":\" where missing",
+                                        "Level 3 heading: bold, adds the end mark \":\" where missing"}));
+    EXPECT_EQ(heading_change_lines(p.prof, p.target, "zh", std::set<int>{3}),
+              std::vector<std::string>{"第 3 级标题：加粗，缺少时加句末标点 \":\""});
+    // One rule stands in for no other level.
+    Paper one;
+    one.prof = p.prof;
+    one.target.heading_formats[1] = mq::Map{{"bold", true}};
+    EXPECT_EQ(heading_change_lines(one.prof, one.target, "en"), std::vector<std::string>{"Level 1 heading: bold"});
+}
+
 TEST(ChangePlanner, HeadingLinesFollowTheScopeAndTheFixersRules) {
     Paper p;
     HeadingFormatSample& l1 = p.prof.heading_formats[1];
