@@ -47,41 +47,31 @@ struct Known {
 // why it is right or which issue mends it.
 const std::vector<Known> KNOWN{
     {"paper__APA-Professional__sample-paper.docx", "APA-Professional", "blank_pages", 1,
-     "mended by: Columns, headers and tables as a careful editor would set them (a page break written next to a section break); not yet traced further"},
+     "open: the check reads References as not starting a page (a typed running-head line, \u201cA NOVEL TEACHER EVALUATION MODEL\u201d, a converter's leftover, stands between the new-page section break and the heading), so the fix writes page-break-before on the heading and that line is left alone on a page; the finding is listed as false for this paper"},
     {"paper__APA-Professional__sample-paper.docx", "APA-Student", "blank_pages", 1,
-     "mended by: Columns, headers and tables as a careful editor would set them (a page break written next to a section break); not yet traced further"},
+     "open: the check reads References as not starting a page (a typed running-head line, \u201cA NOVEL TEACHER EVALUATION MODEL\u201d, a converter's leftover, stands between the new-page section break and the heading), so the fix writes page-break-before on the heading and that line is left alone on a page; the finding is listed as false for this paper"},
     {"paper__APA-Professional__sample-paper.docx", "MLA", "blank_pages", 1,
-     "mended by: Columns, headers and tables as a careful editor would set them (a page break written next to a section break); not yet traced further"},
-    {"paper__IEEE-Conference__course-project.docx", "APA-Student", "words_added", 1,
-     "mended by: The body writers touch only body text (the body first-line indent is written on the tab-aligned log rows, \u201cgreat bro\u21e5Hemant Kumar\u21e5\u2026\u201d: scope.cpp's first_line_targets leaves out tab-led lines only, so the text moves half an inch against the default tab stops and \u201cgreat bro\u201d ends on a stop and runs into \u201cHemant\u201d)"},
-    {"paper__IEEE-Conference__course-project.docx", "APA-Student", "words_lost", 2,
-     "mended by: The body writers touch only body text (the body first-line indent is written on the tab-aligned log rows, \u201cgreat bro\u21e5Hemant Kumar\u21e5\u2026\u201d: scope.cpp's first_line_targets leaves out tab-led lines only, so the text moves half an inch against the default tab stops and \u201cgreat bro\u201d ends on a stop and runs into \u201cHemant\u201d)"},
+     "open: the check reads References as not starting a page (a typed running-head line, \u201cA NOVEL TEACHER EVALUATION MODEL\u201d, a converter's leftover, stands between the new-page section break and the heading), so the fix writes page-break-before on the heading and that line is left alone on a page; the finding is listed as false for this paper"},
     {"paper__IEEE-Conference__course-project.docx", "IEEE-Conference", "columns_changed", 2,
-     "mended by: Columns, headers and tables as a careful editor would set them"},
+     "the comparison's reading: the copy's sections and w:cols are the original's byte for byte; a page whose two columns hold lines at different heights (the 6 pt after paragraphs of the original, 0 pt in the copy) is measured as one column"},
     {"paper__IEEE-Conference__course-project.docx", "IEEE-Conference", "labels_changed", 2,
-     "mended by: The body writers touch only body text (a line break inside a numbered item becomes a paragraph that Word numbers anew)"},
+     "IEEE's run-in level-3 headings that stand on their own line gain their end mark, as the guide sets them (\u201cLevel 1\u201d becomes \u201cLevel 1:\u201d, and the summary reports the headings); the drawn pages show the original's labels (\u201c1) Level 1:\u201d), but the comparison matches a label by the words after it, which changed"},
     {"paper__IEEE-Conference__course-project.docx", "IEEE-Conference", "labels_vanished", 2,
-     "mended by: The body writers touch only body text (a line break inside a numbered item becomes a paragraph that Word numbers anew)"},
+     "IEEE's run-in level-3 headings that stand on their own line gain their end mark, as the guide sets them (\u201cLevel 1\u201d becomes \u201cLevel 1:\u201d, and the summary reports the headings); the drawn pages show the original's labels (\u201c1) Level 1:\u201d), but the comparison matches a label by the words after it, which changed"},
     {"paper__IEEE-Conference__course-project.docx", "IEEE-Conference", "words_lost", 3,
-     "mended by: The body writers touch only body text (a line break inside a numbered item becomes a paragraph that Word numbers anew)"},
-    {"paper__IEEE-Journal__transactions-paper.docx", "APA-Student", "words_lost", 18,
-     "mended by: Columns, headers and tables as a careful editor would set them (the figure captions are text boxes placed from their anchor paragraphs, Fig. 2 at \u22124292600 EMU, Fig. 3 at \u22125997575, Fig. 6 at +248920: in the one-column double-spaced copy the anchors of Fig. 2, 3 and 6 fall where those offsets put the boxes off the page, so their words are not drawn)"},
-    {"paper__IEEE-Journal__transactions-paper.docx", "APA-Student", "xml_numbered_paragraphs", 9,
-     "not yet traced: the reference list's Word numbering is switched off as APA asks, and the XML count moves the other way; mended by: References and headings on real papers"},
+     "IEEE's run-in level-3 headings that stand on their own line gain their end mark, as the guide sets them (\u201cLevel 1\u201d becomes \u201cLevel 1:\u201d, and the summary reports the headings); the drawn pages show the original's labels (\u201c1) Level 1:\u201d), but the comparison matches a label by the words after it, which changed"},
+    {"paper__IEEE-Journal__transactions-paper.docx", "APA-Student", "words_lost", 13,
+     "open, no issue mends it yet: the body reflows under the new guide and the figure captions are text boxes placed from their anchor paragraphs, Fig. 2 at −4292600 EMU, Fig. 3 at −5997575, Fig. 6 at +248920: in the one-column double-spaced copy the anchors of Fig. 2, 3 and 6 fall where those offsets put the boxes off the page, so their words are not drawn)"},
     {"paper__IEEE-Journal__transactions-paper.docx", "MLA", "words_added", 4,
-     "mended by: Columns, headers and tables as a careful editor would set them (the figure captions are text boxes placed from their anchor paragraphs: Fig. 5\u2019s, 3855085 EMU below its anchor, fell off the page in the original and is drawn in the copy)"},
+     "open, no issue mends it yet: the body reflows under the new guide and the figure captions are text boxes placed from their anchor paragraphs: Fig. 5’s, 3855085 EMU below its anchor, fell off the page in the original and is drawn in the copy)"},
     {"paper__IEEE-Journal__transactions-paper.docx", "MLA", "words_lost", 4,
-     "mended by: Columns, headers and tables as a careful editor would set them (the figure captions are text boxes placed from their anchor paragraphs: Fig. 6\u2019s falls off the page in the reflowed copy, so \u201csum of reward\u201d is not drawn)"},
-    {"paper__IEEE-Journal__transactions-paper.docx", "MLA", "xml_numbered_paragraphs", 9,
-     "not yet traced: the reference list's Word numbering is switched off as MLA asks, and the XML count moves the other way; mended by: References and headings on real papers"},
+     "open, no issue mends it yet: the body reflows under the new guide and the figure captions are text boxes placed from their anchor paragraphs: Fig. 6’s falls off the page in the reflowed copy, so “sum of reward” is not drawn)"},
     {"paper__Other__chinese-thesis-template.docx", "APA-Student", "blank_pages", 1,
-     "mended by: Columns, headers and tables as a careful editor would set them (a page break written next to a section break); not yet traced further"},
+     "open, not yet traced: a page the copy draws without words inside the margins; no page break is written any more on a paragraph a new-page section break already starts, so this one comes another way"},
     {"paper__Other__chinese-thesis-template.docx", "APA-Student", "words_lost", 26,
-     "open, no issue mends it yet: the contents lose their page numbers: the entries\u2019 own right tab stop (leader dots, w:pos 9344 twips on the TOC paragraphs) lies beyond the copy\u2019s text width (Letter with 1-inch margins and the 284-twip gutter leave 9076 twips, A4 with its margins left 9354), so the leader runs to the margin and the number is not drawn; the page-setup step moves no tab stop"},
-    {"paper__Other__chinese-thesis-template.docx", "MLA", "no_longer_centred", 1,
-     "mended by: The body writers touch only body text (the cover's centred date line \u201c\u4e8c\u3007\u4e8c\u4e8c\u5e74\u516d\u6708\u201d, which holds the cover's section break, is not kept by keeps_own_centring in exemptions.cpp and the body alignment writes it flush left)"},
+     "open, no issue mends it yet: the contents lose their page numbers: the entries’ own right tab stop (leader dots, w:pos 9344 twips on the TOC paragraphs) lies beyond the copy’s text width (Letter with 1-inch margins and the 284-twip gutter leave 9076 twips, A4 with its margins left 9354), so the leader runs to the margin and the number is not drawn; the page-setup step moves no tab stop"},
     {"paper__Other__chinese-thesis-template.docx", "MLA", "words_lost", 26,
-     "open, no issue mends it yet: the contents lose their page numbers: the entries\u2019 own right tab stop (leader dots, w:pos 9344 twips on the TOC paragraphs) lies beyond the copy\u2019s text width (Letter with 1-inch margins and the 284-twip gutter leave 9076 twips, A4 with its margins left 9354), so the leader runs to the margin and the number is not drawn; the page-setup step moves no tab stop"},
+     "open, no issue mends it yet: the contents lose their page numbers: the entries’ own right tab stop (leader dots, w:pos 9344 twips on the TOC paragraphs) lies beyond the copy’s text width (Letter with 1-inch margins and the 284-twip gutter leave 9076 twips, A4 with its margins left 9354), so the leader runs to the margin and the number is not drawn; the page-setup step moves no tab stop"},
 };
 
 constexpr const char* kSamplePaper = "generated__sample-paper.docx";
@@ -221,7 +211,7 @@ TEST(CorpusRender, Shard) {
             if (kind == "xml_numbered_paragraphs" && n < 0 &&
                 static_cast<std::size_t>(-n) <= f.allowed.list_numbering_removed)
                 continue;
-            rows << f.name << '\t' << f.guide << '\t' << kind << '\t' << n << "\t(in the XML)\n";
+            rows << f.name << '\t' << f.guide << '\t' << kind << '\t' << (n < 0 ? -n : n) << "\t(in the XML)\n";
         }
     }
     std::ofstream(out_file) << rows.str();

@@ -75,7 +75,7 @@ XmlDrawn xml_drawn(const std::string& docx_path) {
 std::map<std::string, int> xml_differences(const XmlDrawn& original, const XmlDrawn& copy) {
     std::map<std::string, int> out;
     if (const int n = copy.numbered_paragraphs - original.numbered_paragraphs; n != 0)
-        out["xml_numbered_paragraphs"] = n < 0 ? -n : n;
+        out["xml_numbered_paragraphs"] = n;
     int doubled = 0;
     for (const auto& [part, n] : copy.page_fields)
         if (auto it = original.page_fields.find(part); it != original.page_fields.end() && it->second > 0 && n > it->second)

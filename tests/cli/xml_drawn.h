@@ -18,7 +18,8 @@ struct XmlDrawn {
 XmlDrawn xml_drawn(const std::string& docx_path);
 
 // What the copy shows more or less than the original, as (kind, count):
-// "xml_numbered_paragraphs" (the change in their number) and
+// "xml_numbered_paragraphs" (the change in their number, negative when the
+// copy numbers fewer) and
 // "xml_page_numbers_doubled" (parts that held a page number and hold more).
 std::map<std::string, int> xml_differences(const XmlDrawn& original, const XmlDrawn& copy);
 

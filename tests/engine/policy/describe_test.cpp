@@ -20,23 +20,25 @@ TEST(DescribeAbstractHeading, RequiredPhrasesOnly) {
 TEST(DescribeAbstractHeadingActual, UnsetJudgedByDirection) {
     struct Case {
         const char* name;
-        AbstractHeadingWant want;
+        // What is wanted: an alignment (none when null), bold, italic.
+        const char* want_align;
+        std::optional<bool> want_bold, want_italic;
         std::optional<std::string> align;
         std::optional<bool> bold, italic;
         const char* text;
         bool deviates;
     };
     const Case cases[] = {
-        {"nothing wanted", {}, "left", true, true, "\u2014", false},
-        {"bold wanted, unset", {.bold = true}, nullopt, nullopt, nullopt, "bold not set", true},
-        {"not bold wanted, unset", {.bold = false}, nullopt, nullopt, nullopt, "bold not set", false},
-        {"left wanted, unset", {.alignment = "left"}, nullopt, nullopt, nullopt, "alignment not set", false},
-        {"center wanted, unset", {.alignment = "center"}, nullopt, nullopt, nullopt, "alignment not set", true},
-        {"all match", {.alignment = "center", .bold = true, .italic = false}, "center", true, false,
+        {"nothing wanted", nullptr, nullopt, nullopt, "left", true, true, "\u2014", false},
+        {"bold wanted, unset", nullptr, true, nullopt, nullopt, nullopt, nullopt, "bold not set", true},
+        {"not bold wanted, unset", nullptr, false, nullopt, nullopt, nullopt, nullopt, "bold not set", false},
+        {"left wanted, unset", "left", nullopt, nullopt, nullopt, nullopt, nullopt, "alignment not set", false},
+        {"center wanted, unset", "center", nullopt, nullopt, nullopt, nullopt, nullopt, "alignment not set", true},
+        {"all match", "center", true, false, "center", true, false,
          "centered, bold, not italic", false},
-        {"italic differs", {.alignment = "center", .bold = true, .italic = false}, "center", true, true,
+        {"italic differs", "center", true, false, "center", true, true,
          "centered, bold, italic", true},
-        {"alignment differs", {.alignment = "center"}, "left", nullopt, nullopt, "left-aligned", true},
+        {"alignment differs", "center", nullopt, nullopt, "left", nullopt, nullopt, "left-aligned", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -44,7 +46,11 @@ TEST(DescribeAbstractHeadingActual, UnsetJudgedByDirection) {
         prof.abstract_heading_alignment = c.align;
         prof.abstract_heading_bold = c.bold;
         prof.abstract_heading_italic = c.italic;
-        EXPECT_EQ(describe_abstract_heading_actual(prof, c.want), (Description{c.text, c.deviates}));
+        AbstractHeadingWant want;
+        if (c.want_align) want.alignment = c.want_align;
+        want.bold = c.want_bold;
+        want.italic = c.want_italic;
+        EXPECT_EQ(describe_abstract_heading_actual(prof, want), (Description{c.text, c.deviates}));
     }
 }
 
