@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <exception>
+#include <functional>
 
 #include "core/text.h"
 #include "docx/qname.h"
@@ -24,29 +25,19 @@ bool in_range(int i, std::size_t count) { return i >= 0 && static_cast<std::size
 // The runs that hold the heading's text: every run with text of a heading
 // paragraph of its own; of a run-in abstract only the label's, the run that
 // holds the label and the first words of the abstract cut at the label's
-// end (when it cannot be cut, none: bolding the label must not bold the
-// whole abstract). A run is cut only where `needs` says it takes a change.
-template <typename Needs>
-std::vector<docx::Run> heading_runs(const docx::Paragraph& head, bool run_in, Needs needs) {
+// end where it takes a change (when it cannot be cut, it is left: bolding
+// the label must not bold the whole abstract).
+std::vector<docx::Run> heading_runs(const docx::Paragraph& head, bool run_in,
+                                    const std::function<bool(const docx::Run&)>& needs) {
     std::vector<docx::Run> out;
-    if (!run_in) {
-        for (docx::Run r : head.runs())
-            if (!text::strip(r.text()).empty()) out.push_back(r);
-        return out;
+    if (run_in) {
+        const std::size_t end = structure::run_in_label_length(head.text());
+        if (end == 0) return out;
+        out = opening_runs(head, end, needs).runs;
+    } else {
+        out = head.runs();
     }
-    const std::size_t end = structure::run_in_label_length(head.text());
-    if (end == 0) return out;
-    std::size_t pos = 0;
-    for (docx::Run r : head.runs()) {
-        const std::size_t start = pos;
-        const std::size_t len = r.text().size();
-        pos += len;
-        if (len == 0) continue;
-        if (start >= end) break;
-        if (pos > end && (!needs(r) || !split_run(r, end - start))) break;
-        if (!text::strip(r.text()).empty()) out.push_back(r);
-        if (pos >= end) break;
-    }
+    std::erase_if(out, [](const docx::Run& r) { return text::strip(r.text()).empty(); });
     return out;
 }
 
@@ -130,7 +121,7 @@ bool apply_abstract_heading(const docx::Document& doc, const std::optional<std::
         }
 
     if (!bold && !italic) return changed;
-    const auto needs = [&](docx::Run& r) {
+    const auto needs = [&](const docx::Run& r) {
         return (bold && r.font().bold() != bold) || (italic && r.font().italic() != italic);
     };
     std::vector<docx::Run> runs;

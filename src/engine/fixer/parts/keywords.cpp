@@ -38,26 +38,12 @@ std::string format_g(double v) {
 bool set_keywords_label_italic(const docx::Paragraph& para, bool want) {
     const std::optional<Match> label = KEYWORDS_LABEL_RE->match(para.text());
     if (!label) return false;
-    const std::size_t end = label->end();
+    const OpeningRuns runs = opening_runs(para, label->end(), [](const docx::Run&) { return true; });
     bool wrote = false;
-    std::size_t pos = 0;
-    for (docx::Run r : para.runs()) {
-        const std::size_t start = pos;
-        const std::size_t len = r.text().size();
-        pos += len;
-        if (len == 0) continue;
-        if (start >= end) break;
-        if (pos <= end) {
-            wrote = set_italic_where_differs(r, want) || wrote;
-            continue;
-        }
-        if (split_run(r, end - start)) {
-            wrote = set_italic_where_differs(r, want) || wrote;
-        } else {
-            for (docx::Run any : para.runs()) wrote = set_italic_where_differs(any, want) || wrote;
-        }
-        break;
-    }
+    for (docx::Run r : runs.runs) wrote = set_italic_where_differs(r, want) || wrote;
+    // A label that shares a run it cannot be cut from: the whole line.
+    if (!runs.whole)
+        for (docx::Run any : para.runs()) wrote = set_italic_where_differs(any, want) || wrote;
     return wrote;
 }
 

@@ -90,4 +90,23 @@ std::optional<docx::Run> split_run(const docx::Run& run, std::size_t offset) {
     return docx::Run(fresh, run.part());
 }
 
+OpeningRuns opening_runs(const docx::Paragraph& para, std::size_t end,
+                         const std::function<bool(const docx::Run&)>& cut) {
+    OpeningRuns out;
+    std::size_t pos = 0;
+    for (const docx::Run& r : para.runs()) {
+        if (pos >= end) break;
+        const std::size_t start = pos;
+        const std::size_t len = r.text().size();
+        pos += len;
+        if (len == 0) continue;
+        if (pos > end && (!cut(r) || !split_run(r, end - start))) {
+            out.whole = false;
+            break;
+        }
+        out.runs.push_back(r);
+    }
+    return out;
+}
+
 }  // namespace mq::engine::fixer

@@ -16,7 +16,9 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
+#include <vector>
 
 #include "docx/paragraph.h"
 
@@ -26,5 +28,17 @@ namespace mq::engine::fixer {
 // changed, when `offset` is 0 or not inside the run's text, or when it
 // does not fall on a UTF-8 character boundary of the w:t it cuts.
 std::optional<docx::Run> split_run(const docx::Run& run, std::size_t offset);
+
+// The runs that hold the first `end` bytes of the paragraph's text (a label
+// such as "Keywords:" or "Abstract\u2014"), in order, runs without text left
+// out. The run that holds text on both sides of `end` is cut there when
+// `cut` says so and its first part ends the list; when it is not cut (`cut`
+// says no, or the cut cannot be made) it is left out and `whole` is false.
+struct OpeningRuns {
+    std::vector<docx::Run> runs;
+    bool whole = true;
+};
+OpeningRuns opening_runs(const docx::Paragraph& para, std::size_t end,
+                         const std::function<bool(const docx::Run&)>& cut);
 
 }  // namespace mq::engine::fixer
