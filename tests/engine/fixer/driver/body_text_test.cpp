@@ -197,16 +197,19 @@ TEST(BodyText, ListItemsKeepTheirIndentsAndTakeTheRest) {
 }
 
 // A further paragraph of a list item stands under the item's text, its
-// numbering switched off or absent: like the item it keeps its indents and
-// takes the line spacing and font. An indented paragraph not aligned with
-// the list's text, or one at the margin, is body text and takes the body
-// indent. The re-check passes the indent either way.
+// numbering switched off, absent or drawing nothing: like the item it keeps
+// its indents and takes the line spacing and font. An indented paragraph
+// not aligned with the list's text, or one at the margin, is body text and
+// takes the body indent. The re-check passes the indent either way.
 TEST(BodyText, AListItemsFurtherParagraphStaysInItsList) {
     const std::string numbering =
         NUMBERING +
         "<w:abstractNum w:abstractNumId=\"2\"><w:lvl w:ilvl=\"0\"><w:numFmt w:val=\"bullet\"/>"
         "<w:lvlText w:val=\"\u2022\"/><w:pPr><w:ind w:left=\"1080\" w:hanging=\"360\"/></w:pPr></w:lvl>"
-        "</w:abstractNum><w:num w:numId=\"3\"><w:abstractNumId w:val=\"2\"/></w:num>";
+        "</w:abstractNum><w:num w:numId=\"3\"><w:abstractNumId w:val=\"2\"/></w:num>"
+        "<w:abstractNum w:abstractNumId=\"3\"><w:lvl w:ilvl=\"0\"><w:numFmt w:val=\"bullet\"/>"
+        "<w:lvlText w:val=\" \"/><w:pPr><w:ind w:left=\"720\" w:hanging=\"360\"/></w:pPr></w:lvl>"
+        "</w:abstractNum><w:num w:numId=\"4\"><w:abstractNumId w:val=\"3\"/></w:num>";
     const std::string normal =
         "<w:style w:type=\"paragraph\" w:default=\"1\" w:styleId=\"Normal\"><w:name w:val=\"Normal\"/>"
         "<w:rPr><w:rFonts w:ascii=\"Papyrus\" w:hAnsi=\"Papyrus\"/><w:sz w:val=\"24\"/></w:rPr></w:style>";
@@ -218,10 +221,11 @@ TEST(BodyText, AListItemsFurtherParagraphStaysInItsList) {
         const char* label;
         const char* list;  // the items' numId
         std::string ppr;   // of the paragraph after them
-        const char* keeps_left;  // a continuation: the left indent it keeps
+        const char* keeps_left;  // a continuation: the left indent it keeps ("": none of its own)
     };
     const Case cases[] = {
         {"numbering switched off", "1", numbered("0") + left("720"), "720"},
+        {"a level that draws nothing, indented by it", "1", numbered("4"), ""},
         {"no numbering", "1", left("720"), "720"},
         {"after a bulleted item", "3", left("1080"), "1080"},
         {"a quote indented past the list's text", "1", "<w:ind w:left=\"1440\" w:right=\"1440\"/>", nullptr},
@@ -234,7 +238,9 @@ TEST(BodyText, AListItemsFurtherParagraphStaysInItsList) {
         body += para(run(sentence(4)), c.ppr) + para(run(sentence(5)));
         const Fixed f = fix(DocxBuilder().styles(normal).numbering(numbering).body(body), body_target());
         const docx::Paragraph& after = f.paras[4];
-        if (c.keeps_left) {
+        if (c.keeps_left && !*c.keeps_left) {
+            EXPECT_FALSE(after.ppr().child(w("ind")));
+        } else if (c.keeps_left) {
             EXPECT_EQ(ind(after, "left"), c.keeps_left);
             EXPECT_EQ(ind(after, "hanging"), "0");
             EXPECT_FALSE(ind(after, "firstLine"));
