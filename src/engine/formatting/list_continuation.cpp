@@ -35,27 +35,35 @@ std::vector<bool> list_continuations(const std::vector<docx::Paragraph>& paras) 
     std::vector<bool> out(paras.size(), false);
     // The text positions of the items of the list that is open, if any.
     std::vector<docx::Emu> text_at;
+    // Where the text before the list stands: a paragraph there after the
+    // list is running text again, even when an item's text stands there too
+    // (a body indented as a block beside Word's default bullets).
+    docx::Emu text_before = 0;
+    docx::Emu last_plain = 0;
     for (std::size_t i = 0; i < paras.size(); ++i) {
         const docx::Paragraph& p = paras[i];
         try {
             if (i > 0 && !text_at.empty() && !follows_directly(p.element(), paras[i - 1].element())) text_at.clear();
             if (draws_list_label(p)) {
+                if (text_at.empty()) text_before = last_plain;
                 text_at.push_back(left_edge(p));
                 continue;
             }
-            if (text_at.empty()) continue;
             if (text::strip(p.text()).empty()) continue;  // a blank line keeps the list open
             const docx::Emu left = left_edge(p);
-            const bool aligned = left > LIST_TEXT_TOLERANCE &&
+            const bool aligned = !text_at.empty() && left > text_before + LIST_TEXT_TOLERANCE &&
                                  std::any_of(text_at.begin(), text_at.end(), [&](docx::Emu at) {
                                      return std::llabs(left - at) <= LIST_TEXT_TOLERANCE;
                                  });
-            if (aligned)
+            if (aligned) {
                 out[i] = true;
-            else
+            } else {
                 text_at.clear();
+                last_plain = left;
+            }
         } catch (const std::exception&) {
             text_at.clear();
+            last_plain = 0;
         }
     }
     return out;

@@ -7,8 +7,9 @@
 // list item or another continuation directly, or behind empty paragraphs
 // only; a table, a content control or a paragraph with text at another
 // indent ends the list. A paragraph at left 0 is body text whatever the
-// list, and an indented block (a quote) not aligned with the list's text
-// stays what it is.
+// list, as is one where the text before the list stands (a body indented
+// as a block); an indented block (a quote) not aligned with the list's
+// text stays what it is.
 //
 // Like a list item it keeps its own indents: the fix writes none on it,
 // and the check does not measure the body indent from it.

@@ -70,6 +70,10 @@ TEST(ListContinuation, AParagraphUnderTheItemsTextContinuesTheList) {
          {false, false}},
         {"a table between", item() + TABLE + line(left(720)), {false, false}},
         {"items drawn at the margin", item(4) + line(), {false, false}},
+        {"a body indented as a block where the items' text stands", line(left(720)) + item() + line(left(720)),
+         {false, false, false}},
+        {"a list inside a block-indented body, deeper", line(left(720)) + item(1, 1) + line(left(1440)),
+         {false, false, true}},
         {"no list before it", line(left(720)) + item() + item(), {false, false, false}},
     };
     for (const Case& c : cases) {
