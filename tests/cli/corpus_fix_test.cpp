@@ -99,10 +99,12 @@ const std::set<std::string> KNOWN_BODY_PAPERS{
     "docx__golden__document-properties-short-desc.docx",     // an author line and a heading-shaped line
     "command__9002.docx",                                    // one sentence, right after a table
     "test__test-data__underline.docx",                       // its only line is wholly bold, without a size
-    "docx__lists.docx",                                      // list items and one short line the check leaves out
-    "docx__lists_restarting.docx",                           // the same
-    "docx__golden__lists.docx",                              // the same
-    "docx__golden__lists_restarting.docx",                   // the same
+    // List items and one short line between two lists, drawn left of the
+    // items' text (at their labels; a Block Text quote at 0.33 in), so no
+    // further paragraph of an item: the writers indent it as body text, and
+    // the check leaves a one-word line out of its sample.
+    "docx__lists_restarting.docx",
+    "docx__golden__lists_restarting.docx",  // the same
 };
 // The runs that show one of the faults above in another way than its rule.
 const std::map<std::string, std::string> KNOWN_RUNS{

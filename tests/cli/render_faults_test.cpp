@@ -165,6 +165,32 @@ bool list_item_indented(const std::string&, const std::string& copy) {
     return false;
 }
 
+// An APA body with a numbered list whose second item goes on in a further
+// paragraph under its text, numbering switched off as Word writes it.
+const std::string FURTHER = "The item goes on here, under its text, as the paper's author set it in the list.";
+std::string apa_list_with_a_further_paragraph() {
+    std::string b = text(BODY) + text(BODY);
+    for (int i = 0; i < 2; ++i) b += text(BODY, numbered(1));
+    b += text(FURTHER, numbered(0) + "<w:ind w:left=\"720\" w:hanging=\"0\"/>") + text(BODY, numbered(1)) +
+         text(BODY) + sect();
+    return ::mq::testing::DocxBuilder().body(b).numbering(list_numbering("%1.")).styles(styles()).bytes();
+}
+
+// True when the further paragraph's indents differ between paper and copy.
+bool further_paragraph_moved(const std::string& paper, const std::string& copy) {
+    auto indents = [](const std::string& path) {
+        docx::Document doc = docx::Document::open(path);
+        for (const docx::Paragraph& p : doc.paragraphs())
+            if (p.text() == FURTHER) {
+                std::string out;
+                for (const auto& [k, v] : p.ppr().child(docx::w("ind")).attributes()) out += k + "=" + v + " ";
+                return out;
+            }
+        return std::string("no such paragraph");
+    };
+    return indents(paper) != indents(copy);
+}
+
 // An MLA first page: the heading block flush left by default, the title
 // centred, the body below; with `abstract`, an "Abstract" on that page too.
 std::string mla_first_page(bool abstract) {
@@ -361,6 +387,8 @@ const std::vector<Fault>& faults() {
          "References and headings on real papers", {}, caption_indented},
         {"a numbered and a bulleted list in an APA body", "APA-Student", apa_body_with_lists, {},
          "The body writers touch only body text", {}, list_item_indented},
+        {"a list item's further paragraph under its text in an APA body", "APA-Student",
+         apa_list_with_a_further_paragraph, {}, "The body writers touch only body text", {}, further_paragraph_moved},
         {"rows of a log laid out with tabs in an APA body", "APA-Student", apa_body_with_tab_rows, {},
          "The body writers touch only body text", {}, tab_row_indented},
         {"an MLA heading block and title", "MLA", [] { return mla_first_page(false); }, {},

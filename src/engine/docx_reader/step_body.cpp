@@ -4,7 +4,8 @@
 // paragraphs as Word renders them (no alignment anywhere counts as "left",
 // no indent as 0.0, a first line that begins with a tab as indented to the
 // default tab stop; list items, whose hanging indent draws their label,
-// and quotes in a quote style never count for the indents, nor rows that lay out columns with tabs for
+// the further paragraphs of a list item standing under its text, and
+// quotes in a quote style never count for the indents, nor rows that lay out columns with tabs for
 // the first-line indent, as the fix writes neither on them; they still count
 // for spacing). Paragraphs that carry the
 // gap next to a table are left out of the spacing count unless that leaves
@@ -31,6 +32,7 @@
 #include "engine/formatting/effective.h"
 #include "engine/formatting/fonts.h"
 #include "engine/formatting/line_spacing.h"
+#include "engine/formatting/list_continuation.h"
 #include "engine/formatting/sizes.h"
 #include "engine/formatting/spacing.h"
 #include "engine/formatting/quote_style.h"
@@ -125,7 +127,7 @@ void sample_layout(docx::Document& doc, DocumentProfile& prof, const ReferenceLi
 
     Tally<std::string> align_counter;
     // A list item's first line is where Word draws its label, no body
-    // indent; a block quote in a quote style keeps its own indents; a row
+    // indent, and its further paragraphs stand under its text; a block quote in a quote style keeps its own indents; a row
     // laid out with tabs keeps its first line where its tabs need it. None
     // is measured for the body indent: with nothing else left, the indent
     // is not measured at all.
@@ -134,12 +136,14 @@ void sample_layout(docx::Document& doc, DocumentProfile& prof, const ReferenceLi
     const docx::Emu tab_stop = formatting::default_tab_stop(doc);
     std::vector<formatting::SpacingPair> spacing_all;
     std::vector<formatting::SpacingPair> spacing_plain;
+    const std::vector<bool> continues_list = formatting::list_continuations(refs.paras);
     for (int i : body_paras) {
         const docx::Paragraph& p = refs.at(static_cast<std::size_t>(i));
         const auto align = formatting::declared_alignment(p);
         const std::optional<std::string> label = align ? formatting::align_word(align) : std::string("left");
         if (label) align_counter.add(*label);
-        const bool own_indent = formatting::draws_list_label(p) || formatting::in_quote_style(p);
+        const bool own_indent = formatting::draws_list_label(p) || continues_list[static_cast<std::size_t>(i)] ||
+                                formatting::in_quote_style(p);
         if (!own_indent && !formatting::lays_out_with_tabs(p))
             indent_counter.add(
                 formatting::inch(

@@ -64,6 +64,9 @@ struct FixState {
     ElementSet centred_ps;
     ElementSet abstract_ps;
     ElementSet quote_ps;
+    // Further paragraphs of a list item, standing under its text: like the
+    // items, they take no body first-line or left indent.
+    ElementSet list_continuation_ps;
     ElementSet indent_exempt_ps;
     Paras indent_targets;
     ElementSet tbl_adj_ps;

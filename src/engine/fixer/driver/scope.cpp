@@ -14,6 +14,7 @@
 #include "engine/fixer/driver/fix_state.h"
 #include "engine/fixer/writers/exemptions.h"
 #include "engine/formatting/effective.h"
+#include "engine/formatting/list_continuation.h"
 #include "engine/formatting/section_lines.h"
 #include "engine/formatting/tab_indent.h"
 #include "engine/locators/captions.h"
@@ -206,18 +207,26 @@ void gather_exemptions(FixState& s) {
     // 9. Who takes the body first-line indent, and the centred lines that
     // take none. A caption ("Table 1", "Figure 2. Layout") sits flush left as
     // its guide sets it. A list item takes no indent at all: its hanging indent is
-    // how Word draws its label. A line that begins with a tab is already
+    // how Word draws its label; nor does a further paragraph of an item,
+    // standing under its text. A line that begins with a tab is already
     // drawn indented, and one that lays out columns with tabs would have
     // them align to other stops. The check's body indent reading leaves
     // these out the same way.
+    s.list_continuation_ps.clear();
+    const std::vector<bool> continues_list = formatting::list_continuations(paras);
+    for (std::size_t i = 0; i < paras.size(); ++i)
+        if (continues_list[i]) s.list_continuation_ps.insert(paras[i].element());
+    auto in_list = [&](const docx::Paragraph& p) {
+        return formatting::draws_list_label(p) || s.list_continuation_ps.count(p.element()) > 0;
+    };
     s.first_line_targets.clear();
     for (const docx::Paragraph& p : s.indent_targets)
         if (!s.centred_ps.count(p.element()) && !begins_with_tab(p) && !formatting::lays_out_with_tabs(p) &&
-            !formatting::draws_list_label(p) && !locators::is_caption_paragraph(p))
+            !in_list(p) && !locators::is_caption_paragraph(p))
             s.first_line_targets.push_back(p);
     s.centred_indent_targets.clear();
     for (const docx::Paragraph& p : s.body_only)
-        if (s.centred_ps.count(p.element()) && !s.quote_ps.count(p.element()) && !formatting::draws_list_label(p))
+        if (s.centred_ps.count(p.element()) && !s.quote_ps.count(p.element()) && !in_list(p))
             s.centred_indent_targets.push_back(p);
     // Centred title-page lines take none either, whatever step centres them.
     for (const docx::Paragraph& p : paras)

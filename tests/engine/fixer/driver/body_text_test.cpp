@@ -196,6 +196,94 @@ TEST(BodyText, ListItemsKeepTheirIndentsAndTakeTheRest) {
     expect_drawn_like_the_original(f);
 }
 
+// A further paragraph of a list item stands under the item's text, its
+// numbering switched off, absent or drawing nothing: like the item it keeps
+// its indents and takes the line spacing and font. An indented paragraph
+// not aligned with the list's text, or one at the margin, is body text and
+// takes the body indent. The re-check passes the indent either way.
+TEST(BodyText, AListItemsFurtherParagraphStaysInItsList) {
+    const std::string numbering =
+        NUMBERING +
+        "<w:abstractNum w:abstractNumId=\"2\"><w:lvl w:ilvl=\"0\"><w:numFmt w:val=\"bullet\"/>"
+        "<w:lvlText w:val=\"\u2022\"/><w:pPr><w:ind w:left=\"1080\" w:hanging=\"360\"/></w:pPr></w:lvl>"
+        "</w:abstractNum><w:num w:numId=\"3\"><w:abstractNumId w:val=\"2\"/></w:num>"
+        "<w:abstractNum w:abstractNumId=\"3\"><w:lvl w:ilvl=\"0\"><w:numFmt w:val=\"bullet\"/>"
+        "<w:lvlText w:val=\" \"/><w:pPr><w:ind w:left=\"720\" w:hanging=\"360\"/></w:pPr></w:lvl>"
+        "</w:abstractNum><w:num w:numId=\"4\"><w:abstractNumId w:val=\"3\"/></w:num>";
+    const std::string normal =
+        "<w:style w:type=\"paragraph\" w:default=\"1\" w:styleId=\"Normal\"><w:name w:val=\"Normal\"/>"
+        "<w:rPr><w:rFonts w:ascii=\"Papyrus\" w:hAnsi=\"Papyrus\"/><w:sz w:val=\"24\"/></w:rPr></w:style>";
+    auto numbered = [](const char* id) {
+        return std::string("<w:numPr><w:ilvl w:val=\"0\"/><w:numId w:val=\"") + id + "\"/></w:numPr>";
+    };
+    auto left = [](const char* twips) { return std::string("<w:ind w:left=\"") + twips + "\" w:hanging=\"0\"/>"; };
+    struct Case {
+        const char* label;
+        const char* list;  // the items' numId
+        std::string ppr;   // of the paragraph after them
+        const char* keeps_left;  // a continuation: the left indent it keeps ("": none of its own)
+    };
+    const Case cases[] = {
+        {"numbering switched off", "1", numbered("0") + left("720"), "720"},
+        {"a level that draws nothing, indented by it", "1", numbered("4"), ""},
+        {"no numbering", "1", left("720"), "720"},
+        {"after a bulleted item", "3", left("1080"), "1080"},
+        {"a quote indented past the list's text", "1", "<w:ind w:left=\"1440\" w:right=\"1440\"/>", nullptr},
+        {"a body paragraph", "1", "", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        std::string body = para(run(sentence(0))) + para(run(sentence(1)));
+        for (int n = 2; n <= 3; ++n) body += para(run(sentence(n)), numbered(c.list));
+        body += para(run(sentence(4)), c.ppr) + para(run(sentence(5)));
+        const Fixed f = fix(DocxBuilder().styles(normal).numbering(numbering).body(body), body_target());
+        const docx::Paragraph& after = f.paras[4];
+        if (c.keeps_left && !*c.keeps_left) {
+            EXPECT_FALSE(after.ppr().child(w("ind")));
+        } else if (c.keeps_left) {
+            EXPECT_EQ(ind(after, "left"), c.keeps_left);
+            EXPECT_EQ(ind(after, "hanging"), "0");
+            EXPECT_FALSE(ind(after, "firstLine"));
+        } else {
+            EXPECT_EQ(ind(after, "firstLine"), "720");
+            EXPECT_EQ(ind(after, "left").value_or("0"), "0");
+        }
+        EXPECT_EQ(after.ppr().child(w("spacing")).attr(w("line")), "480");
+        EXPECT_EQ(after.runs()[0].font().name(), "Times New Roman");
+        for (int i : {0, 1, 5}) EXPECT_EQ(ind(f.paras[i], "firstLine"), "720") << i;
+        for (const Finding& finding : run_check(f.out, body_target()).findings) {
+            if (finding.dimension == "first_line_indent") {
+                EXPECT_EQ(finding.severity, Severity::pass) << finding.message << ": " << finding.actual;
+            }
+        }
+        if (&c == &cases[0]) expect_drawn_like_the_original(f);
+    }
+}
+
+// The check reads the body indent without a list's further paragraphs: a
+// paper indented right whose lists hold more of them than it has body
+// paragraphs passes, and its fix writes no indent.
+TEST(BodyText, AListsFurtherParagraphsDoNotOutvoteTheBodyIndent) {
+    std::string body = para(run(sentence(0))) + para(run(sentence(1)));
+    for (int n = 2; n <= 4; ++n)
+        body += para(run(sentence(n)), "<w:numPr><w:ilvl w:val=\"0\"/><w:numId w:val=\"1\"/></w:numPr>") +
+                para(run(sentence(n + 10)), "<w:numPr><w:ilvl w:val=\"0\"/><w:numId w:val=\"0\"/></w:numPr>"
+                                            "<w:ind w:left=\"720\" w:hanging=\"0\"/>");
+    const DocxBuilder paper = DocxBuilder().styles(NORMAL).numbering(NUMBERING).body(body);
+    const std::string in = mq::testing::temp_path("lists.docx");
+    paper.write(in);
+    bool judged = false;
+    for (const Finding& finding : run_check(in, body_target()).findings)
+        if (finding.dimension == "first_line_indent") {
+            judged = true;
+            EXPECT_EQ(finding.severity, Severity::pass) << finding.message << ": " << finding.actual;
+        }
+    EXPECT_TRUE(judged);
+    const Fixed f = fix(paper, body_target());
+    EXPECT_FALSE(f.applied.contains("first_line_indent_in"));
+    for (std::size_t i = 3; i < f.paras.size(); i += 2) EXPECT_EQ(ind(f.paras[i], "left"), "720") << i;
+}
+
 // Chinese styles indent in characters, and those win over w:firstLine: the
 // written length comes with the character form set to 0. A line that opens
 // with a tab is drawn indented already and gets no indent on top.

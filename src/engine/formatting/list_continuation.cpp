@@ -1,0 +1,72 @@
+#include "engine/formatting/list_continuation.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <exception>
+
+#include "core/text.h"
+#include "docx/qname.h"
+#include "engine/formatting/effective.h"
+
+namespace mq::engine::formatting {
+
+namespace {
+
+using docx::Element;
+using docx::w;
+
+// True when `prev` is the body element right before `el` that holds text
+// of its own: bookmarks and other markers between them do not count, a
+// table or a content control between them does.
+bool follows_directly(const Element& el, const Element& prev) {
+    for (Element e = el.previous_sibling(); e; e = e.previous_sibling()) {
+        if (e.is(w("p"))) return e == prev;
+        if (e.is(w("tbl")) || e.is(w("sdt")) || e.is(w("customXml")) || e.is(w("altChunk"))) return false;
+    }
+    return false;
+}
+
+// The left edge of the paragraph's lines; 0 when nothing writes one.
+docx::Emu left_edge(const docx::Paragraph& para) { return effective_left_indent(para).value_or(0); }
+
+}  // namespace
+
+std::vector<bool> list_continuations(const std::vector<docx::Paragraph>& paras) {
+    std::vector<bool> out(paras.size(), false);
+    // The text positions of the items of the list that is open, if any.
+    std::vector<docx::Emu> text_at;
+    // Where the text before the list stands: a paragraph there after the
+    // list is running text again, even when an item's text stands there too
+    // (a body indented as a block beside Word's default bullets).
+    docx::Emu text_before = 0;
+    docx::Emu last_plain = 0;
+    for (std::size_t i = 0; i < paras.size(); ++i) {
+        const docx::Paragraph& p = paras[i];
+        try {
+            if (i > 0 && !text_at.empty() && !follows_directly(p.element(), paras[i - 1].element())) text_at.clear();
+            if (draws_list_label(p)) {
+                if (text_at.empty()) text_before = last_plain;
+                text_at.push_back(left_edge(p));
+                continue;
+            }
+            if (text::strip(p.text()).empty()) continue;  // a blank line keeps the list open
+            const docx::Emu left = left_edge(p);
+            const bool aligned = !text_at.empty() && left > text_before + LIST_TEXT_TOLERANCE &&
+                                 std::any_of(text_at.begin(), text_at.end(), [&](docx::Emu at) {
+                                     return std::llabs(left - at) <= LIST_TEXT_TOLERANCE;
+                                 });
+            if (aligned) {
+                out[i] = true;
+            } else {
+                text_at.clear();
+                last_plain = left;
+            }
+        } catch (const std::exception&) {
+            text_at.clear();
+            last_plain = 0;
+        }
+    }
+    return out;
+}
+
+}  // namespace mq::engine::formatting

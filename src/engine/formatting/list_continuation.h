@@ -1,0 +1,34 @@
+// A list's continuation paragraph: a further paragraph of a list item.
+//
+// Word writes one as a paragraph without a label (its numbering switched
+// off with w:numId 0, absent, or a level that draws nothing) whose lines
+// stand under the item's text: its left indent is the text position of an
+// item of the list it follows, within LIST_TEXT_TOLERANCE. It follows a
+// list item or another continuation directly, or behind empty paragraphs
+// only; a table, a content control or a paragraph with text at another
+// indent ends the list. A paragraph at left 0 is body text whatever the
+// list, as is one where the text before the list stands (a body indented
+// as a block); an indented block (a quote) not aligned with the list's
+// text stays what it is.
+//
+// Like a list item it keeps its own indents: the fix writes none on it,
+// and the check does not measure the body indent from it.
+#pragma once
+
+#include <vector>
+
+#include "docx/paragraph.h"
+#include "docx/units.h"
+
+namespace mq::engine::formatting {
+
+// How far a left indent may stand from an item's text position and still
+// be drawn aligned with it: 0.05 inch.
+inline constexpr docx::Emu LIST_TEXT_TOLERANCE = docx::EMU_PER_INCH / 20;
+
+// For each paragraph of `paras` (a body paragraph list in document order),
+// whether it continues the list before it. Never fails: a paragraph whose
+// indent cannot be read is no continuation and ends the list.
+std::vector<bool> list_continuations(const std::vector<docx::Paragraph>& paras);
+
+}  // namespace mq::engine::formatting
