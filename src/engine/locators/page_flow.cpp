@@ -17,6 +17,7 @@
 #include "engine/formatting/spacing.h"
 #include "engine/formatting/style_chain.h"
 #include "engine/locators/page_breaks.h"
+#include "engine/locators/typed_running_head.h"
 
 namespace mq::engine::locators {
 
@@ -259,8 +260,9 @@ std::size_t next_text_paragraph(const std::vector<docx::Paragraph>& paras, std::
     return from;
 }
 
-bool starts_new_page(const std::vector<docx::Paragraph>& paras, std::size_t i, bool estimate) {
-    if (i >= paras.size()) return false;
+namespace {
+
+bool starts_by_flow(const std::vector<docx::Paragraph>& paras, std::size_t i, bool estimate) {
     if (breaks_page_before(paras[i]) || para_starts_with_page_break(paras[i])) return true;
     std::size_t first_empty = i;
     while (first_empty > 0 && blank(paras[first_empty - 1])) --first_empty;
@@ -301,6 +303,19 @@ bool starts_new_page(const std::vector<docx::Paragraph>& paras, std::size_t i, b
         need = height_in(paras[i], box.width) + 2 * line_height_pt(paras[i + 1], size_of(paras[i + 1]));
     if (y > 0.0 && y + need > box.height) ++page;
     return page > text_page;
+}
+
+}  // namespace
+
+bool starts_new_page(const std::vector<docx::Paragraph>& paras, std::size_t i, bool estimate) {
+    if (i >= paras.size()) return false;
+    if (starts_by_flow(paras, i, estimate)) return true;
+    // The page's content begins under a running head typed at its top.
+    std::size_t above = i;
+    while (above > 0 && blank(paras[above - 1])) --above;
+    if (above == 0) return false;
+    --above;
+    return is_typed_running_head(paras[above]) && starts_by_flow(paras, above, estimate);
 }
 
 }  // namespace mq::engine::locators

@@ -11,7 +11,9 @@
 //   - empty paragraphs stand between the previous text and it, and the
 //     estimated heights of the paragraphs since the last certain page start
 //     carry it past the bottom of the page the previous text is on (a
-//     paragraph kept with the next needs room for two of its lines too).
+//     paragraph kept with the next needs room for two of its lines too);
+//   - the text above it on its page is only a running head typed into the
+//     body (typed_running_head.h) at the top of that page.
 // Text that merely runs over the bottom of a page is no new page: any edit
 // above moves it. w:lastRenderedPageBreak is Word's cache of an old layout
 // and never counts.
