@@ -35,8 +35,6 @@ constexpr double DEFAULT_TEXT_HEIGHT_PT = 648.0;
 constexpr double DEFAULT_TEXT_WIDTH_PT = 468.0;
 // The size of text that writes none anywhere (Word's own default).
 constexpr double FALLBACK_SIZE_PT = 11.0;
-// The space an automatically spaced side of a paragraph draws.
-constexpr double AUTO_SPACING_PT = 14.0;
 
 bool blank(const docx::Paragraph& para) {
     try {
@@ -116,27 +114,8 @@ double line_height_pt(const docx::Paragraph& para, double size) {
     }
 }
 
-// Automatic space before or after (w:beforeAutospacing, w:afterAutospacing):
-// the paragraph's own w:spacing, else the first of its style chain and the
-// document defaults that writes the flag.
-bool auto_spaced(const docx::Paragraph& para, std::string_view flag) {
-    try {
-        auto written = [&](const Element& ppr) -> std::optional<bool> {
-            const std::optional<std::string> v = ppr.child(w("spacing")).attr(w(flag));
-            if (!v) return std::nullopt;
-            return *v != "0" && *v != "false" && *v != "off";
-        };
-        if (auto own = written(para.element().child(w("pPr")))) return *own;
-        for (const docx::Style& style : formatting::detail::style_chain(para))
-            if (auto v = written(style.ppr())) return *v;
-        if (auto v = written(formatting::detail::ppr_default_owner(para).child(w("pPr")))) return *v;
-    } catch (const std::exception&) {
-    }
-    return false;
-}
-
-// Space before and after as drawn: what is written, or 14 pt on a side
-// that is spaced automatically.
+// Space before and after as drawn (14 pt on a side spaced automatically),
+// and which sides are automatic.
 struct DrawnSpacing {
     double before = 0.0;
     double after = 0.0;
@@ -152,10 +131,9 @@ DrawnSpacing drawn_spacing(const docx::Paragraph& para) {
         out.after = sp.after;
     } catch (const std::exception&) {
     }
-    out.auto_before = auto_spaced(para, "beforeAutospacing");
-    out.auto_after = auto_spaced(para, "afterAutospacing");
-    if (out.auto_before) out.before = AUTO_SPACING_PT;
-    if (out.auto_after) out.after = AUTO_SPACING_PT;
+    const formatting::AutoSpacing automatic = formatting::auto_spacing_of_para(para);
+    out.auto_before = automatic.before;
+    out.auto_after = automatic.after;
     return out;
 }
 
