@@ -44,17 +44,6 @@ bool blank(const docx::Paragraph& para) {
     }
 }
 
-// The w:sectPr of the section that `para` belongs to: the first one at or
-// after it in the body.
-Element section_of(const docx::Paragraph& para) {
-    for (Element e = para.element(); e; e = e.next_sibling()) {
-        if (e.is(w("sectPr"))) return e;
-        if (e.is(w("p")))
-            if (Element s = e.child(w("pPr")).child(w("sectPr"))) return s;
-    }
-    return {};
-}
-
 struct PageBox {
     double height = DEFAULT_TEXT_HEIGHT_PT;
     double width = DEFAULT_TEXT_WIDTH_PT;
@@ -67,7 +56,7 @@ double pt_of(std::optional<docx::Emu> v, double fallback) {
 PageBox page_box(const docx::Paragraph& para) {
     PageBox box;
     try {
-        Element s = section_of(para);
+        Element s = section_properties_of(para);
         if (!s) return box;
         docx::Section sec(s, nullptr);
         const double h = pt_of(sec.page_height(), 792.0) - pt_of(sec.top_margin(), 72.0) - pt_of(sec.bottom_margin(), 72.0);
@@ -179,6 +168,15 @@ bool hard_start(const std::vector<docx::Paragraph>& paras, std::size_t k) {
 }
 
 }  // namespace
+
+Element section_properties_of(const docx::Paragraph& para) {
+    for (Element e = para.element(); e; e = e.next_sibling()) {
+        if (e.is(w("sectPr"))) return e;
+        if (e.is(w("p")))
+            if (Element s = e.child(w("pPr")).child(w("sectPr"))) return s;
+    }
+    return {};
+}
 
 bool ends_section_on_new_page(const docx::Paragraph& para) {
     try {

@@ -40,6 +40,10 @@
 
 namespace mq::engine::locators {
 
+// The w:sectPr of the section `para` belongs to: the first one at or after
+// it in the body; empty when there is none.
+docx::Element section_properties_of(const docx::Paragraph& para);
+
 // The section that `para` ends (its own w:pPr/w:sectPr) is followed by one
 // that starts on a new page.
 bool ends_section_on_new_page(const docx::Paragraph& para);

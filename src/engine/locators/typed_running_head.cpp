@@ -9,6 +9,7 @@
 #include "docx/section.h"
 #include "engine/locators/header_footer_parts.h"
 #include "engine/locators/page_fields.h"
+#include "engine/locators/page_flow.h"
 
 namespace mq::engine::locators {
 
@@ -21,16 +22,6 @@ using docx::w;
 constexpr std::size_t RUNNING_HEAD_MAX_CHARS = 100;
 
 std::string squeezed(std::string_view s) { return text::join(text::split(s), " "); }
-
-// The w:sectPr of the section `para` belongs to: the first at or after it.
-Element section_of(const Element& para) {
-    for (Element e = para; e; e = e.next_sibling()) {
-        if (e.is(w("sectPr"))) return e;
-        if (e.is(w("p")))
-            if (Element s = e.child(w("pPr")).child(w("sectPr"))) return s;
-    }
-    return {};
-}
 
 std::string header_text(const docx::HeaderFooter& part) {
     std::vector<std::string> texts;
@@ -48,7 +39,7 @@ bool is_typed_running_head(const docx::Paragraph& para) {
         if (!para || !para.part() || !para.element().parent().is(w("body"))) return false;
         const std::string line = squeezed(para.text());
         if (line.empty() || text::length(line) > RUNNING_HEAD_MAX_CHARS) return false;
-        Element sect = section_of(para.element());
+        Element sect = section_properties_of(para);
         if (!sect) return false;
         const docx::Section section(sect, para.part());
         for (docx::HeaderFooterType type :
