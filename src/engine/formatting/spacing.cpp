@@ -1,6 +1,8 @@
 #include "engine/formatting/spacing.h"
 
 #include <exception>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -92,7 +94,58 @@ StyledSpacing styled_spacing(const docx::Paragraph& para) {
     return out;
 }
 
+// The flags one w:pPr writes, each nullopt where it writes none ("0",
+// "false" and "off" switch a side off).
+struct WrittenAuto {
+    std::optional<bool> before;
+    std::optional<bool> after;
+};
+
+WrittenAuto written_auto(const docx::Element& ppr) {
+    const docx::Element spacing = ppr.child(docx::w("spacing"));
+    auto flag = [&](std::string_view name) -> std::optional<bool> {
+        const std::optional<std::string> v = spacing.attr(docx::w(name));
+        if (!v) return std::nullopt;
+        const std::string folded = text::lower(text::strip(*v));
+        return folded != "0" && folded != "false" && folded != "off";
+    };
+    if (!spacing) return {};
+    return {flag("beforeAutospacing"), flag("afterAutospacing")};
+}
+
+// The flags the style chain and the defaults give, each side nullopt where
+// none of them writes it.
+WrittenAuto styled_auto(const docx::Paragraph& para) {
+    WrittenAuto out;
+    for (const docx::Element& ppr : styled_pprs(para)) {
+        WrittenAuto written;
+        try {
+            written = written_auto(ppr);
+        } catch (const std::exception&) {
+            continue;
+        }
+        if (!out.before) out.before = written.before;
+        if (!out.after) out.after = written.after;
+    }
+    return out;
+}
+
 }  // namespace
+
+AutoSpacing auto_spacing_of_para(const docx::Paragraph& para) {
+    WrittenAuto own;
+    try {
+        if (docx::Element ppr = para.ppr()) own = written_auto(ppr);
+    } catch (const std::exception&) {
+    }
+    if (!own.before || !own.after) {
+        thread_local docx::NodeMemo<WrittenAuto> memo;
+        const WrittenAuto styled = detail::recall_for_chain(memo, para, [&] { return styled_auto(para); });
+        if (!own.before) own.before = styled.before;
+        if (!own.after) own.after = styled.after;
+    }
+    return {own.before.value_or(false), own.after.value_or(false)};
+}
 
 SpacingPair spacing_pair_of_para(const docx::Paragraph& para, std::optional<double> base_size_pt) {
     // The run sizes are read only when a *Lines value needs them.
@@ -134,7 +187,9 @@ SpacingPair spacing_pair_of_para(const docx::Paragraph& para, std::optional<doub
                 if (take(ppr)) break;
         }
     }
-    return {before.value_or(0.0), after.value_or(0.0)};
+    const AutoSpacing automatic = auto_spacing_of_para(para);
+    return {automatic.before ? AUTO_SPACING_PT : before.value_or(0.0),
+            automatic.after ? AUTO_SPACING_PT : after.value_or(0.0)};
 }
 
 }  // namespace mq::engine::formatting

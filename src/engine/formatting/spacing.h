@@ -9,6 +9,11 @@
 //
 //   <w:spacing w:before="240" w:beforeLines="50"/>   before = 0.5 x 1.2 x size
 //
+// A side spaced automatically (w:beforeAutospacing / w:afterAutospacing on,
+// as in documents converted from web pages) draws 14 pt whatever value is
+// written beside the flag; the flag, too, comes from the first w:pPr of the
+// paragraph, its style chain and the defaults that writes it.
+//
 // Alignment and indents as Word renders them are in effective.h.
 #pragma once
 
@@ -28,6 +33,19 @@ inline constexpr double LINE_TO_PT = 1.2;
 // The size a *Lines value is measured from when none is known.
 inline constexpr double DEFAULT_BASE_SIZE_PT = 12.0;
 
+// The space a side spaced automatically draws.
+inline constexpr double AUTO_SPACING_PT = 14.0;
+
+struct AutoSpacing {
+    bool before = false;
+    bool after = false;
+    friend bool operator==(const AutoSpacing&, const AutoSpacing&) = default;
+};
+
+// Which sides of the paragraph are spaced automatically. Never fails: an
+// unreadable element counts as writing no flag.
+AutoSpacing auto_spacing_of_para(const docx::Paragraph& para);
+
 struct SpacingPair {
     double before = 0.0;
     double after = 0.0;
@@ -40,9 +58,9 @@ struct OptionalSpacingPair {
     friend bool operator==(const OptionalSpacingPair&, const OptionalSpacingPair&) = default;
 };
 
-// Space before and after in points, 1 decimal each, never absent. *Lines
-// values are measured from `base_size_pt`, else the largest size written on
-// the paragraph's runs, else 12 pt.
+// Space before and after in points as drawn, 1 decimal each, never absent.
+// *Lines values are measured from `base_size_pt`, else the largest size
+// written on the paragraph's runs, else 12 pt; an automatic side is 14 pt.
 SpacingPair spacing_pair_of_para(const docx::Paragraph& para, std::optional<double> base_size_pt = std::nullopt);
 
 // The space before and after written in one w:pPr (of a paragraph, a style

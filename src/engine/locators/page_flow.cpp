@@ -17,6 +17,7 @@
 #include "engine/formatting/spacing.h"
 #include "engine/formatting/style_chain.h"
 #include "engine/locators/page_breaks.h"
+#include "engine/locators/typed_running_head.h"
 
 namespace mq::engine::locators {
 
@@ -34,8 +35,6 @@ constexpr double DEFAULT_TEXT_HEIGHT_PT = 648.0;
 constexpr double DEFAULT_TEXT_WIDTH_PT = 468.0;
 // The size of text that writes none anywhere (Word's own default).
 constexpr double FALLBACK_SIZE_PT = 11.0;
-// The space an automatically spaced side of a paragraph draws.
-constexpr double AUTO_SPACING_PT = 14.0;
 
 bool blank(const docx::Paragraph& para) {
     try {
@@ -43,17 +42,6 @@ bool blank(const docx::Paragraph& para) {
     } catch (const std::exception&) {
         return true;
     }
-}
-
-// The w:sectPr of the section that `para` belongs to: the first one at or
-// after it in the body.
-Element section_of(const docx::Paragraph& para) {
-    for (Element e = para.element(); e; e = e.next_sibling()) {
-        if (e.is(w("sectPr"))) return e;
-        if (e.is(w("p")))
-            if (Element s = e.child(w("pPr")).child(w("sectPr"))) return s;
-    }
-    return {};
 }
 
 struct PageBox {
@@ -68,7 +56,7 @@ double pt_of(std::optional<docx::Emu> v, double fallback) {
 PageBox page_box(const docx::Paragraph& para) {
     PageBox box;
     try {
-        Element s = section_of(para);
+        Element s = section_properties_of(para);
         if (!s) return box;
         docx::Section sec(s, nullptr);
         const double h = pt_of(sec.page_height(), 792.0) - pt_of(sec.top_margin(), 72.0) - pt_of(sec.bottom_margin(), 72.0);
@@ -115,27 +103,8 @@ double line_height_pt(const docx::Paragraph& para, double size) {
     }
 }
 
-// Automatic space before or after (w:beforeAutospacing, w:afterAutospacing):
-// the paragraph's own w:spacing, else the first of its style chain and the
-// document defaults that writes the flag.
-bool auto_spaced(const docx::Paragraph& para, std::string_view flag) {
-    try {
-        auto written = [&](const Element& ppr) -> std::optional<bool> {
-            const std::optional<std::string> v = ppr.child(w("spacing")).attr(w(flag));
-            if (!v) return std::nullopt;
-            return *v != "0" && *v != "false" && *v != "off";
-        };
-        if (auto own = written(para.element().child(w("pPr")))) return *own;
-        for (const docx::Style& style : formatting::detail::style_chain(para))
-            if (auto v = written(style.ppr())) return *v;
-        if (auto v = written(formatting::detail::ppr_default_owner(para).child(w("pPr")))) return *v;
-    } catch (const std::exception&) {
-    }
-    return false;
-}
-
-// Space before and after as drawn: what is written, or 14 pt on a side
-// that is spaced automatically.
+// Space before and after as drawn (14 pt on a side spaced automatically),
+// and which sides are automatic.
 struct DrawnSpacing {
     double before = 0.0;
     double after = 0.0;
@@ -151,10 +120,9 @@ DrawnSpacing drawn_spacing(const docx::Paragraph& para) {
         out.after = sp.after;
     } catch (const std::exception&) {
     }
-    out.auto_before = auto_spaced(para, "beforeAutospacing");
-    out.auto_after = auto_spaced(para, "afterAutospacing");
-    if (out.auto_before) out.before = AUTO_SPACING_PT;
-    if (out.auto_after) out.after = AUTO_SPACING_PT;
+    const formatting::AutoSpacing automatic = formatting::auto_spacing_of_para(para);
+    out.auto_before = automatic.before;
+    out.auto_after = automatic.after;
     return out;
 }
 
@@ -200,6 +168,15 @@ bool hard_start(const std::vector<docx::Paragraph>& paras, std::size_t k) {
 }
 
 }  // namespace
+
+Element section_properties_of(const docx::Paragraph& para) {
+    for (Element e = para.element(); e; e = e.next_sibling()) {
+        if (e.is(w("sectPr"))) return e;
+        if (e.is(w("p")))
+            if (Element s = e.child(w("pPr")).child(w("sectPr"))) return s;
+    }
+    return {};
+}
 
 bool ends_section_on_new_page(const docx::Paragraph& para) {
     try {
@@ -259,8 +236,9 @@ std::size_t next_text_paragraph(const std::vector<docx::Paragraph>& paras, std::
     return from;
 }
 
-bool starts_new_page(const std::vector<docx::Paragraph>& paras, std::size_t i, bool estimate) {
-    if (i >= paras.size()) return false;
+namespace {
+
+bool starts_by_flow(const std::vector<docx::Paragraph>& paras, std::size_t i, bool estimate) {
     if (breaks_page_before(paras[i]) || para_starts_with_page_break(paras[i])) return true;
     std::size_t first_empty = i;
     while (first_empty > 0 && blank(paras[first_empty - 1])) --first_empty;
@@ -301,6 +279,19 @@ bool starts_new_page(const std::vector<docx::Paragraph>& paras, std::size_t i, b
         need = height_in(paras[i], box.width) + 2 * line_height_pt(paras[i + 1], size_of(paras[i + 1]));
     if (y > 0.0 && y + need > box.height) ++page;
     return page > text_page;
+}
+
+}  // namespace
+
+bool starts_new_page(const std::vector<docx::Paragraph>& paras, std::size_t i, bool estimate) {
+    if (i >= paras.size()) return false;
+    if (starts_by_flow(paras, i, estimate)) return true;
+    // The page's content begins under a running head typed at its top.
+    std::size_t above = i;
+    while (above > 0 && blank(paras[above - 1])) --above;
+    if (above == 0) return false;
+    --above;
+    return is_typed_running_head(paras[above]) && starts_by_flow(paras, above, estimate);
 }
 
 }  // namespace mq::engine::locators

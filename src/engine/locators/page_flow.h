@@ -11,7 +11,9 @@
 //   - empty paragraphs stand between the previous text and it, and the
 //     estimated heights of the paragraphs since the last certain page start
 //     carry it past the bottom of the page the previous text is on (a
-//     paragraph kept with the next needs room for two of its lines too).
+//     paragraph kept with the next needs room for two of its lines too);
+//   - the text above it on its page is only a running head typed into the
+//     body (typed_running_head.h) at the top of that page.
 // Text that merely runs over the bottom of a page is no new page: any edit
 // above moves it. w:lastRenderedPageBreak is Word's cache of an old layout
 // and never counts.
@@ -37,6 +39,10 @@
 #include "docx/paragraph.h"
 
 namespace mq::engine::locators {
+
+// The w:sectPr of the section `para` belongs to: the first one at or after
+// it in the body; empty when there is none.
+docx::Element section_properties_of(const docx::Paragraph& para);
 
 // The section that `para` ends (its own w:pPr/w:sectPr) is followed by one
 // that starts on a new page.

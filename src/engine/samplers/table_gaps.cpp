@@ -4,6 +4,7 @@
 #include <exception>
 #include <optional>
 
+#include "core/numbers.h"
 #include "core/regex.h"
 #include "core/text.h"
 #include "engine/formatting/spacing.h"
@@ -17,6 +18,9 @@ using docx::w;
 namespace {
 
 const LazyRegex table_note_re{R"(^(?:note\.|source:)\s)", RegexFlag::ignorecase};
+// "Appendix", "Appendix B", "APPENDIX 2": the label of an appendix whose one
+// table takes the appendix's letter for its number.
+const LazyRegex appendix_label_re{R"(^appendix(?:\s+[a-z0-9]{1,3})?$)", RegexFlag::ignorecase};
 
 bool is_p(const docx::Element& el) { return el.is(w("p")); }
 
@@ -26,42 +30,76 @@ docx::Paragraph as_paragraph(const docx::Element& el, const docx::Document& doc)
     return docx::Paragraph(el, &doc.main_part());
 }
 
-// One side of a table: measured (gap and holder), blank, or not judged.
-struct Side {
-    std::optional<double> gap;
-    bool blank = false;
-    docx::Element holder;
-};
+bool is_appendix_label(const docx::Paragraph& para) {
+    return appendix_label_re->match(text::strip(para.text())).has_value();
+}
 
-class GapSampler {
-public:
-    GapSampler(const std::vector<docx::Element>& seq, const docx::Document& doc) : seq_(seq), doc_(doc) {}
+// What stands at `k` beside a table's block: a text paragraph, a blank one,
+// or nothing to judge (no element, a table).
+enum class Beside { Text, Blank, None };
 
-    // The side whose neighbour is at `j`; `above` when the neighbour stands
-    // above the table (its space after carries the gap).
-    Side neighbour(std::ptrdiff_t j, bool above) const {
-        if (j < 0 || j >= static_cast<std::ptrdiff_t>(seq_.size()) || !is_p(seq_[j])) return {};
-        docx::Paragraph para = as_paragraph(seq_[j], doc_);
-        if (blank(para)) return {std::nullopt, true, {}};
-        if (above) {
-            std::ptrdiff_t t = caption_block_top(seq_, j, doc_);
-            if (t != j || locators::is_caption_paragraph(para)) {
-                if (t - 1 >= 0 && is_p(seq_[t - 1]) && blank(as_paragraph(seq_[t - 1], doc_)))
-                    return {std::nullopt, true, {}};
-                return {formatting::spacing_pair_of_para(as_paragraph(seq_[t], doc_)).before, false, seq_[t]};
-            }
-        }
-        formatting::SpacingPair sp = formatting::spacing_pair_of_para(para);
-        if (!above && is_table_note(para)) return {std::nullopt, true, {}};
-        return {above ? sp.after : sp.before, false, seq_[j]};
-    }
-
-private:
-    const std::vector<docx::Element>& seq_;
-    const docx::Document& doc_;
-};
+Beside beside(const std::vector<docx::Element>& seq, std::ptrdiff_t k, const docx::Document& doc) {
+    if (k < 0 || k >= static_cast<std::ptrdiff_t>(seq.size()) || !is_p(seq[k])) return Beside::None;
+    return blank(as_paragraph(seq[k], doc)) ? Beside::Blank : Beside::Text;
+}
 
 }  // namespace
+
+TableSide table_side(const std::vector<docx::Element>& seq, std::ptrdiff_t table, bool above,
+                     const docx::Document& doc) {
+    TableSide out;
+    const std::ptrdiff_t j = above ? table - 1 : table + 1;
+    const Beside next = beside(seq, j, doc);
+    if (next == Beside::None) return out;
+    out.same_page = !starts_new_page(seq[j]);
+    if (next == Beside::Blank) {
+        out.blank = true;
+        return out;
+    }
+    const docx::Paragraph near = as_paragraph(seq[j], doc);
+    // The block's outer paragraph: the top of the number and title above
+    // the table, or the note below it.
+    std::optional<std::ptrdiff_t> outer;
+    if (above) {
+        const std::ptrdiff_t top = caption_block_top(seq, j, doc);
+        if (top != j || locators::is_caption_paragraph(near) || is_appendix_label(near)) outer = top;
+    } else if (is_table_note(near)) {
+        outer = j;
+    }
+    if (!outer) {
+        // Text touches the table: its own spacing is the gap.
+        const formatting::SpacingPair sp = formatting::spacing_pair_of_para(near);
+        out.holder = seq[j];
+        out.holder_before = !above;
+        out.holder_pt = above ? sp.after : sp.before;
+        out.gap = out.holder_pt;
+        return out;
+    }
+    const std::ptrdiff_t text_at = above ? *outer - 1 : *outer + 1;
+    const Beside text = beside(seq, text_at, doc);
+    if (text == Beside::Blank) {
+        out.blank = true;
+        return out;
+    }
+    if (!above) {
+        if (text == Beside::None) return out;  // the note closes the body or meets a table
+        if (starts_new_page(seq[text_at])) {
+            out.same_page = false;
+            return out;
+        }
+    }
+    const formatting::SpacingPair own = formatting::spacing_pair_of_para(as_paragraph(seq[*outer], doc));
+    out.holder = seq[*outer];
+    out.holder_before = above;
+    out.holder_pt = above ? own.before : own.after;
+    double text_pt = 0.0;
+    if (text == Beside::Text) {
+        const formatting::SpacingPair t = formatting::spacing_pair_of_para(as_paragraph(seq[text_at], doc));
+        text_pt = above ? t.after : t.before;
+    }
+    out.gap = round_to(out.holder_pt + text_pt, 1);
+    return out;
+}
 
 std::vector<docx::Element> body_sequence(const docx::Document& doc) {
     std::vector<docx::Element> seq;
@@ -78,15 +116,14 @@ TableGaps table_gap_samples(const docx::Document& doc) {
     } catch (const std::exception&) {
         return out;
     }
-    GapSampler sampler(seq, doc);
     const auto n = static_cast<std::ptrdiff_t>(seq.size());
     int count = 0;
     for (std::ptrdiff_t i = 0; i < n; ++i) {
         if (!seq[i].is(w("tbl"))) continue;
-        Side above = sampler.neighbour(i - 1, true);
-        Side below = sampler.neighbour(i + 1, false);
-        if (above.holder) out.adjacent.insert(above.holder);
-        if (below.holder) out.adjacent.insert(below.holder);
+        const TableSide above = table_side(seq, i, true, doc);
+        const TableSide below = table_side(seq, i, false, doc);
+        if (above.holder && above.gap) out.adjacent.insert(above.holder);
+        if (below.holder && below.gap) out.adjacent.insert(below.holder);
         TableGapSample s;
         s.index = ++count;
         s.before_pt = above.gap;
@@ -94,7 +131,7 @@ TableGaps table_gap_samples(const docx::Document& doc) {
         s.after_pt = below.gap;
         s.after_blank = below.blank;
         s.before_same_page = i > 0 && !starts_new_page(seq[i - 1]);
-        s.after_same_page = i + 1 < n && !starts_new_page(seq[i + 1]);
+        s.after_same_page = i + 1 < n && below.same_page;
         out.samples.push_back(s);
     }
     return out;
@@ -106,7 +143,8 @@ std::ptrdiff_t caption_block_top(const std::vector<docx::Element>& seq, std::ptr
     auto cap = [&](std::ptrdiff_t k) {
         if (k < 0 || k >= n || !is_p(seq[k])) return false;
         try {
-            return locators::is_caption_paragraph(as_paragraph(seq[k], doc));
+            const docx::Paragraph para = as_paragraph(seq[k], doc);
+            return locators::is_caption_paragraph(para) || is_appendix_label(para);
         } catch (const std::exception&) {
             return false;
         }

@@ -1,19 +1,22 @@
 // The room a paper leaves between each body table and the text around it,
-// as the paragraph spacing of the paragraph that carries the gap records it.
+// as the paragraph spacing between them draws it.
 //
 // Positions here are in the body sequence: the direct w:p and w:tbl
 // children of w:body in order (content controls, w:sectPr and bookmarks are
-// left out with everything inside them). Above a table the gap is the
-// space after of the paragraph right above it, or, when a caption block
-// (one or more caption paragraphs, perhaps with a short title line under a
-// label) stands between, the space before of the block's top paragraph.
-// Below a table it is the space before of the paragraph right below it. A
-// side is blank when a blank paragraph (or, below, a table note "Note. ...")
-// is already there, and not judged when there is no neighbour or it is a
-// table:
+// left out with everything inside them). A table's block is the table with
+// its number and title above it (one or more caption paragraphs, perhaps
+// with a short title line under a label; an "Appendix" label stands for the
+// number of an appendix's one table) and its note ("Note. ...") below it.
+// The gap on a side is the space between the block and the text: above, the
+// space after of the text plus the space before of the block's top line (or
+// the text's space after alone, with no number or title); below, the space
+// after of the note plus the space before of the text (or the text's space
+// before alone, with no note). A side is blank when a blank paragraph is
+// already there, and not judged when there is no neighbour or it is a table:
 //
 //   <w:p>text</w:p> <w:p>Table 1</w:p> <w:p>Results</w:p> <w:tbl/>
-//   -> before_pt = space before of "Table 1", the holder of that side
+//   -> before_pt = space after of "text" + space before of "Table 1";
+//      "Table 1" holds that side (the fix writes its space before)
 //
 // The paragraphs that carry a measured gap are returned as a set, so that
 // the reader can keep them out of its body spacing sample. Nothing here
@@ -21,6 +24,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <unordered_set>
 #include <vector>
 
@@ -42,12 +46,25 @@ struct TableGaps {
 // The direct w:p and w:tbl children of w:body, in document order.
 std::vector<docx::Element> body_sequence(const docx::Document& doc);
 
+// One side of the table at `table`, as sampled and as the fix writes it.
+struct TableSide {
+    std::optional<double> gap;    // points; nullopt when blank or not judged
+    bool blank = false;           // a blank line already stands there
+    docx::Element holder;         // the block's paragraph whose spacing the fix writes
+    bool holder_before = false;   // the holder's space before (else its space after)
+    double holder_pt = 0.0;       // the holder's own share of the gap
+    bool same_page = true;        // no page starts between the table and the text beside its block
+};
+TableSide table_side(const std::vector<docx::Element>& seq, std::ptrdiff_t table, bool above,
+                     const docx::Document& doc);
+
 // Samples every table of the body sequence. An unreadable body gives an
 // empty result; an error of the spacing or caption tests reaches the caller.
 TableGaps table_gap_samples(const docx::Document& doc);
 
 // The position of the paragraph that carries the gap above a table whose
-// upper neighbour is at `j`: the top of the caption block that holds `j`;
+// upper neighbour is at `j`: the top of the caption block (caption
+// paragraphs, or an "Appendix" label) that holds `j`;
 // when `j` is no caption but a non-empty text of at most 120 characters
 // right under one, the top of the block above it; otherwise `j` itself
 // (also for any `j` outside the sequence). Never throws.

@@ -49,8 +49,20 @@ TEST(ParagraphSpacing, EachSideFromTheFirstPlaceThatWritesIt) {
         {"millimetres read nothing, the chain answers", para(run("x"), spacing(R"(w:before="5mm")")),
          normal(style_ppr(spacing(R"(w:before="100")"))), nullopt, {5.0, 0.0}},
         {"negative", para(run("x"), spacing(R"(w:before="-120")")), normal(), nullopt, {-6.0, 0.0}},
-        {"autospacing is not read", para(run("x"), spacing(R"(w:beforeAutospacing="1")")),
-         normal(style_ppr(spacing(R"(w:before="60")"))), nullopt, {3.0, 0.0}},
+        // An automatic side draws 14 pt, whatever is written beside the flag.
+        {"autospacing on the paragraph", para(run("x"), spacing(R"(w:beforeAutospacing="1")")),
+         normal(style_ppr(spacing(R"(w:before="60")"))), nullopt, {14.0, 0.0}},
+        {"autospacing from the style, a value written on the paragraph",
+         para(run("x"), pstyle("S") + spacing(R"(w:before="0" w:after="0")")),
+         style("S", style_ppr(spacing(R"(w:before="100" w:beforeAutospacing="1" w:after="100" w:afterAutospacing="1")"))),
+         nullopt, {14.0, 14.0}},
+        {"the paragraph switches the style's autospacing off",
+         para(run("x"), pstyle("S") + spacing(R"(w:before="120" w:beforeAutospacing="0")")),
+         style("S", style_ppr(spacing(R"(w:beforeAutospacing="1" w:afterAutospacing="true")"))), nullopt, {6.0, 14.0}},
+        {"autospacing in the document defaults", para(run("x")),
+         "<w:docDefaults><w:pPrDefault><w:pPr>" + spacing(R"(w:after="160" w:afterAutospacing="on")") +
+             "</w:pPr></w:pPrDefault></w:docDefaults>" + normal(),
+         nullopt, {0.0, 14.0}},
         // Word renders w:docDefaults/w:pPrDefault under every style.
         {"only in the document defaults", para(run("x")), pdefault + normal(), nullopt, {0.0, 8.0}},
         {"style before document defaults", para(run("x")),

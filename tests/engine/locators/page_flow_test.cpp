@@ -100,6 +100,47 @@ TEST(PageFlow, AParagraphRightAfterANewPageSectionBreakAlreadyStartsItsPage) {
     }
 }
 
+// A converter leaves the page's header line typed at the top of each new
+// section: the heading under it still opens its page, a line of real text
+// above it does not.
+TEST(PageFlow, ARunningHeadTypedAtThePageTopIsNoContent) {
+    const std::string head = "SHORT TITLE OF THE PAPER";
+    struct Case {
+        const char* name;
+        std::string header;  // the header part's paragraphs
+        std::string above;   // what stands between the section break and the heading
+        std::string type;    // of the section after the break
+        bool new_page;
+    };
+    const std::string tab_and_page = "<w:r><w:tab/></w:r>" + complex_field("PAGE", "27");
+    const Case cases[] = {
+        {"the header's text typed, a tab after it", para_xml(run(head) + tab_and_page),
+         para_xml(run(head + " ") + "<w:r><w:tab/><w:t xml:space=\"preserve\"> </w:t></w:r>"), "nextPage", true},
+        {"an empty paragraph under the typed line", para(head), para(head) + para(""), "", true},
+        {"the title in other letters is content", para(head), para("Short Title of the Paper"), "nextPage", false},
+        {"a sentence is content", para(head), para("This sentence stands above the heading."), "nextPage", false},
+        {"the line and a sentence under it", para(head), para(head) + para("Text."), "nextPage", false},
+        {"no page starts there", para(head), para(head), "continuous", false},
+        {"no header", "", para(head), "nextPage", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::DocxBuilder b;
+        std::string refs;
+        if (!c.header.empty()) refs = "<w:headerReference w:type=\"default\" r:id=\"" + b.header(c.header) + "\"/>";
+        const std::string first = "<w:sectPr>" + refs + "</w:sectPr>";
+        std::string second = "<w:sectPr>" + refs;
+        if (!c.type.empty()) second += "<w:type w:val=\"" + c.type + "\"/>";
+        second += "</w:sectPr>";
+        auto doc = open(b.body(para("Text of the paper.") + para("", first) + c.above + para("References") + second)
+                            .styles(STYLES));
+        const auto paras = doc.paragraphs();
+        ASSERT_EQ(paras.back().text(), "References");
+        EXPECT_EQ(starts_new_page(paras, paras.size() - 1), c.new_page);
+        EXPECT_EQ(starts_new_page(paras, paras.size() - 1, false), c.new_page);
+    }
+}
+
 TEST(PageFlow, KeptHeadingMovesDownWhereItsTextWouldNotFit) {
     // Nearly a full page of empty lines: the heading fits, two lines of its
     // text do not, so Word moves a heading kept with its text down.

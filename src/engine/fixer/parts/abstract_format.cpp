@@ -12,6 +12,7 @@
 #include "engine/fixer/writers/para_spacing.h"
 #include "engine/fixer/writers/readings.h"
 #include "engine/fixer/writers/stored_values.h"
+#include "engine/formatting/spacing.h"
 
 namespace mq::engine::fixer {
 
@@ -84,8 +85,13 @@ bool space_after_para(const docx::Paragraph& para, const Value& space_after_pt) 
     const std::optional<double> wanted = to_float(space_after_pt);
     if (!wanted) return changed;  // the write cannot be made
     const std::optional<Emu> current = own_space(para, SpacingSide::After);
-    if (current && std::abs(docx::to_points(*current) - *wanted) <= TOL_PT) return changed;
-    return guarded([&] { para.format().set_space_after(as_stored_length(wanted_pt(*wanted))); }) || changed;
+    const bool automatic = formatting::auto_spacing_of_para(para).after;
+    if (current && std::abs(docx::to_points(*current) - *wanted) <= TOL_PT && !automatic) return changed;
+    return guarded([&] {
+               para.format().set_space_after(as_stored_length(wanted_pt(*wanted)));
+               switch_off_autospacing(para, false);
+           }) ||
+           changed;
 }
 
 }  // namespace

@@ -38,8 +38,11 @@ void format_heading(docx::Document& doc, const TargetProfile& t, const Reference
 
     if (flags.fix_new_page && t.reference_new_page) {
         const bool on = heading.format().page_break_before().value_or(false);
-        // A new-page section break before the heading already starts its page.
-        if (*t.reference_new_page != on && !(*t.reference_new_page && locators::starts_section_on_new_page(heading))) {
+        // A break the document already writes (a new-page section break, a
+        // typed page break, a running head typed at the page's top) starts
+        // its page: a second one would draw a blank page.
+        const bool starts = locators::starts_new_page(paras, static_cast<std::size_t>(*index), false);
+        if (*t.reference_new_page != on && !(*t.reference_new_page && starts)) {
             heading.format().set_page_break_before(*t.reference_new_page);
             result.new_page_applied = true;
         }

@@ -1,5 +1,7 @@
 #include "engine/fixer/writers/para_spacing.h"
 
+#include "engine/formatting/spacing.h"
+
 #include "engine/fixer/writers/readings.h"
 #include "engine/fixer/writers/stored_values.h"
 
@@ -19,6 +21,19 @@ bool drop_lines_spacing(const docx::Paragraph& para, std::string_view ln_attr) {
     }
 }
 
+bool switch_off_autospacing(const docx::Paragraph& para, bool before) {
+    try {
+        const formatting::AutoSpacing automatic = formatting::auto_spacing_of_para(para);
+        if (!(before ? automatic.before : automatic.after)) return false;
+        docx::Element spacing = para.ppr().child(w("spacing"));
+        if (!spacing) return false;
+        spacing.set_attr(w(before ? "beforeAutospacing" : "afterAutospacing"), "0");
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
 bool write_one_spacing(const docx::Paragraph& para, std::string_view attr, const Value& val_pt) {
     const bool before = attr == "space_before";
     bool changed = drop_lines_spacing(para, before ? "w:beforeLines" : "w:afterLines");
@@ -31,6 +46,7 @@ bool write_one_spacing(const docx::Paragraph& para, std::string_view attr, const
             para.format().set_space_before(stored);
         else
             para.format().set_space_after(stored);
+        switch_off_autospacing(para, before);
         changed = true;
     } catch (...) {
         // A value the unsigned attribute cannot hold: the side stays.

@@ -11,6 +11,14 @@
 //   "space_before"  w:before    w:beforeLines
 //   "space_after"   w:after     w:afterLines
 //
+// A side spaced automatically (w:beforeAutospacing / w:afterAutospacing on,
+// on the paragraph or from its style or the defaults) draws 14 pt whatever
+// value it holds, so a write there also switches the paragraph's own flag
+// off, or the page would not show the value written:
+//
+//   style "Normal (Web)": <w:spacing w:beforeAutospacing="1" .../>, 0 pt before
+//   -> <w:spacing w:before="0" w:beforeAutospacing="0"/>
+//
 // Values are compared as they will be stored (whole twentieths of a point),
 // so 2.3 pt is stored as "46" once and then found in place. The current
 // value is the one Word shows, as the checker reads it: the paragraph's own
@@ -30,6 +38,11 @@ namespace mq::engine::fixer {
 // Removes `ln_attr` ("w:beforeLines" or "w:afterLines") from the paragraph's
 // own w:spacing; true when it was there. Creates nothing, never fails.
 bool drop_lines_spacing(const docx::Paragraph& para, std::string_view ln_attr);
+
+// Writes w:beforeAutospacing="0" (or w:afterAutospacing) on the
+// paragraph's own w:spacing where that side is spaced automatically; true
+// when written. Never fails.
+bool switch_off_autospacing(const docx::Paragraph& para, bool before);
 
 // Writes one side (`attr` "space_before" or "space_after") with `val_pt`
 // points (a number or a text holding one). The line-unit attribute goes

@@ -71,6 +71,9 @@ std::optional<Emu> own_space(const docx::Paragraph& para, SpacingSide side) {
 std::optional<Emu> rendered_space(const docx::Paragraph& para, SpacingSide side) {
     const bool before = side == SpacingSide::Before;
     return read_or_none([&]() -> std::optional<Emu> {
+        const formatting::AutoSpacing automatic = formatting::auto_spacing_of_para(para);
+        if (before ? automatic.before : automatic.after)
+            return static_cast<Emu>(std::llround(formatting::AUTO_SPACING_PT * 12700.0));
         const docx::Element spacing = para.ppr().child(docx::w("spacing"));
         if (spacing.has_attr(docx::w(before ? "beforeLines" : "afterLines"))) return std::nullopt;
         if (spacing.has_attr(docx::w(before ? "before" : "after"))) return own_space(para, side);

@@ -54,7 +54,8 @@ std::optional<Emu> own_first_line_indent(const docx::Paragraph& para);
 enum class SpacingSide { Before, After };
 std::optional<Emu> own_space(const docx::Paragraph& para, SpacingSide side);
 
-// The space Word shows on one side: the own w:before / w:after, exact;
+// The space Word shows on one side: 14 pt where the side is spaced
+// automatically (formatting/spacing.h); else the own w:before / w:after, exact;
 // else the first value along the style chain and the document defaults as
 // the checker reads it (points with 1 decimal), 0 when none writes one.
 // nullopt when the own element holds the side in line units or in a form

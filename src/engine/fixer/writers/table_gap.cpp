@@ -2,14 +2,10 @@
 
 #include <algorithm>
 #include <exception>
-#include <utility>
 #include <vector>
 
-#include "core/text.h"
 #include "engine/fixer/writers/para_spacing.h"
 #include "engine/fixer/writers/stored_values.h"
-#include "engine/formatting/spacing.h"
-#include "engine/locators/captions.h"
 #include "engine/samplers/table_gaps.h"
 
 namespace mq::engine::fixer {
@@ -17,33 +13,6 @@ namespace mq::engine::fixer {
 namespace {
 
 constexpr double TOLERANCE_PT = 0.000001;
-
-// The paragraph whose spacing holds the gap on one side of a table, and
-// which of its spacings does: the neighbour's own, the space before of the
-// caption block's top when captions stand above the table, or the space
-// after of a table note right under it. None for a blank neighbour.
-std::optional<std::pair<docx::Paragraph, std::string_view>> gap_holder(const docx::Document& doc,
-                                                                       const std::vector<docx::Element>& seq,
-                                                                       std::ptrdiff_t j, std::string_view side) {
-    docx::Paragraph para(seq[j], &doc.main_part());
-    if (text::strip(para.text()).empty()) return std::nullopt;
-    if (side == "space_after") {
-        const std::ptrdiff_t top = samplers::caption_block_top(seq, j, doc);
-        if (top != j || locators::is_caption_paragraph(para))
-            return std::pair{docx::Paragraph(seq[top], &doc.main_part()), std::string_view("space_before")};
-    }
-    // A note under the table stays with it: the gap goes below the note,
-    // unless a blank line, a new page, a table or the end follows it.
-    if (side == "space_before" && samplers::is_table_note(para)) {
-        const auto next = j + 1;
-        if (next >= static_cast<std::ptrdiff_t>(seq.size()) || !seq[next].is(docx::w("p")) ||
-            samplers::starts_new_page(seq[next]) ||
-            text::strip(docx::Paragraph(seq[next], &doc.main_part()).text()).empty())
-            return std::nullopt;
-        return std::pair{para, std::string_view("space_after")};
-    }
-    return std::pair{para, side};
-}
 
 }  // namespace
 
@@ -58,11 +27,10 @@ std::vector<docx::Element> paragraphs_holding_gap_above(const docx::Document& do
     std::vector<docx::Element> out;
     const std::vector<docx::Element> seq = samplers::body_sequence(doc);
     for (std::size_t i = 1; i < seq.size(); ++i) {
-        if (!seq[i].is(docx::w("tbl")) || !seq[i - 1].is(docx::w("p"))) continue;
-        if (samplers::starts_new_page(seq[i - 1])) continue;
+        if (!seq[i].is(docx::w("tbl"))) continue;
         try {
-            const auto held = gap_holder(doc, seq, static_cast<std::ptrdiff_t>(i - 1), "space_after");
-            if (held && held->second == "space_after") out.push_back(held->first.element());
+            const samplers::TableSide side = samplers::table_side(seq, static_cast<std::ptrdiff_t>(i), true, doc);
+            if (side.holder && side.gap && side.same_page && !side.holder_before) out.push_back(side.holder);
         } catch (const std::exception&) {
             // not a paragraph the gap can be read from
         }
@@ -87,19 +55,19 @@ Map apply_table_gap(const docx::Document& doc, const Value& gap_pt, const Value&
     for (std::ptrdiff_t i = 0; i < n; ++i) {
         if (!seq[i].is(docx::w("tbl"))) continue;
         ++tables;
-        const std::pair<std::ptrdiff_t, const char*> sides[] = {{i - 1, "space_after"}, {i + 1, "space_before"}};
-        for (auto [j, side] : sides) {
-            if (j < 0 || j >= n || !seq[j].is(docx::w("p"))) continue;
-            if (samplers::starts_new_page(seq[j])) continue;
+        for (const bool above : {true, false}) {
             try {
-                const auto held = gap_holder(doc, seq, j, side);
-                if (!held) continue;
-                const auto& [para, write_side] = *held;
-                const formatting::SpacingPair present = formatting::spacing_pair_of_para(para);
-                const double cur = write_side == "space_after" ? present.after : present.before;
-                if (cur >= *want - TOLERANCE_PT) continue;
-                if (floor && cur >= *floor - TOLERANCE_PT) continue;
-                if (write_one_spacing(para, write_side, Value(*want))) ++touched;
+                // The gap as the check measures it, beyond the table's
+                // number, title and note; the block's outer paragraph takes
+                // what is missing.
+                const samplers::TableSide side = samplers::table_side(seq, i, above, doc);
+                if (!side.holder || !side.gap || !side.same_page) continue;
+                if (*side.gap >= *want - TOLERANCE_PT) continue;
+                if (floor && *side.gap >= *floor - TOLERANCE_PT) continue;
+                const docx::Paragraph para(side.holder, &doc.main_part());
+                const double value = side.holder_pt + (*want - *side.gap);
+                if (write_one_spacing(para, side.holder_before ? "space_before" : "space_after", Value(value)))
+                    ++touched;
             } catch (const std::exception&) {
                 // this side keeps its spacing
             }

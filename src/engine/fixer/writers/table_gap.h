@@ -1,12 +1,13 @@
-// The gap between each body table and the text right above and below it,
-// kept through the spacing of the one neighbour paragraph on each side:
-// the space after of the paragraph above (the space before of the caption
-// block's top when captions stand above the table) and the space before of
-// the paragraph below. A side is written only when its gap, as Word
-// resolves it (own spacing, style chain, line units), is below the wanted
-// gap and below the floor; the value written is always the wanted gap.
-// Sides with no paragraph neighbour, a blank neighbour, or a neighbour
-// that starts a new page are left alone. No paragraph is added or removed.
+// The gap between each body table's block (its number and title above,
+// its note below) and the text right above and below it, measured as the
+// check measures it (samplers/table_gaps.h) and kept through the spacing
+// of the block's outer paragraph on each side: the space before of the
+// number's line (or the space after of text right above the table), the
+// space after of the note (or the space before of text right below). A side
+// is written only when its gap is below the wanted gap and below the floor;
+// the paragraph then takes what the gap lacks of the wanted gap. Sides with
+// no paragraph neighbour, a blank neighbour, or a neighbour that starts a
+// new page are left alone. No paragraph is added or removed.
 #pragma once
 
 #include <optional>

@@ -67,6 +67,37 @@ TEST(TableGapWriter, TheGapAboveGoesBeforeTheCaptionBlockAndBlankOrMissingNeighb
     EXPECT_FALSE(bad.find("changed")->truthy());
 }
 
+// The number and title above a table belong to it: the text's own space
+// after counts towards the gap above them, only what the gap lacks is
+// written before the number, and nothing ever comes between a title and
+// its table (an appendix's label standing for the number).
+TEST(TableGapWriter, TheNumberAndTitleStayWithTheirTable) {
+    struct Case {
+        const char* name;
+        std::string above;            // the text above the number, the number and the title
+        const char* number_spacing;   // the number's (or label's) w:spacing afterwards
+    };
+    const Case cases[] = {
+        {"the text already leaves the gap",
+         para(run("Text above"), "<w:spacing w:after=\"480\"/>") + para(run("Table 1")) + para(run("Results")), ""},
+        {"the number takes what the gap lacks",
+         para(run("Text above"), "<w:spacing w:after=\"160\"/>") + para(run("Table 1")) + para(run("Results")),
+         "<w:spacing w:before=\"320\"/>"},
+        {"an appendix label above its title",
+         para(run("Text above")) + para(run("Appendix")) + para(run("Sample Items"), "<w:spacing w:after=\"135\"/>"),
+         "<w:spacing w:before=\"480\"/>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Doc d(c.above + TABLE + para(run("Text below"), "<w:spacing w:before=\"480\"/>"));
+        const std::string title = spacing(d.para(2));
+        apply_table_gap(d.doc(), Value(24.0), Value(12.0));
+        EXPECT_EQ(spacing(d.para(1)), c.number_spacing);
+        EXPECT_EQ(spacing(d.para(2)), title);
+        EXPECT_FALSE(apply_table_gap(d.doc(), Value(24.0), Value(12.0)).find("changed")->truthy());
+    }
+}
+
 // A note under a table stays against it: the gap goes after the note, and
 // nowhere when a blank line, a new page or nothing follows the note.
 TEST(TableGapWriter, TheGapBelowGoesAfterTheTablesNote) {

@@ -1,0 +1,55 @@
+#include "engine/locators/typed_running_head.h"
+
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "core/text.h"
+#include "docx/qname.h"
+#include "docx/section.h"
+#include "engine/locators/header_footer_parts.h"
+#include "engine/locators/page_fields.h"
+#include "engine/locators/page_flow.h"
+
+namespace mq::engine::locators {
+
+namespace {
+
+using docx::Element;
+using docx::w;
+
+// A running head is one short line; anything longer is text.
+constexpr std::size_t RUNNING_HEAD_MAX_CHARS = 100;
+
+std::string squeezed(std::string_view s) { return text::join(text::split(s), " "); }
+
+std::string header_text(const docx::HeaderFooter& part) {
+    std::vector<std::string> texts;
+    for (const docx::Paragraph& p : header_text_paragraphs(part)) {
+        std::string t = para_text_excl_fields(p);
+        if (!text::strip(t).empty()) texts.push_back(std::move(t));
+    }
+    return squeezed(text::join(texts, " "));
+}
+
+}  // namespace
+
+bool is_typed_running_head(const docx::Paragraph& para) {
+    try {
+        if (!para || !para.part() || !para.element().parent().is(w("body"))) return false;
+        const std::string line = squeezed(para.text());
+        if (line.empty() || text::length(line) > RUNNING_HEAD_MAX_CHARS) return false;
+        Element sect = section_properties_of(para);
+        if (!sect) return false;
+        const docx::Section section(sect, para.part());
+        for (docx::HeaderFooterType type :
+             {docx::HeaderFooterType::Default, docx::HeaderFooterType::First, docx::HeaderFooterType::Even}) {
+            const docx::HeaderFooter part = section.header(type);
+            if (part && header_text(part) == line) return true;
+        }
+    } catch (const std::exception&) {
+    }
+    return false;
+}
+
+}  // namespace mq::engine::locators
