@@ -46,12 +46,6 @@ struct Known {
 // Each difference the copies show today: document, guide, kind, count, and
 // why it is right or which issue mends it.
 const std::vector<Known> KNOWN{
-    {"paper__APA-Professional__sample-paper.docx", "APA-Professional", "blank_pages", 1,
-     "open: the check reads References as not starting a page (a typed running-head line, \u201cA NOVEL TEACHER EVALUATION MODEL\u201d, a converter's leftover, stands between the new-page section break and the heading), so the fix writes page-break-before on the heading and that line is left alone on a page; the finding is listed as false for this paper"},
-    {"paper__APA-Professional__sample-paper.docx", "APA-Student", "blank_pages", 1,
-     "open: the check reads References as not starting a page (a typed running-head line, \u201cA NOVEL TEACHER EVALUATION MODEL\u201d, a converter's leftover, stands between the new-page section break and the heading), so the fix writes page-break-before on the heading and that line is left alone on a page; the finding is listed as false for this paper"},
-    {"paper__APA-Professional__sample-paper.docx", "MLA", "blank_pages", 1,
-     "open: the check reads References as not starting a page (a typed running-head line, \u201cA NOVEL TEACHER EVALUATION MODEL\u201d, a converter's leftover, stands between the new-page section break and the heading), so the fix writes page-break-before on the heading and that line is left alone on a page; the finding is listed as false for this paper"},
     {"paper__IEEE-Conference__course-project.docx", "IEEE-Conference", "columns_changed", 2,
      "the comparison's reading: the copy's sections and w:cols are the original's byte for byte; a page whose two columns hold lines at different heights (the 6 pt after paragraphs of the original, 0 pt in the copy) is measured as one column"},
     {"paper__IEEE-Conference__course-project.docx", "IEEE-Conference", "labels_changed", 2,
