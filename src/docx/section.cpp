@@ -47,6 +47,7 @@ std::optional<Emu> Section::left_margin() const { return measure(pg_mar(), w("le
 std::optional<Emu> Section::right_margin() const { return measure(pg_mar(), w("right"), false); }
 std::optional<Emu> Section::header_distance() const { return measure(pg_mar(), w("header"), false); }
 std::optional<Emu> Section::footer_distance() const { return measure(pg_mar(), w("footer"), false); }
+std::optional<Emu> Section::gutter() const { return measure(pg_mar(), w("gutter"), false); }
 
 void Section::set_measure(QName container, QName attr, Emu value, bool is_signed) {
     if (!is_signed && value < 0)

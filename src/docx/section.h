@@ -6,7 +6,8 @@
 // section's: the nearest earlier section that names one supplies it.
 //
 // Geometry is in EMU, nullopt when the element or attribute is missing:
-// pgSz/@w:w, @w:h and pgMar/@w:left, @w:right, @w:header (ST_TwipsMeasure),
+// pgSz/@w:w, @w:h and pgMar/@w:left, @w:right, @w:header, @w:footer,
+// @w:gutter (ST_TwipsMeasure),
 // pgMar/@w:top, @w:bottom (ST_SignedTwipsMeasure). An unreadable value
 // raises ReadError(BadValue).
 #pragma once
@@ -67,6 +68,9 @@ public:
     std::optional<Emu> right_margin() const;
     std::optional<Emu> header_distance() const;
     std::optional<Emu> footer_distance() const;
+    // pgMar/@w:gutter: room kept for binding beside the left margin (above
+    // the top one when the settings ask for w:gutterAtTop).
+    std::optional<Emu> gutter() const;
 
     // Each write creates w:pgSz / w:pgMar at its schema place and sets that
     // one attribute in whole twips. A negative value for an unsigned

@@ -48,6 +48,7 @@ std::vector<Recorded> every_change() {
         {"caption_typography", applied("caption_typography", Map{{"changed", true}, {"labels", 2}, {"titles", 0}})},
         {"columns", applied("columns", 1)},
         {"paper_size", applied("paper_size", "A4")},
+        {"tab_stops_moved", applied("tab_stops_moved", 40)},
         {"running_head", applied("running_head", Map{{"running_head", "SHORT TITLE"}, {"kind", "apa"}})},
         {"page_number", applied("page_number", Map{{"removed_elsewhere", 1}})},
         {"title_page_new_page", applied("title_page_new_page", Map{{"changed", true}, {"new_page", false}})},
@@ -126,7 +127,9 @@ TEST(ChangeTable, EveryRecordedChangeHasABulletALineAJsonEntryAndAPreviewLine) {
 
         // A preview whose planner has nothing to compare (no profile, no
         // target values) still names the change the trial fix recorded.
-        if (row->dims.empty()) continue;  // the split: the planner lists it from the profile
+        // The split: the planner lists it from the profile; tab stops: the
+        // paper size and margins that move them.
+        if (row->dims.empty()) continue;
         std::vector<engine::Finding> findings;
         for (std::string_view dim : row->dims) {
             engine::Finding f;

@@ -261,6 +261,36 @@ bool tab_row_indented(const std::string&, const std::string& copy) {
     return false;
 }
 
+// A table of contents on an A4 page with narrow margins, each entry's page
+// number at a right tab stop (leader dots) on the text edge, set on the
+// entry or by its style; the body after it. Letter with 1-inch margins is
+// narrower: a stop left beyond the edge draws the dots to the margin and
+// no number.
+std::string contents_at_the_a4_edge() {
+    const std::string dots = "<w:tabs><w:tab w:val=\"right\" w:leader=\"dot\" w:pos=\"9638\"/></w:tabs>";
+    const std::string toc_styles =
+        "<w:style w:type=\"paragraph\" w:styleId=\"TOC1\"><w:name w:val=\"toc 1\"/><w:basedOn w:val=\"Normal\"/>"
+        "<w:pPr>" + dots + "</w:pPr></w:style>"
+        "<w:style w:type=\"paragraph\" w:styleId=\"TOC2\"><w:name w:val=\"toc 2\"/><w:basedOn w:val=\"Normal\"/>"
+        "<w:pPr><w:ind w:left=\"420\"/></w:pPr></w:style>";
+    std::string b = text("Contents", CENTRE);
+    static const std::array<std::array<const char*, 3>, 4> entries{{{"TOC1", "Introduction", "12"},
+                                                                   {"TOC2", "Reading at night", "14"},
+                                                                   {"TOC2", "Reading in the library", "17"},
+                                                                   {"TOC1", "Method", "23"}}};
+    for (const auto& [style, title, page] : entries)
+        b += para(run(title) + "<w:r><w:tab/></w:r>" + run(page),
+                  "<w:pStyle w:val=\"" + std::string(style) + "\"/>" + (std::string(style) == "TOC2" ? dots : ""));
+    b += PAGE_BREAK + text(BODY) + text(BODY) + text(BODY) +
+         "<w:sectPr><w:pgSz w:w=\"11906\" w:h=\"16838\"/><w:pgMar w:top=\"1134\" w:right=\"1134\" "
+         "w:bottom=\"1134\" w:left=\"1134\" w:header=\"567\" w:footer=\"567\" w:gutter=\"0\"/></w:sectPr>";
+    // As Word 2013 and later save: no tab stop reaches past the margin.
+    const std::string word_2013 =
+        "<w:compat><w:compatSetting w:name=\"compatibilityMode\" w:uri=\"http://schemas.microsoft.com/office/word\" "
+        "w:val=\"15\"/></w:compat>";
+    return ::mq::testing::DocxBuilder().body(b).styles(styles(toc_styles)).settings(word_2013).bytes();
+}
+
 const std::vector<Fault>& faults() {
     static const std::vector<Fault> all{
         {"a numbered list with a Shift+Enter line inside an item", "APA-Student",
@@ -413,6 +443,8 @@ const std::vector<Fault>& faults() {
          // The title-page step reports formatting the title, which was
          // centred already: no line of the cover may change its alignment.
          [](render::Allowances& a) { a.realigned_lines = 0; }, cover_lines_changed},
+        {"a table of contents with its page numbers at the text edge of A4, fixed to Letter", "APA-Student",
+         contents_at_the_a4_edge, {}, "Tab stops kept inside a narrowed text width"},
     };
     return all;
 }

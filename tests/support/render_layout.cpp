@@ -53,15 +53,27 @@ struct Columns {
     }
 };
 
+// An edge of a line and the page it is drawn on.
+struct Edge {
+    double at;
+    std::size_t page;
+};
+
 // The outermost edge that at least three lines share (within 1.5 pt), so
 // that one equation or table row across the gutter does not widen a column;
-// the outermost of all where no three agree.
-double shared_edge(std::vector<double> at, bool lowest) {
-    std::sort(at.begin(), at.end());
-    if (!lowest) std::reverse(at.begin(), at.end());
-    for (std::size_t i = 0; i + 2 < at.size(); ++i)
-        if (std::abs(at[i + 2] - at[i]) <= 1.5) return at[i];
-    return at.front();
+// lines of more than one page where some share one (the first column of one
+// table is no column of the text); the outermost of all where no three
+// agree.
+double shared_edge(std::vector<Edge> at, bool lowest) {
+    std::sort(at.begin(), at.end(), [&](const Edge& a, const Edge& b) { return lowest ? a.at < b.at : a.at > b.at; });
+    for (bool across_pages : {true, false})
+        for (std::size_t i = 0; i + 2 < at.size(); ++i) {
+            std::size_t j = i;
+            bool pages = false;
+            for (; j < at.size() && std::abs(at[j].at - at[i].at) <= 1.5; ++j) pages = pages || at[j].page != at[i].page;
+            if (j - i >= 3 && (pages || !across_pages)) return at[i].at;
+        }
+    return at.front().at;
 }
 
 // Each column's extent: its voting lines' leftmost shared start, and the
@@ -71,19 +83,20 @@ double shared_edge(std::vector<double> at, bool lowest) {
 Columns columns_of(const Drawing& d, const std::vector<Placed>& placed) {
     Columns c;
     double page_width = 0;
-    std::map<std::pair<int, int>, std::pair<std::vector<double>, std::vector<double>>> edges;
+    std::map<std::pair<int, int>, std::pair<std::vector<Edge>, std::vector<Edge>>> edges;
     for (const Placed& pl : placed) {
         if (!votes(d.pages[pl.page], *pl.line)) continue;
         page_width = std::max(page_width, d.pages[pl.page].width);
         auto& [lefts, rights] = edges[{pl.columns, pl.column}];
-        lefts.push_back(pl.line->box.x0);
-        rights.push_back(pl.line->box.x1);
+        lefts.push_back({pl.line->box.x0, pl.page});
+        rights.push_back({pl.line->box.x1, pl.page});
     }
     // Short lines start at the column's edge too (the last lines of
     // paragraphs whose first lines are indented).
     for (const Placed& pl : placed)
         if (!votes(d.pages[pl.page], *pl.line))
-            if (auto it = edges.find({pl.columns, pl.column}); it != edges.end()) it->second.first.push_back(pl.line->box.x0);
+            if (auto it = edges.find({pl.columns, pl.column}); it != edges.end())
+                it->second.first.push_back({pl.line->box.x0, pl.page});
     for (const auto& [at, e] : edges) c.boxes[at] = {shared_edge(e.first, true), 0, shared_edge(e.second, false), 0};
     std::map<int, double> widest;
     for (const auto& [at, box] : c.boxes) widest[at.first] = std::max(widest[at.first], box.width());

@@ -37,7 +37,8 @@ struct BodyWord {
     std::string text, key, font;  // font: family, "+b", "+i"
 };
 // The words inside the margins, words broken at a line end joined, list
-// labels and table-of-contents leaders left out.
+// labels and table-of-contents leaders left out; a page number after a
+// leader is one word, "(page number)", whatever its value.
 std::vector<BodyWord> body_words(const Drawing& d);
 std::vector<std::string> words_of(const std::string& line);
 

@@ -46,11 +46,11 @@ Drawing drawing(const std::vector<std::vector<Drawn>>& pages) {
 }
 
 // Full lines of running text from y on, in one column or, side by side,
-// in two.
-std::vector<Drawn> body(double y, int lines, int columns = 1) {
+// in two; one column starts at `left` (a binding gutter beside the margin).
+std::vector<Drawn> body(double y, int lines, int columns = 1, double left = 72) {
     std::vector<Drawn> out;
     for (int i = 0; i < lines; ++i, y += 24) {
-        if (columns == 1) out.push_back({"the survey asked every student of the college about reading at home", 72, y, 540});
+        if (columns == 1) out.push_back({"the survey asked every student of the college about reading at home", left, y, 540});
         else {
             out.push_back({"the survey asked every student about", 72, y, 297});
             out.push_back({"reading at home and in the library", 315, y, 540});
@@ -105,6 +105,11 @@ TEST(RenderReading, CentringIsMeasuredOnTheLinesOfTheirOwnParagraphAndColumn) {
          {with(body(100, 4), {{"Grand Canyon University", 262, 300, 386}})},
          {with(body(100, 4), {{"Grand Canyon University", 244, 300, 368}})},
          {"newly_centred"}},
+        {"the first column of a table on one page, set out left of the text",
+         {body(100, 4, 1, 86), with(body(100, 4, 1, 86), {{"ABSTRACT", 277, 300, 349}})},
+         {with(body(100, 4, 1, 86), {{"Name", 60, 300, 100}, {"Year", 60, 324, 100}, {"Group", 60, 348, 100}}),
+          with(body(100, 4, 1, 86), {{"ABSTRACT", 277, 300, 349}})},
+         {}},
         {"a short centred title set flush left",
          {with(body(100, 4), {{"Reading Habits", 270, 300, 342}})},
          {with(body(100, 4), {{"Reading Habits", 72, 300, 144}})},
@@ -151,6 +156,27 @@ TEST(RenderReading, WordsAndLabelsMovedByReflowAreTheSame) {
     for (const Case& c : same) {
         const Differences d = compare(drawing(c.original), drawing(c.copy));
         EXPECT_TRUE(d.empty()) << c.name << "\n" << d.describe();
+    }
+    // A contents entry's page number changes with the pagination and may be
+    // drawn close up to its dots or apart from them; that it is drawn is
+    // what counts. An ellipsis in the text is no leader.
+    struct Lost {
+        const char* name;
+        std::string original, copy;
+        std::vector<std::string> words;
+    };
+    const std::vector<Lost> contents{
+        {"a page number renumbered and drawn close up", "Introduction.......... 12", "Introduction..........14", {}},
+        {"a page number apart from its dots, now gone", "Method.......... 23", "Method...............",
+         {"(page number)"}},
+        {"a page number close up, now gone", "Method..........23", "Method...............", {"(page number)"}},
+        {"a number after an ellipsis", "and so on... 12", "and so on...", {"12"}},
+    };
+    for (const Lost& c : contents) {
+        const Differences d =
+            compare(drawing({{{c.original, 72, 100, 540}}}), drawing({{{c.copy, 72, 100, 540}}}));
+        EXPECT_EQ(d[Kind::words_lost], c.words) << c.name << "\n" << d.describe();
+        EXPECT_FALSE(d.count(Kind::words_added)) << c.name << "\n" << d.describe();
     }
     const Differences renumbered =
         compare(drawing({{{"II.", 120, 54, 129}, {"LITERATURE REVIEW", 142, 54, 228}, {"Body text", 72, 300, 200}}}),

@@ -1,5 +1,6 @@
 // Words as the comparison counts them, and the furniture of a drawing.
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <map>
 #include <sstream>
@@ -45,6 +46,12 @@ std::string without_leader(const std::string& word) {
     if (auto m = leader.search(word)) return word.substr(0, m->start());
     return word;
 }
+
+// What stands for a leader's page number in the words: its value changes
+// with the pagination, that it is drawn does not.
+const std::string LEADER_NUMBER = "(page number)";
+
+bool ends_in_leader(const std::string& word) { return word.size() >= without_leader(word).size() + 4; }
 
 }  // namespace
 
@@ -115,7 +122,10 @@ std::vector<BodyWord> body_words(const Drawing& d) {
             if (!is_furniture(p, l)) lines.push_back(&l);
     std::vector<BodyWord> out;
     const auto add = [&](std::string text, const std::string& font) {
+        const std::string whole = text;
         text = without_leader(text);
+        if (text.size() < whole.size() && std::isalnum(static_cast<unsigned char>(whole.back())))
+            out.push_back({LEADER_NUMBER, LEADER_NUMBER, ""});
         // A drawn word has the font at its middle; the characters of one that
         // mixes Chinese and Latin text may be drawn in others.
         std::vector<std::string> parts = split_cjk(text);
@@ -130,9 +140,13 @@ std::vector<BodyWord> body_words(const Drawing& d) {
         for (std::size_t wi = 0; wi < ws.size(); ++wi) {
             // Labels are compared as labels, wherever reflow puts them.
             if (carry.empty() && is_label(ws[wi].text)) continue;
-            // A leader's page number, drawn apart from its dots.
-            if (wi > 0 && wi + 1 == ws.size() && is_page_number(ws[wi].text) && without_leader(ws[wi - 1].text).empty())
+            // A leader's page number, drawn apart from its dots (which may be
+            // drawn close up to the entry's last word: "Method....... 12";
+            // an ellipsis before a number in the text is no leader).
+            if (wi > 0 && wi + 1 == ws.size() && is_page_number(ws[wi].text) && ends_in_leader(ws[wi - 1].text)) {
+                out.push_back({LEADER_NUMBER, LEADER_NUMBER, ""});
                 continue;
+            }
             const std::string text = carry + ws[wi].text;
             const std::string font =
                 carry.empty() ? ws[wi].font + (ws[wi].bold ? "+b" : "") + (ws[wi].italic ? "+i" : "") : carry_font;

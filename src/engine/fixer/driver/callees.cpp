@@ -30,6 +30,7 @@
 #include "engine/fixer/writers/para_spacing.h"
 #include "engine/fixer/writers/run_font.h"
 #include "engine/fixer/writers/running_head.h"
+#include "engine/fixer/writers/tab_stops.h"
 #include "engine/fixer/writers/three_line_tables.h"
 
 namespace mq::engine::fixer {
@@ -88,6 +89,7 @@ FixCallees make_default_callees() {
         return mq::Map{{"changed", r.changed}, {"title_shares_body", r.title_shares_body}};
     };
     c.apply_paper_size = [](Doc& doc, const Target& target) { return apply_paper_size(doc, target); };
+    c.pull_in_tab_stops = [](Doc& doc, const LineWidths& before) { return pull_in_tab_stops(doc, before); };
 
     c.apply_running_head = [](Doc& doc, const Target& target, const Spec& spec) {
         mq::Map r;

@@ -24,6 +24,7 @@
 #include "engine/questionnaire/target_profile.h"
 #include "engine/fixer/common/types.h"
 #include "engine/fixer/writers/body_selection.h"
+#include "engine/fixer/writers/tab_stops.h"
 #include "engine/specs/records.h"
 #include "engine/structure/abstract_section.h"
 
@@ -78,6 +79,10 @@ struct FixCallees {
     // the title and the body kept its count.
     std::function<mq::Map(Doc&, const Target&)> apply_columns;
     DocTargetWriter apply_paper_size;
+    // Right and decimal tab stops beyond a line width the page setup
+    // narrowed (widths as they were before it), moved to the new edge: the
+    // number moved, recorded as applied["tab_stops_moved"].
+    std::function<int(Doc&, const LineWidths& before)> pull_in_tab_stops;
     std::function<mq::Map(Doc&, const Target&, const Spec&)> apply_running_head;
     std::function<mq::Map(Doc&, const std::string& position)> apply_page_number;
     // Room for a header the fix wrote into: the distance written, or none;

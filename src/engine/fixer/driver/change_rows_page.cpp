@@ -306,6 +306,20 @@ void add_page_rows(std::vector<ChangeRow>& rows) {
                     [](const ChangeView& v, Out& out) {
                         out.push_back("Paper size → " + plain(applied(v, "paper_size")));
                     }});
+    // A consequence of the page setup: the preview names the paper size
+    // and margins that cause it.
+    rows.push_back({"tab_stops_moved", {},
+                    [](const ChangeView& v) { return applied_set(v, "tab_stops_moved"); },
+                    [](const ChangeView& v, Out& out) {
+                        out.push_back("Tab stops: " + plain(applied(v, "tab_stops_moved")) +
+                                      " right-aligned tab stop(s) lay beyond the new, narrower text width and were "
+                                      "moved to its right edge, leader dots kept, so what they align (such as the "
+                                      "page numbers of the table of contents) stays on the page");
+                    },
+                    [](const ChangeView& v, Out& out) {
+                        out.push_back("Tab stops → " + plain(applied(v, "tab_stops_moved")) +
+                                      " moved inside the narrower text width");
+                    }});
     rows.push_back({"header_room_in", {},
                     [](const ChangeView& v) { return applied_given(v, "header_room_in"); },
                     [](const ChangeView& v, Out& out) {

@@ -79,6 +79,8 @@ struct FixState {
     Paras centred_indent_targets;
 
     // ---- steps 12 to 27
+    // Each section's line width before the page setup changed it.
+    LineWidths line_widths_before;
     mq::Map summary;
     mq::Map applied;
     std::optional<mq::Map> ref_info;

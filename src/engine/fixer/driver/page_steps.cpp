@@ -88,6 +88,15 @@ void start_records(FixState& s) {
 }
 
 void fix_page_block(FixState& s) {
+    // The lines' widths as the author set them, for the tab stops that a
+    // narrower page must bring inside its text (step 15).
+    if (s.wants("margins") || s.wants("columns") || s.wants("paper_size")) {
+        try {
+            s.line_widths_before = line_widths(s.document());
+        } catch (const std::exception&) {
+            s.line_widths_before.clear();
+        }
+    }
     const mq::Map& page = s.target.page;
     if (page.empty()) return;
     const FixCallees& c = s.callees;
@@ -205,6 +214,9 @@ void fix_page_furniture(FixState& s) {
     }
     if (s.wants("paper_size") && c.apply_paper_size && c.apply_paper_size(s.document(), t))
         s.applied["paper_size"] = value_of(t.paper_size);
+    if (!s.line_widths_before.empty() && c.pull_in_tab_stops)
+        if (const int moved = c.pull_in_tab_stops(s.document(), s.line_widths_before); moved > 0)
+            s.applied["tab_stops_moved"] = moved;
     if (s.wants("running_head") && c.apply_running_head) {
         // The running head takes the body's font and size where the target
         // names none, not the header style's.
