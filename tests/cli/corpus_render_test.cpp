@@ -61,11 +61,7 @@ const std::vector<Known> KNOWN{
     {"paper__IEEE-Journal__transactions-paper.docx", "MLA", "words_lost", 4,
      "open, no issue mends it yet: the body reflows under the new guide and the figure captions are text boxes placed from their anchor paragraphs: Fig. 6’s falls off the page in the reflowed copy, so “sum of reward” is not drawn)"},
     {"paper__Other__chinese-thesis-template.docx", "APA-Student", "blank_pages", 1,
-     "open, not yet traced: a page the copy draws without words inside the margins; no page break is written any more on a paragraph a new-page section break already starts, so this one comes another way"},
-    {"paper__Other__chinese-thesis-template.docx", "APA-Student", "words_lost", 26,
-     "open, no issue mends it yet: the contents lose their page numbers: the entries’ own right tab stop (leader dots, w:pos 9344 twips on the TOC paragraphs) lies beyond the copy’s text width (Letter with 1-inch margins and the 284-twip gutter leave 9076 twips, A4 with its margins left 9354), so the leader runs to the margin and the number is not drawn; the page-setup step moves no tab stop"},
-    {"paper__Other__chinese-thesis-template.docx", "MLA", "words_lost", 26,
-     "open, no issue mends it yet: the contents lose their page numbers: the entries’ own right tab stop (leader dots, w:pos 9344 twips on the TOC paragraphs) lies beyond the copy’s text width (Letter with 1-inch margins and the 284-twip gutter leave 9076 twips, A4 with its margins left 9354), so the leader runs to the margin and the number is not drawn; the page-setup step moves no tab stop"},
+     "the template's own layout: each chapter starts a new page only because empty paragraphs fill the rest of the page (ten after chapter 1's headings, no break), and each chapter is a chain of keep-with-next headings; on the shorter Letter page with APA's double-spaced headings chapter 1's padding runs onto page 16 and chapter 2's chain moves to page 17, so page 16 holds only empty paragraphs (with keep-with-next off, the chain sits on that page); the fix writes no break and removes no paragraph"},
 };
 
 constexpr const char* kSamplePaper = "generated__sample-paper.docx";
