@@ -545,7 +545,7 @@ namespace {
 
 // The reference heading's comment names what was written on it, as the
 // other heading comments do, and so does the summary bullet.
-TEST_F(Fix, TheReferenceHeadingsCommentNamesItsCentring) {
+TEST_F(Fix, TheReferenceHeadingsCommentAndPrintedLineNameWhatWasWritten) {
     std::string body;
     for (int i = 0; i < 6; ++i)
         body += para("This paragraph of the essay reads the poem closely and says what it finds, number " +
@@ -567,6 +567,16 @@ TEST_F(Fix, TheReferenceHeadingsCommentNamesItsCentring) {
     // explicit "not bold", and said.
     EXPECT_EQ(heading, "References formatted per MLA: heading centered, not bold; hanging indent applied");
     EXPECT_NE(summary.find("reference list heading centered, not bold"), std::string::npos) << summary;
+    // The printed line and the JSON say the same, not a bare "formatted".
+    EXPECT_NE(r.out.find("\n    Reference heading \u2192 centered, not bold\n"), std::string::npos) << r.out;
+    const ProgramResult json = run("fix essay.docx --spec MLA --out fixed.docx --json");
+    ASSERT_EQ(json.status, 0) << json.err;
+    const ordered_json doc = ordered_json::parse(json.out);
+    EXPECT_EQ(doc["summary"]["reference_heading_formatted"], 1);
+    EXPECT_EQ(doc["summary"]["reference_heading_written"], "centered, not bold");
+    EXPECT_NE(std::find(doc["changes"].begin(), doc["changes"].end(), "Reference heading \u2192 centered, not bold"),
+              doc["changes"].end())
+        << doc["changes"].dump();
 }
 
 }  // namespace

@@ -150,7 +150,12 @@ void check_level_count(CheckRun& run) {
 
     Severity sev = Severity::pass;
     std::string actual;
-    if (prof.heading_levels_used == 0 && pseudo_levels == 0) {
+    if (prof.heading_levels_used == 0 && pseudo_levels == 0 && prof.typed_heading_lines == 0) {
+        // Not a line stands apart from the running text: an essay without
+        // sections, which needs no headings.
+        sev = Severity::info;
+        actual = "No headings: the text runs without sections";
+    } else if (prof.heading_levels_used == 0 && pseudo_levels == 0) {
         sev = heading_downgrade(run, Severity::warn, source);
         actual = "No Heading styles detected (manual bold may be used instead of styles)";
     } else if (prof.heading_levels_used == 0) {

@@ -148,7 +148,7 @@ void observe_caption_typography(docx::Document& doc, DocumentProfile& prof);
 void decide_body_fonts(DocumentProfile& prof, const BodySamples& samples);
 
 // Headings: `heading_levels_used`, `heading_formats`,
-// `heading_formats_are_pseudo`. Unguarded.
+// `heading_formats_are_pseudo`, `typed_heading_lines`. Unguarded.
 void measure_heading_formats(docx::Document& doc, DocumentProfile& prof, const ReferenceList& refs,
                              const BodySamples& samples, const BaseStyle& base, StyleCache& styles);
 

@@ -6,14 +6,21 @@
 // and not in a front-matter style. Only when it samples nothing, the pseudo
 // pass takes the headings that the structural heading map finds by shape
 // among the paragraphs without a declared level; its samples are marked as
-// pseudo. The deepest level counts declared levels only.
+// pseudo. The deepest level counts declared levels only. A paper where
+// neither pass finds a heading is searched for lines that may still be
+// headings typed as plain paragraphs, so that the check can tell such a
+// paper from one whose text runs without sections.
 #include <map>
 
 #include "docx/qname.h"
 
 #include "engine/docx_reader/read_steps.h"
 #include "engine/docx_reader/step_helpers.h"
+#include "engine/formatting/bold_italic.h"
+#include "engine/formatting/effective.h"
 #include "engine/formatting/heading_sampling.h"
+#include "engine/formatting/pseudo_headings.h"
+#include "engine/formatting/section_lines.h"
 #include "engine/formatting/structural_map.h"
 #include "engine/locators/reference_tests.h"
 #include "engine/locators/title.h"
@@ -56,15 +63,20 @@ std::optional<HeadingFormatSample> section_heading_sample(const DocumentProfile&
     return std::nullopt;
 }
 
-std::map<int, HeadingFormatSample> pseudo_pass(docx::Document& doc, const ReferenceList& refs,
-                                               const BaseStyle& base) {
+// What the pseudo pass never takes for a heading: the reference list, the
+// title-page lines and the main title.
+formatting::ElementSet pseudo_pass_exclusions(docx::Document& doc, const ReferenceList& refs) {
     formatting::ElementSet excluded;
     for (int i : refs.skip)
         if (i >= 0 && static_cast<std::size_t>(i) < refs.paras.size())
             excluded.insert(refs.paras[static_cast<std::size_t>(i)].element());
     if (const auto title = locators::doc_title_index(doc))
         excluded.insert(refs.paras.at(static_cast<std::size_t>(*title)).element());
+    return excluded;
+}
 
+std::map<int, HeadingFormatSample> pseudo_pass(const ReferenceList& refs, const formatting::ElementSet& excluded,
+                                               const BaseStyle& base) {
     std::vector<docx::Paragraph> candidates;
     for (std::size_t i = 0; i < refs.paras.size(); ++i)
         if (!refs.heading_level(i)) candidates.push_back(refs.paras[i]);
@@ -81,6 +93,54 @@ std::map<int, HeadingFormatSample> pseudo_pass(docx::Document& doc, const Refere
     for (const auto& [level, p] : first_of_level)
         samples.emplace(level, formatting::sample_heading_format(p, base.fonts));
     return samples;
+}
+
+// Running text: a paragraph too long for a heading line or closed by a
+// sentence mark (a label's colon aside).
+bool is_running_text(const std::string& trimmed) {
+    return !trimmed.empty() && !formatting::is_standalone_heading_text(formatting::without_closing_colon(trimmed));
+}
+
+// A line that looks set apart as a heading: bold as Word draws it, centred,
+// or in title case.
+bool looks_like_typed_heading(const docx::Paragraph& p, const std::string& trimmed) {
+    if (formatting::is_title_cased_text(formatting::without_closing_colon(trimmed))) return true;
+    if (formatting::effective_alignment(p) == docx::Align::Center) return true;
+    std::vector<docx::Run> shown;
+    for (const docx::Run& r : p.runs())
+        if (r.has_visible_text()) shown.push_back(r);
+    return formatting::run_bool_with_style(shown, p, formatting::OnOffProp::Bold) == true;
+}
+
+// Lines that may be headings typed as plain paragraphs, which no heading
+// reading took: a block of at most TYPED_HEADING_BLOCK heading-shaped
+// lines (a heading and its subheading) with running text before and after
+// it (blank paragraphs aside), each line without a declared level and
+// outside `excluded`, counted when it looks set apart.
+constexpr std::size_t TYPED_HEADING_BLOCK = 2;
+
+int count_typed_heading_lines(const ReferenceList& refs, const formatting::ElementSet& excluded) {
+    int n = 0;
+    bool after_text = false;  // running text came before the block
+    std::vector<std::size_t> block;  // the heading-shaped lines since
+    for (std::size_t i = 0; i < refs.paras.size(); ++i) {
+        const std::string& t = refs.trimmed(i);
+        if (t.empty()) continue;
+        if (!is_running_text(t)) {
+            block.push_back(i);
+            continue;
+        }
+        if (after_text && !block.empty() && block.size() <= TYPED_HEADING_BLOCK)
+            for (std::size_t k : block) {
+                const docx::Paragraph& p = refs.paras[k];
+                if (refs.heading_level(k) || excluded.count(p.element())) continue;
+                if (!formatting::has_heading_line_shape(p)) continue;
+                if (looks_like_typed_heading(p, refs.trimmed(k))) ++n;
+            }
+        after_text = true;
+        block.clear();
+    }
+    return n;
 }
 
 bool has_note_callout(const docx::Paragraph& p) {
@@ -114,8 +174,12 @@ void measure_heading_formats(docx::Document& doc, DocumentProfile& prof, const R
         prof.heading_formats = std::move(styled);
         return;
     }
-    std::map<int, HeadingFormatSample> pseudo = pseudo_pass(doc, refs, base);
-    if (pseudo.empty()) return;
+    const formatting::ElementSet excluded = pseudo_pass_exclusions(doc, refs);
+    std::map<int, HeadingFormatSample> pseudo = pseudo_pass(refs, excluded, base);
+    if (pseudo.empty()) {
+        prof.typed_heading_lines = count_typed_heading_lines(refs, excluded);
+        return;
+    }
     prof.heading_formats = std::move(pseudo);
     prof.heading_formats_are_pseudo = true;
 }

@@ -9,6 +9,7 @@
 #include "core/text.h"
 #include "docx/node_memo.h"
 #include "engine/formatting/fonts.h"
+#include "engine/formatting/section_lines.h"
 #include "engine/formatting/sizes.h"
 #include "engine/locators/captions.h"
 
@@ -24,13 +25,13 @@ bool ends_with_any(std::string_view s, const auto& marks) {
     return std::any_of(std::begin(marks), std::end(marks), [&](std::string_view m) { return text::endswith(s, m); });
 }
 
-// Every test but the size one.
-bool has_shape_or_throw(const docx::Paragraph& para) {
-    const std::string t = text::strip(para.text());
+// Every test but the bold and size ones, on the text without a closing
+// colon when `label_colon`; the runs of visible text are left in `counted`.
+bool has_line_shape_or_throw(const docx::Paragraph& para, std::vector<docx::Run>& counted, bool label_colon) {
+    const std::string t = label_colon ? without_closing_colon(para.text()) : text::strip(para.text());
     if (t.empty() || text::length(t) > PSEUDO_HEADING_MAX_LEN) return false;
     if (ends_with_any(t, PSEUDO_HEADING_END_PUNCT)) return false;
 
-    std::vector<docx::Run> counted;
     for (const docx::Run& run : para.runs())
         if (run.has_visible_text()) counted.push_back(run);
     if (counted.empty()) return false;
@@ -40,7 +41,13 @@ bool has_shape_or_throw(const docx::Paragraph& para) {
     // A caption stays a caption when its label is bold ("Table 1" alone on
     // its line, as APA sets it): read as a heading, the next fix would
     // format it as one.
-    if (locators::is_caption_paragraph(para)) return false;
+    return !locators::is_caption_paragraph(para);
+}
+
+// Every test but the size one.
+bool has_shape_or_throw(const docx::Paragraph& para) {
+    std::vector<docx::Run> counted;
+    if (!has_line_shape_or_throw(para, counted, false)) return false;
     // Only the run's own bold counts; a bad w:val throws and gives false.
     for (const docx::Run& run : counted)
         if (run.font().bold() != true) return false;
@@ -79,6 +86,15 @@ bool is_pseudo_heading(const docx::Paragraph& para, std::optional<double> min_pt
 bool has_pseudo_heading_shape(const docx::Paragraph& para) {
     try {
         return has_shape_or_throw(para);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool has_heading_line_shape(const docx::Paragraph& para) {
+    try {
+        std::vector<docx::Run> counted;
+        return has_line_shape_or_throw(para, counted, true);
     } catch (const std::exception&) {
         return false;
     }

@@ -40,6 +40,12 @@ bool is_pseudo_heading(const docx::Paragraph& para, std::optional<double> min_pt
 // size one. Never fails.
 bool has_pseudo_heading_shape(const docx::Paragraph& para);
 
+// True when the paragraph passes every test of is_pseudo_heading but the
+// bold and size ones, a closing colon allowed ("Method:"): the shape of a
+// line that may be a heading typed without a heading style, whatever its
+// type looks like. Never fails.
+bool has_heading_line_shape(const docx::Paragraph& para);
+
 // True when writing `size_pt` on the runs of a paragraph that is no pseudo
 // heading at the recognition threshold (PSEUDO_HEADING_FORMAT_MIN_PT) would
 // make it one: it has the shape, and no run size reaches the threshold

@@ -66,6 +66,35 @@ bool is_section_heading_text(std::string_view t) {
 
 bool is_standalone_heading_text(std::string_view t) { return has_heading_shape(text::strip(t)); }
 
+std::string without_closing_colon(std::string_view t) {
+    std::string s = text::strip(t);
+    for (std::string_view colon : {":", "\uFF1A"})
+        if (text::endswith(s, colon)) return text::rstrip(s.substr(0, s.size() - colon.size()));
+    return s;
+}
+
+bool is_title_cased_text(std::string_view t) {
+    bool judged = false;
+    for (const std::string& word : text::split(t)) {
+        // The word's first letter or digit, and how many letters it has.
+        std::optional<char32_t> first;
+        std::size_t letters = 0;
+        std::size_t pos = 0;
+        while (pos < word.size()) {
+            const char32_t cp = text::decode_next(word, pos);
+            if (!first && text::isalnum(cp)) first = cp;
+            if (text::isalpha(cp)) ++letters;
+        }
+        if (!first || !text::isalpha(*first)) continue;  // "2.1", "13th", "&"
+        // Short words (articles, conjunctions, prepositions) may stay lower
+        // case after the first word; every other word is capitalised.
+        if (judged && letters <= 3) continue;
+        if (!text::isupper(*first)) return false;
+        judged = true;
+    }
+    return judged;
+}
+
 bool is_section_heading_line(const docx::Paragraph& para) {
     // The body selection and the structural heading map ask it of the same
     // paragraphs: remembered while the paragraph's tree stays as it is.

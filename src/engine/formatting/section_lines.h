@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -41,6 +42,16 @@ bool is_standalone_heading_shape(const docx::Paragraph& para);
 // The two tests on a text (stripped here).
 bool is_section_heading_text(std::string_view text);
 bool is_standalone_heading_text(std::string_view text);
+
+// The stripped text without one closing colon ("Method:" -> "Method"), the
+// form in which a heading typed as a label is judged.
+std::string without_closing_colon(std::string_view text);
+
+// True when the text is written in title case: its first word and every
+// word of four letters or more begin with a capital ("The Final Girl and Her
+// Killer", "Results", "METHOD"); words that begin with a digit are passed
+// over. False for a text of no such word and for scripts without capitals.
+bool is_title_cased_text(std::string_view text);
 
 // The section number at the start of `text` (stripped here), or nullopt when
 // no form matches or the form that matches yields no usable value: a roman

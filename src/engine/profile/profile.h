@@ -289,6 +289,11 @@ struct DocumentProfile {
     // Heading formats (key 1 = top level, ascending).
     std::map<int, HeadingFormatSample> heading_formats;
     bool heading_formats_are_pseudo = false;
+    // Read only when no heading was found by style, outline level or shape:
+    // the lines that may be headings typed as plain paragraphs (short,
+    // standing between running text, bold, centred or in title case); 0
+    // otherwise, and for a paper whose text runs without sections.
+    int typed_heading_lines = 0;
     // The first unnumbered section heading (References, Acknowledgment(s), an
     // appendix label) set in a heading style: no level of the paper's.
     std::optional<HeadingFormatSample> section_heading_format;
@@ -438,6 +443,7 @@ void visit_fields(Self& p, F&& f) {
     f("keywords_indent_in", p.keywords_indent_in);
     f("heading_formats", p.heading_formats);
     f("heading_formats_are_pseudo", p.heading_formats_are_pseudo);
+    f("typed_heading_lines", p.typed_heading_lines);
     f("section_heading_format", p.section_heading_format);
     f("doc_title_index", p.doc_title_index);
     f("doc_title_size_pt", p.doc_title_size_pt);

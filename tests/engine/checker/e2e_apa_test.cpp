@@ -22,6 +22,14 @@ const char* const APA_FONTS =
     "Computer "
     "Modern 10pt";
 const char* const SORTED = "Entries sorted alphabetically by first author's surname";
+const char* const APA_TEXT_FOR_HEADINGS[] = {
+    "The films of the decade punished their women for desire, yet the same films let one of them fight back and "
+    "survive the night.",
+    "Laurie is quiet and studious, and when the killer comes for her she turns the coat hangers of a closet "
+    "into weapons.",
+    "Alice, too, seems far from the role at first, but she faces the killer at the lake and is the one who lives "
+    "to tell of it.",
+};
 
 TEST(EndToEndApa, ConformingPaperPassesEveryCoveredArea) {
     const CheckResult result = check_paper(apa_conforming(), target_from_spec("APA-Student"));
@@ -169,6 +177,67 @@ TEST(EndToEndApa, HandMadeHeadingsAreRecognisedAndJudged) {
           "No title page detected (the first page looks like body text)", "spec"),
     };
     EXPECT_EQ(texts(in_areas(result.findings, {HEADINGS, TITLE_PAGE})), texts(want));
+}
+
+// The heading-level count on papers that differ only in how the lines
+// between their paragraphs are set: an essay whose text runs without
+// sections needs no headings; one whose sections are typed as plain lines
+// is told to use heading styles.
+TEST(EndToEndApa, HeadingLevelsTellAnEssayFromSectionsTypedAsPlainLines) {
+    auto p = [](const std::string& text, const std::string& ppr = {}, const std::string& rpr = {}) {
+        return "<w:p><w:pPr>" + ppr + "</w:pPr><w:r><w:rPr>" + rpr + "</w:rPr><w:t xml:space=\"preserve\">" +
+               text + "</w:t></w:r></w:p>";
+    };
+    const std::string center = "<w:jc w:val=\"center\"/>";
+    const std::string styles =
+        "<w:style w:type=\"paragraph\" w:default=\"1\" w:styleId=\"Normal\"><w:name w:val=\"Normal\"/>"
+        "<w:rPr><w:sz w:val=\"24\"/></w:rPr></w:style>"
+        "<w:style w:type=\"paragraph\" w:styleId=\"Heading1\"><w:name w:val=\"heading 1\"/></w:style>"
+        "<w:style w:type=\"paragraph\" w:styleId=\"Lead\"><w:name w:val=\"Lead\"/><w:rPr><w:b/></w:rPr></w:style>";
+    // The essay: its title centred on top, running text, a centred
+    // "References" and one entry; `between` goes between the paragraphs.
+    auto essay = [&](const std::string& between) {
+        return testing::DocxBuilder()
+            .styles(styles)
+            .body(p("The Final Girl in the Horror Films of the 1980s", center) + p(APA_TEXT_FOR_HEADINGS[0]) +
+                  between + p(APA_TEXT_FOR_HEADINGS[1]) + p(APA_TEXT_FOR_HEADINGS[2]) + p("References", center) +
+                  p("Carpenter, J. (1978). Halloween [Film]. Compass International Pictures."))
+            .bytes();
+    };
+    const std::string none = "No headings: the text runs without sections";
+    const std::string typed = "No Heading styles detected (manual bold may be used instead of styles)";
+    struct Case {
+        const char* name;
+        std::string between;
+        Severity severity;
+        std::string actual;
+    };
+    const std::vector<Case> cases = {
+        {"an essay without sections", "", INFO, none},
+        {"a short line in sentence case is no heading", p("and then the night fell"), INFO, none},
+        {"a caption is no heading", p("Figure 1", center), INFO, none},
+        {"short bold lines at body size", p("Method", "", "<w:b/>"), WARN, typed},
+        {"bold through the paragraph style", p("Results and what they mean", "<w:pStyle w:val=\"Lead\"/>"), WARN,
+         typed},
+        {"a bold label closed by a colon", p("The Original Film:", "", "<w:b/>"), WARN, typed},
+        {"a centred plain line", p("what the films share", center), WARN, typed},
+        {"a plain short line in title case", p("The Killer and the Final Girl"), WARN, typed},
+        {"a heading and its subheading typed together", p("Method") + p("Participants"), WARN, typed},
+        {"bold 14 pt lines are recognised", p("Method", "", "<w:b/><w:sz w:val=\"28\"/>"), INFO,
+         "No Heading styles; 1 level recognised from manual bold headings and section numbering (levels are "
+         "inferred)"},
+        {"styled headings", p("Method", "<w:pStyle w:val=\"Heading1\"/>"), PASS,
+         "Detected 1 levels (styles: Heading 1)"},
+    };
+    for (const Case& c : cases) {
+        const CheckResult result = check_paper(essay(c.between), target_from_spec("APA-Student"));
+        std::vector<Finding> count;
+        for (const Finding& f : result.findings)
+            if (f.message == "Heading levels") count.push_back(f);
+        ASSERT_EQ(count.size(), 1u) << c.name;
+        EXPECT_EQ(count[0].severity, c.severity) << c.name;
+        EXPECT_EQ(count[0].actual, c.actual) << c.name;
+    }
 }
 
 }  // namespace

@@ -80,6 +80,8 @@ TEST(HeadingChecks, LevelCount) {
             p.heading_styles = styles;
         };
     };
+    // No heading read, and `n` lines that may be headings typed as plain text.
+    auto typed = [](int n) { return [=](DocumentProfile& p) { p.typed_heading_lines = n; }; };
     auto pseudo = [](int n) {
         return [=](DocumentProfile& p) {
             for (int level = 1; level <= n; ++level) p.heading_formats[level] = {};
@@ -114,14 +116,19 @@ TEST(HeadingChecks, LevelCount) {
                                levels(3, "user"),
                                {F(pass, "heading", "Heading levels", "\u22643 levels",
                                   "Detected 1 levels (styles: none)", "user")}},
-                              {"no styles and no pseudo headings",
-                               used(0),
+                              {"no styles and no pseudo headings, lines typed as headings",
+                               typed(3),
                                levels(2, "school"),
                                {F(warn, "heading", "Heading levels", "\u22642 levels", none, "school")}},
-                              {"no styles, style guide MLA",
-                               used(0),
+                              {"no styles, lines typed as headings, style guide MLA",
+                               typed(1),
                                levels(2, nullptr, "MLA"),
                                {F(info, "heading", "Heading levels", "\u22642 levels", none, "spec")}},
+                              {"no heading and no line standing apart: the text runs without sections",
+                               used(0),
+                               levels(2, "school"),
+                               {F(info, "heading", "Heading levels", "\u22642 levels",
+                                  "No headings: the text runs without sections", "school")}},
                               {"one pseudo level",
                                pseudo(1),
                                levels(2, "school"),
@@ -139,7 +146,10 @@ TEST(HeadingChecks, LevelCount) {
                                   "inferred)",
                                   "school")}},
                               {"sampled levels that are not pseudo count for nothing",
-                               [](DocumentProfile& p) { p.heading_formats[1] = {}; },
+                               [](DocumentProfile& p) {
+                                   p.heading_formats[1] = {};
+                                   p.typed_heading_lines = 1;
+                               },
                                levels(2, "school"),
                                {F(warn, "heading", "Heading levels", "\u22642 levels", none, "school")}},
                               {"level count 0 is no requirement", used(5), levels(0, "school"), {}},

@@ -93,5 +93,32 @@ TEST(SectionLines, ChineseAndRomanNumerals) {
     EXPECT_EQ(roman_to_int(""), 0);
 }
 
+TEST(SectionLines, TitleCaseAndTheClosingColonOfALabel) {
+    struct Case {
+        const char* text;
+        bool title_cased;
+    };
+    const Case cases[] = {
+        {"The Killer and the Final Girl", true},
+        {"Results", true},
+        {"METHOD", true},
+        {"2.1 Sample and Procedure", true},   // the number is passed over
+        {"Why It Is So", true},               // short words may go either way
+        {"The final girl", false},            // a word of five letters in lower case
+        {"and then the night fell", false},   // the first word decides too
+        {"\u201Cfinal girls\u201D Today", false},  // the letter after the quote mark
+        {"\u5F15\u8A00", false},             // no capitals in the script
+        {"2022", false},
+        {"", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(is_title_cased_text(c.text), c.title_cased);
+    }
+    EXPECT_EQ(without_closing_colon(" Introduction: "), "Introduction");
+    EXPECT_EQ(without_closing_colon("\u65B9\u6CD5\uFF1A"), "\u65B9\u6CD5");
+    EXPECT_EQ(without_closing_colon("Note: see below"), "Note: see below");
+}
+
 }  // namespace
 }  // namespace mq::engine::formatting

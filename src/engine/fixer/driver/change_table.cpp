@@ -156,6 +156,7 @@ ChangeView view_of_summary(const Map& summary) {
                               Pair{"reference_entries_spaced", "entry_spacing_applied"},
                               Pair{"reference_entries_rewritten", "rewritten"},
                               Pair{"reference_heading_formatted", "heading_formatted"},
+                              Pair{"reference_heading_written", "heading_written"},
                               Pair{"reference_new_page_applied", "new_page_applied"},
                               Pair{"reference_hanging_indent_in", "hanging_indent_in"},
                               Pair{"reference_numbered", "numbered"}})

@@ -46,6 +46,8 @@ void record_reference_step(FixSummary& summary, const TargetProfile& target, con
     summary["reference_numbering_stripped"] = count(ref_info, "numbering_stripped");
     summary["reference_entries_reformatted"] = count(ref_info, "entry_reformatted");
     summary["reference_heading_formatted"] = count(ref_info, "heading_formatted");
+    const Value* written = ref_info.find("heading_written");
+    summary["reference_heading_written"] = written && written->truthy() ? *written : Value("");
     summary["reference_new_page_applied"] = flag(ref_info, "new_page_applied");
     summary["reference_entries_spaced"] = count(ref_info, "entry_spacing_applied");
     summary["reference_entries_rewritten"] = count(ref_info, "rewritten");

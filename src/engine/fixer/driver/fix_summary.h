@@ -54,12 +54,14 @@ Map title_page_default_record();
 // "page": a copy of the target's page values, when it has any.
 void record_page(FixSummary& summary, const TargetProfile& target);
 
-// The sixteen reference keys, together and in order: the target's
+// The seventeen reference keys, together and in order: the target's
 // "reference_style", "reference_hanging_indent_in" and
 // "reference_numbered"; whether the hanging indent was applied
 // ("reference_hanging_applied"); the counts "reference_numbering_added",
 // "reference_numbering_normalized", "reference_numbering_stripped",
-// "reference_entries_reformatted", "reference_heading_formatted";
+// "reference_entries_reformatted", "reference_heading_formatted"; what
+// was written on the reference heading ("reference_heading_written",
+// such as "centered, bold"; "" when nothing);
 // "reference_new_page_applied"; the counts "reference_entries_spaced" and
 // "reference_entries_rewritten"; the counts of Word list labels made "[n]"
 // ("reference_list_labels_bracketed") and of Word list numbering switched

@@ -66,7 +66,8 @@ bool write_small_caps(const docx::Run& run, bool want) {
     return true;
 }
 
-// Bold, italic, small capitals, font and size of the heading on `runs`.
+// Bold, italic, small capitals, font and size of the heading on `runs`; a
+// note callout keeps its own look.
 bool format_runs(const std::vector<docx::Run>& runs, const specs::HeadingLevelFormat& f) {
     std::optional<std::string_view> font;
     if (f.font_family && !f.font_family->empty()) font = *f.font_family;
@@ -74,7 +75,7 @@ bool format_runs(const std::vector<docx::Run>& runs, const specs::HeadingLevelFo
     if (f.size_pt && *f.size_pt != 0.0) size = *f.size_pt;
     bool changed = false;
     for (const docx::Run& run : runs) {
-        if (is_comment_run(run)) continue;
+        if (is_comment_run(run) || is_note_callout_run(run)) continue;
         changed = apply_tri_state(run, "bold", f.bold) || changed;
         changed = apply_tri_state(run, "italic", f.italic) || changed;
         if (f.small_caps) changed = ignoring_failure([&] { return write_small_caps(run, *f.small_caps); }) || changed;

@@ -26,7 +26,8 @@
 
 namespace mq::engine::fixer {
 
-// True when anything was written or removed. Comment-reference runs are
+// True when anything was written or removed. Comment-reference runs and
+// note callouts (a footnote or endnote reference alone in its run) are
 // never touched. Failures of the indent, font, size, page-break, spacing
 // and line-spacing writes are ignored (that attribute stays as it was).
 bool format_heading_one(const docx::Paragraph& para, const specs::HeadingLevelFormat& f);

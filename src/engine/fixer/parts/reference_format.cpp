@@ -11,6 +11,7 @@
 #include "engine/fixer/parts/ieee_rewrite.h"
 #include "engine/fixer/parts/reference_entry.h"
 #include "engine/fixer/parts/reference_markers.h"
+#include "engine/fixer/writers/exemptions.h"
 #include "engine/fixer/writers/indent_writes.h"
 #include "engine/locators/page_flow.h"
 #include "engine/locators/reference_tests.h"
@@ -67,7 +68,7 @@ void format_heading(docx::Document& doc, const TargetProfile& t, const Reference
         if (t.reference_heading_bold) {
             bool bold = false;
             for (const docx::Run& run : heading.runs())
-                bold = apply_tri_state(run, "bold", t.reference_heading_bold) || bold;
+                if (!is_note_callout_run(run)) bold = apply_tri_state(run, "bold", t.reference_heading_bold) || bold;
             if (bold) written.emplace_back(*t.reference_heading_bold ? "bold" : "not bold");
         }
         if (!written.empty()) {

@@ -29,6 +29,14 @@ bool is_note_mark_run(const docx::Run& run) {
     }
 }
 
+bool is_note_callout_run(const docx::Run& run) {
+    try {
+        return is_note_mark_run(run) && !run.has_visible_text();
+    } catch (...) {
+        return false;
+    }
+}
+
 bool is_block_quote(const docx::Paragraph& para) { return formatting::in_quote_style(para); }
 
 namespace {

@@ -4,6 +4,9 @@
 //                   marks from an earlier fix included)
 //   note mark run   a w:r with a direct w:footnoteReference or
 //                   w:endnoteReference
+//   note callout    a note mark run without visible text of its own: the
+//                   callout as Word writes it, drawn in its own style
+//                   (superscript), which no heading format reaches
 //   block quote     a paragraph whose style name contains "quote" (any
 //                   case): "Quote", "Intense Quote"; not "Block Quotation"
 //
@@ -35,6 +38,7 @@ inline constexpr std::size_t SHORT_CENTRED_CHARS = 100;
 // The tests never fail: any failure gives false.
 bool is_comment_run(const docx::Run& run);
 bool is_note_mark_run(const docx::Run& run);
+bool is_note_callout_run(const docx::Run& run);
 bool is_block_quote(const docx::Paragraph& para);
 bool is_centred(const docx::Paragraph& para);
 bool keeps_own_centring(const docx::Paragraph& para, bool body_mostly_centred);

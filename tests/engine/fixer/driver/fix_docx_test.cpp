@@ -150,7 +150,7 @@ TEST(FixDriver, RunsEveryStepInItsOrderAndRecordsWhatChanged) {
         "page", "reference_style", "reference_hanging_indent_in", "reference_numbered", "reference_hanging_applied",
         "reference_numbering_added",
         "reference_numbering_normalized", "reference_numbering_stripped", "reference_entries_reformatted",
-        "reference_heading_formatted", "reference_new_page_applied", "reference_entries_spaced",
+        "reference_heading_formatted", "reference_heading_written", "reference_new_page_applied", "reference_entries_spaced",
         "reference_entries_rewritten", "reference_list_labels_bracketed", "reference_list_numbering_removed",
         "reference_manager", "reference_entry_count", "headings_formatted",
         "headings_pseudo_formatted", "headings_hierarchy_inferred", "title_page_formatted", "comments_added",

@@ -50,6 +50,7 @@ TEST(FixSummaryRecord, ReferenceKeysComeTogetherAndSoftErrorsLast) {
                                         "reference_hanging_applied", "reference_numbering_added",
                                         "reference_numbering_normalized", "reference_numbering_stripped",
                                         "reference_entries_reformatted", "reference_heading_formatted",
+                                        "reference_heading_written",
                                         "reference_new_page_applied", "reference_entries_spaced",
                                         "reference_entries_rewritten", "reference_list_labels_bracketed",
                                         "reference_list_numbering_removed", "reference_manager",

@@ -296,5 +296,49 @@ TEST(PartFixesEndToEnd, RunInHeadingOnItsOwnLineGetsItsEndMark) {
     }
 }
 
+// A footnote or endnote callout in a heading keeps its own look: the
+// heading's bold and the other run properties of its level reach the
+// heading's words only, so the callout stays a plain superscript number.
+TEST(PartFixesEndToEnd, ANoteCalloutInAHeadingKeepsItsOwnLook) {
+    const std::string callout_rpr = "<w:rPr><w:rStyle w:val=\"FootnoteReference\"/></w:rPr>";
+    struct Case {
+        const char* name;
+        int level;
+        std::string reference;
+    };
+    const Case cases[] = {
+        {"footnote in a level-1 heading", 1, "<w:footnoteReference w:id=\"1\"/>"},
+        {"endnote in a level-2 heading", 2, "<w:endnoteReference w:id=\"1\"/>"},
+    };
+    const TargetProfile target = target_with_rules("APA-Student");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string heading =
+            para(run("Sleep and Memory") + "<w:r>" + callout_rpr + c.reference + "</w:r>",
+                 pstyle("H" + std::to_string(c.level)));
+        const std::string in = testing::temp_path("callout.docx");
+        testing::DocxBuilder()
+            .body(h(1, "Introduction") + body() + (c.level == 2 ? h(1, "Method") + body() : std::string()) + heading +
+                  body())
+            .styles(styles() + "<w:style w:type=\"character\" w:styleId=\"FootnoteReference\"><w:name "
+                               "w:val=\"footnote reference\"/><w:rPr><w:vertAlign w:val=\"superscript\"/></w:rPr>"
+                               "</w:style>")
+            .footnotes("<w:footnote w:id=\"1\"><w:p><w:r><w:t>A note.</w:t></w:r></w:p></w:footnote>")
+            .endnotes("<w:endnote w:id=\"1\"><w:p><w:r><w:t>A note.</w:t></w:r></w:p></w:endnote>")
+            .write(in);
+        const std::string first = dirname(in) + "/first.docx";
+        fix_docx(in, first, target);
+        const docx::Document doc = docx::Document::open(first);
+        const docx::Paragraph fixed = doc.paragraphs().at(c.level == 2 ? 4 : 2);
+        const std::vector<docx::Run> runs = fixed.runs();
+        ASSERT_GE(runs.size(), 2u) << test::xml(fixed.element());  // and the comment mark
+        EXPECT_EQ(runs[0].font().bold(), true) << test::xml(fixed.element());
+        EXPECT_EQ(test::xml(runs[1].rpr()), callout_rpr) << test::xml(fixed.element());
+
+        const mq::Map again = fix_docx(first, dirname(in) + "/second.docx", target);
+        EXPECT_EQ(again.find("headings_formatted")->as_int(), 0);
+    }
+}
+
 }  // namespace
 }  // namespace mq::engine::fixer

@@ -164,6 +164,20 @@ TEST(ReferenceFormat, HeadingPageBreakBoldAndAlignment) {
     }
 }
 
+TEST(ReferenceFormat, ANoteCalloutInTheHeadingKeepsItsOwnLook) {
+    const std::string callout =
+        "<w:r><w:rPr><w:rStyle w:val=\"FootnoteReference\"/></w:rPr><w:footnoteReference w:id=\"1\"/></w:r>";
+    TargetProfile t;
+    t.reference_heading_bold = true;
+    ReferenceFlags f;
+    f.fix_heading = true;
+    Doc d(para(run("References") + callout, test::pstyle("Heading1")) + para(run("Smith, J. (2020).")),
+          HEADING_STYLES);
+    EXPECT_EQ(apply_reference_format(d.doc(), t, {1}, f).heading_written, "bold");
+    EXPECT_EQ(xml(d.para(0).element()),
+              "<w:p><w:pPr><w:pStyle w:val=\"Heading1\"/></w:pPr>" + run("References", "<w:b/>") + callout + "</w:p>");
+}
+
 TEST(ReferenceFormat, RewriteOnlyForExactlyIeeeWithTheSwitchAndTheGrant) {
     const std::string apa = "Smith, J. (2020). Title. Pub.";
     struct Case {
