@@ -112,6 +112,13 @@ bool looks_like_typed_heading(const docx::Paragraph& p, const std::string& trimm
     return formatting::run_bool_with_style(shown, p, formatting::OnOffProp::Bold) == true;
 }
 
+// A dropped capital: the first letter of the paragraph after it, drawn in
+// a frame beside that paragraph's lines, not a line of its own.
+bool is_drop_cap(const docx::Paragraph& p) {
+    const auto drop = p.ppr().child(docx::w("framePr")).attr(docx::w("dropCap"));
+    return drop && *drop != "none";
+}
+
 // Lines that may be headings typed as plain paragraphs, which no heading
 // reading took: a block of at most TYPED_HEADING_BLOCK heading-shaped
 // lines (a heading and its subheading) with running text before and after
@@ -133,7 +140,7 @@ int count_typed_heading_lines(const ReferenceList& refs, const formatting::Eleme
         if (after_text && !block.empty() && block.size() <= TYPED_HEADING_BLOCK)
             for (std::size_t k : block) {
                 const docx::Paragraph& p = refs.paras[k];
-                if (refs.heading_level(k) || excluded.count(p.element())) continue;
+                if (refs.heading_level(k) || excluded.count(p.element()) || is_drop_cap(p)) continue;
                 if (!formatting::has_heading_line_shape(p)) continue;
                 if (looks_like_typed_heading(p, refs.trimmed(k))) ++n;
             }
