@@ -8,6 +8,7 @@
 #include "core/numbers.h"
 #include "core/text.h"
 #include "docx/qname.h"
+#include "docx/values.h"
 #include "engine/fixer/writers/header_paragraphs.h"
 #include "engine/fixer/writers/mla_surname.h"
 #include "engine/fixer/writers/page_field.h"
@@ -50,22 +51,34 @@ RunningHeadBand running_head_band(const docx::Document& doc, const TargetProfile
     if (auto size = number_of(target.page.find("font_size_pt")); size && *size != 0) band.font_size_pt = size;
     try {
         const std::vector<docx::Section> sections = doc.sections();
-        if (!sections.empty()) band.right_tab = text_width_twips(sections.front());
+        if (!sections.empty()) band.right_tab = text_width_twips(sections.front(), gutter_at_top(doc));
     } catch (const std::exception&) {
         band.right_tab.reset();
     }
     return band;
 }
 
-std::optional<std::int64_t> text_width_twips(const docx::Section& section) {
+std::optional<std::int64_t> text_width_twips(const docx::Section& section, bool gutter_on_top) {
     try {
         const auto width = section.page_width();
         const auto left = section.left_margin();
         const auto right = section.right_margin();
-        if (width && left && right) return (*width - *left - *right) / docx::EMU_PER_TWIP;
+        if (!width || !left || !right) return std::nullopt;
+        docx::Emu inner = *width - *left - *right;
+        if (!gutter_on_top)
+            if (const auto gutter = section.gutter()) inner -= *gutter;
+        return inner / docx::EMU_PER_TWIP;
     } catch (const std::exception&) {
     }
     return std::nullopt;
+}
+
+bool gutter_at_top(const docx::Document& doc) {
+    try {
+        return docx::read_on_off(doc.settings_root().child(w("gutterAtTop"))).value_or(false);
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 bool header_is_blank(const docx::HeaderFooter& part) {
@@ -295,7 +308,8 @@ bool shows(const docx::Section& section, HeaderFooterType type, bool even_pages)
 // of, or past, their right margin: each width past the first that shows the
 // part gets a copy of its own, and a later section that only inherited the
 // part is pointed back to it. Returns how many headers were added.
-int give_each_width_its_header(std::vector<docx::Section>& sections, HeaderFooterType type, bool even_pages) {
+int give_each_width_its_header(std::vector<docx::Section>& sections, HeaderFooterType type, bool even_pages,
+                               bool gutter_on_top) {
     const std::vector<docx::HeaderFooter> shown =
         docx::shown_header_footers(sections, HeaderFooterKind::Header, type);
     struct Family {
@@ -323,7 +337,7 @@ int give_each_width_its_header(std::vector<docx::Section>& sections, HeaderFoote
             want = orig;
             Part* p = orig.part();
             Family* fam = family_of(p);
-            const std::optional<std::int64_t> width = text_width_twips(section);
+            const std::optional<std::int64_t> width = text_width_twips(section, gutter_on_top);
             if (!fam && width && std::find(passed_over.begin(), passed_over.end(), p) == passed_over.end()) {
                 if (writable_header(orig)) {
                     families.push_back({p, *width, {}});
@@ -359,6 +373,7 @@ std::optional<RunningHeadResult> apply_running_head(docx::Document& doc, const T
 
     const RunningHeadBand band = running_head_band(doc, target);
     const bool even_pages = even_headers_on(doc);
+    const bool gutter_on_top = gutter_at_top(doc);
     std::vector<docx::Section> sections = sections_of(doc);
 
     // The APA number sits at a tab stop at the text width, which is each
@@ -371,7 +386,7 @@ std::optional<RunningHeadResult> apply_running_head(docx::Document& doc, const T
                     (void)sections[i].get_or_add_header_footer(HeaderFooterKind::Header, type);
             for (const HeaderFooterType type : {HeaderFooterType::Default, HeaderFooterType::First,
                                                 HeaderFooterType::Even})
-                want.own_headers += give_each_width_its_header(sections, type, even_pages);
+                want.own_headers += give_each_width_its_header(sections, type, even_pages, gutter_on_top);
         } catch (const std::exception&) {
         }
     }
@@ -379,7 +394,7 @@ std::optional<RunningHeadResult> apply_running_head(docx::Document& doc, const T
     bool wrote = false;
     for (std::size_t i = 0; i < sections.size(); ++i) {
         RunningHeadBand own_band = band;
-        if (const auto width = text_width_twips(sections[i])) own_band.right_tab = width;
+        if (const auto width = text_width_twips(sections[i], gutter_on_top)) own_band.right_tab = width;
         for (const HeaderFooterType type : head_types(sections[i], i, even_pages)) {
             try {
                 if (write_running_head_part(sections[i].get_or_add_header_footer(HeaderFooterKind::Header, type),

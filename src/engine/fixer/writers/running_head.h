@@ -50,15 +50,21 @@ struct RunningHeadBand {
     std::optional<std::int64_t> right_tab;
 };
 
-// The band from the target's page values and the first section's page width
-// less its left and right margins (none when a value is missing or
+// The band from the target's page values and the first section's text
+// width (none when a value is missing or
 // unreadable, or the document has no section); each section's write takes
 // its own width where it can be read.
 RunningHeadBand running_head_band(const docx::Document& doc, const TargetProfile& target);
 
-// The section's page width less its left and right margins, in twips;
-// none when a value is missing or unreadable.
-std::optional<std::int64_t> text_width_twips(const docx::Section& section);
+// The section's page width less its left and right margins, in twips, and
+// less its gutter where the gutter stands beside the left margin (not
+// `gutter_on_top`): the width its header and its lines are drawn in, before
+// any columns; none when a value is missing or unreadable.
+std::optional<std::int64_t> text_width_twips(const docx::Section& section, bool gutter_on_top);
+
+// Whether the settings keep the gutter above the top margin
+// (w:gutterAtTop) rather than beside the left one.
+bool gutter_at_top(const docx::Document& doc);
 
 // True when the header holds no text, no field and no drawing, picture,
 // object or text box, tables and content controls included.

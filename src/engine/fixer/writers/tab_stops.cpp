@@ -57,14 +57,6 @@ std::int64_t column_width(const Element& cols, std::int64_t width) {
     return (width - (num - 1) * space) / num;
 }
 
-bool gutter_at_top(const docx::Document& doc) {
-    try {
-        return docx::read_on_off(doc.settings_root().child(w("gutterAtTop"))).value_or(false);
-    } catch (const std::exception&) {
-        return false;
-    }
-}
-
 // Each direct body paragraph, and each of a body-level content control,
 // with the w:sectPr of the section it belongs to.
 void paragraphs_by_section(const Element& parent, std::vector<Element>& open,
@@ -160,14 +152,8 @@ int pull_in(docx::Paragraph para, std::int64_t edge) {
 }  // namespace
 
 std::optional<std::int64_t> line_width_twips(const docx::Section& section, bool gutter_on_top) {
-    std::optional<std::int64_t> width = text_width_twips(section);
+    const std::optional<std::int64_t> width = text_width_twips(section, gutter_on_top);
     if (!width) return std::nullopt;
-    if (!gutter_on_top) {
-        try {
-            if (const auto g = section.gutter()) *width -= *g / docx::EMU_PER_TWIP;
-        } catch (const std::exception&) {
-        }
-    }
     return column_width(section.cols(), *width);
 }
 

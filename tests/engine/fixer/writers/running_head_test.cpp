@@ -69,6 +69,25 @@ TEST(RunningHead, ApaLineWithTitleTabAndPage) {
     EXPECT_EQ(header_xml(header), before);
 }
 
+// A binding gutter beside the left margin narrows the header as it does the
+// text: the number's stop stands at the text's right edge, not past it by
+// the gutter; a gutter kept above the top margin takes nothing.
+TEST(RunningHead, TheNumbersStopLeavesRoomForTheGutter) {
+    std::string sect = sect_pr();
+    const std::string none = "w:gutter=\"0\"";
+    sect.replace(sect.find(none), none.size(), "w:gutter=\"284\"");
+    for (const bool on_top : {false, true}) {
+        auto doc = open(testing::DocxBuilder().body(paper_body(sect)));
+        if (on_top) doc.get_or_add_settings_root().append_new(w("gutterAtTop"));
+        ASSERT_TRUE(apply_running_head(doc, target_for("APA-Professional"), specs::get_spec("APA-Professional")));
+        const docx::Paragraph p = locators::part_paragraphs(doc.sections().at(0).header()).at(0);
+        std::vector<std::string> right;
+        for (const auto& tab : p.format().tab_stops())
+            if (tab.alignment == "right") right.push_back(tab.element.attr(w("pos")).value_or(""));
+        EXPECT_EQ(right, std::vector<std::string>{on_top ? "9360" : "9076"}) << on_top;
+    }
+}
+
 TEST(RunningHead, MlaSurnameFlushRightWithoutTab) {
     auto doc = open(testing::DocxBuilder().body(paper_body()));
     const auto result = apply_running_head(doc, target_for("MLA", false), specs::get_spec("MLA"));
