@@ -70,9 +70,9 @@ char32_t decode(std::string_view s, std::size_t& pos, bool& ok) {
 bool in_set(char32_t cp, const std::u32string& set) { return set.find(cp) != std::u32string::npos; }
 
 // s without leading (lead) and trailing (trail) code points for which
-// drop() holds.
+// drop() holds, decoded from the start.
 template <class Pred>
-std::string strip_by(std::string_view s, bool lead, bool trail, Pred drop) {
+std::string strip_forward(std::string_view s, bool lead, bool trail, Pred drop) {
     std::size_t pos = 0;
     std::size_t begin = 0;  // first kept code point
     std::size_t end = 0;    // just past the last kept code point
@@ -87,6 +87,42 @@ std::string strip_by(std::string_view s, bool lead, bool trail, Pred drop) {
     if (!found) return {};
     if (!lead) begin = 0;
     if (!trail) end = s.size();
+    return std::string(s.substr(begin, end - begin));
+}
+
+// The same, decoding only the two ends: the trailing code points are read
+// backward, each from the nearest lead byte at most three continuation bytes
+// before its end (as strip() reads them). Where that is not a well-formed
+// sequence up to the end, a decoding from the start ends in a replacement;
+// when that is one to drop, the whole text is decoded from the start.
+template <class Pred>
+std::string strip_by(std::string_view s, bool lead, bool trail, Pred drop) {
+    std::size_t begin = 0;
+    if (lead) {
+        while (begin < s.size()) {
+            std::size_t next = begin;
+            if (!drop(decode_next(s, next))) break;
+            begin = next;
+        }
+    }
+    std::size_t end = s.size();
+    if (trail) {
+        const auto* p = reinterpret_cast<const unsigned char*>(s.data());
+        while (end > begin) {
+            std::size_t at = end - 1;
+            while (at > begin && end - at < 4 && is_cont(p[at])) --at;
+            std::size_t pos = at;
+            bool ok = false;
+            const char32_t cp = decode(s, pos, ok);
+            if (!ok || pos != end) {
+                if (drop(kReplacement)) return strip_forward(s, lead, trail, drop);
+                break;
+            }
+            if (!drop(cp)) break;
+            end = at;
+        }
+    }
+    if (begin >= end) return {};
     return std::string(s.substr(begin, end - begin));
 }
 
