@@ -90,11 +90,12 @@ std::string strip_forward(std::string_view s, bool lead, bool trail, Pred drop) 
     return std::string(s.substr(begin, end - begin));
 }
 
-// The same, decoding only the two ends: the trailing code points are read
-// backward, each from the nearest lead byte at most three continuation bytes
-// before its end (as strip() reads them). Where that is not a well-formed
-// sequence up to the end, a decoding from the start ends in a replacement;
-// when that is one to drop, the whole text is decoded from the start.
+// The same, decoding only the two ends. Backward, the last code point is a
+// well-formed sequence from the nearest lead byte at most three continuation
+// bytes before its end: a decoding from the start (which consumes one byte
+// per ill-formed one) stops at that lead byte too. When the sequence there
+// is not well formed up to the end, that decoding ends in a replacement;
+// should that be one to drop, the whole text is decoded from the start.
 template <class Pred>
 std::string strip_by(std::string_view s, bool lead, bool trail, Pred drop) {
     std::size_t begin = 0;
@@ -343,30 +344,8 @@ std::string strip(std::string_view s) {
         while (end > begin && isspace(static_cast<unsigned char>(s[end - 1]))) --end;
         return std::string(s.substr(begin, end - begin));
     }
-    // Otherwise only the ends are decoded. Forward, code point by code point.
-    std::size_t begin = 0;
-    while (begin < s.size()) {
-        std::size_t next = begin;
-        if (!isspace(decode_next(s, next))) break;
-        begin = next;
-    }
-    // Backward: the last code point is a well-formed sequence from the
-    // nearest lead byte at most three continuation bytes back. A forward
-    // decoding (which consumes one byte per ill-formed one) stops at that
-    // lead byte too; when the sequence there is not well formed up to the
-    // end, the last code point is a replacement, which is no space.
-    const auto* p = reinterpret_cast<const unsigned char*>(s.data());
-    std::size_t end = s.size();
-    while (end > begin) {
-        std::size_t lead = end - 1;
-        while (lead > begin && end - lead < 4 && is_cont(p[lead])) --lead;
-        std::size_t pos = lead;
-        bool ok = false;
-        const char32_t cp = decode(s, pos, ok);
-        if (!ok || pos != end || !isspace(cp)) break;
-        end = lead;
-    }
-    return std::string(s.substr(begin, end - begin));
+    // Otherwise only the ends are decoded.
+    return strip_by(s, true, true, [](char32_t c) { return isspace(c); });
 }
 std::string lstrip(std::string_view s) {
     return strip_by(s, true, false, [](char32_t c) { return isspace(c); });
