@@ -70,9 +70,9 @@ char32_t decode(std::string_view s, std::size_t& pos, bool& ok) {
 bool in_set(char32_t cp, const std::u32string& set) { return set.find(cp) != std::u32string::npos; }
 
 // s without leading (lead) and trailing (trail) code points for which
-// drop() holds.
+// drop() holds, decoded from the start.
 template <class Pred>
-std::string strip_by(std::string_view s, bool lead, bool trail, Pred drop) {
+std::string strip_forward(std::string_view s, bool lead, bool trail, Pred drop) {
     std::size_t pos = 0;
     std::size_t begin = 0;  // first kept code point
     std::size_t end = 0;    // just past the last kept code point
@@ -87,6 +87,43 @@ std::string strip_by(std::string_view s, bool lead, bool trail, Pred drop) {
     if (!found) return {};
     if (!lead) begin = 0;
     if (!trail) end = s.size();
+    return std::string(s.substr(begin, end - begin));
+}
+
+// The same, decoding only the two ends. Backward, the last code point is a
+// well-formed sequence from the nearest lead byte at most three continuation
+// bytes before its end: a decoding from the start (which consumes one byte
+// per ill-formed one) stops at that lead byte too. When the sequence there
+// is not well formed up to the end, that decoding ends in a replacement;
+// should that be one to drop, the whole text is decoded from the start.
+template <class Pred>
+std::string strip_by(std::string_view s, bool lead, bool trail, Pred drop) {
+    std::size_t begin = 0;
+    if (lead) {
+        while (begin < s.size()) {
+            std::size_t next = begin;
+            if (!drop(decode_next(s, next))) break;
+            begin = next;
+        }
+    }
+    std::size_t end = s.size();
+    if (trail) {
+        const auto* p = reinterpret_cast<const unsigned char*>(s.data());
+        while (end > begin) {
+            std::size_t at = end - 1;
+            while (at > begin && end - at < 4 && is_cont(p[at])) --at;
+            std::size_t pos = at;
+            bool ok = false;
+            const char32_t cp = decode(s, pos, ok);
+            if (!ok || pos != end) {
+                if (drop(kReplacement)) return strip_forward(s, lead, trail, drop);
+                break;
+            }
+            if (!drop(cp)) break;
+            end = at;
+        }
+    }
+    if (begin >= end) return {};
     return std::string(s.substr(begin, end - begin));
 }
 
@@ -307,30 +344,8 @@ std::string strip(std::string_view s) {
         while (end > begin && isspace(static_cast<unsigned char>(s[end - 1]))) --end;
         return std::string(s.substr(begin, end - begin));
     }
-    // Otherwise only the ends are decoded. Forward, code point by code point.
-    std::size_t begin = 0;
-    while (begin < s.size()) {
-        std::size_t next = begin;
-        if (!isspace(decode_next(s, next))) break;
-        begin = next;
-    }
-    // Backward: the last code point is a well-formed sequence from the
-    // nearest lead byte at most three continuation bytes back. A forward
-    // decoding (which consumes one byte per ill-formed one) stops at that
-    // lead byte too; when the sequence there is not well formed up to the
-    // end, the last code point is a replacement, which is no space.
-    const auto* p = reinterpret_cast<const unsigned char*>(s.data());
-    std::size_t end = s.size();
-    while (end > begin) {
-        std::size_t lead = end - 1;
-        while (lead > begin && end - lead < 4 && is_cont(p[lead])) --lead;
-        std::size_t pos = lead;
-        bool ok = false;
-        const char32_t cp = decode(s, pos, ok);
-        if (!ok || pos != end || !isspace(cp)) break;
-        end = lead;
-    }
-    return std::string(s.substr(begin, end - begin));
+    // Otherwise only the ends are decoded.
+    return strip_by(s, true, true, [](char32_t c) { return isspace(c); });
 }
 std::string lstrip(std::string_view s) {
     return strip_by(s, true, false, [](char32_t c) { return isspace(c); });

@@ -85,6 +85,29 @@ TEST(WhiteSpace, TheOneTableDrivesIsspaceStripAndSplit) {
           "\xe2\x80\xc2\xa0", "\xc2\xa0\xe3\x80", "\xe3\x80\x80\xa0", "\x80\xc2\xa0", "\xc2\xa0\x80",
           "x\xf0\x90\x80\x80 ", " \xed\xa0\x80 ", "\u2028x\u2029"})
         EXPECT_EQ(strip(t), rstrip(lstrip(t))) << testing::PrintToString(std::string(t));
+    // Stripping white space or a set of characters from the end matches a
+    // decoding from the start on the same texts, with a set that holds the
+    // replacement too.
+    const auto strip_end_from_start = [](std::string_view t, auto drop) {
+        std::size_t pos = 0, end = 0;
+        while (pos < t.size())
+            if (!drop(decode_next(t, pos))) end = pos;
+        return std::string(t.substr(0, end));
+    };
+    for (std::string_view t :
+         {"\u00a0\u00e9\u2003", "\u3000\u3000", "a\xc2\xa0", "a\xa0", "a\x80\x80\x80\x80\xc2\xa0",
+          "\xe2\x80\xc2\xa0", "\xc2\xa0\xe3\x80", "\xe3\x80\x80\xa0", "\x80\xc2\xa0", "\xc2\xa0\x80",
+          "x\xf0\x90\x80\x80 ", " \xed\xa0\x80 ", "\u2028x\u2029", "title\uff1a:", "a\xe3\x80\uff1a", "\uff1a"}) {
+        EXPECT_EQ(rstrip(t), strip_end_from_start(t, [](char32_t c) { return isspace(c); }))
+            << testing::PrintToString(std::string(t));
+        for (std::string_view set : {"\u00a0\u3000 ", ":\uff1a", "\ufffd\u00a0"}) {
+            SCOPED_TRACE(testing::PrintToString(std::string(t)) + " " + testing::PrintToString(std::string(set)));
+            const std::u32string cps = to_u32(set);
+            EXPECT_EQ(rstrip(t, set),
+                      strip_end_from_start(t, [&](char32_t c) { return cps.find(c) != std::u32string::npos; }));
+            EXPECT_EQ(strip(t, set), rstrip(lstrip(t, set), set));
+        }
+    }
 
     EXPECT_EQ(split("  a \u00a0b\x1c\nc  "), (Strings{"a", "b", "c"}));
     EXPECT_EQ(split(" \u3000 "), Strings{});

@@ -65,6 +65,17 @@ int columns_of(const std::optional<std::string>& num) {
     return n ? static_cast<int>(std::clamp<std::int64_t>(*n, 1, 1 << 30)) : 1;
 }
 
+// Whether the text pieces (w:t) below `e`, at any depth, hold more than
+// white space, found without joining them.
+bool shows_text(const Element& e) {
+    for (Element c = e.first_child(); c; c = c.next_sibling()) {
+        if (c.is(w("t")) && c.any_text([](std::string_view s) { return !s.empty() && !text::isspace(s); }))
+            return true;
+        if (shows_text(c)) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 int sect_columns(const Element& sect_pr) {
@@ -154,9 +165,7 @@ std::vector<SectionText> section_texts(const docx::Document& doc) {
             if (index >= block_first && index <= block_last) {
                 current.title_block = true;
             } else {
-                std::string text;
-                for (const Element& t : child.descendants(w("t"))) text += t.text().value_or("");
-                if (!text::strip(text).empty()) ++current.body_paragraphs;
+                if (shows_text(child)) ++current.body_paragraphs;
             }
             if (Element sect_pr = child.child(w("pPr")).child(w("sectPr"))) {
                 current.sect_pr = sect_pr;

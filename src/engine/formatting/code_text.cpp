@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/text.h"
+#include "engine/formatting/name_memo.h"
 #include "engine/formatting/style_chain.h"
 #include "engine/formatting/text_runs.h"
 
@@ -28,17 +29,22 @@ bool names_any(const std::vector<docx::Style>& chain, const std::array<std::stri
     return false;
 }
 
-}  // namespace
-
-bool is_monospaced_font(std::optional<std::string_view> name) {
-    if (!name) return false;
-    const std::string n = text::lower(text::strip(*name));
+bool names_monospaced_font(std::string_view name) {
+    const std::string n = text::lower(text::strip(name));
     if (n.empty()) return false;
     for (std::string_view font : MONOSPACED_FONTS)
         if (n == font) return true;
     if (n.find("code") != std::string::npos) return true;
     const std::size_t mono = n.find("mono");
     return mono != std::string::npos && n.compare(mono, 8, "monotype") != 0;
+}
+
+}  // namespace
+
+bool is_monospaced_font(std::optional<std::string_view> name) {
+    if (!name) return false;
+    thread_local detail::NameMemo known;
+    return known(*name, names_monospaced_font);
 }
 
 bool is_code_run(const docx::Paragraph& para, const docx::Run& run, const DocumentFonts& fonts) {

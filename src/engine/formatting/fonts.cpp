@@ -1,14 +1,12 @@
 #include "engine/formatting/fonts.h"
 
-#include <absl/container/flat_hash_map.h>
-#include <absl/strings/string_view.h>
-
 #include <cstddef>
 #include <exception>
 #include <string>
 
 #include "core/regex.h"
 #include "core/text.h"
+#include "engine/formatting/name_memo.h"
 
 namespace mq::engine::formatting {
 
@@ -84,16 +82,8 @@ bool names_east_asian_font(std::string_view name) {
 }  // namespace
 
 bool is_east_asian_font(std::string_view name) {
-    // Asked for every run a read samples and every run a fix gives a font,
-    // of the few names a paper uses: the answers are remembered per thread,
-    // the table emptied should a document bring an unusual number of names.
-    constexpr std::size_t kMostNames = 4096;
-    thread_local absl::flat_hash_map<std::string, bool> known;
-    if (auto it = known.find(absl::string_view(name.data(), name.size())); it != known.end()) return it->second;
-    if (known.size() >= kMostNames) known.clear();
-    const bool east_asian = names_east_asian_font(name);
-    known.emplace(std::string(name), east_asian);
-    return east_asian;
+    thread_local detail::NameMemo known;
+    return known(name, names_east_asian_font);
 }
 
 bool is_symbol_font(std::optional<std::string_view> name) {

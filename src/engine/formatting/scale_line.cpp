@@ -24,7 +24,22 @@ const LazyRegex SENTENCE_END{R"([.?!]\s+\p{Lu})"};
 constexpr std::size_t MAX_SCALE_WORDS = 20;
 constexpr std::size_t MAX_OPTION_WORDS = 4;
 
-std::size_t word_count(std::string_view s) { return text::split(s).size(); }
+// Whether `s` has more than `limit` words (as text::split cuts them),
+// counted only as far as the answer needs.
+bool more_words_than(std::string_view s, std::size_t limit) {
+    std::size_t words = 0;
+    bool in_word = false;
+    std::size_t pos = 0;
+    while (pos < s.size()) {
+        if (text::isspace(text::decode_next(s, pos))) {
+            in_word = false;
+        } else if (!in_word) {
+            in_word = true;
+            if (++words > limit) return true;
+        }
+    }
+    return false;
+}
 
 // Three or more short cells set apart by tabs.
 bool tabbed_options(std::string_view line) {
@@ -33,7 +48,7 @@ bool tabbed_options(std::string_view line) {
     for (const std::string& cell : text::split(line, "\t")) {
         const std::string c = text::strip(cell);
         if (c.empty()) continue;
-        if (word_count(c) > MAX_OPTION_WORDS) return false;
+        if (more_words_than(c, MAX_OPTION_WORDS)) return false;
         ++cells;
     }
     return cells >= 3;
@@ -46,8 +61,7 @@ bool is_scale_line(std::string_view raw) {
         const std::string line = text::strip(raw);
         if (line.empty()) return false;
         if (NUMBER_ROW->fullmatch(line)) return true;
-        const std::size_t words = word_count(line);
-        if (words > MAX_SCALE_WORDS || SENTENCE_END->search(line)) return false;
+        if (more_words_than(line, MAX_SCALE_WORDS) || SENTENCE_END->search(line)) return false;
         // Both ends of the scale, or one beside the tabs of its columns: a
         // sentence that merely says "strongly agree" is running text.
         const std::size_t anchors = ANCHOR->finditer(line).size();

@@ -15,6 +15,28 @@ using docx::w;
 
 constexpr docx::Emu HALF_INCH = docx::EMU_PER_INCH / 2;
 
+bool shows_something(std::string_view piece) { return !piece.empty() && !text::isspace(piece); }
+
+// Hands `see` what the runs below `e` hold that the tab tests read, runs at
+// any depth in document order: true for a tab, false for a text piece that is
+// not all white space. Stops, returning true, when `see` does.
+template <class See>
+bool visit_tabs_and_text(const Element& e, See& see) {
+    for (Element c = e.first_child(); c; c = c.next_sibling()) {
+        if (c.is(w("r"))) {
+            for (Element piece = c.first_child(); piece; piece = piece.next_sibling()) {
+                if (piece.is(w("tab"))) {
+                    if (see(true)) return true;
+                } else if (piece.is(w("t")) && piece.any_text(shows_something)) {
+                    if (see(false)) return true;
+                }
+            }
+        }
+        if (visit_tabs_and_text(c, see)) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 docx::Emu default_tab_stop(const docx::Document& doc) {
@@ -29,12 +51,13 @@ docx::Emu default_tab_stop(const docx::Document& doc) {
 
 bool begins_with_tab(const docx::Paragraph& para) {
     try {
-        for (const Element& run : para.element().descendants(w("r"))) {
-            for (const Element& child : run.children()) {
-                if (child.is(w("tab"))) return true;
-                if (child.is(w("t")) && !text::strip(child.text().value_or("")).empty()) return false;
-            }
-        }
+        bool tab_first = false;
+        auto see = [&](bool tab) {
+            tab_first = tab;
+            return true;
+        };
+        visit_tabs_and_text(para.element(), see);
+        return tab_first;
     } catch (const std::exception&) {
     }
     return false;
@@ -43,16 +66,16 @@ bool begins_with_tab(const docx::Paragraph& para) {
 bool lays_out_with_tabs(const docx::Paragraph& para) {
     try {
         bool text_before = false, tab_after_text = false;
-        for (const Element& run : para.element().descendants(w("r"))) {
-            for (const Element& child : run.children()) {
-                if (child.is(w("tab"))) {
-                    tab_after_text = tab_after_text || text_before;
-                } else if (child.is(w("t")) && !text::strip(child.text().value_or("")).empty()) {
-                    if (tab_after_text) return true;
-                    text_before = true;
-                }
+        auto see = [&](bool tab) {
+            if (tab) {
+                tab_after_text = tab_after_text || text_before;
+                return false;
             }
-        }
+            if (tab_after_text) return true;
+            text_before = true;
+            return false;
+        };
+        return visit_tabs_and_text(para.element(), see);
     } catch (const std::exception&) {
     }
     return false;

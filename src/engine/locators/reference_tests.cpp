@@ -42,8 +42,12 @@ std::size_t count_full_stops(std::string_view s) {
 }  // namespace
 
 bool is_ref_heading_text(std::string_view text) {
-    std::string low = text::lower(text::strip(text));
-    if (low.empty() || text::length(low) > REF_HEADING_MAX_LEN) return false;
+    const std::string trimmed = text::strip(text);
+    // Lower-casing never makes a text shorter: a longer one is no heading,
+    // and a long paragraph is not lowered for nothing.
+    if (trimmed.empty() || text::length(trimmed) > REF_HEADING_MAX_LEN) return false;
+    std::string low = text::lower(trimmed);
+    if (text::length(low) > REF_HEADING_MAX_LEN) return false;
     if (auto m = SECTION_NUMBER_RE->match(low)) low = low.substr(m->end());
     low = text::strip(text::rstrip(low, ":：.。"));
     auto is_marker = [](std::string_view t) {

@@ -9,6 +9,7 @@
 #include "core/text.h"
 #include "engine/formatting/heading_levels.h"
 #include "engine/locators/front_matter.h"
+#include "engine/structure/list_memo.h"
 
 namespace mq::engine::structure {
 
@@ -108,7 +109,9 @@ bool abstract_is_run_in(const AbstractSection& loc) {
     return loc.heading && !loc.body.empty() && loc.body.front() == *loc.heading;
 }
 
-AbstractSection find_abstract_section(const std::vector<docx::Paragraph>& paras) {
+namespace {
+
+AbstractSection locate_abstract_section(const std::vector<docx::Paragraph>& paras) {
     std::vector<Para> ps;
     ps.reserve(paras.size());
     for (const auto& p : paras)
@@ -116,6 +119,15 @@ AbstractSection find_abstract_section(const std::vector<docx::Paragraph>& paras)
     if (auto found = styled_heading(ps)) return *found;
     if (auto found = inline_paragraph(paras, ps)) return *found;
     return plain_title(paras, ps);
+}
+
+}  // namespace
+
+AbstractSection find_abstract_section(const std::vector<docx::Paragraph>& paras) {
+    // The IEEE observations and the fix's abstract, keywords and page-break
+    // steps ask for it of the same list.
+    thread_local ListMemo<AbstractSection> memo;
+    return memo(paras, locate_abstract_section);
 }
 
 bool abstract_label_only(const std::vector<docx::Paragraph>& paras) {

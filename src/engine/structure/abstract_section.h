@@ -58,7 +58,8 @@ bool abstract_is_run_in(const AbstractSection& loc);
 // abstract's text, carry the heading's bold and italic.
 std::size_t run_in_label_length(std::string_view text);
 
-// Walks `paras` (the body paragraph list) afresh on every call; only reads.
+// `paras` is the body paragraph list; only reads. The answer is remembered
+// for the same list while its trees are unchanged.
 AbstractSection find_abstract_section(const std::vector<docx::Paragraph>& paras);
 
 // An abstract title stands in the list with no text after it: the next

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "core/text.h"
-#include "docx/document.h"
 #include "engine/formatting/heading_levels.h"
 #include "engine/locators/reference_tests.h"
+#include "engine/structure/list_memo.h"
 #include "engine/structure/reference_extent.h"
 
 namespace mq::engine::structure {
@@ -57,28 +57,9 @@ ReferenceSection locate_reference_section(const std::vector<docx::Paragraph>& pa
 
 ReferenceSection find_reference_section(const std::vector<docx::Paragraph>& paras) {
     // The reader, the fix's preparation and its reference step ask for it of
-    // the same list: the last answer stands while the list holds the same
-    // paragraphs and their body, style sheet and numbering are unchanged.
-    struct Found {
-        docx::ContentVersions versions;
-        std::vector<_xmlNode*> nodes;
-        ReferenceSection section;
-    };
-    thread_local std::optional<Found> last;
-    docx::Part* part = paras.empty() ? nullptr : paras.front().part();
-    if (!part) return locate_reference_section(paras);
-    const docx::ContentVersions versions = docx::content_versions(*part);
-    std::vector<_xmlNode*> nodes;
-    nodes.reserve(paras.size());
-    for (const docx::Paragraph& p : paras) {
-        if (p.part() != part) return locate_reference_section(paras);
-        nodes.push_back(p.element().node());
-    }
-    if (last && versions.body.serial != 0 && last->versions == versions && last->nodes == nodes) return last->section;
-    last.reset();
-    ReferenceSection section = locate_reference_section(paras);
-    if (versions.body.serial != 0) last = Found{versions, std::move(nodes), section};
-    return section;
+    // the same list.
+    thread_local ListMemo<ReferenceSection> memo;
+    return memo(paras, locate_reference_section);
 }
 
 }  // namespace mq::engine::structure

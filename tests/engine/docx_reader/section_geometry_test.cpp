@@ -108,6 +108,19 @@ TEST(SectionGeometry, BlocksPerSectionAndTheBodySection) {
     }
 }
 
+// A paragraph is body text when one of its text pieces, at any depth, holds
+// more than white space.
+TEST(SectionGeometry, BodyParagraphsAreTheOnesWithText) {
+    const std::string sect = "<w:p><w:pPr><w:sectPr/></w:pPr></w:p>";
+    auto doc = doc_with_body(
+        "<w:p><w:r><w:t xml:space=\"preserve\">  </w:t><w:t>\u00a0\u3000</w:t></w:r></w:p>" + sect +
+        "<w:p><w:r><w:t> </w:t></w:r><w:hyperlink><w:r><w:t>x</w:t></w:r></w:hyperlink></w:p>" + sect +
+        "<w:p><w:r><w:tab/><w:t></w:t></w:r></w:p><w:p><w:r><w:t>a</w:t></w:r><w:r><w:t>b</w:t></w:r></w:p><w:sectPr/>");
+    std::vector<int> counts;
+    for (const SectionText& s : section_texts(doc)) counts.push_back(s.body_paragraphs);
+    EXPECT_EQ(counts, (std::vector<int>{0, 1, 1}));
+}
+
 // A conference-style fixture: a one-column title section with a small top
 // margin, then a two-column A4 body section whose margins Strict writes in pt.
 TEST(SectionGeometry, FixturePageSetupAndPaperSize) {

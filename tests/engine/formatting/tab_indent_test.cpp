@@ -39,6 +39,32 @@ TEST(TabIndent, ALeadingTabDrawsTheFirstLineIndented) {
     }
 }
 
+// A tab between two pieces of text lays the line out in columns; runs count
+// at any depth (a hyperlink's), white space is no text.
+TEST(TabIndent, ATabBetweenTextsLaysTheLineOut) {
+    struct Case {
+        const char* name;
+        std::string paragraph;
+        bool tabs;
+    };
+    const Case cases[] = {
+        {"text, tab, text", para(run("Name") + TAB + run("Date")), true},
+        {"in one run", para("<w:r><w:t>Name</w:t><w:tab/><w:t>Date</w:t></w:r>"), true},
+        {"the second text in a hyperlink", para(run("Name") + TAB + "<w:hyperlink>" + run("Date") + "</w:hyperlink>"),
+         true},
+        {"a leading tab only", para(TAB + run("Text.")), false},
+        {"a trailing tab only", para(run("Text.") + TAB), false},
+        {"white space after the tab", para(run("Text.") + TAB + run(" \u00a0")), false},
+        {"a text piece split in two, then the tab", para("<w:r><w:t></w:t><w:t>a</w:t></w:r>" + TAB + run("b")), true},
+        {"no tab", para(run("Text.")), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Doc d(c.paragraph, normal());
+        EXPECT_EQ(lays_out_with_tabs(d.para()), c.tabs);
+    }
+}
+
 TEST(TabIndent, TheDocumentsDefaultTabStop) {
     Doc none(para(run("x")), normal());
     EXPECT_EQ(default_tab_stop(none.doc()), HALF_INCH);

@@ -85,6 +85,19 @@ TEST(AbstractSection, ThreeRulesInOrder) {
     }
 }
 
+// Asked again of the same list, the answer follows an edit of a paragraph's
+// properties made in between (no text changed), and a shorter list of the
+// same paragraphs gets its own.
+TEST(AbstractSection, AskedAgainAfterAnEditSeesIt) {
+    auto doc = open(paragraph_list({"#Abstract", "Text.", "#Method", "Body."}), kLocatorStyles);
+    const std::vector<docx::Paragraph> paras = doc.paragraphs();
+    EXPECT_EQ(find_abstract_section(paras).body, std::vector<int>({1}));
+    EXPECT_EQ(find_abstract_section({paras.begin(), paras.begin() + 2}).body, std::vector<int>({1}));
+    EXPECT_EQ(find_abstract_section({paras.begin() + 1, paras.end()}).heading, std::nullopt);
+    paras[2].element().child(docx::w("pPr")).remove();
+    EXPECT_EQ(find_abstract_section(paras).body, std::vector<int>({1, 2, 3}));
+}
+
 TEST(AbstractSection, LabelWithColonInAnAbstractHeadingStyle) {
     // Rule 1 needs an exact title; the style name lets rule 2 take it.
     auto doc = open(styled("Abstract:", "AbstractHeading") + p("Text.") + styled("Method", "Heading1"),

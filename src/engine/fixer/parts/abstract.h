@@ -2,7 +2,7 @@
 // and heading.
 //
 // The block comes from the one abstract locator the check uses
-// (structure::find_abstract_section), asked afresh on every call. The
+// (structure::find_abstract_section), found again after every edit. The
 // block includes the keywords line; the abstract body does not (unless the
 // line is all the block holds), because the style guides lay the two out
 // differently: the keywords line is left to keywords.h.
