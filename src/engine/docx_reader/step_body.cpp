@@ -67,7 +67,11 @@ public:
         formatting::for_each_text_run(para, [&](const docx::Run& run) {
             if (!run.has_visible_text()) return;
             std::optional<std::string> font = formatting::run_font_name(run, base_.fonts.theme);
-            if (!font) font = formatting::character_style_font_name(para, run, base_.fonts.theme);
+            const CharacterStyle* character = nullptr;  // looked up when the run leaves a value to it
+            if (!font) {
+                character = &character_style(para, run);
+                font = character->font;
+            }
             if (!font) {
                 if (!style_font) style_font = styles_.chain_font_name(para);
                 font = *style_font;
@@ -79,7 +83,10 @@ public:
             } catch (const std::exception&) {
                 size.reset();  // an unreadable size counts as none
             }
-            if (!size) size = formatting::character_style_size_pt(run, para);
+            if (!size) {
+                if (!character) character = &character_style(para, run);
+                size = character->size;
+            }
             if (!size) {
                 if (!inherited_size) inherited_size = styles_.inherited_size_pt(para);
                 size = inherited_size;
@@ -100,6 +107,32 @@ public:
     }
 
 private:
+    // What a run's character style (w:rStyle) gives its text. Every run with
+    // the same style gets the same answer (the style sheet does not change
+    // during a read), so it is worked out once per style.
+    struct CharacterStyle {
+        std::optional<std::string> font;
+        std::optional<double> size;
+    };
+
+    const CharacterStyle& character_style(const docx::Paragraph& para, const docx::Run& run) {
+        std::optional<std::string> id;
+        try {
+            id = run.style_id();
+        } catch (const std::exception&) {
+            id.reset();  // an unreadable style reference names no style
+        }
+        if (!id || id->empty()) return no_character_style_;
+        auto it = character_.find(*id);
+        if (it == character_.end())
+            it = character_
+                     .emplace(std::move(*id),
+                              CharacterStyle{formatting::character_style_font_name(para, run, base_.fonts.theme),
+                                             formatting::character_style_size_pt(run, para)})
+                     .first;
+        return it->second;
+    }
+
     bool is_symbol(const std::optional<std::string>& font) {
         if (!font) return false;
         auto it = symbol_.find(*font);
@@ -111,6 +144,8 @@ private:
     const BaseStyle& base_;
     StyleCache& styles_;
     std::unordered_map<std::string, bool> symbol_;
+    std::unordered_map<std::string, CharacterStyle> character_;
+    const CharacterStyle no_character_style_;
 };
 
 void sample_layout(docx::Document& doc, DocumentProfile& prof, const ReferenceList& refs,

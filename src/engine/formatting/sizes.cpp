@@ -73,14 +73,11 @@ std::optional<double> font_size_hint(const docx::Paragraph& para) {
 namespace {
 
 std::optional<double> compute_max_run_size_pt(const docx::Paragraph& para) {
-    std::vector<docx::Run> runs;
-    try {
-        runs = para.runs();
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
+    // The paragraph's own runs (Paragraph::runs), read in place.
     std::optional<double> largest;
-    for (const docx::Run& run : runs) {
+    for (docx::Element r = para.element().first_child(); r; r = r.next_sibling()) {
+        if (!r.is(docx::w("r"))) continue;
+        const docx::Run run(r, para.part());
         std::optional<docx::Emu> size;
         try {
             size = run.font().size();

@@ -1,6 +1,8 @@
 #include "engine/formatting/style_chain.h"
 
 #include <exception>
+#include <string>
+#include <unordered_map>
 
 #include "docx/package.h"
 
@@ -20,13 +22,35 @@ std::vector<docx::Style> style_chain(const docx::Paragraph& para) {
 }
 
 std::vector<docx::Style> character_style_chain(const docx::Run& run, const docx::Paragraph& para) {
-    const std::optional<std::string> id = run.style_id();
+    std::optional<std::string> id = run.style_id();
     if (!id || id->empty()) return {};
     const docx::Styles styles = styles_of(para);
     if (!styles.root()) return {};
+    // The font, size, bold and code tests ask it of every run, the fix's
+    // writers again after each edit of the body: the chain of a style id
+    // depends on the style sheet alone, so it is kept while that sheet is
+    // unchanged.
+    struct Memo {
+        _xmlNode* root = nullptr;
+        docx::TreeVersion version;
+        std::unordered_map<std::string, std::vector<docx::Style>> chains;
+    };
+    thread_local Memo memo;
+    const docx::TreeVersion version = styles.root().tree_version();
+    if (version.serial == 0) {
+        std::optional<docx::Style> style = styles.by_id(*id);
+        return style ? styles.chain(style) : std::vector<docx::Style>{};
+    }
+    if (memo.root != styles.root().node() || memo.version != version) {
+        memo.chains.clear();
+        memo.root = styles.root().node();
+        memo.version = version;
+    }
+    if (auto it = memo.chains.find(*id); it != memo.chains.end()) return it->second;
     std::optional<docx::Style> style = styles.by_id(*id);
-    if (!style) return {};
-    return styles.chain(style);
+    std::vector<docx::Style> chain = style ? styles.chain(style) : std::vector<docx::Style>{};
+    memo.chains.emplace(std::move(*id), chain);
+    return chain;
 }
 
 std::optional<docx::MemoKey> chain_memo_key(const docx::Paragraph& para) {

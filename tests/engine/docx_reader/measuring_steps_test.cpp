@@ -424,6 +424,8 @@ TEST(MeasureBody, TheBodyFontIsTheLatinFontWordShowsThroughTheWholeChain) {
         style("character", "Emph", "Emph Char", "<w:basedOn w:val=\"Base\"/>");
     const std::string text = "A sentence of the body of this paper.";
     const std::string arial = "<w:rFonts w:ascii=\"Arial\" w:hAnsi=\"Arial\"/>";
+    const std::string two_char_styles =
+        char_style + style("character", "Loud", "Loud Char", "<w:rPr>" + arial + "<w:sz w:val=\"28\"/></w:rPr>");
     std::string symbols;
     for (int i = 0; i < 6; ++i) symbols += r("\u2192", "<w:rFonts w:ascii=\"Segoe UI Symbol\"/>");
     struct Case {
@@ -437,6 +439,13 @@ TEST(MeasureBody, TheBodyFontIsTheLatinFontWordShowsThroughTheWholeChain) {
         {"Normal naming only SimSun", simsun_normal, paras(2, text), "Times New Roman", 12.0},
         {"a run naming only SimSun", tnr_defaults + NORMAL, p(r(text, "<w:rFonts w:eastAsia=\"SimSun\"/>")), "Times New Roman", 12.0},
         {"a character style through its base", char_style, p(r(text, "<w:rStyle w:val=\"Emph\"/>")), "Georgia", 11.0},
+        {"runs of two character styles", two_char_styles,
+         p(r(text, "<w:rStyle w:val=\"Emph\"/>") + r(text, "<w:rStyle w:val=\"Loud\"/>") +
+           r(text, "<w:rStyle w:val=\"Loud\"/>")),
+         "Arial", 14.0},
+        {"a run's own font beside its character style's size", char_style,
+         p(r(text, "<w:rStyle w:val=\"Emph\"/>" + arial) + r(text, "<w:rStyle w:val=\"Emph\"/>" + arial)),
+         "Arial", 11.0},
         {"tracked insertions", tnr_defaults + NORMAL,
          p("<w:ins w:id=\"1\" w:author=\"A\">" + r(text, arial) + r(text, arial) + "</w:ins>" + r("x")), "Arial", 12.0},
         {"inline content controls", tnr_defaults + NORMAL,

@@ -56,6 +56,31 @@ TEST(TriStateBold, RunsThenCharacterStylesThenParagraphStyleChain) {
     }
 }
 
+// A character style is read from the run's own style sheet as it stands
+// when asked: another document's style of the same id, or an edit of the
+// sheet since the last question, must not answer.
+TEST(TriStateBold, ACharacterStyleIsReadFromItsOwnSheetAsItStandsNow) {
+    Doc bold(para(run("a", rstyle("C")) + run("b", rstyle("D")), pstyle("Plain")),
+             style("Plain", "") + style("C", "<w:rPr><w:b/></w:rPr>", "character"));
+    Doc plain(para(run("a", rstyle("C")), pstyle("Plain")),
+              style("Plain", "") + style("C", "<w:rPr><w:i/></w:rPr>", "character"));
+    const auto ask = [](Doc& d) { return run_bool_with_style(d.para().runs(), d.para(), OnOffProp::Bold); };
+    EXPECT_EQ(ask(bold), true);
+    EXPECT_EQ(ask(plain), nullopt);
+    EXPECT_EQ(ask(bold), true);
+
+    // The second run names a style the sheet lacks until it is added.
+    const auto ask_second = [](Doc& d) {
+        return run_bool_with_style({d.para().runs().at(1)}, d.para(), OnOffProp::Bold);
+    };
+    EXPECT_EQ(ask_second(bold), nullopt);
+    docx::Element added = docx::styles_root(bold.doc().package()).append_new(docx::w("style"));
+    added.set_attr(docx::w("type"), "character");
+    added.set_attr(docx::w("styleId"), "D");
+    added.append_new(docx::w("rPr")).append_new(docx::w("b")).set_attr(docx::w("val"), "0");
+    EXPECT_EQ(ask_second(bold), false);
+}
+
 TEST(TriStateBold, EmptyRunsDefaultsAndItalic) {
     Doc d(para(run("a"), pstyle("Bold")) + para(run("a")) + para(run("a", "<w:i w:val=\"0\"/>"), pstyle("Italic")),
           "<w:docDefaults><w:rPrDefault><w:rPr><w:b/></w:rPr></w:rPrDefault></w:docDefaults>" +

@@ -31,6 +31,10 @@ TEST(FontSizes, RunsStyleChainAndHint) {
         {"blank 14 pt run between sized runs",
          para(run("Intro", sz("24")) + run("   ", sz("28")) + run("duction", sz("26"))), "", 14.0, 12.0, nullopt},
         {"size through a three-deep style chain", para(run("Text"), pstyle("A")), three_deep, nullopt, 14.0, 14.0},
+        {"only the paragraph's own runs, not a hyperlink's",
+         para(run("See", sz("24")) + "<w:bookmarkStart w:id=\"0\" w:name=\"x\"/><w:hyperlink w:anchor=\"x\">" +
+              run("here", sz("40")) + "</w:hyperlink>" + run("now", sz("26"))),
+         "", 13.0, 12.0, nullopt},
         {"w:szCs is not read", para(run("Text", R"(<w:szCs w:val="28"/>)")), "", nullopt, nullopt, nullopt},
         {"half points", para(run("Text", sz("21"))), "", 10.5, 10.5, nullopt},
         {"unit measure", para(run("Text", sz("11pt"))), "", 11.0, 11.0, nullopt},
