@@ -4,6 +4,7 @@
 
 #include "docx/qname.h"
 #include "engine/docx_reader/section_geometry.h"
+#include "engine/fixer/writers/running_head.h"
 #include "engine/samplers/paragraph_walk.h"
 
 namespace mq::engine::fixer {
@@ -25,11 +26,9 @@ std::optional<int> eq_text_width_twips(const docx::Document& doc) {
     try {
         const docx::Section section = doc.last_section();
         if (!section) return std::nullopt;
-        const auto width = section.page_width();
-        const auto left = section.left_margin();
-        const auto right = section.right_margin();
-        if (!width || !left || !right) return std::nullopt;
-        std::int64_t twips = (*width - *left - *right) / docx::EMU_PER_TWIP;
+        const std::optional<std::int64_t> text_width = text_width_twips(section, gutter_at_top(doc));
+        if (!text_width) return std::nullopt;
+        std::int64_t twips = *text_width;
         const int columns = detail::section_columns(section);
         if (columns > 1) twips /= columns;
         if (twips <= 0) return std::nullopt;

@@ -21,8 +21,8 @@ namespace mq::engine::fixer {
 std::vector<std::pair<docx::Paragraph, docx::Element>> eq_display_paras(const docx::Document& doc);
 
 // The width of one text column of the last section in twips: page width
-// less the left and right margins (the gutter not subtracted), divided by
-// w:cols/@w:num when above 1 (the gap between columns not subtracted); none
+// less the left and right margins and a gutter beside the left margin,
+// divided by w:cols/@w:num when above 1 (the gap between columns not subtracted); none
 // without a section, a missing or unreadable value, or a width not above 0.
 std::optional<int> eq_text_width_twips(const docx::Document& doc);
 

@@ -53,6 +53,8 @@ TEST(EquationParagraphs, TextWidthOfOneColumnOfTheLastSection) {
         {sect_pr("<w:cols w:num=\"2\" w:space=\"425\"/>"), 4680},
         {sect_pr("<w:cols w:num=\"3\"/>"), 3120},
         {sect_pr("<w:cols w:num=\"0\"/>"), 9360},
+        {"<w:sectPr><w:pgSz w:w=\"12240\"/><w:pgMar w:left=\"1440\" w:right=\"1440\" w:gutter=\"284\"/></w:sectPr>",
+         9076},
         {sect_pr("<w:cols w:num=\"abc\"/>"), 9360},
         {"<w:sectPr><w:pgSz w:w=\"12240\"/></w:sectPr>", std::nullopt},
         {"<w:sectPr><w:pgSz w:w=\"2000\"/><w:pgMar w:left=\"1000\" w:right=\"1000\"/></w:sectPr>", std::nullopt},
