@@ -234,6 +234,18 @@ std::uint64_t Package::change_mark() const {
     return mark;
 }
 
+Element Package::remembered_styles_root() const {
+    const StylesRootMemo& m = styles_root_memo_;
+    if (!m.part || m.main_rels_stamp != main_->rels_.stamp() || m.part_count != parts_.size() ||
+        m.bytes_set != m.part->bytes_set_)
+        return {};
+    return m.root;
+}
+
+void Package::remember_styles_root(Part& part) const {
+    styles_root_memo_ = {&part, main_->rels_.stamp(), parts_.size(), part.bytes_set_, part.root()};
+}
+
 void Package::index_part(Part* part) { by_name_[ascii_lower(part->name_)] = part; }
 
 std::vector<Part*> Package::parts() const {

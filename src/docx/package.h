@@ -139,6 +139,12 @@ public:
     // tell that nothing changed in between.
     std::uint64_t change_mark() const;
 
+    // The style sheet's root that styles_root (styles.cpp) last found in
+    // `part`, kept for the next style read: empty once the main part's
+    // relationships, the set of parts or that part's bytes have changed.
+    Element remembered_styles_root() const;
+    void remember_styles_root(Part& part) const;
+
     ContentTypes& content_types() { return content_types_; }
     void add_override(std::string_view part_name, std::string_view content_type);
 
@@ -187,6 +193,15 @@ private:
     Relationships package_rels_;
     Part* main_ = nullptr;
     mutable std::vector<RelatedMemo> related_memo_;  // a few types per source part
+
+    struct StylesRootMemo {
+        const Part* part = nullptr;
+        std::uint64_t main_rels_stamp = 0;
+        std::size_t part_count = 0;
+        std::uint64_t bytes_set = 0;
+        Element root;
+    };
+    mutable StylesRootMemo styles_root_memo_;
 };
 
 // The bytes of a package file, tested before they are read: a regular file

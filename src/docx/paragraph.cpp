@@ -242,8 +242,9 @@ std::optional<Style> Paragraph::style() const {
     // the id and the default from its index, kept while the sheet is
     // unchanged.
     const Styles styles(styles_root(part_->package()));
-    thread_local std::string id;  // its storage serves every call
-    if (el_.child(w("pPr")).child(w("pStyle")).read_attr(w("val"), id))
+    std::string scratch;
+    std::string_view id;
+    if (el_.child(w("pPr")).child(w("pStyle")).read_attr(w("val"), scratch, id))
         if (auto s = styles.by_id(id, StyleType::Paragraph)) return s;
     return styles.default_paragraph_style();
 }

@@ -196,17 +196,24 @@ Element find_styles_root(Package& package) {
 }
 
 Element styles_root(Package& package) {
-    if (Element root = find_styles_root(package)) return root;
+    // Every style read asks for the sheet, so the part found is remembered.
+    if (Element root = package.remembered_styles_root()) return root;
+    Part* found = package.find_related(package.main_part(), reltype::styles).part;
     // A package with several styles relationships keeps using the first.
-    for (const Relationship* rel : package.main_part().rels().by_type(reltype::styles))
-        if (Part* p = package.part_by_rel_id(package.main_part(), rel->id)) return p->root();
-    std::string name = package.part("/word/styles.xml") ? package.next_part_name("/word/styles", ".xml")
-                                                         : std::string("/word/styles.xml");
-    Part& part = package.add_part(name, ctype::styles, default_part_bytes(DefaultPart::Styles), PartKind::Xml);
-    Element root = part.root();
-    package.add_relationship(package.main_part(), part, reltype::styles);
-    package.add_override(part.name(), ctype::styles);
-    return root;
+    for (const Relationship* rel : package.main_part().rels().by_type(reltype::styles)) {
+        if (found) break;
+        found = package.part_by_rel_id(package.main_part(), rel->id);
+    }
+    if (!found) {
+        std::string name = package.part("/word/styles.xml") ? package.next_part_name("/word/styles", ".xml")
+                                                             : std::string("/word/styles.xml");
+        found = &package.add_part(name, ctype::styles, default_part_bytes(DefaultPart::Styles), PartKind::Xml);
+        found->root();
+        package.add_relationship(package.main_part(), *found, reltype::styles);
+        package.add_override(found->name(), ctype::styles);
+    }
+    package.remember_styles_root(*found);
+    return found->root();
 }
 
 }  // namespace mq::docx

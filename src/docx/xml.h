@@ -88,6 +88,10 @@ public:
     // Copies the value into `out`, reusing its storage (for a caller that
     // reads many values in a row); false, `out` untouched, when absent.
     bool read_attr(QName name, std::string& out) const;
+    // The same without a copy where it can: `out` views the value in the
+    // tree (valid until the attribute is written) or, for a value held in
+    // pieces, `scratch`.
+    bool read_attr(QName name, std::string& scratch, std::string_view& out) const;
     // True when the attribute is present with exactly `value`, compared in
     // place.
     bool attr_is(QName name, std::string_view value) const;

@@ -257,6 +257,19 @@ bool Element::read_attr(QName name, std::string& out) const {
     return true;
 }
 
+bool Element::read_attr(QName name, std::string& scratch, std::string_view& out) const {
+    xmlAttrPtr a = find_attr(node_, name);
+    if (!a) return false;
+    xmlNodePtr only = a->children;
+    if (only && !only->next && only->type == XML_TEXT_NODE) {
+        out = sv(only->content);
+    } else {
+        scratch = attr_value(a);
+        out = scratch;
+    }
+    return true;
+}
+
 bool Element::attr_is(QName name, std::string_view value) const {
     xmlAttrPtr a = find_attr(node_, name);
     if (!a) return false;

@@ -106,6 +106,21 @@ TEST(Styles, MissingStyleSheetComesFromTheStylesProvider) {
     EXPECT_TRUE(find_styles_root(again.package()));
 }
 
+TEST(Styles, SheetReadAgainWhenItsBytesAreReplaced) {
+    auto doc = Document::open_bytes(
+        DocxBuilder().styles("<w:style w:type=\"paragraph\" w:styleId=\"First\"/>").body("<w:p/>").bytes());
+    Package& pkg = doc.package();
+    EXPECT_TRUE(doc.styles().by_id("First"));
+
+    Part* sheet = pkg.part("/word/styles.xml");
+    ASSERT_TRUE(sheet);
+    sheet->set_bytes("<w:styles xmlns:w=\"" + std::string(ns::w) +
+                     "\"><w:style w:type=\"paragraph\" w:styleId=\"Second\"/></w:styles>");
+    EXPECT_EQ(styles_root(pkg), sheet->root());
+    EXPECT_FALSE(doc.styles().by_id("First"));
+    EXPECT_TRUE(doc.styles().by_id("Second"));
+}
+
 TEST(DefaultParts, TableBuiltInsAndInstalledProviders) {
     const auto& table = default_part_table();
     EXPECT_EQ(table[0].file_name, "default-header.xml");

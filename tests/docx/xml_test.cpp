@@ -224,6 +224,24 @@ TEST(XmlElement, AttributeIsComparesTheValueAsWritten) {
     EXPECT_FALSE(Element().attr_is(w("a"), ""));
 }
 
+TEST(XmlElement, AttributeReadInPlaceGivesWhatTheCopyGives) {
+    auto d = doc_of("<w:p w:a=\"\" w:b=\"Times\" w:d=\"T&amp;s\"/>");
+    Element p = d.root().child(w("body")).child(w("p"));
+    std::string scratch = "left over";
+    std::string_view view;
+    for (const char* local : {"a", "b", "d"}) {
+        ASSERT_TRUE(p.read_attr(w(local), scratch, view)) << local;
+        EXPECT_EQ(std::string(view), p.attr(w(local)).value()) << local;
+    }
+    view = "kept";
+    EXPECT_FALSE(p.read_attr(w("missing"), scratch, view));
+    EXPECT_FALSE(Element().read_attr(w("a"), scratch, view));
+    EXPECT_EQ(view, "kept");
+    p.set_attr(w("b"), "Arial");
+    ASSERT_TRUE(p.read_attr(w("b"), scratch, view));
+    EXPECT_EQ(view, "Arial");
+}
+
 TEST(XmlOrder, MissingChildGoesBeforeFirstLaterSiblingAndNothingMoves) {
     auto d = doc_of("<w:p><w:pPr><w:jc w:val=\"left\"/><w:pStyle w:val=\"A\"/><w:foo/></w:pPr></w:p>");
     Element ppr = d.root().child(w("body")).child(w("p")).child(w("pPr"));
