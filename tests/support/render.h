@@ -22,7 +22,8 @@
 //     within 3 pt of the column's and both gaps are at least 5% of the
 //     column; columns are measured from the edges that the lines a third of
 //     the page wide share, and a line alone at its height on a page set in
-//     columns belongs to the column that holds it; only a paragraph's own
+//     columns belongs to the column that holds it (so a page's count does not
+//     depend on its columns' lines standing level); only a paragraph's own
 //     line is judged (not a wrapped line, a fragment cut apart at a tab, or a
 //     line too wide to show its alignment).
 //

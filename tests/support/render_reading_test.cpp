@@ -259,6 +259,44 @@ TEST(RenderReading, ARowOfNumbersAtThePageEdgeIsNoPageNumber) {
     EXPECT_EQ(gone[Kind::words_lost], std::vector<std::string>{"2"}) << gone.describe();
 }
 
+// Two columns whose lines stand at other heights in each (space after the
+// paragraphs of one column only) are still two columns, and a short caption
+// that two stacked lines of the other column both reach is in one of two;
+// a page whose text really goes from two columns to one is reported.
+TEST(RenderReading, ColumnsAreCountedByTheColumnsALineStandsBesideNotItsNeighbours) {
+    // Left lines every 24 pt from y; right ones level with them for the
+    // first three, then half a line lower.
+    const auto staggered = [](double y, int lines) {
+        std::vector<Drawn> out;
+        for (int i = 0; i < lines; ++i) {
+            out.push_back({"the survey asked every student about", 72, y + 24.0 * i, 297});
+            out.push_back({"reading at home and in the library", 315, y + 24.0 * i + (i < 3 ? 0 : 12), 540});
+        }
+        return out;
+    };
+    const Differences heights = compare(drawing({body(100, 12, 2)}), drawing({staggered(100, 12)}));
+    EXPECT_EQ(heights.count(Kind::columns_changed), 0u) << heights.describe();
+
+    // The caption (8 pt high) reaches the line above it and the one below it
+    // in the right column, 9 pt apart, by half its height or more.
+    const auto captioned = [](double right_pitch) {
+        std::vector<Drawn> lines = body(100, 10, 2);
+        lines.push_back({"Fig. 1. Reading at home", 130, 400, 240});
+        lines.push_back({"reading at home and in the library", 315, 395, 540});
+        lines.push_back({"reading at home and in the library", 315, 395 + right_pitch, 540});
+        return lines;
+    };
+    Drawing stacked = drawing({captioned(9)}), single = drawing({captioned(30)});
+    for (Drawing* d : {&stacked, &single})
+        for (Line& l : d->pages[0].lines)
+            if (l.text().starts_with("Fig.")) l.box.y1 = l.box.y0 + 8;
+    const Differences caption = compare(single, stacked);
+    EXPECT_EQ(caption.count(Kind::columns_changed), 0u) << caption.describe();
+
+    const Differences merged = compare(drawing({body(100, 12, 2)}), drawing({body(100, 12, 1)}));
+    EXPECT_EQ(merged.count(Kind::columns_changed), 1u) << merged.describe();
+}
+
 TEST(RenderReading, FontsAreReadOffWordsNotPunctuation) {
     const auto page = [](const std::string& comma_font, const std::string& word_font, const std::string& mixed_font) {
         Drawing d = drawing({{{"x , word \u5b9e\u9a8c\u4e00\uff1aXFlex", 72, 100, 300}}});
