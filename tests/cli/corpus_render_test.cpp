@@ -46,14 +46,6 @@ struct Known {
 // Each difference the copies show today: document, guide, kind, count, and
 // why it is right or which issue mends it.
 const std::vector<Known> KNOWN{
-    {"paper__IEEE-Conference__course-project.docx", "IEEE-Conference", "columns_changed", 2,
-     "the comparison's reading: the copy's sections and w:cols are the original's byte for byte; a page whose two columns hold lines at different heights (the 6 pt after paragraphs of the original, 0 pt in the copy) is measured as one column"},
-    {"paper__IEEE-Conference__course-project.docx", "IEEE-Conference", "labels_changed", 2,
-     "IEEE's run-in level-3 headings that stand on their own line gain their end mark, as the guide sets them (\u201cLevel 1\u201d becomes \u201cLevel 1:\u201d, and the summary reports the headings); the drawn pages show the original's labels (\u201c1) Level 1:\u201d), but the comparison matches a label by the words after it, which changed"},
-    {"paper__IEEE-Conference__course-project.docx", "IEEE-Conference", "labels_vanished", 2,
-     "IEEE's run-in level-3 headings that stand on their own line gain their end mark, as the guide sets them (\u201cLevel 1\u201d becomes \u201cLevel 1:\u201d, and the summary reports the headings); the drawn pages show the original's labels (\u201c1) Level 1:\u201d), but the comparison matches a label by the words after it, which changed"},
-    {"paper__IEEE-Conference__course-project.docx", "IEEE-Conference", "words_lost", 3,
-     "IEEE's run-in level-3 headings that stand on their own line gain their end mark, as the guide sets them (\u201cLevel 1\u201d becomes \u201cLevel 1:\u201d, and the summary reports the headings); the drawn pages show the original's labels (\u201c1) Level 1:\u201d), but the comparison matches a label by the words after it, which changed"},
     {"paper__IEEE-Journal__transactions-paper.docx", "APA-Student", "words_lost", 13,
      "open, no issue mends it yet: the body reflows under the new guide and the figure captions are text boxes placed from their anchor paragraphs, Fig. 2 at −4292600 EMU, Fig. 3 at −5997575, Fig. 6 at +248920: in the one-column double-spaced copy the anchors of Fig. 2, 3 and 6 fall where those offsets put the boxes off the page, so their words are not drawn)"},
     {"paper__IEEE-Journal__transactions-paper.docx", "MLA", "words_added", 4,

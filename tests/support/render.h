@@ -16,12 +16,14 @@
 //     Chinese, Japanese and Korean text counts character by character, list
 //     labels ("1.", "a)", "•") are compared as labels, not as words;
 //   - running heads and footers count once per distinct line, page numbers
-//     left out; a blank page has no words inside the margins;
+//     left out (a row of lone numbers side by side is a table's, not a page
+//     number); a blank page has no words inside the margins;
 //   - a line is centred when it is shorter than its column, its middle lies
 //     within 3 pt of the column's and both gaps are at least 5% of the
 //     column; columns are measured from the edges that the lines a third of
 //     the page wide share, and a line alone at its height on a page set in
-//     columns belongs to the column that holds it; only a paragraph's own
+//     columns belongs to the column that holds it (so a page's count does not
+//     depend on its columns' lines standing level); only a paragraph's own
 //     line is judged (not a wrapped line, a fragment cut apart at a tab, or a
 //     line too wide to show its alignment).
 //
@@ -100,6 +102,11 @@ struct Allowances {
     std::size_t list_numbering_removed = 0;
     bool entry_rewrites = false;     // reference entries rewritten into another citation form
     bool heading_end_marks = false;  // headings formatted: a run-in heading may gain "." or ":"
+    // The last words, as the copy writes them ("1:", squeezed), of the
+    // headings whose comments say the fix added their end mark. Once the
+    // comments are read, only these may differ from the original's word by
+    // that mark, and a label before such a heading is matched without it.
+    std::vector<std::string> end_marked;
     std::vector<std::string> header_words;  // the words of the running head the fix wrote
     bool header_replaced = false;           // the fix rewrote header or footer text
     // One-line paragraphs whose alignment the fix reports changing (headings,
@@ -130,6 +137,10 @@ struct Allowances {
     void add_comments(const std::string& copy_docx);
     // Whether a drawn line lies in one of those paragraphs.
     bool realigned(std::string_view line) const;
+    // Whether a word of the copy ends in an end mark the fix reports adding:
+    // headings were formatted and, once the comments are read, the word is
+    // one of end_marked.
+    bool end_mark_added(std::string_view copy_word) const;
 };
 
 enum class Kind : std::size_t {

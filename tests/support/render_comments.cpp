@@ -1,5 +1,7 @@
 // The paragraphs of a fixed copy whose alignment the fix's own comments
 // say it changed.
+#include <algorithm>
+#include <map>
 #include <set>
 
 #include "core/regex.h"
@@ -27,35 +29,53 @@ std::string squeezed(std::string_view s) {
 
 void Allowances::add_comments(const std::string& copy_docx) {
     static const Regex alignment(R"((?i)\b(center|centre|centered|centred|flush[- ]left|left-aligned|right-aligned|alignment|justif))");
+    static const Regex end_mark(R"re(Added the end mark "([^"]+)")re");
     static const std::string ours = "Margent Quire";
     docx::Document doc = docx::Document::open(copy_docx);
-    std::set<std::string> realigning;  // comment ids
+    std::set<std::string> realigning;              // comment ids
+    std::map<std::string, std::string> marking;    // comment id -> the end mark it reports
     if (docx::Part* part = doc.comments_part())
         for (const Element& c : part->root().children(w("comment"))) {
             if (c.attr(w("author")).value_or("") != ours) continue;
             std::string text;
             for (const Element& t : c.descendants(w("t"))) text += t.text().value_or("");
             if (text.find("Format adjustments applied to this document") != std::string::npos) continue;
+            const std::string id = c.attr(w("id")).value_or("");
+            if (auto m = end_mark.search(text)) marking[id] = m->str(1);
             if (!alignment.search(text)) continue;
-            realigning.insert(c.attr(w("id")).value_or(""));
+            realigning.insert(id);
             // The title-page comment stands for every line of the title page.
             if (text.starts_with("Title page")) title_page_realigned = true;
         }
     comments_read = true;
-    if (realigning.empty()) return;
+    if (realigning.empty() && marking.empty()) return;
     std::set<std::string> open;
     for (const Element& p : doc.body().descendants(w("p"))) {
-        bool covered = false;
-        for (const std::string& id : open) covered = covered || realigning.count(id);
+        std::set<std::string> ids(open.begin(), open.end());
         std::string text;
         for (const Element& e : p.self_and_descendants()) {
             const std::string id = e.attr(w("id")).value_or("");
-            if (e.is(w("commentRangeStart"))) open.insert(id), covered = covered || realigning.count(id);
-            if (e.is(w("commentReference"))) covered = covered || realigning.count(id);
+            if (e.is(w("commentRangeStart"))) open.insert(id), ids.insert(id);
+            if (e.is(w("commentReference"))) ids.insert(id);
             if (e.is(w("commentRangeEnd"))) open.erase(id);
             if (e.is(w("t"))) text += e.text().value_or("");
         }
-        if (covered && !squeezed(text).empty()) realigned_texts.push_back(squeezed(text));
+        const std::string squeezed_text = squeezed(text);
+        if (squeezed_text.empty()) continue;
+        for (const std::string& id : ids) {
+            if (realigning.count(id)) {
+                realigned_texts.push_back(squeezed_text);
+                break;
+            }
+        }
+        const std::string trimmed = text.substr(0, text.find_last_not_of(" \t") + 1);
+        const std::size_t space = trimmed.find_last_of(" \t");
+        const std::string last = space == std::string::npos ? trimmed : trimmed.substr(space + 1);
+        for (const std::string& id : ids)
+            if (auto it = marking.find(id); it != marking.end() && last.size() > it->second.size() && last.ends_with(it->second)) {
+                end_marked.push_back(squeezed(last));
+                break;
+            }
     }
 }
 
@@ -68,6 +88,13 @@ bool Allowances::realigned(std::string_view line) const {
         for (const std::string& p : realigned_texts)
             if (!l.empty() && p.find(l) != std::string::npos) return true;
     return false;
+}
+
+bool Allowances::end_mark_added(std::string_view copy_word) const {
+    if (!heading_end_marks) return false;
+    if (!comments_read) return true;
+    const std::string word = squeezed(copy_word);
+    return std::find(end_marked.begin(), end_marked.end(), word) != end_marked.end();
 }
 
 }  // namespace mq::testing::render

@@ -33,8 +33,16 @@ std::vector<Placed> placed_lines(const Drawing& d) {
         for (const Line& l : p.lines) {
             if (is_furniture(p, l)) continue;
             Placed pl{pi, &l};
+            // Two stacked lines of one column may both reach the height of
+            // a shorter line beside them (a caption's): they are one column.
+            std::vector<const Line*> counted;
             for (const Line& o : p.lines)
                 if (&o != &l && !is_furniture(p, o) && votes(p, o) && beside(l, o)) {
+                    const bool same_column = std::any_of(counted.begin(), counted.end(), [&](const Line* c) {
+                        return std::min(c->box.x1, o.box.x1) > std::max(c->box.x0, o.box.x0);
+                    });
+                    if (same_column) continue;
+                    counted.push_back(&o);
                     ++pl.columns;
                     if (o.box.mid_x() < l.box.mid_x()) ++pl.column;
                 }
@@ -147,23 +155,10 @@ Layout layout_of(const Drawing& d) {
     Layout l;
     l.placed = placed_lines(d);
     l.columns = columns_of(d, l.placed);
-    std::vector<std::map<int, int>> votes_per_page(d.pages.size());
-    for (std::size_t i = 0; i < l.placed.size(); ++i) {
-        const Placed& pl = l.placed[i];
-        const std::string text = pl.line->text();
-        if (has_letter(text)) l.by_text[text].push_back(i);
-        if (votes(d.pages[pl.page], *pl.line)) ++votes_per_page[pl.page][pl.columns];
-    }
+    for (std::size_t i = 0; i < l.placed.size(); ++i)
+        if (const std::string text = l.placed[i].line->text(); has_letter(text)) l.by_text[text].push_back(i);
     std::vector<int>& most = l.most;
     most.assign(d.pages.size(), 1);
-    for (std::size_t pi = 0; pi < d.pages.size(); ++pi) {
-        const auto& counts = votes_per_page[pi];
-        if (counts.empty()) continue;
-        const int mode = std::max_element(counts.begin(), counts.end(), [](auto& x, auto& y) {
-                             return x.second < y.second;
-                         })->first;
-        if (l.page_columns.empty() || l.page_columns.back() != mode) l.page_columns.push_back(mode);
-    }
     for (const Placed& pl : l.placed) most[pl.page] = std::max(most[pl.page], pl.columns);
     // The line's column among the fewest columns, two or more and up to `n`,
     // that hold it whole; `n` becomes their count. A table row beside a
@@ -193,6 +188,20 @@ Layout layout_of(const Drawing& d) {
         int n = most[pl.page];
         if (pl.columns != 1 || n < 2) continue;
         if (const int k = column_at(*pl.line, n); k >= 0) pl.columns = n, pl.column = k;
+    }
+    // The page's count is the one most of its full lines are set in, each
+    // line in its column as above: the two columns of a page need not hold
+    // their lines at the same heights (space after paragraphs in one and
+    // not the other), while a line across the page fits no column.
+    std::vector<std::map<int, int>> votes_per_page(d.pages.size());
+    for (const Placed& pl : l.placed)
+        if (votes(d.pages[pl.page], *pl.line)) ++votes_per_page[pl.page][pl.columns];
+    for (const auto& counts : votes_per_page) {
+        if (counts.empty()) continue;
+        const int mode = std::max_element(counts.begin(), counts.end(), [](auto& x, auto& y) {
+                             return x.second < y.second;
+                         })->first;
+        if (l.page_columns.empty() || l.page_columns.back() != mode) l.page_columns.push_back(mode);
     }
     return l;
 }

@@ -4,8 +4,11 @@
 // a dash or a label; labels a reflow moved; fonts read off punctuation.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "support/docx_builder.h"
 #include "support/render.h"
 
 namespace mq::testing::render {
@@ -192,6 +195,106 @@ TEST(RenderReading, WordsAndLabelsMovedByReflowAreTheSame) {
     const Differences lost = compare(drawing({{{"for purposes\u2014much of it", 72, 100, 300}}}),
                                      drawing({{{"for purposes", 72, 100, 300}, {"of it", 72, 124, 300}}}));
     EXPECT_EQ(lost[Kind::words_lost], std::vector<std::string>{"purposes\u2014much"});
+}
+
+// A run-in heading standing on its own line gains its end mark; the fix's
+// comment on it says so. That heading's last word and the label before it
+// are the original's; a heading whose end mark no comment names still
+// counts, and so does every mark when no heading was formatted.
+TEST(RenderReading, AnEndMarkIsAllowedOnlyOnTheHeadingsWhoseCommentReportsIt) {
+    const auto comment = [](int id, const std::string& text) {
+        return "<w:comment w:id=\"" + std::to_string(id) + "\" w:author=\"Margent Quire\"><w:p><w:r><w:t>" + text +
+               "</w:t></w:r></w:p></w:comment>";
+    };
+    const auto heading = [](int id, const std::string& text) {
+        return "<w:p><w:commentRangeStart w:id=\"" + std::to_string(id) + "\"/><w:r><w:t>" + text +
+               "</w:t></w:r><w:commentRangeEnd w:id=\"" + std::to_string(id) + "\"/><w:r><w:commentReference w:id=\"" +
+               std::to_string(id) + "\"/></w:r></w:p>";
+    };
+    const std::string copy = temp_path("end-marks-copy.docx");
+    DocxBuilder()
+        .body(heading(1, "Level 1:") + heading(2, "Server Lag:") + heading(3, "Level 2:"))
+        .comments(comment(1, "Level 3 heading: bold. Added the end mark \":\".") +
+                  comment(2, "Level 3 heading: bold. Added the end mark \":\".") + comment(3, "Level 3 heading: bold."))
+        .write(copy);
+    Allowances allowed = Allowances::from_summary(nlohmann::json{{"headings_formatted", 3}});
+    allowed.add_comments(copy);
+    std::filesystem::remove(copy);
+
+    const Drawing original = drawing({{{"1) Level 1", 72, 100, 200},
+                                       {"1) Server Lag", 72, 124, 200},
+                                       {"A. Server Lag", 72, 148, 200},
+                                       {"2) Level 2", 72, 172, 200}}});
+    const Drawing fixed = drawing({{{"1) Level 1:", 72, 100, 200},
+                                    {"1) Server Lag:", 72, 124, 200},
+                                    {"A. Server Lag", 72, 148, 200},
+                                    {"2) Level 2:", 72, 172, 200}}});
+    const Differences d = compare(original, fixed, allowed);
+    // "Level 2" gained a mark no comment names.
+    EXPECT_EQ(d[Kind::words_lost], std::vector<std::string>{"2"}) << d.describe();
+    EXPECT_EQ(d[Kind::words_added], std::vector<std::string>{"2:"}) << d.describe();
+    EXPECT_EQ(d.count(Kind::labels_changed) + d.count(Kind::labels_vanished) + d.count(Kind::labels_appeared), 0u)
+        << d.describe();
+
+    // Comments unread, the summary's formatted headings stand for them all;
+    // with none formatted, no mark is allowed.
+    EXPECT_TRUE(compare(original, fixed, Allowances::from_summary(nlohmann::json{{"headings_formatted", 3}})).empty());
+    const Differences strict = compare(original, fixed, Allowances::from_summary(nlohmann::json{{"headings_formatted", 0}}));
+    EXPECT_EQ(strict.count(Kind::words_lost), 3u) << strict.describe();
+    EXPECT_EQ(strict.count(Kind::labels_vanished), 1u) << strict.describe();  // "1)" before "Server Lag"
+}
+
+// A table's heading row of lone numbers drawn near the page's top edge is
+// body text, not a page number; a page number alone there still is.
+TEST(RenderReading, ARowOfNumbersAtThePageEdgeIsNoPageNumber) {
+    const std::vector<Drawn> table{{"1", 150, 70, 156}, {"2", 250, 70, 256}, {"4", 350, 70, 356}};
+    const Differences moved = compare(drawing({with(body(100, 2), {{"1", 150, 400, 156}, {"2", 250, 400, 256}, {"4", 350, 400, 356}})}),
+                                      drawing({with(table, body(100, 2))}));
+    EXPECT_TRUE(moved.empty()) << moved.describe();
+    const Differences renumbered =
+        compare(drawing({with(body(100, 2), {{"3", 300, 60, 306}})}), drawing({with(body(100, 2), {{"4", 300, 60, 306}})}));
+    EXPECT_TRUE(renumbered.empty()) << renumbered.describe();
+    const Differences gone = compare(drawing({with(table, body(100, 2))}),
+                                     drawing({with({{"1", 150, 70, 156}, {"4", 350, 70, 356}}, body(100, 2))}));
+    EXPECT_EQ(gone[Kind::words_lost], std::vector<std::string>{"2"}) << gone.describe();
+}
+
+// Two columns whose lines stand at other heights in each (space after the
+// paragraphs of one column only) are still two columns, and a short caption
+// that two stacked lines of the other column both reach is in one of two;
+// a page whose text really goes from two columns to one is reported.
+TEST(RenderReading, ColumnsAreCountedByTheColumnsALineStandsBesideNotItsNeighbours) {
+    // Left lines every 24 pt from y; right ones level with them for the
+    // first three, then half a line lower.
+    const auto staggered = [](double y, int lines) {
+        std::vector<Drawn> out;
+        for (int i = 0; i < lines; ++i) {
+            out.push_back({"the survey asked every student about", 72, y + 24.0 * i, 297});
+            out.push_back({"reading at home and in the library", 315, y + 24.0 * i + (i < 3 ? 0 : 12), 540});
+        }
+        return out;
+    };
+    const Differences heights = compare(drawing({body(100, 12, 2)}), drawing({staggered(100, 12)}));
+    EXPECT_EQ(heights.count(Kind::columns_changed), 0u) << heights.describe();
+
+    // The caption (8 pt high) reaches the line above it and the one below it
+    // in the right column, 9 pt apart, by half its height or more.
+    const auto captioned = [](double right_pitch) {
+        std::vector<Drawn> lines = body(100, 10, 2);
+        lines.push_back({"Fig. 1. Reading at home", 130, 400, 240});
+        lines.push_back({"reading at home and in the library", 315, 395, 540});
+        lines.push_back({"reading at home and in the library", 315, 395 + right_pitch, 540});
+        return lines;
+    };
+    Drawing stacked = drawing({captioned(9)}), single = drawing({captioned(30)});
+    for (Drawing* d : {&stacked, &single})
+        for (Line& l : d->pages[0].lines)
+            if (l.text().starts_with("Fig.")) l.box.y1 = l.box.y0 + 8;
+    const Differences caption = compare(single, stacked);
+    EXPECT_EQ(caption.count(Kind::columns_changed), 0u) << caption.describe();
+
+    const Differences merged = compare(drawing({body(100, 12, 2)}), drawing({body(100, 12, 1)}));
+    EXPECT_EQ(merged.count(Kind::columns_changed), 1u) << merged.describe();
 }
 
 TEST(RenderReading, FontsAreReadOffWordsNotPunctuation) {

@@ -224,11 +224,21 @@ void mark_furniture(Drawing& d) {
                    has_letter(o.text());
         });
     };
+    const auto in_row_of_numbers = [](const Page& p, const Line& l) {
+        return std::any_of(p.lines.begin(), p.lines.end(), [&](const Line& o) {
+            const double overlap = std::min(l.box.y1, o.box.y1) - std::max(l.box.y0, o.box.y0);
+            return &o != &l && overlap > 0.5 * l.box.height() && o.words.size() == 1 && furniture_text(o).empty();
+        });
+    };
     for (std::size_t i = 0; i < d.pages.size(); ++i)
         for (Line& l : d.pages[i].lines) {
             if (!outer(d.pages[i], l)) continue;
             const std::string text = furniture_text(l);
-            l.furniture = (text.empty() && !labels_text(d.pages[i], l)) || repeated(text, l.box.mid_y(), i);
+            // A row of numbers (a table's heading row near the page's edge,
+            // drawn as one line or a line per cell) is no page number.
+            const bool page_number = text.empty() && l.words.size() <= 1 && !labels_text(d.pages[i], l) &&
+                                     !in_row_of_numbers(d.pages[i], l);
+            l.furniture = page_number || repeated(text, l.box.mid_y(), i);
         }
 }
 

@@ -83,8 +83,9 @@ void compare_words(const Drawing& a, const Drawing& b, const Allowances& allowed
         std::erase_if(lost, [](const std::string& w) { return is_marker(w); });
         std::erase_if(added, [](const std::string& w) { return is_marker(w); });
     }
-    if (allowed.heading_end_marks)
-        drop_pairs(lost, added, [](const std::string& l, const std::string& a) { return a == l + "." || a == l + ":"; });
+    drop_pairs(lost, added, [&](const std::string& l, const std::string& a) {
+        return (a == l + "." || a == l + ":") && allowed.end_mark_added(a);
+    });
     if (allowed.entry_rewrites) {
         drop_pairs(lost, added, [](const std::string& l, const std::string& a) { return core_of(l) == core_of(a); });
         static const std::set<std::string> ieee_words{"and", "vol.", "no.", "pp.", "&"};
@@ -120,8 +121,17 @@ void compare_words(const Drawing& a, const Drawing& b, const Allowances& allowed
 }
 
 // Each body line's label ("" for none) under the first three words after it.
-std::map<std::string, std::vector<std::string>> line_starts(const Drawing& d) {
+// With `marks` (the copy's), a heading's last word keys without the end
+// mark the fix reports adding to it.
+std::map<std::string, std::vector<std::string>> line_starts(const Drawing& d, const Allowances* marks = nullptr) {
     std::map<std::string, std::vector<std::string>> out;
+    const auto key_word = [&](const Line& l, std::size_t i) {
+        std::string k = key_of(l.words[i].text);
+        if (marks && i + 1 == l.words.size() && k.size() > 1 && (k.back() == '.' || k.back() == ':') &&
+            marks->end_mark_added(l.words[i].text))
+            k.pop_back();
+        return k;
+    };
     std::set<const Line*> taken;  // the text lines of labels set apart
     for (const Page& p : d.pages)
         for (std::size_t li = 0; li < p.lines.size(); ++li) {
@@ -139,7 +149,7 @@ std::map<std::string, std::vector<std::string>> line_starts(const Drawing& d) {
                 if (text) {
                     std::string key;
                     for (std::size_t i = 0; i < text->words.size() && i < 3; ++i)
-                        key += (key.empty() ? "" : " ") + key_of(text->words[i].text);
+                        key += (key.empty() ? "" : " ") + key_word(*text, i);
                     out[key].push_back(l.words[0].text);
                     taken.insert(text);
                     continue;
@@ -149,7 +159,7 @@ std::map<std::string, std::vector<std::string>> line_starts(const Drawing& d) {
             const bool labelled = l.words.size() > 1 && is_label(l.words[0].text);
             std::string key;
             for (std::size_t i = labelled ? 1 : 0, n = 0; i < l.words.size() && n < 3; ++i, ++n)
-                key += (key.empty() ? "" : " ") + key_of(l.words[i].text);
+                key += (key.empty() ? "" : " ") + key_word(l, i);
             if (!key.empty()) out[key].push_back(labelled ? l.words[0].text : "");
         }
     return out;
@@ -173,7 +183,7 @@ std::map<std::pair<std::string, std::string>, std::size_t> labels_in_text(const 
 }
 
 void compare_labels(const Drawing& a, const Drawing& b, const Allowances& allowed, Differences& out) {
-    const auto sa = line_starts(a), sb = line_starts(b);
+    const auto sa = line_starts(a), sb = line_starts(b, &allowed);
     const auto ta = labels_in_text(a), tb = labels_in_text(b);
     // The other drawing sets this label before these words more often than
     // at the starts of its lines: once inside a line.
