@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "core/text.h"
+#include "docx/opc.h"
+#include "docx/package.h"
 #include "docx/qname.h"
 #include "docx/section.h"
 #include "engine/locators/header_footer_parts.h"
@@ -32,6 +34,16 @@ std::string header_text(const docx::HeaderFooter& part) {
     return squeezed(text::join(texts, " "));
 }
 
+// Whether any header part of the package shows `line`: far cheaper than
+// finding the paragraph's section and the headers it shows, which walks the
+// body, and false for nearly every paragraph asked.
+bool some_header_shows(const docx::Package& package, const std::string& line) {
+    for (docx::Part* part : package.parts())
+        if (part && part->content_type() == docx::ctype::header && header_text(docx::HeaderFooter(part)) == line)
+            return true;
+    return false;
+}
+
 }  // namespace
 
 bool is_typed_running_head(const docx::Paragraph& para) {
@@ -39,6 +51,7 @@ bool is_typed_running_head(const docx::Paragraph& para) {
         if (!para || !para.part() || !para.element().parent().is(w("body"))) return false;
         const std::string line = squeezed(para.text());
         if (line.empty() || text::length(line) > RUNNING_HEAD_MAX_CHARS) return false;
+        if (!some_header_shows(para.part()->package(), line)) return false;
         Element sect = section_properties_of(para);
         if (!sect) return false;
         const docx::Section section(sect, para.part());
