@@ -20,16 +20,20 @@ std::optional<bool> read_on_off(const Element& element) {
     return parse_on_off(*val);
 }
 
-std::optional<bool> read_on_off_lenient(const Element& element) {
-    if (!element) return std::nullopt;
-    auto val = element.attr(w("val"));
-    if (!val) return true;
+bool parse_on_off_lenient(std::string_view value) {
     std::string v;
-    for (char c : *val) {
+    for (char c : value) {
         if (c == ' ' || c == '\t' || c == '\n' || c == '\r') continue;
         v += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
     }
     return !(v == "0" || v == "false" || v == "off");
+}
+
+std::optional<bool> read_on_off_lenient(const Element& element) {
+    if (!element) return std::nullopt;
+    auto val = element.attr(w("val"));
+    if (!val) return true;
+    return parse_on_off_lenient(*val);
 }
 
 namespace {

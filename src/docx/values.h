@@ -20,6 +20,9 @@ bool parse_on_off(std::string_view value);
 // Lenient reading (character styles): absent -> nullopt; the value trimmed
 // and lower-cased; "0", "false", "off" -> false; anything else -> true.
 std::optional<bool> read_on_off_lenient(const Element& element);
+// The same lenient rule for a value that is present (an on/off attribute
+// such as w:beforeAutospacing).
+bool parse_on_off_lenient(std::string_view value);
 
 // The nine paragraph alignments that read (w:jc/@w:val).
 enum class Align { Left, Center, Right, Both, Distribute, LowKashida, MediumKashida, HighKashida, ThaiDistribute };

@@ -8,6 +8,7 @@
 
 #include "core/numbers.h"
 #include "core/text.h"
+#include "docx/values.h"
 #include "engine/formatting/sizes.h"
 #include "engine/formatting/style_chain.h"
 
@@ -106,8 +107,7 @@ WrittenAuto written_auto(const docx::Element& ppr) {
     auto flag = [&](std::string_view name) -> std::optional<bool> {
         const std::optional<std::string> v = spacing.attr(docx::w(name));
         if (!v) return std::nullopt;
-        const std::string folded = text::lower(text::strip(*v));
-        return folded != "0" && folded != "false" && folded != "off";
+        return docx::parse_on_off_lenient(*v);
     };
     if (!spacing) return {};
     return {flag("beforeAutospacing"), flag("afterAutospacing")};
