@@ -14,10 +14,19 @@
 
 namespace mq::engine::locators {
 
-namespace {
-
 using docx::Element;
 using docx::w;
+
+bool marks_toc_entry(const Element& e) {
+    if (e.is(w("hyperlink"))) return text::startswith(e.attr(w("anchor")).value_or(""), "_Toc");
+    if (e.is(w("instrText"))) {
+        const std::string instr = text::upper(e.text().value_or(""));
+        return text::contains(instr, "_TOC") || text::startswith(text::strip(instr), "TOC");
+    }
+    return false;
+}
+
+namespace {
 
 const LazyRegex TOC_TITLE_RE{R"((?i)^\s*(table\s+of\s+contents|contents|目\s*录|目\s*次|目\s*錄)\s*$)"};
 const LazyRegex TOC_STYLE_ID_RE{R"((?i)^toc\s*(\d)$)"};
@@ -34,12 +43,8 @@ constexpr int TITLE_SEARCH_DEPTH = 4;
 bool has_toc_marker(const Element& e) {
     for (Element c = e.first_child(); c; c = c.next_sibling()) {
         if (c.is(w("rPr")) || c.is(w("pPr")) || c.is(w("t"))) continue;
-        if (c.is(w("hyperlink")) && text::startswith(c.attr(w("anchor")).value_or(""), "_Toc")) return true;
-        if (c.is(w("instrText"))) {
-            const std::string instr = text::upper(c.text().value_or(""));
-            if (text::contains(instr, "_TOC") || text::startswith(text::strip(instr), "TOC")) return true;
-            continue;
-        }
+        if (marks_toc_entry(c)) return true;
+        if (c.is(w("instrText"))) continue;
         if (has_toc_marker(c)) return true;
     }
     return false;
@@ -64,13 +69,19 @@ std::string style_id_of(const docx::Paragraph& para) {
 
 namespace {
 
-std::optional<int> compute_entry_level(const docx::Paragraph& para) {
+// The level a "TOC n" style gives, or nullopt.
+std::optional<int> style_entry_level(const docx::Paragraph& para) {
     const std::string id = style_id_of(para);
     if (auto m = TOC_STYLE_ID_RE->match(id)) {
         std::size_t pos = 0;
         std::string digit = m->str(1);
         return digit_value(text::decode_next(digit, pos));
     }
+    return std::nullopt;
+}
+
+std::optional<int> compute_entry_level(const docx::Paragraph& para) {
+    if (auto level = style_entry_level(para)) return level;
     Element p = para.element();
     if (!p) return std::nullopt;
     try {
@@ -82,10 +93,27 @@ std::optional<int> compute_entry_level(const docx::Paragraph& para) {
 
 }  // namespace
 
-std::optional<int> toc_entry_level(const docx::Paragraph& para) {
-    // Several steps of a read ask it of every paragraph.
+namespace {
+
+// Several steps of a read ask it of every paragraph.
+docx::NodeMemo<std::optional<int>>& entry_level_memo() {
     thread_local docx::NodeMemo<std::optional<int>> memo;
-    return docx::recall_or_compute(memo, docx::style_memo_key(para), [&] { return compute_entry_level(para); });
+    return memo;
+}
+
+}  // namespace
+
+std::optional<int> toc_entry_level(const docx::Paragraph& para) {
+    return docx::recall_or_compute(entry_level_memo(), docx::style_memo_key(para),
+                                   [&] { return compute_entry_level(para); });
+}
+
+void remember_toc_marker(const docx::Paragraph& para, bool marker) {
+    const auto key = docx::style_memo_key(para);
+    if (!key) return;
+    std::optional<int> level = style_entry_level(para);
+    if (!level && marker && para.element()) level = 1;
+    entry_level_memo().store(*key, level);
 }
 
 bool is_toc_heading(const docx::Paragraph& para) { return is_toc_heading(para, toc_entry_level(para)); }
