@@ -55,6 +55,7 @@ DocumentProfile read_docx_impl(docx::Document& doc) {
     guarded([&] { remember_run_facts(doc.paragraphs()); }, [] {});
     guarded([&] { prof.soft_break_splits = split_body_soft_breaks(doc); },
             [&] { prof.soft_break_splits = 0; });
+    if (prof.soft_break_splits > 0) guarded([&] { remember_run_facts(doc.paragraphs()); }, [] {});
     guarded([&] { prof.template_comments = read_template_comments(doc); },
             [&] { prof.template_comments = {}; });
     std::vector<docx::Section> sections;

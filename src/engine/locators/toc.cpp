@@ -50,8 +50,18 @@ bool has_toc_marker(const Element& e) {
     return false;
 }
 
+// Marker answers stored by a walk that read the paragraph's runs for other
+// answers; any edit of the paragraph's tree drops them.
+docx::NodeMemo<bool>& marker_memo() {
+    thread_local docx::NodeMemo<bool> memo;
+    return memo;
+}
+
+docx::MemoKey marker_key(const Element& p) { return docx::MemoKey{p.node(), p.tree_version(), nullptr, {}}; }
+
 std::optional<int> entry_level_from_xml(const Element& p) {
-    if (has_toc_marker(p)) return 1;
+    const bool* known = marker_memo().lookup(marker_key(p));
+    if (known ? *known : has_toc_marker(p)) return 1;
     return std::nullopt;
 }
 
@@ -69,19 +79,13 @@ std::string style_id_of(const docx::Paragraph& para) {
 
 namespace {
 
-// The level a "TOC n" style gives, or nullopt.
-std::optional<int> style_entry_level(const docx::Paragraph& para) {
+std::optional<int> compute_entry_level(const docx::Paragraph& para) {
     const std::string id = style_id_of(para);
     if (auto m = TOC_STYLE_ID_RE->match(id)) {
         std::size_t pos = 0;
         std::string digit = m->str(1);
         return digit_value(text::decode_next(digit, pos));
     }
-    return std::nullopt;
-}
-
-std::optional<int> compute_entry_level(const docx::Paragraph& para) {
-    if (auto level = style_entry_level(para)) return level;
     Element p = para.element();
     if (!p) return std::nullopt;
     try {
@@ -93,27 +97,14 @@ std::optional<int> compute_entry_level(const docx::Paragraph& para) {
 
 }  // namespace
 
-namespace {
-
-// Several steps of a read ask it of every paragraph.
-docx::NodeMemo<std::optional<int>>& entry_level_memo() {
-    thread_local docx::NodeMemo<std::optional<int>> memo;
-    return memo;
-}
-
-}  // namespace
-
 std::optional<int> toc_entry_level(const docx::Paragraph& para) {
-    return docx::recall_or_compute(entry_level_memo(), docx::style_memo_key(para),
-                                   [&] { return compute_entry_level(para); });
+    // Several steps of a read ask it of every paragraph.
+    thread_local docx::NodeMemo<std::optional<int>> memo;
+    return docx::recall_or_compute(memo, docx::style_memo_key(para), [&] { return compute_entry_level(para); });
 }
 
 void remember_toc_marker(const docx::Paragraph& para, bool marker) {
-    const auto key = docx::style_memo_key(para);
-    if (!key) return;
-    std::optional<int> level = style_entry_level(para);
-    if (!level && marker && para.element()) level = 1;
-    entry_level_memo().store(*key, level);
+    if (const Element p = para.element()) marker_memo().store(marker_key(p), marker);
 }
 
 bool is_toc_heading(const docx::Paragraph& para) { return is_toc_heading(para, toc_entry_level(para)); }

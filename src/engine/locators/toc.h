@@ -35,7 +35,7 @@ std::optional<int> toc_entry_level(const docx::Paragraph& para);
 // True for one of the marks above: a hyperlink to a "_Toc" bookmark or a
 // table-of-contents field instruction.
 bool marks_toc_entry(const docx::Element& e);
-// Stores toc_entry_level of the paragraph as it stands, given whether a walk
+// Stores, for toc_entry_level of the paragraph as it stands, whether a walk
 // that read its runs for other answers found such a hyperlink or field
 // instruction in it.
 void remember_toc_marker(const docx::Paragraph& para, bool marker);
