@@ -34,13 +34,19 @@ class NodeMemo {
 public:
     // The answer stored for exactly this key, or nullopt.
     std::optional<Value> find(const MemoKey& key) {
-        if (!kept(key)) return std::nullopt;
+        if (const Value* known = lookup(key)) return *known;
+        return std::nullopt;
+    }
+
+    // The same, in place: valid until the next store.
+    const Value* lookup(const MemoKey& key) {
+        if (!kept(key)) return nullptr;
         Tree* tree = tree_of(key.own.serial);
-        if (!tree || tree->generation != key.own.generation) return std::nullopt;
+        if (!tree || tree->generation != key.own.generation) return nullptr;
         const Entry* e = tree->entries.find(key.node);
-        if (!e) return std::nullopt;
-        if (e->other_root != key.other_root || e->other != key.other) return std::nullopt;
-        return e->value;
+        if (!e) return nullptr;
+        if (e->other_root != key.other_root || e->other != key.other) return nullptr;
+        return &e->value;
     }
 
     void store(const MemoKey& key, Value value) {

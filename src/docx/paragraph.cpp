@@ -77,13 +77,9 @@ struct TextCache {
 
 constexpr std::size_t MAX_CACHED_TREES = 16;
 
-}  // namespace
-
-std::string paragraph_text(const Element& p) {
-    // The text reads runs, hyperlinks and the pieces of a run, never a
-    // property block: its text version covers every input.
-    const TreeVersion version = p.text_version();
-    if (version.serial == 0) return compute_paragraph_text(p);
+// The remembered texts of the tree `version` names, started afresh when
+// that tree has changed since they were stored.
+TextCache& text_cache(const TreeVersion& version) {
     thread_local std::unordered_map<std::uint64_t, TextCache> caches;
     thread_local std::uint64_t last_serial = 0;
     thread_local TextCache* last = nullptr;
@@ -102,10 +98,27 @@ std::string paragraph_text(const Element& p) {
         cache->texts.clear();
         cache->generation = version.generation;
     }
-    if (const std::string* known = cache->texts.find(p.node())) return *known;
+    return *cache;
+}
+
+}  // namespace
+
+std::string paragraph_text(const Element& p) {
+    // The text reads runs, hyperlinks and the pieces of a run, never a
+    // property block: its text version covers every input.
+    const TreeVersion version = p.text_version();
+    if (version.serial == 0) return compute_paragraph_text(p);
+    TextCache& cache = text_cache(version);
+    if (const std::string* known = cache.texts.find(p.node())) return *known;
     std::string text = compute_paragraph_text(p);
-    cache->texts.insert_or_assign(p.node(), text);
+    cache.texts.insert_or_assign(p.node(), text);
     return text;
+}
+
+void remember_paragraph_text(const Element& p, std::string text) {
+    const TreeVersion version = p.text_version();
+    if (version.serial == 0) return;
+    text_cache(version).texts.insert_or_assign(p.node(), std::move(text));
 }
 
 // ---- Run

@@ -27,6 +27,10 @@ std::string run_text(const Element& r);
 // The text a paragraph shows: its shown runs (below) in document order.
 // Deleted text (w:del, w:delText) is not shown.
 std::string paragraph_text(const Element& p);
+// Stores `text` as the paragraph's text until its text version moves: for a
+// walk that has built it while reading the runs for other answers. It must
+// be exactly what paragraph_text would build.
+void remember_paragraph_text(const Element& p, std::string text);
 
 // Calls `visit` with each w:r whose text the paragraph shows, in document
 // order, walking the tree in place: the paragraph's direct runs, the runs

@@ -6,6 +6,7 @@
 
 #include "docx/strict.h"
 #include "engine/docx_reader/read_steps.h"
+#include "engine/docx_reader/run_facts.h"
 #include "engine/docx_boot/soft_breaks.h"
 #include "engine/docx_reader/template_comments.h"
 
@@ -49,8 +50,12 @@ DocumentProfile read_docx_impl(docx::Document& doc) {
     using namespace steps;
     DocumentProfile prof;
 
+    // Every step below asks of the body paragraphs' runs; what they ask is
+    // gathered in one walk per paragraph while its nodes are at hand.
+    guarded([&] { remember_run_facts(doc.paragraphs()); }, [] {});
     guarded([&] { prof.soft_break_splits = split_body_soft_breaks(doc); },
             [&] { prof.soft_break_splits = 0; });
+    if (prof.soft_break_splits > 0) guarded([&] { remember_run_facts(doc.paragraphs()); }, [] {});
     guarded([&] { prof.template_comments = read_template_comments(doc); },
             [&] { prof.template_comments = {}; });
     std::vector<docx::Section> sections;

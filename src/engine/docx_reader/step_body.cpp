@@ -27,6 +27,7 @@
 #include "core/text.h"
 #include "docx/units.h"
 #include "engine/docx_reader/read_steps.h"
+#include "engine/docx_reader/run_facts.h"
 #include "engine/docx_reader/step_helpers.h"
 #include "engine/formatting/code_text.h"
 #include "engine/formatting/effective.h"
@@ -47,13 +48,6 @@ namespace mq::engine::steps {
 
 namespace {
 
-bool has_letter_or_digit(std::string_view text) {
-    std::size_t pos = 0;
-    while (pos < text.size())
-        if (text::isalnum(text::decode_next(text, pos))) return true;
-    return false;
-}
-
 class RunSampler {
 public:
     RunSampler(BodySamples& samples, const BaseStyle& base, StyleCache& styles)
@@ -64,8 +58,7 @@ public:
         // What the paragraph's style gives, asked once per paragraph.
         std::optional<std::optional<std::string>> style_font;
         std::optional<double> inherited_size;
-        formatting::for_each_text_run(para, [&](const docx::Run& run) {
-            if (!run.has_visible_text()) return;
+        auto count = [&](const docx::Run& run, std::optional<docx::Emu> own_size, auto&& letter_or_digit) {
             std::optional<std::string> font = formatting::run_font_name(run, base_.fonts.theme);
             const CharacterStyle* character = nullptr;  // looked up when the run leaves a value to it
             if (!font) {
@@ -78,11 +71,7 @@ public:
             }
             if (!font) font = base_.fonts.default_font;
             std::optional<double> size;
-            try {
-                if (auto own = run.font().size()) size = round_to(docx::to_points(*own), 1);
-            } catch (const std::exception&) {
-                size.reset();  // an unreadable size counts as none
-            }
+            if (own_size) size = round_to(docx::to_points(*own_size), 1);
             if (!size) {
                 if (!character) character = &character_style(para, run);
                 size = character->size;
@@ -94,7 +83,7 @@ public:
             // A run of only symbols (an arrow, a check mark, a bullet typed
             // in a symbol font) shows no letter in its font, and code shows
             // its own: neither decides the body font.
-            if (font && has_letter_or_digit(run.text()) && !formatting::is_monospaced_font(font))
+            if (font && letter_or_digit() && !formatting::is_monospaced_font(font))
                 (into_body ? samples_.font_counter : samples_.table_font_counter).add(*font);
             if (into_body) {
                 samples_.size_counter.add(*size);
@@ -103,6 +92,22 @@ public:
                 samples_.table_size_counter.add(*size);
             }
             if (pair_by_family && font) samples_.family_size_counter[*font].add(*size);
+        };
+        // The read's one walk over the paragraph has listed those runs.
+        if (const std::vector<ShownRun>* shown = remembered_shown_runs(para)) {
+            for (const ShownRun& r : *shown)
+                count(docx::Run(r.run, para.part()), r.size, [&] { return r.letter_or_digit; });
+            return;
+        }
+        formatting::for_each_text_run(para, [&](const docx::Run& run) {
+            if (!run.has_visible_text()) return;
+            std::optional<docx::Emu> own_size;
+            try {
+                own_size = run.font().size();
+            } catch (const std::exception&) {
+                own_size.reset();  // an unreadable size counts as none
+            }
+            count(run, own_size, [&] { return has_letter_or_digit(run.text()); });
         });
     }
 

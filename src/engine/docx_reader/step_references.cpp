@@ -19,6 +19,7 @@
 #include "engine/formatting/effective.h"
 #include "engine/locators/reference_tests.h"
 #include "engine/docx_reader/read_steps.h"
+#include "engine/docx_reader/run_facts.h"
 #include "engine/docx_boot/soft_breaks.h"
 #include "engine/docx_reader/step_helpers.h"
 #include "engine/structure/reference_section.h"
@@ -49,6 +50,7 @@ ReferenceList measure_reference_list(docx::Document& doc, DocumentProfile& prof,
         split_reference_soft_breaks(doc, [&](const std::vector<docx::Paragraph>&) { return found.entries; });
     if (added > 0) {
         refs.paras = doc.paragraphs();
+        remember_run_facts(refs.paras);  // the split's edits dropped them
         found = structure::find_reference_section(refs.paras);
     }
     refs.facts = ParagraphFacts(refs.paras.size());

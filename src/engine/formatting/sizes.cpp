@@ -91,13 +91,23 @@ std::optional<double> compute_max_run_size_pt(const docx::Paragraph& para) {
     return largest;
 }
 
+// The title, body spacing and pseudo-heading tests all ask it of the same
+// paragraphs: remembered while the paragraph's tree stays as it is.
+docx::NodeMemo<std::optional<double>>& max_size_memo() {
+    thread_local docx::NodeMemo<std::optional<double>> memo;
+    return memo;
+}
+
 }  // namespace
 
 std::optional<double> max_run_size_pt(const docx::Paragraph& para) {
-    // The title, body spacing and pseudo-heading tests all ask it of the
-    // same paragraphs: remembered while the paragraph's tree stays as it is.
-    thread_local docx::NodeMemo<std::optional<double>> memo;
-    return docx::recall_or_compute(memo, docx::style_memo_key(para), [&] { return compute_max_run_size_pt(para); });
+    return docx::recall_or_compute(max_size_memo(), docx::style_memo_key(para),
+                                   [&] { return compute_max_run_size_pt(para); });
+}
+
+void remember_max_run_size(const docx::Paragraph& para, std::optional<docx::Emu> largest) {
+    if (auto key = docx::style_memo_key(para))
+        max_size_memo().store(*key, largest ? std::optional<double>(emu_to_pt(*largest)) : std::nullopt);
 }
 
 }  // namespace mq::engine::formatting

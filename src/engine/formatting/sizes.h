@@ -42,5 +42,8 @@ std::optional<double> font_size_hint(const docx::Paragraph& para);
 // The largest readable w:sz written directly on any of the paragraph's runs,
 // in points, not rounded.
 std::optional<double> max_run_size_pt(const docx::Paragraph& para);
+// Stores the answer of max_run_size_pt from the largest readable w:sz of the
+// paragraph's own runs, found by a walk that read them for other answers.
+void remember_max_run_size(const docx::Paragraph& para, std::optional<docx::Emu> largest);
 
 }  // namespace mq::engine::formatting

@@ -4,6 +4,7 @@
 
 #include "core/numbers.h"
 #include "core/text.h"
+#include "docx/node_memo.h"
 #include "docx/qname.h"
 
 namespace mq::engine::formatting {
@@ -37,7 +38,29 @@ bool visit_tabs_and_text(const Element& e, See& see) {
     return false;
 }
 
+struct TabLayout {
+    bool begins_with_tab = false;
+    bool lays_out_with_tabs = false;
+};
+
+// Answers stored by a walk that read the paragraph's runs for other answers;
+// the tests read a run at any depth (text boxes too), so any edit of the
+// tree drops them.
+docx::NodeMemo<TabLayout>& tab_memo() {
+    thread_local docx::NodeMemo<TabLayout> memo;
+    return memo;
+}
+
+docx::MemoKey tab_memo_key(const docx::Paragraph& para) {
+    const Element p = para.element();
+    return docx::MemoKey{p.node(), p.tree_version(), nullptr, {}};
+}
+
 }  // namespace
+
+void remember_tab_layout(const docx::Paragraph& para, bool begins, bool lays_out) {
+    tab_memo().store(tab_memo_key(para), TabLayout{begins, lays_out});
+}
 
 docx::Emu default_tab_stop(const docx::Document& doc) {
     try {
@@ -50,6 +73,7 @@ docx::Emu default_tab_stop(const docx::Document& doc) {
 }
 
 bool begins_with_tab(const docx::Paragraph& para) {
+    if (const TabLayout* known = tab_memo().lookup(tab_memo_key(para))) return known->begins_with_tab;
     try {
         bool tab_first = false;
         auto see = [&](bool tab) {
@@ -64,6 +88,7 @@ bool begins_with_tab(const docx::Paragraph& para) {
 }
 
 bool lays_out_with_tabs(const docx::Paragraph& para) {
+    if (const TabLayout* known = tab_memo().lookup(tab_memo_key(para))) return known->lays_out_with_tabs;
     try {
         bool text_before = false, tab_after_text = false;
         auto see = [&](bool tab) {

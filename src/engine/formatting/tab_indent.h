@@ -28,6 +28,10 @@ bool begins_with_tab(const docx::Paragraph& para);
 // indent would shift what those tabs align to. Never fails.
 bool lays_out_with_tabs(const docx::Paragraph& para);
 
+// Stores both answers above for the paragraph as it stands, found by a walk
+// that read its runs for other answers.
+void remember_tab_layout(const docx::Paragraph& para, bool begins, bool lays_out);
+
 // The first-line indent as drawn: `written` (the effective first-line
 // indent), or `tab_stop` when the paragraph begins with a tab and `written`
 // is absent or not positive.

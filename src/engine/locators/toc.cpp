@@ -14,10 +14,19 @@
 
 namespace mq::engine::locators {
 
-namespace {
-
 using docx::Element;
 using docx::w;
+
+bool marks_toc_entry(const Element& e) {
+    if (e.is(w("hyperlink"))) return text::startswith(e.attr(w("anchor")).value_or(""), "_Toc");
+    if (e.is(w("instrText"))) {
+        const std::string instr = text::upper(e.text().value_or(""));
+        return text::contains(instr, "_TOC") || text::startswith(text::strip(instr), "TOC");
+    }
+    return false;
+}
+
+namespace {
 
 const LazyRegex TOC_TITLE_RE{R"((?i)^\s*(table\s+of\s+contents|contents|目\s*录|目\s*次|目\s*錄)\s*$)"};
 const LazyRegex TOC_STYLE_ID_RE{R"((?i)^toc\s*(\d)$)"};
@@ -34,19 +43,25 @@ constexpr int TITLE_SEARCH_DEPTH = 4;
 bool has_toc_marker(const Element& e) {
     for (Element c = e.first_child(); c; c = c.next_sibling()) {
         if (c.is(w("rPr")) || c.is(w("pPr")) || c.is(w("t"))) continue;
-        if (c.is(w("hyperlink")) && text::startswith(c.attr(w("anchor")).value_or(""), "_Toc")) return true;
-        if (c.is(w("instrText"))) {
-            const std::string instr = text::upper(c.text().value_or(""));
-            if (text::contains(instr, "_TOC") || text::startswith(text::strip(instr), "TOC")) return true;
-            continue;
-        }
+        if (marks_toc_entry(c)) return true;
+        if (c.is(w("instrText"))) continue;
         if (has_toc_marker(c)) return true;
     }
     return false;
 }
 
+// Marker answers stored by a walk that read the paragraph's runs for other
+// answers; any edit of the paragraph's tree drops them.
+docx::NodeMemo<bool>& marker_memo() {
+    thread_local docx::NodeMemo<bool> memo;
+    return memo;
+}
+
+docx::MemoKey marker_key(const Element& p) { return docx::MemoKey{p.node(), p.tree_version(), nullptr, {}}; }
+
 std::optional<int> entry_level_from_xml(const Element& p) {
-    if (has_toc_marker(p)) return 1;
+    const bool* known = marker_memo().lookup(marker_key(p));
+    if (known ? *known : has_toc_marker(p)) return 1;
     return std::nullopt;
 }
 
@@ -86,6 +101,10 @@ std::optional<int> toc_entry_level(const docx::Paragraph& para) {
     // Several steps of a read ask it of every paragraph.
     thread_local docx::NodeMemo<std::optional<int>> memo;
     return docx::recall_or_compute(memo, docx::style_memo_key(para), [&] { return compute_entry_level(para); });
+}
+
+void remember_toc_marker(const docx::Paragraph& para, bool marker) {
+    if (const Element p = para.element()) marker_memo().store(marker_key(p), marker);
 }
 
 bool is_toc_heading(const docx::Paragraph& para) { return is_toc_heading(para, toc_entry_level(para)); }

@@ -32,6 +32,13 @@ std::string style_id_of(const docx::Paragraph& para);
 // upper-cased, contains "_TOC" or, trimmed, begins with "TOC"; else nullopt
 // (also on any failure).
 std::optional<int> toc_entry_level(const docx::Paragraph& para);
+// True for one of the marks above: a hyperlink to a "_Toc" bookmark or a
+// table-of-contents field instruction.
+bool marks_toc_entry(const docx::Element& e);
+// Stores, for toc_entry_level of the paragraph as it stands, whether a walk
+// that read its runs for other answers found such a hyperlink or field
+// instruction in it.
+void remember_toc_marker(const docx::Paragraph& para, bool marker);
 
 // True for a paragraph in the "TOCHeading" style (any text, any letter case
 // of the id); otherwise false for an entry; otherwise whether the trimmed
