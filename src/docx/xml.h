@@ -206,7 +206,9 @@ public:
     // children, its own attributes, a block added or removed with what it
     // holds, a move of any node, and whatever goes through mark_dirty(). An
     // answer keyed by it must read nothing of the kinds it passes over.
-    // {0, 0} as text_version gives it.
+    // A kind is told by the nearest property block above the edit, so a
+    // node inside a property block has its own formatting counted as its
+    // own. {0, 0} as tree_version gives it.
     TreeVersion version_without(FormatEdits passed_over) const;
 
 private:

@@ -216,7 +216,7 @@ TreeVersion Element::text_version() const {
 TreeVersion Element::version_without(FormatEdits passed_over) const {
     if (!node_) return {};
     const detail::DocState* st = detail::state_of(node_->doc);
-    if (!st || detail::in_properties(node_)) return {};
+    if (!st) return {};
     if ((passed_over & format_edit::all) == format_edit::all) return {st->serial, st->generation - st->format_total};
     std::uint64_t passed = st->format_edits[static_cast<std::size_t>(detail::FORMAT_PASSED)];
     for (unsigned bits = passed_over & format_edit::all; bits != 0; bits &= bits - 1)

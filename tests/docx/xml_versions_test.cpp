@@ -117,11 +117,22 @@ TEST(FormatVersion, MovesWithEveryEditButThoseOfTheKindsPassedOver) {
     }
 }
 
-TEST(FormatVersion, NoneInsidePropertiesOrOutsideTheLayer) {
-    Document doc = doc_with("<w:p><w:pPr><w:spacing w:after=\"0\"/></w:pPr></w:p>");
-    EXPECT_EQ(para(doc, 0).child(w("pPr")).child(w("spacing")).version_without(format_edit::all), TreeVersion{});
+// A paragraph inside another's properties (not where Word writes one): its
+// own spacing is a spacing edit, its text none, and the outer paragraph's
+// spacing leaves nothing it holds.
+TEST(FormatVersion, NestedParagraphsCountTheirOwnFormatting) {
+    Document doc = doc_with(
+        "<w:p><w:pPr><w:spacing w:after=\"0\"/><w:p><w:pPr><w:spacing/></w:pPr><w:r><w:t>inner</w:t></w:r></w:p>"
+        "</w:pPr></w:p>");
+    const Element root = doc.body();
+    const Element inner = para(doc, 0).child(w("pPr")).child(w("p"));
+    const TreeVersion start = root.version_without(format_edit::spacing);
+    inner.child(w("pPr")).child(w("spacing")).set_attr(w("line"), "480");
+    para(doc, 0).child(w("pPr")).child(w("spacing")).set_attr(w("line"), "480");
+    EXPECT_EQ(root.version_without(format_edit::spacing), start);
+    inner.child(w("r")).child(w("t")).set_text("changed");
+    EXPECT_NE(root.version_without(format_edit::spacing), start);
     EXPECT_EQ(Element().version_without(format_edit::all), TreeVersion{});
-    EXPECT_NE(para(doc, 0).version_without(format_edit::all).serial, 0u);
 }
 
 }  // namespace
