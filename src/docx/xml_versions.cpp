@@ -64,6 +64,9 @@ bool run_has_pieces(xmlNodePtr run) {
     return false;
 }
 
+// The bit position of a kind, which is also where its edits are counted.
+constexpr int kind_of(FormatEdits kind) { return std::countr_zero(kind); }
+static_assert(format_edit::all == (1u << FORMAT_PASSED) - 1, "every kind has its count before the passed ones");
 
 // An element with neither element children nor attributes: a w:pPr or
 // w:rPr that says nothing.
@@ -81,25 +84,25 @@ bool is_w(xmlNodePtr n) { return n->type == XML_ELEMENT_NODE && n->name && n->ns
 // section's or a table's block.
 int format_child_kind(xmlNodePtr block, xmlNodePtr child) {
     const xmlChar* b = block->name;
-    if (b[0] == 's' || b[0] == 't') return b[0] == 's' ? 9 : 10;  // w:sectPr; w:tblPr, w:trPr, w:tcPr
+    if (b[0] == 's' || b[0] == 't') return b[0] == 's' ? kind_of(format_edit::section) : kind_of(format_edit::table);  // w:sectPr; w:tblPr, w:trPr, w:tcPr
     if (child->type != XML_ELEMENT_NODE || !child->name) return FORMAT_OTHER;
     const xmlChar* name = child->name;
     int kind = FORMAT_OTHER;
     if (b[0] == 'p') {
         switch (name[0]) {
-            case 's': kind = name_eq(name, "spacing") ? 0 : FORMAT_OTHER; break;
-            case 'i': kind = name_eq(name, "ind") ? 1 : FORMAT_OTHER; break;
-            case 'j': kind = name_eq(name, "jc") ? 2 : FORMAT_OTHER; break;
-            case 't': kind = name_eq(name, "tabs") ? 3 : FORMAT_OTHER; break;
-            case 'k': kind = name_eq(name, "keepNext") || name_eq(name, "keepLines") ? 4 : FORMAT_OTHER; break;
-            case 'p': kind = name_eq(name, "pageBreakBefore") ? 7 : FORMAT_OTHER; break;
-            case 'n': kind = name_eq(name, "numPr") ? 8 : FORMAT_OTHER; break;
+            case 's': kind = name_eq(name, "spacing") ? kind_of(format_edit::spacing) : FORMAT_OTHER; break;
+            case 'i': kind = name_eq(name, "ind") ? kind_of(format_edit::indent) : FORMAT_OTHER; break;
+            case 'j': kind = name_eq(name, "jc") ? kind_of(format_edit::alignment) : FORMAT_OTHER; break;
+            case 't': kind = name_eq(name, "tabs") ? kind_of(format_edit::tabs) : FORMAT_OTHER; break;
+            case 'k': kind = name_eq(name, "keepNext") || name_eq(name, "keepLines") ? kind_of(format_edit::keep) : FORMAT_OTHER; break;
+            case 'p': kind = name_eq(name, "pageBreakBefore") ? kind_of(format_edit::page_break) : FORMAT_OTHER; break;
+            case 'n': kind = name_eq(name, "numPr") ? kind_of(format_edit::numbering) : FORMAT_OTHER; break;
             default: break;
         }
     } else {  // w:rPr
         switch (name[0]) {
-            case 'r': kind = name_eq(name, "rFonts") ? 5 : FORMAT_OTHER; break;
-            case 's': kind = name_eq(name, "sz") || name_eq(name, "szCs") ? 6 : FORMAT_OTHER; break;
+            case 'r': kind = name_eq(name, "rFonts") ? kind_of(format_edit::run_font) : FORMAT_OTHER; break;
+            case 's': kind = name_eq(name, "sz") || name_eq(name, "szCs") ? kind_of(format_edit::run_size) : FORMAT_OTHER; break;
             default: break;
         }
     }
@@ -109,9 +112,8 @@ int format_child_kind(xmlNodePtr block, xmlNodePtr child) {
 }
 
 // A comment's range marks and its reference, and a run with nothing in it
-// but such references:
-// added or removed whole they change no text, style or formatting. The
-// marks' own attributes count with them.
+// but such references: added or removed whole they change no text, style
+// or formatting. The marks' own attributes count with them.
 bool is_mark(xmlNodePtr node, bool whole) {
     if (node->type != XML_ELEMENT_NODE || !node->name) return false;
     const xmlChar* name = node->name;
@@ -187,7 +189,7 @@ int format_kind(xmlNodePtr node, bool whole) {
             const bool says_nothing = (n->name[0] == 'p' || n->name[0] == 'r') && is_empty_element(n);
             return whole && says_nothing ? FORMAT_PASSED : FORMAT_OTHER;
         }
-        if (depth == 0 && is_mark(node, whole)) return 11;
+        if (depth == 0 && is_mark(node, whole)) return kind_of(format_edit::marks);
         below = n;
         n = n->parent;
     }
