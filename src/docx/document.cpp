@@ -32,11 +32,14 @@ std::vector<Paragraph> Document::paragraphs() const {
     return last.list;
 }
 
-ContentVersions content_versions(Part& main) {
+namespace {
+
+ContentVersions versions_of(Part& main, std::optional<FormatEdits> passed_over) {
     ContentVersions v;
     try {
         Package& package = main.package();
-        v.body = main.root().tree_version();
+        const Element root = main.root();
+        v.body = passed_over ? root.version_without(*passed_over) : root.tree_version();
         // Found as the readers find it; finding it parses it, nothing more.
         if (const Element styles = find_styles_root(package)) v.styles = styles.tree_version();
         const RelatedPart numbering = package.find_related(package.main_part(), reltype::numbering);
@@ -46,6 +49,12 @@ ContentVersions content_versions(Part& main) {
     }
     return v;
 }
+
+}  // namespace
+
+ContentVersions content_versions(Part& main) { return versions_of(main, std::nullopt); }
+
+ContentVersions content_versions(Part& main, FormatEdits passed_over) { return versions_of(main, passed_over); }
 
 Section Document::last_section() const {
     if (Element s = body().child(w("sectPr"))) return Section(s, &main_part());

@@ -35,6 +35,9 @@ struct ContentVersions {
 // numbering. Creates nothing (the style sheet is parsed when it was
 // not yet); all {0, 0} when a part cannot be read.
 ContentVersions content_versions(Part& main);
+// The same with the tree of `main` at a version that passes over the
+// formatting edits in `passed_over` (Element::version_without).
+ContentVersions content_versions(Part& main, FormatEdits passed_over);
 
 class Document {
 public:

@@ -235,17 +235,30 @@ std::vector<Hyperlink> Paragraph::hyperlinks() const {
 
 std::optional<std::string> Paragraph::style_id() const { return ppr().child(w("pStyle")).attr(w("val")); }
 
-std::optional<MemoKey> style_memo_key(const Paragraph& para) {
+namespace {
+
+// The key with the paragraph's tree at its full version, or passing over
+// `passed_over` when given.
+std::optional<MemoKey> style_key(const Paragraph& para, std::optional<FormatEdits> passed_over) {
     if (!para.part()) return std::nullopt;
     try {
         const Element root = styles_root(para.part()->package());
         const Element el = para.element();
-        return MemoKey{el.node(), el.tree_version(), root.node(), root.tree_version()};
+        const TreeVersion own = passed_over ? el.version_without(*passed_over) : el.tree_version();
+        return MemoKey{el.node(), own, root.node(), root.tree_version()};
     } catch (const std::exception&) {
         // No style sheet to be had: nothing is remembered, and the answer
         // meets the same failure in its own way.
         return std::nullopt;
     }
+}
+
+}  // namespace
+
+std::optional<MemoKey> style_memo_key(const Paragraph& para) { return style_key(para, std::nullopt); }
+
+std::optional<MemoKey> style_memo_key(const Paragraph& para, FormatEdits passed_over) {
+    return style_key(para, passed_over);
 }
 
 std::optional<Style> Paragraph::style() const {

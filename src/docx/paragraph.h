@@ -162,5 +162,9 @@ struct MemoKey;
 // the style sheet cannot be had. Finding the style sheet may create it, as
 // Paragraph::style does.
 std::optional<MemoKey> style_memo_key(const Paragraph& para);
+// The same, with the paragraph's own tree at a version that passes over
+// the formatting edits in `passed_over` (Element::version_without), for an
+// answer that reads none of them: the writers' edits of those kinds keep it.
+std::optional<MemoKey> style_memo_key(const Paragraph& para, FormatEdits passed_over);
 
 }  // namespace mq::docx

@@ -36,6 +36,31 @@ struct TreeVersion {
     friend bool operator==(const TreeVersion&, const TreeVersion&) = default;
 };
 
+// Kinds of edit an answer about a paragraph may pass over (see
+// Element::version_without), as a set of bits: the writers' edits of
+// formatting, page setup and comment anchors.
+using FormatEdits = std::uint16_t;
+namespace format_edit {
+inline constexpr FormatEdits spacing = 1u << 0;     // w:spacing of a w:pPr
+inline constexpr FormatEdits indent = 1u << 1;      // w:ind
+inline constexpr FormatEdits alignment = 1u << 2;   // w:jc
+inline constexpr FormatEdits tabs = 1u << 3;        // w:tabs
+inline constexpr FormatEdits keep = 1u << 4;        // w:keepNext, w:keepLines
+inline constexpr FormatEdits run_font = 1u << 5;    // w:rFonts of a w:rPr
+inline constexpr FormatEdits run_size = 1u << 6;    // w:sz, w:szCs
+inline constexpr FormatEdits page_break = 1u << 7;  // w:pageBreakBefore of a w:pPr
+inline constexpr FormatEdits numbering = 1u << 8;   // w:numPr of a w:pPr
+// What lies inside a w:sectPr (not the w:sectPr itself).
+inline constexpr FormatEdits section = 1u << 9;
+// What lies inside a w:tblPr, w:trPr or w:tcPr.
+inline constexpr FormatEdits table = 1u << 10;
+// A comment's w:commentRangeStart and w:commentRangeEnd in a paragraph, a
+// w:commentReference in a run (their attributes too), and a run with no
+// children or attributes, added or removed whole.
+inline constexpr FormatEdits marks = 1u << 11;
+inline constexpr FormatEdits all = 0x0fff;
+}  // namespace format_edit
+
 class ChildOrder;
 
 class Element {
@@ -171,6 +196,20 @@ public:
     // tree_version gives it, and for a node inside a property block, whose
     // text could change unseen.
     TreeVersion text_version() const;
+    // The same identity with a count that passes over the edits of the
+    // kinds in `passed_over`: adding, removing or writing such a child of a
+    // w:pPr or w:rPr (the paragraph mark's w:rPr included) or anything inside
+    // it, anything inside a section's or a table's block, a comment's marks.
+    // Adding or removing an empty w:pPr or w:rPr, and editing a node not
+    // (yet) in the tree, are always passed over.
+    // Every other edit moves it, among them a property block's other
+    // children, its own attributes, a block added or removed with what it
+    // holds, a move of any node, and whatever goes through mark_dirty(). An
+    // answer keyed by it must read nothing of the kinds it passes over.
+    // A kind is told by the nearest property block above the edit, so a
+    // node inside a property block has its own formatting counted as its
+    // own. {0, 0} as tree_version gives it.
+    TreeVersion version_without(FormatEdits passed_over) const;
 
 private:
     _xmlNode* node_ = nullptr;

@@ -4,12 +4,20 @@
 
 #include <libxml/tree.h>
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace mq::docx::detail {
+
+// The kinds of edit counted apart (see Element::version_without): the bit
+// positions of FormatEdits, then the edits every such version passes over
+// (an empty w:pPr or w:rPr added or removed, an edit of a node outside the
+// tree); FORMAT_OTHER for any other edit.
+inline constexpr int FORMAT_PASSED = 12;
+inline constexpr int FORMAT_OTHER = -1;
 
 // Kept in xmlDoc::_private for every tree the layer owns.
 struct DocState {
@@ -18,6 +26,8 @@ struct DocState {
     std::uint64_t serial = next_serial();  // unique for the process's lifetime
     std::uint64_t generation = 0;          // bumped by every mutation
     std::uint64_t text_generation = 0;     // bumped by the mutations that can change a text
+    std::array<std::uint64_t, FORMAT_PASSED + 1> format_edits{};  // the mutations of each formatting kind
+    std::uint64_t format_total = 0;                               // their sum
     std::size_t source_size = 0;           // bytes parsed: the writer's first reserve
 
     static std::uint64_t next_serial();
@@ -38,13 +48,26 @@ bool shows_text(xmlNodePtr child, xmlNodePtr parent);
 // True when writing the attributes of `element` can change a paragraph
 // text: those of a w:br outside the property blocks.
 bool attrs_show_text(xmlNodePtr element);
+// The formatting kind of an edit at `node`: `whole` when `node` itself is
+// added or removed, else its text, children or attributes change. A
+// formatting child of a w:pPr or w:rPr (or anything inside one) gives its
+// kind, and so do a comment's marks; an empty w:pPr or w:rPr added or
+// removed whole, and a node outside the tree, FORMAT_PASSED; anything else,
+// a property block's own attributes or children list included,
+// FORMAT_OTHER.
+int format_kind(xmlNodePtr node, bool whole);
 // Counts an edit of the tree of `node`; the text count moves only when
-// `text` says the edit can change a paragraph text.
-void count_edit(xmlNodePtr node, bool text);
+// `text` says the edit can change a paragraph text, the count of a
+// formatting kind only for an edit of that kind.
+void count_edit(xmlNodePtr node, bool text, int format);
 // Counts a change of the text or the child list of `element`.
-inline void mark_edited(xmlNodePtr element) { count_edit(element, !in_properties(element)); }
+inline void mark_edited(xmlNodePtr element) {
+    count_edit(element, !in_properties(element), format_kind(element, false));
+}
 // Counts a write of the attributes of `element`.
-inline void mark_attrs_edited(xmlNodePtr element) { count_edit(element, attrs_show_text(element)); }
+inline void mark_attrs_edited(xmlNodePtr element) {
+    count_edit(element, attrs_show_text(element), format_kind(element, false));
+}
 void bury(xmlNodePtr node);
 
 inline std::string_view sv(const xmlChar* s) {

@@ -25,91 +25,7 @@ std::uint64_t DocState::next_serial() {
     return ++counter;
 }
 
-void mark_dirty(xmlNodePtr node) { count_edit(node, true); }
-
-namespace {
-
-// `name` equals the literal, compared byte by byte up to its end: these
-// tests run for every edit and mostly fail at the first letter.
-template <std::size_t N>
-bool name_eq(const xmlChar* name, const char (&literal)[N]) {
-    for (std::size_t i = 0; i < N; ++i)
-        if (name[i] != static_cast<xmlChar>(literal[i])) return false;
-    return true;
-}
-
-template <std::size_t N>
-bool local_is(xmlNodePtr n, const char (&literal)[N]) {
-    return n && n->type == XML_ELEMENT_NODE && n->name && name_eq(n->name, literal);
-}
-
-bool is_property_block(xmlNodePtr n) {
-    if (!n->ns || !n->name) return false;
-    const xmlChar* name = n->name;
-    bool block = false;
-    switch (name[0]) {
-        case 'r': block = name_eq(name, "rPr"); break;
-        case 'p': block = name_eq(name, "pPr"); break;
-        case 't': block = name_eq(name, "tblPr") || name_eq(name, "trPr") || name_eq(name, "tcPr"); break;
-        case 's': block = name_eq(name, "sectPr"); break;
-        default: break;
-    }
-    return block && ns_equals(n->ns, ns::w);
-}
-
-// The children of a run that paragraph texts read (w:t, w:tab, w:ptab,
-// w:cr, w:br, w:noBreakHyphen), by local name alone: a superset of what
-// they read.
-bool is_text_piece(xmlNodePtr n) {
-    if (n->type != XML_ELEMENT_NODE || !n->name) return false;
-    const xmlChar* name = n->name;
-    switch (name[0]) {
-        case 't': return name_eq(name, "t") || name_eq(name, "tab");
-        case 'p': return name_eq(name, "ptab");
-        case 'c': return name_eq(name, "cr");
-        case 'b': return name_eq(name, "br");
-        case 'n': return name_eq(name, "noBreakHyphen");
-        default: return false;
-    }
-}
-
-bool run_has_pieces(xmlNodePtr run) {
-    for (xmlNodePtr c = run->children; c; c = c->next)
-        if (is_text_piece(c)) return true;
-    return false;
-}
-
-}  // namespace
-
-bool in_properties(xmlNodePtr node) {
-    for (xmlNodePtr n = node; n && n->type == XML_ELEMENT_NODE; n = n->parent)
-        if (is_property_block(n)) return true;
-    return false;
-}
-
-bool shows_text(xmlNodePtr child, xmlNodePtr parent) {
-    if (child->type != XML_ELEMENT_NODE) return true;
-    bool read = false;
-    if (local_is(child, "r")) {
-        read = run_has_pieces(child);
-    } else if (local_is(child, "hyperlink")) {
-        for (xmlNodePtr c = child->children; c && !read; c = c->next) read = local_is(c, "r") && run_has_pieces(c);
-    } else {
-        read = local_is(parent, "r") && is_text_piece(child);
-    }
-    return read && !in_properties(child);
-}
-
-bool attrs_show_text(xmlNodePtr element) { return local_is(element, "br") && !in_properties(element); }
-
-void count_edit(xmlNodePtr node, bool text) {
-    if (!node) return;
-    DocState* st = state_of(node->doc);
-    if (!st) return;
-    st->dirty = true;
-    ++st->generation;
-    if (text) ++st->text_generation;
-}
+void mark_dirty(xmlNodePtr node) { count_edit(node, true, FORMAT_OTHER); }
 
 void bury(xmlNodePtr node) {
     if (DocState* st = state_of(node->doc)) st->graveyard.push_back(node);
@@ -194,11 +110,14 @@ bool already_reconciled(xmlNodePtr child) {
     return xmlSearchNs(child->doc, child->parent, child->ns->prefix) == child->ns;
 }
 
-// `moved_from_text`: leaving its former place could change a paragraph text.
-xmlNodePtr attached(xmlNodePtr child, bool moved_from_text) {
+// `moved_from_text`: leaving its former place could change a paragraph
+// text; `moved`: it left a place at all, so it counts as no formatting edit
+// of one kind.
+xmlNodePtr attached(xmlNodePtr child, bool moved_from_text, bool moved) {
     if (child->type == XML_ELEMENT_NODE && !already_reconciled(child))
         xmlDOMWrapReconcileNamespaces(nullptr, child, RECONCILE_REMOVE_REDUNDANT);
-    detail::count_edit(child, moved_from_text || detail::shows_text(child, child->parent));
+    detail::count_edit(child, moved_from_text || detail::shows_text(child, child->parent),
+                       moved ? detail::FORMAT_OTHER : detail::format_kind(child, true));
     return child;
 }
 
@@ -238,9 +157,10 @@ Element Element::make_comment(std::string_view text) const {
 Element Element::append(Element child) {
     if (!is_element() || !child) return {};
     check_same_tree(node_, child.node_);
+    const bool moved = child.node_->parent != nullptr;
     const bool moved_from_text = unlink_for_move(child.node_);
     xmlAddChild(node_, child.node_);
-    return Element(attached(child.node_, moved_from_text));
+    return Element(attached(child.node_, moved_from_text, moved));
 }
 
 Element Element::append_new(QName name) { return append(make(name)); }
@@ -257,29 +177,32 @@ Element Element::insert_before(Element child) {
     if (!node_ || !node_->parent || !child) return {};
     check_same_tree(node_, child.node_);
     if (child.node_ == node_) return child;
+    const bool moved = child.node_->parent != nullptr;
     const bool moved_from_text = unlink_for_move(child.node_);
     xmlAddPrevSibling(node_, child.node_);
-    return Element(attached(child.node_, moved_from_text));
+    return Element(attached(child.node_, moved_from_text, moved));
 }
 
 Element Element::insert_after(Element child) {
     if (!node_ || !node_->parent || !child) return {};
     check_same_tree(node_, child.node_);
     if (child.node_ == node_) return child;
+    const bool moved = child.node_->parent != nullptr;
     const bool moved_from_text = unlink_for_move(child.node_);
     xmlAddNextSibling(node_, child.node_);
-    return Element(attached(child.node_, moved_from_text));
+    return Element(attached(child.node_, moved_from_text, moved));
 }
 
 void Element::remove() {
     if (!node_ || !node_->parent) return;
     xmlNodePtr parent = node_->parent;
     const bool text_seen = detail::shows_text(node_, parent);
+    const int format = detail::format_kind(node_, true);
     // Makes the removed branch carry its own namespace references.
     xmlDOMWrapRemoveNode(nullptr, node_->doc, node_, 0);
     if (node_->parent) xmlUnlinkNode(node_);
     detail::bury(node_);
-    detail::count_edit(parent, text_seen);
+    detail::count_edit(parent, text_seen, format);
 }
 
 void Element::clear_children() {
@@ -338,19 +261,5 @@ Element Element::get_or_add_first(QName name) {
 }
 
 void Element::mark_dirty() const { detail::mark_dirty(node_); }
-
-TreeVersion Element::tree_version() const {
-    if (!node_) return {};
-    const detail::DocState* st = detail::state_of(node_->doc);
-    if (!st) return {};
-    return {st->serial, st->generation};
-}
-
-TreeVersion Element::text_version() const {
-    if (!node_) return {};
-    const detail::DocState* st = detail::state_of(node_->doc);
-    if (!st || detail::in_properties(node_)) return {};
-    return {st->serial, st->text_generation};
-}
 
 }  // namespace mq::docx

@@ -319,9 +319,9 @@ bool Element::set_attrs(std::string_view ns, std::initializer_list<std::string_v
             if (!ns.empty()) declared = detail::attr_ns_for(node_, ns);
         }
         write_attr(node_, declared, name, *val);
-        detail::mark_attrs_edited(node_);
         written = true;
     }
+    if (written) detail::mark_attrs_edited(node_);
     return written;
 }
 

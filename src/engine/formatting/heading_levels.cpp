@@ -162,11 +162,14 @@ std::optional<int> compute_heading_level(const docx::Paragraph& para) {
 }  // namespace
 
 std::optional<int> heading_level(const docx::Paragraph& para) {
-    // Asked of every paragraph by several steps of a read: the answer is
-    // remembered while the paragraph's tree and the style sheet stay as
-    // they are.
+    // Asked of every paragraph by several steps of a read and of the fix:
+    // the answer is remembered while the style sheet and the paragraph's
+    // tree stay as they are, but for the writers' edits of formatting, page
+    // setup and comment marks (docx::format_edit). It reads the style name
+    // and outline levels alone.
     thread_local docx::NodeMemo<std::optional<int>> memo;
-    return docx::recall_or_compute(memo, docx::style_memo_key(para), [&] { return compute_heading_level(para); });
+    return docx::recall_or_compute(memo, docx::style_memo_key(para, docx::format_edit::all),
+                                   [&] { return compute_heading_level(para); });
 }
 
 bool is_heading(const docx::Paragraph& para) { return heading_level(para).has_value() || is_pseudo_heading(para); }

@@ -45,9 +45,12 @@ bool compute_is_caption(const docx::Paragraph& para) {
 }  // namespace
 
 bool is_caption_paragraph(const docx::Paragraph& para) {
-    // Several steps of a read ask it of every paragraph.
+    // Several steps of a read and of the fix ask it of every paragraph. It
+    // reads the style name and the text alone, so no edit of formatting,
+    // page setup or comment marks loses it.
     thread_local docx::NodeMemo<bool> memo;
-    return docx::recall_or_compute(memo, docx::style_memo_key(para), [&] { return compute_is_caption(para); });
+    return docx::recall_or_compute(memo, docx::style_memo_key(para, docx::format_edit::all),
+                                   [&] { return compute_is_caption(para); });
 }
 
 std::optional<double> most_common_caption_line_spacing(const std::vector<std::optional<double>>& spacings) {

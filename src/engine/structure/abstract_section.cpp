@@ -125,8 +125,10 @@ AbstractSection locate_abstract_section(const std::vector<docx::Paragraph>& para
 
 AbstractSection find_abstract_section(const std::vector<docx::Paragraph>& paras) {
     // The IEEE observations and the fix's abstract, keywords and page-break
-    // steps ask for it of the same list.
-    thread_local ListMemo<AbstractSection> memo;
+    // steps ask for it of the same list. It reads texts, style names and
+    // heading levels: the writers' edits of formatting, page setup and
+    // comment marks keep it.
+    thread_local ListMemo<AbstractSection> memo(docx::format_edit::all);
     return memo(paras, locate_abstract_section);
 }
 

@@ -57,8 +57,14 @@ ReferenceSection locate_reference_section(const std::vector<docx::Paragraph>& pa
 
 ReferenceSection find_reference_section(const std::vector<docx::Paragraph>& paras) {
     // The reader, the fix's preparation and its reference step ask for it of
-    // the same list.
-    thread_local ListMemo<ReferenceSection> memo;
+    // the same list. It reads indents (a continuation line), run fonts (a
+    // code heading), numbering (a Word list that goes on) and whether a
+    // paragraph ends a section, but no spacing, alignment, tab stops, keep
+    // flags, run sizes, page breaks before, section or table settings or
+    // comment marks: the writers' edits of those keep it.
+    using namespace docx::format_edit;
+    thread_local ListMemo<ReferenceSection> memo(spacing | alignment | tabs | keep | run_size | page_break |
+                                                 section | table | marks);
     return memo(paras, locate_reference_section);
 }
 

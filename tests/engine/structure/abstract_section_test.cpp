@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "docx/schema_order.h"
+
 #include "engine/structure/paragraph_list.h"
 
 namespace mq::engine::structure {
@@ -96,6 +98,48 @@ TEST(AbstractSection, AskedAgainAfterAnEditSeesIt) {
     EXPECT_EQ(find_abstract_section({paras.begin() + 1, paras.end()}).heading, std::nullopt);
     paras[2].element().child(docx::w("pPr")).remove();
     EXPECT_EQ(find_abstract_section(paras).body, std::vector<int>({1, 2, 3}));
+}
+
+// A writer's edit of a paragraph's outline level or style makes it a
+// heading that ends the abstract, asked again of the same list; the body
+// writers' spacing, indents and fonts leave the answer as it was.
+TEST(AbstractSection, FollowsAWritersEditOfALevelOrStyle) {
+    using Edit = void (*)(const docx::Paragraph&);
+    struct Case {
+        const char* name;
+        Edit edit;
+        std::vector<int> body;
+    };
+    const Case cases[] = {
+        {"body formatting",
+         [](const docx::Paragraph& p) {
+             p.format().set_first_line_indent(docx::EMU_PER_INCH / 2);
+             p.format().set_space_after(docx::Emu{0});
+             p.runs().front().font().set_name("Arial");
+             p.runs().front().font().set_size_text("24");
+         },
+         {1, 2, 3}},
+        {"outline level",
+         [](const docx::Paragraph& p) {
+             p.element().get_or_add_first(docx::w("pPr")).get_or_add(docx::w("outlineLvl"), docx::order::ppr()).set_attr(
+                 docx::w("val"), "1");
+         },
+         {1}},
+        {"heading style",
+         [](const docx::Paragraph& p) {
+             p.element().get_or_add_first(docx::w("pPr")).get_or_add(docx::w("pStyle"), docx::order::ppr()).set_attr(
+                 docx::w("val"), "Heading1");
+         },
+         {1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto doc = open(paragraph_list({"#Abstract", "Text.", "Method", "Body."}), kLocatorStyles);
+        const std::vector<docx::Paragraph> paras = doc.paragraphs();
+        ASSERT_EQ(find_abstract_section(paras).body, std::vector<int>({1, 2, 3}));
+        c.edit(paras[2]);
+        EXPECT_EQ(find_abstract_section(paras).body, c.body);
+    }
 }
 
 TEST(AbstractSection, LabelWithColonInAnAbstractHeadingStyle) {

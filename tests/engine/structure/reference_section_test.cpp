@@ -77,6 +77,48 @@ TEST(ReferenceSection, AskedAgainAfterAnEditSeesIt) {
     EXPECT_EQ(find_reference_section(paras).heading, std::nullopt);
 }
 
+// The body writers' edits of what the locator reads (an indent, a run's
+// font) change the answer asked again of the same list; their edits of what
+// it does not read leave it right.
+TEST(ReferenceSection, FollowsTheWritersEditsOfIndentsAndFonts) {
+    using Edit = void (*)(const std::vector<docx::Paragraph>&);
+    struct Case {
+        const char* name;
+        Edit edit;
+        std::optional<int> heading;
+        std::vector<int> entries, continuations;
+    };
+    const auto set_spacing = [](const std::vector<docx::Paragraph>& ps) {
+        for (const docx::Paragraph& p : ps) {
+            p.format().set_space_after(docx::Emu{0});
+            p.format().set_alignment(docx::Align::Left);
+        }
+    };
+    const Case cases[] = {
+        {"spacing and alignment", set_spacing, 0, {1, 2}, {}},
+        {"left indent makes a continuation line",
+         [](const std::vector<docx::Paragraph>& ps) { ps[2].format().set_left_indent(docx::EMU_PER_INCH / 2); }, 0, {1}, {2}},
+        {"code font on the heading",
+         [](const std::vector<docx::Paragraph>& ps) {
+             ps[0].runs().front().font().set_name("Courier New");
+         },
+         std::nullopt, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto doc = open(paragraph_list({"References", "Smith, J. (2019). A study of things.", "and its pages, 1-20."}),
+                        kLocatorStyles);
+        const std::vector<docx::Paragraph> paras = doc.paragraphs();
+        const ReferenceSection before = find_reference_section(paras);
+        ASSERT_EQ(before.entries, std::vector<int>({1, 2}));
+        c.edit(paras);
+        const ReferenceSection after = find_reference_section(paras);
+        EXPECT_EQ(after.heading, c.heading);
+        EXPECT_EQ(after.entries, c.entries);
+        EXPECT_EQ(after.continuations, c.continuations);
+    }
+}
+
 TEST(ReferenceSection, WhereTheListEndsAndWhatAnEntryIs) {
     const std::string apa = "Smith, J. (2019). A study of things. Journal of Things, 1(2), 3-4.";
     const std::string heading = p("References");
