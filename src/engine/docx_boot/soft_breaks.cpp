@@ -5,6 +5,7 @@
 
 #include "core/regex.h"
 #include "core/text.h"
+#include "docx/node_memo.h"
 #include "docx/schema_order.h"
 #include "docx/values.h"
 #include "engine/formatting/code_text.h"
@@ -52,13 +53,26 @@ bool has_soft_break_child(const Element& el) {
 }
 
 // True when a direct child, or a direct child of a direct run, is a soft break.
-bool has_top_level_soft_break(const Element& p) {
+bool scan_top_level_soft_break(const Element& p) {
     for (Element child = p.first_child(); child; child = child.next_sibling()) {
         if (docx::is_soft_break(child)) return true;
         if (child.is(w("r")) && has_soft_break_child(child)) return true;
     }
     return false;
 }
+
+}  // namespace
+
+bool has_top_level_soft_break(const Element& p) {
+    // Asked of every paragraph by each split, and first by the read's one
+    // walk over the paragraph's runs, while its nodes are in the cache.
+    thread_local docx::NodeMemo<bool> memo;
+    const std::optional<docx::MemoKey> key =
+        p ? std::optional<docx::MemoKey>(docx::MemoKey{p.node(), p.tree_version(), nullptr, {}}) : std::nullopt;
+    return docx::recall_or_compute(memo, key, [&] { return scan_top_level_soft_break(p); });
+}
+
+namespace {
 
 // The lines of the paragraph, all made of copies.
 std::vector<std::vector<Element>> build_lines(const Element& p) {

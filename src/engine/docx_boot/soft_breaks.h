@@ -52,6 +52,12 @@ inline constexpr std::size_t POEM_LINE_CHARS = 60;
 int split_paragraph_on_soft_breaks(docx::Element p);
 int split_paragraph_on_soft_breaks(const docx::Paragraph& para);
 
+// Whether the paragraph element `p` holds a soft break at the top level, where
+// a split looks for one. The answer is kept until the paragraph's tree
+// changes: a walk that has the paragraph's nodes at hand may ask it first
+// for the split to find.
+bool has_top_level_soft_break(const docx::Element& p);
+
 // The body pass: splits every paragraph of the body paragraph list (a
 // snapshot; the new paragraphs are not visited). Paragraphs in tables,
 // content controls, text boxes, headers, footers and notes are never split.

@@ -6,6 +6,7 @@
 #include "docx/node_memo.h"
 #include "docx/qname.h"
 #include "docx/values.h"
+#include "engine/docx_boot/soft_breaks.h"
 #include "engine/formatting/sizes.h"
 #include "engine/formatting/tab_indent.h"
 #include "engine/locators/toc.h"
@@ -158,6 +159,8 @@ void remember_run_facts(const std::vector<docx::Paragraph>& paras) {
             formatting::remember_tab_layout(para, facts->begins_with_tab, facts->lays_out_with_tabs);
             shown_memo().store(own_key(para.element()), std::move(facts->shown));
             docx::remember_paragraph_text(para.element(), std::move(facts->text));
+            // Whether the soft-break split has work here, while the nodes are hot.
+            (void)has_top_level_soft_break(para.element());
         } catch (const std::exception&) {
             // What was stored stands; the rest is asked as before.
         }

@@ -3,10 +3,11 @@
 // step's own question finds it: the paragraph text (docx::paragraph_text),
 // the largest run size (formatting::max_run_size_pt), the table-of-contents
 // entry level (locators::toc_entry_level), the tab tests
-// (formatting::begins_with_tab, lays_out_with_tabs) and the runs the body
-// font sampler counts. Each of those walks other nodes by other rules; the
-// one walk follows each rule on the nodes that rule reads, so every answer
-// is the one its own walk gives. Answers stay until the paragraph's tree
+// (formatting::begins_with_tab, lays_out_with_tabs), the runs the body
+// font sampler counts and whether the soft-break split has work in it
+// (has_top_level_soft_break). Each of those walks other nodes by other
+// rules; the one walk follows each rule on the nodes that rule reads, so
+// every answer is the one its own walk gives. Answers stay until the paragraph's tree
 // changes (the text until its text version moves); after that each
 // question walks the runs again as before.
 #pragma once

@@ -153,6 +153,18 @@ TEST(SoftBreakSplit, SecondRunAddsNothing) {
     for (const auto& p : doc.root().children(w("p"))) EXPECT_EQ(split_paragraph_on_soft_breaks(p), 0);
 }
 
+TEST(SoftBreakSplit, AKeptAnswerGivesWayToABreakAddedAfterIt) {
+    // The read asks first, while the paragraph's nodes are at hand; an edit
+    // after that must not hide the break it adds from the split.
+    auto doc = body_of(R"(<w:p><w:r><w:t>Method</w:t><w:t>We asked.</w:t></w:r></w:p>)");
+    const docx::Element p = doc.root().child(w("p"));
+    EXPECT_FALSE(has_top_level_soft_break(p));
+    const docx::Element r = p.child(w("r"));
+    r.child(w("t")).insert_after(r.make(w("br")));
+    EXPECT_TRUE(has_top_level_soft_break(p));
+    EXPECT_EQ(split_paragraph_on_soft_breaks(p), 1);
+}
+
 TEST(SoftBreakSplit, ParagraphWithoutParentIsLeftAlone) {
     auto doc = docx::XmlDocument::parse(std::string("<w:p xmlns:w=\"") + std::string(docx::ns::w) +
                                         "\"><w:r><w:t>A</w:t><w:br/><w:t>B</w:t></w:r></w:p>");
