@@ -98,6 +98,10 @@ private:
     Tree* last_ = nullptr;
 };
 
+// The key of an answer that reads nothing but the tree of `el`: kept until
+// that tree changes (never for an empty handle or a tree without a version).
+inline MemoKey tree_memo_key(const Element& el) { return MemoKey{el.node(), el.tree_version(), nullptr, {}}; }
+
 // The answer remembered under `key`, else `compute()` remembered; without a
 // key, always `compute()`. A failure of `compute` is not remembered.
 template <class Value, class Compute>

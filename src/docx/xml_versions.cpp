@@ -84,7 +84,8 @@ bool is_w(xmlNodePtr n) { return n->type == XML_ELEMENT_NODE && n->name && n->ns
 // section's or a table's block.
 int format_child_kind(xmlNodePtr block, xmlNodePtr child) {
     const xmlChar* b = block->name;
-    if (b[0] == 's' || b[0] == 't') return b[0] == 's' ? kind_of(format_edit::section) : kind_of(format_edit::table);  // w:sectPr; w:tblPr, w:trPr, w:tcPr
+    if (b[0] == 's') return kind_of(format_edit::section);  // w:sectPr
+    if (b[0] == 't') return kind_of(format_edit::table);    // w:tblPr, w:trPr, w:tcPr
     if (child->type != XML_ELEMENT_NODE || !child->name) return FORMAT_OTHER;
     const xmlChar* name = child->name;
     int kind = FORMAT_OTHER;
@@ -173,14 +174,8 @@ void count_edit(xmlNodePtr node, bool text, int format) {
 
 int format_kind(xmlNodePtr node, bool whole) {
     if (node->type != XML_ELEMENT_NODE) return FORMAT_OTHER;
-    // Nearly every edit of the writers: a child of a w:pPr or w:rPr, or
-    // such a block itself.
-    if (is_property_block(node)) {
-        const bool says_nothing = (node->name[0] == 'p' || node->name[0] == 'r') && is_empty_element(node);
-        return whole && says_nothing ? FORMAT_PASSED : FORMAT_OTHER;
-    }
-    if (xmlNodePtr parent = node->parent; parent && parent->type == XML_ELEMENT_NODE && is_property_block(parent))
-        return format_child_kind(parent, node);
+    // Nearly every edit of the writers is a w:pPr or w:rPr itself or one of
+    // its children: found in the first two steps up.
     xmlNodePtr below = nullptr;
     xmlNodePtr n = node;
     for (int depth = 0; depth <= BLOCK_SEARCH_DEPTH && n && n->type == XML_ELEMENT_NODE; ++depth) {
@@ -214,11 +209,12 @@ TreeVersion Element::text_version() const {
     return {st->serial, st->text_generation};
 }
 
-
 TreeVersion Element::version_without(FormatEdits passed_over) const {
     if (!node_) return {};
     const detail::DocState* st = detail::state_of(node_->doc);
     if (!st) return {};
+    // Passing over every kind, as most answers do, is asked for thousands of
+    // times in a row.
     if ((passed_over & format_edit::all) == format_edit::all) return {st->serial, st->generation - st->format_total};
     std::uint64_t passed = st->format_edits[static_cast<std::size_t>(detail::FORMAT_PASSED)];
     for (unsigned bits = passed_over & format_edit::all; bits != 0; bits &= bits - 1)

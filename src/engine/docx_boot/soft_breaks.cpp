@@ -67,9 +67,7 @@ bool has_top_level_soft_break(const Element& p) {
     // Asked of every paragraph by each split, and first by the read's one
     // walk over the paragraph's runs, while its nodes are in the cache.
     thread_local docx::NodeMemo<bool> memo;
-    const std::optional<docx::MemoKey> key =
-        p ? std::optional<docx::MemoKey>(docx::MemoKey{p.node(), p.tree_version(), nullptr, {}}) : std::nullopt;
-    return docx::recall_or_compute(memo, key, [&] { return scan_top_level_soft_break(p); });
+    return docx::recall_or_compute(memo, docx::tree_memo_key(p), [&] { return scan_top_level_soft_break(p); });
 }
 
 namespace {

@@ -126,8 +126,6 @@ docx::NodeMemo<std::vector<ShownRun>>& shown_memo() {
     return memo;
 }
 
-docx::MemoKey own_key(const Element& p) { return docx::MemoKey{p.node(), p.tree_version(), nullptr, {}}; }
-
 }  // namespace
 
 bool has_letter_or_digit(std::string_view text) {
@@ -157,7 +155,7 @@ void remember_run_facts(const std::vector<docx::Paragraph>& paras) {
             formatting::remember_max_run_size(para, facts->largest_size);
             locators::remember_toc_marker(para, facts->toc_marker);
             formatting::remember_tab_layout(para, facts->begins_with_tab, facts->lays_out_with_tabs);
-            shown_memo().store(own_key(para.element()), std::move(facts->shown));
+            shown_memo().store(docx::tree_memo_key(para.element()), std::move(facts->shown));
             docx::remember_paragraph_text(para.element(), std::move(facts->text));
             // Whether the soft-break split has work here, while the nodes are hot.
             (void)has_top_level_soft_break(para.element());
@@ -170,7 +168,7 @@ void remember_run_facts(const std::vector<docx::Paragraph>& paras) {
 const std::vector<ShownRun>* remembered_shown_runs(const docx::Paragraph& para) {
     const Element p = para.element();
     if (!p) return nullptr;
-    return shown_memo().lookup(own_key(p));
+    return shown_memo().lookup(docx::tree_memo_key(p));
 }
 
 }  // namespace mq::engine::steps

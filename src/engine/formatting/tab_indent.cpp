@@ -51,15 +51,10 @@ docx::NodeMemo<TabLayout>& tab_memo() {
     return memo;
 }
 
-docx::MemoKey tab_memo_key(const docx::Paragraph& para) {
-    const Element p = para.element();
-    return docx::MemoKey{p.node(), p.tree_version(), nullptr, {}};
-}
-
 }  // namespace
 
 void remember_tab_layout(const docx::Paragraph& para, bool begins, bool lays_out) {
-    tab_memo().store(tab_memo_key(para), TabLayout{begins, lays_out});
+    tab_memo().store(docx::tree_memo_key(para.element()), TabLayout{begins, lays_out});
 }
 
 docx::Emu default_tab_stop(const docx::Document& doc) {
@@ -73,7 +68,7 @@ docx::Emu default_tab_stop(const docx::Document& doc) {
 }
 
 bool begins_with_tab(const docx::Paragraph& para) {
-    if (const TabLayout* known = tab_memo().lookup(tab_memo_key(para))) return known->begins_with_tab;
+    if (const TabLayout* known = tab_memo().lookup(docx::tree_memo_key(para.element()))) return known->begins_with_tab;
     try {
         bool tab_first = false;
         auto see = [&](bool tab) {
@@ -88,7 +83,7 @@ bool begins_with_tab(const docx::Paragraph& para) {
 }
 
 bool lays_out_with_tabs(const docx::Paragraph& para) {
-    if (const TabLayout* known = tab_memo().lookup(tab_memo_key(para))) return known->lays_out_with_tabs;
+    if (const TabLayout* known = tab_memo().lookup(docx::tree_memo_key(para.element()))) return known->lays_out_with_tabs;
     try {
         bool text_before = false, tab_after_text = false;
         auto see = [&](bool tab) {

@@ -57,10 +57,8 @@ docx::NodeMemo<bool>& marker_memo() {
     return memo;
 }
 
-docx::MemoKey marker_key(const Element& p) { return docx::MemoKey{p.node(), p.tree_version(), nullptr, {}}; }
-
 std::optional<int> entry_level_from_xml(const Element& p) {
-    const bool* known = marker_memo().lookup(marker_key(p));
+    const bool* known = marker_memo().lookup(docx::tree_memo_key(p));
     if (known ? *known : has_toc_marker(p)) return 1;
     return std::nullopt;
 }
@@ -104,7 +102,7 @@ std::optional<int> toc_entry_level(const docx::Paragraph& para) {
 }
 
 void remember_toc_marker(const docx::Paragraph& para, bool marker) {
-    if (const Element p = para.element()) marker_memo().store(marker_key(p), marker);
+    if (const Element p = para.element()) marker_memo().store(docx::tree_memo_key(p), marker);
 }
 
 bool is_toc_heading(const docx::Paragraph& para) { return is_toc_heading(para, toc_entry_level(para)); }
