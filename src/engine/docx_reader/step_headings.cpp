@@ -22,6 +22,7 @@
 #include "engine/formatting/pseudo_headings.h"
 #include "engine/formatting/section_lines.h"
 #include "engine/formatting/structural_map.h"
+#include "engine/formatting/typed_headings.h"
 #include "engine/locators/reference_tests.h"
 #include "engine/locators/title.h"
 
@@ -95,59 +96,13 @@ std::map<int, HeadingFormatSample> pseudo_pass(const ReferenceList& refs, const 
     return samples;
 }
 
-// Running text: a paragraph too long for a heading line or closed by a
-// sentence mark (a label's colon aside).
-bool is_running_text(const std::string& trimmed) {
-    return !trimmed.empty() && !formatting::is_standalone_heading_text(formatting::without_closing_colon(trimmed));
-}
-
-// A line that looks set apart as a heading: bold as Word draws it, centred,
-// or in title case.
-bool looks_like_typed_heading(const docx::Paragraph& p, const std::string& trimmed) {
-    if (formatting::is_title_cased_text(formatting::without_closing_colon(trimmed))) return true;
-    if (formatting::effective_alignment(p) == docx::Align::Center) return true;
-    std::vector<docx::Run> shown;
-    for (const docx::Run& r : p.runs())
-        if (r.has_visible_text()) shown.push_back(r);
-    return formatting::run_bool_with_style(shown, p, formatting::OnOffProp::Bold) == true;
-}
-
-// A dropped capital: the first letter of the paragraph after it, drawn in
-// a frame beside that paragraph's lines, not a line of its own.
-bool is_drop_cap(const docx::Paragraph& p) {
-    const auto drop = p.ppr().child(docx::w("framePr")).attr(docx::w("dropCap"));
-    return drop && *drop != "none";
-}
-
 // Lines that may be headings typed as plain paragraphs, which no heading
-// reading took: a block of at most TYPED_HEADING_BLOCK heading-shaped
-// lines (a heading and its subheading) with running text before and after
-// it (blank paragraphs aside), each line without a declared level and
-// outside `excluded`, counted when it looks set apart.
-constexpr std::size_t TYPED_HEADING_BLOCK = 2;
-
+// reading took.
 int count_typed_heading_lines(const ReferenceList& refs, const formatting::ElementSet& excluded) {
-    int n = 0;
-    bool after_text = false;  // running text came before the block
-    std::vector<std::size_t> block;  // the heading-shaped lines since
-    for (std::size_t i = 0; i < refs.paras.size(); ++i) {
-        const std::string& t = refs.trimmed(i);
-        if (t.empty()) continue;
-        if (!is_running_text(t)) {
-            block.push_back(i);
-            continue;
-        }
-        if (after_text && !block.empty() && block.size() <= TYPED_HEADING_BLOCK)
-            for (std::size_t k : block) {
-                const docx::Paragraph& p = refs.paras[k];
-                if (refs.heading_level(k) || excluded.count(p.element()) || is_drop_cap(p)) continue;
-                if (!formatting::has_heading_line_shape(p)) continue;
-                if (looks_like_typed_heading(p, refs.trimmed(k))) ++n;
-            }
-        after_text = true;
-        block.clear();
-    }
-    return n;
+    return static_cast<int>(formatting::typed_heading_lines(
+                                refs.paras, excluded, [&](std::size_t i) -> const std::string& { return refs.trimmed(i); },
+                                [&](std::size_t i) { return refs.heading_level(i).has_value(); })
+                                .size());
 }
 
 bool has_note_callout(const docx::Paragraph& p) {

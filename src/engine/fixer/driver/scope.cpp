@@ -16,8 +16,11 @@
 #include "engine/formatting/effective.h"
 #include "engine/formatting/list_continuation.h"
 #include "engine/formatting/section_lines.h"
+#include "engine/formatting/heading_levels.h"
 #include "engine/formatting/tab_indent.h"
+#include "engine/formatting/typed_headings.h"
 #include "engine/locators/captions.h"
+#include "engine/locators/front_matter.h"
 #include "engine/locators/reference_tests.h"
 #include "engine/structure/title_page.h"
 
@@ -210,8 +213,27 @@ void gather_exemptions(FixState& s) {
     // how Word draws its label; nor does a further paragraph of an item,
     // standing under its text. A line that begins with a tab is already
     // drawn indented, and one that lays out columns with tabs would have
-    // them align to other stops. The check's body indent reading leaves
+    // them align to other stops. A heading typed as a plain paragraph
+    // ("Introduction:" in bold between two paragraphs) stays where its
+    // author set it, as headings do. The check's body indent reading leaves
     // these out the same way.
+    ElementSet typed_headings;
+    try {
+        // Never a heading: what the heading detection leaves out, and the
+        // abstract and its keywords line, which the abstract step owns.
+        ElementSet not_headings = s.heading_exclude_ps;
+        not_headings.insert(s.abstract_ps.begin(), s.abstract_ps.end());
+        for (const docx::Paragraph& p : paras)
+            if (locators::is_keywords_line(p)) not_headings.insert(p.element());
+        std::vector<std::string> texts;
+        texts.reserve(paras.size());
+        for (const docx::Paragraph& p : paras) texts.push_back(text::strip(p.text()));
+        for (std::size_t i : formatting::typed_heading_lines(
+                 paras, not_headings, [&](std::size_t k) -> const std::string& { return texts[k]; },
+                 [&](std::size_t k) { return formatting::heading_level(paras[k]).has_value(); }))
+            typed_headings.insert(paras[i].element());
+    } catch (const std::exception&) {
+    }
     s.list_continuation_ps.clear();
     const std::vector<bool> continues_list = formatting::list_continuations(paras);
     for (std::size_t i = 0; i < paras.size(); ++i)
@@ -222,7 +244,7 @@ void gather_exemptions(FixState& s) {
     s.first_line_targets.clear();
     for (const docx::Paragraph& p : s.indent_targets)
         if (!s.centred_ps.count(p.element()) && !begins_with_tab(p) && !formatting::lays_out_with_tabs(p) &&
-            !in_list(p) && !locators::is_caption_paragraph(p))
+            !in_list(p) && !locators::is_caption_paragraph(p) && !typed_headings.count(p.element()))
             s.first_line_targets.push_back(p);
     s.centred_indent_targets.clear();
     for (const docx::Paragraph& p : s.body_only)

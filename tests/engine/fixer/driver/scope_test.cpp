@@ -108,6 +108,27 @@ TEST(FixScope, TheHeadingSetKeepsHeadingsOutOfEveryBodyList) {
     }
 }
 
+TEST(FixScope, AHeadingTypedAsAPlainParagraphKeepsItsPlace) {
+    // "Method:" in bold between two paragraphs is a heading its author set
+    // flush left; the body indent passes over it, as the check's reading
+    // does, but not over the running text around it.
+    const std::string running = "We asked forty students about their habits, and most of them answered at length.";
+    const std::string bold_line = "<w:p><w:r><w:rPr><w:b/></w:rPr><w:t>Method:</w:t></w:r></w:p>";
+    std::string body;
+    for (const char* n : {" One.", " Two.", " Three."}) body += para(running + n);
+    CallLog log;
+    const std::string in = write_paper(para("A Study of Things") + para("Jane Doe") + body + bold_line +
+                                       para(running + " Four.") + para(running + " Five."));
+    const std::vector<Finding> findings = body_findings();
+    FixCallees c = scoped_callees(log);
+    c.abstract_body_indices = [](const Doc&) { return IndexSet{}; };
+    fix_docx_with(c, in, dirname(in) + "/o.docx", body_target(), &findings);
+    const Texts& indent = log.paras["apply_first_line_indent"];
+    EXPECT_EQ(std::count(indent.begin(), indent.end(), "Method:"), 0);
+    EXPECT_EQ(std::count(indent.begin(), indent.end(), running + " Three."), 1);
+    EXPECT_EQ(std::count(indent.begin(), indent.end(), running + " Four."), 1);
+}
+
 TEST(FixScope, TheReferenceStepOwnsItsHeadingOnlyWhenItFormatsIt) {
     struct Case {
         const char* name;
