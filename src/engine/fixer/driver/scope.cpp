@@ -213,10 +213,11 @@ void gather_exemptions(FixState& s) {
     // how Word draws its label; nor does a further paragraph of an item,
     // standing under its text. A line that begins with a tab is already
     // drawn indented, and one that lays out columns with tabs would have
-    // them align to other stops. A heading typed as a plain paragraph
-    // ("Introduction:" in bold between two paragraphs) stays where its
-    // author set it, as headings do. The check's body indent reading leaves
-    // these out the same way.
+    // them align to other stops. The check's body indent reading leaves
+    // these out the same way. And a heading typed as a plain paragraph
+    // ("Introduction:" in bold between two paragraphs, as the check's
+    // heading reading finds it) stays where its author set it, as headings
+    // do.
     ElementSet typed_headings;
     try {
         // Never a heading: what the heading detection leaves out, and the
