@@ -224,15 +224,13 @@ void gather_exemptions(FixState& s) {
         // abstract and its keywords line, which the abstract step owns.
         ElementSet not_headings = s.heading_exclude_ps;
         not_headings.insert(s.abstract_ps.begin(), s.abstract_ps.end());
-        for (const docx::Paragraph& p : paras)
-            if (locators::is_keywords_line(p)) not_headings.insert(p.element());
         std::vector<std::string> texts;
         texts.reserve(paras.size());
         for (const docx::Paragraph& p : paras) texts.push_back(text::strip(p.text()));
         for (std::size_t i : formatting::typed_heading_lines(
                  paras, not_headings, [&](std::size_t k) -> const std::string& { return texts[k]; },
                  [&](std::size_t k) { return formatting::heading_level(paras[k]).has_value(); }))
-            typed_headings.insert(paras[i].element());
+            if (!locators::is_keywords_line(paras[i])) typed_headings.insert(paras[i].element());
     } catch (const std::exception&) {
     }
     s.list_continuation_ps.clear();
