@@ -47,6 +47,7 @@ App::App(tk::Interp& root_, AppServices services_)
 
     // 1. the fields
     lang = load_lang();
+    _apply_dialog_locale();
     F = std::make_unique<Fonts>(root);
     F->rebuild(lang);
     version = services.version();
@@ -118,7 +119,15 @@ void App::keep_timer(tk::Timer timer) {
 
 void App::keep_command(tk::Command command) { root_commands_.push_back(std::move(command)); }
 
-std::string App::tr_spec(const TextSpec& spec) const { return t_args(lang, spec.key, spec.args); }
+std::string App::tr_spec(const TextSpec& spec) const {
+    // The findings left for the student are named in the language shown.
+    if ((spec.key == "state_needs_hand_n" || spec.key == "state_fixed_needs_hand_n") && !spec.args.empty())
+    {
+        const std::vector<FmtArg> args{spec.args.front(), FmtArg(_needs_hand_names())};
+        return t_args(lang, spec.key, args);
+    }
+    return t_args(lang, spec.key, spec.args);
+}
 
 void App::_on_destroy(const tk::Event* e) {
     if (e && e->widget != ".") return;  // a child went, e.g. during the language switch
@@ -174,6 +183,7 @@ void App::_set_status(const std::string& text, const std::string& kind, const st
         guarded([&] { root.call({status_dot, "configure", "-fg", std::string(status_colour(kind))}); });
     if (!status_lbl.empty()) guarded([&] { root.call({status_lbl, "configure", "-text", text}); });
     _status_spec = StatusSpec{spec, kind, text};
+    _failure.reset();  // _fail_key keeps it for the failure it shows
     _relayout_all();
 }
 

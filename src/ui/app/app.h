@@ -83,6 +83,10 @@ struct StartGeometry {
 };
 StartGeometry start_geometry(int sw, int sh);
 
+// The locale of Tk's message catalogue for an interface language: zh_cn
+// for Chinese, en for any other.
+std::string_view dialog_locale(std::string_view lang);
+
 // The geometry that fits a dialog of client width `width` whose content
 // needs `need` pixels on a screen `sh` high, with its outer frame at
 // (wx, wy) and `dy` pixels of frame above its client area.
@@ -226,6 +230,8 @@ public:
     // --- resize and language
     void _on_resize();
     void _set_lang(const std::string& lang);
+    // Sets the locale of Tk's message catalogue to the window's language.
+    void _apply_dialog_locale();
 
     // --- popups, tooltips, display
     void _track(const std::string& win);
@@ -379,6 +385,29 @@ public:
     std::optional<std::string> _missing_source_input();
     void _execute_check(engine::TargetProfile target, const std::string& win = {});
     void _fail(const std::string& title, const std::string& detail);
+    // _fail with the title's text key, kept so that the failure is shown
+    // again in the new language after a switch.
+    void _fail_key(const std::string& title_key, const std::string& detail);
+    // The failure's report text, status line and bar state, as _fail shows them.
+    void _show_failure(const std::string& title, const std::string& detail);
+    struct Failure {
+        std::string title_key;
+        std::string detail;
+    };
+    std::optional<Failure> _failure;  // the failure shown, when its title has a key
+    // The warnings and failures the last fix left for the student to
+    // correct; empty before a fix and after any input change.
+    std::vector<engine::Finding> _needs_hand;
+    // The spec of `key` ("state_needs_hand_n", "state_fixed_needs_hand_n") for
+    // _needs_hand; tr_spec names the findings in the current language.
+    TextSpec _needs_hand_spec(const std::string& key) const;
+    std::string _needs_hand_names() const;
+    // "All fixes applied" when nothing is left for the student, else how
+    // many findings are, and which.
+    void _show_fixed_status();
+    // Drops whatever the window says about inputs that have just changed:
+    // a result, a failure, a step's status and the status bar's state.
+    void _clear_outcome();
     void _run_fix();
     void _review_changes();
     void _save_report();

@@ -33,11 +33,20 @@ void App::_on_resize() {
     });
 }
 
+std::string_view dialog_locale(std::string_view lang) { return lang == "zh" ? "zh_cn" : "en"; }
+
+void App::_apply_dialog_locale() {
+    // Tk's own boxes and file dialogs take their buttons and labels from
+    // its message catalogue; without this they follow the system locale.
+    guarded([&] { root.call({"::msgcat::mclocale", std::string(dialog_locale(lang))}); });
+}
+
 void App::_set_lang(const std::string& new_lang) {
     if (new_lang == lang) return;
     if (!is_supported_lang(new_lang)) return;
     save_lang(new_lang);
     lang = new_lang;
+    _apply_dialog_locale();
     F->rebuild(lang);
     _close_popups();
 

@@ -101,9 +101,16 @@ void App::_build() {
     _refresh_rows();
     _set_bar(_bar_state, _bar_key);
 
-    const StatusSpec status = _status_spec;
-    const std::string text = status.spec ? tr_spec(*status.spec) : status.text;
-    if (!text.empty()) _set_status(text, status.kind, status.spec);
+    if (_failure) {
+        // The failure told again, its title in the new language.
+        const Failure failure = *_failure;
+        _show_failure(tr(failure.title_key), failure.detail);
+        _failure = failure;
+    } else {
+        const StatusSpec status = _status_spec;
+        const std::string text = status.spec ? tr_spec(*status.spec) : status.text;
+        if (!text.empty()) _set_status(text, status.kind, status.spec);
+    }
 
     std::erase_if(idle_relayouts_, [](const tk::Timer& t) { return !t.pending(); });
     idle_relayouts_.push_back(root.after_idle([this] {

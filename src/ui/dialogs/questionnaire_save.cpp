@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/text.h"
+#include "engine/questionnaire/value_limits.h"
 #include "ui/app/app.h"
 #include "ui/dialogs/questionnaire_dialog.h"
 #include "ui/services/questionnaire_labels.h"
@@ -36,6 +37,31 @@ constexpr HeadingFlag HEADING_FLAGS[] = {{"bold", "bold"},
 
 bool outside(double v, double low, double high) { return !(v >= low && v <= high); }
 
+// The reason a value is refused, in the interface language: the check's own
+// words in English, the same limit in Chinese.
+std::string limit_text(const std::string& problem, std::string_view lang) {
+    if (lang != "zh") return problem;
+    struct Reason {
+        std::string_view starts, key;
+    };
+    static constexpr Reason REASONS[] = {
+        {"a font name is expected", "limit_font"},
+        {"a finite number", "limit_finite"},
+        {"a size must", "limit_size"},
+        {"line spacing must", "limit_line_spacing"},
+        {"spacing must", "limit_spacing"},
+        {"the header distance", "limit_header_distance"},
+        {"the number of columns", "limit_columns"},
+        {"a margin must", "limit_margin_negative"},
+        {"the left and right margins", "limit_margin_width"},
+        {"the top and bottom margins", "limit_margin_height"},
+        {"a length must", "limit_length"},
+    };
+    for (const Reason& r : REASONS)
+        if (std::string_view(problem).starts_with(r.starts)) return t(lang, r.key);
+    return problem;
+}
+
 }  // namespace
 
 void QuestionnaireDialog::_save() {
@@ -45,6 +71,11 @@ void QuestionnaireDialog::_save() {
     const std::string yes = app.tr("bool_yes"), no = app.tr("bool_no");
     auto bad_number = [&](const std::string& name, const std::string& text) {
         hooks.boxes->showwarning(app.tr("q_bad_number_title"), app.tr("q_bad_number", name, text), win->path());
+    };
+    // A value the check would refuse is refused here, by the same limits.
+    auto refused = [&](const std::string& name, const std::string& text, const std::string& problem) {
+        hooks.boxes->showwarning(app.tr("q_value_refused_title"),
+                                 app.tr("q_value_refused", name, text, limit_text(problem, lang)), win->path());
     };
 
     Map data;
@@ -91,6 +122,15 @@ void QuestionnaireDialog::_save() {
         }
         data.set(key, val);
     }
+    for (const auto& field : engine::questionnaire_schema()) {
+        const Value* v = data.find(field.key);
+        if (!v) continue;
+        if (const std::optional<std::string> problem = engine::value_limit_problem(field.key, *v, data)) {
+            const std::string* shown = v->as_text();
+            refused(questionnaire_label(lang, field), shown ? *shown : v->str(), *problem);
+            return;
+        }
+    }
 
     Map hf_out;
     if (heading_rows) {
@@ -101,7 +141,14 @@ void QuestionnaireDialog::_save() {
                 auto v = row.vars.find(std::string(row_key));
                 return v == row.vars.end() ? std::string() : v->second->get();
             };
-            if (std::string font = text::strip(text_of("font")); !font.empty()) item.set("font_family", font);
+            if (std::string font = text::strip(text_of("font")); !font.empty()) {
+                if (const std::optional<std::string> problem =
+                        engine::value_limit_problem("font_family", Value(font), Map{})) {
+                    refused(py_format("%s · %s", app.tr("q_h_lvl", row.lvl), app.tr("q_h_font")), font, *problem);
+                    return;
+                }
+                item.set("font_family", font);
+            }
             for (const HeadingNumber& col : HEADING_NUMBERS) {
                 const std::string txt = text::strip(text_of(col.row_key));
                 if (txt.empty()) continue;
@@ -109,6 +156,11 @@ void QuestionnaireDialog::_save() {
                 const std::string name = py_format("%s · %s", app.tr("q_h_lvl", row.lvl), app.tr(col.label_key));
                 if (!number) {
                     bad_number(name, txt);
+                    return;
+                }
+                if (const std::optional<std::string> problem =
+                        engine::value_limit_problem(col.engine_key, Value(*number), Map{})) {
+                    refused(name, txt, *problem);
                     return;
                 }
                 item.set(std::string(col.engine_key), *number);

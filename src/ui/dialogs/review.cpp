@@ -147,6 +147,8 @@ void App::_confirm_dialog(engine::TargetProfile target) {
     const std::string helper = label(body, tr("review_helper"), TEXT_2, F_SMALL);
     root.call({helper, "configure", "-wraplength", 620});
     root.call({"pack", helper, "-fill", "x", "-pady", tk::Obj::list({0, 8})});
+    // Texts wrap to the dialog's width, whatever the scale and the screen.
+    _auto_wrap(*this, helper, body, 0);
 
     // Page Layout
     _review_section(body, tr("review_page"), SECTION_GAP);
@@ -210,7 +212,9 @@ void App::_confirm_dialog(engine::TargetProfile target) {
     const std::string none = d->none_txt, on = tr("review_enabled"), off = tr("review_disabled");
     auto line = [&](const std::string& text) {
         const std::string l = label(body, text, TEXT, F_SMALL);
+        root.call({l, "configure", "-wraplength", 600});
         root.call({"pack", l, "-fill", "x", "-padx", 12, "-pady", tk::Obj::list({0, 2})});
+        _auto_wrap(*this, l, body, 12);
     };
     auto field_label = [&](std::string_view key) {
         const engine::QuestionnaireField* f = engine::find_schema_field(key);
@@ -286,8 +290,9 @@ void App::_confirm_dialog(engine::TargetProfile target) {
         std::string note = text::replace(tr(key), "{name}", name);
         note = text::replace(note, "{n}", std::to_string(n));
         const std::string l = label(body, note, fg, F_HELP);
-        root.call({l, "configure", "-wraplength", static_cast<int>(620 * _ui_scale())});
+        root.call({l, "configure", "-wraplength", 600});
         root.call({"pack", l, "-fill", "x", "-padx", 12, "-pady", tk::Obj::list({0, 6})});
+        _auto_wrap(*this, l, body, 12);
     }
 
     _review_section(body, tr("review_refs"), SECTION_GAP);

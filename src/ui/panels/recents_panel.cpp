@@ -131,6 +131,8 @@ void App::_on_manual_recent_pick() {
     const std::optional<Map>& data = _manual_recent_items[*i];
     if (!data) return;
     questionnaire_data = *data;
+    // The answers used last stand first, so the next start restores them.
+    _remember_manual();
     if (source_mode.get() != "src_manual")
         _apply_source_mode("src_manual");
     else
@@ -149,6 +151,7 @@ void App::_on_ai_recent_pick() {
         return;
     }
     ai_json.set(path);
+    _remember_ai(path);
     if (source_mode.get() != "src_ai")
         _apply_source_mode("src_ai");
     else

@@ -71,6 +71,11 @@ void App::_refresh_rows() {
         const auto bytes = std::filesystem::file_size(std::filesystem::u8path(paper), ec);
         if (!ec) size = size_text(bytes);
         set(_paper_sub, size, TEXT_2);
+    } else if (!paper.empty()) {
+        // Picked, then deleted or moved away: no name and size of a file
+        // that is gone.
+        set(_paper_name, tr("st_paper_missing"), ERROR);
+        set(_paper_sub, tr("paper_support"), TEXT_3);
     } else {
         set(_paper_name, tr("btn_select_doc"), PRIMARY);
         set(_paper_sub, tr("paper_support"), TEXT_3);
@@ -124,7 +129,7 @@ void App::_set_clear_visible(const std::string& btn, bool show) {
 }
 
 void App::_on_input_changed() {
-    if (!_checked_path.empty()) _invalidate_results();
+    _clear_outcome();
     _refresh_rows();
 }
 
@@ -166,7 +171,7 @@ void App::_clear_input(std::string_view which) {
         ai_json.set("");
     else
         return;
-    if (_phase == "results" || _phase == "fixed") _invalidate_results();
+    _clear_outcome();
     _refresh_rows();
 }
 

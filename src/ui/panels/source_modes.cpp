@@ -155,7 +155,7 @@ void App::_apply_source_mode(const std::string& mode_key, bool refresh) {
     {
         auto gate = _paused_paint();
         flip();
-        if (!_checked_path.empty()) guarded([&] { _invalidate_results(); });
+        guarded([&] { _clear_outcome(); });
         _refresh_rows();
         // Sub-panels were packed or unpacked: the cards re-measure.
         _relayout_all();

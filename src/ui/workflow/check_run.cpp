@@ -38,7 +38,7 @@ void App::_run() {
     const std::string path = docx_path.get();
     if (!is_file(path)) {
         _phase = "error";
-        _sync_ui();
+        _refresh_rows();
         _set_status(tr("state_missing_paper"), "err", TextSpec{"state_missing_paper", {}});
         return;
     }
@@ -54,7 +54,7 @@ void App::_run() {
     // malformed AI file) ends here like any other check failure.
     std::optional<engine::TargetProfile> target;
     if (!ran_or_reported([&] { target = (target_builder ? target_builder() : _build_target()); }, CHECK_FAILED,
-                         [this](const char* title, const std::string& what) { _fail(tr(title), what); }))
+                         [this](const char* title, const std::string& what) { _fail_key(title, what); }))
         return;
     _confirm_dialog(std::move(*target));
 }
@@ -85,6 +85,7 @@ void App::_execute_check(engine::TargetProfile target, const std::string& win) {
             const std::string markdown = rep.markdown;
             _last_report = std::move(rep);
             _last_issues = issues;
+            _needs_hand.clear();
             _checked_path = path;
             _checked_target = std::move(target);
             _phase = "results";
@@ -97,19 +98,29 @@ void App::_execute_check(engine::TargetProfile target, const std::string& win) {
                 _set_status(tr("state_issues", issues), "warn", TextSpec{"state_issues", {FmtArg(std::int64_t{issues})}});
             _set_bar("ok");
         },
-        CHECK_FAILED, [this](const char* title, const std::string& what) { _fail(tr(title), what); });
+        CHECK_FAILED, [this](const char* title, const std::string& what) { _fail_key(title, what); });
     _set_busy(false);
 }
 
-void App::_fail(const std::string& title, const std::string& detail_in) {
-    _phase = "error";
+void App::_fail_key(const std::string& title_key, const std::string& detail) {
+    _fail(tr(title_key), detail);
+    _failure = Failure{title_key, detail};
+}
+
+void App::_show_failure(const std::string& title, const std::string& detail_in) {
     const std::string detail = text::strip(detail_in);
     if (!detail.empty()) _set_report(title + "\n\n" + detail);
-    _set_busy(false);
     std::string line = first_line(detail);
     if (text::length(line) > 150) line = text::head(line, 147) + "\u2026";
     _set_status(line.empty() ? title : title + " \u2014 " + line, "err");
     _set_bar("err");
+}
+
+void App::_fail(const std::string& title, const std::string& detail_in) {
+    _phase = "error";
+    _failure.reset();
+    _set_busy(false);
+    _show_failure(title, detail_in);
     if (_main_scroll) guarded([&] { _main_scroll->scroll_to_top(); });
 }
 

@@ -5,11 +5,13 @@
 // asks for confirmation and a path (never the paper itself) and writes the
 // corrected copy. Every way out that does
 // not write a copy returns the card to the check's result.
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
 #include "core/errors.h"
 #include "core/output_paths.h"
+#include "engine/fixer/common/tables.h"
 #include "engine/fixer/driver/fix_preview.h"
 #include "ui/app/app.h"
 #include "ui/workflow/workflow.h"
@@ -25,6 +27,46 @@ bool is_file(const std::string& path) {
 
 }  // namespace
 
+std::vector<engine::Finding> left_for_the_student(const std::vector<engine::Finding>& findings,
+                                                  const engine::fixer::FixSummary& fix, bool nothing_changes) {
+    std::vector<engine::Finding> left;
+    for (const engine::Finding& f : engine::fixer::findings_the_fix_acts_on(findings, fix)) {
+        if (f.severity != engine::Severity::warn && f.severity != engine::Severity::fail) continue;
+        if (nothing_changes || !f.fix) left.push_back(f);
+    }
+    return left;
+}
+
+std::string finding_label(const engine::Finding& f, std::string_view lang) {
+    if (lang == "zh")
+        if (const std::optional<std::string_view> zh = engine::fixer::dim_label(f.dimension, "zh")) return std::string(*zh);
+    return f.message.empty() ? f.dimension : f.message;
+}
+
+TextSpec App::_needs_hand_spec(const std::string& key) const {
+    return TextSpec{key, {FmtArg(static_cast<std::int64_t>(_needs_hand.size()))}};
+}
+
+std::string App::_needs_hand_names() const {
+    std::vector<std::string> names;
+    for (const engine::Finding& f : _needs_hand) {
+        std::string name = finding_label(f, lang);
+        if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(std::move(name));
+    }
+    std::string out;
+    for (const std::string& n : names) out += (out.empty() ? "" : tr("needs_hand_sep")) + n;
+    return out;
+}
+
+void App::_show_fixed_status() {
+    if (_needs_hand.empty()) {
+        _set_status(tr("state_fixed"), "ok", TextSpec{"state_fixed", {}});
+        return;
+    }
+    const TextSpec left = _needs_hand_spec("state_fixed_needs_hand_n");
+    _set_status(tr_spec(left), "warn", left);
+}
+
 std::string preview_text(const std::string& header, const std::vector<std::string>& lines) {
     std::string out = header;
     for (const auto& line : lines) out += "\n  \u00b7 " + line;
@@ -35,12 +77,17 @@ std::string default_fixed_name(const std::string& paper) {
     return std::filesystem::path(paper).stem().string() + "_fixed.docx";
 }
 
+std::string free_fixed_name(const std::string& paper) {
+    const std::filesystem::path proposed = std::filesystem::path(paper).parent_path() / default_fixed_name(paper);
+    return std::filesystem::path(unique_output_path(proposed.string())).filename().string();
+}
+
 void App::_run_fix() {
     if (_busy) return;
     const std::string path = docx_path.get();
     if (!is_file(path)) {
         _phase = "error";
-        _sync_ui();
+        _refresh_rows();
         _set_status(tr("state_missing_paper"), "err", TextSpec{"state_missing_paper", {}});
         return;
     }
@@ -61,10 +108,12 @@ void App::_run_fix() {
         if (!status.empty()) _set_status(status, kind, spec);
     };
     // A write failure: the failure shown, the card back at the result.
-    auto write_failed = [&](const std::string& title, const std::string& detail) {
-        _fail(title, detail);
+    auto write_failed = [&](const char* title, const std::string& detail) {
+        _fail_key(title, detail);
         const StatusSpec failure = _status_spec;
+        const std::optional<Failure> kept = _failure;
         back_to_result(failure.text, "err", std::nullopt);
+        _failure = kept;
         _set_bar("err");
     };
 
@@ -79,9 +128,27 @@ void App::_run_fix() {
             _fix_findings = plan->run.findings;
         },
         {"msg_fix_preview_error_title", "msg_fix_error_unexpected"},
-        [this](const char* title, const std::string& what) { _fail(tr(title), what); });
+        [this](const char* title, const std::string& what) { _fail_key(title, what); });
     if (!planned) return;
     const std::vector<std::string>& changes = plan->lines;
+    // What the student is left with is told once the fix has been made (or
+    // when there is nothing to make); a cancelled fix leaves the result.
+    std::vector<engine::Finding> left =
+        left_for_the_student(plan->run.findings, plan->fix.summary(), changes.empty());
+    if (changes.empty() && !left.empty()) {
+        _needs_hand = std::move(left);
+        // Nothing the fix writes would change the paper, yet warnings or
+        // failures stand: they are the student's to correct, never "looks
+        // good" and never a fix offered again for them.
+        _phase = "results";
+        _last_issues = static_cast<int>(_needs_hand.size());
+        const TextSpec left = _needs_hand_spec("state_needs_hand_n");
+        _set_report(tr_spec(left), false, std::nullopt, left);
+        _set_status(tr_spec(left), "warn", left);
+        _set_bar("ok");
+        _set_busy(false);
+        return;
+    }
     if (changes.empty()) {
         _phase = "results";
         _last_issues = 0;
@@ -99,7 +166,8 @@ void App::_run_fix() {
 
     const auto snap = _snap_display();
     const TextSpec cancelled{"state_fix_cancelled", {}};
-    if (!dialogs().ask_yes_no(tr("msg_fix_confirm_title"), preview + tr("msg_fix_confirm_body"))) {
+    if (!dialogs().ask_yes_no_long(tr("msg_fix_confirm_title"), preview + tr("msg_fix_confirm_body"),
+                                   tr("fix_confirm_yes"), tr("fix_confirm_no"))) {
         _heal_display(snap);
         _set_bar("idle");
         back_to_result(tr("state_fix_cancelled"), "idle", cancelled);
@@ -109,8 +177,8 @@ void App::_run_fix() {
     req.title = tr("msg_fix_pick_output");
     req.default_ext = ".docx";
     req.types = {{"Word", "*.docx"}};
-    req.initial_file = default_fixed_name(path);
     req.initial_dir = std::filesystem::path(path).parent_path().string();
+    req.initial_file = free_fixed_name(path);
     const std::string out = dialogs().save_file(req);
     if (out.empty()) {
         _heal_display(snap);
@@ -132,18 +200,24 @@ void App::_run_fix() {
             plan->fix.save(out);
             _last_output = out;
             _phase = "fixed";
+            _needs_hand = std::move(left);
         },
         {"msg_fix_error_title", "msg_fix_error_unexpected"},
         [&](const char* title, const std::string& what) {
             _heal_display(snap);
-            write_failed(tr(title), what);
+            write_failed(title, what);
         });
     if (!written) return;
     _set_busy(false);
+    // The preview has been acted on: the summary tells what was done.
+    _set_report(preview, false, std::nullopt,
+                TextSpec{"report_summary_fixed", {FmtArg(static_cast<std::int64_t>(changes.size()))}});
     _sync_ui();
-    _set_status(tr("state_fixed"), "ok", TextSpec{"state_fixed", {}});
+    _show_fixed_status();
     _set_bar("ok", "bar_fix_done");
-    dialogs().show_info(tr("msg_fix_done_title"), tr("msg_fix_done_before_file") + "\n" + out);
+    std::string done = tr("msg_fix_done_before_file") + "\n" + out;
+    if (!_needs_hand.empty()) done += "\n\n" + tr_spec(_needs_hand_spec("state_fixed_needs_hand_n"));
+    dialogs().show_info(tr("msg_fix_done_title"), done);
     _heal_display(snap);
 }
 
@@ -152,7 +226,7 @@ void App::_review_changes() {
     if (is_file(out)) {
         try {
             services.opener->open(std::filesystem::path(out).parent_path().string());
-            _set_status(tr("state_fixed"), "ok", TextSpec{"state_fixed", {}});
+            _show_fixed_status();
             return;
         } catch (...) {
         }

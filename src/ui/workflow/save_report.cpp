@@ -14,6 +14,13 @@
 
 namespace mq::ui {
 
+namespace {
+
+constexpr std::string_view kWordType = "Word document";
+constexpr std::string_view kMarkdownType = "Markdown";
+
+}  // namespace
+
 void App::_save_report() {
     const bool record = _phase != "error" && _last_report && !_checked_path.empty();
     const std::string text =
@@ -27,13 +34,29 @@ void App::_save_report() {
     req.title = tr("save_report_dialog");
     req.initial_file = "format-check-report.docx";
     req.default_ext = ".docx";
-    req.types = {{"Word document", "*.docx"}, {"Markdown", "*.md"}, {"All files", "*.*"}};
+    req.types = {{std::string(kWordType), "*.docx"}, {std::string(kMarkdownType), "*.md"}, {"All files", "*.*"}};
+    std::string chosen_type;
+    req.chosen_type = &chosen_type;
     std::string path = dialogs().save_file(req);
     if (path.empty()) {
         _heal_display(snap);
         return;
     }
-    const bool docx_name = text::lower(path).ends_with(".docx");
+    // Markdown chosen in the dialog: the dialog still appends the default
+    // ".docx" to a name typed without one, so that name is the Markdown one.
+    const bool markdown_chosen = chosen_type == kMarkdownType;
+    const bool typed_docx = text::lower(path).ends_with(".docx");
+    if (markdown_chosen && typed_docx) {
+        path = path.substr(0, path.size() - 5) + ".md";
+        std::error_code ec;
+        if (std::filesystem::exists(path, ec) &&
+            !dialogs().ask_yes_no(tr("save_replace_title"),
+                                  tr("save_replace_md", std::filesystem::path(path).filename().string()))) {
+            _heal_display(snap);
+            return;
+        }
+    }
+    const bool docx_name = !markdown_chosen && text::lower(path).ends_with(".docx");
     try {
         if (docx_name && record) {
             engine::report::build_docx_report(*_last_report, path);

@@ -104,7 +104,7 @@ void App::_sync_ui_state() {
         step = 3;
         caption = tr("btn_review");
         action = "review";
-    } else if (_phase == "results" && issues > 0) {
+    } else if (_phase == "results" && issues > 0 && _needs_hand.empty()) {
         step = 2;
         caption = tr("btn_fix_n", issues);
         action = "fix";
@@ -146,7 +146,11 @@ void App::_update_guidance() {
         const int issues = _last_issues.value_or(0);
         std::string text;
         if (_phase == "fixed")
-            text = tr("guide_fixed");
+            text = tr(_needs_hand.empty() ? "guide_fixed" : "guide_fixed_needs_hand");
+        else if (_phase == "results" && !_needs_hand.empty())
+            text = tr("guide_needs_hand");
+        else if (_phase == "fixing" && !_busy)
+            text = tr("guide_fix_confirm");
         else if (_phase == "results")
             text = issues == 1 ? tr("guide_fix_one") : issues > 0 ? tr("guide_fix", issues) : tr("guide_ok");
         else if (_busy)
@@ -173,11 +177,21 @@ void App::_invalidate_results() {
     _last_issues.reset();
     _last_output.clear();
     _checked_target.reset();
-    if (_phase == "results" || _phase == "fixed") _phase = "ready";
+    _needs_hand.clear();
+    _failure.reset();
+    if (_phase == "results" || _phase == "fixed" || _phase == "fixing" || _phase == "error")
+        _phase = is_file(docx_path.get()) ? "ready" : "idle";
     _set_report(tr("report_placeholder"), true);
     // The outcome was that of the inputs now replaced.
     _set_status("", "idle");
     _set_bar("idle");
+}
+
+void App::_clear_outcome() {
+    if (_busy) return;
+    const bool shown = !_checked_path.empty() || _phase == "error" || _phase == "fixing" || _failure ||
+                       _bar_state != "idle" || (_status_spec.kind != "idle" && !_status_spec.text.empty());
+    if (shown) _invalidate_results();
 }
 
 std::string App::_render_summary(const std::optional<TextSpec>& spec) const {

@@ -4,10 +4,13 @@
 #include <exception>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/errors.h"
 #include "core/value.h"
+#include "engine/fixer/driver/fix_summary.h"
+#include "engine/policy/findings.h"
 #include "engine/profile/profile.h"
 
 namespace mq::ui {
@@ -19,6 +22,22 @@ std::string preview_text(const std::string& header, const std::vector<std::strin
 // The proposed name of the fixed copy: the paper's file name without its
 // last extension, then "_fixed.docx".
 std::string default_fixed_name(const std::string& paper);
+
+// The name the save dialog proposes: default_fixed_name, or when a file
+// of that name is already beside the paper the first free one after it
+// (NAME_fixed-2.docx, -3, ...), so that a second fix never offers to
+// replace the first copy.
+std::string free_fixed_name(const std::string& paper);
+
+// The warnings and failures of a fix's check that the fix leaves for the
+// student: those no writer acts on (no fix action, or one whose change the
+// fix summary shows it did not make); every one when `nothing_changes`.
+std::vector<engine::Finding> left_for_the_student(const std::vector<engine::Finding>& findings,
+                                                  const engine::fixer::FixSummary& fix, bool nothing_changes);
+
+// A finding's name in the interface language: its dimension's Chinese
+// label in Chinese where there is one, else its English title.
+std::string finding_label(const engine::Finding& f, std::string_view lang);
 
 // The review dialog's texts of target values: on / off / the none text, a
 // number with its unit ("%g"), and the column count both ways.

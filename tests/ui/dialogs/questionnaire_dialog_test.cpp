@@ -170,6 +170,47 @@ TEST_F(QuestionnaireTest, NumbersAreRefusedOrQuestionedByTheirFieldsRules) {
     }
 }
 
+// What the check would refuse, the dialog refuses at save, by the same
+// limits and in the dialog's language; nothing is saved.
+TEST_F(QuestionnaireTest, ValuesTheCheckRefusesAreRefusedAtSave) {
+    MQ_NEED_DISPLAY();
+    struct Case {
+        const char* lang;
+        const char* key;  // a field, or "h1:<cell>" for a heading-table cell
+        const char* text;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"en", "font_size_pt", "500", "a size must be above 0 pt and at most 200 pt"},
+        {"zh", "font_size_pt", "500", "字号须大于 0 pt 且不超过 200 pt"},
+        {"en", "margin_left_in", "7", "the left and right margins must leave at least 1 in of text width on Letter"},
+        {"zh", "line_spacing", "12", "行距须大于 0 且不超过 10（单倍行距的倍数）"},
+        {"en", "h1:size", "300", "a size must be above 0 pt and at most 200 pt"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.lang) + " " + c.key + " = " + c.text);
+        boxes.shown.clear();
+        boxes.answers = {true, true};
+        open({{"marker", "kept"}}, c.lang);
+        const std::string key = c.key;
+        if (key.starts_with("h1:")) {
+            user_sets("heading_levels", "1");
+            user_sets_cell(1, key.substr(3), c.text);
+        } else {
+            user_sets(key, c.text);
+        }
+        save();
+        ASSERT_FALSE(boxes.shown.empty());
+        EXPECT_EQ(boxes.shown[0].kind, "warning");
+        EXPECT_EQ(boxes.shown[0].title, ui::t(c.lang, "q_value_refused_title"));
+        EXPECT_NE(boxes.shown[0].message.find(c.reason), std::string::npos) << boxes.shown[0].message;
+        EXPECT_NE(boxes.shown[0].message.find(c.text), std::string::npos) << boxes.shown[0].message;
+        EXPECT_EQ(boxes.shown[0].message.find(key), std::string::npos) << "no raw key: " << boxes.shown[0].message;
+        EXPECT_TRUE(app->questionnaire_data.contains("marker"));
+        EXPECT_TRUE(dialog_open());
+    }
+}
+
 TEST_F(QuestionnaireTest, AnsweringNoToTheRangeQuestionKeepsEverything) {
     MQ_NEED_DISPLAY();
     const Map before{{"margin_top_in", "1.0"}};

@@ -74,8 +74,10 @@ TEST_F(JourneyTest, EachStyleGuideFromPickToFixedCopyAndReports) {
         boxes.boxes.clear();
         press(a._check_btn);
         if (a._phase == "results") {
-            // Only advisory items: nothing is written and the result stays.
-            EXPECT_EQ(a._status_spec.text, a.tr("msg_no_change"));
+            // Nothing the fix writes would change the paper: nothing is
+            // written, and what stands is named as the student's to correct.
+            EXPECT_EQ(a._status_spec.text, a._needs_hand.empty() ? a.tr("msg_no_change")
+                                                                 : a.tr_spec(a._needs_hand_spec("state_needs_hand_n")));
             EXPECT_FALSE(fs::exists(out));
             EXPECT_EQ(bytes_of(paper), original);
             ASSERT_NE(round, 2) << "the language round needs a copy";
@@ -89,7 +91,10 @@ TEST_F(JourneyTest, EachStyleGuideFromPickToFixedCopyAndReports) {
         EXPECT_EQ(boxes.boxes.back(), "info: " + a.tr("msg_fix_done_title"));
         EXPECT_EQ(bytes_of(out).substr(0, 2), "PK");
         EXPECT_EQ(a._check_btn->text(), a.tr("btn_review"));
-        EXPECT_EQ(text_of(a.status_lbl), a.tr("state_fixed"));
+        // "All fixes applied" only when the fix leaves nothing to the student.
+        EXPECT_EQ(text_of(a.status_lbl), a._needs_hand.empty()
+                                             ? a.tr("state_fixed")
+                                             : a.tr_spec(a._needs_hand_spec("state_fixed_needs_hand_n")));
         const std::size_t opened = opener.opened.size();
         press(a._check_btn);
         ASSERT_EQ(opener.opened.size(), opened + 1);

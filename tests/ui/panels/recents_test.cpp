@@ -85,8 +85,13 @@ TEST_F(PanelTest, RecentQuestionnairesAreOfferedAndReused) {
     EXPECT_EQ(text_of(a._q_name), "Filled in · 2 fields");
     EXPECT_EQ(call({a._manual_recent, "get"}), "");
     EXPECT_EQ(a._checked_path, "");
-    // A pick records nothing again.
+    // The answers picked move to the front, so the next start restores them.
     EXPECT_EQ(ui::load_recents().as_map()->find("manual")->as_list()->size(), 2u);
+    EXPECT_EQ(tk->call({a._manual_recent, "cget", "-values"}).elements().at(0).str(), "Georgia 12pt");
+    app.reset();
+    ui::App& b = open_window();
+    EXPECT_EQ(b.source_mode.get(), "src_manual");
+    EXPECT_EQ(*b.questionnaire_data.find("font_family")->as_text(), "Georgia");
 }
 
 TEST_F(PanelTest, RecentAiFilesAreReusedAndVanishedOnesDropped) {
@@ -105,13 +110,51 @@ TEST_F(PanelTest, RecentAiFilesAreReusedAndVanishedOnesDropped) {
     EXPECT_EQ(a.ai_json.get(), one);
     EXPECT_EQ(a.source_mode.get(), "src_ai");
     EXPECT_TRUE(packed(a._export_btn->path()));
+    // The file picked moves to the front.
+    EXPECT_EQ(a._ai_recent_items, (std::vector<std::string>{one, two}));
 
     std::remove(two.c_str());
-    pick(a._ai_recent, 0);  // deleted after the list was filled
+    pick(a._ai_recent, 1);  // deleted after the list was filled
     EXPECT_EQ(a.ai_json.get(), one);
     EXPECT_EQ(a._ai_recent_items, std::vector<std::string>{one});
     EXPECT_EQ(ui::load_recents().as_map()->find("ai")->as_list()->size(), 1u);
     EXPECT_TRUE(dialogs.errors.empty());
+}
+
+// A broken file imported first, then a good one picked from the list: the
+// next start restores the good one.
+TEST_F(PanelTest, TheNextStartRestoresTheFilePickedLast) {
+    MQ_NEED_DISPLAY();
+    const std::string good = make_file("good.yaml"), broken = make_file("broken.yaml", "{not yaml");
+    ui::App& a = open_window();
+    for (const std::string& p : {good, broken}) {
+        dialogs.answers = {p};
+        a._pick_ai_config();
+    }
+    ASSERT_EQ(a._ai_recent_items.front(), broken);
+    pick(a._ai_recent, 1);
+    ASSERT_EQ(a.ai_json.get(), good);
+    app.reset();
+    ui::App& b = open_window();
+    EXPECT_EQ(b.ai_json.get(), good);
+    EXPECT_EQ(text_of(b._ai_name), "Imported · good.yaml");
+}
+
+// A paper deleted after it was picked shows as missing, in both languages.
+TEST_F(PanelTest, APaperDeletedAfterItWasPickedShowsAsMissing) {
+    MQ_NEED_DISPLAY();
+    ui::App& a = open_window();
+    const std::string paper = make_file("essay.docx", std::string(1536, 'x'));
+    dialogs.answers = {paper};
+    a._pick_docx();
+    ASSERT_EQ(text_of(a._paper_name), "essay.docx");
+    std::remove(paper.c_str());
+    a._run();
+    for (const std::string lang : {"en", "zh"}) {
+        a._set_lang(lang);
+        EXPECT_EQ(text_of(a._paper_name), ui::t(lang, "st_paper_missing")) << lang;
+        EXPECT_EQ(text_of(a._paper_sub), ui::t(lang, "paper_support")) << lang;
+    }
 }
 
 }  // namespace

@@ -78,7 +78,10 @@ TEST_F(WorkflowTest, TheStatusLineTellsWhatHoldsNow) {
     EXPECT_EQ(text_of(a.bar_right), "Fix complete · corrected copy saved");
     a._review_changes();
     a._set_lang("zh");
-    EXPECT_EQ(text_of(a.status_lbl), ui::t("zh", "state_fixed"));
+    // This paper has no reference list and no page number, which the fix
+    // leaves to the student: the status names them rather than "all fixed".
+    EXPECT_EQ(text_of(a.status_lbl),
+              ui::t("zh", "state_fixed_needs_hand_n", a._needs_hand.size(), a._needs_hand_names()));
     EXPECT_EQ(text_of(a.bar_right), ui::t("zh", "bar_fix_done"));
     a._set_lang("en");
 
@@ -109,7 +112,8 @@ TEST_F(WorkflowTest, TheStatusLineTellsWhatHoldsNow) {
         boxes.save_answers = {(dir / "fixed.docx").string()};
         a._run_fix();
         ASSERT_EQ(a._phase, "fixed");
-        ASSERT_EQ(text_of(a.status_lbl), ui::t("en", "state_fixed"));
+        ASSERT_EQ(text_of(a.status_lbl),
+                  ui::t("en", "state_fixed_needs_hand_n", a._needs_hand.size(), a._needs_hand_names()));
         c.make();
         EXPECT_EQ(text_of(a.status_lbl), "");
         EXPECT_EQ(a._status_spec.kind, "idle");

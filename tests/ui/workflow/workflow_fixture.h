@@ -37,8 +37,10 @@ struct ScriptedWorkflowDialogs : ui::WorkflowDialogs {
         last_warning = text;
     }
     void show_error(const std::string& t, const std::string&) override { boxes.push_back("error: " + t); }
+    std::string save_type;  // the file type "chosen" in the save dialog
     std::string save_file(const ui::SaveFileRequest& r) override {
         requests.push_back(r);
+        if (r.chosen_type) *r.chosen_type = save_type;
         if (save_answers.empty()) return "";
         std::string a = save_answers.front();
         save_answers.erase(save_answers.begin());

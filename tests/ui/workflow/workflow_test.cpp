@@ -83,9 +83,13 @@ TEST_F(WorkflowTest, CheckFixAndReviewAPaperWithIssues) {
     EXPECT_EQ(a._last_output, out);
     EXPECT_EQ(a._check_btn->text(), "Review changes");
     EXPECT_EQ(a._step_index, 3);
-    EXPECT_EQ(a._status_spec.text, ui::t("en", "state_fixed"));
+    // The paper has no reference list and no page number: the fix cannot
+    // add them, so the status names them instead of "All fixes applied".
+    ASSERT_FALSE(a._needs_hand.empty());
+    EXPECT_EQ(a._status_spec.text, ui::t("en", "state_fixed_needs_hand_n", a._needs_hand.size(), a._needs_hand_names()));
     EXPECT_EQ(boxes.boxes.back(), "info: " + ui::t("en", "msg_fix_done_title"));
     shot("after_fix");
+    const std::vector<engine::Finding> left = a._needs_hand;
 
     a._review_changes();
     ASSERT_EQ(opener.opened.size(), 1u);
@@ -97,6 +101,13 @@ TEST_F(WorkflowTest, CheckFixAndReviewAPaperWithIssues) {
     check(a);
     EXPECT_EQ(a._phase, "results");
     EXPECT_LT(a._last_issues.value_or(99), n);
+    // What was named as left is what the copy still has.
+    for (const engine::Finding& f : left) {
+        const auto& found = a._last_report->findings;
+        EXPECT_TRUE(std::any_of(found.begin(), found.end(), [&](const engine::Finding& g) {
+            return g.dimension == f.dimension && g.severity == f.severity;
+        })) << f.dimension;
+    }
 }
 
 TEST_F(WorkflowTest, CancelRefusalAndWriteErrorReturnToTheResult) {
@@ -225,8 +236,12 @@ TEST_F(WorkflowTest, BodyTextTheWritersLeaveNeedsNoFix) {
     boxes.save_answers = {(dir / "copy.docx").string()};
     a._run_fix();
     EXPECT_EQ(a._phase, "results");
-    EXPECT_EQ(a._status_spec.text, ui::t("en", "msg_no_change"));
-    EXPECT_EQ(a._report_text, ui::t("en", "msg_no_change"));
+    // The font and size the check reports stay: they are the student's to
+    // correct, never "no changes needed".
+    ASSERT_FALSE(a._needs_hand.empty());
+    const std::string left = ui::t("en", "state_needs_hand_n", a._needs_hand.size(), a._needs_hand_names());
+    EXPECT_EQ(a._status_spec.text, left);
+    EXPECT_EQ(a._report_text, left);
     EXPECT_TRUE(boxes.boxes.empty());
     EXPECT_TRUE(boxes.requests.empty());
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator{}), 1);
