@@ -30,6 +30,12 @@ struct ScriptedWorkflowDialogs : ui::WorkflowDialogs {
         if (on_ask) on_ask();
         return yes;
     }
+    int long_asks = 0;  // questions asked in the form that scrolls a long message
+    bool ask_yes_no_long(const std::string& title, const std::string& message, const std::string&,
+                         const std::string&) override {
+        ++long_asks;
+        return ask_yes_no(title, message);
+    }
     void show_info(const std::string& t, const std::string&) override { boxes.push_back("info: " + t); }
     std::string last_warning;  // the text of the latest warning
     void show_warning(const std::string& t, const std::string& text) override {

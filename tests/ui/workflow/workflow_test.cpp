@@ -75,6 +75,7 @@ TEST_F(WorkflowTest, CheckFixAndReviewAPaperWithIssues) {
     a._run_fix();
     boxes.on_ask = nullptr;
     EXPECT_NE(shown_preview.find(ui::t("en", "preview_header")), std::string::npos) << shown_preview;
+    EXPECT_EQ(boxes.long_asks, 1) << "the list of changes is asked in the dialog that scrolls";
     ASSERT_EQ(a._phase, "fixed") << a._status_spec.text;
     ASSERT_EQ(boxes.requests.size(), 1u);
     EXPECT_EQ(boxes.requests[0].initial_file, "thesis.final_fixed.docx");
