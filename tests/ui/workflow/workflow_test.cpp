@@ -88,6 +88,11 @@ TEST_F(WorkflowTest, CheckFixAndReviewAPaperWithIssues) {
     // add them, so the status names them instead of "All fixes applied".
     ASSERT_FALSE(a._needs_hand.empty());
     EXPECT_EQ(a._status_spec.text, ui::t("en", "state_fixed_needs_hand_n", a._needs_hand.size(), a._needs_hand_names()));
+    EXPECT_EQ(text_of(a._guide_lbl), ui::t("en", "guide_fixed_needs_hand"));
+    // The summary tells the fix is done, no longer that it waits for a confirmation.
+    ASSERT_TRUE(a._report_summary_spec);
+    EXPECT_EQ(a._report_summary_spec->key, "report_summary_fixed");
+    EXPECT_EQ(text_of(a.summary_lbl), ui::t("en", "report_summary_fixed", a._report_summary_spec->args.front()));
     EXPECT_EQ(boxes.boxes.back(), "info: " + ui::t("en", "msg_fix_done_title"));
     shot("after_fix");
     const std::vector<engine::Finding> left = a._needs_hand;
