@@ -35,13 +35,13 @@ void add_unique(std::vector<std::string>& list, std::string item) {
 
 class HeaderSearch {
 public:
-    explicit HeaderSearch(const WalkLimits& limits)
-        : deadline_(Clock::now() + limits.time), entries_left_(limits.entries) {}
+    HeaderSearch(const WalkLimits& limits, DeviceOf device_of)
+        : deadline_(Clock::now() + limits.time), entries_left_(limits.entries), device_of_(std::move(device_of)) {}
 
     bool done() const { return found_.size() >= kMaxFound || exhausted_; }
 
     void walk_candidate(const std::string& candidate) {
-        const auto device = platform::device_of(candidate);
+        const auto device = device_of_(candidate);
         visit(candidate, candidate, device);
     }
 
@@ -83,7 +83,7 @@ private:
             if (done()) return;
             const std::string sub = join_path(folder, name);
             // Stay on the candidate's file system: no /proc, /sys or mounts.
-            if (device && platform::device_of(sub) != device) continue;
+            if (device && device_of_(sub) != device) continue;
             visit(candidate, sub, device);
         }
     }
@@ -91,6 +91,7 @@ private:
     Clock::time_point deadline_;
     std::size_t entries_left_;
     bool exhausted_ = false;
+    DeviceOf device_of_;
     std::vector<std::string> found_;
 };
 
@@ -163,8 +164,10 @@ std::vector<std::string> program_dirs(const std::optional<std::string>& argv0,
 }
 
 std::vector<std::string> find_header_templates(const std::vector<std::string>& candidates,
-                                               const WalkLimits& limits) {
-    HeaderSearch search(limits);
+                                               const WalkLimits& limits, const DeviceOf& device_of) {
+    HeaderSearch search(limits, device_of ? device_of : DeviceOf([](const std::string& path) {
+        return platform::device_of(path);
+    }));
     for (const auto& candidate : candidates) {
         if (search.done()) break;
         try {

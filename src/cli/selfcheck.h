@@ -21,7 +21,9 @@
 
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <exception>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -42,6 +44,10 @@ struct WalkLimits {
     std::size_t entries = 200000;
 };
 
+// The file system a folder lies on (none when it cannot be told): the
+// platform's by default; tests give their own.
+using DeviceOf = std::function<std::optional<std::uint64_t>(const std::string&)>;
+
 // Up to four paths of "default-header.xml" files that lie directly in a
 // folder named "templates" at most five levels below a candidate (six below
 // a candidate ending in a separator), in walk order: top-down, entries as
@@ -50,7 +56,7 @@ struct WalkLimits {
 // keeps /proc, /sys and network mounts out); unreadable folders add nothing.
 // The search stops early at the limits.
 std::vector<std::string> find_header_templates(const std::vector<std::string>& candidates,
-                                               const WalkLimits& limits = {});
+                                               const WalkLimits& limits = {}, const DeviceOf& device_of = {});
 
 // A failure text: "Call path (outermost first):", the first `levels` of
 // `steps` indented by two, then "Kind: message" and "\n".

@@ -51,6 +51,7 @@ TEST(CorpusCheck, EveryDocumentWithEveryStyleIsReportedOrRefusedCleanly) {
     std::mutex mu;
     std::vector<std::string> problems;
     std::size_t reported = 0, refused = 0;
+    std::vector<std::string> refusals;
     std::chrono::milliseconds slowest{0};
     std::string slowest_run;
     auto worker = [&] {
@@ -63,6 +64,7 @@ TEST(CorpusCheck, EveryDocumentWithEveryStyleIsReportedOrRefusedCleanly) {
             const std::string name = files[job.file].filename().string() + " --spec " + job.spec;
             if (!problem.empty()) problems.push_back(name + ": " + problem);
             (r.status == 0 ? reported : refused) += problem.empty() ? 1 : 0;
+            if (problem.empty() && r.status != 0) refusals.push_back(name + ": " + r.err);
             if (r.took > slowest) {
                 slowest = r.took;
                 slowest_run = name;
@@ -75,6 +77,8 @@ TEST(CorpusCheck, EveryDocumentWithEveryStyleIsReportedOrRefusedCleanly) {
     for (auto& t : pool) t.join();
 
     for (const auto& p : problems) ADD_FAILURE() << p;
+    // Every corpus document is a real Word file: none is refused.
+    for (const auto& r : refusals) ADD_FAILURE() << "refused: " << r;
     for (std::size_t i = 0; i < files.size(); ++i)
         EXPECT_EQ(read_bytes(copies[i]), originals[i]) << files[i].filename() << " was changed";
     std::size_t entries = 0;

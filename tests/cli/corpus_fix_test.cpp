@@ -2,7 +2,7 @@
 // --spec, on copies, as a user runs it. Each run ends with status 0 (a copy,
 // or "no changes") or 2 with one "Error: " line, unkilled and within the
 // limit; the paper keeps its bytes and nothing is written but the named copy.
-// Each copy then
+// No document is refused: each is a real Word file. Each copy then
 //   - opens in our reader (its re-check runs), and one copy per producer
 //     opens in LibreOffice (all converted to PDF in one soffice run);
 //   - says the words of the paper, apart from the marks the fix reports
@@ -12,8 +12,9 @@
 //   - re-checks clean in every dimension the fix recorded as changed;
 //   - gets nothing written by a second fix, and where a second fix writes
 //     all the same, nothing by a third.
-// Known open faults are listed in KNOWN below, printed and not failed; any
-// other deviation fails.
+// The differences that are right, or open faults of ours, are listed in
+// KNOWN below by run, kind and count, each with its reason; any other
+// difference fails, and so does a listed one that grows, shrinks or goes.
 //
 // The corpus is MQ_CORPUS_DIR, else ../shared/corpus beside the repository;
 // the test is skipped when neither is there.
@@ -68,12 +69,19 @@ const std::map<std::string, std::string> REFERENCE_DIM{{"reference_hanging_appli
                                                        {"reference_new_page_applied", "reference_new_page"},
                                                        {"reference_heading_formatted", "reference_heading"}};
 
-// Open faults, by what the test sees: printed with their count, not failed.
-// Each names the fault; remove an entry once its fault is mended.
-const std::map<std::string, std::string> KNOWN{
-    {"refix-empty",
-     "the planner lists body, page or heading changes the writers then find nothing to do for (paragraphs the "
-     "body writers leave out, a paper without a section), so a second fix writes a copy that changes nothing"},
+// Why a known difference is right, or which fault of ours it is, by name.
+const std::map<std::string, std::string> REASONS{
+    {"code-chunk-labels-as-headings",
+     "open, mended by 'Headings, captions, the abstract and page flow as the author drew them': R Markdown's "
+     "code-chunk labels \"(1)\" ... \"(21)\" in Heading 6 are read as a sixth heading level and formatted as "
+     "run-in headings with an end mark added, and a heading after a table gets its space above set twice"},
+    {"refix-abstract-heading",
+     "open, mended by 'Headings, captions, the abstract and page flow as the author drew them': the thesis's "
+     "\"ABSTRACT\" heading and its level-1 heading are formatted again by each fix, their alignment read "
+     "before the earlier write"},
+    {"body-size-read-off-code",
+     "open, mended by 'The check's readings on real papers, round two': the re-check samples the body size off "
+     "the code runs (11 pt) the body writers rightly leave alone"},
     {"recheck-body",
      "a body dimension the fix changed re-checks as unread or off where the check measures paragraphs or runs "
      "the body writers leave alone: an author line the check's fallback selection measures when no other "
@@ -93,28 +101,78 @@ const std::map<std::string, std::string> KNOWN{
      "removes no paragraph to raise it (nor adds space above a title already too low), so the re-check still "
      "finds the title low"},
 };
-// The papers whose body dimensions show the recheck-body fault; any other
-// body dimension that re-checks off fails.
-const std::set<std::string> KNOWN_BODY_PAPERS{
-    "docx__golden__document-properties-short-desc.docx",     // an author line and a heading-shaped line
-    "command__9002.docx",                                    // one sentence, right after a table
-    "test__test-data__underline.docx",                       // its only line is wholly bold, without a size
-    // List items and one short line between two lists, drawn left of the
-    // items' text (at their labels; a Block Text quote at 0.33 in), so no
-    // further paragraph of an item: the writers indent it as body text, and
-    // the check leaves a one-word line out of its sample.
-    "docx__lists_restarting.docx",
-    "docx__golden__lists_restarting.docx",  // the same
+
+// Each known difference: the run ("<document> --spec <guide>"), the kind of
+// difference (as `Problem::kind` names it), how often the run shows it, and
+// the key of its reason in REASONS. The test fails when a row grows or
+// shrinks, when a new one appears and when a listed one no longer occurs,
+// and then prints the table as it stands, ready to paste.
+struct Known {
+    std::string run, kind;
+    int count;
+    std::string reason;
 };
-// The runs that show one of the faults above in another way than its rule.
-const std::map<std::string, std::string> KNOWN_RUNS{
-    {"docx__german_styled_lists.docx --spec APA-Student", "page-number-in-a-line"},
-    {"docx__german_styled_lists.docx --spec APA-Professional", "page-number-in-a-line"},
-    {"docx__german_styled_lists.docx --spec MLA", "page-number-in-a-line"},
-    {"paper__APA-Student__covid-math-research.docx --spec APA-Student", "title-below-empty-paragraphs"},
-    {"paper__APA-Student__covid-math-research.docx --spec APA-Professional", "title-below-empty-paragraphs"},
-    {"paper__APA-Student__nursing-diversity-essay.docx --spec APA-Student", "title-below-empty-paragraphs"},
-    {"paper__APA-Student__nursing-diversity-essay.docx --spec APA-Professional", "title-below-empty-paragraphs"},
+const std::vector<Known> KNOWN{
+    {"command__9002.docx --spec APA-Professional", "first_line_indent re-checks warn", 1, "recheck-body"},
+    {"command__9002.docx --spec APA-Student", "first_line_indent re-checks warn", 1, "recheck-body"},
+    {"command__9002.docx --spec IEEE-Conference", "first_line_indent re-checks info", 1, "recheck-body"},
+    {"command__9002.docx --spec MLA", "first_line_indent re-checks info", 1, "recheck-body"},
+    {"docx__german_styled_lists.docx --spec APA-Professional", "page_number re-checks warn", 1, "page-number-in-a-line"},
+    {"docx__german_styled_lists.docx --spec APA-Student", "page_number re-checks warn", 1, "page-number-in-a-line"},
+    {"docx__german_styled_lists.docx --spec MLA", "page_number re-checks warn", 1, "page-number-in-a-line"},
+    {"docx__golden__document-properties-short-desc.docx --spec APA-Professional", "first_line_indent re-checks warn", 1, "recheck-body"},
+    {"docx__golden__document-properties-short-desc.docx --spec APA-Professional", "font re-checks info", 1, "recheck-body"},
+    {"docx__golden__document-properties-short-desc.docx --spec APA-Professional", "line_spacing re-checks info", 1, "recheck-body"},
+    {"docx__golden__document-properties-short-desc.docx --spec APA-Professional", "space_after re-checks info", 1, "recheck-body"},
+    {"docx__golden__document-properties-short-desc.docx --spec APA-Student", "first_line_indent re-checks warn", 1, "recheck-body"},
+    {"docx__golden__document-properties-short-desc.docx --spec APA-Student", "font re-checks info", 1, "recheck-body"},
+    {"docx__golden__document-properties-short-desc.docx --spec APA-Student", "line_spacing re-checks info", 1, "recheck-body"},
+    {"docx__golden__document-properties-short-desc.docx --spec APA-Student", "space_after re-checks info", 1, "recheck-body"},
+    {"docx__golden__document-properties-short-desc.docx --spec IEEE-Conference", "alignment re-checks info", 1, "recheck-body"},
+    {"docx__golden__document-properties-short-desc.docx --spec IEEE-Conference", "first_line_indent re-checks info", 1, "recheck-body"},
+    {"docx__golden__document-properties-short-desc.docx --spec IEEE-Conference", "font re-checks info", 1, "recheck-body"},
+    {"docx__golden__document-properties-short-desc.docx --spec IEEE-Conference", "font_size re-checks info", 1, "recheck-body"},
+    {"docx__golden__document-properties-short-desc.docx --spec IEEE-Conference", "line_spacing re-checks info", 1, "recheck-body"},
+    {"docx__golden__document-properties-short-desc.docx --spec IEEE-Conference", "space_after re-checks info", 1, "recheck-body"},
+    {"docx__golden__document-properties-short-desc.docx --spec MLA", "first_line_indent re-checks info", 1, "recheck-body"},
+    {"docx__golden__document-properties-short-desc.docx --spec MLA", "font re-checks info", 1, "recheck-body"},
+    {"docx__golden__document-properties-short-desc.docx --spec MLA", "line_spacing re-checks info", 1, "recheck-body"},
+    {"docx__golden__document-properties-short-desc.docx --spec MLA", "space_after re-checks info", 1, "recheck-body"},
+    {"docx__golden__lists_restarting.docx --spec APA-Professional", "first_line_indent re-checks info", 1, "recheck-body"},
+    {"docx__golden__lists_restarting.docx --spec APA-Student", "first_line_indent re-checks info", 1, "recheck-body"},
+    {"docx__golden__lists_restarting.docx --spec IEEE-Conference", "first_line_indent re-checks info", 1, "recheck-body"},
+    {"docx__golden__lists_restarting.docx --spec MLA", "first_line_indent re-checks info", 1, "recheck-body"},
+    {"docx__lists_restarting.docx --spec APA-Professional", "first_line_indent re-checks info", 1, "recheck-body"},
+    {"docx__lists_restarting.docx --spec APA-Student", "first_line_indent re-checks info", 1, "recheck-body"},
+    {"docx__lists_restarting.docx --spec IEEE-Conference", "first_line_indent re-checks info", 1, "recheck-body"},
+    {"docx__lists_restarting.docx --spec MLA", "first_line_indent re-checks info", 1, "recheck-body"},
+    {"paper__APA-Student__covid-math-research.docx --spec APA-Professional", "title_page_layout re-checks warn", 1, "title-below-empty-paragraphs"},
+    {"paper__APA-Student__covid-math-research.docx --spec APA-Student", "title_page_layout re-checks warn", 1, "title-below-empty-paragraphs"},
+    {"paper__APA-Student__nursing-diversity-essay.docx --spec APA-Professional", "title_page_layout re-checks warn", 1, "title-below-empty-paragraphs"},
+    {"paper__APA-Student__nursing-diversity-essay.docx --spec APA-Student", "title_page_layout re-checks warn", 1, "title-below-empty-paragraphs"},
+    {"paper__APA-Student__rmarkdown-data-essay.docx --spec APA-Professional", "a second fix writes", 1, "code-chunk-labels-as-headings"},
+    {"paper__APA-Student__rmarkdown-data-essay.docx --spec APA-Professional", "a third fix writes", 1, "code-chunk-labels-as-headings"},
+    {"paper__APA-Student__rmarkdown-data-essay.docx --spec APA-Student", "a second fix writes", 1, "code-chunk-labels-as-headings"},
+    {"paper__APA-Student__rmarkdown-data-essay.docx --spec APA-Student", "a third fix writes", 1, "code-chunk-labels-as-headings"},
+    {"paper__APA-Student__rmarkdown-data-essay.docx --spec IEEE-Conference", "a second fix writes", 1, "code-chunk-labels-as-headings"},
+    {"paper__APA-Student__rmarkdown-data-essay.docx --spec IEEE-Conference", "font_size re-checks info", 1, "body-size-read-off-code"},
+    {"paper__APA-Student__rmarkdown-data-essay.docx --spec IEEE-Conference", "the text changed", 1, "code-chunk-labels-as-headings"},
+    {"paper__APA-Student__rmarkdown-data-essay.docx --spec MLA", "font_size re-checks info", 1, "body-size-read-off-code"},
+    {"paper__APA-Student__rmarkdown-dissertation.docx --spec IEEE-Conference", "font_size re-checks info", 1, "body-size-read-off-code"},
+    {"paper__APA-Student__rmarkdown-dissertation.docx --spec MLA", "font_size re-checks info", 1, "body-size-read-off-code"},
+    {"paper__Other__chinese-thesis-pdf-converted.docx --spec APA-Professional", "a second fix writes", 1, "refix-abstract-heading"},
+    {"paper__Other__chinese-thesis-pdf-converted.docx --spec APA-Professional", "a third fix writes", 1, "refix-abstract-heading"},
+    {"paper__Other__chinese-thesis-pdf-converted.docx --spec APA-Student", "a second fix writes", 1, "refix-abstract-heading"},
+    {"paper__Other__chinese-thesis-pdf-converted.docx --spec APA-Student", "a third fix writes", 1, "refix-abstract-heading"},
+    {"paper__Other__chinese-thesis-pdf-converted.docx --spec IEEE-Conference", "a second fix writes", 1, "refix-abstract-heading"},
+    {"test__test-data__underline.docx --spec IEEE-Conference", "font_size re-checks info", 1, "recheck-body"},
+    {"test__test-data__underline.docx --spec MLA", "font_size re-checks info", 1, "recheck-body"},
+};
+
+// One difference a run shows: the run, its kind ("text changed", "font_size
+// re-checks warn", ...) and what it is.
+struct Problem {
+    std::string run, kind, detail;
 };
 
 struct Copy {
@@ -232,6 +290,52 @@ std::string producer_of(const std::map<std::string, std::string>& parts) {
     return "unknown";
 }
 
+std::string quoted(const std::string& s) {
+    std::string out = "\"";
+    for (char c : s) out += c == '"' || c == '\\' ? std::string("\\") + c : std::string(1, c);
+    return out + "\"";
+}
+
+// Every difference against KNOWN: a new one, one that grew, shrank or went
+// fails; on any change the table as it stands is printed.
+void hold_against_known(const std::vector<Problem>& problems) {
+    using Key = std::pair<std::string, std::string>;
+    std::map<Key, std::vector<const Problem*>> now;
+    for (const Problem& p : problems) now[{p.run, p.kind}].push_back(&p);
+    std::map<Key, const Known*> listed;
+    for (const Known& k : KNOWN) {
+        EXPECT_TRUE(REASONS.count(k.reason)) << k.run << ": " << k.kind << " has no reason";
+        EXPECT_TRUE(listed.emplace(Key{k.run, k.kind}, &k).second) << k.run << ": " << k.kind << " is listed twice";
+    }
+    bool changed = false;
+    for (const auto& [key, found] : now) {
+        const int n = static_cast<int>(found.size());
+        const std::string shown = key.first + ": " + key.second + ", e.g. " + found.front()->detail;
+        auto it = listed.find(key);
+        if (it == listed.end())
+            ADD_FAILURE() << "new: " << n << " x " << shown, changed = true;
+        else if (n != it->second->count)
+            ADD_FAILURE() << (n > it->second->count ? "grown: " : "fewer: ") << it->second->count << " -> " << n
+                          << " x " << shown,
+                changed = true;
+    }
+    for (const auto& [key, k] : listed)
+        if (!now.count(key)) ADD_FAILURE() << "gone: " << k->run << ": " << k->kind << "; take it out of KNOWN", changed = true;
+    if (!changed) {
+        std::map<std::string, int> by_reason;
+        for (const Known& k : KNOWN) by_reason[k.reason] += k.count;
+        for (const auto& [reason, n] : by_reason) std::cout << "[ known    ] " << n << " x " << reason << "\n";
+        return;
+    }
+    std::cout << "The table as it stands now:\n\nconst std::vector<Known> KNOWN{\n";
+    for (const auto& [key, found] : now) {
+        auto it = listed.find(key);
+        std::cout << "    {" << quoted(key.first) << ", " << quoted(key.second) << ", " << found.size() << ", "
+                  << quoted(it != listed.end() ? it->second->reason : "new: give its reason") << "},\n";
+    }
+    std::cout << "};\n";
+}
+
 TEST(CorpusFix, EveryCopyOpensKeepsItsWordsPassesWhatItFixedAndStaysPut) {
     const fs::path dir = corpus_dir();
     if (!fs::is_directory(dir)) GTEST_SKIP() << "no corpus at " << dir << " (set MQ_CORPUS_DIR)";
@@ -247,11 +351,11 @@ TEST(CorpusFix, EveryCopyOpensKeepsItsWordsPassesWhatItFixedAndStaysPut) {
 
     std::atomic<std::size_t> next{0};
     std::mutex mu;
-    std::vector<std::string> problems;
-    std::map<std::string, std::vector<std::string>> known;
+    std::vector<Problem> problems;
+    std::vector<std::string> refusals;
     std::vector<Copy> copies;
     std::map<std::string, json> rechecks;
-    std::size_t noops = 0, refused = 0;
+    std::size_t noops = 0;
     std::chrono::milliseconds slowest{0};
     std::string slowest_run;
     auto worker = [&] {
@@ -262,34 +366,37 @@ TEST(CorpusFix, EveryCopyOpensKeepsItsWordsPassesWhatItFixedAndStaysPut) {
             const std::string stem = "run" + std::to_string(j);
             const RunResult r = run_program({"fix", paper_paths[job.file], "--spec", job.spec, "--json", "--out", out},
                                             streams.path(), stem, kFixLimit);
-            std::string problem = judge(r);
+            std::string problem = judge(r), kind = "the fix fails";
             json doc;
             if (problem.empty() && r.status == 0) doc = json::parse(r.out);
             if (problem.empty() && r.status == 0 && doc["mode"] == "fix" && doc["output"] != out)
-                problem = "the copy went to " + doc["output"].dump();
+                problem = "the copy went to " + doc["output"].dump(), kind = "the copy goes elsewhere";
             std::optional<Copy> copy;
             json recheck;
-            std::string refix_fault;
+            bool refix_empty = false;
             if (problem.empty() && r.status == 0 && doc["mode"] == "fix") {
                 copy = Copy{job.file, job.spec, out, doc["summary"]};
                 const RunResult c = run_program({"check", out, "--spec", job.spec, "--json"}, streams.path(), stem + "c",
                                                 kFixLimit);
                 if (c.status != 0 || !json::accept(c.out))
-                    problem = "our reader cannot re-check the copy: " + judge(c);
+                    problem = "our reader cannot re-check the copy: " + judge(c), kind = "the copy cannot be re-checked";
                 else
                     recheck = json::parse(c.out);
                 const std::string again = seconds / (std::to_string(j) + ".docx");
                 const RunResult s = run_program({"fix", out, "--spec", job.spec, "--json", "--out", again},
                                                 streams.path(), stem + "s", kFixLimit);
-                if (problem.empty() && !(problem = judge(s)).empty()) problem = "second fix: " + problem;
+                if (problem.empty() && !(problem = judge(s)).empty())
+                    problem = "second fix: " + problem, kind = "the second fix fails";
                 if (problem.empty() && s.status == 0) {
                     const json second = json::parse(s.out);
                     if (second["mode"] == "fix") {
                         const json& sum = second["summary"];
                         const bool empty = sum.value("comments_added", 0) == 0 &&
                                            (!sum.contains("applied") || sum["applied"].empty());
-                        refix_fault = empty ? "refix-empty" : "";
-                        if (!empty) problem = "a second fix changes the copy again: " + second["changes"].dump();
+                        refix_empty = empty;
+                        if (!empty)
+                            problem = "a second fix changes the copy again: " + second["changes"].dump(),
+                            kind = "a second fix writes";
                         // Where the second fix wrote, the third must not: a
                         // fix that writes every time never comes to rest.
                         const std::string third = seconds / (std::to_string(j) + "-3.docx");
@@ -309,16 +416,16 @@ TEST(CorpusFix, EveryCopyOpensKeepsItsWordsPassesWhatItFixedAndStaysPut) {
                             fault = "third fix: " + fault;
                         }
                         if (!fault.empty()) {
-                            if (!problem.empty()) problem += "; ";
-                            problem += fault;
+                            std::lock_guard lock(mu);
+                            problems.push_back({name, "a third fix writes", fault});
                         }
                     }
                 }
             }
             std::lock_guard lock(mu);
-            if (!problem.empty()) problems.push_back(name + ": " + problem);
-            if (!refix_fault.empty()) known[refix_fault].push_back(name);
-            if (problem.empty() && r.status == 2) ++refused;
+            if (!problem.empty()) problems.push_back({name, kind, problem});
+            if (refix_empty) problems.push_back({name, "a second fix writes an empty copy", "nothing changes"});
+            if (problem.empty() && r.status == 2) refusals.push_back(name + ": " + r.err);
             if (problem.empty() && r.status == 0 && doc["mode"] == "noop") ++noops;
             if (copy) {
                 rechecks[copy->path] = std::move(recheck);
@@ -363,33 +470,28 @@ TEST(CorpusFix, EveryCopyOpensKeepsItsWordsPassesWhatItFixedAndStaysPut) {
             if (fix_may_touch(part) || (strict && (part.ends_with(".xml") || part.ends_with(".rels")))) continue;
             auto it = after.find(part);
             if (it == after.end())
-                problems.push_back(name + ": the copy lost " + part);
+                problems.push_back({name, "a part is lost", part});
             else if (it->second != data)
-                problems.push_back(name + ": the copy changed " + part);
+                problems.push_back({name, "a part is changed", part});
         }
 
         const auto [main_a, side_a] = texts_of(paper_paths[c.file]);
         const auto [main_b, side_b] = texts_of(c.path);
         if (std::string d = text_difference(main_a, main_b, c.summary); !d.empty())
-            problems.push_back(name + ": the text changed: " + d);
+            problems.push_back({name, "the text changed", d});
         const bool margins_written = c.summary.contains("applied") && (c.summary["applied"].contains("running_head") ||
                                                                         c.summary["applied"].contains("page_number"));
-        if (!margins_written && side_a != side_b) problems.push_back(name + ": the header or footer text changed");
+        if (!margins_written && side_a != side_b)
+            problems.push_back({name, "the header or footer text changed", "without a page number or running head written"});
 
         // Every dimension the fix claimed passes the re-check.
         const json& recheck = rechecks[c.path];
         const std::set<std::string> claimed = claimed_dimensions(c.summary);
-        static const std::set<std::string> body{"font",        "font_size",         "line_spacing", "alignment",
-                                                "space_before", "first_line_indent", "space_after"};
         for (const json& f : recheck["findings"]) {
             const std::string dim = f["dimension"];
             const std::string sev = f["severity"];
             if (!claimed.count(dim) || sev == "pass") continue;
-            const std::string what = name + ": " + dim + " re-checks " + sev + " (" + f.value("actual", "") + ")";
-            if (body.count(dim) && KNOWN_BODY_PAPERS.count(files[c.file].filename().string()))
-                known["recheck-body"].push_back(what);
-            else
-                problems.push_back(what);
+            problems.push_back({name, dim + " re-checks " + sev, f.value("actual", "")});
         }
     }
 
@@ -411,20 +513,11 @@ TEST(CorpusFix, EveryCopyOpensKeepsItsWordsPassesWhatItFixedAndStaysPut) {
         }
     }
 
-    for (const auto& p : problems) {
-        const std::string run = p.substr(0, p.find(": "));
-        if (auto it = KNOWN_RUNS.find(run); it != KNOWN_RUNS.end())
-            known[it->second].push_back(p);
-        else
-            ADD_FAILURE() << p;
-    }
-    for (const auto& [fault, cases] : known) {
-        std::cout << "[ known    ] " << cases.size() << " x " << fault << ": " << KNOWN.at(fault) << "\n";
-        for (std::size_t k = 0; k < std::min<std::size_t>(cases.size(), 5); ++k)
-            std::cout << "[ known    ]   " << cases[k] << "\n";
-    }
+    // No corpus document is refused: each is a real Word file.
+    for (const std::string& r : refusals) ADD_FAILURE() << "refused: " << r;
+    hold_against_known(problems);
     std::cout << "[ corpus   ] " << files.size() << " documents x " << spec_keys().size() << " styles: "
-              << copies.size() << " copies, " << noops << " without changes, " << refused << " refused; "
+              << copies.size() << " copies, " << noops << " without changes, " << refusals.size() << " refused; "
               << sample.size() << " producers opened in LibreOffice; slowest fix " << slowest.count() << " ms ("
               << slowest_run << ")\n";
 }

@@ -20,6 +20,7 @@
 
 #include "cli_test_support.h"
 #include "support/corpus.h"
+#include "support/time_limit.h"
 
 extern char** environ;
 
@@ -29,14 +30,6 @@ namespace corpus {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-
-#if defined(__SANITIZE_ADDRESS__)
-#define MQ_UNDER_SANITIZER 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define MQ_UNDER_SANITIZER 1
-#endif
-#endif
 
 // The limit of one run. Sanitizer builds run several times slower, so they
 // get more room; a hang still shows.

@@ -11,6 +11,7 @@
 #include <array>
 #include <fstream>
 #include <functional>
+#include <set>
 #include <nlohmann/json.hpp>
 
 #include "corpus_runs.h"
@@ -496,6 +497,17 @@ TEST(RenderFaults, EachFaultIsStillShownUntilItsMendLands) {
             EXPECT_GT(diffs[i].count(k), 0u) << render::kind_name(k) << " no longer reported; flip this entry (mended by: "
                                              << f.mended_by << ")\n"
                                              << diffs[i].describe();
+        // The fault shows as the kinds named and no other: a new kind beside it
+        // is a new fault, not this one.
+        std::set<std::string> named, reported;
+        for (render::Kind k : f.shows) named.emplace(render::kind_name(k));
+        for (std::size_t k = 0; k < render::KIND_COUNT; ++k) {
+            if (diffs[i].count(static_cast<render::Kind>(k)) > 0)
+                reported.emplace(render::kind_name(static_cast<render::Kind>(k)));
+        }
+        if (!f.shows.empty()) {
+            EXPECT_EQ(reported, named) << diffs[i].describe();
+        }
         if (f.shows.empty()) {
             EXPECT_TRUE(diffs[i].empty()) << diffs[i].describe();
             if (f.in_xml) {

@@ -70,14 +70,27 @@ TEST(SelfcheckHeaders, StopsAtItsLimits) {
               1u);
 }
 
-TEST(SelfcheckHeaders, WalkFromTheRootEndsAndStaysOutOfVirtualFileSystems) {
-    const auto start = std::chrono::steady_clock::now();
-    const Dirs found = selfcheck::find_header_templates({"/"}, {std::chrono::milliseconds(2000), 200000});
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
-    for (const auto& path : found) {
-        EXPECT_NE(path.rfind("/proc/", 0), 0u) << path;
-        EXPECT_NE(path.rfind("/sys/", 0), 0u) << path;
-    }
+// A folder on another file system than the candidate (/proc, /sys, a
+// network mount) is not entered, however near its header lies.
+TEST(SelfcheckHeaders, StaysOnTheCandidatesFileSystem) {
+    TempDir dir;
+    const fs::path root = dir.path();
+    touch(root / "local/templates/default-header.xml");
+    touch(root / "mounted/templates/default-header.xml");
+    touch(root / "mounted/deeper/templates/default-header.xml");
+    const std::string mounted = (root / "mounted").string();
+    const auto device_of = [&](const std::string& path) -> std::optional<std::uint64_t> {
+        return path.rfind(mounted, 0) == 0 ? 2 : 1;
+    };
+    EXPECT_EQ(selfcheck::find_header_templates({dir.path()}, {}, device_of),
+              (Dirs{(root / "local/templates/default-header.xml").string()}));
+    // Walked from inside the mount, it is the candidate's own file system.
+    EXPECT_EQ(selfcheck::find_header_templates({mounted}, {}, device_of).size(), 2u);
+    // Where the file system cannot be told, nothing is left out.
+    EXPECT_EQ(selfcheck::find_header_templates({dir.path()}, {}, [](const std::string&) {
+                  return std::optional<std::uint64_t>();
+              }).size(),
+              3u);
 }
 
 TEST(SelfcheckFailureText, StepsCutThenKindAndMessage) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -66,11 +67,19 @@ TEST(QuestionnaireFile, AByteOrderMarkIsRead) {
 }
 
 TEST(QuestionnaireFile, AFileWeMayNotReadIsBadInput) {
-    if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
     TempDir dir;
     write(dir / "locked.json", "{}");
     std::filesystem::permissions(dir / "locked.json", std::filesystem::perms::none);
-    EXPECT_EQ(failure_kind(dir / "locked.json"), "ValueError");
+    // The superuser may read any file, so the read runs in a child that
+    // first gives up those rights (to "nobody"): the permission binds in
+    // every run, CI's as root included.
+    const std::string locked = dir / "locked.json";
+    EXPECT_EXIT(
+        {
+            if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) std::_Exit(3);
+            std::_Exit(failure_kind(locked) == "ValueError" ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST(QuestionnaireFile, AnyJsonValueIsReturnedAsParsed) {

@@ -110,7 +110,9 @@ TEST(Corpus, EveryDocumentOpensAndListsItsContent) {
               << " runs, " << t.tables << " tables (" << t.cells << " cells), " << t.sections << " sections, "
               << t.styles << " styles, " << t.comments << " comments, " << t.headers
               << " header paragraphs; " << unreadable << " unreadable values\n";
-    EXPECT_GT(opened, files.size() * 9 / 10);
+    // Every document of the corpus is a real Word file: none is refused.
+    EXPECT_EQ(refused, 0u);
+    EXPECT_EQ(opened, files.size());
     EXPECT_GT(t.paragraphs, 0u);
 }
 

@@ -297,6 +297,26 @@ TEST(RenderReading, ColumnsAreCountedByTheColumnsALineStandsBesideNotItsNeighbou
     EXPECT_EQ(merged.count(Kind::columns_changed), 1u) << merged.describe();
 }
 
+// A word the copy draws without the bold or italic of the original is a
+// changed font, unless the fix reports setting heading, title or caption
+// styles.
+TEST(RenderReading, BoldAndItalicAreTheWordsFont) {
+    const auto page = [](bool bold, bool italic) {
+        Drawing d = drawing({{{"Method of the survey", 72, 100, 300}}});
+        d.pages[0].lines[0].words[0].bold = bold;
+        d.pages[0].lines[0].words[0].italic = italic;
+        return d;
+    };
+    EXPECT_EQ(compare(page(true, false), page(false, false))[Kind::fonts_changed],
+              std::vector<std::string>{"Method: LiberationSerif+b \u2192 LiberationSerif"});
+    EXPECT_EQ(compare(page(false, false), page(false, true))[Kind::fonts_changed],
+              std::vector<std::string>{"Method: LiberationSerif \u2192 LiberationSerif+i"});
+    EXPECT_TRUE(compare(page(true, true), page(true, true)).empty());
+    Allowances styles;
+    styles.font_styles = true;
+    EXPECT_TRUE(compare(page(true, false), page(false, false), styles).empty());
+}
+
 TEST(RenderReading, FontsAreReadOffWordsNotPunctuation) {
     const auto page = [](const std::string& comma_font, const std::string& word_font, const std::string& mixed_font) {
         Drawing d = drawing({{{"x , word \u5b9e\u9a8c\u4e00\uff1aXFlex", 72, 100, 300}}});

@@ -172,9 +172,10 @@ using mq::testing::corpus_dir;
 TEST(ReadDocx, EveryCorpusDocumentReadsOrFailsCleanly) {
     const auto dir = corpus_dir();
     if (!std::filesystem::is_directory(dir)) GTEST_SKIP() << "no corpus at " << dir << " (set MQ_CORPUS_DIR)";
-    int read = 0;
+    int read = 0, documents = 0;
     for (const auto& entry : std::filesystem::directory_iterator(dir)) {
         if (entry.path().extension() != ".docx") continue;
+        ++documents;
         SCOPED_TRACE(entry.path().filename().string());
         try {
             read_docx(entry.path().string());
@@ -184,9 +185,11 @@ TEST(ReadDocx, EveryCorpusDocumentReadsOrFailsCleanly) {
             EXPECT_TRUE(msg.starts_with("Cannot read the Word document: ") ||
                         msg.starts_with("Cannot parse the Word document content: "))
                 << msg;
+            ADD_FAILURE() << "a real Word document is refused: " << msg;
         }
     }
-    EXPECT_GT(read, 0);
+    EXPECT_GT(documents, 0);
+    EXPECT_EQ(read, documents);
 }
 
 }  // namespace

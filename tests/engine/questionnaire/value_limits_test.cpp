@@ -50,6 +50,11 @@ TEST(ValueLimits, AQuestionnaireValueNoPageCanHoldIsOneErrorNamingIt) {
          "(5.83 in wide)"},
         {R"({"columns": 100000})", "columns = 100000: the number of columns must be a whole number from 1 to 4"},
         {R"({"columns": 0})", "columns = 0: the number of columns must be a whole number from 1 to 4"},
+        {R"({"header_distance_in": 9})",
+         "header_distance_in = 9: the header distance must be 0 in or more and within the upper half of the page"},
+        {R"({"header_distance_in": -1})",
+         "header_distance_in = -1: the header distance must be 0 in or more and within the upper half of the page"},
+        {R"({"margin_left_in": -1})", "margin_left_in = -1: a margin must be 0 in or more"},
         {R"({"space_after_pt": -6})", "space_after_pt = -6: spacing must be 0 pt or more"},
         {R"({"font_family": "5"})", "font_family = 5: a font name is expected, such as Times New Roman"},
         // A number too large is bad input naming the value, not an overflow further on.
@@ -71,7 +76,8 @@ TEST(ValueLimits, AQuestionnaireValueNoPageCanHoldIsOneErrorNamingIt) {
         EXPECT_EQ(refusal(c.json), c.error);
     }
     // Values a page holds pass, the unusual ones too (they get a warning in the check).
-    for (const char* fine : {R"({"font_size_pt": 100, "line_spacing": 5})", R"({"margin_left_in": 3.5})",
+    for (const char* fine : {R"({"font_size_pt": 100, "line_spacing": 5})", R"({"font_size_pt": 200, "line_spacing": 10})",
+                             R"({"header_distance_in": 5.5})", R"({"margin_left_in": 3.5})",
                              R"({"space_after_pt": 0, "columns": 4})", R"({"first_line_indent_in": -0.5})"})
         EXPECT_EQ(refusal(fine), "") << fine;
 }

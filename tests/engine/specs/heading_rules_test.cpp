@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/specs/catalogue.h"
+#include "support/time_limit.h"
 
 namespace mq::specs {
 namespace {
@@ -241,7 +242,7 @@ TEST(ResolveHeadingFormats, AFarLevelCostsOneEntry) {
     rules.set(2, Value(Map{{"italic", "yes"}}));
     const auto start = std::chrono::steady_clock::now();
     const HeadingFormatMap r = resolve_heading_formats(rules, nullptr, 999999999);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, testing::time_limit(std::chrono::seconds(1)));
     ASSERT_EQ(r.size(), 2u);
     EXPECT_EQ(r.begin()->first, 2);
     EXPECT_EQ(r.rbegin()->first, 999999999);

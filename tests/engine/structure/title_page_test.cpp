@@ -144,6 +144,19 @@ TEST(TitlePageDetection, EndedByANewPageWithoutAnAbstract) {
     }
 }
 
+// A break the paper writes closes the title page only within its first
+// twenty paragraphs: at paragraph 20 it does, at 21 the lines above it are
+// more than a title page holds.
+TEST(TitlePageDetection, AWrittenBreakCountsUpToParagraphTwenty) {
+    for (const std::size_t at : {std::size_t{20}, std::size_t{21}}) {
+        SCOPED_TRACE(at);
+        auto doc = open(centred(std::vector<std::string>(at, "Line")) + p(kBodyText, "<w:pageBreakBefore/>"),
+                        kLocatorStyles);
+        const std::optional<TitlePageLocation> tp = detect_title_page(doc);
+        EXPECT_EQ(tp.has_value(), at == 20);
+    }
+}
+
 TEST(TitlePageDetection, ListItemsAreNoTitlePageLines) {
     const std::string numbering =
         "<w:abstractNum w:abstractNumId=\"0\"><w:lvl w:ilvl=\"0\"><w:numFmt w:val=\"decimal\"/>"

@@ -2,6 +2,7 @@
 // then moves into place; the App's state, handlers and error report.
 #include <chrono>
 
+#include "support/time_limit.h"
 #include "ui/app/app_fixture.h"
 
 namespace mq::test {
@@ -25,11 +26,12 @@ TEST_F(AppTest, StartsHiddenThenPlacesTheWindowAfterTheFirstFrame) {
     auto st = ui::show_window(a);
     EXPECT_TRUE(st->moved_off);
     EXPECT_EQ(st->pos, want.text().substr(want.text().find('+')));
-    while (!st->done && Clock::now() - start < std::chrono::seconds(5)) tk->pump_for(20);
+    while (!st->done && Clock::now() - start < mq::testing::time_limit(std::chrono::seconds(5))) tk->pump_for(20);
     EXPECT_TRUE(st->done);
-    EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(4000));
-    EXPECT_EQ(st->placed_from, want.text().substr(0, want.text().find('+')) + "+20000+20000");
+    // Drawn by the first frame, not placed by the fallback (which flushes
+    // nothing): the window's own four-second bound holds in every build.
     EXPECT_TRUE(a._first_layout_flushed);
+    EXPECT_EQ(st->placed_from, want.text().substr(0, want.text().find('+')) + "+20000+20000");
     EXPECT_TRUE(a._first_layout_done);
     settle();
     EXPECT_EQ(call({"wm", "state", "."}), "normal");
@@ -50,7 +52,7 @@ TEST_F(AppTest, WithoutARealWidthTheFallbackPlacesTheWindowAfterFourSeconds) {
     ui::App& a = make_app([](ui::AppServices& s) { s.root_width = [] { return 1; }; });
     const auto start = Clock::now();
     auto st = ui::show_window(a);
-    while (!st->done && Clock::now() - start < std::chrono::seconds(6)) tk->pump_for(50);
+    while (!st->done && Clock::now() - start < mq::testing::time_limit(std::chrono::seconds(6))) tk->pump_for(50);
     const auto took = Clock::now() - start;
     EXPECT_TRUE(st->done);
     EXPECT_GE(took, std::chrono::milliseconds(3900));

@@ -3,6 +3,7 @@
 // the gates and the summary record.
 #include "engine/fixer/driver/fix_docx.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include <gtest/gtest.h>
@@ -108,24 +109,55 @@ TEST(FixDriver, RunsEveryStepInItsOrderAndRecordsWhatChanged) {
 
     const mq::Map summary = fix_docx_with(callees, in, out, target, &findings);
 
-    const std::vector<std::string> expected_calls = {
-        "same_file", "strip_our_comments", "assign_heading_levels", "select_paragraphs", "select_paragraphs",
-        "abstract_body_indices",
-        // is_block_quote once per paragraph outside the reference list
-        "is_block_quote", "is_block_quote", "abstract_section", "toc_heading_paragraph",
+    // Every writer runs once; the order is held where it matters: nothing is
+    // changed before the old comments are gone and the paragraph scope is
+    // fixed, the body format comes before the parts that set their own
+    // (abstract, captions, references, headings, title page), the page
+    // furniture after the page geometry, and the summary after every write.
+    const std::vector<std::string>& calls = log.calls;
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.front(), "same_file");
+    const auto first = [&](const std::string& name) {
+        return std::find(calls.begin(), calls.end(), name) - calls.begin();
+    };
+    const auto last = [&](const std::string& name) {
+        return calls.rend() - std::find(calls.rbegin(), calls.rend(), name) - 1;
+    };
+    const std::vector<std::string> writers = {
         "apply_margins", "apply_font_and_size", "apply_line_spacing", "apply_alignment", "apply_first_line_indent",
         "apply_space_after", "apply_space_before", "apply_header_distance", "apply_block_quote_indent",
         "apply_caption_typography", "apply_columns", "apply_paper_size", "apply_running_head", "apply_page_number",
-        "give_headers_room",
-        // the abstract heading asked for, to agree on the break after the title page
-        "abstract_section", "apply_title_page_new_page", "apply_title_page_layout", "apply_text_new_page", "apply_abstract_format",
-        "apply_abstract_indent", "apply_abstract_new_page", "apply_abstract_heading", "apply_keywords_format",
-        "apply_abstract_spacing_pt", "apply_caption_size", "apply_caption_spacing", "apply_caption_spacing_pt",
-        "apply_table_spacing_pt", "apply_three_line_tables", "apply_equation_alignment", "apply_equation_size",
-        "apply_equation_spacing", "apply_equation_line_spacing", "apply_equation_number_right",
+        "give_headers_room", "apply_title_page_new_page", "apply_title_page_layout", "apply_text_new_page",
+        "apply_abstract_format", "apply_abstract_indent", "apply_abstract_new_page", "apply_abstract_heading",
+        "apply_keywords_format", "apply_abstract_spacing_pt", "apply_caption_size", "apply_caption_spacing",
+        "apply_caption_spacing_pt", "apply_table_spacing_pt", "apply_three_line_tables", "apply_equation_alignment",
+        "apply_equation_size", "apply_equation_spacing", "apply_equation_line_spacing", "apply_equation_number_right",
         "apply_toc_heading_spacing_pt", "apply_reference_format", "apply_heading_format", "apply_title_page_format",
-        "apply_table_gap", "build_summary_text", "add_comment", "add_comment", "add_comment"};
-    EXPECT_EQ(log.calls, expected_calls);
+        "apply_table_gap"};
+    for (const std::string& w : writers) EXPECT_EQ(std::count(calls.begin(), calls.end(), w), 1) << w;
+    const auto before = [&](const std::vector<std::string>& earlier, const std::vector<std::string>& later) {
+        for (const std::string& a : earlier)
+            for (const std::string& b : later) EXPECT_LT(last(a), first(b)) << a << " runs before " << b;
+    };
+    const std::vector<std::string> body = {"apply_font_and_size", "apply_line_spacing", "apply_alignment",
+                                           "apply_first_line_indent", "apply_space_after", "apply_space_before"};
+    before({"strip_our_comments"}, {"assign_heading_levels", "select_paragraphs"});
+    before({"assign_heading_levels", "select_paragraphs", "abstract_body_indices", "is_block_quote"}, writers);
+    before(body, {"apply_block_quote_indent", "apply_abstract_format", "apply_abstract_indent",
+                  "apply_abstract_spacing_pt", "apply_keywords_format", "apply_caption_size", "apply_caption_spacing",
+                  "apply_caption_spacing_pt", "apply_equation_spacing", "apply_equation_line_spacing",
+                  "apply_toc_heading_spacing_pt", "apply_reference_format", "apply_heading_format",
+                  "apply_title_page_format", "apply_table_gap"});
+    before({"apply_margins", "apply_paper_size", "apply_header_distance"},
+           {"apply_running_head", "apply_page_number", "give_headers_room"});
+    before({"apply_running_head", "apply_page_number"}, {"give_headers_room"});
+    // The abstract heading is asked for again once the body is set, so the
+    // break after the title page and the abstract's agree.
+    EXPECT_LT(first("apply_first_line_indent"), last("abstract_section"));
+    before({"abstract_section"}, {"apply_title_page_new_page", "apply_text_new_page", "apply_abstract_new_page"});
+    before({"apply_title_page_new_page"}, {"apply_title_page_layout", "apply_title_page_format"});
+    before(writers, {"build_summary_text"});
+    before({"build_summary_text"}, {"add_comment"});
 
     const std::vector<std::string> expected_applied = {
         "margins", "font_family", "font_size_pt", "line_spacing", "body_alignment", "first_line_indent_in",

@@ -209,6 +209,23 @@ TEST(PageBreaks, OnlyTheOwnPropertyIsReadAndWritten) {
     }
 }
 
+// A title page the author ends with a typed page break: a paragraph that
+// holds only the break, or the break at the start of the next paragraph's
+// text. Page-break-before written there as well draws a blank page.
+TEST(PageBreaks, NoneWhereATypedBreakAlreadyEndsTheTitlePage) {
+    const std::string brk = "<w:r><w:br w:type=\"page\"/></w:r>";
+    const std::string title = para(run("A Study of Things"), CENTRE) + para(run("Jane Doe"), CENTRE);
+    const std::string body = para(run("Introduction"), "<w:pStyle w:val=\"Heading1\"/>") + para(run("We study things."));
+    for (const std::string& doc : {title + para(brk) + body, title + para(brk + run("We begin.")) + body}) {
+        Doc d(doc, STYLES);
+        ASSERT_EQ(tp_block_last_index(d.doc()), 1);
+        EXPECT_FALSE(apply_title_page_new_page(d.doc(), true).find("changed")->truthy());
+        for (const docx::Paragraph& p : d.doc().paragraphs())
+            EXPECT_EQ(p.element().child(docx::w("pPr")).child(docx::w("pageBreakBefore")), docx::Element()) << p.text();
+        EXPECT_TRUE(comments_of(d.doc()).empty());
+    }
+}
+
 // A new-page section break already starts the paragraph: a page break on it
 // too is a blank page, so none is written.
 TEST(PageBreaks, NoneRightAfterANewPageSectionBreak) {

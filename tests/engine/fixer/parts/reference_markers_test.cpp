@@ -7,6 +7,7 @@
 
 #include "../writers/fixture.h"
 #include "marker_checks.h"
+#include "reference_papers.h"
 
 namespace mq::engine::fixer {
 namespace {
@@ -131,6 +132,20 @@ TEST(ReferenceMarkers, TheMarkerRunTakesTheEntrysFormat) {
     EXPECT_EQ(test::xml(d.para(0).runs().at(0).element()),
               "<w:r><w:rPr><w:rFonts w:ascii=\"Arial\"/><w:b/></w:rPr><w:t xml:space=\"preserve\">[2] </w:t></w:r>");
     EXPECT_EQ(d.para(1).text(), "[1] Lee");
+}
+
+// Entries Word already numbers "[1]", "[2]" whose text also begins with a
+// typed number: Word draws its label in front of the text, so a "[1] " made
+// of the typed "1." would stand as "[1] [1] Author" on the page.
+TEST(ReferenceMarkers, EntriesWordNumbersKeepTheirTypedNumbers) {
+    Doc d(test::refs::listed("1. Author, A study of things, 2020.", 2) + test::refs::listed("2. Brown, On other things, 2021.", 2),
+          {}, test::refs::NUMBERING);
+    const std::string before = test::xml(d.doc().paragraphs().front().element().parent());
+    std::vector<docx::Paragraph> entries = d.paras();
+    EXPECT_EQ(normalize_number_markers(entries), 0);
+    EXPECT_EQ(apply_reference_numbering(entries), 0);
+    EXPECT_EQ(test::xml(d.doc().paragraphs().front().element().parent()), before);
+    EXPECT_EQ(d.para(0).text(), "1. Author, A study of things, 2020.");
 }
 
 TEST(ReferenceMarkers, ALeadingNumberIsAMarkerWhereTheListsNumbersRun) {

@@ -177,11 +177,8 @@ TEST(PreviewAgreement, EveryCorpusDocumentUnderEveryStyleGuide) {
     if (!fs::is_directory(dir)) GTEST_SKIP() << "no corpus at " << dir << " (set MQ_CORPUS_DIR)";
     for (const auto& e : fs::directory_iterator(dir)) {
         if (e.path().extension() != ".docx") continue;
-        try {
-            (void)run_check(e.path().string(), target_from_spec("Other"));
-        } catch (const std::exception&) {
-            continue;  // unreadable papers are the reader's tests
-        }
+        // Every corpus document reads: a check that throws is a fault here too.
+        ASSERT_NO_THROW((void)run_check(e.path().string(), target_from_spec("Other"))) << e.path().filename();
         expect_agreement(e.path().string(), e.path().filename().string());
     }
 }
