@@ -25,7 +25,14 @@
 //     columns belongs to the column that holds it (so a page's count does not
 //     depend on its columns' lines standing level); only a paragraph's own
 //     line is judged (not a wrapped line, a fragment cut apart at a tab, or a
-//     line too wide to show its alignment).
+//     line too wide to show its alignment);
+//   - paragraphs are found on the pages by their words (read_paragraphs):
+//     a page that ends in a break keeps the paragraphs it held, a block
+//     indent stays a block indent; headings and caption labels ("Figure 3",
+//     "Table 2", "表 1") stay with what follows them, a caption with its
+//     picture; a page of one or two lines the original had nowhere is
+//     reported, and so are numeric citations left in the text when the
+//     reference list's numbers were taken away.
 //
 // Coordinates are PDF points, y growing downwards from the top of the page.
 #pragma once
@@ -80,10 +87,25 @@ struct Line {
 struct Page {
     double width = 0, height = 0;
     std::vector<Line> lines;  // in pdftotext's reading order
+    std::vector<Box> pictures;  // the images drawn on it (pdftohtml's), rules and icons aside
+};
+
+// A paragraph of the document as its .docx holds it, for finding it on the
+// pages by its words.
+struct Paragraph {
+    std::string text;
+    // Starts a page: page-break-before on it or through its style chain, a
+    // page-break run before its text or ending the paragraph before, or a
+    // section break that starts a new page ending the paragraph before.
+    bool starts_page = false;
+    bool heading = false;  // an outline level of its own or through its style chain
 };
 
 struct Drawing {
     std::vector<Page> pages;
+    // The document's paragraphs with text, in order (read_paragraphs); none
+    // for a drawing read from a PDF alone.
+    std::vector<Paragraph> paragraphs;
 };
 
 // Sets Line::furniture on every line of `d`.
@@ -92,6 +114,10 @@ void mark_furniture(Drawing& d);
 // The drawing of one PDF, its furniture marked. Throws std::runtime_error
 // when poppler cannot read it.
 Drawing read_drawing(const std::string& pdf_path);
+
+// Reads the paragraphs of the .docx the drawing was made from into it.
+// Throws when the document cannot be opened.
+void read_paragraphs(Drawing& d, const std::string& docx_path);
 
 // What a fix reported doing, so that the comparison does not hold it
 // against the copy.
@@ -155,8 +181,17 @@ enum class Kind : std::size_t {
     newly_centred,
     fonts_changed,
     columns_changed,
+    // A page of the original that ends in a break held these paragraphs
+    // and the copy's page moved them later ("moved to a later page") or
+    // took others in ("joined").
+    paragraphs_moved,
+    near_empty_pages,     // a page with one or two lines of text the original has nowhere
+    labels_parted,        // a heading or caption label last on its page or column, apart from what it heads
+    captions_parted,      // a caption no longer on its picture's page and column
+    block_indents_lost,   // a paragraph indented as a block now starts its lines at the edge
+    citations_orphaned,   // numeric citations left where the list's numbers were removed
 };
-inline constexpr std::size_t KIND_COUNT = 11;
+inline constexpr std::size_t KIND_COUNT = 17;
 // "words_lost", "labels_changed", ... as spelled above.
 std::string_view kind_name(Kind kind);
 
@@ -182,6 +217,15 @@ struct Pair {
     std::string original, copy;
     Allowances allowed;
 };
+
+// Draws the first page and each of `pages` (1-based, of the copy) of both
+// PDFs at 50 dpi and sets each original's page beside the copy's as
+// "<prefix>-page<N>.png" (the copy's page N beside the original's page N,
+// or its last). Returns the images written; none when pdftoppm is missing.
+std::vector<std::string> write_side_by_side(const std::string& original_pdf, const std::string& copy_pdf,
+                                            std::vector<int> pages, const std::string& prefix);
+// The copy's pages (1-based) that the differences name ("page 3").
+std::vector<int> pages_named(const Differences& d);
 // Renders every paper and copy in one soffice run under `work_dir` and
 // compares each pair. Throws std::runtime_error when a PDF is missing.
 std::vector<Differences> render_and_compare(const std::vector<Pair>& pairs, const std::string& work_dir);

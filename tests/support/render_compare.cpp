@@ -26,7 +26,9 @@ std::string_view kind_name(Kind kind) {
     static constexpr std::array<std::string_view, KIND_COUNT> names{
         "words_lost",      "words_added",       "labels_changed", "labels_appeared",
         "labels_vanished", "doubled_markers",   "blank_pages",    "no_longer_centred",
-        "newly_centred",   "fonts_changed",     "columns_changed"};
+        "newly_centred",   "fonts_changed",     "columns_changed", "paragraphs_moved",
+        "near_empty_pages", "labels_parted",    "captions_parted", "block_indents_lost",
+        "citations_orphaned"};
     return names[static_cast<std::size_t>(kind)];
 }
 
@@ -94,6 +96,7 @@ Differences compare(const Drawing& original, const Drawing& copy, const Allowanc
     compare_blank_pages(original, copy, d);
     compare_layout(original, copy, allowed, d);
     compare_fonts(original, copy, allowed, d);
+    compare_pages(original, copy, d);
     return d;
 }
 
@@ -109,7 +112,10 @@ std::vector<Differences> render_and_compare(const std::vector<Pair>& pairs, cons
     for (std::size_t i = 0; i < pairs.size(); ++i) {
         for (std::size_t k : {2 * i, 2 * i + 1})
             if (pdfs[k].empty()) throw std::runtime_error("LibreOffice drew no PDF of " + docs[k]);
-        out.push_back(compare(pdfs[2 * i], pdfs[2 * i + 1], pairs[i].allowed));
+        Drawing a = read_drawing(pdfs[2 * i]), b = read_drawing(pdfs[2 * i + 1]);
+        read_paragraphs(a, pairs[i].original);
+        read_paragraphs(b, pairs[i].copy);
+        out.push_back(compare(a, b, pairs[i].allowed));
     }
     return out;
 }
