@@ -153,6 +153,11 @@ struct Allowances {
     // centred line that spanned the page and is now set in columns is still
     // reported (a title belongs to no column).
     bool columns = false;
+    // The fix set the title page on a page of its own: the first page may
+    // hold only the title page's lines, and what followed them on it starts
+    // the next page, where the title page ends (before an abstract, a
+    // heading or the body text, never inside the centred lines).
+    bool title_page_new_page = false;
 
     // From a fix summary: the "summary" of `fix --json`, or fix_docx's
     // record as JSON (mq::to_ordered_json of the FixSummary).
@@ -216,6 +221,7 @@ Differences compare(const std::string& original_pdf, const std::string& copy_pdf
 struct Pair {
     std::string original, copy;
     Allowances allowed;
+    std::string name = {};  // for the pages drawn side by side ("" for the pair's number)
 };
 
 // Draws the first page and each of `pages` (1-based, of the copy) of both
@@ -227,8 +233,11 @@ std::vector<std::string> write_side_by_side(const std::string& original_pdf, con
 // The copy's pages (1-based) that the differences name ("page 3").
 std::vector<int> pages_named(const Differences& d);
 // Renders every paper and copy in one soffice run under `work_dir` and
-// compares each pair. Throws std::runtime_error when a PDF is missing.
-std::vector<Differences> render_and_compare(const std::vector<Pair>& pairs, const std::string& work_dir);
+// compares each pair; with `images_dir`, draws each pair that differs side
+// by side there (write_side_by_side). Throws std::runtime_error when a PDF
+// is missing.
+std::vector<Differences> render_and_compare(const std::vector<Pair>& pairs, const std::string& work_dir,
+                                            const std::string& images_dir = {});
 
 // The font name as drawn that stands for a family a document names
 // ("Times New Roman" -> "LiberationSerif", "Calibri" -> "Carlito"); other

@@ -30,6 +30,27 @@ struct Read {
     std::vector<ParagraphPlace> at;
 };
 
+std::map<int, double> left_edges(const Drawing& d);
+
+// Whether the title page may end before paragraph `i` of the original: an
+// abstract, a heading or body text begins there, not one more centred line
+// of the title page (a byline, an affiliation, an author note's heading).
+bool title_page_may_end_before(const Read& a, std::size_t i) {
+    const Paragraph& p = a.d.paragraphs[i];
+    if (p.heading || reference_heading(p.text)) return true;
+    const std::vector<std::string> cores = cores_of_text(p.text);
+    static const std::set<std::string> openings{"abstract", "summary", "keywords", "\u6458\u8981"};
+    if (!cores.empty() && openings.count(cores.front())) return true;
+    if (!a.at[i].found) return false;
+    const auto [page, line] = a.at[i].lines.front();
+    const Page& pg = a.d.pages[page];
+    const Line& l = pg.lines[line];
+    const auto edges = left_edges(a.d);
+    const double left = edges.count(0) ? edges.at(0) : 72, right = pg.width - left;
+    const bool centred = std::abs(l.box.mid_x() - (left + right) / 2) <= 6 && l.box.x0 - left >= 18;
+    return !centred;
+}
+
 // The paragraphs whose first word is on each page, in order.
 std::map<std::size_t, std::vector<std::size_t>> by_page(const Read& r) {
     std::map<std::size_t, std::vector<std::size_t>> out;
@@ -42,7 +63,8 @@ std::map<std::size_t, std::vector<std::size_t>> by_page(const Read& r) {
 // last one starts a page, and is drawn at the next page's top) keeps what
 // it held: the copy's page that holds the first of them holds all of them
 // and nothing else.
-void compare_breaks(const Read& a, const Read& b, const std::vector<std::size_t>& to_b, Differences& out) {
+void compare_breaks(const Read& a, const Read& b, const std::vector<std::size_t>& to_b, const Allowances& allowed,
+                    Differences& out) {
     const auto pages_a = by_page(a), pages_b = by_page(b);
     std::vector<std::size_t> from_b(b.at.size(), npos);
     for (std::size_t i = 0; i < to_b.size(); ++i)
@@ -60,7 +82,19 @@ void compare_breaks(const Read& a, const Read& b, const std::vector<std::size_t>
                 break;
             }
         if (!copy_page) continue;
-        for (std::size_t i : held) {
+        // A title page set on a page of its own: what followed it moved to
+        // the next page whole, from where the title page may end.
+        std::size_t moved_from = held.size();
+        if (allowed.title_page_new_page && page == 0) {
+            std::size_t s = 0;
+            while (s < held.size() && (to_b[held[s]] == npos || b.at[to_b[held[s]]].page == *copy_page)) ++s;
+            const bool whole = std::all_of(held.begin() + static_cast<std::ptrdiff_t>(s), held.end(), [&](std::size_t i) {
+                return to_b[i] == npos || (b.at[to_b[i]].page == *copy_page + 1 && b.at[to_b[i]].last_page == *copy_page + 1);
+            });
+            if (s > 0 && s < held.size() && whole && title_page_may_end_before(a, held[s])) moved_from = s;
+        }
+        for (std::size_t k = 0; k < moved_from; ++k) {
+            const std::size_t i = held[k];
             if (to_b[i] == npos || !b.at[to_b[i]].found) continue;
             const ParagraphPlace& p = b.at[to_b[i]];
             if (p.page > *copy_page || p.last_page > *copy_page)
@@ -95,10 +129,28 @@ bool near_empty(const Page& p) {
     return n >= 1 && n <= 2 && p.pictures.empty();
 }
 
+// The copy's first page holds the original's first paragraphs, up to
+// where a title page may end.
+bool title_page_alone(const Read& a, const Read& b, const std::vector<std::size_t>& to_b) {
+    std::size_t k = 0;
+    for (; k < a.at.size(); ++k) {
+        if (!a.at[k].found) continue;
+        if (to_b[k] == npos || !b.at[to_b[k]].found || b.at[to_b[k]].page != 0) break;
+    }
+    if (k == 0 || k == a.at.size()) return false;
+    for (std::size_t j = 0; j < b.at.size(); ++j)
+        if (b.at[j].found && b.at[j].page == 0 &&
+            std::find(to_b.begin(), to_b.begin() + static_cast<std::ptrdiff_t>(k), j) == to_b.begin() + static_cast<std::ptrdiff_t>(k))
+            return false;
+    return title_page_may_end_before(a, k);
+}
+
 // A page of one or two lines of text (no picture) that the original has
 // nowhere: the same text on such a page, or such a page at its end where
 // the copy's is its last.
-void compare_near_empty(const Drawing& a, const Drawing& b, Differences& out) {
+void compare_near_empty(const Read& ra, const Read& rb, const std::vector<std::size_t>& to_b, const Allowances& allowed,
+                        Differences& out) {
+    const Drawing &a = ra.d, &b = rb.d;
     // Only against pages that are filled: a note of a few lines has no page
     // that a line alone would stand out from.
     if (std::none_of(a.pages.begin(), a.pages.end(), [](const Page& p) { return body_lines(p) >= 8; })) return;
@@ -114,6 +166,7 @@ void compare_near_empty(const Drawing& a, const Drawing& b, Differences& out) {
             continue;
         }
         if (i + 1 == b.pages.size() && last_near_empty) continue;
+        if (i == 0 && allowed.title_page_new_page && title_page_alone(ra, rb, to_b)) continue;
         std::string text;
         for (const Line& l : p.lines)
             if (!l.furniture) text += (text.empty() ? "" : " / ") + l.text();
@@ -240,17 +293,29 @@ void compare_captions(const Read& a, const Read& b, Differences& out) {
     }
 }
 
-// The left edge of the text in each column (-1 for one column): where most
-// lines of some width start.
+// The left edge of the text in each column (0 for the left or only one,
+// 1 for the right): the leftmost start that lines of some width share,
+// at least three of them and a twentieth of the column's (indented lines
+// may outnumber those at the edge, a stray line may stand left of it).
 std::map<int, double> left_edges(const Drawing& d) {
     std::map<int, std::map<long, std::size_t>> votes;
+    std::map<int, std::size_t> lines;
     for (const Page& p : d.pages)
         for (const Line& l : p.lines)
-            if (!l.furniture && l.box.width() >= 0.25 * p.width) ++votes[std::max(column_of(p, l), 0)][std::lround(l.box.x0)];
+            if (!l.furniture && l.box.width() >= 0.25 * p.width) {
+                const int column = std::max(column_of(p, l), 0);
+                ++votes[column][std::lround(l.box.x0)];
+                ++lines[column];
+            }
     std::map<int, double> out;
     for (const auto& [column, at] : votes) {
-        const auto best = std::max_element(at.begin(), at.end(), [](const auto& x, const auto& y) { return x.second < y.second; });
-        out[column] = static_cast<double>(best->first);
+        const std::size_t enough = std::max<std::size_t>(3, lines[column] / 20);
+        for (auto it = at.begin(); it != at.end() && !out.count(column); ++it) {
+            std::size_t n = 0;
+            for (auto near = it; near != at.end() && near->first - it->first <= 2; ++near) n += near->second;
+            if (n >= enough) out[column] = static_cast<double>(it->first);
+        }
+        if (!out.count(column)) out[column] = static_cast<double>(at.begin()->first);
     }
     return out;
 }
@@ -294,13 +359,13 @@ void compare_block_indents(const Read& a, const Read& b, const std::vector<std::
 
 }  // namespace
 
-void compare_pages(const Drawing& a, const Drawing& b, Differences& out) {
-    compare_near_empty(a, b, out);
+void compare_pages(const Drawing& a, const Drawing& b, const Allowances& allowed, Differences& out) {
     const Read ra{a, place_paragraphs(a)}, rb{b, place_paragraphs(b)};
+    const std::vector<std::size_t> to_b = match_paragraphs(a, b);
+    compare_near_empty(ra, rb, to_b, allowed, out);
     compare_captions(ra, rb, out);
     if (a.paragraphs.empty() || b.paragraphs.empty()) return;
-    const std::vector<std::size_t> to_b = match_paragraphs(a, b);
-    compare_breaks(ra, rb, to_b, out);
+    compare_breaks(ra, rb, to_b, allowed, out);
     compare_parted(ra, rb, to_b, out);
     compare_block_indents(ra, rb, to_b, out);
 }

@@ -71,7 +71,7 @@ bool reference_heading(std::string_view text);
 // columns, -1 for a line across them or a page of one column.
 int column_of(const Page& p, const Line& l);
 
-void compare_pages(const Drawing& a, const Drawing& b, Differences& out);
+void compare_pages(const Drawing& a, const Drawing& b, const Allowances& allowed, Differences& out);
 void compare_citations(const Drawing& b, const std::set<int>& numbers_removed, Differences& out);
 
 }  // namespace mq::testing::render::detail
