@@ -317,7 +317,9 @@ TEST_F(PaperReadings, UnsetBoldOfAHeadingIsNotBold) {
                                      "<w:outlineLvl w:val=\"0\"/></w:pPr><w:rPr><w:smallCaps/></w:rPr>");
     const std::string body = para(run("I. Introduction"), pstyle("Heading1")) + body_text(2) +
                              para(run("II. Method"), pstyle("Heading1")) + body_text(2);
-    for (const auto& f : check(paper(body, styles), "IEEE-Conference")["findings"])
+    const ordered_json report = check(paper(body, styles), "IEEE-Conference");
+    ASSERT_FALSE(finding(report, "heading").is_null());
+    for (const auto& f : report["findings"])
         if (f["dimension"] == "heading") {
             EXPECT_EQ(f["actual"].get<std::string>().find("ould not read: bold"), std::string::npos) << f.dump();
         }

@@ -1,5 +1,6 @@
 #include "engine/formatting/heading_sampling.h"
 
+#include <algorithm>
 #include <exception>
 #include <vector>
 
@@ -104,7 +105,9 @@ HeadingFormatSample sample_heading_format(const docx::Paragraph& para, const Doc
     }
 
     // Bold that no level sets is drawn plain: "not bold", not unknown.
-    if (!s.bold && !sampled.empty()) s.bold = run_bool_with_style(sampled, para, OnOffProp::Bold).value_or(false);
+    const bool runs_silent = std::all_of(bolds.begin(), bolds.end(), [](const auto& b) { return !b; });
+    if (!s.bold && !sampled.empty() && runs_silent)
+        s.bold = run_bool_with_style(sampled, para, OnOffProp::Bold).value_or(false);
 
     s.size_pt = max_run_size_pt(para);
     if (!s.size_pt && style) {

@@ -145,10 +145,9 @@ void observe_front_back_matter(const std::vector<docx::Paragraph>& paras,
             rec.coi = IeeeCoi{para, text::head(trimmed, CUE_TEXT_CAP)};
         } else if (starts_with_any(low, {"index terms", "indexterm"}) || is_keywords_dash(low)) {
             // The abstract's own reading may stop short of its last
-            // paragraphs, or miss a run-in "Abstract—": Index Terms that no
-            // heading parts from the abstract (or the paper's start) and
-            // that the body's first heading follows (blank lines aside)
-            // close it all the same.
+            // paragraphs or miss a run-in abstract: Index Terms that no
+            // heading parts from the abstract and that the body's first
+            // heading follows (blank lines aside) close it all the same.
             auto heading_at = [&](std::size_t k) {
                 try {
                     return formatting::heading_level(paras[k]).has_value();
@@ -156,8 +155,13 @@ void observe_front_back_matter(const std::vector<docx::Paragraph>& paras,
                     return false;
                 }
             };
-            bool closes = (!abstract_end || para > *abstract_end) && i < paras.size();
-            for (int k = abstract_end ? *abstract_end + 1 : 0; closes && k < para; ++k)
+            // Without a located abstract, a run-in "Abstract—..." paragraph
+            // above it starts one.
+            std::optional<int> above = abstract_end;
+            for (int k = para - 1; !above && k >= 0; --k)
+                if (text::startswith(lowered[static_cast<std::size_t>(k)], "abstract")) above = k;
+            bool closes = above && para > *above && i < paras.size();
+            for (int k = above ? *above + 1 : 0; closes && k < para; ++k)
                 closes = !heading_at(static_cast<std::size_t>(k));
             if (closes) {
                 std::size_t next = i + 1;

@@ -35,6 +35,19 @@ bool is_appendix_label(const docx::Paragraph& para) {
     return appendix_label_re->match(text::strip(para.text())).has_value();
 }
 
+// "Table 2", "Figure 3": the label that heads the next table or figure.
+const LazyRegex caption_label_re{R"(^(?:table|figure|fig\.|tab\.|表|图)\s*[0-9a-z]*\d)", RegexFlag::ignorecase};
+
+// A paragraph under a table in a caption or note style that is no label of
+// what follows: the table's note, whatever words it opens with.
+bool is_styled_note(const docx::Paragraph& para) {
+    try {
+        return locators::is_caption_paragraph(para) && !caption_label_re->match(text::strip(para.text()));
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 // What stands at `k` beside a table's block: a text paragraph, a blank one,
 // or nothing to judge (no element, a table).
 enum class Beside { Text, Blank, None };
@@ -64,7 +77,7 @@ TableSide table_side(const std::vector<docx::Element>& seq, std::ptrdiff_t table
     if (above) {
         const std::ptrdiff_t top = caption_block_top(seq, j, doc);
         if (top != j || locators::is_caption_paragraph(near) || is_appendix_label(near)) outer = top;
-    } else if (is_table_note(near) || locators::is_caption_paragraph(near)) {
+    } else if (is_table_note(near) || is_styled_note(near)) {
         outer = j;
     }
     if (!outer) {
