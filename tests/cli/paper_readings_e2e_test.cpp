@@ -121,29 +121,26 @@ TEST_F(PaperReadings, ATableThatOnlyLaysOutFiguresIsNoTable) {
     EXPECT_EQ(finding(report, "table_lines")["actual"], "No tables were found in the document");
 }
 
-// A pandoc paper at 12 pt from the document defaults, with more code than
-// text: the code blocks (a code paragraph style, a code character style at
-// 11 pt) do not set the body size.
+// A pandoc paper at 12 pt from the document defaults, with a code block
+// (highlighted tokens in character styles based on an 11 pt code style)
+// under each paragraph: the code does not set the body size.
 TEST_F(PaperReadings, CodeDoesNotSetTheBodySize) {
     const std::string styles =
-        style("BodyText", "Body Text", "<w:basedOn w:val=\"Normal\"/><w:pPr><w:ind w:firstLine=\"720\"/></w:pPr>") +
-        style("SourceCode", "Source Code", "<w:basedOn w:val=\"Normal\"/>") +
-        style("VerbatimChar", "Verbatim Char", "<w:rPr><w:sz w:val=\"22\"/></w:rPr>", "", "character");
+        style("BodyText", "Body Text", "<w:basedOn w:val=\"Normal\"/>") +
+        style("SourceCode", "Source Code", "<w:basedOn w:val=\"Normal\"/><w:pPr><w:wordWrap w:val=\"off\"/></w:pPr>") +
+        style("VerbatimChar", "Verbatim Char",
+              "<w:rPr><w:rFonts w:ascii=\"Consolas\" w:hAnsi=\"Consolas\"/><w:sz w:val=\"22\"/></w:rPr>", "",
+              "character") +
+        style("NormalTok", "NormalTok", "<w:basedOn w:val=\"VerbatimChar\"/>", "", "character");
+    std::string line;
+    for (const char* token : {"model_of_reading_scores", " = ", "lm", "(", "scores ~ hours + group + week", ", ",
+                              "data = sleep_diary_data_for_all_students", ")"})
+        line += run(token, "<w:rStyle w:val=\"NormalTok\"/>");
     std::string body;
-    for (const char* text : kBody) {
-        body += para(run(text), pstyle("BodyText"));
-        for (const char* line : {"summary(model)", "plot(hours, scores)", "t.test(scores ~ group)"})
-            body += para(run(line, "<w:rStyle w:val=\"VerbatimChar\"/>"), pstyle("SourceCode"));
-    }
-    // Code runs inside running text do not count either, however many.
-    const std::string code = "<w:rStyle w:val=\"VerbatimChar\"/>";
-    for (int i = 0; i < 3; ++i)
-        body += para(run("The calls ") + run("lm()", code) + run("glm()", code) + run("anova()", code) +
-                         run("summary()", code),
-                     pstyle("BodyText"));
-    const ordered_json report = check(paper(body, styles), "APA-Student");
+    for (const char* text : kBody) body += para(run(text), pstyle("BodyText")) + para(line, pstyle("SourceCode"));
+    const ordered_json report = check(paper(body, styles), "MLA");
     EXPECT_EQ(report["profile"]["font_size_pt"], 12.0);
-    EXPECT_EQ(finding(report, "font_allowlist")["actual"], "Times New Roman 12 pt");
+    EXPECT_EQ(finding(report, "font_size")["actual"], "12.0pt");
 }
 
 // A section with a different first page shows that page's own header: an
