@@ -26,6 +26,12 @@ constexpr std::array<PlaceText, 3> PLACE_TEXT{{
     {"bottom-right", "bottom-right of the footer"},
 }};
 
+// APA numbers every page, the title page too.
+bool requires_number_on_first_page(const CheckRun& run) {
+    const std::optional<std::string_view> key = run.spec_key();
+    return run.target.reference_style == "APA" || (key && key->starts_with("APA"));
+}
+
 }  // namespace
 
 PageNumberRequirement page_number_requirement(const TargetProfile& target, const specs::StyleSpec& spec) {
@@ -79,6 +85,13 @@ void check_page_number(CheckRun& run) {
                  .message = "Page number position",
                  .expected = place,
                  .actual = "Page number is " + text::join(faults, " and "),
+                 .source = req.source});
+    } else if (prof.page_number_missing_on_first_page && requires_number_on_first_page(run)) {
+        run.add({.dimension = "page_number",
+                 .severity = policy::page_number_severity(req.source, run.target),
+                 .message = "Page number",
+                 .expected = "Page number at " + place + " on every page, the first included",
+                 .actual = "No page number on page 1: the first page has a header of its own without one",
                  .source = req.source});
     } else {
         run.add({.dimension = "page_number",

@@ -132,6 +132,7 @@ DocumentProfile read_docx_impl(docx::Document& doc) {
                 prof.page_number_alignment = std::nullopt;
                 prof.page_number_is_static = false;
                 prof.page_number_static_text.clear();
+                prof.page_number_missing_on_first_page = false;
             });
     measure_reference_new_page(prof, refs);
     guarded([&] { scan_front_matter(prof, refs); },

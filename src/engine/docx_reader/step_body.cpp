@@ -58,6 +58,7 @@ public:
         // What the paragraph's style gives, asked once per paragraph.
         std::optional<std::optional<std::string>> style_font;
         std::optional<double> inherited_size;
+        if (into_body && formatting::is_code_paragraph(para, base_.fonts)) return;
         auto count = [&](const docx::Run& run, std::optional<docx::Emu> own_size, auto&& letter_or_digit) {
             std::optional<std::string> font = formatting::run_font_name(run, base_.fonts.theme);
             const CharacterStyle* character = nullptr;  // looked up when the run leaves a value to it
@@ -79,6 +80,13 @@ public:
             if (!size) {
                 if (!inherited_size) inherited_size = styles_.inherited_size_pt(para);
                 size = inherited_size;
+            }
+            // Code keeps the font and size its author gave it: neither
+            // decides the body's.
+            if (into_body) {
+                if (formatting::is_monospaced_font(font)) return;
+                if (!character) character = &character_style(para, run);
+                if (character->code) return;
             }
             // A run of only symbols (an arrow, a check mark, a bullet typed
             // in a symbol font) shows no letter in its font, and code shows
@@ -118,6 +126,7 @@ private:
     struct CharacterStyle {
         std::optional<std::string> font;
         std::optional<double> size;
+        bool code = false;  // a style for code
     };
 
     const CharacterStyle& character_style(const docx::Paragraph& para, const docx::Run& run) {
@@ -133,7 +142,8 @@ private:
             it = character_
                      .emplace(std::move(*id),
                               CharacterStyle{formatting::character_style_font_name(para, run, base_.fonts.theme),
-                                             formatting::character_style_size_pt(run, para)})
+                                             formatting::character_style_size_pt(run, para),
+                                             formatting::is_code_character_style(para, run)})
                      .first;
         return it->second;
     }

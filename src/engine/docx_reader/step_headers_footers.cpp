@@ -24,6 +24,7 @@ void measure_headers_footers(docx::Document& doc, const std::vector<docx::Sectio
     prof.page_number_alignment = info.alignment;
     prof.page_number_is_static = info.has_static && !info.has_field;
     prof.page_number_static_text = info.static_text;
+    prof.page_number_missing_on_first_page = prof.page_number_present && locators::first_page_without_page_number(doc);
 
     try {
         prof.header_distance_in = std::nullopt;

@@ -34,7 +34,7 @@ void observe_boilerplate(docx::Document& doc, DocumentProfile& prof, const Refer
 }
 
 void observe_text_style_notes(docx::Document& doc, DocumentProfile& prof) {
-    samplers::TextStyleNotes notes = samplers::sample_text_style_notes(doc);
+    samplers::TextStyleNotes notes = samplers::sample_text_style_notes(doc, prof.equation_samples);
     prof.citation_range_en_dash = std::move(notes.citation_range_en_dash);
     prof.suffix_name_comma = std::move(notes.suffix_name_comma);
     prof.equation_number_styles = std::move(notes.equation_number_styles);

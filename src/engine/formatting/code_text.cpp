@@ -47,9 +47,17 @@ bool is_monospaced_font(std::optional<std::string_view> name) {
     return known(*name, names_monospaced_font);
 }
 
+bool is_code_character_style(const docx::Paragraph& para, const docx::Run& run) {
+    try {
+        return names_any(detail::character_style_chain(run, para), CODE_CHARACTER_STYLE_WORDS);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 bool is_code_run(const docx::Paragraph& para, const docx::Run& run, const DocumentFonts& fonts) {
     try {
-        if (names_any(detail::character_style_chain(run, para), CODE_CHARACTER_STYLE_WORDS)) return true;
+        if (is_code_character_style(para, run)) return true;
         return is_monospaced_font(effective_font_name(para, run, fonts));
     } catch (const std::exception&) {
         return false;

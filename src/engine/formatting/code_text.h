@@ -25,6 +25,8 @@
 namespace mq::engine::formatting {
 
 bool is_monospaced_font(std::optional<std::string_view> name);
+// Whether the run's character style (or one it is based on) is one for code.
+bool is_code_character_style(const docx::Paragraph& para, const docx::Run& run);
 bool is_code_run(const docx::Paragraph& para, const docx::Run& run, const DocumentFonts& fonts);
 bool is_code_paragraph(const docx::Paragraph& para, const DocumentFonts& fonts);
 

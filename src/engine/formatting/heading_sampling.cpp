@@ -1,10 +1,12 @@
 #include "engine/formatting/heading_sampling.h"
 
+#include <algorithm>
 #include <exception>
 #include <vector>
 
 #include "core/regex.h"
 #include "core/text.h"
+#include "engine/formatting/bold_italic.h"
 #include "engine/formatting/fonts.h"
 #include "engine/formatting/line_spacing.h"
 #include "engine/formatting/sizes.h"
@@ -101,6 +103,11 @@ HeadingFormatSample sample_heading_format(const docx::Paragraph& para, const Doc
         } catch (const std::exception&) {
         }
     }
+
+    // Bold that no level sets is drawn plain: "not bold", not unknown.
+    const bool runs_silent = std::all_of(bolds.begin(), bolds.end(), [](const auto& b) { return !b; });
+    if (!s.bold && !sampled.empty() && runs_silent)
+        s.bold = run_bool_with_style(sampled, para, OnOffProp::Bold).value_or(false);
 
     s.size_pt = max_run_size_pt(para);
     if (!s.size_pt && style) {

@@ -103,10 +103,11 @@ std::optional<double> line_pt_multiple(const docx::Paragraph& para) {
     // "pt" in any letter case is two ASCII bytes.
     auto number = parse_float(std::string_view(line).substr(0, line.size() - 2));
     if (!number) return std::nullopt;
-    double size = font_size_hint(para).value_or(0.0);
-    if (size == 0.0) size = LINE_PT_DEFAULT_SIZE;
-    if (size < 0.0) return std::nullopt;
-    return round_to(*number / size, 2);
+    // Word draws an "auto" line height in 240ths of a line whatever unit it
+    // is written in: "11.4pt" is 228 twentieths of a point, 0.95 of a line.
+    const double twips = round_half_even(*number * 20.0);
+    if (!std::isfinite(twips)) return std::nullopt;
+    return round_to(twips / 240.0, 2);
 }
 
 std::optional<double> line_spacing_of_para(const docx::Paragraph& para, const docx::ParagraphFormat& doc_pf) {

@@ -7,7 +7,7 @@
 //   <w:spacing w:line="480"/>                        -> 2.0
 //   <w:spacing w:line="276" w:lineRule="auto"/>      -> 1.15
 //   <w:spacing w:line="400" w:lineRule="exact"/>     -> nullopt on the paragraph
-//   <w:spacing w:line="11.4pt" w:lineRule="auto"/>   -> 11.4 / font size (1.14 at 10 pt)
+//   <w:spacing w:line="11.4pt" w:lineRule="auto"/>   -> 0.95 (228 twips in 240ths of a line)
 //
 // An exact or at-least rule on the paragraph itself has no multiple and stops
 // the search; on a style it only counts as writing nothing. An unreadable
@@ -22,10 +22,6 @@
 #include "docx/paragraph.h"
 
 namespace mq::engine::formatting {
-
-// The font size assumed when a line height in points becomes a multiple and
-// no size is known.
-inline constexpr double LINE_PT_DEFAULT_SIZE = 10.0;
 
 // The multiple the paragraph renders: 3 decimals when read as a multiple, 2
 // when converted from points, 1.0 when nothing is written anywhere; nullopt
@@ -52,8 +48,8 @@ struct RawLine {
 std::optional<RawLine> raw_line_pt(const docx::Paragraph& para);
 
 // A line height written in points ("11.4pt", rule "auto" or none) as the
-// multiple it stands for at the paragraph's font size (font_size_hint, 10 pt
-// when unknown), 2 decimals; nullopt in every other case.
+// multiple Word draws it: its twentieths of a point in 240ths of a line,
+// whatever the font size, 2 decimals; nullopt in every other case.
 std::optional<double> line_pt_multiple(const docx::Paragraph& para);
 
 }  // namespace mq::engine::formatting

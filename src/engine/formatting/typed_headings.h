@@ -9,7 +9,14 @@
 // and its subheading) with running text before and after it (blank
 // paragraphs aside), each line without a declared level and outside
 // `excluded`, that looks set apart: bold as Word draws it, centred, or in
-// title case. A dropped capital is no line of its own.
+// title case. A line alone between running text is one too, whatever its
+// case, when it has fewer than TYPED_HEADING_MAX_WORDS words, draws no list
+// label, and the page sets it apart from the text under it: more than
+// SPACE_APART_PT more space above or below, italic, a size at least 1 pt
+// larger, or another alignment. A line that the other readings own
+// (`excluded`: a title page, the paper's title), or one with the text of
+// such a line (the title said again over the text), ends a block as
+// running text does and is no heading. A dropped capital is no line of its own.
 #pragma once
 
 #include <cstddef>
@@ -23,6 +30,8 @@
 namespace mq::engine::formatting {
 
 inline constexpr std::size_t TYPED_HEADING_BLOCK = 2;
+inline constexpr std::size_t TYPED_HEADING_MAX_WORDS = 10;
+inline constexpr double SPACE_APART_PT = 2.0;
 
 // Running text: a paragraph too long for a heading line or closed by a
 // sentence mark (a label's colon aside).

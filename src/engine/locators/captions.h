@@ -16,8 +16,10 @@ namespace mq::engine::locators {
 
 // Texts that make a style a caption style when they occur in its
 // lower-cased name.
-inline constexpr std::array<std::string_view, 8> CAPTION_STYLE_KEYWORDS = {
-    "caption", "图注", "表注", "图表标题", "captions", "tablehead", "table head", "table title",
+inline constexpr std::array<std::string_view, 19> CAPTION_STYLE_KEYWORDS = {
+    "caption",     "图注",        "表注",       "图表标题",    "captions",    "tablehead",  "table head",
+    "table title", "figuretitle", "figure title", "figurenote", "figure note", "tablenote", "table note",
+    "题注",        "beschriftung", "légende",    "didascalia",  "bijschrift",
 };
 
 // True when the paragraph's style name (lower-cased; empty when the style or

@@ -115,6 +115,39 @@ PageNumberInfo read_page_number_info(const docx::Document& doc) {
     return info;
 }
 
+namespace {
+
+// Whether a header or footer part shows a page number, a field or a typed
+// one. An empty handle or an unreadable part shows none.
+bool part_shows_page_number(const docx::HeaderFooter& part) {
+    if (!part) return false;
+    try {
+        for (const docx::Paragraph& para : header_text_paragraphs(part))
+            if (para_has_page_field(para)) return true;
+        for (const docx::Paragraph& para : part_paragraphs(part))
+            if (detect_static_page_number(para_text_excl_fields(para))) return true;
+    } catch (const std::exception&) {
+    }
+    return false;
+}
+
+}  // namespace
+
+bool first_page_without_page_number(const docx::Document& doc) {
+    try {
+        const std::vector<docx::Section> sections = doc.sections();
+        if (sections.empty() || !sections.front().different_first_page()) return false;
+        for (const docx::HeaderFooterKind kind : {docx::HeaderFooterKind::Header, docx::HeaderFooterKind::Footer}) {
+            const std::vector<docx::HeaderFooter> shown =
+                docx::shown_header_footers(sections, kind, docx::HeaderFooterType::First);
+            if (!shown.empty() && part_shows_page_number(shown.front())) return false;
+        }
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 std::vector<std::string> main_header_texts(const docx::Document& doc) {
     std::vector<std::string> out;
     for (const RenderedPart& rp : iter_header_footer_parts(doc)) {

@@ -41,6 +41,12 @@ std::string page_number_alignment(const docx::Paragraph& para);
 // paragraphs cannot be listed are skipped; other failures propagate.
 PageNumberInfo read_page_number_info(const docx::Document& doc);
 
+// Whether the first page shows no page number because the first section
+// has a different first page (w:titlePg) whose header and footer hold
+// neither a page-number field nor a typed number (or are not there at
+// all). False when the section cannot be read.
+bool first_page_without_page_number(const docx::Document& doc);
+
 struct HeaderFooterInfo {
     std::string header_text;  // the running head, "" when no main header holds text
     bool page_number_present = false;

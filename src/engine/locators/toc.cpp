@@ -1,5 +1,6 @@
 #include "engine/locators/toc.h"
 
+#include <algorithm>
 #include <array>
 #include <exception>
 #include <string_view>
@@ -30,6 +31,9 @@ namespace {
 
 const LazyRegex TOC_TITLE_RE{R"((?i)^\s*(table\s+of\s+contents|contents|目\s*录|目\s*次|目\s*錄)\s*$)"};
 const LazyRegex TOC_STYLE_ID_RE{R"((?i)^toc\s*(\d)$)"};
+// Word keeps the built-in name "toc 1" ... "toc 9" in w:name whatever the
+// language of its interface, which localises the id ("Verzeichnis1", "TM1").
+const LazyRegex TOC_STYLE_NAME_RE{R"((?i)^toc\s*(\d)$)"};
 constexpr std::array<std::string_view, 1> TOC_HEADING_STYLE_IDS = {"tocheading"};
 
 // The number of paragraphs above the first entry that may hold the title.
@@ -77,9 +81,21 @@ std::string style_id_of(const docx::Paragraph& para) {
 
 namespace {
 
+std::string style_name_of(const docx::Paragraph& para) {
+    try {
+        auto style = para.style();
+        if (!style) return {};
+        return text::strip(style->name().value_or(""));
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
 std::optional<int> compute_entry_level(const docx::Paragraph& para) {
     const std::string id = style_id_of(para);
-    if (auto m = TOC_STYLE_ID_RE->match(id)) {
+    auto m = TOC_STYLE_ID_RE->match(id);
+    if (!m) m = TOC_STYLE_NAME_RE->match(style_name_of(para));
+    if (m) {
         std::size_t pos = 0;
         std::string digit = m->str(1);
         return digit_value(text::decode_next(digit, pos));
@@ -115,6 +131,52 @@ bool is_toc_heading(const docx::Paragraph& para, std::optional<int> entry_level)
     return TOC_TITLE_RE->match(text::strip(para.text())).has_value();
 }
 
+namespace {
+
+// The complex fields open while the body is read, innermost last: whether
+// each is a table-of-contents field. Word writes the TOC field's begin in
+// the first entry and its end after the last, so every paragraph between
+// them is an entry.
+class FieldStack {
+public:
+    // Reads the paragraph's field marks in order; true when a TOC field was
+    // open at any point of it.
+    bool read(const Element& p) {
+        bool inside = in_toc();
+        walk(p, inside);
+        return inside;
+    }
+
+    // Whether a TOC field is still open.
+    bool open() const { return in_toc(); }
+
+private:
+    bool in_toc() const {
+        for (bool toc : open_)
+            if (toc) return true;
+        return false;
+    }
+    void walk(const Element& e, bool& inside) {
+        for (Element c = e.first_child(); c; c = c.next_sibling()) {
+            if (c.is(w("rPr")) || c.is(w("pPr")) || c.is(w("t"))) continue;
+            if (c.is(w("fldChar"))) {
+                const std::string type = c.attr(w("fldCharType")).value_or("");
+                if (type == "begin") open_.push_back(false);
+                else if (type == "end" && !open_.empty()) open_.pop_back();
+            } else if (c.is(w("instrText"))) {
+                if (!open_.empty() && text::startswith(text::upper(text::strip(c.text().value_or(""))), "TOC"))
+                    open_.back() = true;
+                inside = inside || in_toc();
+            } else {
+                walk(c, inside);
+            }
+        }
+    }
+    std::vector<bool> open_;
+};
+
+}  // namespace
+
 std::optional<TocLocation> detect_toc(const docx::Document& doc) {
     std::vector<docx::Paragraph> paras;
     try {
@@ -123,8 +185,27 @@ std::optional<TocLocation> detect_toc(const docx::Document& doc) {
         return std::nullopt;
     }
     TocLocation loc;
-    for (std::size_t i = 0; i < paras.size(); ++i)
-        if (toc_entry_level(paras[i])) loc.entries.push_back(static_cast<int>(i));
+    FieldStack fields;
+    std::vector<int> in_field;  // counted once the field is seen to close
+    for (std::size_t i = 0; i < paras.size(); ++i) {
+        const int at = static_cast<int>(i);
+        bool inside = false;
+        try {
+            if (const Element p = paras[i].element()) inside = fields.read(p);
+        } catch (const std::exception&) {
+            inside = false;
+        }
+        if (toc_entry_level(paras[i])) {
+            loc.entries.push_back(at);
+        } else if (inside && !text::strip(paras[i].text()).empty()) {
+            in_field.push_back(at);
+        }
+        if (!fields.open() && !in_field.empty()) {
+            loc.entries.insert(loc.entries.end(), in_field.begin(), in_field.end());
+            in_field.clear();
+        }
+    }
+    std::sort(loc.entries.begin(), loc.entries.end());
     if (loc.entries.empty()) return std::nullopt;
     const int first = loc.entries.front();
     for (int i = first - 1; i >= 0 && i >= first - TITLE_SEARCH_DEPTH; --i) {
@@ -136,11 +217,60 @@ std::optional<TocLocation> detect_toc(const docx::Document& doc) {
     return loc;
 }
 
+namespace {
+
+// The paragraphs of the body's content controls in order, nested controls
+// opened: Word sets its table of contents in one ("Table of Contents"),
+// outside the body paragraph list.
+void control_paragraphs(const Element& container, const docx::Document& doc, std::vector<docx::Paragraph>& out) {
+    for (const Element& child : container.children()) {
+        if (child.is(w("p"))) {
+            out.emplace_back(child, &doc.main_part());
+        } else if (child.is(w("sdt"))) {
+            control_paragraphs(child.child(w("sdtContent")), doc, out);
+        }
+    }
+}
+
+// The entries and the title of a table of contents inside content
+// controls, read as detect_toc reads the body.
+struct ControlToc {
+    std::vector<docx::Paragraph> entries;
+    std::optional<docx::Paragraph> title;
+};
+
+ControlToc control_toc(const docx::Document& doc) {
+    ControlToc out;
+    std::vector<docx::Paragraph> paras;
+    try {
+        for (const Element& child : doc.body_children())
+            if (child.is(w("sdt"))) control_paragraphs(child.child(w("sdtContent")), doc, paras);
+    } catch (const std::exception&) {
+        return out;
+    }
+    FieldStack fields;
+    for (const docx::Paragraph& para : paras) {
+        bool inside = false;
+        try {
+            if (const Element p = para.element()) inside = fields.read(p);
+        } catch (const std::exception&) {
+            inside = false;
+        }
+        const bool entry = toc_entry_level(para) || (inside && !text::strip(para.text()).empty());
+        if (entry) out.entries.push_back(para);
+        else if (out.entries.empty() && is_toc_heading(para)) out.title = para;
+    }
+    return out;
+}
+
+}  // namespace
+
 void sample_toc(const docx::Document& doc, DocumentProfile& prof) {
     auto loc = detect_toc(doc);
-    if (!loc) return;
+    const ControlToc control = control_toc(doc);
+    if (!loc && control.entries.empty()) return;
     prof.toc_detected = true;
-    prof.toc_entry_count = static_cast<int>(loc->entries.size());
+    prof.toc_entry_count = static_cast<int>((loc ? loc->entries.size() : 0) + control.entries.size());
     std::vector<docx::Paragraph> paras;
     try {
         paras = doc.paragraphs();
@@ -148,17 +278,21 @@ void sample_toc(const docx::Document& doc, DocumentProfile& prof) {
         return;
     }
     const auto within = [&](int i) { return i >= 0 && static_cast<std::size_t>(i) < paras.size(); };
-    if (loc->heading && within(*loc->heading)) {
-        const docx::Paragraph& title = paras[static_cast<std::size_t>(*loc->heading)];
-        prof.toc_heading_text = text::strip(title.text());
-        formatting::SpacingPair sp = formatting::spacing_pair_of_para(title);
+    std::optional<docx::Paragraph> title = control.title;
+    if (loc && loc->heading && within(*loc->heading)) title = paras[static_cast<std::size_t>(*loc->heading)];
+    if (title) {
+        prof.toc_heading_text = text::strip(title->text());
+        formatting::SpacingPair sp = formatting::spacing_pair_of_para(*title);
         prof.toc_heading_space_before_pt = sp.before;
         prof.toc_heading_space_after_pt = sp.after;
     }
     Tally<double> before, after;
-    for (int i : loc->entries) {
-        if (!within(i)) continue;
-        formatting::SpacingPair sp = formatting::spacing_pair_of_para(paras[static_cast<std::size_t>(i)]);
+    std::vector<docx::Paragraph> entries = control.entries;
+    if (loc)
+        for (int i : loc->entries)
+            if (within(i)) entries.push_back(paras[static_cast<std::size_t>(i)]);
+    for (const docx::Paragraph& entry : entries) {
+        formatting::SpacingPair sp = formatting::spacing_pair_of_para(entry);
         before.add(sp.before);
         after.add(sp.after);
     }

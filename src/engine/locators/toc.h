@@ -24,10 +24,11 @@ struct TocLocation {
 
 // The w:styleId of the paragraph's style (w:pStyle, else the default
 // paragraph style), trimmed and lower-cased; "" without a style or id, and
-// on any failure. Style names are never used: Word localises them.
+// on any failure.
 std::string style_id_of(const docx::Paragraph& para);
 
-// The entry level: the digit of a style id "toc<digit>" (0 to 9); else 1
+// The entry level: the digit of a style id "toc<digit>" (0 to 9) or of the
+// style name "toc <digit>" (Word localises the id, not the name); else 1
 // for a hyperlink whose w:anchor begins with "_Toc", or a w:instrText that,
 // upper-cased, contains "_TOC" or, trimmed, begins with "TOC"; else nullopt
 // (also on any failure).
@@ -47,12 +48,14 @@ bool is_toc_heading(const docx::Paragraph& para);
 // The same, given the paragraph's toc_entry_level already worked out.
 bool is_toc_heading(const docx::Paragraph& para, std::optional<int> entry_level);
 
-// Every entry of the body, and the title among the four paragraphs just
+// Every entry of the body (a paragraph with an entry level, or a paragraph
+// with text inside the TOC field), and the title among the four paragraphs just
 // above the first entry (nearest first, blank ones counted). Nullopt without
 // an entry or when the paragraphs cannot be listed.
 std::optional<TocLocation> detect_toc(const docx::Document& doc);
 
-// Writes toc_detected, toc_entry_count, toc_heading_text, the title's space
+// Writes toc_detected, toc_entry_count (the body's entries and those of a
+// table of contents in a content control), toc_heading_text, the title's space
 // before and after, and the most frequent entry space before and after
 // (an unknown value counted as 0.0, ties to the first seen). Leaves the
 // profile alone without a table of contents.

@@ -24,7 +24,7 @@ namespace mq::engine::observations {
 
 // Lower-case phrases, found as substrings of the lower-cased trimmed text.
 // clang-format off
-inline constexpr std::array<std::string_view, 11> TEMPLATE_BOILERPLATE_CUES = {
+inline constexpr std::array<std::string_view, 15> TEMPLATE_BOILERPLATE_CUES = {
     "this electronic document is a",
     "given name surname",
     "dept. name of organization",
@@ -36,16 +36,27 @@ inline constexpr std::array<std::string_view, 11> TEMPLATE_BOILERPLATE_CUES = {
     "are not captured in xplore",
     "first a. author",     // the IEEE journal template's author line
     "replace this line",   // "REPLACE THIS LINE WITH YOUR PAPER IDENTIFICATION NUMBER"
+    // What Chinese thesis templates leave: filler body text ("正文正文…"),
+    // a chapter title placeholder, crosses for a name or a number ("导师
+    // ×××", "××××年"), and the filler word "balabala".
+    "正文正文",
+    "第一章标题",
+    "\u00d7\u00d7\u00d7",
+    "balabala",
 };
 // Placeholders an MLA template writes as a line of their own (a header's
-// "Last Name" before its page number): lower-case, the whole trimmed text
+// "Last Name" before its page number) or a thesis template as the title or
+// the reference list it stands for: lower-case, the whole trimmed text
 // with a page number after it dropped. As parts of a sentence they are
 // ordinary words.
-inline constexpr std::array<std::string_view, 4> TEMPLATE_PLACEHOLDER_LINES = {
+inline constexpr std::array<std::string_view, 7> TEMPLATE_PLACEHOLDER_LINES = {
     "name",
     "last name",
     "instructor's name",
     "instructor\u2019s name",
+    "thesis title",           // English thesis templates' title page
+    "your name",
+    "[reference list here]",  // and their reference list
 };
 // clang-format on
 

@@ -144,9 +144,33 @@ void observe_front_back_matter(const std::vector<docx::Paragraph>& paras,
         } else if (starts_with_any(low, {"conflict of interest", "conflicts of interest"})) {
             rec.coi = IeeeCoi{para, text::head(trimmed, CUE_TEXT_CAP)};
         } else if (starts_with_any(low, {"index terms", "indexterm"}) || is_keywords_dash(low)) {
-            rec.index_terms =
-                IeeeIndexTerms{para, text::head(trimmed, CUE_TEXT_CAP), abstract_end && para <= *abstract_end,
-                               abstract_end && para == *abstract_end};
+            // The abstract's own reading may stop short of its last
+            // paragraphs or miss a run-in abstract: Index Terms that no
+            // heading parts from the abstract and that the body's first
+            // heading follows (blank lines aside) close it all the same.
+            auto heading_at = [&](std::size_t k) {
+                try {
+                    return formatting::heading_level(paras[k]).has_value();
+                } catch (const std::exception&) {
+                    return false;
+                }
+            };
+            // Without a located abstract, a run-in "Abstract—..." paragraph
+            // above it starts one.
+            std::optional<int> above = abstract_end;
+            for (int k = para - 1; !above && k >= 0; --k)
+                if (text::startswith(lowered[static_cast<std::size_t>(k)], "abstract")) above = k;
+            bool closes = above && para > *above && i < paras.size();
+            for (int k = above ? *above + 1 : 0; closes && k < para; ++k)
+                closes = !heading_at(static_cast<std::size_t>(k));
+            if (closes) {
+                std::size_t next = i + 1;
+                while (next < lowered.size() && lowered[next].empty()) ++next;
+                closes = next >= lowered.size() || (next < paras.size() && heading_at(next));
+            }
+            rec.index_terms = IeeeIndexTerms{para, text::head(trimmed, CUE_TEXT_CAP),
+                                             (abstract_end && para <= *abstract_end) || closes,
+                                             (abstract_end && para == *abstract_end) || closes};
         } else if (starts_with_any(low, {"biography", "biographies"})) {
             rec.biography =
                 IeeeBiography{para, name_bold_after(paras, i), text::head(trimmed, BIOGRAPHY_TEXT_CAP)};

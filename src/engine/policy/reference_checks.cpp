@@ -14,9 +14,16 @@ const LazyRegex AUTHOR_INITIALS_RE{R"(^[A-Z][a-z]+,\s+[A-Z]\.?)", RegexFlag::mul
 const LazyRegex CAPITAL_START_RE{R"(^[A-Z])", RegexFlag::multiline};
 const LazyRegex NUMBERED_START_RE{R"(^\s*\[\s*\d+\s*\])"};
 const LazyRegex YEAR_RE{R"(\b(19|20)\d{2}\b)"};
-// ", and" before a name: the next word starts with a capital (or is a
-// surname particle). A title's ", and associated costs" is no connector.
-const LazyRegex AND_CONNECTOR_RE{R"(,\s+(?i:and)\s+(?:(?:van|von|de|der|del|da|di|du|dos|le|la)\s+)?\p{Lu})"};
+// ", and" between author names: the next words are an author's name in one
+// of the forms entries write, perhaps after a surname particle: "Jones, K."
+// (surname, initial), "K. Jones" (initials, surname) or "Jones K" (surname,
+// bare initials). A title's ", and Other Stories" or a publisher's ", and
+// Company" is no connector.
+const LazyRegex AND_CONNECTOR_RE{
+    R"(,\s+(?i:and)\s+(?:(?:van|von|de|der|del|da|di|du|dos|le|la)\s+)?)"
+    R"((?:\p{Lu}[\p{L}'\x{2019}\-]*,\s+\p{Lu}\.)"
+    R"(|\p{Lu}\.(?:\s*-?\p{Lu}\.)*\s+(?:(?:van|von|de|der|del|da|di|du|dos|le|la)\s+)?\p{Lu}\p{L})"
+    R"(|\p{Lu}[\p{L}'\x{2019}\-]*\s+\p{Lu}{1,3}(?![\p{L}\p{N}])))"};
 const LazyRegex SORT_PREFIX_RE{R"(^[\s\d\.\(\)\-–—]+)"};
 
 std::string bracket(std::string_view style) { return "[" + std::string(style) + "] "; }

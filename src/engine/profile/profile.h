@@ -127,7 +127,7 @@ void visit_fields(Self& r, F&& f) {
     f("has_quote", r.has_quote);
 }
 
-// The measured formatting of one document: 128 fields, each with its default.
+// The measured formatting of one document: 129 fields, each with its default.
 struct DocumentProfile {
     // Page setup.
     OrderedMap<std::string, std::optional<double>> margins;  // "top", "bottom", "left", "right"
@@ -202,6 +202,7 @@ struct DocumentProfile {
     std::optional<std::string> page_number_alignment;  // effective alignment word
     bool page_number_is_static = false;
     std::string page_number_static_text;
+    bool page_number_missing_on_first_page = false;  // a different first page shows none
     std::optional<double> header_distance_in;
     std::optional<bool> reference_new_page;
     // Abstract.
@@ -306,7 +307,7 @@ struct DocumentProfile {
     friend bool operator==(const DocumentProfile&, const DocumentProfile&) = default;
 };
 
-// Calls f(name, field) for all 128 fields of the profile, in declaration order.
+// Calls f(name, field) for all 129 fields of the profile, in declaration order.
 template <detail::SelfOf<DocumentProfile> Self, class F>
 void visit_fields(Self& p, F&& f) {
     f("margins", p.margins);
@@ -368,6 +369,7 @@ void visit_fields(Self& p, F&& f) {
     f("page_number_alignment", p.page_number_alignment);
     f("page_number_is_static", p.page_number_is_static);
     f("page_number_static_text", p.page_number_static_text);
+    f("page_number_missing_on_first_page", p.page_number_missing_on_first_page);
     f("header_distance_in", p.header_distance_in);
     f("reference_new_page", p.reference_new_page);
     f("has_abstract", p.has_abstract);

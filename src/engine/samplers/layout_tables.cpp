@@ -7,6 +7,7 @@
 #include "core/text.h"
 #include "docx/qname.h"
 #include "engine/formatting/heading_levels.h"
+#include "engine/locators/captions.h"
 #include "engine/structure/title_page.h"
 
 namespace mq::engine::samplers {
@@ -38,6 +39,34 @@ bool only_pictures_or_equations(const Element& tbl) {
     scan(tbl, text, shown);
     return shown && text::strip(text).empty();
 }
+
+// Text outside the maths of one paragraph.
+std::string plain_text(const Element& p) {
+    std::string text;
+    bool shown = false;
+    scan(p, text, shown);
+    return text;
+}
+
+}  // namespace
+
+bool lays_out_figures(const docx::Element& tbl, const docx::Document& doc) {
+    try {
+        std::string text;
+        bool shown = false;
+        scan(tbl, text, shown);
+        if (!shown) return false;
+        for (const Element& p : tbl.descendants(w("p"))) {
+            if (text::strip(plain_text(p)).empty()) continue;
+            if (!locators::is_caption_paragraph(docx::Paragraph(p, &doc.main_part()))) return false;
+        }
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+namespace {
 
 bool holds_heading(const docx::Document& doc, const docx::Table& table) {
     for (const Element& p : table.element().descendants(w("p"))) {
@@ -99,7 +128,8 @@ std::vector<bool> layout_tables(docx::Document& doc) {
         try {
             const Element tbl = table.element();
             const std::vector<docx::Row> rows = table.rows();
-            layout = front.count(tbl) != 0 || only_pictures_or_equations(tbl) || holds_heading(doc, table) ||
+            layout = front.count(tbl) != 0 || only_pictures_or_equations(tbl) || lays_out_figures(tbl, doc) ||
+                     holds_heading(doc, table) ||
                      (rows.size() <= 1 && draws_no_border(doc, table, rows));
         } catch (const std::exception&) {
             layout = false;

@@ -2,7 +2,9 @@
 // is neither asked of them nor written into them.
 //
 // A body table lays out the page when it
-//   - holds only pictures or equations (no text outside the maths),
+//   - holds only pictures or equations (no text outside the maths), or
+//     lays out figures: pictures with their captions and nothing else, as
+//     R Markdown and Quarto set figures side by side,
 //   - holds the author or heading block: it comes before any body text of
 //     a paper with a title page (only the title-page block and blank
 //     lines above it), or a cell
@@ -22,6 +24,11 @@ namespace mq::engine::samplers {
 // One flag per table of doc.tables(), in order: true for a layout table.
 // Never throws; a table that cannot be read counts as no layout table.
 std::vector<bool> layout_tables(docx::Document& doc);
+
+// True when the table holds a picture and every paragraph of it with text
+// outside the maths is a caption: figures laid out side by side, no data.
+// The table checks pass it by. Never throws.
+bool lays_out_figures(const docx::Element& tbl, const docx::Document& doc);
 
 // True when no side of any cell of the table is drawn.
 bool draws_no_border(docx::Document& doc, const docx::Table& table, const std::vector<docx::Row>& rows);

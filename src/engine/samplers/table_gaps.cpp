@@ -10,6 +10,7 @@
 #include "engine/formatting/spacing.h"
 #include "engine/locators/captions.h"
 #include "engine/locators/page_breaks.h"
+#include "engine/samplers/layout_tables.h"
 
 namespace mq::engine::samplers {
 
@@ -32,6 +33,19 @@ docx::Paragraph as_paragraph(const docx::Element& el, const docx::Document& doc)
 
 bool is_appendix_label(const docx::Paragraph& para) {
     return appendix_label_re->match(text::strip(para.text())).has_value();
+}
+
+// "Table 2", "Figure 3": the label that heads the next table or figure.
+const LazyRegex caption_label_re{R"(^(?:table|figure|fig\.|tab\.|表|图)\s*[0-9a-z]*\d)", RegexFlag::ignorecase};
+
+// A paragraph under a table in a caption or note style that is no label of
+// what follows: the table's note, whatever words it opens with.
+bool is_styled_note(const docx::Paragraph& para) {
+    try {
+        return locators::is_caption_paragraph(para) && !caption_label_re->match(text::strip(para.text()));
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 // What stands at `k` beside a table's block: a text paragraph, a blank one,
@@ -63,7 +77,7 @@ TableSide table_side(const std::vector<docx::Element>& seq, std::ptrdiff_t table
     if (above) {
         const std::ptrdiff_t top = caption_block_top(seq, j, doc);
         if (top != j || locators::is_caption_paragraph(near) || is_appendix_label(near)) outer = top;
-    } else if (is_table_note(near)) {
+    } else if (is_table_note(near) || is_styled_note(near)) {
         outer = j;
     }
     if (!outer) {
@@ -119,7 +133,7 @@ TableGaps table_gap_samples(const docx::Document& doc) {
     const auto n = static_cast<std::ptrdiff_t>(seq.size());
     int count = 0;
     for (std::ptrdiff_t i = 0; i < n; ++i) {
-        if (!seq[i].is(w("tbl"))) continue;
+        if (!is_gap_table(seq[i], doc)) continue;
         const TableSide above = table_side(seq, i, true, doc);
         const TableSide below = table_side(seq, i, false, doc);
         if (above.holder && above.gap) out.adjacent.insert(above.holder);
@@ -164,6 +178,10 @@ std::ptrdiff_t caption_block_top(const std::vector<docx::Element>& seq, std::ptr
         if (!t.empty() && text::length(t) <= CAPTION_CONTINUATION_MAX_CHARS) return top_from(j - 1);
     }
     return j;
+}
+
+bool is_gap_table(const docx::Element& el, const docx::Document& doc) {
+    return el.is(w("tbl")) && !lays_out_figures(el, doc);
 }
 
 bool starts_new_page(const docx::Element& el) {

@@ -6,7 +6,9 @@
 // left out with everything inside them). A table's block is the table with
 // its number and title above it (one or more caption paragraphs, perhaps
 // with a short title line under a label; an "Appendix" label stands for the
-// number of an appendix's one table) and its note ("Note. ...") below it.
+// number of an appendix's one table; paragraphs in caption styles of any
+// language count) and its note below it ("Note. ...", or a paragraph in a
+// caption or note style). A table that lays out figures is none here.
 // The gap on a side is the space between the block and the text: above, the
 // space after of the text plus the space before of the block's top line (or
 // the text's space after alone, with no number or title); below, the space
@@ -70,6 +72,10 @@ TableGaps table_gap_samples(const docx::Document& doc);
 // (also for any `j` outside the sequence). Never throws.
 std::ptrdiff_t caption_block_top(const std::vector<docx::Element>& seq, std::ptrdiff_t j,
                                  const docx::Document& doc);
+
+// True when `el` is a body table whose gaps to the text are judged: a
+// table that lays out figures with their captions is none. Never throws.
+bool is_gap_table(const docx::Element& el, const docx::Document& doc);
 
 // True when `el` is a paragraph with a w:pPr that switches page break
 // before on (the on/off rule; an unreadable value counts as off) or that

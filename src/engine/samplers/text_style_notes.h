@@ -3,10 +3,11 @@
 // - citation ranges written as two bracketed numbers joined by a dash,
 //   "[1]–[4]" (IEEE lists each reference);
 // - a comma before a name suffix, "Smith, III" (IEEE writes no comma);
-// - the styles in which parenthesised numbers are written, "(1)", "(1a)",
-//   "(2.1)", "(2-1)", "(A1)", so that a mix can be told.
-// Only the body paragraph list is scanned: no table cells, content
-// controls, headers, footers or notes. Namespace mq::engine::samplers.
+// - the styles in which the numbers of display equations are written,
+//   "(1)", "(1a)", "(2.1)", "(2-1)", "(A1)", so that a mix can be told.
+// Only the body paragraph list is scanned for the first two: no table
+// cells, content controls, headers, footers or notes; the equation numbers
+// are those the equation sampler found. Namespace mq::engine::samplers.
 #pragma once
 
 #include <string>
@@ -28,7 +29,7 @@ struct EqNumStyle {
     const char* pattern;
 };
 
-// Tried in this order; a paragraph counts for the first style that occurs.
+// Tried in this order; a number counts for the first style that occurs.
 inline constexpr EqNumStyle EQ_NUM_STYLE_RES[] = {
     {"plain", R"(\(\s*\d+\s*\))"},
     {"letter_suffix", R"(\(\s*\d+\s*[a-z]\s*\))"},
@@ -47,9 +48,19 @@ struct TextStyleNotes {
     friend bool operator==(const TextStyleNotes&, const TextStyleNotes&) = default;
 };
 
-// Scans the trimmed text of every body paragraph once. Errors of the layer
-// reach the caller.
-TextStyleNotes sample_text_style_notes(const docx::Document& doc);
+// Scans the trimmed text of every body paragraph once; the equation-number
+// styles come from `equations` (equation_number_styles). Errors of the
+// layer reach the caller.
+TextStyleNotes sample_text_style_notes(const docx::Document& doc, const std::vector<EquationSample>& equations = {});
+
+// The fewest numbered display equations whose numbering style is judged.
+inline constexpr std::size_t MIN_NUMBERED_EQUATIONS = 2;
+
+// The distinct styles (EQ_NUM_STYLE_RES names, ascending) of the numbers
+// of the display equations, each number given to the first pattern it
+// matches; none when fewer than MIN_NUMBERED_EQUATIONS display equations
+// carry a number. A year in parentheses ("(2019)") is no equation number.
+std::vector<std::string> equation_number_styles(const std::vector<EquationSample>& equations);
 
 // Appends a hit for paragraph `i`: the text trimmed, cut to `limit`
 // characters plus "…" when longer; nothing for a blank text.

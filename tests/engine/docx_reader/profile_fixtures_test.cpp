@@ -28,7 +28,7 @@ void expect_profile(const DocumentProfile& actual, const DocumentProfile& expect
         expected.reference_entries_list_label.assign(expected.reference_entries_numbered.size(), "");
     const auto got = profile_to_json(actual);
     const auto want = profile_to_json(expected);
-    ASSERT_EQ(got.size(), 139u);
+    ASSERT_EQ(got.size(), 140u);
     for (const auto& [field, value] : want.items()) EXPECT_EQ(got.at(field), value) << "field " << field;
 }
 
@@ -117,7 +117,6 @@ TEST(ProfileFixtures, ApaStudentPaper) {
     e.text_break_before = true;
     // Style-guide observations.
     e.byline_line_count = 5;
-    e.equation_number_styles = {"plain"};
     e.body_title_repeat = true;
     e.mla_title_index = 0;
     e.mla_title_alignment = "center";
@@ -293,10 +292,10 @@ TEST(ProfileFixtures, IeeeConferencePaper) {
     e.tp_author_gap_paragraphs = 0;
     e.tp_author_block_text = "Jane Doe\nDept. of Electrical Engineering, Example University";
     e.tp_line_spacing = 1.0;
-    HeadingFormatSample h1 = heading("center", std::nullopt, "Times New Roman", 8.0, 4.0, 1.0);
+    HeadingFormatSample h1 = heading("center", false, "Times New Roman", 8.0, 4.0, 1.0);  // no level sets bold
     h1.number_prefix = "roman";
     e.heading_formats = {{1, h1}};
-    e.section_heading_format = heading("center", std::nullopt, "Times New Roman", 8.0, 4.0, 1.0);
+    e.section_heading_format = heading("center", false, "Times New Roman", 8.0, 4.0, 1.0);
     // The title is found through the title page only: a size, no index.
     e.doc_title_size_pt = 24.0;
 
@@ -375,7 +374,6 @@ TEST(ProfileFixtures, SoftLineBreaks) {
     e.reference_space_after_pt = 0.0;
     e.reference_new_page = false;
     e.header_distance_in = 0.5;
-    e.equation_number_styles = {"plain"};
     e.mla_title_index = 0;
     e.mla_title_alignment = "center";
     e.mla_title_certain = true;

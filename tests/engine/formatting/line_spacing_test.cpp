@@ -69,7 +69,7 @@ TEST(LineSpacing, ParagraphStyleChainAndDocumentDefaults) {
     }
 }
 
-TEST(LineSpacing, LineHeightInPointsBecomesAMultipleAtTheFontSize) {
+TEST(LineSpacing, LineHeightInPointsIsReadIn240thsOfALineWhateverTheFontSize) {
     struct Case {
         const char* label;
         std::string runs;
@@ -78,12 +78,12 @@ TEST(LineSpacing, LineHeightInPointsBecomesAMultipleAtTheFontSize) {
         std::optional<double> expected;
     };
     const Case cases[] = {
-        {"10 pt runs", run("Text", R"(<w:sz w:val="20"/>)"), "11.4pt", R"( w:lineRule="auto")", 1.14},
-        {"no size known", run("Text"), "11.4pt", R"( w:lineRule="auto")", 1.14},
-        {"12 pt runs", run("Text", R"(<w:sz w:val="24"/>)"), "11.4pt", "", 0.95},
+        {"10 pt runs", run("Text", R"(<w:sz w:val="20"/>)"), "11.4pt", R"( w:lineRule="auto")", 0.95},
+        {"no size known", run("Text"), "11.4pt", R"( w:lineRule="auto")", 0.95},
+        {"11.4 pt runs", run("Text", R"(<w:sz w:val="23"/>)"), "11.4pt", R"( w:lineRule="auto")", 0.95},
+        {"no rule", run("Text", R"(<w:sz w:val="24"/>)"), "11.4pt", "", 0.95},
         {"upper-case suffix", run("Text", R"(<w:sz w:val="24"/>)"), "12PT", R"( w:lineRule="auto")", 1.0},
-        {"blank run's size is not the hint", run(" ", R"(<w:sz w:val="40"/>)") + run("Text", R"(<w:sz w:val="24"/>)"),
-         "18pt", "", 1.5},
+        {"double", run("Text", R"(<w:sz w:val="20"/>)"), "24pt", "", 2.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -98,8 +98,8 @@ TEST(LineSpacing, RawLineAndSingleFormat) {
           normal(style_spacing(R"(w:line="480")")) +
               style("Body", "<w:basedOn w:val=\"Normal\"/>" + style_spacing(R"(w:line="11.4pt" w:lineRule="auto")")));
     EXPECT_EQ(raw_line_pt(d.para()), (RawLine{"11.4pt", "auto"}));
-    EXPECT_EQ(line_pt_multiple(d.para()), 1.14);
-    // The style's own format read as a multiple: 11.4 pt / 12 pt.
+    // The same 240ths of a line read either way: 11.4 pt is 228 twips.
+    EXPECT_EQ(line_pt_multiple(d.para()), 0.95);
     EXPECT_EQ(line_spacing_of(d.para().style()->format()), 0.95);
     EXPECT_EQ(line_spacing_of(docx::ParagraphFormat()), nullopt);
 

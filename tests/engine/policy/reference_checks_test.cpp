@@ -118,9 +118,12 @@ TEST(ApaContentHints, ItalicsAndAuthorConnector) {
         "Angus DC, Pinsky MR. Epidemiology of sepsis: Analysis of incidence, outcome, and associated costs. 2001.",
         "Rout, R. \u201cLifetime, and Network Coding,\u201d IEEE Trans., 2013.",
         "Kim, S. \"Cats, and Dogs,\" Journal, 2015.",
+        // A title or a publisher's name before a year at the end: no connector.
+        "Grahame-Smith, S. Pride, Prejudice, and Zombies. Quirk Books, 2009.",
+        "Alcott, L. M. Little Women. Roberts Brothers, and Company, 1868.",
     };
     const std::vector<Finding> hints =
-        apa_reference_content_hints(connectors, {true, false, false, false, false, false, false, false});
+        apa_reference_content_hints(connectors, {true, false, false, false, false, false, false, false, false, false});
     ASSERT_EQ(hints.size(), 1u);
     EXPECT_EQ(hints[0].message, "Reference author connector");
     EXPECT_EQ(hints[0].expected, "Use '&' before the last author (APA 7th \u00a79.7), e.g. 'Smith, J., & Jones, K.'");

@@ -52,27 +52,36 @@ TEST(TextStyleNotes, NameSuffixes) {
     }
 }
 
-TEST(TextStyleNotes, EquationNumberStyles) {
+EquationSample numbered(const char* number, bool display = true) {
+    EquationSample e;
+    e.display = display;
+    e.number_text = number;
+    return e;
+}
+
+TEST(TextStyleNotes, EquationNumberStylesOfTwoOrMoreNumberedDisplayEquations) {
     struct Case {
-        std::vector<std::string> paras;
+        const char* label;
+        std::vector<EquationSample> equations;
         Texts styles;
     };
     const Case cases[] = {
-        {{"x (1) and (2a)"}, {"plain"}},
-        {{"only (2a)"}, {"letter_suffix"}},
-        {{"(1A)"}, {}},
-        {{"(A1)"}, {"appendix"}},
-        {{"(2.1)", "(2-1)"}, {"dotted", "hyphenated"}},
-        {{"Smith (2019)", "see (3.2)"}, {"dotted", "plain"}},
-        {{"\uFF081\uFF09"}, {}},
-        {{"no numbers"}, {}},
+        {"plain and lettered", {numbered("(1)"), numbered("(2a)")}, {"letter_suffix", "plain"}},
+        {"dotted and hyphenated", {numbered("(2.1)"), numbered("(2-1)")}, {"dotted", "hyphenated"}},
+        {"appendix", {numbered("(A1)"), numbered("(A2)")}, {"appendix"}},
+        {"one numbered equation is not judged", {numbered("(2.1)"), EquationSample{}}, {}},
+        {"inline maths carries no number", {numbered("(1)"), numbered("(2.1)", false)}, {}},
+        {"a citation year is no number", {numbered("(1)"), numbered("(2019)"), numbered("(2.1)")},
+         {"dotted", "plain"}},
+        {"years alone", {numbered("(2019)"), numbered("(2020)")}, {}},
     };
     for (const auto& c : cases) {
-        std::string body;
-        for (const auto& t : c.paras) body += p(t);
-        SCOPED_TRACE(body);
-        EXPECT_EQ(sample_text_style_notes(open(body)).equation_number_styles, c.styles);
+        SCOPED_TRACE(c.label);
+        EXPECT_EQ(equation_number_styles(c.equations), c.styles);
     }
+    // Parenthesised numbers of the running text are no equation numbers.
+    EXPECT_EQ(sample_text_style_notes(open(p("Smith (2019) and (3.2)") + p("see (1)"))).equation_number_styles,
+              Texts{});
 }
 
 TEST(TextStyleNotes, HitsCarryTheParagraphIndexAndAreCut) {

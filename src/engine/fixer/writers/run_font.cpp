@@ -95,24 +95,6 @@ bool write_font_slots(const docx::Run& run, const std::string& name) {
     return write_slots(run, name);
 }
 
-std::optional<double> guarded_line_pt_multiple(const docx::Paragraph& para) {
-    try {
-        return formatting::line_pt_multiple(para);
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
-}
-
-// Writes `multiple` as the paragraph's own line spacing in 240ths when its
-// point-valued line height now reads as another multiple.
-void keep_line_multiple(const docx::Paragraph& para, double multiple) {
-    if (guarded_line_pt_multiple(para) == multiple) return;
-    try {
-        write_auto_line(para, std::llround(multiple * 240.0));
-    } catch (const std::exception&) {
-    }
-}
-
 // The font a run without one of its own shows in a paragraph (its style
 // chain's, else the document default), read the first time a run asks and
 // then kept for the paragraph's other runs: the writes to its runs change
@@ -194,20 +176,16 @@ bool apply_font_and_size(const Map& page, const std::vector<docx::Paragraph>& pa
     const formatting::DocumentFonts fonts =
         paras.empty() ? formatting::DocumentFonts{} : formatting::DocumentFonts::of(paras.front());
     for (const docx::Paragraph& para : paras) {
-        // A line height written in points reads as a multiple of the text
-        // size; a new size must not change the spacing the paragraph shows.
         // A wholly bold short line keeps its size where the body size would
         // make it a pseudo heading: the next read would format it as one.
         const std::optional<double> para_size =
             size && formatting::size_would_make_pseudo_heading(para, *size) ? std::nullopt : size;
-        const std::optional<double> line_before = para_size ? guarded_line_pt_multiple(para) : std::nullopt;
         bool para_changed = false;
         InheritedFont inherited(para, fonts);
         for (const docx::Run& run : formatting::text_runs(para)) {
             if (is_comment_run(run) || is_note_mark_run(run) || formatting::is_code_run(para, run, fonts)) continue;
             para_changed = set_one_run(run, fonts, inherited, font_view, para_size) || para_changed;
         }
-        if (para_changed && line_before) keep_line_multiple(para, *line_before);
         changed = para_changed || changed;
     }
     return changed;

@@ -27,7 +27,7 @@ std::vector<docx::Element> paragraphs_holding_gap_above(const docx::Document& do
     std::vector<docx::Element> out;
     const std::vector<docx::Element> seq = samplers::body_sequence(doc);
     for (std::size_t i = 1; i < seq.size(); ++i) {
-        if (!seq[i].is(docx::w("tbl"))) continue;
+        if (!samplers::is_gap_table(seq[i], doc)) continue;
         try {
             const samplers::TableSide side = samplers::table_side(seq, static_cast<std::ptrdiff_t>(i), true, doc);
             if (side.holder && side.gap && side.same_page && !side.holder_before) out.push_back(side.holder);
@@ -53,7 +53,7 @@ Map apply_table_gap(const docx::Document& doc, const Value& gap_pt, const Value&
     const auto n = static_cast<std::ptrdiff_t>(seq.size());
     std::int64_t tables = 0, touched = 0;
     for (std::ptrdiff_t i = 0; i < n; ++i) {
-        if (!seq[i].is(docx::w("tbl"))) continue;
+        if (!samplers::is_gap_table(seq[i], doc)) continue;
         ++tables;
         for (const bool above : {true, false}) {
             try {

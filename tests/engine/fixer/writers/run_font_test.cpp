@@ -201,24 +201,21 @@ TEST(ApplyFontAndSize, FontWithoutSizeLeavesSizes) {
               "<w:rPr>" + ARIAL3 + "<w:sz w:val=\"20\"/></w:rPr>");
 }
 
-TEST(ApplyFontAndSize, KeepsTheMultipleOfALineHeightInPoints) {
-    // A line height in points reads against the text size: 12.95 pt at 11 pt
-    // is 1.18 lines, at 10 pt it would read 1.29. The new size keeps 1.18.
+TEST(ApplyFontAndSize, ALineHeightInPointsNeedsNoRewriteForANewSize) {
+    // Word draws an "auto" line height in points as 240ths of a line: 12.95
+    // pt is 259 twips, 1.08 lines at any text size, so a new size leaves the
+    // paragraph's spacing alone.
     const std::string styles =
         named_style("Body", "Body", "<w:pPr><w:spacing w:after=\"8pt\" w:line=\"12.95pt\" w:lineRule=\"auto\"/></w:pPr>"
-                                    "<w:rPr><w:sz w:val=\"22\"/></w:rPr>") +
-        named_style("Plain", "Plain", "<w:pPr><w:spacing w:line=\"276\" w:lineRule=\"auto\"/></w:pPr>");
+                                    "<w:rPr><w:sz w:val=\"22\"/></w:rPr>");
     testing::DocxBuilder b;
-    b.body(para(run("points"), pstyle("Body")) + para(run("lines"), pstyle("Plain"))).styles(styles);
+    b.body(para(run("points"), pstyle("Body"))).styles(styles);
     docx::Document doc = docx::Document::open_bytes(b.bytes());
     const auto paras = doc.paragraphs();
-    ASSERT_EQ(formatting::line_spacing_of_para(paras[0]), 1.18);
-    const Map page{{"font_size_pt", 10}};
-    EXPECT_TRUE(apply_font_and_size(page, paras));
-    EXPECT_EQ(xml(paras[0].ppr()), "<w:pPr>" + pstyle("Body") + "<w:spacing w:line=\"283\" w:lineRule=\"auto\"/></w:pPr>");
-    EXPECT_NEAR(*formatting::line_spacing_of_para(paras[0]), 1.18, 0.005);
-    EXPECT_EQ(xml(paras[1].ppr()), "<w:pPr>" + pstyle("Plain") + "</w:pPr>");  // lines read the same at any size
-    EXPECT_FALSE(apply_font_and_size(page, paras));
+    ASSERT_EQ(formatting::line_spacing_of_para(paras[0]), 1.08);
+    EXPECT_TRUE(apply_font_and_size(Map{{"font_size_pt", 10}}, paras));
+    EXPECT_EQ(xml(paras[0].ppr()), "<w:pPr>" + pstyle("Body") + "</w:pPr>");
+    EXPECT_EQ(formatting::line_spacing_of_para(paras[0]), 1.08);
 }
 
 // The body size would make a wholly bold short line a pseudo heading for
