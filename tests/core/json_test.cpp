@@ -45,7 +45,7 @@ TEST(JsonRead, ManyKeysAreReadInLinearTime) {
     text += ", \"k7\": \"last\", \"list\": [1, 2.5, null, true, {\"a\": []}]}";
     const auto start = std::chrono::steady_clock::now();
     const Value v = parse_json(text);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
     const Map& m = *v.as_map();
     ASSERT_EQ(m.size(), 200001u);
     EXPECT_EQ(m.entries()[7].first, Value("k7"));

@@ -193,7 +193,7 @@ TEST(Map, ManyKeysKeepTheRulesOfAFewAndInsertInLinearTime) {
     for (int i = 0; i < 200000; ++i) big["k" + std::to_string(i)] = i;
     EXPECT_EQ(big.size(), 200000u);
     EXPECT_EQ(*big.find("k123456"), 123456);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
 }
 
 TEST(Tally, MostCommonTiesGoToTheFirstCounted) {

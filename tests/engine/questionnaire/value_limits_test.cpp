@@ -50,15 +50,6 @@ TEST(ValueLimits, AQuestionnaireValueNoPageCanHoldIsOneErrorNamingIt) {
          "(5.83 in wide)"},
         {R"({"columns": 100000})", "columns = 100000: the number of columns must be a whole number from 1 to 4"},
         {R"({"columns": 0})", "columns = 0: the number of columns must be a whole number from 1 to 4"},
-        // Counts are whole numbers, refused with the value as written, not truncated.
-        {R"({"columns": 2.5})", "columns = 2.5: a whole number is expected"},
-        {R"({"columns": 0.5})", "columns = 0.5: a whole number is expected"},
-        {R"({"heading_levels": 2.7})", "heading_levels = 2.7: a whole number is expected"},
-        // Held against what is written: 0.1 pt writes a size of 0, 0.001 a line of 0.
-        {R"({"font_size_pt": 0.1})", "font_size_pt = 0.1: a size must be 1 pt or more and at most 200 pt"},
-        {R"({"title_page_title_size_pt": 0.2})", "title_page_title_size_pt = 0.2: a size must be 1 pt or more and at most 200 pt"},
-        {R"({"line_spacing": 0.001})",
-         "line_spacing = 0.001: line spacing must be 0.01 or more and at most 10 (a multiple of single spacing)"},
         {R"({"space_after_pt": -6})", "space_after_pt = -6: spacing must be 0 pt or more"},
         {R"({"font_family": "5"})", "font_family = 5: a font name is expected, such as Times New Roman"},
         // A number too large is bad input naming the value, not an overflow further on.
@@ -69,6 +60,15 @@ TEST(ValueLimits, AQuestionnaireValueNoPageCanHoldIsOneErrorNamingIt) {
          "first_line_indent_in = 1e+18: a length must lie within 22 in, the largest page"},
         {R"({"heading_formats": {"1": {"size_pt": 0}}})",
          "heading level 1 size_pt = 0: a size must be 1 pt or more and at most 200 pt"},
+        // Counts are whole numbers, refused with the value as written, not truncated.
+        {R"({"columns": 2.5})", "columns = 2.5: a whole number is expected"},
+        {R"({"columns": 0.5})", "columns = 0.5: a whole number is expected"},
+        {R"({"heading_levels": 2.7})", "heading_levels = 2.7: a whole number is expected"},
+        // Held against what is written: 0.1 pt writes a size of 0, 0.001 a line of 0.
+        {R"({"font_size_pt": 0.1})", "font_size_pt = 0.1: a size must be 1 pt or more and at most 200 pt"},
+        {R"({"title_page_title_size_pt": 0.2})", "title_page_title_size_pt = 0.2: a size must be 1 pt or more and at most 200 pt"},
+        {R"({"line_spacing": 0.001})",
+         "line_spacing = 0.001: line spacing must be 0.01 or more and at most 10 (a multiple of single spacing)"},
         // Wrong types, whether other values are valid or not.
         {R"({"font_size_pt": 12, "font_family": 5})", "font_family = 5: a font name is expected, such as Times New Roman"},
         {R"({"line_spacing": "yes"})", "line_spacing = yes: a number is expected"},
