@@ -43,8 +43,8 @@ int cmd_check(const CommandArgs& args, Session& session) {
     const std::string& docx = args.docx;
     const std::string out = args.out.value_or("");
 
-    if (!isfile(docx)) {
-        console.print_error("Error: document not found: " + docx);
+    if (auto problem = paper_path_error(docx)) {
+        console.print_error(*problem);
         return 2;
     }
     if (!out.empty() && out_names_an_input(args, out)) {

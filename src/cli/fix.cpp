@@ -40,11 +40,12 @@ const char* const kNoChange = "This document already meets the target format.";
 const char* const kNoCopy = "No corrected copy was generated.";
 const std::string MACRO_COPY_ERROR =
     "Error: the paper is a macro-enabled document (.docm) and its copy must keep that extension; "
-    "Word does not open a macro package named .docx: ";
+    "Word does not open a macro package under another name: ";
 
-// A macro-enabled paper's copy named .docx: Word refuses to open it.
+// A macro-enabled paper's copy named anything but .docm (.docx, .dotx, no
+// extension): Word refuses to open it.
 bool renames_a_macro_paper(const std::string& docx, const std::string& out) {
-    return text::ascii_lower(splitext(docx).second) == ".docm" && text::ascii_lower(splitext(out).second) == ".docx";
+    return text::ascii_lower(splitext(docx).second) == ".docm" && text::ascii_lower(splitext(out).second) != ".docm";
 }
 
 List text_list(const std::vector<std::string>& lines) {
@@ -106,8 +107,8 @@ int cmd_fix(const CommandArgs& args, Session& session) {
     const std::string& docx = args.docx;
     const std::string out = args.out.value_or("");
 
-    if (!isfile(docx)) {
-        console.print_error("Error: document not found: " + docx);
+    if (auto problem = paper_path_error(docx)) {
+        console.print_error(*problem);
         return 2;
     }
     if (!args.preview && !out.empty() && out_names_an_input(args, out)) {
@@ -150,19 +151,17 @@ int cmd_fix(const CommandArgs& args, Session& session) {
         return 0;
     }
 
-    // The default name is held from the moment it is chosen, so a second
-    // fix started beside this one takes the next.
-    const ReservedPath chosen = out.empty() ? reserve_output_path(default_fixed_path(docx)) : ReservedPath{out};
-    const std::string& output = chosen.path;
-    if (out_names_an_input(args, output)) {
-        chosen.release();
-        console.print_error(SAME_FILE_ERROR);
-        return 2;
-    }
-    if (!ran_or_reported(console, [&] { plan->fix.save(output); })) {
-        chosen.release();
-        return 2;
-    }
+    // The default name is taken only by the whole copy, written first under
+    // a temporary name: a run killed midway leaves no file a user could take
+    // for a copy, and a second fix started beside this one takes the next name.
+    std::string output = out;
+    const bool saved = out.empty()
+                           ? ran_or_reported(console, [&] {
+                                 output = save_at_free_name(default_fixed_path(docx),
+                                                            [&](const std::string& tmp) { plan->fix.save(tmp); });
+                             })
+                           : ran_or_reported(console, [&] { plan->fix.save(output); });
+    if (!saved) return 2;
 
     // A copy is written only for a planned change, so the list is never
     // empty; should the summary name none, the planned lines stand in.

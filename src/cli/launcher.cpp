@@ -1,5 +1,9 @@
 #include "cli/launcher.h"
 
+#ifndef _WIN32
+#include <csignal>
+#endif
+
 #include "cli/handlers.h"
 #include "cli/process.h"
 #include "core/errors.h"
@@ -17,6 +21,12 @@ int launch(const std::vector<std::string>& argv, Console& console, const Launche
         recorded = {argv.empty() ? std::string() : argv.front(), "gui"};
     }
     set_process_argv(recorded);
+#ifndef _WIN32
+    // A write past the file-size limit (ulimit -f) would kill the process
+    // without a word and leave the temporary file; ignored, it fails with
+    // EFBIG like a full disk and is reported as one.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
 
     Session session(console);
     if (!argv.empty()) session.prog = basename(argv.front());

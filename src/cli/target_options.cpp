@@ -1,5 +1,7 @@
 #include "cli/target_options.h"
 
+#include <filesystem>
+
 #include "cli/handlers.h"
 #include "core/errors.h"
 #include "core/fs.h"
@@ -22,7 +24,9 @@ Value read_questionnaire_file(const std::string& path) {
     }
     // Notepad and PowerShell save UTF-8 with a byte-order mark.
     if (bytes.starts_with("\xEF\xBB\xBF")) bytes.erase(0, 3);
-    return parse_json(bytes);
+    Value answers = parse_json(bytes);
+    engine::check_answer_keys(answers, path);
+    return answers;
 }
 
 engine::TargetProfile target_from_options(const CommandArgs& args,
@@ -40,6 +44,30 @@ engine::TemplateTargetReader default_template_reader() {
     return [](const std::string& path, const std::optional<std::string>& reference_style) {
         return engine::read_template_target(path, reference_style);
     };
+}
+
+std::optional<std::string> paper_path_error(const std::string& docx) {
+    namespace fs = std::filesystem;
+    const std::string missing = "Error: document not found: " + docx;
+    std::error_code ec;
+    const fs::file_status st = fs::status(docx, ec);
+    if (ec || !fs::exists(st)) return missing;
+    const char* what = nullptr;
+    switch (st.type()) {
+        case fs::file_type::regular: break;
+        case fs::file_type::directory: what = "a folder"; break;
+        case fs::file_type::fifo: what = "a pipe"; break;
+        case fs::file_type::character:
+        case fs::file_type::block: what = "a device"; break;
+        case fs::file_type::socket: what = "a socket"; break;
+        default: return missing + " (it is not a regular file)";
+    }
+    // /dev/stdin and /proc/self/fd/N may lead to a file, but they name a
+    // stream: a copy beside them would go to /dev.
+    const std::string absolute = normpath(abspath(docx));
+    if (!what && (absolute.starts_with("/dev/") || absolute.starts_with("/proc/"))) what = "a device or stream name";
+    if (!what) return std::nullopt;
+    return missing + " (it is " + what + ", not a file)";
 }
 
 bool out_names_an_input(const CommandArgs& args, const std::string& out) {

@@ -8,6 +8,7 @@
 // the AI file is touched. Everything else is left to build_target.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "cli/command_line.h"
@@ -44,6 +45,13 @@ engine::TemplateTargetReader default_template_reader();
 // school template, the AI file, the questionnaire), in any spelling or
 // through links: an output must never replace an input.
 bool out_names_an_input(const CommandArgs& args, const std::string& out);
+
+// The one error line for a paper path that names no readable file, or
+// none: "Error: document not found: PATH" for a missing path, with what is
+// there instead ("(it is a folder, not a file)", a pipe, a device, or a name
+// in /dev or /proc such as /dev/stdin) for one that is no regular file, so
+// that no copy name is ever made from it.
+std::optional<std::string> paper_path_error(const std::string& docx);
 
 // The line that refuses such an output.
 inline constexpr const char* SAME_FILE_ERROR =

@@ -62,6 +62,15 @@ void write_file_atomic(const std::string& path, std::string_view data);
 // The same in text mode, as write_text_file writes.
 void write_text_file_atomic(const std::string& path, std::string_view text);
 
+// A new hidden name in the folder of `path` for a file being written
+// (".NAME.mqPID-N.tmp"), unique within this process.
+std::string temporary_path_beside(const std::string& path);
+// Removes from `folder` ("" for the working folder) the temporary files
+// that runs of this program which have ended (killed, or the machine went
+// down) left there: only regular files of ours, by their name, of a process
+// that no longer runs. Never throws.
+void remove_stale_temporaries(const std::string& folder) noexcept;
+
 // Atomic replacement of a per-user file: creates the missing parent folders
 // private to the user (0700), writes "NAME.tmp" beside NAME (text mode,
 // 0600; an old .tmp, even a link, is removed first and never followed),

@@ -3,9 +3,14 @@
 // destination whole or not at all.
 #include <cerrno>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <atomic>
+#include <cctype>
 
 #include "core/errors.h"
 #include "core/fs.h"
@@ -78,6 +83,59 @@ int write_fd(int fd, std::string_view bytes) {
 
 }  // namespace
 
+namespace {
+
+// The folder part of `path` with its "/" ("" for a bare name).
+std::string folder_of(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+constexpr std::string_view TEMP_MARK = ".mq";
+constexpr std::string_view TEMP_END = ".tmp";
+
+// The process that made a temporary file of ours, from its name
+// (".NAME.mqPID-N.tmp"); 0 for any other name.
+pid_t temporary_owner(std::string_view name) {
+    if (!name.starts_with('.') || !name.ends_with(TEMP_END)) return 0;
+    name.remove_suffix(TEMP_END.size());
+    const std::size_t mark = name.rfind(TEMP_MARK);
+    if (mark == std::string_view::npos || mark == 0) return 0;
+    std::string_view rest = name.substr(mark + TEMP_MARK.size());
+    const std::size_t dash = rest.find('-');
+    if (dash == 0 || dash == std::string_view::npos || dash > 9 || dash + 1 == rest.size()) return 0;
+    for (std::size_t i = 0; i < rest.size(); ++i)
+        if (i != dash && !std::isdigit(static_cast<unsigned char>(rest[i]))) return 0;
+    return static_cast<pid_t>(std::stol(std::string(rest.substr(0, dash))));
+}
+
+}  // namespace
+
+std::string temporary_path_beside(const std::string& path) {
+    static std::atomic<unsigned> counter{0};
+    const std::size_t slash = path.rfind('/');
+    const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
+    return folder_of(path) + "." + base + std::string(TEMP_MARK) + std::to_string(::getpid()) + "-" +
+           std::to_string(++counter) + std::string(TEMP_END);
+}
+
+void remove_stale_temporaries(const std::string& folder) noexcept {
+    const std::string dir = folder.empty() ? std::string(".") : folder;
+    DIR* d = ::opendir(dir.c_str());
+    if (!d) return;
+    const std::string prefix = folder.empty() ? std::string() : (folder.ends_with('/') ? folder : folder + "/");
+    while (const dirent* e = ::readdir(d)) {
+        const pid_t owner = temporary_owner(e->d_name);
+        // Only the files of a run that has ended: a live run's are in use.
+        if (owner <= 0 || owner == ::getpid() || ::kill(owner, 0) == 0 || errno != ESRCH) continue;
+        const std::string path = prefix + e->d_name;
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid())
+            (void)::unlink(path.c_str());
+    }
+    ::closedir(d);
+}
+
 void write_file_atomic(const std::string& path, std::string_view data) {
     // Renaming over a device, a pipe or a link would put a file in its place
     // (as root, over /dev/null), so anything but a regular file stays.
@@ -86,14 +144,12 @@ void write_file_atomic(const std::string& path, std::string_view data) {
     if (replacing && S_ISDIR(old.st_mode)) throw_os_error(EISDIR, path);
     if (replacing && !S_ISREG(old.st_mode)) throw NotARegularFileError(path);
 
-    const std::size_t slash = path.rfind('/');
-    const std::string dir = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-    const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
-    static unsigned counter = 0;
+    // What an interrupted run of ours left beside it goes first.
+    remove_stale_temporaries(folder_of(path));
     std::string tmp;
     int fd = -1;
     for (int attempt = 0; fd < 0; ++attempt) {
-        tmp = dir + "." + base + "." + std::to_string(::getpid()) + "." + std::to_string(++counter) + ".tmp";
+        tmp = temporary_path_beside(path);
         fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd < 0 && (errno != EEXIST || attempt > 100)) throw_os_error(errno, path);
     }

@@ -76,13 +76,88 @@ void check_depth(std::string_view bytes) {
     }
 }
 
-ordered_json parse_checked(std::string_view bytes) {
+// Builds a Value straight from the parser's events: a map keeps a hash index
+// beside its order, so a text of many keys is read in linear time (the
+// library's ordered object searches its keys on every insert).
+class ValueBuilder : public nlohmann::json_sax<ordered_json> {
+public:
+    Value take() { return std::move(root_); }
+
+    bool null() override { return put(Value()); }
+    bool boolean(bool b) override { return put(Value(b)); }
+    bool number_integer(number_integer_t i) override { return put(Value(static_cast<std::int64_t>(i))); }
+    bool number_unsigned(number_unsigned_t u) override {
+        if (u <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
+            return put(Value(static_cast<std::int64_t>(u)));
+        return put(Value(static_cast<double>(u)));
+    }
+    bool number_float(number_float_t d, const string_t&) override { return put(Value(static_cast<double>(d))); }
+    bool string(string_t& s) override { return put(Value(std::move(s))); }
+    bool binary(binary_t& b) override { return put(Value(Bytes{std::string(b.begin(), b.end())})); }
+    bool start_object(std::size_t) override {
+        open_.emplace_back();
+        open_.back().is_map = true;
+        return true;
+    }
+    bool key(string_t& k) override {
+        open_.back().key = std::move(k);
+        return true;
+    }
+    bool end_object() override { return close(); }
+    bool start_array(std::size_t) override {
+        open_.emplace_back();
+        return true;
+    }
+    bool end_array() override { return close(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) override {
+        if (const auto* pe = dynamic_cast<const ordered_json::parse_error*>(&e)) throw *pe;
+        // A number too large for a double: say whose value it is.
+        std::string text = parser_description(e.what());
+        if (!open_.empty() && open_.back().is_map) text += " (the value of '" + open_.back().key + "')";
+        throw JsonDecodeError(text);
+    }
+
+private:
+    struct Open {
+        bool is_map = false;
+        Map map;
+        List list;
+        std::string key;
+    };
+
+    bool put(Value v) {
+        if (open_.empty()) {
+            root_ = std::move(v);
+        } else if (Open& top = open_.back(); top.is_map) {
+            top.map.set(Value(std::move(top.key)), std::move(v));
+        } else {
+            top.list.push_back(std::move(v));
+        }
+        return true;
+    }
+
+    bool close() {
+        Open done = std::move(open_.back());
+        open_.pop_back();
+        return done.is_map ? put(Value(std::move(done.map))) : put(Value(std::move(done.list)));
+    }
+
+    Value root_;
+    std::vector<Open> open_;
+};
+
+void check_text(std::string_view bytes) {
     check_utf8(bytes);
     if (bytes.starts_with("\xEF\xBB\xBF"))
         throw JsonDecodeError("Unexpected UTF-8 BOM (decode using utf-8-sig): line 1 column 1 (char 0)");
     check_depth(bytes);
+}
+
+// Runs `parse` and turns the library's failures into JsonDecodeError.
+template <class F>
+auto parse_reporting(std::string_view bytes, F parse) {
     try {
-        return ordered_json::parse(bytes.begin(), bytes.end(), nullptr, true, false);
+        return parse();
     } catch (const ordered_json::parse_error& e) {
         // e.byte is the 1-based index of the last byte read.
         std::size_t offset = e.byte > 0 ? std::min<std::size_t>(e.byte - 1, bytes.size()) : 0;
@@ -92,6 +167,11 @@ ordered_json parse_checked(std::string_view bytes) {
     } catch (const ordered_json::exception& e) {
         throw JsonDecodeError(parser_description(e.what()));
     }
+}
+
+ordered_json parse_checked(std::string_view bytes) {
+    check_text(bytes);
+    return parse_reporting(bytes, [&] { return ordered_json::parse(bytes.begin(), bytes.end(), nullptr, true, false); });
 }
 
 // ---- Writing ------------------------------------------------------------------
@@ -258,7 +338,15 @@ private:
 
 nlohmann::ordered_json parse_ordered_json(std::string_view bytes) { return parse_checked(bytes); }
 
-Value parse_json(std::string_view bytes) { return from_ordered_json(parse_checked(bytes)); }
+Value parse_json(std::string_view bytes) {
+    check_text(bytes);
+    return parse_reporting(bytes, [&] {
+        ValueBuilder builder;
+        ordered_json::sax_parse(bytes.begin(), bytes.end(), &builder, nlohmann::detail::input_format_t::json, true,
+                                false);
+        return builder.take();
+    });
+}
 
 std::string dump_json(const Value& value, const JsonStyle& style) {
     Writer writer(style);

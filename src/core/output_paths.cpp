@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "core/errors.h"
 #include "core/fs.h"
 
 namespace mq {
@@ -77,6 +78,68 @@ ReservedPath reserve_output_path(const std::string& path) {
         }
         if (errno == EEXIST) continue;
         return {candidate, false};  // the save that follows reports why
+    }
+}
+
+namespace {
+
+// An OSError from writing the temporary file, told as one about the file
+// it stands for.
+class SaveError : public OSError {
+public:
+    SaveError(const OSError& e, const std::string& tmp, const std::string& path)
+        : OSError(e.errno_value(), path, renamed(e.what(), tmp, path)) {}
+
+private:
+    static std::string renamed(std::string text, const std::string& from, const std::string& to) {
+        for (std::size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size())
+            text.replace(at, from.size(), to);
+        return text;
+    }
+};
+
+}  // namespace
+
+std::string save_at_free_name(const std::string& path, const std::function<void(const std::string&)>& write) {
+    const std::string folder = dirname(path);
+    remove_stale_temporaries(path.find('/') == std::string::npos ? std::string() : folder);
+    const std::string tmp = temporary_path_beside(path);
+    try {
+        write(tmp);
+    } catch (const OSError& e) {
+        (void)::unlink(tmp.c_str());
+        throw SaveError(e, tmp, path);
+    } catch (...) {
+        (void)::unlink(tmp.c_str());
+        throw;
+    }
+    auto [base, ext] = splitext(path);
+    for (long n = 1;; ++n) {
+        std::string candidate = n == 1 ? path : base + "-" + std::to_string(n) + ext;
+        if (exists(candidate)) continue;
+        // A link fails when anything, even a dangling link, has the name.
+        if (::link(tmp.c_str(), candidate.c_str()) == 0) {
+            (void)::unlink(tmp.c_str());
+            return candidate;
+        }
+        if (errno == EEXIST) continue;
+        if (errno == EPERM || errno == EOPNOTSUPP || errno == ENOSYS) {
+            // A file system without hard links: hold the name, then move
+            // the written file over it.
+            const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            if (fd < 0 && errno == EEXIST) continue;
+            if (fd >= 0) {
+                ::close(fd);
+                if (::rename(tmp.c_str(), candidate.c_str()) == 0) return candidate;
+                const int err = errno;
+                (void)::unlink(candidate.c_str());
+                (void)::unlink(tmp.c_str());
+                throw_os_error(err, candidate);
+            }
+        }
+        const int err = errno;
+        (void)::unlink(tmp.c_str());
+        throw_os_error(err, candidate);
     }
 }
 

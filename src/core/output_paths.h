@@ -3,6 +3,7 @@
 // output, so that a new copy never writes over an earlier one.
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace mq {
@@ -34,5 +35,15 @@ struct ReservedPath {
     void release() const noexcept;
 };
 ReservedPath reserve_output_path(const std::string& path);
+
+// Saves a new file under the first free name unique_output_path would choose
+// for `path`, so that no moment leaves an empty or partial file under that
+// name: `write` writes the whole file at a hidden temporary name beside
+// `path`, which is then linked to the free name without replacing anything
+// (a name taken meanwhile, by another run, moves on to the next). Returns
+// the name used. Stale temporary files of ended runs are removed from the
+// folder first. A failure of `write` or of the naming removes the temporary
+// file and throws OSError naming `path`.
+std::string save_at_free_name(const std::string& path, const std::function<void(const std::string&)>& write);
 
 }  // namespace mq

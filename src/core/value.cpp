@@ -208,7 +208,32 @@ Map::Map(std::initializer_list<Entry> entries) {
     for (const auto& [key, value] : entries) set(key, value);
 }
 
+// Lists of values grow by moving their maps, never by copying them.
+static_assert(std::is_nothrow_move_constructible_v<Map>);
+
+namespace {
+
+std::size_t text_hash(std::string_view key) { return std::hash<std::string_view>{}(key); }
+
+// Equal keys hash alike: numbers by their value as a double (1, 1.0 and true
+// are one key), texts by their bytes, the rest by their kind alone.
+std::size_t key_hash(const Value& key) {
+    if (const std::string* t = key.as_text()) return text_hash(*t);
+    if (auto b = key.as_bool()) return std::hash<double>{}(*b ? 1.0 : 0.0);
+    if (auto i = key.as_int()) return std::hash<double>{}(static_cast<double>(*i));
+    if (auto d = key.as_float()) return std::hash<double>{}(*d == 0.0 ? 0.0 : *d);
+    return static_cast<std::size_t>(key.kind());
+}
+
+}  // namespace
+
 const Value* Map::find(const Value& key) const {
+    if (!index_.empty()) {
+        auto [from, to] = index_.equal_range(key_hash(key));
+        for (auto it = from; it != to; ++it)
+            if (entries_[it->second].first == key) return &entries_[it->second].second;
+        return nullptr;
+    }
     for (const auto& e : entries_)
         if (e.first == key) return &e.second;
     return nullptr;
@@ -217,6 +242,14 @@ const Value* Map::find(const Value& key) const {
 Value* Map::find(const Value& key) { return const_cast<Value*>(std::as_const(*this).find(key)); }
 
 const Value* Map::find_text(std::string_view key) const {
+    if (!index_.empty()) {
+        auto [from, to] = index_.equal_range(text_hash(key));
+        for (auto it = from; it != to; ++it) {
+            const std::string* k = entries_[it->second].first.as_text();
+            if (k && *k == key) return &entries_[it->second].second;
+        }
+        return nullptr;
+    }
     for (const auto& e : entries_) {
         const std::string* k = e.first.as_text();
         if (k && *k == key) return &e.second;
@@ -226,24 +259,37 @@ const Value* Map::find_text(std::string_view key) const {
 
 Value* Map::find_text(std::string_view key) { return const_cast<Value*>(std::as_const(*this).find_text(key)); }
 
+void Map::indexed_append() {
+    if (entries_.size() < INDEXED_FROM) return;
+    if (entries_.size() == INDEXED_FROM) {
+        index_.reserve(2 * INDEXED_FROM);
+        for (std::size_t i = 0; i < entries_.size(); ++i) index_.emplace(key_hash(entries_[i].first), i);
+        return;
+    }
+    index_.emplace(key_hash(entries_.back().first), entries_.size() - 1);
+}
+
 Value& Map::set(Value key, Value value) {
     if (Value* existing = find(key)) {
         *existing = std::move(value);
         return *existing;
     }
     entries_.emplace_back(std::move(key), std::move(value));
+    indexed_append();
     return entries_.back().second;
 }
 
 Value& Map::operator[](const Value& key) {
     if (Value* existing = find(key)) return *existing;
     entries_.emplace_back(key, Value());
+    indexed_append();
     return entries_.back().second;
 }
 
 Value& Map::index_text(std::string_view key) {
     if (Value* existing = find_text(key)) return *existing;
     entries_.emplace_back(Value(key), Value());
+    indexed_append();
     return entries_.back().second;
 }
 
@@ -251,6 +297,10 @@ bool Map::erase(const Value& key) {
     for (auto it = entries_.begin(); it != entries_.end(); ++it) {
         if (it->first == key) {
             entries_.erase(it);
+            // Positions after it moved: index again, or not at all when small.
+            index_.clear();
+            if (entries_.size() >= INDEXED_FROM)
+                for (std::size_t i = 0; i < entries_.size(); ++i) index_.emplace(key_hash(entries_[i].first), i);
             return true;
         }
     }

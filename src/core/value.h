@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <unordered_map>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -69,7 +70,9 @@ using List = std::vector<Value>;
 // An insertion-ordered map with Value keys. Keys are matched with Value
 // equality (1, 1.0 and true are one key; "1" is another). Assigning to an
 // existing key replaces the value and keeps the key's first spelling and
-// position. Lookups are linear: maps here are small.
+// position. A small map is searched in order; from INDEXED_FROM keys on a
+// hash index beside the order finds a key in constant time, so that a file
+// of many keys is read in linear time.
 class Map {
 public:
     using Entry = std::pair<Value, Value>;
@@ -117,8 +120,13 @@ private:
     const Value* find_text(std::string_view key) const;
     Value* find_text(std::string_view key);
     Value& index_text(std::string_view key);
+    // Records the entry just appended in the index (building it at the size
+    // that starts it).
+    void indexed_append();
 
+    static constexpr std::size_t INDEXED_FROM = 32;
     std::vector<Entry> entries_;
+    std::unordered_multimap<std::size_t, std::size_t> index_;  // key hash -> position
 };
 
 // A set (YAML !!set): distinct members by Value equality, kept in first-seen

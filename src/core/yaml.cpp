@@ -21,6 +21,9 @@ constexpr std::size_t kMaxDepth = 1000;
 // Aliases are expanded into copies; this caps the values one document may
 // expand to, so that a small file of nested aliases cannot exhaust memory.
 constexpr std::size_t kMaxExpandedValues = 1000000;
+// The same for the text those values hold: one long text aliased many times
+// is few values but many bytes.
+constexpr std::size_t kMaxExpandedBytes = 64u << 20;
 
 struct Mark {
     std::size_t line = 0;    // 0-based, as libyaml counts
@@ -37,6 +40,10 @@ std::string mark_text(const Mark& m) {
     if (!context.empty()) msg = context + " at " + mark_text(context_mark) + ": ";
     msg += problem + " at " + mark_text(problem_mark);
     throw YamlError(msg);
+}
+
+[[noreturn]] void fail_expansion(const std::string& problem, const Mark& mark) {
+    throw YamlExpansionError(problem + " at " + mark_text(mark));
 }
 
 // ---- Nodes ----------------------------------------------------------------------
@@ -237,8 +244,9 @@ class Constructor {
 public:
     Value construct(const Node& node) {
         if (++expanded_ > kMaxExpandedValues)
-            fail("", {}, "the document expands to too many values through its aliases", node.mark);
+            fail_expansion("the document expands to too many values through its aliases", node.mark);
         if (depth_ >= kMaxDepth) fail("", {}, "the document is nested too deeply", node.mark);
+        charge_bytes(node.value.size(), node);
         ++depth_;
         struct Leave {
             std::size_t& depth;
@@ -272,6 +280,20 @@ private:
         unknown_tag(node);
     }
 
+    void charge_bytes(std::size_t bytes, const Node& node) {
+        expanded_bytes_ += bytes;
+        if (expanded_bytes_ > kMaxExpandedBytes)
+            fail_expansion("the document expands to too much text through its aliases", node.mark);
+    }
+
+    // Counts the pairs a merge brings in, as they are brought in: nested
+    // merges of merges double at each level.
+    void charge_merged(std::size_t pairs, const Node& node) {
+        expanded_ += pairs;
+        if (expanded_ > kMaxExpandedValues)
+            fail_expansion("the document expands to too many values through its aliases", node.mark);
+    }
+
     [[noreturn]] static void unknown_tag(const Node& node) {
         fail("", {}, "could not determine a constructor for the tag '" + node.tag + "'", node.mark);
     }
@@ -302,7 +324,7 @@ private:
     // The mapping's pairs with merge keys ("<<") replaced by the pairs they
     // bring in: merged pairs first, so that the mapping's own keys win. In a
     // list of merged mappings the earlier ones win.
-    static std::vector<std::pair<const Node*, const Node*>> flattened(const Node& node) {
+    std::vector<std::pair<const Node*, const Node*>> flattened(const Node& node) {
         std::vector<std::pair<const Node*, const Node*>> merged, own;
         for (const auto& [key, value] : node.pairs) {
             if (key->tag != full_tag("merge")) {
@@ -311,6 +333,7 @@ private:
             }
             if (value->type == Node::Type::Mapping) {
                 auto sub = flattened(*value);
+                charge_merged(sub.size(), node);
                 merged.insert(merged.end(), sub.begin(), sub.end());
             } else if (value->type == Node::Type::Sequence) {
                 std::vector<std::vector<std::pair<const Node*, const Node*>>> subs;
@@ -319,6 +342,7 @@ private:
                         fail("while constructing a mapping", node.mark,
                              std::string("expected a mapping for merging, but found ") + item->id(), item->mark);
                     subs.push_back(flattened(*item));
+                    charge_merged(subs.back().size(), node);
                 }
                 for (auto it = subs.rbegin(); it != subs.rend(); ++it) merged.insert(merged.end(), it->begin(), it->end());
             } else {
@@ -377,6 +401,7 @@ private:
     }
 
     std::size_t expanded_ = 0;
+    std::size_t expanded_bytes_ = 0;
     std::size_t depth_ = 0;
 };
 

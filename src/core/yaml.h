@@ -5,6 +5,7 @@
 
 #include <string_view>
 
+#include "core/errors.h"
 #include "core/value.h"
 
 namespace mq {
@@ -18,11 +19,19 @@ namespace mq {
 // - Map keys may be any scalar kind (an integer level stays an int); a key
 //   given twice keeps its last value at its first position.
 // - Syntax errors, more than one document, an unknown tag, a list/map used
-//   as a key, nesting deeper than 1000 levels or aliases that expand beyond a
-//   million values throw YamlError ("[context at line L, column C: ]problem
-//   at line L, column C"). A timestamp with an impossible date throws
-//   ValueError ("month must be in 1..12").
+//   as a key or nesting deeper than 1000 levels throw YamlError ("[context
+//   at line L, column C: ]problem at line L, column C"). A timestamp with an
+//   impossible date throws ValueError ("month must be in 1..12").
+// - Aliases and merge keys that expand beyond a million values or 64 MiB of
+//   text, counted as they expand, throw YamlExpansionError (a YamlError).
 Value parse_yaml(std::string_view text);
+
+// A document that expands through its aliases or merges to more than a
+// questionnaire could hold.
+class YamlExpansionError : public YamlError {
+public:
+    using YamlError::YamlError;
+};
 
 // The YAML 1.1 resolution of one plain (unquoted) scalar: none, bool, int,
 // float, date, datetime or the text itself.

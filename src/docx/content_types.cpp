@@ -16,9 +16,15 @@ ContentTypes ContentTypes::parse(std::string_view xml) {
         auto type = e.attr(plain("ContentType"));
         if (!type) continue;
         if (e.local_name() == "Default") {
-            if (auto ext = e.attr(plain("Extension"))) out.defaults_.emplace_back(*ext, *type);
+            if (auto ext = e.attr(plain("Extension"))) {
+                out.default_index_.try_emplace(ascii_lower(*ext), out.defaults_.size());
+                out.defaults_.emplace_back(*ext, *type);
+            }
         } else if (e.local_name() == "Override") {
-            if (auto name = e.attr(plain("PartName"))) out.overrides_.emplace_back(*name, *type);
+            if (auto name = e.attr(plain("PartName"))) {
+                out.override_index_.try_emplace(ascii_lower(*name), out.overrides_.size());
+                out.overrides_.emplace_back(*name, *type);
+            }
         }
     }
     return out;
@@ -26,29 +32,27 @@ ContentTypes ContentTypes::parse(std::string_view xml) {
 
 std::optional<std::string> ContentTypes::lookup(std::string_view part_name) const {
     std::string key = ascii_lower(part_name);
-    for (const auto& [name, type] : overrides_)
-        if (ascii_lower(name) == key) return type;
+    if (auto it = override_index_.find(key); it != override_index_.end()) return overrides_[it->second].second;
     auto slash = key.rfind('/');
     auto dot = key.rfind('.');
     if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return std::nullopt;
     std::string ext = key.substr(dot + 1);
-    for (const auto& [e, type] : defaults_)
-        if (ascii_lower(e) == ext) return type;
+    if (auto it = default_index_.find(ext); it != default_index_.end()) return defaults_[it->second].second;
     return std::nullopt;
 }
 
 void ContentTypes::add_override(std::string_view part_name, std::string_view content_type) {
     std::string key = ascii_lower(part_name);
-    for (auto& [name, type] : overrides_) {
-        if (ascii_lower(name) == key) {
-            if (type != content_type) {
-                type = content_type;
-                dirty_ = true;
-                ++changes_;
-            }
-            return;
+    if (auto it = override_index_.find(key); it != override_index_.end()) {
+        std::string& type = overrides_[it->second].second;
+        if (type != content_type) {
+            type = content_type;
+            dirty_ = true;
+            ++changes_;
         }
+        return;
     }
+    override_index_.emplace(std::move(key), overrides_.size());
     overrides_.emplace_back(part_name, content_type);
     dirty_ = true;
     ++changes_;
@@ -56,8 +60,8 @@ void ContentTypes::add_override(std::string_view part_name, std::string_view con
 
 void ContentTypes::add_default(std::string_view extension, std::string_view content_type) {
     std::string key = ascii_lower(extension);
-    for (auto& [e, type] : defaults_)
-        if (ascii_lower(e) == key) return;
+    if (default_index_.count(key)) return;
+    default_index_.emplace(std::move(key), defaults_.size());
     defaults_.emplace_back(extension, content_type);
     dirty_ = true;
     ++changes_;

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -31,6 +32,10 @@ public:
 private:
     std::vector<std::pair<std::string, std::string>> defaults_;   // extension, type
     std::vector<std::pair<std::string, std::string>> overrides_;  // part name, type
+    // Lower-cased part name -> its first entry in overrides_, so that a table
+    // of many entries is searched in constant time.
+    std::unordered_map<std::string, std::size_t> override_index_;
+    std::unordered_map<std::string, std::size_t> default_index_;  // lower-cased extension
     bool dirty_ = false;
     std::uint64_t changes_ = 0;
 };

@@ -44,8 +44,16 @@ bool Part::is_xml() const {
 
 Element Part::root() {
     if (!tree_) {
-        if (package_) package_->charge_xml(*this);
-        tree_ = XmlDocument::parse(bytes_, name_);
+        // A part that failed once fails the same way at once: readers that
+        // go on after a failure ask again, paragraph by paragraph.
+        if (parse_error_) throw *parse_error_;
+        try {
+            if (package_) package_->charge_xml(*this);
+            tree_ = XmlDocument::parse(bytes_, name_);
+        } catch (const ReadError& e) {
+            parse_error_ = e;
+            throw;
+        }
     }
     return tree_.root();
 }
@@ -62,6 +70,7 @@ void Part::set_bytes(std::string bytes) {
     tree_ = XmlDocument();
     bytes_ = std::move(bytes);
     bytes_dirty_ = true;
+    parse_error_.reset();
     ++bytes_set_;
 }
 
@@ -96,24 +105,34 @@ Package& Package::operator=(Package&& other) noexcept {
         xml_tags_ = other.xml_tags_;
         other.main_ = nullptr;
         related_memo_.clear();
+        sections_memo_ = {};
+        styles_root_memo_ = {};
         other.related_memo_.clear();
         for (auto& p : parts_) p->package_ = this;
     }
     return *this;
 }
 
-void Package::charge_xml(Part& part) {
+void Package::charge_xml(Part& part) { charge_markup(part.name_, part.bytes_, part.tags_charged_); }
+
+void Package::charge_markup(const std::string& name, std::string_view bytes, std::uint64_t& charged) {
+    // The byte cap holds for whatever is parsed as XML, whatever its name
+    // (the archive reader can only go by the name).
+    const std::uint64_t max_bytes = zip::Limits{}.max_xml_member_size;
+    if (bytes.size() > max_bytes)
+        throw ReadError(ReadErrorCode::TooLarge, name + " is larger than " + std::to_string(max_bytes >> 20) + " MiB",
+                        name);
     // A tree costs memory by the node, and tiny paragraphs make many nodes
     // of few bytes, so the bytes alone do not bound it.
-    const auto tags = static_cast<std::uint64_t>(std::count(part.bytes_.begin(), part.bytes_.end(), '<'));
-    if (tags <= part.tags_charged_) return;
-    if (xml_tags_ + (tags - part.tags_charged_) > MAX_XML_TAGS)
+    const auto tags = static_cast<std::uint64_t>(std::count(bytes.begin(), bytes.end(), '<'));
+    if (tags <= charged) return;
+    if (xml_tags_ + (tags - charged) > MAX_XML_TAGS)
         throw ReadError(ReadErrorCode::TooLarge,
-                        part.name_ + " is larger than a paper needs (the package holds more than " +
+                        name + " is larger than a paper needs (the package holds more than " +
                             std::to_string(MAX_XML_TAGS) + " XML tags)",
-                        part.name_);
-    xml_tags_ += tags - part.tags_charged_;
-    part.tags_charged_ = tags;
+                        name);
+    xml_tags_ += tags - charged;
+    charged = tags;
 }
 
 Package Package::open(const std::string& path) {
@@ -133,6 +152,10 @@ Package Package::open_archive(std::shared_ptr<const std::string> archive) {
     for (const auto& m : members)
         if (ascii_lower(m.name) == ascii_lower(CONTENT_TYPES_NAME)) ct_member = &m;
     if (!ct_member) throw ReadError(ReadErrorCode::NoContentTypes, "the package has no [Content_Types].xml");
+    // Every XML member counts against the package's caps before it is
+    // parsed: the table and the relationships now, the parts below.
+    std::uint64_t charged = 0;
+    pkg.charge_markup("/" + ct_member->name, ct_member->data, charged);
     pkg.content_types_ = ContentTypes::parse(ct_member->data);
 
     std::unordered_map<std::string, Relationships> rels_by_source;  // lower-cased source
@@ -143,6 +166,8 @@ Package Package::open_archive(std::shared_ptr<const std::string> archive) {
             continue;
         }
         if (auto source = rels_source(name)) {
+            charged = 0;
+            pkg.charge_markup(name, m.data, charged);
             rels_by_source[ascii_lower(*source)] = Relationships::parse(m.data, name);
             pkg.members_.push_back(m);
             continue;
@@ -165,6 +190,12 @@ Package Package::open_archive(std::shared_ptr<const std::string> archive) {
         pkg.index_part(part.get());
         pkg.parts_.push_back(std::move(part));
     }
+    // The parts the layer parses, whatever their names, and every other
+    // member named as XML are charged whole before the first is parsed, so
+    // that a package over the caps fails here, once, and not in the middle
+    // of a read. Any other part is charged if it is ever parsed.
+    for (auto& p : pkg.parts_)
+        if (p->kind_ == PartKind::Xml || zip::is_xml_member(p->name_)) pkg.charge_xml(*p);
     if (auto it = rels_by_source.find("/"); it != rels_by_source.end()) pkg.package_rels_ = std::move(it->second);
     for (auto& p : pkg.parts_)
         if (auto it = rels_by_source.find(ascii_lower(p->name_)); it != rels_by_source.end())

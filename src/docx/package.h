@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "docx/content_types.h"
+#include "docx/errors.h"
 #include "docx/relationships.h"
 #include "docx/xml.h"
 #include "docx/zip.h"
@@ -73,6 +74,7 @@ private:
     bool typed_ = true;  // false when the table gave no type (octet-stream assumed)
     zip::Member record_;  // name, method, date and attributes of the member; no data
     std::uint64_t tags_charged_ = 0;  // markup of this part counted against the package
+    std::optional<ReadError> parse_error_;  // why these bytes did not parse
 };
 
 enum class Lookup { Found, None, Several };
@@ -145,6 +147,22 @@ public:
     Element remembered_styles_root() const;
     void remember_styles_root(Part& part) const;
 
+    // What the section reads (section.cpp) last worked out over the main
+    // part's sections: each w:sectPr's position and, by kind and type, the
+    // part each section shows. Valid while `generation`, `rels_stamp` and
+    // `part_count` match the main part's tree, its relationships and the
+    // number of parts.
+    struct SectionsMemo {
+        bool filled = false;
+        std::uint64_t generation = 0;
+        std::uint64_t rels_stamp = 0;
+        std::size_t part_count = 0;
+        std::unordered_map<const void*, std::size_t> position;  // w:sectPr node -> index
+        std::vector<std::vector<Part*>> shown;  // [kind * 3 + type], empty until asked
+    };
+    SectionsMemo& sections_memo() const { return sections_memo_; }
+    std::size_t part_count() const { return parts_.size(); }
+
     ContentTypes& content_types() { return content_types_; }
     void add_override(std::string_view part_name, std::string_view content_type);
 
@@ -171,6 +189,9 @@ private:
     // Counts the markup of `part` before its tree is parsed; throws
     // ReadError(TooLarge) when the package would go over MAX_XML_TAGS.
     void charge_xml(Part& part);
+    // The same for XML bytes of `name` of which `charged` tags are counted
+    // already; also refuses more bytes than an XML member may hold.
+    void charge_markup(const std::string& name, std::string_view bytes, std::uint64_t& charged);
     std::uint64_t xml_tags_ = 0;
     static Package open_archive(std::shared_ptr<const std::string> archive);
     void index_part(Part* part);
@@ -202,6 +223,7 @@ private:
         Element root;
     };
     mutable StylesRootMemo styles_root_memo_;
+    mutable SectionsMemo sections_memo_;
 };
 
 // The bytes of a package file, tested before they are read: a regular file

@@ -44,6 +44,7 @@ Relationships Relationships::parse(std::string_view xml, const std::string& rels
         rel.type = e.attr(plain("Type")).value_or("");
         rel.target = e.attr(plain("Target")).value_or("");
         rel.external = e.attr(plain("TargetMode")).value_or("") == "External";
+        out.by_id_.try_emplace(rel.id, out.rels_.size());
         out.rels_.push_back(std::move(rel));
     }
     return out;
@@ -55,9 +56,8 @@ std::uint64_t Relationships::next_stamp() {
 }
 
 const Relationship* Relationships::by_id(std::string_view id) const {
-    for (const auto& rel : rels_)
-        if (rel.id == id) return &rel;
-    return nullptr;
+    auto it = by_id_.find(std::string(id));
+    return it == by_id_.end() ? nullptr : &rels_[it->second];
 }
 
 std::vector<const Relationship*> Relationships::by_type(std::string_view type) const {
@@ -69,10 +69,11 @@ std::vector<const Relationship*> Relationships::by_type(std::string_view type) c
 
 std::string Relationships::add(std::string_view type, std::string_view target, bool external) {
     std::string id;
-    for (std::size_t n = 1;; ++n) {
-        id = "rId" + std::to_string(n);
+    for (;; ++next_number_) {
+        id = "rId" + std::to_string(next_number_);
         if (!by_id(id)) break;
     }
+    by_id_.emplace(id, rels_.size());
     rels_.push_back({id, std::string(type), std::string(target), external});
     dirty_ = true;
     stamp_ = next_stamp();

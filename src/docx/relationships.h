@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace mq::docx {
@@ -47,6 +48,10 @@ private:
     static std::uint64_t next_stamp();
 
     std::vector<Relationship> rels_;
+    // Id -> position (the first of an id written twice), so that lookups
+    // and new ids stay cheap however many relationships a part has.
+    std::unordered_map<std::string, std::size_t> by_id_;
+    std::size_t next_number_ = 1;  // where the search for a free "rIdN" starts
     bool dirty_ = false;
     std::uint64_t stamp_ = next_stamp();
 };

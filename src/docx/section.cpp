@@ -108,12 +108,34 @@ HeaderFooter Section::referenced(const Element& ref) const {
 
 HeaderFooter Section::header_footer(HeaderFooterKind kind, HeaderFooterType type) const {
     if (!main_ || !el_) return {};
-    const std::vector<Section> all = sections_of(*main_);
-    for (int i = index_in(all, *this); i >= 0; --i) {
-        const Section& s = all[static_cast<std::size_t>(i)];
-        if (Element ref = s.own_reference(kind, type)) return s.referenced(ref);
+    // A section's own part needs no walk over the others.
+    if (Element ref = own_reference(kind, type)) return referenced(ref);
+    // An inherited one comes from the sections worked out once for the tree
+    // as it stands, so that asking every section is no walk per section.
+    Package& pkg = main_->package();
+    Package::SectionsMemo& memo = pkg.sections_memo();
+    const std::uint64_t generation = main_->xml().generation();
+    if (!memo.filled || memo.generation != generation || memo.rels_stamp != main_->rels().stamp() ||
+        memo.part_count != pkg.part_count()) {
+        memo = {};
+        const std::vector<Section> all = sections_of(*main_);
+        for (std::size_t i = 0; i < all.size(); ++i) memo.position.emplace(all[i].el_.node(), i);
+        memo.shown.resize(6);
+        memo.filled = true;
+        memo.generation = generation;
+        memo.rels_stamp = main_->rels().stamp();
+        memo.part_count = pkg.part_count();
     }
-    return {};
+    const auto at = memo.position.find(el_.node());
+    if (at == memo.position.end()) return {};
+    std::vector<Part*>& shown =
+        memo.shown[(kind == HeaderFooterKind::Header ? 0 : 3) + static_cast<std::size_t>(type)];
+    if (shown.empty()) {
+        const std::vector<Section> all = sections_of(*main_);
+        for (const HeaderFooter& part : shown_header_footers(all, kind, type)) shown.push_back(part.part());
+        if (shown.empty()) return {};
+    }
+    return at->second < shown.size() ? HeaderFooter(shown[at->second]) : HeaderFooter();
 }
 
 std::vector<HeaderFooter> shown_header_footers(const std::vector<Section>& all, HeaderFooterKind kind,

@@ -227,8 +227,12 @@ public:
 
     // Parses with the safe settings: no network, no entity substitution, no
     // DTD loading; a DOCTYPE is refused. Throws ReadError(BadXml) with the
-    // parser's message, line and column; `part` names the part in it.
+    // parser's message, line and column; `part` names the part in it. An
+    // element with more than MAX_ATTRIBUTES attributes is refused before
+    // parsing, ReadError(TooLarge).
     static XmlDocument parse(std::string_view bytes, const std::string& part = {});
+    // Far more than any element of WordprocessingML carries.
+    static constexpr std::size_t MAX_ATTRIBUTES = 4096;
     // An independent copy of the whole tree (empty for an empty document),
     // as dirty as this one; nodes detached from the tree are not copied.
     XmlDocument copy() const;

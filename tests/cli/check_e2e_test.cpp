@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -16,6 +17,7 @@
 #include "docx/zip.h"
 #include "engine/specs/catalogue.h"
 #include "sample_paper.h"
+#include "support/docx_builder.h"
 
 namespace mq::cli {
 namespace {
@@ -257,7 +259,7 @@ TEST_F(Check, DocumentThatIsNotThere) {
     expect_error(run("check missing.docx --questionnaire bad.json"),
                  "Error: document not found: missing.docx");
     fs::create_directory(dir_ / "folder.docx");
-    expect_error(run("check folder.docx"), "Error: document not found: folder.docx");
+    expect_error(run("check folder.docx"), "Error: document not found: folder.docx (it is a folder, not a file)");
 }
 
 TEST_F(Check, DocumentThatIsNoWordDocument) {
@@ -334,6 +336,69 @@ TEST_F(Check, BadFormatSources) {
     // The questionnaire is read before the template is touched.
     expect_error(run("check paper.docx --questionnaire missing.json --template missing.docx"),
                  kTargetFailed + std::string("[Errno 2] No such file or directory: 'missing.json'"));
+}
+
+TEST_F(Check, APaperOverTheCapsEndsTheRunOnce) {
+    // A style part over the tag cap, and 10,000 paragraphs that each asked
+    // for the style part again: the run went past two minutes.
+    std::string styles;
+    styles.reserve(6 * 4'000'001);
+    for (int i = 0; i <= 4'000'000; ++i) styles += "<w:b/>";
+    std::string body;
+    for (int i = 0; i < 10000; ++i) body += "<w:p><w:r><w:t>x</w:t></w:r></w:p>";
+    mq::testing::DocxBuilder().body(body).styles(styles).write(dir_ / "big.docx");
+    const std::string line =
+        "Error: Cannot read the Word document: /word/styles.xml is larger than a paper needs (the package holds "
+        "more than 4000000 XML tags) (make sure it is a .docx file, not corrupted, and not encrypted)";
+    for (const char* args : {"check big.docx", "fix big.docx", "check paper.docx --template big.docx"}) {
+        SCOPED_TRACE(args);
+        const auto start = std::chrono::steady_clock::now();
+        expect_error(run(args), line);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+    }
+    EXPECT_FALSE(has("big_fixed.docx"));
+}
+
+TEST_F(Check, FormatSourcesThatExpandOrHoldTooManyKeys) {
+    // Aliases of one long text and nested merges grew to gigabytes and
+    // ended in an unexpected error; 200,000 keys took minutes to read.
+    std::string text_bomb = "font_family: &a \"" + std::string(1 << 20, 'x') + "\"\nnotes: [";
+    for (int i = 0; i < 100; ++i) text_bomb += std::string(i ? ", " : "") + "*a";
+    text_bomb += "]\n";
+    std::string merge_bomb = "m0: &m0 {a: 1, b: 2}\n";
+    for (int i = 1; i <= 33; ++i) {
+        const std::string prev = "*m" + std::to_string(i - 1);
+        merge_bomb += "m" + std::to_string(i) + ": &m" + std::to_string(i) + " {<<: [" + prev + ", " + prev + "]}\n";
+    }
+    std::string many_json = "{\"font_size_pt\": 11";
+    std::string many_yaml = "font_size_pt: 11\n";
+    for (int i = 0; i < 6000; ++i) {
+        many_json += ", \"k" + std::to_string(i) + "\": 1";
+        many_yaml += "k" + std::to_string(i) + ": 1\n";
+    }
+    many_json += "}";
+    const struct {
+        const char* name;
+        std::string content;
+        const char* option;
+        std::string message;
+    } cases[] = {
+        {"text.yaml", text_bomb, "--ai", "'text.yaml': the document expands to too much text through its aliases at "},
+        {"merge.yaml", merge_bomb, "--ai", "'merge.yaml': the document expands to too many values through its aliases at "},
+        {"many.yaml", many_yaml, "--ai", "'many.yaml' holds more than 5000 keys, more than a questionnaire has"},
+        {"many.json", many_json, "--questionnaire", "'many.json' holds more than 5000 keys, more than a questionnaire has"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        write(c.name, c.content);
+        const auto start = std::chrono::steady_clock::now();
+        const ProgramResult r = run(std::string("check paper.docx ") + c.option + " " + c.name);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err.rfind(kTargetFailed + c.message, 0), 0u) << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    }
 }
 
 TEST_F(Check, UsableQuestionnaire) {

@@ -1,9 +1,12 @@
 // export-schema: copying the shipped template, and its two error lines.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 #include "cli_test_support.h"
 
@@ -62,6 +65,47 @@ TEST_F(ExportFixture, DestinationThatCannotBeWrittenIsBadInput) {
     EXPECT_EQ(folder.run({"export-schema", dir.path()}), 2);
     EXPECT_EQ(folder.err().rfind("Error: cannot write " + dir.path() + ": [Errno 21]", 0), 0u) << folder.err();
     EXPECT_EQ(folder.out(), "");
+}
+
+TEST_F(ExportFixture, DestinationRulesOfCheckOut) {
+    // A pipe (which blocked the copy for ever), a link (whose target was
+    // overwritten) and a device each stay what they are, with one line.
+    write(dir / "template.yaml", "filled:\n");
+    ASSERT_EQ(::mkfifo((dir / "pipe.yaml").c_str(), 0600), 0);
+    write(dir / "target.yaml", "someone else's file");
+    std::filesystem::create_symlink(dir / "target.yaml", dir / "link.yaml");
+    for (const std::string& out : {dir / "pipe.yaml", dir / "link.yaml", std::string("/dev/null")}) {
+        SCOPED_TRACE(out);
+        Captured run;
+        run.session.template_path = io.session.template_path;
+        EXPECT_EQ(run.run({"export-schema", out}), 2);
+        EXPECT_EQ(run.err(), "Error: cannot write " + out + ": not a regular file: '" + out + "'\n");
+        EXPECT_EQ(run.out(), "");
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo(dir / "pipe.yaml"));
+    EXPECT_EQ(read(dir / "target.yaml"), "someone else's file");
+    EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
+}
+
+TEST(ExportSchema, AFailedWriteLeavesTheEarlierFileWholeAndNothingElse) {
+    // Over the file-size limit the copy fails as on a full disk: the file
+    // there before is not cut short, and no temporary file stays.
+    TempDir dir;
+    const std::string earlier = "an earlier file, kept whole\n";
+    write(dir / "out.yaml", earlier);
+    struct rlimit old {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    struct rlimit small = old;
+    small.rlim_cur = 4096;  // the template is larger
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const testing::ProgramResult r = testing::run_program("export-schema out.yaml", dir.path());
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &old), 0);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, "Error: cannot write out.yaml: [Errno 27] File too large: 'out.yaml'\n");
+    EXPECT_EQ(read(dir / "out.yaml"), earlier);
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path())) names.push_back(e.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"out.yaml"});
 }
 
 TEST_F(ExportFixture, DestinationNamingTheTemplateKeepsIt) {

@@ -3,6 +3,7 @@
 // input. The paper is compared byte for byte after every run: fix never
 // writes it, and no hidden or partial file is ever left beside a copy.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -324,7 +325,7 @@ TEST_F(Fix, ErrorLines) {
     write("bad.json", "{");
     fs::create_directory(dir_ / "folder.docx");
     expect_error(run("fix missing.docx --json"), "Error: document not found: missing.docx");
-    expect_error(run("fix folder.docx"), "Error: document not found: folder.docx");
+    expect_error(run("fix folder.docx"), "Error: document not found: folder.docx (it is a folder, not a file)");
     expect_error(run("fix paper.docx --questionnaire missing.json"),
                  "Error: failed to build target profile: [Errno 2] No such file or directory: 'missing.json'");
 
@@ -367,16 +368,59 @@ TEST_F(Fix, OnlyAFileIsEverReplacedByTheCopy) {
     fs::remove(dir_ / "pipe.docx");
 }
 
+TEST_F(Fix, APaperThatIsNoFileIsRefusedBeforeACopyIsNamed) {
+    // /dev/stdin leads to the paper here, but a copy beside it would be
+    // /dev/stdin_fixed.
+    ASSERT_EQ(::mkfifo((dir_ / "pipe.docx").c_str(), 0600), 0);
+    const struct {
+        const char* args;
+        const char* line;
+    } cases[] = {
+        {"fix pipe.docx", "Error: document not found: pipe.docx (it is a pipe, not a file)"},
+        {"fix /dev/stdin < paper.docx", "Error: document not found: /dev/stdin (it is a device or stream name, not a file)"},
+        {"check /dev/stdin < paper.docx", "Error: document not found: /dev/stdin (it is a device or stream name, not a file)"},
+        {"fix /dev/null", "Error: document not found: /dev/null (it is a device, not a file)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args);
+        expect_error(run(c.args), c.line);
+    }
+    EXPECT_FALSE(fs::exists("/dev/stdin_fixed"));
+    EXPECT_FALSE(has("pipe_fixed.docx"));
+    fs::remove(dir_ / "pipe.docx");
+}
+
+TEST_F(Fix, AWriteOverTheFileSizeLimitIsAnErrorLikeAFullDisk) {
+    // Under `ulimit -f` a write past the limit raised SIGXFSZ, which killed
+    // the run without a word and left its temporary file.
+    struct rlimit old {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    struct rlimit small = old;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const ProgramResult r = run("fix paper.docx");
+    const ProgramResult out = run("fix paper.docx --out copy.docx");
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &old), 0);
+    expect_error(r, "Error: Could not write output file: [Errno 27] File too large: 'paper_fixed.docx'");
+    expect_error(out, "Error: Could not write output file: [Errno 27] File too large: 'copy.docx'");
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir_.path())) names.push_back(e.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"paper.docx"});
+}
+
 TEST_F(Fix, AMacroPapersCopyStaysAMacroPackage) {
     fs::copy_file(dir_ / "paper.docx", dir_ / "macro.docm");
     const ProgramResult r = run("fix macro.docm");
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out.rfind("✓ Fixed document generated: macro_fixed.docm\n", 0), 0u) << r.out;
-    expect_error(run("fix macro.docm --out copy.DOCX"),
-                 "Error: the paper is a macro-enabled document (.docm) and its copy must keep that extension; "
-                 "Word does not open a macro package named .docx: copy.DOCX");
-    EXPECT_FALSE(has("copy.DOCX"));
-    EXPECT_EQ(run("fix macro.docm --out copy.docm").status, 0);
+    for (const std::string out : {"copy.DOCX", "copy.dotx", "copy"}) {
+        SCOPED_TRACE(out);
+        expect_error(run("fix macro.docm --out " + out),
+                     "Error: the paper is a macro-enabled document (.docm) and its copy must keep that extension; "
+                     "Word does not open a macro package under another name: " + out);
+        EXPECT_FALSE(has(out));
+    }
+    EXPECT_EQ(run("fix macro.docm --out copy.DOCM").status, 0);
     fs::remove(dir_ / "macro.docm");
 }
 
@@ -519,7 +563,7 @@ TEST_F(Fix, ImpossibleValuesStopCheckAndFixWithOneLine) {
          "Error: margin_left_in = 1e+18: the left and right margins must leave at least 1 in of text width on "
          "Letter paper (8.5 in wide)"},
         {"--questionnaire", "q.json", R"({"font_size_pt": -5, "line_spacing": 2})",
-         "Error: font_size_pt = -5: a size must be above 0 pt and at most 200 pt"},
+         "Error: font_size_pt = -5: a size must be 1 pt or more and at most 200 pt"},
         {"--questionnaire", "q.json", "\xEF\xBB\xBF{\"columns\": 100000}",
          "Error: columns = 100000: the number of columns must be a whole number from 1 to 4"},
         {"--ai", "ai.yaml", "filled:\n  font_family: 5\n",

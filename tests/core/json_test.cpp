@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -35,6 +36,27 @@ TEST(JsonRead, IntAndFloatStayApartFromInputToOutput) {
 TEST(JsonRead, KeyGivenTwiceKeepsLastValueAtFirstPosition) {
     Value v = parse_json(R"({"a": 1, "b": 2, "a": 3})");
     EXPECT_EQ(dump_json(v), R"({"a": 3, "b": 2})");
+}
+
+TEST(JsonRead, ManyKeysAreReadInLinearTime) {
+    // 200,000 keys took minutes when each insert searched the keys before it.
+    std::string text = "{";
+    for (int i = 0; i < 200000; ++i) text += (i ? ",\"k" : "\"k") + std::to_string(i) + "\": " + std::to_string(i);
+    text += ", \"k7\": \"last\", \"list\": [1, 2.5, null, true, {\"a\": []}]}";
+    const auto start = std::chrono::steady_clock::now();
+    const Value v = parse_json(text);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    const Map& m = *v.as_map();
+    ASSERT_EQ(m.size(), 200001u);
+    EXPECT_EQ(m.entries()[7].first, Value("k7"));
+    EXPECT_EQ(*m.find("k7"), "last");
+    EXPECT_EQ(m.find("list")->repr(), "[1, 2.5, None, True, {'a': []}]");
+}
+
+TEST(JsonRead, ANumberTooLargeNamesItsKey) {
+    EXPECT_EQ(error_of(R"({"a": 1, "font_size_pt": 1e400})"),
+              "JSONDecodeError: number overflow parsing '1e400' (the value of 'font_size_pt')");
+    EXPECT_EQ(error_of("[1e400]"), "JSONDecodeError: number overflow parsing '1e400'");
 }
 
 TEST(JsonRead, LeadingByteOrderMarkFailsTheParse) {

@@ -2,10 +2,18 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "core/errors.h"
 
 namespace mq {
 namespace {
@@ -100,6 +108,71 @@ TEST_F(OutputPaths, ReservedNamesAreHeldUntilReleased) {
     const ReservedPath nowhere = reserve_output_path("no-such-folder/copy.docx");
     EXPECT_EQ(nowhere.path, "no-such-folder/copy.docx");
     EXPECT_FALSE(nowhere.reserved);
+}
+
+std::vector<std::string> names_in(const std::string& dir) {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(dir)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST_F(OutputPaths, AFreeNameIsTakenOnlyByTheWholeFile) {
+    // While the copy is written no file stands under its name, so a run
+    // killed then leaves nothing a user could take for a copy.
+    touch("copy.docx");
+    std::filesystem::create_symlink(at("gone.docx"), "copy-2.docx");  // a dangling link is a taken name
+    const std::string saved = save_at_free_name("copy.docx", [](const std::string& tmp) {
+        EXPECT_FALSE(std::filesystem::exists("copy-3.docx"));
+        EXPECT_EQ(tmp.rfind(".copy.docx.mq", 0), 0u) << tmp;
+        std::ofstream(tmp) << "the whole copy";
+    });
+    EXPECT_EQ(saved, "copy-3.docx");
+    std::ifstream in("copy-3.docx");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "the whole copy");
+    EXPECT_TRUE(std::filesystem::is_symlink("copy-2.docx"));
+    // A name taken while the copy was written goes to the next one, and
+    // the file there is never replaced.
+    const std::string next = save_at_free_name("copy.docx", [](const std::string& tmp) {
+        std::ofstream("copy-4.docx") << "another run's";
+        std::ofstream(tmp) << "mine";
+    });
+    EXPECT_EQ(next, "copy-5.docx");
+    std::ifstream other("copy-4.docx");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(other), {}), "another run's");
+    EXPECT_EQ(names_in(dir_), (std::vector<std::string>{"copy-2.docx", "copy-3.docx", "copy-4.docx", "copy-5.docx",
+                                                         "copy.docx"}));
+}
+
+TEST_F(OutputPaths, AFailedSaveLeavesNothingAndNamesTheCopy) {
+    try {
+        save_at_free_name("copy.docx", [](const std::string& tmp) {
+            std::ofstream(tmp) << "half";
+            errno = ENOSPC;
+            throw_os_error(ENOSPC, tmp);
+        });
+        FAIL() << "saved";
+    } catch (const OSError& e) {
+        EXPECT_EQ(e.errno_value(), ENOSPC);
+        EXPECT_STREQ(e.what(), "[Errno 28] No space left on device: 'copy.docx'");
+    }
+    EXPECT_TRUE(names_in(dir_).empty());
+}
+
+TEST_F(OutputPaths, StaleTemporaryFilesOfEndedRunsAreRemovedOnTheNextSave) {
+    // A process that has ended: its pid runs nothing now.
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) ::_exit(0);
+    ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+    const std::string dead = std::to_string(child);
+    const std::string mine = std::to_string(::getpid());
+    for (const std::string& name : {".copy.docx.mq" + dead + "-1.tmp", ".r.md.mq" + dead + "-7.tmp",
+                                   ".copy.docx.mq" + mine + "-999.tmp", std::string(".other.tmp"), "notes.mq" + dead + "-1.tmp"})
+        touch(name);
+    save_at_free_name("copy.docx", [](const std::string& tmp) { std::ofstream(tmp) << "x"; });
+    EXPECT_EQ(names_in(dir_), (std::vector<std::string>{".copy.docx.mq" + mine + "-999.tmp", ".other.tmp",
+                                                         "copy.docx", "notes.mq" + dead + "-1.tmp"}));
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include <cmath>
 #include <limits>
 
@@ -161,6 +163,37 @@ TEST(Map, ReassigningKeepsPositionAndFirstKeySpelling) {
     EXPECT_EQ(Value(m).repr(), "{'a': 3, 1: 'float key', 'c': 4}");
     Map dup{{"x", 1}, {"y", 2}, {"x", 3}};
     EXPECT_EQ(Value(dup).repr(), "{'x': 3, 'y': 2}");
+}
+
+TEST(Map, ManyKeysKeepTheRulesOfAFewAndInsertInLinearTime) {
+    // Past the size at which the hash index starts, keys still match by
+    // value across kinds, keep their first spelling and position, and erase
+    // moves the later ones up.
+    Map m;
+    for (int i = 0; i < 100; ++i) m.set(i, i);
+    m.set(5.0, "five");
+    m.set(true, "one");
+    m.set("7", "text");
+    EXPECT_EQ(m.size(), 101u);
+    EXPECT_TRUE(m.entries()[5].first.is_int());
+    EXPECT_EQ(*m.find(5), "five");
+    EXPECT_EQ(*m.find(1.0), "one");
+    EXPECT_EQ(*m.find("7"), "text");
+    EXPECT_EQ(*m.find(7), 7);
+    EXPECT_TRUE(m.erase(0));
+    EXPECT_EQ(m.entries()[0].first, Value(1));
+    EXPECT_EQ(*m.find(99), 99);
+    EXPECT_EQ(m.find(0), nullptr);
+    m["new"] = 1;
+    EXPECT_EQ(m.entries().back().first, Value("new"));
+
+    // 200,000 keys took minutes when each insert searched the keys before it.
+    const auto start = std::chrono::steady_clock::now();
+    Map big;
+    for (int i = 0; i < 200000; ++i) big["k" + std::to_string(i)] = i;
+    EXPECT_EQ(big.size(), 200000u);
+    EXPECT_EQ(*big.find("k123456"), 123456);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
 }
 
 TEST(Tally, MostCommonTiesGoToTheFirstCounted) {

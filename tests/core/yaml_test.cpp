@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "core/errors.h"
 
 namespace mq {
@@ -209,6 +211,41 @@ TEST(YamlRead, NestedAliasBombIsRefused) {
     EXPECT_THROW(parse_yaml(doc), YamlError);
     std::string deep(5000, '[');
     EXPECT_THROW(parse_yaml(deep + std::string(5000, ']')), YamlError);
+}
+
+TEST(YamlRead, AliasAndMergeBombsAreRefusedAsTheyExpand) {
+    // One long text aliased many times is few values but many bytes; nested
+    // merges of merges double at each level before a value is built.
+    std::string text_bomb = "a: &a \"" + std::string(1 << 20, 'x') + "\"\nb: [";
+    for (int i = 0; i < 100; ++i) text_bomb += std::string(i ? ", " : "") + "*a";
+    text_bomb += "]\n";
+    std::string merge_bomb = "m0: &m0 {a: 1, b: 2}\n";
+    for (int i = 1; i <= 33; ++i) {
+        const std::string prev = "*m" + std::to_string(i - 1);
+        merge_bomb += "m" + std::to_string(i) + ": &m" + std::to_string(i) + " {<<: [" + prev + ", " + prev + "]}\n";
+    }
+    const struct {
+        const char* what;
+        std::string text;
+        const char* problem;
+    } cases[] = {
+        {"text", text_bomb, "the document expands to too much text through its aliases"},
+        {"merges", merge_bomb, "the document expands to too many values through its aliases"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto start = std::chrono::steady_clock::now();
+        try {
+            parse_yaml(c.text);
+            ADD_FAILURE() << "parsed";
+        } catch (const YamlExpansionError& e) {
+            EXPECT_EQ(std::string(e.what()).rfind(c.problem, 0), 0u) << e.what();
+        }
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    }
+    // Merges and aliases of an ordinary size are read as ever.
+    EXPECT_EQ(parse_yaml("base: &b {a: 1}\nx: {<<: *b, c: 2}\ny: [*b, *b]\n").repr(),
+              "{'base': {'a': 1}, 'x': {'a': 1, 'c': 2}, 'y': [{'a': 1}, {'a': 1}]}");
 }
 
 }  // namespace

@@ -161,6 +161,77 @@ TEST(PackageOpen, XmlPartsAreBoundedByTheirBytesAndTheirMarkup) {
     }
 }
 
+// A package of its table, its relationships and a main part `main_name`,
+// with `extra` markup inside the table's and the relationships' roots.
+std::string package_with(const std::string& main_name, const std::string& main_xml, const std::string& types_extra,
+                         const std::string& rels_extra) {
+    const std::string types = "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+                              "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package."
+                              "relationships+xml\"/><Override PartName=\"/" +
+                              main_name + "\" ContentType=\"" + std::string(ctype::document) + "\"/>" + types_extra +
+                              "</Types>";
+    const std::string rels = "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+                             "<Relationship Id=\"rId1\" Type=\"" + std::string(reltype::office_document) +
+                             "\" Target=\"" + main_name + "\"/>" + rels_extra + "</Relationships>";
+    return zip_of({{"[Content_Types].xml", types}, {"_rels/.rels", rels}, {main_name, main_xml}});
+}
+
+TEST(PackageOpen, EveryXmlMemberCountsAgainstTheCapsWhateverItsName) {
+    const std::string main = "<w:document xmlns:w=\"" + std::string(ns::w) + "\"><w:body/></w:document>";
+    std::string tags;
+    tags.reserve(4 * (Package::MAX_XML_TAGS + 1));
+    for (std::uint64_t i = 0; i <= Package::MAX_XML_TAGS; ++i) tags += "<x/>";
+    // A main part not named .xml, found through the relationships, and
+    // inflating past the XML cap.
+    std::string big = main;
+    big.insert(big.find("<w:body/>"), (64u << 20) + 1 - big.size(), ' ');
+    const struct {
+        const char* what;
+        std::string package;
+        const char* message;
+    } cases[] = {
+        {"table", package_with("word/document.xml", main, tags, ""), "/[Content_Types].xml is larger than a paper needs"},
+        {"relationships", package_with("word/document.xml", main, "", tags), "/_rels/.rels is larger than a paper needs"},
+        {"main part by another name", package_with("word/document.dat", big, "", ""),
+         "/word/document.dat is larger than 64 MiB"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        try {
+            Package::open_bytes(c.package);
+            ADD_FAILURE() << "opened";
+        } catch (const ReadError& e) {
+            EXPECT_EQ(e.code(), ReadErrorCode::TooLarge);
+            EXPECT_EQ(std::string(e.what()).rfind(c.message, 0), 0u) << e.what();
+        }
+    }
+    EXPECT_EQ(Package::open_bytes(package_with("word/document.dat", main, "", "")).main_part().name(),
+              "/word/document.dat");
+}
+
+TEST(PackageOpen, AStylePartOverTheTagCapFailsTheOpeningAndStaysFailed) {
+    // Counted before any part is parsed, so the read never starts on a
+    // package whose style part cannot be held.
+    std::string many;
+    many.reserve(6 * (Package::MAX_XML_TAGS + 1));
+    for (std::uint64_t i = 0; i <= Package::MAX_XML_TAGS; ++i) many += "<w:b/>";
+    try {
+        Package::open_bytes(DocxBuilder().body(BODY).styles(many).bytes());
+        FAIL() << "opened";
+    } catch (const ReadError& e) {
+        EXPECT_EQ(e.code(), ReadErrorCode::TooLarge);
+        EXPECT_EQ(std::string(e.what()).rfind("/word/styles.xml is larger than a paper needs", 0), 0u) << e.what();
+    }
+    // A part that does not parse is not parsed again on every question.
+    DocxBuilder b;
+    b.body(BODY).part("/word/x.xml", "application/xml", "<a><b></a>");
+    Package pkg = Package::open_bytes(b.bytes());
+    Part* x = pkg.part("/word/x.xml");
+    EXPECT_THROW(x->root(), ReadError);
+    x->set_bytes("<a/>");  // but new bytes are
+    EXPECT_EQ(x->root().local_name(), "a");
+}
+
 TEST(PackageOpen, AFileIsLookedAtBeforeItIsRead) {
     const std::string dir = testing::temp_path("looked-at");
     std::filesystem::create_directories(dir);

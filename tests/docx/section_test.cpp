@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 
 #include "core/errors.h"
 #include "docx/defaults.h"
@@ -101,6 +102,41 @@ TEST(HeadersFooters, ThousandsOfSectionsResolveInOnePass) {
     ASSERT_EQ(shown.size(), 10001u);
     EXPECT_TRUE(std::all_of(shown.begin(), shown.end(), [&](const HeaderFooter& p) { return p.part() == shown[0].part(); }));
     EXPECT_TRUE(shown[0]);
+}
+
+TEST(HeadersFooters, EachSectionAskedAloneIsNoWalkOverTheOthers) {
+    // 9,000 sections, every other one with a header of its own, each asked
+    // for its header: a walk over the body per question took over a minute.
+    DocxBuilder b;
+    std::vector<std::string> ids;
+    std::string body;
+    for (int i = 0; i < 9000; ++i) {
+        if (i % 2 == 0) {
+            ids.push_back(b.header("<w:p><w:r><w:t>H" + std::to_string(i) + "</w:t></w:r></w:p>"));
+            body += sect("<w:headerReference w:type=\"default\" r:id=\"" + ids.back() + "\"/>");
+        } else {
+            body += sect("");
+        }
+    }
+    b.body(body + "<w:sectPr/>");
+    auto doc = Document::open_bytes(b.bytes());
+    const auto s = doc.sections();
+    const auto start = std::chrono::steady_clock::now();
+    std::vector<HeaderFooter> asked;
+    for (const Section& section : s) asked.push_back(section.header());
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    const auto shown = shown_header_footers(s, HeaderFooterKind::Header, HeaderFooterType::Default);
+    ASSERT_EQ(asked.size(), shown.size());
+    for (std::size_t i = 0; i < shown.size(); ++i) EXPECT_EQ(asked[i].part(), shown[i].part()) << i;
+    EXPECT_EQ(asked[3].paragraphs()[0].text(), "H2");
+    // A change to the sections is seen by the next question.
+    Section third = s[3];
+    third.set_own_header_footer(HeaderFooterKind::Header, HeaderFooterType::Default, asked[0]);
+    EXPECT_EQ(s[3].header().paragraphs()[0].text(), "H0");
+    EXPECT_EQ(s[9000].header().paragraphs()[0].text(), "H8998");
+    Section first = s[0];
+    first.element().child(w("headerReference")).remove();
+    EXPECT_FALSE(s[1].header());
 }
 
 TEST(HeadersFooters, GetOrCreateAddsPartToTheFirstSection) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <unordered_set>
 
@@ -323,6 +324,29 @@ TEST(XmlParse, RefusesDoctypeEntitiesAndReportsPosition) {
     }
     EXPECT_THROW(XmlDocument::parse(""), ReadError);
     EXPECT_THROW(XmlDocument::parse("<a>&undefined;</a>"), ReadError);
+}
+
+TEST(XmlParse, AnElementWithTooManyAttributesIsRefusedBeforeParsing) {
+    auto element_with = [](std::size_t n, const std::string& inside = {}) {
+        std::string xml = "<a";
+        for (std::size_t i = 0; i < n; ++i) xml += " a" + std::to_string(i) + "=\"" + inside + "\"";
+        return xml + "/>";
+    };
+    // 300,000 attributes take minutes in the parser; refused at once.
+    const auto start = std::chrono::steady_clock::now();
+    try {
+        XmlDocument::parse(element_with(300000), "/word/document.xml");
+        FAIL() << "parsed";
+    } catch (const ReadError& e) {
+        EXPECT_EQ(e.code(), ReadErrorCode::TooLarge);
+        EXPECT_STREQ(e.what(), "/word/document.xml is larger than a paper needs (an element with more than 4096 attributes)");
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    EXPECT_NO_THROW(XmlDocument::parse(element_with(XmlDocument::MAX_ATTRIBUTES)));
+    // What looks like attributes in values, comments and text is not counted.
+    const std::string eq(10000, '=');
+    EXPECT_NO_THROW(XmlDocument::parse(element_with(2, eq)));
+    EXPECT_NO_THROW(XmlDocument::parse("<a><!-- " + eq + " --><b>" + eq + "</b><![CDATA[<" + eq + ">]]></a>"));
 }
 
 TEST(XmlParse, SerialiseWritesStandaloneDeclaration) {

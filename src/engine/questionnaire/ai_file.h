@@ -16,6 +16,10 @@ namespace mq::engine {
 // take a few KiB.
 inline constexpr std::uint64_t MAX_ANSWERS_FILE_SIZE = 4ull << 20;
 
+// The most keys (in all its mappings together) a questionnaire or AI file
+// may hold: the schema has a few hundred.
+inline constexpr std::size_t MAX_ANSWER_KEYS = 5000;
+
 inline constexpr std::string_view AI_FILE_EMPTY_MESSAGE = "The AI config file is empty.";
 // Followed by the kind name of the top-level value ("list", "str", "NoneType", ...).
 inline constexpr std::string_view AI_FILE_TOP_LEVEL_MESSAGE =
@@ -33,9 +37,16 @@ inline constexpr std::string_view AI_FILE_TOP_LEVEL_MESSAGE =
 // - ValueError carrying the YAML reader's message for a text that is
 //   neither JSON nor YAML (a syntax error, several documents, an unknown
 //   tag);
+// - ValueError "'path': " + the reader's message for a YAML text whose
+//   aliases or merges expand beyond the reader's bounds;
+// - ValueError from check_answer_keys;
 // - ValueError AI_FILE_TOP_LEVEL_MESSAGE + kind name when the top level is
 //   not a mapping;
 // - the emptiness error of target_from_dict.
 TargetProfile target_from_ai(const std::string& path);
+
+// Refuses answers read from `path` that hold more than MAX_ANSWER_KEYS keys:
+// ValueError "'path' holds more than 5000 keys, more than a questionnaire has".
+void check_answer_keys(const mq::Value& answers, const std::string& path);
 
 }  // namespace mq::engine

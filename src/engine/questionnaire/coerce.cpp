@@ -58,6 +58,8 @@ std::optional<Value> convert(const QuestionnaireField& field, const Value& answe
             if (auto d = answer_number(answer)) return Value(*d);
             return std::nullopt;
         case FieldType::Int:
+            // A count is whole: 2.5 columns is no answer, not 2.
+            if (auto d = answer.as_float(); d && *d != std::trunc(*d)) return std::nullopt;
             if (auto i = answer_int(answer)) return Value(*i);
             return std::nullopt;
         case FieldType::Bool:

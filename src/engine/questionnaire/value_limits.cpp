@@ -10,7 +10,12 @@ namespace mq::engine {
 
 namespace {
 
+// Sizes are written in half points and line spacing in 240ths of a line: a
+// value is held against what will be written, so that nothing below one
+// point, and no line spacing that writes as 0, reaches a page.
+constexpr double MIN_SIZE_PT = 1;
 constexpr double MAX_SIZE_PT = 200;
+constexpr double MIN_LINE_SPACING = 0.01;
 constexpr double MAX_LINE_SPACING = 10;
 constexpr double MIN_TEXT_IN = 1;
 constexpr std::int64_t MAX_COLUMNS = 4;
@@ -88,9 +93,9 @@ std::optional<std::string> value_limit_problem(std::string_view key, const mq::V
     if (!n) return std::nullopt;  // the type check names it
     const double v = *n;
     if (!std::isfinite(v)) return "a finite number is expected";
-    if (is_size_key(key) && (v <= 0 || v > MAX_SIZE_PT)) return "a size must be above 0 pt and at most 200 pt";
-    if (is_line_spacing_key(key) && (v <= 0 || v > MAX_LINE_SPACING))
-        return "line spacing must be above 0 and at most 10 (a multiple of single spacing)";
+    if (is_size_key(key) && (v < MIN_SIZE_PT || v > MAX_SIZE_PT)) return "a size must be 1 pt or more and at most 200 pt";
+    if (is_line_spacing_key(key) && (v < MIN_LINE_SPACING || v > MAX_LINE_SPACING))
+        return "line spacing must be 0.01 or more and at most 10 (a multiple of single spacing)";
     if (is_spacing_key(key) && v < 0) return "spacing must be 0 pt or more";
     if (key == "header_distance_in" && (v < 0 || v > paper_of(values).height_in / 2))
         return "the header distance must be 0 in or more and within the upper half of the page";

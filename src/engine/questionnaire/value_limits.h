@@ -1,8 +1,8 @@
 // The values a page can hold. A questionnaire, an AI file, a template's
 // comment or the review dialog may state any number; before anything is
 // checked or written, each value is held against what a page can show:
-// sizes and line spacing above zero (a size at most 200 pt, line spacing
-// at most 10), no negative spacing or margin, left and right margins that
+// sizes of 1 pt to 200 pt, line spacing of 0.01 to 10 (less would be
+// written as 0), no negative spacing or margin, left and right margins that
 // leave at least 1 inch of text width and top and bottom margins that leave
 // at least 1 inch of text height on the paper, 1 to 4 columns, a font name
 // that is not a number. Measurements read from a template document are

@@ -78,8 +78,11 @@ TEST(Coerce, IntEntries) {
         {"columns", " -2 ", std::int64_t{-2}},
         {"columns", "2.0", REFUSED},
         {"columns", "two", REFUSED},
-        {"columns", 2.9, std::int64_t{2}},
-        {"columns", -2.7, std::int64_t{-2}},
+        // A count that is not whole is refused, never truncated.
+        {"columns", 2.0, std::int64_t{2}},
+        {"columns", 2.9, REFUSED},
+        {"columns", -2.7, REFUSED},
+        {"heading_levels", 2.7, REFUSED},
         {"columns", true, REFUSED},
         {"columns", std::numeric_limits<double>::infinity(), REFUSED},
         {"columns", "99999999999999999999", REFUSED},

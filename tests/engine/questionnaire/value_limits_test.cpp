@@ -35,13 +35,13 @@ TEST(ValueLimits, AQuestionnaireValueNoPageCanHoldIsOneErrorNamingIt) {
         const char* json;
         const char* error;
     } cases[] = {
-        {R"({"font_size_pt": -5})", "font_size_pt = -5: a size must be above 0 pt and at most 200 pt"},
-        {R"({"font_size_pt": 0})", "font_size_pt = 0: a size must be above 0 pt and at most 200 pt"},
-        {R"({"font_size_pt": 250})", "font_size_pt = 250: a size must be above 0 pt and at most 200 pt"},
+        {R"({"font_size_pt": -5})", "font_size_pt = -5: a size must be 1 pt or more and at most 200 pt"},
+        {R"({"font_size_pt": 0})", "font_size_pt = 0: a size must be 1 pt or more and at most 200 pt"},
+        {R"({"font_size_pt": 250})", "font_size_pt = 250: a size must be 1 pt or more and at most 200 pt"},
         {R"({"line_spacing": 0})",
-         "line_spacing = 0: line spacing must be above 0 and at most 10 (a multiple of single spacing)"},
+         "line_spacing = 0: line spacing must be 0.01 or more and at most 10 (a multiple of single spacing)"},
         {R"({"line_spacing": 12})",
-         "line_spacing = 12: line spacing must be above 0 and at most 10 (a multiple of single spacing)"},
+         "line_spacing = 12: line spacing must be 0.01 or more and at most 10 (a multiple of single spacing)"},
         {R"({"margin_top_in": 25})",
          "margin_top_in = 25: the top and bottom margins must leave at least 1 in of text height on Letter paper "
          "(11 in high)"},
@@ -64,7 +64,16 @@ TEST(ValueLimits, AQuestionnaireValueNoPageCanHoldIsOneErrorNamingIt) {
         {R"({"first_line_indent_in": 1e18})",
          "first_line_indent_in = 1e+18: a length must lie within 22 in, the largest page"},
         {R"({"heading_formats": {"1": {"size_pt": 0}}})",
-         "heading level 1 size_pt = 0: a size must be above 0 pt and at most 200 pt"},
+         "heading level 1 size_pt = 0: a size must be 1 pt or more and at most 200 pt"},
+        // Counts are whole numbers, refused with the value as written, not truncated.
+        {R"({"columns": 2.5})", "columns = 2.5: a whole number is expected"},
+        {R"({"columns": 0.5})", "columns = 0.5: a whole number is expected"},
+        {R"({"heading_levels": 2.7})", "heading_levels = 2.7: a whole number is expected"},
+        // Held against what is written: 0.1 pt writes a size of 0, 0.001 a line of 0.
+        {R"({"font_size_pt": 0.1})", "font_size_pt = 0.1: a size must be 1 pt or more and at most 200 pt"},
+        {R"({"title_page_title_size_pt": 0.2})", "title_page_title_size_pt = 0.2: a size must be 1 pt or more and at most 200 pt"},
+        {R"({"line_spacing": 0.001})",
+         "line_spacing = 0.001: line spacing must be 0.01 or more and at most 10 (a multiple of single spacing)"},
         // Wrong types, whether other values are valid or not.
         {R"({"font_size_pt": 12, "font_family": 5})", "font_family = 5: a font name is expected, such as Times New Roman"},
         {R"({"line_spacing": "yes"})", "line_spacing = yes: a number is expected"},
@@ -123,8 +132,8 @@ TEST(ValueLimits, TheReviewDialogRefusesAChangedValueAndKeepsTheTarget) {
         {"margin_left_in", "25",
          "margin_left_in = 25: the left and right margins must leave at least 1 in of text width on Letter paper "
          "(8.5 in wide)"},
-        {"font_size_pt", "-5", "font_size_pt = -5: a size must be above 0 pt and at most 200 pt"},
-        {"line_spacing", "0", "line_spacing = 0: line spacing must be above 0 and at most 10 (a multiple of single spacing)"},
+        {"font_size_pt", "-5", "font_size_pt = -5: a size must be 1 pt or more and at most 200 pt"},
+        {"line_spacing", "0", "line_spacing = 0: line spacing must be 0.01 or more and at most 10 (a multiple of single spacing)"},
         {"columns", "8", "columns = 8: the number of columns must be a whole number from 1 to 4"},
     };
     for (const auto& c : cases) {
