@@ -28,7 +28,7 @@ void expect_profile(const DocumentProfile& actual, const DocumentProfile& expect
         expected.reference_entries_list_label.assign(expected.reference_entries_numbered.size(), "");
     const auto got = profile_to_json(actual);
     const auto want = profile_to_json(expected);
-    ASSERT_EQ(got.size(), 139u);
+    ASSERT_EQ(got.size(), 142u);
     for (const auto& [field, value] : want.items()) EXPECT_EQ(got.at(field), value) << "field " << field;
 }
 
@@ -237,6 +237,8 @@ TEST(ProfileFixtures, IeeeConferencePaper) {
     e.reference_entries_numbered = {false, false};
     e.reference_entries_italic = {false, true};
     e.reference_entries_bold = {false, false};
+    e.reference_number_citations = 2;  // the text cites "[1]" and "[2]"
+    e.reference_number_citation_example = "[1]";
     e.reference_heading_is_style = true;
     e.reference_hanging_indent_in = 0.25;
     e.reference_font_family = "Times New Roman";  // the entries inherit the style chain's font

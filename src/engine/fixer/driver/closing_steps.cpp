@@ -15,6 +15,7 @@
 #include "engine/fixer/driver/fix_summary.h"
 #include "engine/fixer/driver/summary_text.h"
 #include "engine/specs/lookup.h"
+#include "engine/structure/reference_section.h"
 
 namespace mq::engine::fixer {
 
@@ -122,11 +123,18 @@ void add_references_comment(FixState& s) {
     const mq::Map& info = *s.ref_info;
     bool said = false;
     for (std::string_view key : {"hanging_applied", "numbering_added", "numbering_normalized", "numbering_stripped",
-                                 "list_labels_bracketed", "list_numbering_removed", "reference_manager", "heading_written"})
+                                 "list_labels_bracketed", "list_numbering_removed", "reference_manager", "heading_written",
+                                 "numbers_kept", "numbering_mixed", "heading_kept_with_next"})
         said = said || record_flag(info, key);
     if (!said) return;
+    // On the heading; on the first entry of a list that has none.
+    std::optional<int> heading;
+    try {
+        heading = structure::find_reference_section(s.document().paragraphs()).heading;
+    } catch (const std::exception&) {
+    }
     std::optional<docx::Paragraph> anchor =
-        paragraph_at(s.document(), static_cast<long long>(s.ref_indices.front()) - 1);
+        paragraph_at(s.document(), heading ? *heading : static_cast<long long>(s.ref_indices.front()));
     if (!anchor || !s.callees.add_comment) return;
     // Names only what was done: no hanging indent is claimed when only the
     // numbering changed.
