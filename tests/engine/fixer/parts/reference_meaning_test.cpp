@@ -234,5 +234,43 @@ TEST(ReferenceLists, TheHeadingIsKeptWithItsFirstEntry) {
         if (p.text() == "References") EXPECT_TRUE(p.ppr().child(docx::w("keepNext"))) << test::xml(p.element());
 }
 
+
+// In an annotated bibliography only the entries hang: an annotation set as
+// a block, or in an annotation style, keeps its indent.
+TEST(ReferenceLists, AnnotationsKeepTheirBlock) {
+    const std::string block = "<w:ind w:left=\"720\" w:firstLine=\"720\"/>";
+    const std::string note = "This study follows forty students through a year and finds what it set out to find.";
+    const std::string entries = para(run(APA[0])) + para(run(note), block) + para(run(APA[1])) +
+                                para(run(note), test::pstyle("Annot")) + para(run(APA[2]));
+    RefPaper paper{"annotated", target_from_spec("APA-Student"), entries, run("Body text with no citations."),
+                   "Annotated Bibliography",
+                   test::named_style("Annot", "Annotation Text", "<w:pPr><w:ind w:left=\"720\"/></w:pPr>")};
+    const std::string in = testing::temp_path("paper.docx");
+    paper.write(in);
+    EXPECT_EQ(run_check(in, paper.target).profile.reference_entries, APA);
+    const std::string out = dirname(in) + "/fixed.docx";
+    fix_docx(in, out, paper.target);
+    const docx::Document doc = docx::Document::open(out);
+    for (const docx::Paragraph& p : doc.paragraphs()) {
+        if (p.text() != note) continue;
+        EXPECT_GE(p.format().first_line_indent().value_or(0), 0) << test::xml(p.element());
+        if (p.format().left_indent()) EXPECT_EQ(*p.format().left_indent(), 720 * docx::EMU_PER_TWIP);
+    }
+}
+
+// A list pasted as pictures under its heading is said to be pictures.
+TEST(ReferenceLists, AListOfPicturesIsSaidToBePictures) {
+    const std::string picture = para("<w:r><w:drawing/></w:r>");
+    const RefPaper paper{"pictures", target_from_spec("IEEE-Conference"), picture + picture};
+    const std::string in = testing::temp_path("paper.docx");
+    paper.write(in);
+    const CheckResult checked = run_check(in, paper.target);
+    const Finding* f = finding(checked, "reference");
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->message, "Reference entries are pictures");
+    EXPECT_EQ(f->severity, Severity::info);
+    EXPECT_NE(f->actual.find("2 picture(s)"), std::string::npos) << f->actual;
+}
+
 }  // namespace
 }  // namespace mq::engine::fixer
