@@ -9,11 +9,11 @@
 #include "core/text.h"
 #include "engine/fixer/parts/heading_runs.h"
 #include "engine/fixer/parts/ieee_rewrite.h"
+#include "engine/fixer/parts/page_breaks.h"
 #include "engine/fixer/parts/reference_entry.h"
 #include "engine/fixer/parts/reference_markers.h"
 #include "engine/fixer/writers/exemptions.h"
 #include "engine/fixer/writers/indent_writes.h"
-#include "engine/locators/page_flow.h"
 #include "engine/locators/reference_tests.h"
 #include "engine/structure/reference_section.h"
 
@@ -38,15 +38,11 @@ void format_heading(docx::Document& doc, const TargetProfile& t, const Reference
     const docx::Paragraph& heading = paras.at(static_cast<std::size_t>(*index));
 
     if (flags.fix_new_page && t.reference_new_page) {
-        const bool on = heading.format().page_break_before().value_or(false);
-        // A break the document already writes (a new-page section break, a
-        // typed page break, a running head typed at the page's top) starts
-        // its page: a second one would draw a blank page.
-        const bool starts = locators::starts_new_page(paras, static_cast<std::size_t>(*index), false);
-        if (*t.reference_new_page != on && !(*t.reference_new_page && starts)) {
-            heading.format().set_page_break_before(*t.reference_new_page);
+        // A break the document already writes (a style's, a new-page
+        // section break, a typed page break, a running head typed at the
+        // page's top) starts its page: a second one would draw a blank page.
+        if (write_new_page(paras, static_cast<std::size_t>(*index), *t.reference_new_page))
             result.new_page_applied = true;
-        }
         if (!*t.reference_new_page) {
             for (const docx::Run& run : heading.runs()) {
                 if (!is_page_break_only(run)) continue;
