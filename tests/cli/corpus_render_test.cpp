@@ -1,6 +1,6 @@
 // Every real paper of the shared corpus (paper__<guide>__<name>.docx) fixed
-// as a user fixes it, under its own guide and under APA-Student and MLA,
-// and the generated sample paper likewise; then each paper and its copy
+// as a user fixes it, under its own guide and under APA-Student, MLA and
+// IEEE-Conference, and the generated sample paper likewise; then each paper and its copy
 // drawn by LibreOffice and held side by side (support/render.h), with the
 // XML read where LibreOffice draws a case otherwise than Word (xml_drawn.h).
 //
@@ -10,7 +10,12 @@
 // holds all of it against KNOWN below. That test fails when an entry grows
 // or shrinks, when a new one appears and when a listed one no longer occurs,
 // and then prints the whole table as it stands, in the form KNOWN is
-// written in, ready to paste.
+// written in, ready to paste. Each row of KNOWN gives the reason the copy is
+// right as it is, or names the fault and the issue that mends it.
+//
+// For each copy with a difference, the original's and the copy's first
+// page and every page a difference names are drawn side by side under
+// build/<preset>/artifacts/render/ (<paper>__<guide>-pageN.png).
 //
 // Release builds only: under the sanitizers both skip.
 #include <gtest/gtest.h>
@@ -24,6 +29,7 @@
 #include <sstream>
 
 #include "cli/sample_paper.h"
+#include "core/regex.h"
 #include "corpus_runs.h"
 #include "support/render.h"
 #include "xml_drawn.h"
@@ -65,10 +71,12 @@ std::string guide_of(const std::string& name) {
     return end == std::string::npos ? "" : name.substr(7, end - 7);
 }
 
-// The guides a document is fixed under: its own, APA-Student and MLA.
+// The guides a document is fixed under: its own, APA-Student, MLA and
+// IEEE-Conference (a student is often asked for another style than the one
+// the paper was written in).
 std::vector<std::string> guides_for(const std::string& own) {
     std::vector<std::string> out{own};
-    for (const char* g : {"APA-Student", "MLA"})
+    for (const char* g : {"APA-Student", "MLA", "IEEE-Conference"})
         if (own != g) out.push_back(g);
     return out;
 }
@@ -95,6 +103,9 @@ std::string why_skip() {
     return render::unavailable_reason();
 #endif
 }
+
+// Where a developer finds the pages drawn side by side.
+fs::path artifacts_dir() { return fs::path(MQ_RUNTIME_DIR) / "artifacts" / "render"; }
 
 fs::path results_dir() {
     const char* env = std::getenv("MQ_RENDER_RESULTS");
@@ -133,6 +144,7 @@ TEST(CorpusRender, Shard) {
     const fs::path out_file = results_dir() / ("shard-" + std::to_string(index) + ".tsv");
     fs::create_directories(results_dir());
     fs::remove(out_file);
+    fs::create_directories(artifacts_dir());
 
     TempDir work, streams;
     struct Fix {
@@ -173,9 +185,13 @@ TEST(CorpusRender, Shard) {
     for (const Fix& f : fixes) docs.push_back(f.copy);
     const std::vector<std::string> pdfs = render::render_batch(docs, work.path());
     std::map<std::string, render::Drawing> originals;
+    std::map<std::string, std::string> original_pdfs;
     for (std::size_t p = 0; p < papers.size(); ++p) {
         ASSERT_FALSE(pdfs[p].empty()) << "LibreOffice drew no PDF of " << names[p];
-        originals.emplace(papers[p], render::read_drawing(pdfs[p]));
+        render::Drawing d = render::read_drawing(pdfs[p]);
+        render::read_paragraphs(d, papers[p]);
+        originals.emplace(papers[p], std::move(d));
+        original_pdfs.emplace(papers[p], pdfs[p]);
     }
 
     std::ostringstream rows;
@@ -183,7 +199,17 @@ TEST(CorpusRender, Shard) {
         const Fix& f = fixes[k];
         const std::string& pdf = pdfs[papers.size() + k];
         ASSERT_FALSE(pdf.empty()) << "LibreOffice drew no PDF of the copy of " << f.name << " under " << f.guide;
-        const render::Differences d = render::compare(originals.at(f.paper), render::read_drawing(pdf), f.allowed);
+        render::Drawing copy = render::read_drawing(pdf);
+        render::read_paragraphs(copy, f.copy);
+        const render::Differences d = render::compare(originals.at(f.paper), copy, f.allowed);
+        const std::string stem = f.name.substr(0, f.name.size() - 5) + "__" + f.guide;
+        std::error_code ec;
+        for (const auto& e : fs::directory_iterator(artifacts_dir(), ec))
+            if (e.path().filename().string().starts_with(stem + "-page")) fs::remove(e.path());
+        if (!d.empty()) {
+            render::write_side_by_side(original_pdfs.at(f.paper), pdf, render::pages_named(d),
+                                       (artifacts_dir() / stem).string());
+        }
         for (std::size_t kind = 0; kind < render::KIND_COUNT; ++kind)
             if (const auto& items = d.items[kind]; !items.empty())
                 rows << f.name << '\t' << f.guide << '\t' << render::kind_name(static_cast<render::Kind>(kind)) << '\t'
@@ -222,6 +248,30 @@ std::string quoted(const std::string& s) {
     std::string out = "\"";
     for (char c : s) out += c == '"' || c == '\\' ? std::string("\\") + c : std::string(1, c);
     return out + "\"";
+}
+
+// A known difference is accepted only with the reason a careful editor
+// would accept for the copy, or the fault traced and the issue that mends
+// it named; a row that leaves its cause to be found is no reason.
+TEST(CorpusRender, EachKnownDifferenceGivesItsReason) {
+    static const Regex untraced(R"(not yet traced|untraced|to be traced|give the reason|\bunknown cause|\bTODO\b|\?\?)",
+                                RegexFlag::ignorecase);
+    std::set<std::tuple<std::string, std::string, std::string>> seen;
+    for (const Known& k : KNOWN) {
+        SCOPED_TRACE(k.document + " under " + k.guide + ": " + k.kind);
+        EXPECT_TRUE(seen.insert({k.document, k.guide, k.kind}).second) << "listed twice";
+        EXPECT_GT(k.count, 0);
+        std::size_t words = 0;
+        std::istringstream s(k.reason);
+        for (std::string w; s >> w;) ++words;
+        EXPECT_GE(words, 8u) << "a known difference needs its reason: \"" << k.reason << "\"";
+        EXPECT_FALSE(untraced.search(k.reason)) << "no reason: \"" << k.reason << "\"";
+        // An open fault names the issue that mends it by its title.
+        if (k.reason.starts_with("open")) {
+            EXPECT_TRUE(k.reason.starts_with("open, mended by '") || k.reason.starts_with("open, no issue mends it yet:"))
+                << k.reason;
+        }
+    }
 }
 
 TEST(CorpusRender, KnownDifferences) {
