@@ -7,6 +7,7 @@
 #include "docx/document.h"
 #include "docx/paragraph.h"
 #include "docx/qname.h"
+#include "docx/strict.h"
 #include "support/render_parts.h"
 
 namespace mq::testing::render {
@@ -199,7 +200,9 @@ std::vector<ParagraphPlace> place_paragraphs(const Drawing& d) {
 std::vector<std::size_t> match_paragraphs(const Drawing& a, const Drawing& b) {
     const auto key = [](const Paragraph& p) {
         std::string k;
-        const std::vector<std::string> cores = cores_of_text(p.text);
+        // A marker typed before an entry ("[1] Fawcett") may be taken off.
+        std::vector<std::string> cores = cores_of_text(p.text);
+        if (cores.size() > 1 && !has_letter(cores.front()) && is_marker(words_of(p.text).front())) cores.erase(cores.begin());
         for (std::size_t i = 0; i < cores.size() && i < 8; ++i) k += (i ? " " : "") + cores[i];
         return k;
     };
@@ -237,8 +240,23 @@ std::vector<std::size_t> match_paragraphs(const Drawing& a, const Drawing& b) {
 using docx::Element;
 using docx::w;
 
+namespace {
+
+// A Strict Open XML paper is read as its transitional form.
+docx::Document open_either(const std::string& path) {
+    try {
+        return docx::Document::open(path);
+    } catch (const std::exception&) {
+        if (std::optional<std::string> converted = docx::normalize_strict_ooxml(path))
+            return docx::Document::open_bytes(*converted);
+        throw;
+    }
+}
+
+}  // namespace
+
 void read_paragraphs(Drawing& d, const std::string& docx_path) {
-    docx::Document doc = docx::Document::open(docx_path);
+    docx::Document doc = open_either(docx_path);
     const docx::Styles styles = doc.styles();
     std::map<std::string, detail::StyleSays> said;
     const auto says = [&](const Element& ppr) -> const detail::StyleSays& {

@@ -14,7 +14,7 @@
 #include <set>
 #include <sstream>
 
-#include "core/regex.h"
+#include <cctype>
 #include "support/programs.h"
 #include "support/render.h"
 
@@ -144,11 +144,15 @@ std::vector<std::string> write_side_by_side(const std::string& original_pdf, con
 }
 
 std::vector<int> pages_named(const Differences& d) {
-    static const Regex page(R"(\bpage ([0-9]+)\b)");
     std::set<int> out;
     for (const auto& items : d.items)
         for (const std::string& item : items)
-            for (const Match& m : page.finditer(item)) out.insert(std::atoi(m.str(1).c_str()));
+            for (std::size_t at = item.find("page "); at != std::string::npos; at = item.find("page ", at + 5)) {
+                if (at > 0 && std::isalpha(static_cast<unsigned char>(item[at - 1]))) continue;
+                std::size_t end = at + 5;
+                while (end < item.size() && std::isdigit(static_cast<unsigned char>(item[end]))) ++end;
+                if (end > at + 5) out.insert(std::atoi(item.c_str() + at + 5));
+            }
     return {out.begin(), out.end()};
 }
 

@@ -15,6 +15,13 @@ namespace {
 
 constexpr std::size_t npos = static_cast<std::size_t>(-1);
 
+// At most `n` bytes of the text, cut where a character begins.
+std::string clipped(const std::string& text, std::size_t n) {
+    if (text.size() <= n) return text;
+    while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
+    return text.substr(0, n) + "\u2026";
+}
+
 std::string page_name(std::size_t page) { return "page " + std::to_string(page + 1); }
 
 // The first words of a paragraph, for an item.
@@ -104,8 +111,13 @@ void compare_breaks(const Read& a, const Read& b, const std::vector<std::size_t>
         }
         if (auto it = pages_b.find(*copy_page); it != pages_b.end())
             for (std::size_t j : it->second) {
+                // A paragraph the fix rewrote (a reference entry in another
+                // form) is not known by its words: only a known one joins.
                 const std::size_t i = from_b[j];
-                if (i != npos && std::find(held.begin(), held.end(), i) != held.end()) continue;
+                if (i == npos || std::find(held.begin(), held.end(), i) != held.end()) continue;
+                // A page that began by flow takes what came before it up
+                // when the copy sets more on a page; after its break, nothing.
+                if (i < held.front() && !a.d.paragraphs[held.front()].starts_page) continue;
                 out[Kind::paragraphs_moved].push_back(opening(b.d.paragraphs[j]) + " joined " + page_name(*copy_page) +
                                                       " (the page of " + opening(a.d.paragraphs[held.front()]) + ")");
             }
@@ -170,7 +182,7 @@ void compare_near_empty(const Read& ra, const Read& rb, const std::vector<std::s
         std::string text;
         for (const Line& l : p.lines)
             if (!l.furniture) text += (text.empty() ? "" : " / ") + l.text();
-        out[Kind::near_empty_pages].push_back(page_name(i) + ": \u201c" + text.substr(0, 80) + "\u201d");
+        out[Kind::near_empty_pages].push_back(page_name(i) + ": \u201c" + clipped(text, 80) + "\u201d");
     }
 }
 
@@ -212,7 +224,11 @@ bool last_in_column(const Page& p, const Line& l) {
     });
 }
 
-bool is_heading_label(const Paragraph& p) { return p.heading || reference_heading(p.text) || caption_label(p.text); }
+// A paragraph in a heading style that holds only a number or a bracketed
+// label ("(3).") heads nothing.
+bool is_heading_label(const Paragraph& p) {
+    return (p.heading && has_letter(p.text)) || reference_heading(p.text) || caption_label(p.text);
+}
 
 // A heading or caption label drawn last on its page or column, what it
 // heads on the next, where the original kept them together. A caption set
@@ -288,7 +304,7 @@ void compare_captions(const Read& a, const Read& b, Differences& out) {
         if (from == to) continue;
         const bool kept = std::any_of(from, to, [&](const auto& c) { return beside_its_picture(b.d.pages[c.second.first], *c.second.second); });
         if (!kept)
-            out[Kind::captions_parted].push_back("\u201c" + at.second->text().substr(0, 40) + "\u201d on " +
+            out[Kind::captions_parted].push_back("\u201c" + clipped(at.second->text(), 40) + "\u201d on " +
                                                  page_name(from->second.first) + ", apart from its picture");
     }
 }

@@ -220,14 +220,16 @@ TEST(RenderPages, ANearEmptyPageTheOriginalHasNowhereIsReported) {
 // A numbered reference list whose numbers the fix reports removing: fine
 // where the text cites by author and year, orphaned where it cites by number.
 TEST(RenderPages, NumbersTakenFromAReferenceListLeaveItsNumericCitationsOrphaned) {
-    const auto paper = [](const std::vector<Drawn>& text, bool numbered) {
+    // The first page holds the title and its authors, the second the text
+    // and the list.
+    const auto paper = [](const std::vector<Drawn>& text, bool numbered, const std::vector<Drawn>& first_page = {}) {
         std::vector<Drawn> lines = body(100, 8) + text;
         const std::vector<std::string> entries{"Smith, J. Reading at home.", "Lee, K. The college library.",
                                                "Park, M. Night reading."};
         double y = 400;
         for (std::size_t i = 0; i < entries.size(); ++i, y += 24)
             lines.push_back({numbered ? std::to_string(i + 1) + ". " + entries[i] : entries[i], 72, y, 300});
-        return drawing({{lines}});
+        return drawing({{first_page + body(300, 8)}, {lines}});
     };
     const Allowances removed = Allowances::from_summary(nlohmann::json{{"reference_list_numbering_removed", 3}});
     const std::vector<Drawn> by_number{{"as before [2] and in (1\u20133) the survey asked", 72, 300, 540}};
@@ -239,6 +241,10 @@ TEST(RenderPages, NumbersTakenFromAReferenceListLeaveItsNumericCitationsOrphaned
         EXPECT_EQ(d.count(Kind::citations_orphaned), orphaned) << name << "\n" << d.describe();
         EXPECT_EQ(d.count(Kind::labels_vanished), 0u) << name << "\n" << d.describe();
     }
+    // An author's raised affiliation mark on the first page cites nothing.
+    const std::vector<Drawn> author{{"Jordan Lee 2 and Kim Park", 200, 100, 400, 2}};
+    EXPECT_EQ(compare(paper(by_author, true, author), paper(by_author, false, author), removed).count(Kind::citations_orphaned),
+              0u);
     // Numbers kept: nothing is orphaned.
     EXPECT_TRUE(compare(paper(by_number, true), paper(by_number, true), removed).empty());
 }

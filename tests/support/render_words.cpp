@@ -241,7 +241,9 @@ void compare_citations(const Drawing& b, const std::set<int>& numbers_removed, D
                 if (removed(m.str(1)))
                     out[Kind::citations_orphaned].push_back("\u201c" + m.str() + "\u201d on page " + std::to_string(pi + 1));
             }
-            // A superscript number: smaller than its line's words and raised.
+            // A superscript number: smaller than its line's words and raised;
+            // on the first page it marks an author's affiliation.
+            if (pi == 0) continue;
             std::vector<double> heights;
             for (const Word& w : l.words) heights.push_back(w.box.height());
             if (heights.size() < 3) continue;
