@@ -25,6 +25,10 @@ constexpr std::string_view SECOND_ABSTRACT_TITLES[] = {
     "riassunto", "sommario", "samenvatting", "streszczenie", "abstrakt", "abstrak", "аннотация",
     "реферат", "özet", "요약", "초록", "要旨", "抄録", "tiivistelmä", "sammanfattning", "sammendrag"};
 
+// Short lines that may close the abstract's page after its keywords line.
+constexpr std::size_t CLOSING_LINES_MAX = 3;
+constexpr std::size_t CLOSING_LINE_MAX_CHARS = 100;
+
 struct Para {
     std::string trimmed;
     bool heading = false;
@@ -183,6 +187,21 @@ bool is_second_abstract_title(const std::string& trimmed) {
            std::end(SECOND_ABSTRACT_TITLES);
 }
 
+// The paragraph after the block's last, past a few short front-matter
+// lines that close the abstract's page ("Word count: 4683", "JEL codes: ..."):
+// where a written break starts the next page within them, the body starts
+// there.
+std::size_t past_closing_lines(const std::vector<docx::Paragraph>& paras, const std::vector<Para>& ps,
+                               std::size_t after) {
+    std::size_t lines = 0;
+    for (std::size_t j = next_text(ps, after); j < ps.size(); j = next_text(ps, j + 1)) {
+        if (on_new_page(paras, j)) return j;
+        if (ps[j].heading || ++lines > CLOSING_LINES_MAX || text::length(ps[j].trimmed) > CLOSING_LINE_MAX_CHARS)
+            break;
+    }
+    return after;
+}
+
 }  // namespace
 
 std::optional<std::size_t> body_start_after_abstract(const std::vector<docx::Paragraph>& paras) {
@@ -196,10 +215,12 @@ std::optional<std::size_t> body_start_after_abstract(const std::vector<docx::Par
     if (k >= ps.size()) return after;
     // A second abstract: its title alone, or its label run in with its text.
     const bool titled = is_second_abstract_title(ps[k].trimmed);
-    if (!titled && !(inline_label_re->match(ps[k].trimmed) && !ps[k].heading)) return after;
+    if (!titled && !(inline_label_re->match(ps[k].trimmed) && !ps[k].heading))
+        return past_closing_lines(paras, ps, after);
     const std::vector<int> second = block_after(paras, ps, k, &inline_closing_re);
-    if (titled && second.empty()) return after;
-    return static_cast<std::size_t>(second.empty() ? static_cast<int>(k) : second.back()) + 1;
+    if (titled && second.empty()) return past_closing_lines(paras, ps, after);
+    const int last = second.empty() ? static_cast<int>(k) : second.back();
+    return past_closing_lines(paras, ps, static_cast<std::size_t>(last) + 1);
 }
 
 bool abstract_label_only(const std::vector<docx::Paragraph>& paras) {

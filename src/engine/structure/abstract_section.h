@@ -65,7 +65,9 @@ AbstractSection find_abstract_section(const std::vector<docx::Paragraph>& paras)
 // Where the body begins after the abstract: the paragraph right after the
 // abstract block, or, when a second abstract follows it (a thesis's
 // abstract in its other language: an abstract title in one of the common
-// languages), the paragraph right after that one's block. nullopt when
+// languages), the paragraph right after that one's block; where a written
+// break starts the next page within a few short lines after it ("Word
+// count: 4683 words"), that page's first paragraph. nullopt when
 // there is no abstract block; paras.size() when nothing follows it. Only
 // reads.
 std::optional<std::size_t> body_start_after_abstract(const std::vector<docx::Paragraph>& paras);

@@ -617,7 +617,9 @@ TEST(MeasureAbstract, HeadingFollowedByAHeadingWritesNothing) {
 // the abstract block ends at its keywords line or at a page break, and a
 // thesis's abstract in its other language is not the body.
 TEST(MeasureAbstract, TheBodyStartsAfterTheAbstractBlock) {
-    const std::string styles = NORMAL + style("paragraph", "Heading1", "heading 1", "");
+    const std::string styles = NORMAL + style("paragraph", "Heading1", "heading 1", "") +
+                               style("paragraph", "H1Break", "h1-pagebreak",
+                                     "<w:basedOn w:val=\"Heading1\"/><w:pPr><w:pageBreakBefore/></w:pPr>");
     const std::string h1 = "<w:pStyle w:val=\"Heading1\"/>";
     const std::string page_break = p("<w:r><w:br w:type=\"page\"/></w:r>");
     struct Case {
@@ -635,6 +637,10 @@ TEST(MeasureAbstract, TheBodyStartsAfterTheAbstractBlock) {
         {"a Keywords heading with its line",
          line("Abstract", h1) + line("We study things.") + line("Keywords", h1) + line("sleep, memory") +
              page_break + paras(2) + line("Method", h1),
+         true},
+        {"a word count closes the abstract's page, the body's style breaks the page",
+         line("Abstract", h1) + line("We study things.") + line("Keywords: a, b") + line("Word count: 4683 words") +
+             line("A Study of Things", "<w:pStyle w:val=\"H1Break\"/>") + paras(2),
          true},
         {"second-language abstract on a page of its own, the body not",
          line("摘要", h1) + line("本文研究。") + line("关键词：甲，乙") + page_break + line("Abstract", h1) +

@@ -135,7 +135,7 @@ void keep_labels_with_next(FixState& s) {
                               (kept.size() == 1 ? " heading, caption label or picture now keeps"
                                                 : " headings, caption labels and pictures now keep") +
                               " with what they head, and none ends a page or column apart from it.");
-    s.labels_kept_comments = 1;
+    ++s.extra_comments;
 }
 
 void add_summary_comment(FixState& s) {
@@ -146,7 +146,7 @@ void add_summary_comment(FixState& s) {
     if (s.callees.build_summary_text)
         text = s.callees.build_summary_text(s.target, s.applied, s.spec, ref_info, s.profile(), s.head_info, &s.tp_info);
     s.comments_added = static_cast<int>(count_of(s.head_info, "comments") + count_of(s.tp_info, "comments")) +
-                       s.labels_kept_comments;
+                       s.extra_comments;
     if (text.empty() || !s.callees.add_comment) return;
     const Paras paras = s.document().paragraphs();
     if (paras.empty()) return;

@@ -87,8 +87,9 @@ struct FixState {
     mq::Map head_info;
     mq::Map tp_info;
     int comments_added = 0;
-    // The comment on the labels kept with what they head (step 23b).
-    int labels_kept_comments = 0;
+    // Comments of the steps that add their own (the abstract heading's, the
+    // labels kept with what they head), counted into comments_added.
+    int extra_comments = 0;
 
     docx::Document& document() { return *doc; }
     const DocumentProfile* profile() const { return given_prof ? given_prof : prof ? &*prof : nullptr; }

@@ -102,6 +102,8 @@ std::vector<docx::Paragraph> labels_heading_what_follows(const docx::Document& d
         const Element& next = seq[k + 1];
         const bool next_is_text = next.is(w("p")) && !trimmed(para_at(k + 1)).empty();
         if (is_caption(para)) {
+            // A caption under its figure or table heads nothing below it.
+            if (k > 0 && is_figure_or_table(seq[k - 1], part)) continue;
             if (is_figure_or_table(next, part)) {
                 out.push_back(para);
             } else if (next_is_text && text::length(trimmed(para)) <= LABEL_ALONE_MAX_CHARS && k + 2 < seq.size() && is_figure_or_table(seq[k + 2], part) &&
@@ -114,7 +116,7 @@ std::vector<docx::Paragraph> labels_heading_what_follows(const docx::Document& d
             }
         } else if (picture_only(para)) {
             if (next.is(w("p")) && is_caption(para_at(k + 1))) out.push_back(para);
-        } else if (is_heading_line(para) && (next_is_text || next.is(w("tbl")))) {
+        } else if (is_heading_line(para) && (next_is_text || is_figure_or_table(next, part))) {
             out.push_back(para);
         }
     }

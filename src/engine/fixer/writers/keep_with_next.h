@@ -2,9 +2,10 @@
 // fix which moves lines (a change of spacing or line spacing) leaves none
 // of them at the foot of a page or column apart from what it heads:
 //
-//   a heading with text after it,
+//   a heading with text, a figure or a table after it,
 //   a caption label over a figure or a table (and the title line between
-//     the label and the figure: "Figure 4" / "Title of the figure"),
+//     the label and the figure: "Figure 4" / "Title of the figure"); a
+//     caption under its figure or table heads nothing below it,
 //   a paragraph that holds only a picture and is followed by its caption.
 //
 // The paragraph's own w:keepNext is written only where neither it nor its
