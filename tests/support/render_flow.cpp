@@ -30,7 +30,7 @@ struct StyleSays {
     bool outline = false;
 };
 
-StyleSays style_says(const docx::Styles& styles, std::optional<docx::Style> s) {
+StyleSays style_says(std::optional<docx::Style> s) {
     StyleSays out;
     for (int depth = 0; s && depth < 20; ++depth) {
         const Element ppr = s->ppr();
@@ -42,7 +42,6 @@ StyleSays style_says(const docx::Styles& styles, std::optional<docx::Style> s) {
         if (name.starts_with("heading ") && name.size() == 9 && name[8] >= '1' && name[8] <= '9') out.outline = true;
         s = s->base();
     }
-    (void)styles;
     return out;
 }
 
@@ -265,7 +264,7 @@ void read_paragraphs(Drawing& d, const std::string& docx_path) {
         if (auto it = said.find(id); it != said.end()) return it->second;
         std::optional<docx::Style> s = id.empty() ? styles.default_paragraph_style() : styles.by_id(id);
         if (!s) s = styles.default_paragraph_style();
-        return said.emplace(id, detail::style_says(styles, s)).first->second;
+        return said.emplace(id, detail::style_says(s)).first->second;
     };
     d.paragraphs.clear();
     bool pending = false;  // the next paragraph with text starts a page

@@ -157,9 +157,8 @@ bool title_page_alone(const Read& a, const Read& b, const std::vector<std::size_
     return title_page_may_end_before(a, k);
 }
 
-// A page of one or two lines of text (no picture) that the original has
-// nowhere: the same text on such a page, or such a page at its end where
-// the copy's is its last.
+// A page of one or two lines of text (no picture) before the paper's end
+// that the original has nowhere (the same text on such a page).
 void compare_near_empty(const Read& ra, const Read& rb, const std::vector<std::size_t>& to_b, const Allowances& allowed,
                         Differences& out) {
     const Drawing &a = ra.d, &b = rb.d;
@@ -169,7 +168,6 @@ void compare_near_empty(const Read& ra, const Read& rb, const std::vector<std::s
     std::multiset<std::string> had;
     for (const Page& p : a.pages)
         if (near_empty(p)) had.insert(page_text(p));
-    const bool last_near_empty = !a.pages.empty() && near_empty(a.pages.back());
     for (std::size_t i = 0; i < b.pages.size(); ++i) {
         const Page& p = b.pages[i];
         if (!near_empty(p)) continue;
@@ -177,7 +175,9 @@ void compare_near_empty(const Read& ra, const Read& rb, const std::vector<std::s
             had.erase(it);
             continue;
         }
-        if (i + 1 == b.pages.size() && last_near_empty) continue;
+        // The paper's last lines end where they end: reflow alone sets a
+        // line or two on a last page.
+        if (i + 1 == b.pages.size()) continue;
         if (i == 0 && allowed.title_page_new_page && title_page_alone(ra, rb, to_b)) continue;
         std::string text;
         for (const Line& l : p.lines)
@@ -311,7 +311,7 @@ void compare_captions(const Read& a, const Read& b, Differences& out) {
 
 // The left edge of the text in each column (0 for the left or only one,
 // 1 for the right): the leftmost start that lines of some width share,
-// at least three of them and a twentieth of the column's (indented lines
+// at least two of them and a twentieth of the column's (indented lines
 // may outnumber those at the edge, a stray line may stand left of it).
 std::map<int, double> left_edges(const Drawing& d) {
     std::map<int, std::map<long, std::size_t>> votes;
@@ -325,7 +325,7 @@ std::map<int, double> left_edges(const Drawing& d) {
             }
     std::map<int, double> out;
     for (const auto& [column, at] : votes) {
-        const std::size_t enough = std::max<std::size_t>(3, lines[column] / 20);
+        const std::size_t enough = std::max<std::size_t>(2, lines[column] / 20);
         for (auto it = at.begin(); it != at.end() && !out.count(column); ++it) {
             std::size_t n = 0;
             for (auto near = it; near != at.end() && near->first - it->first <= 2; ++near) n += near->second;

@@ -202,18 +202,26 @@ TEST(RenderPages, ABlockIndentStaysABlock) {
                  });
 }
 
-// A page of a line or two counts where the original's pages are filled.
+// A page of a line or two counts where the original's pages are filled,
+// before the paper's end: its last lines end where they end.
 TEST(RenderPages, ANearEmptyPageTheOriginalHasNowhereIsReported) {
-    const std::vector<Paragraph> paras = body_paragraphs(12) + std::vector<Paragraph>{{"Word count: 2500"}};
-    const Drawing original = drawing({{body(100, 12) + std::vector<Drawn>{{"Word count: 2500", 72, 400, 200}}}}, paras);
+    const std::vector<Paragraph> paras =
+        body_paragraphs(12) + std::vector<Paragraph>{{"Word count: 2500"}} + body_paragraphs(10);
+    const std::vector<Drawn> count{{"Word count: 2500", 72, 400, 200}};
+    const Drawing original = drawing({{body(100, 12) + count}, {body(100, 10)}}, paras);
     expect_cases(original,
                  {
-                     {"the same page", original, {}},
+                     {"the same pages", original, {}},
                      {"a line alone on a page of its own",
-                      drawing({{body(100, 12)}, {{{"Word count: 2500", 72, 100, 200}}}}, paras), {"near_empty_pages"}},
+                      drawing({{body(100, 12)}, {{{"Word count: 2500", 72, 100, 200}}}, {body(100, 10)}}, paras),
+                      {"near_empty_pages"}},
                      {"a line beside a picture on its page",
-                      drawing({{body(100, 12)}, {{{"Word count: 2500", 72, 100, 200}}, {Box{72, 130, 400, 400}}}}, paras),
+                      drawing({{body(100, 12)}, {{{"Word count: 2500", 72, 100, 200}}, {Box{72, 130, 400, 400}}},
+                               {body(100, 10)}},
+                              paras),
                       {}},
+                     {"the paper's last line alone on its last page",
+                      drawing({{body(100, 12) + count}, {body(100, 9)}, {body(100, 1)}}, paras), {}},
                  });
 }
 
