@@ -1,6 +1,6 @@
 // Every real paper of the shared corpus (paper__<guide>__<name>.docx) fixed
-// as a user fixes it, under its own guide and under APA-Student and MLA,
-// and the generated sample paper likewise; then each paper and its copy
+// as a user fixes it, under its own guide and under APA-Student, MLA and
+// IEEE-Conference, and the generated sample paper likewise; then each paper and its copy
 // drawn by LibreOffice and held side by side (support/render.h), with the
 // XML read where LibreOffice draws a case otherwise than Word (xml_drawn.h).
 //
@@ -10,7 +10,12 @@
 // holds all of it against KNOWN below. That test fails when an entry grows
 // or shrinks, when a new one appears and when a listed one no longer occurs,
 // and then prints the whole table as it stands, in the form KNOWN is
-// written in, ready to paste.
+// written in, ready to paste. Each row of KNOWN gives the reason the copy is
+// right as it is, or names the fault and the issue that mends it.
+//
+// For each copy with a difference, the original's and the copy's first
+// page and every page a difference names are drawn side by side under
+// build/<preset>/artifacts/render/ (<paper>__<guide>-pageN.png).
 //
 // Release builds only: under the sanitizers both skip.
 #include <gtest/gtest.h>
@@ -24,6 +29,8 @@
 #include <sstream>
 
 #include "cli/sample_paper.h"
+#include "core/regex.h"
+#include "docx/zip.h"
 #include "corpus_runs.h"
 #include "support/render.h"
 #include "xml_drawn.h"
@@ -44,16 +51,371 @@ struct Known {
 };
 
 // Each difference the copies show today: document, guide, kind, count, and
-// why it is right or which issue mends it.
+// why a careful editor accepts the copy as it is, or the fault traced and
+// the issue that mends it ("open, mended by '<its title>': …").
 const std::vector<Known> KNOWN{
+    {"generated__sample-paper.docx", "IEEE-Conference", "words_added", 8,
+     "IEEE-Conference sets section headings in small capitals, and pdftotext reads a small-capital word as its capital and the rest apart (“D” “ISCUSSION” for “Discussion”): each heading word counts as lost and its halves as added, while every heading is drawn"},
+    {"generated__sample-paper.docx", "IEEE-Conference", "words_lost", 4,
+     "IEEE-Conference sets section headings in small capitals, and pdftotext reads a small-capital word as its capital and the rest apart (“D” “ISCUSSION” for “Discussion”): each heading word counts as lost and its halves as added, while every heading is drawn"},
+    {"paper__APA-Professional__quarto-template.docx", "APA-Professional", "paragraphs_moved", 3,
+     "the body reflows into the guide's spacing: the reference list's page, which ends in the paper's own break before what follows, spills onto a second page (or, in two columns, takes up the list's entries from the next); the break stands"},
+    {"paper__APA-Professional__quarto-template.docx", "APA-Student", "paragraphs_moved", 3,
+     "the body reflows into the guide's spacing: the reference list's page, which ends in the paper's own break before what follows, spills onto a second page (or, in two columns, takes up the list's entries from the next); the break stands"},
+    {"paper__APA-Professional__quarto-template.docx", "IEEE-Conference", "columns_changed", 4,
+     "open, mended by 'Title pages and front matter come through a fix whole': the title-page lines share the body's section, which the fix sets in two columns, so they are drawn in the left column instead of across the page"},
+    {"paper__APA-Professional__quarto-template.docx", "IEEE-Conference", "words_added", 56,
+     "IEEE-Conference sets section headings in small capitals, and pdftotext reads a small-capital word as its capital and the rest apart (“D” “ISCUSSION” for “Discussion”): each heading word counts as lost and its halves as added, while every heading is drawn"},
+    {"paper__APA-Professional__quarto-template.docx", "IEEE-Conference", "words_lost", 32,
+     "IEEE-Conference sets section headings in small capitals, and pdftotext reads a small-capital word as its capital and the rest apart (“D” “ISCUSSION” for “Discussion”): each heading word counts as lost and its halves as added, while every heading is drawn"},
+    {"paper__APA-Professional__quarto-template.docx", "MLA", "paragraphs_moved", 3,
+     "the body reflows into the guide's spacing: the reference list's page, which ends in the paper's own break before what follows, spills onto a second page (or, in two columns, takes up the list's entries from the next); the break stands"},
+    {"paper__APA-Professional__rmarkdown-manuscript-localised-styles.docx", "APA-Professional", "blank_pages", 1,
+     "the appendix's wide table ends in the paper's own page break; under the guide's spacing the table's last row runs onto the next page, and the break after it leaves the page after that blank: the fix writes no break there"},
+    {"paper__APA-Professional__rmarkdown-manuscript-localised-styles.docx", "APA-Professional", "citations_orphaned", 4,
+     "open, mended by 'References keep their meaning, and every reference list is found': the fix switches off the numbers of the reference list under APA-Professional and reports it (reference_list_numbering_removed), yet the text still cites by number (“(29)” and 3 more), so the citations point at nothing"},
+    {"paper__APA-Professional__rmarkdown-manuscript-localised-styles.docx", "APA-Professional", "labels_appeared", 27,
+     "the paper's correlation tables of decimals: the comparison reads a decimal that begins a drawn cell line (“0.07” before “-0.01”) as a list label, and with the copy's other cell widths the cells' lines pair otherwise; the fix writes no table cell"},
+    {"paper__APA-Professional__rmarkdown-manuscript-localised-styles.docx", "APA-Professional", "labels_changed", 117,
+     "the paper's correlation tables of decimals: the comparison reads a decimal that begins a drawn cell line (“0.07” before “-0.01”) as a list label, and with the copy's other cell widths the cells' lines pair otherwise; the fix writes no table cell"},
+    {"paper__APA-Professional__rmarkdown-manuscript-localised-styles.docx", "APA-Professional", "near_empty_pages", 1,
+     "open, mended by 'Headings, captions, the abstract and page flow as the author drew them': the abstract page ends in the paper's own break; with the guide's double spacing the abstract fills it and its “Word count” line is pushed alone onto the next page, before the break"},
+    {"paper__APA-Professional__rmarkdown-manuscript-localised-styles.docx", "APA-Professional", "paragraphs_moved", 3,
+     "open, mended by 'Title pages and front matter come through a fix whole': the title page with its author note ends in the paper's break; the fix double-spaces the front matter, so the author note and the correspondence line move off the title page onto a page of their own"},
+    {"paper__APA-Professional__rmarkdown-manuscript-localised-styles.docx", "APA-Professional", "words_added", 21,
+     "the tables' cells are narrow: a long cell word (“(ref:rightArrow)”, R Markdown's unresolved text reference) is broken inside the word at another character under the copy's font, and a decimal that begins a cell line is read as a label in one drawing and as a word in the other; the fix writes no table cell"},
+    {"paper__APA-Professional__rmarkdown-manuscript-localised-styles.docx", "APA-Professional", "words_lost", 6,
+     "the tables' cells are narrow: a long cell word (“(ref:rightArrow)”, R Markdown's unresolved text reference) is broken inside the word at another character under the copy's font, and a decimal that begins a cell line is read as a label in one drawing and as a word in the other; the fix writes no table cell"},
+    {"paper__APA-Professional__rmarkdown-manuscript-localised-styles.docx", "APA-Student", "blank_pages", 1,
+     "the appendix's wide table ends in the paper's own page break; under the guide's spacing the table's last row runs onto the next page, and the break after it leaves the page after that blank: the fix writes no break there"},
+    {"paper__APA-Professional__rmarkdown-manuscript-localised-styles.docx", "APA-Student", "citations_orphaned", 4,
+     "open, mended by 'References keep their meaning, and every reference list is found': the fix switches off the numbers of the reference list under APA-Student and reports it (reference_list_numbering_removed), yet the text still cites by number (“(29)” and 3 more), so the citations point at nothing"},
+    {"paper__APA-Professional__rmarkdown-manuscript-localised-styles.docx", "APA-Student", "labels_appeared", 27,
+     "the paper's correlation tables of decimals: the comparison reads a decimal that begins a drawn cell line (“0.07” before “-0.01”) as a list label, and with the copy's other cell widths the cells' lines pair otherwise; the fix writes no table cell"},
+    {"paper__APA-Professional__rmarkdown-manuscript-localised-styles.docx", "APA-Student", "labels_changed", 117,
+     "the paper's correlation tables of decimals: the comparison reads a decimal that begins a drawn cell line (“0.07” before “-0.01”) as a list label, and with the copy's other cell widths the cells' lines pair otherwise; the fix writes no table cell"},
+    {"paper__APA-Professional__rmarkdown-manuscript-localised-styles.docx", "APA-Student", "near_empty_pages", 1,
+     "open, mended by 'Headings, captions, the abstract and page flow as the author drew them': the abstract page ends in the paper's own break; with the guide's double spacing the abstract fills it and its “Word count” line is pushed alone onto the next page, before the break"},
+    {"paper__APA-Professional__rmarkdown-manuscript-localised-styles.docx", "APA-Student", "paragraphs_moved", 3,
+     "open, mended by 'Title pages and front matter come through a fix whole': the title page with its author note ends in the paper's break; the fix double-spaces the front matter, so the author note and the correspondence line move off the title page onto a page of their own"},
+    {"paper__APA-Professional__rmarkdown-manuscript-localised-styles.docx", "APA-Student", "words_added", 21,
+     "the tables' cells are narrow: a long cell word (“(ref:rightArrow)”, R Markdown's unresolved text reference) is broken inside the word at another character under the copy's font, and a decimal that begins a cell line is read as a label in one drawing and as a word in the other; the fix writes no table cell"},
+    {"paper__APA-Professional__rmarkdown-manuscript-localised-styles.docx", "APA-Student", "words_lost", 6,
+     "the tables' cells are narrow: a long cell word (“(ref:rightArrow)”, R Markdown's unresolved text reference) is broken inside the word at another character under the copy's font, and a decimal that begins a cell line is read as a label in one drawing and as a word in the other; the fix writes no table cell"},
+    {"paper__APA-Professional__rmarkdown-manuscript-localised-styles.docx", "IEEE-Conference", "blank_pages", 1,
+     "the appendix's wide table ends in the paper's own page break; under the guide's spacing the table's last row runs onto the next page, and the break after it leaves the page after that blank: the fix writes no break there"},
+    {"paper__APA-Professional__rmarkdown-manuscript-localised-styles.docx", "IEEE-Conference", "labels_appeared", 27,
+     "the paper's correlation tables of decimals: the comparison reads a decimal that begins a drawn cell line (“0.07” before “-0.01”) as a list label, and with the copy's other cell widths the cells' lines pair otherwise; the fix writes no table cell"},
+    {"paper__APA-Professional__rmarkdown-manuscript-localised-styles.docx", "IEEE-Conference", "labels_changed", 117,
+     "the paper's correlation tables of decimals: the comparison reads a decimal that begins a drawn cell line (“0.07” before “-0.01”) as a list label, and with the copy's other cell widths the cells' lines pair otherwise; the fix writes no table cell"},
+    {"paper__APA-Professional__rmarkdown-manuscript-localised-styles.docx", "IEEE-Conference", "newly_centred", 1,
+     "the body is set in two columns under IEEE-Conference (reported): a one-line paragraph that spanned the page now stands in a column, where it measures centred or not by its column"},
+    {"paper__APA-Professional__rmarkdown-manuscript-localised-styles.docx", "IEEE-Conference", "no_longer_centred", 1,
+     "the body is set in two columns under IEEE-Conference (reported): a one-line paragraph that spanned the page now stands in a column, where it measures centred or not by its column"},
+    {"paper__APA-Professional__rmarkdown-manuscript-localised-styles.docx", "IEEE-Conference", "paragraphs_moved", 1,
+     "the body reflows under the guide's spacing and columns: a page that ends in the paper's own break holds more or less than a page now, so its last paragraphs spill onto the next page before the break, or the text before it comes up; nothing is lost and the break stands"},
+    {"paper__APA-Professional__rmarkdown-manuscript-localised-styles.docx", "IEEE-Conference", "words_added", 61,
+     "the tables' cells are narrow: a long cell word (“(ref:rightArrow)”, R Markdown's unresolved text reference) is broken inside the word at another character under the copy's font, and a decimal that begins a cell line is read as a label in one drawing and as a word in the other; the fix writes no table cell"},
+    {"paper__APA-Professional__rmarkdown-manuscript-localised-styles.docx", "IEEE-Conference", "words_lost", 31,
+     "the tables' cells are narrow: a long cell word (“(ref:rightArrow)”, R Markdown's unresolved text reference) is broken inside the word at another character under the copy's font, and a decimal that begins a cell line is read as a label in one drawing and as a word in the other; the fix writes no table cell"},
+    {"paper__APA-Professional__rmarkdown-manuscript-localised-styles.docx", "MLA", "blank_pages", 1,
+     "the appendix's wide table ends in the paper's own page break; under the guide's spacing the table's last row runs onto the next page, and the break after it leaves the page after that blank: the fix writes no break there"},
+    {"paper__APA-Professional__rmarkdown-manuscript-localised-styles.docx", "MLA", "citations_orphaned", 4,
+     "open, mended by 'References keep their meaning, and every reference list is found': the fix switches off the numbers of the reference list under MLA and reports it (reference_list_numbering_removed), yet the text still cites by number (“(29)” and 3 more), so the citations point at nothing"},
+    {"paper__APA-Professional__rmarkdown-manuscript-localised-styles.docx", "MLA", "labels_appeared", 27,
+     "the paper's correlation tables of decimals: the comparison reads a decimal that begins a drawn cell line (“0.07” before “-0.01”) as a list label, and with the copy's other cell widths the cells' lines pair otherwise; the fix writes no table cell"},
+    {"paper__APA-Professional__rmarkdown-manuscript-localised-styles.docx", "MLA", "labels_changed", 117,
+     "the paper's correlation tables of decimals: the comparison reads a decimal that begins a drawn cell line (“0.07” before “-0.01”) as a list label, and with the copy's other cell widths the cells' lines pair otherwise; the fix writes no table cell"},
+    {"paper__APA-Professional__rmarkdown-manuscript-localised-styles.docx", "MLA", "words_added", 20,
+     "the tables' cells are narrow: a long cell word (“(ref:rightArrow)”, R Markdown's unresolved text reference) is broken inside the word at another character under the copy's font, and a decimal that begins a cell line is read as a label in one drawing and as a word in the other; the fix writes no table cell"},
+    {"paper__APA-Professional__rmarkdown-manuscript-localised-styles.docx", "MLA", "words_lost", 6,
+     "the tables' cells are narrow: a long cell word (“(ref:rightArrow)”, R Markdown's unresolved text reference) is broken inside the word at another character under the copy's font, and a decimal that begins a cell line is read as a label in one drawing and as a word in the other; the fix writes no table cell"},
+    {"paper__APA-Professional__sample-paper.docx", "IEEE-Conference", "block_indents_lost", 2,
+     "open, mended by 'Title pages and front matter come through a fix whole': the author note's paragraphs, indented under the “Author Note” heading of the title page, take the IEEE body's format with no left indent"},
+    {"paper__APA-Professional__sample-paper.docx", "IEEE-Conference", "columns_changed", 2,
+     "open, mended by 'Title pages and front matter come through a fix whole': the title-page lines share the body's section, which the fix sets in two columns, so they are drawn in the left column instead of across the page"},
+    {"paper__APA-Professional__sample-paper.docx", "IEEE-Conference", "labels_parted", 1,
+     "open, mended by 'Headings, captions, the abstract and page flow as the author drew them': the fix changes the spacing of the body under IEEE-Conference and gives the headings no keep-with-next, so in the reflowed copy “Figure 1” stands last on its page or column with its text on the next"},
+    {"paper__APA-Professional__sample-paper.docx", "IEEE-Conference", "newly_centred", 2,
+     "a reference entry's last line (a DOI) stands alone at its height in the narrower column, where it measures centred; IEEE-Conference sets the body in two columns (reported)"},
+    {"paper__APA-Professional__sample-paper.docx", "IEEE-Conference", "paragraphs_moved", 2,
+     "the body reflows under the guide's spacing and columns: a page that ends in the paper's own break holds more or less than a page now, so its last paragraphs spill onto the next page before the break, or the text before it comes up; nothing is lost and the break stands"},
+    {"paper__APA-Professional__sample-paper.docx", "IEEE-Conference", "words_added", 48,
+     "IEEE-Conference sets section headings in small capitals, and pdftotext reads a small-capital word as its capital and the rest apart (“D” “ISCUSSION” for “Discussion”): each heading word counts as lost and its halves as added, while every heading is drawn"},
+    {"paper__APA-Professional__sample-paper.docx", "IEEE-Conference", "words_lost", 184,
+     "open, no issue mends it yet: the appendix tables are 6.5″ wide (9350 twips) and the copy sets the body in two columns of 3.4″: LibreOffice draws each table wider than its column, and the words of its cells past the column's edge are not drawn; besides, iEEE-Conference sets section headings in small capitals, and pdftotext reads a small-capital word as its capital and the rest apart (“D” “ISCUSSION” for “Discussion”): each heading word counts as lost and its halves as added, while every heading is drawn"},
+    {"paper__APA-Professional__sample-paper.docx", "MLA", "near_empty_pages", 2,
+     "the paper's own page break stands; under the guide's spacing the text before it runs a line or two past a page, so those lines (page 21: “possible from the first five s…) stand alone before the break: the fix writes no break and moves no text"},
+    {"paper__APA-Professional__sample-paper.docx", "MLA", "paragraphs_moved", 2,
+     "the body reflows under the guide's spacing and columns: a page that ends in the paper's own break holds more or less than a page now, so its last paragraphs spill onto the next page before the break, or the text before it comes up; nothing is lost and the break stands"},
+    {"paper__APA-Student__covid-math-research.docx", "APA-Student", "citations_orphaned", 4,
+     "open, mended by 'References keep their meaning, and every reference list is found': the fix switches off the numbers of the reference list under APA-Student and reports it (reference_list_numbering_removed), yet the text still cites by number (“[2]” and 3 more), so the citations point at nothing"},
+    {"paper__APA-Student__covid-math-research.docx", "IEEE-Conference", "no_longer_centred", 1,
+     "open, mended by 'Headings, captions, the abstract and page flow as the author drew them': the APA figure label “Figure 8”, centred in the original, is set flush left by the IEEE caption writer and no comment names the change of alignment"},
+    {"paper__APA-Student__covid-math-research.docx", "IEEE-Conference", "paragraphs_moved", 1,
+     "the body reflows into the guide's double spacing: the abstract page, which ends in the paper's own break, spills onto a second page; nothing is lost and the break stands"},
+    {"paper__APA-Student__covid-math-research.docx", "IEEE-Conference", "words_added", 10,
+     "IEEE-Conference sets section headings in small capitals, and pdftotext reads a small-capital word as its capital and the rest apart (“D” “ISCUSSION” for “Discussion”): each heading word counts as lost and its halves as added, while every heading is drawn"},
+    {"paper__APA-Student__covid-math-research.docx", "IEEE-Conference", "words_lost", 5,
+     "IEEE-Conference sets section headings in small capitals, and pdftotext reads a small-capital word as its capital and the rest apart (“D” “ISCUSSION” for “Discussion”): each heading word counts as lost and its halves as added, while every heading is drawn"},
+    {"paper__APA-Student__covid-math-research.docx", "MLA", "citations_orphaned", 4,
+     "open, mended by 'References keep their meaning, and every reference list is found': the fix switches off the numbers of the reference list under MLA and reports it (reference_list_numbering_removed), yet the text still cites by number (“[2]” and 3 more), so the citations point at nothing"},
+    {"paper__APA-Student__covid-math-research.docx", "MLA", "paragraphs_moved", 1,
+     "the body reflows into the guide's double spacing: the abstract page, which ends in the paper's own break, spills onto a second page; nothing is lost and the break stands"},
+    {"paper__APA-Student__horror-essay.docx", "IEEE-Conference", "columns_changed", 6,
+     "open, mended by 'Title pages and front matter come through a fix whole': the title-page lines share the body's section, which the fix sets in two columns, so they are drawn in the left column instead of across the page"},
+    {"paper__APA-Student__manuscript-tracked-changes.docx", "APA-Student", "near_empty_pages", 2,
+     "open, mended by 'Title pages and front matter come through a fix whole': the fix writes a page break before the byline: the title (and its subtitle or draft line) stands alone on page 1 and the authors, affiliations and author note move to page 2"},
+    {"paper__APA-Student__manuscript-tracked-changes.docx", "IEEE-Conference", "words_added", 76,
+     "IEEE-Conference sets section headings in small capitals, and pdftotext reads a small-capital word as its capital and the rest apart (“D” “ISCUSSION” for “Discussion”): each heading word counts as lost and its halves as added, while every heading is drawn"},
+    {"paper__APA-Student__manuscript-tracked-changes.docx", "IEEE-Conference", "words_lost", 35,
+     "IEEE-Conference sets section headings in small capitals, and pdftotext reads a small-capital word as its capital and the rest apart (“D” “ISCUSSION” for “Discussion”): each heading word counts as lost and its halves as added, while every heading is drawn"},
+    {"paper__APA-Student__manuscript-tracked-changes.docx", "MLA", "labels_parted", 1,
+     "open, mended by 'Headings, captions, the abstract and page flow as the author drew them': the fix changes the spacing of the body under MLA and gives the headings no keep-with-next, so in the reflowed copy “Discussion” stands last on its page or column with its text on the next"},
+    {"paper__APA-Student__nursing-diversity-essay.docx", "APA-Student", "block_indents_lost", 16,
+     "open, mended by 'References keep their meaning, and every reference list is found': an annotated bibliography: each entry is followed by its annotation, indented as a block 0.5″ in; the fix sets entries and annotations alike to the body's first-line indent, so the annotations lose their block"},
+    {"paper__APA-Student__nursing-diversity-essay.docx", "APA-Student", "labels_parted", 1,
+     "open, mended by 'Headings, captions, the abstract and page flow as the author drew them': the fix changes the spacing of the body under APA-Student and gives the headings no keep-with-next, so in the reflowed copy “Part 4: Self-Care for Providers” stands last on its page or column with its text on the next"},
+    {"paper__APA-Student__nursing-diversity-essay.docx", "IEEE-Conference", "blank_pages", 1,
+     "the essay's own page break after Part 1 falls at the foot of the right column in two columns, so the page it starts is empty before the break takes effect; the fix writes no break"},
+    {"paper__APA-Student__nursing-diversity-essay.docx", "IEEE-Conference", "block_indents_lost", 16,
+     "open, mended by 'References keep their meaning, and every reference list is found': an annotated bibliography: each entry is followed by its annotation, indented as a block 0.5″ in; the fix sets entries and annotations alike to the body's first-line indent, so the annotations lose their block"},
+    {"paper__APA-Student__nursing-diversity-essay.docx", "IEEE-Conference", "columns_changed", 2,
+     "open, mended by 'Title pages and front matter come through a fix whole': the title-page lines share the body's section, which the fix sets in two columns, so they are drawn in the left column instead of across the page"},
+    {"paper__APA-Student__nursing-diversity-essay.docx", "IEEE-Conference", "labels_appeared", 2,
+     "a reference's volume number (“30.”) that ends its text begins a line in the narrower column, before the DOI, and reads as a label"},
+    {"paper__APA-Student__nursing-diversity-essay.docx", "MLA", "block_indents_lost", 16,
+     "open, mended by 'References keep their meaning, and every reference list is found': an annotated bibliography: each entry is followed by its annotation, indented as a block 0.5″ in; the fix sets entries and annotations alike to the body's first-line indent, so the annotations lose their block"},
+    {"paper__APA-Student__nursing-diversity-essay.docx", "MLA", "labels_parted", 1,
+     "open, mended by 'Headings, captions, the abstract and page flow as the author drew them': the fix changes the spacing of the body under MLA and gives the headings no keep-with-next, so in the reflowed copy “Part 4: Self-Care for Providers” stands last on its page or column with its text on the next"},
+    {"paper__APA-Student__psychology-research-report.docx", "APA-Student", "labels_parted", 1,
+     "open, mended by 'Headings, captions, the abstract and page flow as the author drew them': the fix changes the spacing of the body under APA-Student and gives the headings no keep-with-next, so in the reflowed copy “Future Predictions” stands last on its page or column with its text on the next"},
+    {"paper__APA-Student__psychology-research-report.docx", "APA-Student", "words_added", 11,
+     "a negative number at a line's end: one drawing sets “-0.04,” whole, the other breaks it after the minus (“-”, then “0.04,” on the next line), and the comparison joins a word broken at a hyphen only between letters; every number is drawn"},
+    {"paper__APA-Student__psychology-research-report.docx", "APA-Student", "words_lost", 3,
+     "a negative number at a line's end: one drawing sets “-0.04,” whole, the other breaks it after the minus (“-”, then “0.04,” on the next line), and the comparison joins a word broken at a hyphen only between letters; every number is drawn"},
+    {"paper__APA-Student__psychology-research-report.docx", "IEEE-Conference", "labels_parted", 1,
+     "open, mended by 'Headings, captions, the abstract and page flow as the author drew them': the fix changes the spacing of the body under IEEE-Conference and gives the headings no keep-with-next, so in the reflowed copy “Future Predictions:” stands last on its page or column with its text on the next"},
+    {"paper__APA-Student__psychology-research-report.docx", "IEEE-Conference", "words_added", 77,
+     "IEEE-Conference sets section headings in small capitals, and pdftotext reads a small-capital word as its capital and the rest apart (“D” “ISCUSSION” for “Discussion”): each heading word counts as lost and its halves as added, while every heading is drawn"},
+    {"paper__APA-Student__psychology-research-report.docx", "IEEE-Conference", "words_lost", 36,
+     "IEEE-Conference sets section headings in small capitals, and pdftotext reads a small-capital word as its capital and the rest apart (“D” “ISCUSSION” for “Discussion”): each heading word counts as lost and its halves as added, while every heading is drawn"},
+    {"paper__APA-Student__psychology-research-report.docx", "MLA", "newly_centred", 1,
+     "a one-word table cell (“Stress”) standing alone at its height in the reflowed table measures centred; the table is not changed"},
+    {"paper__APA-Student__psychology-research-report.docx", "MLA", "words_added", 4,
+     "a negative number at a line's end: one drawing sets “-0.04,” whole, the other breaks it after the minus (“-”, then “0.04,” on the next line), and the comparison joins a word broken at a hyphen only between letters; every number is drawn"},
+    {"paper__APA-Student__psychology-research-report.docx", "MLA", "words_lost", 2,
+     "a negative number at a line's end: one drawing sets “-0.04,” whole, the other breaks it after the minus (“-”, then “0.04,” on the next line), and the comparison joins a word broken at a hyphen only between letters; every number is drawn"},
+    {"paper__APA-Student__rmarkdown-data-essay.docx", "APA-Student", "words_added", 42,
+     "open, mended by 'Headings, captions, the abstract and page flow as the author drew them': the R Markdown code-chunk labels “(1)”…“(21)” stand in Heading 6; the fix formats them as headings of a sixth level and adds an end mark (“(1).”, “(1):”)"},
+    {"paper__APA-Student__rmarkdown-data-essay.docx", "IEEE-Conference", "columns_changed", 1,
+     "open, mended by 'Title pages and front matter come through a fix whole': the title-page lines share the body's section, which the fix sets in two columns, so they are drawn in the left column instead of across the page"},
+    {"paper__APA-Student__rmarkdown-data-essay.docx", "IEEE-Conference", "words_added", 75,
+     "IEEE-Conference sets section headings in small capitals, and pdftotext reads a small-capital word as its capital and the rest apart (“D” “ISCUSSION” for “Discussion”): each heading word counts as lost and its halves as added, while every heading is drawn"},
+    {"paper__APA-Student__rmarkdown-data-essay.docx", "IEEE-Conference", "words_lost", 17,
+     "IEEE-Conference sets section headings in small capitals, and pdftotext reads a small-capital word as its capital and the rest apart (“D” “ISCUSSION” for “Discussion”): each heading word counts as lost and its halves as added, while every heading is drawn"},
+    {"paper__APA-Student__rmarkdown-data-essay.docx", "MLA", "words_lost", 1,
+     "a figure's axis value (“631”) drawn as text in a chart that LibreOffice draws at another size on the reflowed page; the chart is drawn"},
+    {"paper__APA-Student__rmarkdown-dissertation.docx", "IEEE-Conference", "words_added", 49,
+     "IEEE-Conference sets section headings in small capitals, and pdftotext reads a small-capital word as its capital and the rest apart (“D” “ISCUSSION” for “Discussion”): each heading word counts as lost and its halves as added, while every heading is drawn"},
+    {"paper__APA-Student__rmarkdown-dissertation.docx", "IEEE-Conference", "words_lost", 29,
+     "IEEE-Conference sets section headings in small capitals, and pdftotext reads a small-capital word as its capital and the rest apart (“D” “ISCUSSION” for “Discussion”): each heading word counts as lost and its halves as added, while every heading is drawn"},
+    {"paper__IEEE-Conference__a4-template-paper.docx", "APA-Student", "no_longer_centred", 1,
+     "open, mended by 'Headings, captions, the abstract and page flow as the author drew them': the IEEE template's centred sub-heading (“B. Continuous Features Analysis”) is formatted as an APA heading flush left and no comment names the change of alignment"},
+    {"paper__IEEE-Conference__a4-template-paper.docx", "APA-Student", "words_added", 3,
+     "a data-set URL in parentheses (“(https://raw.githubusercontent.com/…/heart.csv”) is broken after its opening bracket in one drawing and whole in the other, and IEEE's small-capital headings read apart (“L” “OGISTIC”); every word is drawn"},
+    {"paper__IEEE-Conference__a4-template-paper.docx", "APA-Student", "words_lost", 5,
+     "a data-set URL in parentheses (“(https://raw.githubusercontent.com/…/heart.csv”) is broken after its opening bracket in one drawing and whole in the other, and IEEE's small-capital headings read apart (“L” “OGISTIC”); every word is drawn"},
+    {"paper__IEEE-Conference__a4-template-paper.docx", "IEEE-Conference", "labels_parted", 1,
+     "open, mended by 'Headings, captions, the abstract and page flow as the author drew them': the fix changes the spacing of the body under IEEE-Conference and gives the headings no keep-with-next, so in the reflowed copy “For papers with more than six…” stands last on its page or column with its text on the next"},
+    {"paper__IEEE-Conference__a4-template-paper.docx", "IEEE-Conference", "words_added", 9,
+     "IEEE-Conference sets section headings in small capitals, and pdftotext reads a small-capital word as its capital and the rest apart (“D” “ISCUSSION” for “Discussion”): each heading word counts as lost and its halves as added, while every heading is drawn"},
+    {"paper__IEEE-Conference__a4-template-paper.docx", "IEEE-Conference", "words_lost", 4,
+     "IEEE-Conference sets section headings in small capitals, and pdftotext reads a small-capital word as its capital and the rest apart (“D” “ISCUSSION” for “Discussion”): each heading word counts as lost and its halves as added, while every heading is drawn"},
+    {"paper__IEEE-Conference__a4-template-paper.docx", "MLA", "block_indents_lost", 1,
+     "open, no issue mends it yet: the paragraph was indented as a block under the list item before it; the MLA body writer gives it the body's 0.5″ first-line indent and a left indent of 0, so its lines start at the margin"},
+    {"paper__IEEE-Conference__a4-template-paper.docx", "MLA", "labels_parted", 1,
+     "open, mended by 'Headings, captions, the abstract and page flow as the author drew them': the fix changes the spacing of the body under MLA and gives the headings no keep-with-next, so in the reflowed copy “Selection: Highlight all author and affiliation…” stands last on its page or column with its text on the next"},
+    {"paper__IEEE-Conference__a4-template-paper.docx", "MLA", "labels_vanished", 2,
+     "open, no issue mends it yet: two bullet items whose bullet is a symbol-font glyph the comparison reads as an empty label (“”) are set without it by the MLA body writer, which takes the paragraph's list indent off"},
+    {"paper__IEEE-Conference__a4-template-paper.docx", "MLA", "words_added", 4,
+     "a data-set URL in parentheses (“(https://raw.githubusercontent.com/…/heart.csv”) is broken after its opening bracket in one drawing and whole in the other, and IEEE's small-capital headings read apart (“L” “OGISTIC”); every word is drawn"},
+    {"paper__IEEE-Conference__a4-template-paper.docx", "MLA", "words_lost", 7,
+     "a data-set URL in parentheses (“(https://raw.githubusercontent.com/…/heart.csv”) is broken after its opening bracket in one drawing and whole in the other, and IEEE's small-capital headings read apart (“L” “OGISTIC”); every word is drawn"},
+    {"paper__IEEE-Conference__course-project.docx", "APA-Student", "citations_orphaned", 10,
+     "open, mended by 'References keep their meaning, and every reference list is found': the fix switches off the numbers of the reference list under APA-Student and reports it (reference_list_numbering_removed), yet the text still cites by number (“[1]” and 9 more), so the citations point at nothing"},
+    {"paper__IEEE-Conference__course-project.docx", "APA-Student", "labels_parted", 3,
+     "open, mended by 'Headings, captions, the abstract and page flow as the author drew them': the fix changes the spacing of the body under APA-Student and gives the headings no keep-with-next, so in the reflowed copy “1 player 2) 2 players” stands last on its page or column with its text on the next"},
+    {"paper__IEEE-Conference__course-project.docx", "APA-Student", "near_empty_pages", 1,
+     "open, mended by 'Title pages and front matter come through a fix whole': the fix writes a page break before the byline: the title (and its subtitle or draft line) stands alone on page 1 and the authors, affiliations and author note move to page 2"},
+    {"paper__IEEE-Conference__course-project.docx", "IEEE-Conference", "labels_parted", 1,
+     "open, mended by 'Headings, captions, the abstract and page flow as the author drew them': the fix changes the spacing of the body under IEEE-Conference and gives the headings no keep-with-next, so in the reflowed copy “4 players:” stands last on its page or column with its text on the next"},
+    {"paper__IEEE-Conference__course-project.docx", "MLA", "citations_orphaned", 10,
+     "open, mended by 'References keep their meaning, and every reference list is found': the fix switches off the numbers of the reference list under MLA and reports it (reference_list_numbering_removed), yet the text still cites by number (“[1]” and 9 more), so the citations point at nothing"},
+    {"paper__IEEE-Conference__course-project.docx", "MLA", "labels_parted", 1,
+     "open, mended by 'Headings, captions, the abstract and page flow as the author drew them': the fix changes the spacing of the body under MLA and gives the headings no keep-with-next, so in the reflowed copy “Introduction” stands last on its page or column with its text on the next"},
+    {"paper__IEEE-Conference__course-project.docx", "MLA", "near_empty_pages", 1,
+     "the paper's own page break stands; under the guide's spacing the text before it runs a line or two past a page, so those lines (page 26: “required.”) stand alone before the break: the fix writes no break and moves no text"},
+    {"paper__IEEE-Conference__libreoffice-numbered-references.docx", "APA-Student", "newly_centred", 6,
+     "open, mended by 'Title pages and front matter come through a fix whole': the IEEE template's author block (“line 1: 2 nd Given Name Surname”, “University of Georgia”) is read as title-page lines and centred under the student guide, which no comment names"},
+    {"paper__IEEE-Conference__libreoffice-numbered-references.docx", "MLA", "newly_centred", 6,
+     "open, mended by 'Title pages and front matter come through a fix whole': the IEEE template's author block (“line 1: 2 nd Given Name Surname”, “University of Georgia”) is read as title-page lines and centred under the student guide, which no comment names"},
+    {"paper__IEEE-Conference__libreoffice-numbered-references.docx", "MLA", "no_longer_centred", 1,
+     "open, mended by 'Headings, captions, the abstract and page flow as the author drew them': the centred IEEE section heading “IV. FUTURE” is set flush left by the MLA heading writer, and no comment names the change of alignment"},
+    {"paper__IEEE-Journal__journal-manuscript-converted.docx", "APA-Student", "citations_orphaned", 40,
+     "open, mended by 'References keep their meaning, and every reference list is found': the fix switches off the numbers of the reference list under APA-Student and reports it (reference_list_numbering_removed), yet the text still cites by number (raised “2” after “USA” and 39 more), so the citations point at nothing"},
+    {"paper__IEEE-Journal__journal-manuscript-converted.docx", "IEEE-Conference", "words_added", 24,
+     "IEEE-Conference sets section headings in small capitals, and pdftotext reads a small-capital word as its capital and the rest apart (“D” “ISCUSSION” for “Discussion”): each heading word counts as lost and its halves as added, while every heading is drawn"},
+    {"paper__IEEE-Journal__journal-manuscript-converted.docx", "IEEE-Conference", "words_lost", 13,
+     "IEEE-Conference sets section headings in small capitals, and pdftotext reads a small-capital word as its capital and the rest apart (“D” “ISCUSSION” for “Discussion”): each heading word counts as lost and its halves as added, while every heading is drawn"},
+    {"paper__IEEE-Journal__journal-manuscript-converted.docx", "MLA", "citations_orphaned", 38,
+     "open, mended by 'References keep their meaning, and every reference list is found': the fix switches off the numbers of the reference list under MLA and reports it (reference_list_numbering_removed), yet the text still cites by number (“(1)” and 37 more), so the citations point at nothing"},
+    {"paper__IEEE-Journal__journal-manuscript-converted.docx", "MLA", "labels_parted", 1,
+     "open, mended by 'Headings, captions, the abstract and page flow as the author drew them': the fix changes the spacing of the body under MLA and gives the headings no keep-with-next, so in the reflowed copy “Competing interests” stands last on its page or column with its text on the next"},
+    {"paper__IEEE-Journal__latex-converted-manuscript.docx", "APA-Student", "near_empty_pages", 2,
+     "open, mended by 'Title pages and front matter come through a fix whole': the fix writes a page break before the byline: the title (and its subtitle or draft line) stands alone on page 1 and the authors, affiliations and author note move to page 2"},
+    {"paper__IEEE-Journal__latex-converted-manuscript.docx", "APA-Student", "words_added", 6,
+     "a reference's long URL (“…{\\&}NEWS=N{\\&}PAGE=fulltext…”) is broken at a different “{\\&}” under the copy's text width, so its pieces differ; the URL is drawn whole"},
+    {"paper__IEEE-Journal__latex-converted-manuscript.docx", "APA-Student", "words_lost", 5,
+     "a reference's long URL (“…{\\&}NEWS=N{\\&}PAGE=fulltext…”) is broken at a different “{\\&}” under the copy's text width, so its pieces differ; the URL is drawn whole"},
+    {"paper__IEEE-Journal__latex-converted-manuscript.docx", "IEEE-Conference", "words_added", 24,
+     "IEEE-Conference sets section headings in small capitals, and pdftotext reads a small-capital word as its capital and the rest apart (“D” “ISCUSSION” for “Discussion”): each heading word counts as lost and its halves as added, while every heading is drawn"},
+    {"paper__IEEE-Journal__latex-converted-manuscript.docx", "IEEE-Conference", "words_lost", 15,
+     "IEEE-Conference sets section headings in small capitals, and pdftotext reads a small-capital word as its capital and the rest apart (“D” “ISCUSSION” for “Discussion”): each heading word counts as lost and its halves as added, while every heading is drawn"},
+    {"paper__IEEE-Journal__latex-converted-manuscript.docx", "MLA", "words_added", 6,
+     "a reference's long URL (“…{\\&}NEWS=N{\\&}PAGE=fulltext…”) is broken at a different “{\\&}” under the copy's text width, so its pieces differ; the URL is drawn whole"},
+    {"paper__IEEE-Journal__latex-converted-manuscript.docx", "MLA", "words_lost", 5,
+     "a reference's long URL (“…{\\&}NEWS=N{\\&}PAGE=fulltext…”) is broken at a different “{\\&}” under the copy's text width, so its pieces differ; the URL is drawn whole"},
+    {"paper__IEEE-Journal__transactions-paper.docx", "APA-Student", "citations_orphaned", 9,
+     "open, mended by 'References keep their meaning, and every reference list is found': the fix switches off the numbers of the reference list under APA-Student and reports it (reference_list_numbering_removed), yet the text still cites by number (“[1]” and 8 more), so the citations point at nothing"},
+    {"paper__IEEE-Journal__transactions-paper.docx", "APA-Student", "near_empty_pages", 1,
+     "open, mended by 'Title pages and front matter come through a fix whole': the title and byline are in frames the one-column copy draws elsewhere, so page 1 holds only the hidden-field line “113Equation Chapter 3 Section 1” that the original draws beside the abstract"},
     {"paper__IEEE-Journal__transactions-paper.docx", "APA-Student", "words_lost", 13,
      "open, no issue mends it yet: the body reflows under the new guide and the figure captions are text boxes placed from their anchor paragraphs, Fig. 2 at −4292600 EMU, Fig. 3 at −5997575, Fig. 6 at +248920: in the one-column double-spaced copy the anchors of Fig. 2, 3 and 6 fall where those offsets put the boxes off the page, so their words are not drawn)"},
+    {"paper__IEEE-Journal__transactions-paper.docx", "IEEE-Conference", "labels_appeared", 3,
+     "the reference entries typed as “[9] Chessa, A. G., …” follow numbered entries the IEEE fix numbers by Word list numbering: the typed marker and the drawn number stand once each"},
+    {"paper__IEEE-Journal__transactions-paper.docx", "IEEE-Conference", "words_added", 10,
+     "the paper's equations are drawn as text runs whose brackets and commas (“(,)”) pdftotext reads as words wherever the two-column reflow breaks the line; every character is drawn"},
+    {"paper__IEEE-Journal__transactions-paper.docx", "IEEE-Conference", "words_lost", 16,
+     "the paper's equations are drawn as text runs whose brackets and commas (“(,)”) pdftotext reads as words wherever the two-column reflow breaks the line; every character is drawn"},
+    {"paper__IEEE-Journal__transactions-paper.docx", "MLA", "citations_orphaned", 9,
+     "open, mended by 'References keep their meaning, and every reference list is found': the fix switches off the numbers of the reference list under MLA and reports it (reference_list_numbering_removed), yet the text still cites by number (“[1]” and 8 more), so the citations point at nothing"},
+    {"paper__IEEE-Journal__transactions-paper.docx", "MLA", "near_empty_pages", 1,
+     "the paper's own page break stands; under the guide's spacing the text before it runs a line or two past a page, so those lines (page 19: “range.”) stand alone before the break: the fix writes no break and moves no text"},
     {"paper__IEEE-Journal__transactions-paper.docx", "MLA", "words_added", 4,
      "open, no issue mends it yet: the body reflows under the new guide and the figure captions are text boxes placed from their anchor paragraphs: Fig. 5’s, 3855085 EMU below its anchor, fell off the page in the original and is drawn in the copy)"},
     {"paper__IEEE-Journal__transactions-paper.docx", "MLA", "words_lost", 4,
      "open, no issue mends it yet: the body reflows under the new guide and the figure captions are text boxes placed from their anchor paragraphs: Fig. 6’s falls off the page in the reflowed copy, so “sum of reward” is not drawn)"},
+    {"paper__MLA__close-reading-essay.docx", "APA-Student", "near_empty_pages", 1,
+     "the paper's own page break stands; under the guide's spacing the text before it runs a line or two past a page, so those lines (page 6: “the song, “The Chain” is not so…) stand alone before the break: the fix writes no break and moves no text"},
+    {"paper__MLA__close-reading-essay.docx", "MLA", "near_empty_pages", 1,
+     "the paper's own page break stands; under the guide's spacing the text before it runs a line or two past a page, so those lines (page 6: “the song, “The Chain” is not so…) stand alone before the break: the fix writes no break and moves no text"},
+    {"paper__MLA__early-childhood-essay.docx", "IEEE-Conference", "words_added", 14,
+     "IEEE-Conference sets section headings in small capitals, and pdftotext reads a small-capital word as its capital and the rest apart (“D” “ISCUSSION” for “Discussion”): each heading word counts as lost and its halves as added, while every heading is drawn"},
+    {"paper__MLA__early-childhood-essay.docx", "IEEE-Conference", "words_lost", 7,
+     "IEEE-Conference sets section headings in small capitals, and pdftotext reads a small-capital word as its capital and the rest apart (“D” “ISCUSSION” for “Discussion”): each heading word counts as lost and its halves as added, while every heading is drawn"},
+    {"paper__Other__chinese-thesis-pdf-converted.docx", "APA-Student", "citations_orphaned", 20,
+     "open, mended by 'References keep their meaning, and every reference list is found': the fix switches off the numbers of the reference list under APA-Student and reports it (reference_list_numbering_removed), yet the text still cites by number (“[1]” and 19 more), so the citations point at nothing"},
+    {"paper__Other__chinese-thesis-pdf-converted.docx", "APA-Student", "fonts_changed", 16,
+     "open, no issue mends it yet: the converted equations are runs of math italic letters in DejaVu Math; the body font writer sets the guide's font on them too, so they are drawn in the body font"},
+    {"paper__Other__chinese-thesis-pdf-converted.docx", "APA-Student", "labels_parted", 1,
+     "open, mended by 'Headings, captions, the abstract and page flow as the author drew them': the fix changes the spacing of the body under APA-Student and gives the headings no keep-with-next, so in the reflowed copy “An research on the neural system…” stands last on its page or column with its text on the next"},
+    {"paper__Other__chinese-thesis-pdf-converted.docx", "APA-Student", "labels_vanished", 1,
+     "the converted thesis numbers its headings as typed text (“2.4.4”) set apart from the heading's words by a tab; under the guide's spacing the number and its heading are drawn on one line, where the comparison reads no label"},
+    {"paper__Other__chinese-thesis-pdf-converted.docx", "APA-Student", "no_longer_centred", 3,
+     "the thesis's list headings (“插图清单”, “ABSTRACT”) are formatted as the guide's headings, which the fix reports; under IEEE-Conference's two columns a line that spanned the page stands in a column"},
+    {"paper__Other__chinese-thesis-pdf-converted.docx", "APA-Student", "paragraphs_moved", 35,
+     "the body reflows into the guide's double spacing: the abstract page, which ends in the paper's own break, spills onto a second page; nothing is lost and the break stands"},
+    {"paper__Other__chinese-thesis-pdf-converted.docx", "APA-Student", "words_added", 73,
+     "the converted equations are drawn as text: their math italic letters and brackets (“(𝑤”, “)”) are split by pdftotext wherever the reflowed line breaks them, so the pieces differ; every letter is drawn"},
+    {"paper__Other__chinese-thesis-pdf-converted.docx", "APA-Student", "words_lost", 36,
+     "the converted equations are drawn as text: their math italic letters and brackets (“(𝑤”, “)”) are split by pdftotext wherever the reflowed line breaks them, so the pieces differ; every letter is drawn"},
+    {"paper__Other__chinese-thesis-pdf-converted.docx", "IEEE-Conference", "columns_changed", 3,
+     "open, mended by 'Title pages and front matter come through a fix whole': the title-page lines share the body's section, which the fix sets in two columns, so they are drawn in the left column instead of across the page"},
+    {"paper__Other__chinese-thesis-pdf-converted.docx", "IEEE-Conference", "fonts_changed", 14,
+     "open, no issue mends it yet: the converted equations are runs of math italic letters in DejaVu Math; the body font writer sets the guide's font on them too, so they are drawn in the body font"},
+    {"paper__Other__chinese-thesis-pdf-converted.docx", "IEEE-Conference", "labels_changed", 1,
+     "the converted thesis numbers its headings as typed text (“2.4.4”) set apart from the heading's words by a tab; under the guide's spacing the number and its heading are drawn on one line, where the comparison reads no label"},
+    {"paper__Other__chinese-thesis-pdf-converted.docx", "IEEE-Conference", "labels_vanished", 2,
+     "the converted thesis numbers its headings as typed text (“2.4.4”) set apart from the heading's words by a tab; under the guide's spacing the number and its heading are drawn on one line, where the comparison reads no label"},
+    {"paper__Other__chinese-thesis-pdf-converted.docx", "IEEE-Conference", "near_empty_pages", 1,
+     "the paper's own page break stands; under the guide's spacing the text before it runs a line or two past a page, so those lines (page 15: “∑ 𝑖 ≠ 𝑗 / (𝑤𝑖𝑗”) stand alone before the break: the fix writes no break and moves no text"},
+    {"paper__Other__chinese-thesis-pdf-converted.docx", "IEEE-Conference", "newly_centred", 5,
+     "the thesis's list headings (“插图清单”, “ABSTRACT”) are formatted as the guide's headings, which the fix reports; under IEEE-Conference's two columns a line that spanned the page stands in a column"},
+    {"paper__Other__chinese-thesis-pdf-converted.docx", "IEEE-Conference", "no_longer_centred", 4,
+     "the thesis's list headings (“插图清单”, “ABSTRACT”) are formatted as the guide's headings, which the fix reports; under IEEE-Conference's two columns a line that spanned the page stands in a column"},
+    {"paper__Other__chinese-thesis-pdf-converted.docx", "IEEE-Conference", "paragraphs_moved", 7,
+     "the body reflows under the guide's spacing and columns: a page that ends in the paper's own break holds more or less than a page now, so its last paragraphs spill onto the next page before the break, or the text before it comes up; nothing is lost and the break stands"},
+    {"paper__Other__chinese-thesis-pdf-converted.docx", "IEEE-Conference", "words_added", 25,
+     "IEEE-Conference sets section headings in small capitals, and pdftotext reads a small-capital word as its capital and the rest apart (“D” “ISCUSSION” for “Discussion”): each heading word counts as lost and its halves as added, while every heading is drawn"},
+    {"paper__Other__chinese-thesis-pdf-converted.docx", "IEEE-Conference", "words_lost", 30,
+     "IEEE-Conference sets section headings in small capitals, and pdftotext reads a small-capital word as its capital and the rest apart (“D” “ISCUSSION” for “Discussion”): each heading word counts as lost and its halves as added, while every heading is drawn"},
+    {"paper__Other__chinese-thesis-pdf-converted.docx", "MLA", "citations_orphaned", 20,
+     "open, mended by 'References keep their meaning, and every reference list is found': the fix switches off the numbers of the reference list under MLA and reports it (reference_list_numbering_removed), yet the text still cites by number (“[1]” and 19 more), so the citations point at nothing"},
+    {"paper__Other__chinese-thesis-pdf-converted.docx", "MLA", "fonts_changed", 16,
+     "open, no issue mends it yet: the converted equations are runs of math italic letters in DejaVu Math; the body font writer sets the guide's font on them too, so they are drawn in the body font"},
+    {"paper__Other__chinese-thesis-pdf-converted.docx", "MLA", "labels_parted", 1,
+     "open, mended by 'Headings, captions, the abstract and page flow as the author drew them': the fix changes the spacing of the body under MLA and gives the headings no keep-with-next, so in the reflowed copy “微观中心性” stands last on its page or column with its text on the next"},
+    {"paper__Other__chinese-thesis-pdf-converted.docx", "MLA", "no_longer_centred", 9,
+     "the thesis's list headings (“插图清单”, “ABSTRACT”) are formatted as the guide's headings, which the fix reports; under IEEE-Conference's two columns a line that spanned the page stands in a column"},
+    {"paper__Other__chinese-thesis-pdf-converted.docx", "MLA", "paragraphs_moved", 25,
+     "the body reflows under the guide's spacing and columns: a page that ends in the paper's own break holds more or less than a page now, so its last paragraphs spill onto the next page before the break, or the text before it comes up; nothing is lost and the break stands"},
+    {"paper__Other__chinese-thesis-pdf-converted.docx", "MLA", "words_added", 22,
+     "the converted equations are drawn as text: their math italic letters and brackets (“(𝑤”, “)”) are split by pdftotext wherever the reflowed line breaks them, so the pieces differ; every letter is drawn"},
+    {"paper__Other__chinese-thesis-pdf-converted.docx", "MLA", "words_lost", 32,
+     "the converted equations are drawn as text: their math italic letters and brackets (“(𝑤”, “)”) are split by pdftotext wherever the reflowed line breaks them, so the pieces differ; every letter is drawn"},
     {"paper__Other__chinese-thesis-template.docx", "APA-Student", "blank_pages", 1,
      "the template's own layout: each chapter starts a new page only because empty paragraphs fill the rest of the page (ten after chapter 1's headings, no break), and each chapter is a chain of keep-with-next headings; on the shorter Letter page with APA's double-spaced headings chapter 1's padding runs onto page 16 and chapter 2's chain moves to page 17, so page 16 holds only empty paragraphs (with keep-with-next off, the chain sits on that page); the fix writes no break and removes no paragraph"},
+    {"paper__Other__chinese-thesis-template.docx", "APA-Student", "near_empty_pages", 2,
+     "open, mended by 'Title pages and front matter come through a fix whole': the thesis cover's label/value lines (导师姓名： …, the date) are given the guide's body spacing, so the cover no longer fits its page and its last lines spill onto a page of their own"},
+    {"paper__Other__chinese-thesis-template.docx", "IEEE-Conference", "fonts_changed", 59,
+     "the template's headings (“XFlex”) are formatted as IEEE headings, which the fix reports, in the guide's font and italic for their level"},
+    {"paper__Other__chinese-thesis-template.docx", "IEEE-Conference", "near_empty_pages", 1,
+     "the paper's own page break stands; under the guide's spacing the text before it runs a line or two past a page, so those lines (page 13: “参考文献 / 致谢”) stand alone before the break: the fix writes no break and moves no text"},
+    {"paper__Other__chinese-thesis-template.docx", "IEEE-Conference", "no_longer_centred", 1,
+     "the template's “ABSTRACT” heading is formatted as an IEEE heading, which the fix reports, and stands in a column of the two"},
+    {"paper__Other__chinese-thesis-template.docx", "IEEE-Conference", "words_added", 27,
+     "the table of contents' page numbers change with the two columns: an entry's number is drawn apart from its leader dots in one drawing and close up in the other"},
+    {"paper__Other__chinese-thesis-template.docx", "IEEE-Conference", "words_lost", 4,
+     "the table of contents' page numbers change with the two columns: an entry's number is drawn apart from its leader dots in one drawing and close up in the other"},
+    {"paper__Other__chinese-thesis-template.docx", "MLA", "near_empty_pages", 3,
+     "open, mended by 'Title pages and front matter come through a fix whole': the thesis cover's label/value lines (导师姓名： …, the date) are given the guide's body spacing, so the cover no longer fits its page and its last lines spill onto a page of their own"},
+    {"paper__Other__chinese-thesis-wps.docx", "APA-Student", "labels_appeared", 2,
+     "open, mended by 'References keep their meaning, and every reference list is found': the thesis list is numbered by Word numbering for its first entries and by typed markers for the rest; the fix numbers part of it ([13] becomes [2]) and switches part off"},
+    {"paper__Other__chinese-thesis-wps.docx", "APA-Student", "labels_changed", 1,
+     "open, mended by 'References keep their meaning, and every reference list is found': the thesis list is numbered by Word numbering for its first entries and by typed markers for the rest; the fix numbers part of it ([13] becomes [2]) and switches part off"},
+    {"paper__Other__chinese-thesis-wps.docx", "APA-Student", "labels_vanished", 1,
+     "open, mended by 'References keep their meaning, and every reference list is found': the thesis list is numbered by Word numbering for its first entries and by typed markers for the rest; the fix numbers part of it ([13] becomes [2]) and switches part off"},
+    {"paper__Other__chinese-thesis-wps.docx", "APA-Student", "near_empty_pages", 1,
+     "open, mended by 'Headings, captions, the abstract and page flow as the author drew them': the abstract page ends in the paper's own break; with the guide's spacing the abstract fills it and its keywords line (关键词) is pushed alone onto the next page, before the break"},
+    {"paper__Other__chinese-thesis-wps.docx", "APA-Student", "newly_centred", 2,
+     "the first line of a body paragraph with the guide's first-line indent (“安全性从运动员…”) ends short of the margin where the next character may not begin a line, so its gaps on both sides come out equal and it measures centred; it is set flush left with an indent"},
+    {"paper__Other__chinese-thesis-wps.docx", "APA-Student", "words_added", 3,
+     "the thesis's tables repeat their header rows (“标度 含义”, “流行度 包容性 … 安全性”) on each page they run onto; under the guide's spacing the tables break across pages elsewhere than in the original, so those rows are drawn fewer or more times; every cell is drawn"},
+    {"paper__Other__chinese-thesis-wps.docx", "APA-Student", "words_lost", 8,
+     "the thesis's tables repeat their header rows (“标度 含义”, “流行度 包容性 … 安全性”) on each page they run onto; under the guide's spacing the tables break across pages elsewhere than in the original, so those rows are drawn fewer or more times; every cell is drawn"},
+    {"paper__Other__chinese-thesis-wps.docx", "IEEE-Conference", "labels_appeared", 1,
+     "open, mended by 'References keep their meaning, and every reference list is found': the thesis list is numbered by Word numbering for its first entries and by typed markers for the rest; the fix numbers part of it ([13] becomes [2]) and switches part off"},
+    {"paper__Other__chinese-thesis-wps.docx", "IEEE-Conference", "labels_changed", 1,
+     "open, mended by 'References keep their meaning, and every reference list is found': the thesis list is numbered by Word numbering for its first entries and by typed markers for the rest; the fix numbers part of it ([13] becomes [2]) and switches part off"},
+    {"paper__Other__chinese-thesis-wps.docx", "IEEE-Conference", "labels_vanished", 9,
+     "open, mended by 'References keep their meaning, and every reference list is found': the thesis list is numbered by Word numbering for its first entries and by typed markers for the rest; the fix numbers part of it ([13] becomes [2]) and switches part off"},
+    {"paper__Other__chinese-thesis-wps.docx", "IEEE-Conference", "words_added", 55,
+     "the thesis's tables repeat their header rows (“标度 含义”, “流行度 包容性 … 安全性”) on each page they run onto; under the guide's spacing the tables break across pages elsewhere than in the original, so those rows are drawn fewer or more times; every cell is drawn"},
+    {"paper__Other__chinese-thesis-wps.docx", "IEEE-Conference", "words_lost", 33,
+     "the thesis's tables repeat their header rows (“标度 含义”, “流行度 包容性 … 安全性”) on each page they run onto; under the guide's spacing the tables break across pages elsewhere than in the original, so those rows are drawn fewer or more times; every cell is drawn"},
+    {"paper__Other__chinese-thesis-wps.docx", "MLA", "labels_appeared", 2,
+     "open, mended by 'References keep their meaning, and every reference list is found': the thesis list is numbered by Word numbering for its first entries and by typed markers for the rest; the fix numbers part of it ([13] becomes [2]) and switches part off"},
+    {"paper__Other__chinese-thesis-wps.docx", "MLA", "labels_changed", 1,
+     "open, mended by 'References keep their meaning, and every reference list is found': the thesis list is numbered by Word numbering for its first entries and by typed markers for the rest; the fix numbers part of it ([13] becomes [2]) and switches part off"},
+    {"paper__Other__chinese-thesis-wps.docx", "MLA", "labels_vanished", 1,
+     "open, mended by 'References keep their meaning, and every reference list is found': the thesis list is numbered by Word numbering for its first entries and by typed markers for the rest; the fix numbers part of it ([13] becomes [2]) and switches part off"},
+    {"paper__Other__chinese-thesis-wps.docx", "MLA", "newly_centred", 1,
+     "the first line of a body paragraph with the guide's first-line indent (“安全性从运动员…”) ends short of the margin where the next character may not begin a line, so its gaps on both sides come out equal and it measures centred; it is set flush left with an indent"},
+    {"paper__Other__chinese-thesis-wps.docx", "MLA", "words_added", 3,
+     "the thesis's tables repeat their header rows (“标度 含义”, “流行度 包容性 … 安全性”) on each page they run onto; under the guide's spacing the tables break across pages elsewhere than in the original, so those rows are drawn fewer or more times; every cell is drawn"},
+    {"paper__Other__chinese-thesis-wps.docx", "MLA", "words_lost", 48,
+     "the thesis's tables repeat their header rows (“标度 含义”, “流行度 包容性 … 安全性”) on each page they run onto; under the guide's spacing the tables break across pages elsewhere than in the original, so those rows are drawn fewer or more times; every cell is drawn"},
 };
 
 constexpr const char* kSamplePaper = "generated__sample-paper.docx";
@@ -65,10 +427,12 @@ std::string guide_of(const std::string& name) {
     return end == std::string::npos ? "" : name.substr(7, end - 7);
 }
 
-// The guides a document is fixed under: its own, APA-Student and MLA.
+// The guides a document is fixed under: its own, APA-Student, MLA and
+// IEEE-Conference (a student is often asked for another style than the one
+// the paper was written in).
 std::vector<std::string> guides_for(const std::string& own) {
     std::vector<std::string> out{own};
-    for (const char* g : {"APA-Student", "MLA"})
+    for (const char* g : {"APA-Student", "MLA", "IEEE-Conference"})
         if (own != g) out.push_back(g);
     return out;
 }
@@ -96,6 +460,9 @@ std::string why_skip() {
 #endif
 }
 
+// Where a developer finds the pages drawn side by side.
+fs::path artifacts_dir() { return fs::path(MQ_RUNTIME_DIR) / "artifacts" / "render"; }
+
 fs::path results_dir() {
     const char* env = std::getenv("MQ_RENDER_RESULTS");
     return env && *env ? fs::path(env) : fs::path(MQ_RUNTIME_DIR) / "corpus-render";
@@ -114,6 +481,37 @@ int total_shards() {
     return env && std::atoi(env) > 0 ? std::atoi(env) : 1;
 }
 
+// The bytes of a paper's document part: what LibreOffice lays out, so
+// about what drawing it takes.
+std::uintmax_t text_size(const fs::path& docx) {
+    std::ifstream in(docx, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    try {
+        for (const docx::zip::Member& m : docx::zip::read_archive(bytes.str()))
+            if (m.name == "word/document.xml") return m.data.size();
+    } catch (const std::exception&) {
+    }
+    return bytes.str().size();
+}
+
+// The papers of share `index` of `of`: the largest first, each to the
+// share that holds the least so far, so that the shares take about as long.
+std::vector<std::size_t> share_of(const std::vector<std::string>& all, int index, int of) {
+    std::vector<std::pair<std::uintmax_t, std::size_t>> sized;
+    for (std::size_t i = 0; i < all.size(); ++i) sized.emplace_back(all[i] == kSamplePaper ? 0 : text_size(corpus_dir() / all[i]), i);
+    std::stable_sort(sized.begin(), sized.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::vector<std::uintmax_t> load(static_cast<std::size_t>(of), 0);
+    std::vector<std::size_t> mine;
+    for (const auto& [size, i] : sized) {
+        const auto least = static_cast<int>(std::min_element(load.begin(), load.end()) - load.begin());
+        load[static_cast<std::size_t>(least)] += size + 40000;  // a paper's own cost beside its text
+        if (least == index) mine.push_back(i);
+    }
+    std::sort(mine.begin(), mine.end());
+    return mine;
+}
+
 // One row of the results: document, guide, kind, count, an example.
 struct Row {
     std::string document, guide, kind;
@@ -124,7 +522,9 @@ struct Row {
 std::string one_line(std::string s) {
     std::replace(s.begin(), s.end(), '\t', ' ');
     std::replace(s.begin(), s.end(), '\n', ' ');
-    return s.substr(0, 160);
+    std::size_t n = std::min<std::size_t>(s.size(), 160);
+    while (n < s.size() && n > 0 && (static_cast<unsigned char>(s[n]) & 0xC0) == 0x80) --n;  // a whole character
+    return s.substr(0, n);
 }
 
 TEST(CorpusRender, Shard) {
@@ -133,6 +533,7 @@ TEST(CorpusRender, Shard) {
     const fs::path out_file = results_dir() / ("shard-" + std::to_string(index) + ".tsv");
     fs::create_directories(results_dir());
     fs::remove(out_file);
+    fs::create_directories(artifacts_dir());
 
     TempDir work, streams;
     struct Fix {
@@ -141,7 +542,7 @@ TEST(CorpusRender, Shard) {
     };
     std::vector<std::string> papers, names;
     const std::vector<std::string> all = paper_names();
-    for (std::size_t i = static_cast<std::size_t>(index); i < all.size(); i += static_cast<std::size_t>(of)) {
+    for (std::size_t i : share_of(all, index, of)) {
         names.push_back(all[i]);
         const std::string path = work / all[i];
         if (all[i] == kSamplePaper)
@@ -173,17 +574,35 @@ TEST(CorpusRender, Shard) {
     for (const Fix& f : fixes) docs.push_back(f.copy);
     const std::vector<std::string> pdfs = render::render_batch(docs, work.path());
     std::map<std::string, render::Drawing> originals;
+    std::map<std::string, std::string> original_pdfs;
     for (std::size_t p = 0; p < papers.size(); ++p) {
         ASSERT_FALSE(pdfs[p].empty()) << "LibreOffice drew no PDF of " << names[p];
-        originals.emplace(papers[p], render::read_drawing(pdfs[p]));
+        render::Drawing d = render::read_drawing(pdfs[p]);
+        render::read_paragraphs(d, papers[p]);
+        originals.emplace(papers[p], std::move(d));
+        original_pdfs.emplace(papers[p], pdfs[p]);
     }
 
-    std::ostringstream rows;
+    std::ostringstream rows, details;
     for (std::size_t k = 0; k < fixes.size(); ++k) {
         const Fix& f = fixes[k];
         const std::string& pdf = pdfs[papers.size() + k];
         ASSERT_FALSE(pdf.empty()) << "LibreOffice drew no PDF of the copy of " << f.name << " under " << f.guide;
-        const render::Differences d = render::compare(originals.at(f.paper), render::read_drawing(pdf), f.allowed);
+        render::Drawing copy = render::read_drawing(pdf);
+        render::read_paragraphs(copy, f.copy);
+        const render::Differences d = render::compare(originals.at(f.paper), copy, f.allowed);
+        const std::string stem = f.name.substr(0, f.name.size() - 5) + "__" + f.guide;
+        std::error_code ec;
+        for (const auto& e : fs::directory_iterator(artifacts_dir(), ec))
+            if (e.path().filename().string().starts_with(stem + "-page")) fs::remove(e.path());
+        if (!d.empty()) {
+            render::write_side_by_side(original_pdfs.at(f.paper), pdf, render::pages_named(d),
+                                       (artifacts_dir() / stem).string());
+        }
+        for (std::size_t kind = 0; kind < render::KIND_COUNT; ++kind)
+            for (const std::string& item : d.items[kind])
+                details << f.name << '\t' << f.guide << '\t' << render::kind_name(static_cast<render::Kind>(kind)) << '\t'
+                        << one_line(item) << '\n';
         for (std::size_t kind = 0; kind < render::KIND_COUNT; ++kind)
             if (const auto& items = d.items[kind]; !items.empty())
                 rows << f.name << '\t' << f.guide << '\t' << render::kind_name(static_cast<render::Kind>(kind)) << '\t'
@@ -197,6 +616,8 @@ TEST(CorpusRender, Shard) {
         }
     }
     std::ofstream(out_file) << rows.str();
+    // Every item, for tracing a row of KNOWN.
+    std::ofstream(results_dir() / ("shard-" + std::to_string(index) + "-items.txt")) << details.str();
     std::cout << "[ render   ] " << names.size() << " papers, " << fixes.size() << " copies drawn and compared\n";
 }
 
@@ -222,6 +643,30 @@ std::string quoted(const std::string& s) {
     std::string out = "\"";
     for (char c : s) out += c == '"' || c == '\\' ? std::string("\\") + c : std::string(1, c);
     return out + "\"";
+}
+
+// A known difference is accepted only with the reason a careful editor
+// would accept for the copy, or the fault traced and the issue that mends
+// it named; a row that leaves its cause to be found is no reason.
+TEST(CorpusRender, EachKnownDifferenceGivesItsReason) {
+    static const Regex untraced(R"(not yet traced|untraced|to be traced|give the reason|\bunknown cause|\bTODO\b|\?\?)",
+                                RegexFlag::ignorecase);
+    std::set<std::tuple<std::string, std::string, std::string>> seen;
+    for (const Known& k : KNOWN) {
+        SCOPED_TRACE(k.document + " under " + k.guide + ": " + k.kind);
+        EXPECT_TRUE(seen.insert({k.document, k.guide, k.kind}).second) << "listed twice";
+        EXPECT_GT(k.count, 0);
+        std::size_t words = 0;
+        std::istringstream s(k.reason);
+        for (std::string w; s >> w;) ++words;
+        EXPECT_GE(words, 8u) << "a known difference needs its reason: \"" << k.reason << "\"";
+        EXPECT_FALSE(untraced.search(k.reason)) << "no reason: \"" << k.reason << "\"";
+        // An open fault names the issue that mends it by its title.
+        if (k.reason.starts_with("open")) {
+            EXPECT_TRUE(k.reason.starts_with("open, mended by '") || k.reason.starts_with("open, no issue mends it yet:"))
+                << k.reason;
+        }
+    }
 }
 
 TEST(CorpusRender, KnownDifferences) {

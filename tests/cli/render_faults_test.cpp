@@ -485,10 +485,11 @@ TEST(RenderFaults, EachFaultIsStillShownUntilItsMendLands) {
         render::Allowances allowed = render::Allowances::from_summary(doc["summary"]);
         allowed.add_comments(copy);
         if (f.narrow) f.narrow(allowed);
-        pairs.push_back({paper, copy, allowed});
+        pairs.push_back({paper, copy, allowed, "fault" + std::to_string(i)});
         fixed.push_back(&f);
     }
-    const std::vector<render::Differences> diffs = render::render_and_compare(pairs, work.path());
+    const std::vector<render::Differences> diffs =
+        render::render_and_compare(pairs, work.path(), MQ_RUNTIME_DIR "/artifacts/render/faults");
     for (std::size_t i = 0; i < fixed.size(); ++i) {
         const Fault& f = *fixed[i];
         SCOPED_TRACE(f.name + " under " + f.guide);

@@ -25,7 +25,14 @@
 //     columns belongs to the column that holds it (so a page's count does not
 //     depend on its columns' lines standing level); only a paragraph's own
 //     line is judged (not a wrapped line, a fragment cut apart at a tab, or a
-//     line too wide to show its alignment).
+//     line too wide to show its alignment);
+//   - paragraphs are found on the pages by their words (read_paragraphs):
+//     a page that ends in a break keeps the paragraphs it held, a block
+//     indent stays a block indent; headings and caption labels ("Figure 3",
+//     "Table 2", "表 1") stay with what follows them, a caption with its
+//     picture; a page of one or two lines the original had nowhere is
+//     reported, and so are numeric citations left in the text when the
+//     reference list's numbers were taken away.
 //
 // Coordinates are PDF points, y growing downwards from the top of the page.
 #pragma once
@@ -80,10 +87,25 @@ struct Line {
 struct Page {
     double width = 0, height = 0;
     std::vector<Line> lines;  // in pdftotext's reading order
+    std::vector<Box> pictures;  // the images drawn on it (pdftohtml's), rules and icons aside
+};
+
+// A paragraph of the document as its .docx holds it, for finding it on the
+// pages by its words.
+struct Paragraph {
+    std::string text;
+    // Starts a page: page-break-before on it or through its style chain, a
+    // page-break run before its text or ending the paragraph before, or a
+    // section break that starts a new page ending the paragraph before.
+    bool starts_page = false;
+    bool heading = false;  // an outline level of its own or through its style chain
 };
 
 struct Drawing {
     std::vector<Page> pages;
+    // The document's paragraphs with text, in order (read_paragraphs); none
+    // for a drawing read from a PDF alone.
+    std::vector<Paragraph> paragraphs;
 };
 
 // Sets Line::furniture on every line of `d`.
@@ -92,6 +114,10 @@ void mark_furniture(Drawing& d);
 // The drawing of one PDF, its furniture marked. Throws std::runtime_error
 // when poppler cannot read it.
 Drawing read_drawing(const std::string& pdf_path);
+
+// Reads the paragraphs of the .docx the drawing was made from into it.
+// Throws when the document cannot be opened.
+void read_paragraphs(Drawing& d, const std::string& docx_path);
 
 // What a fix reported doing, so that the comparison does not hold it
 // against the copy.
@@ -127,6 +153,11 @@ struct Allowances {
     // centred line that spanned the page and is now set in columns is still
     // reported (a title belongs to no column).
     bool columns = false;
+    // The fix set the title page on a page of its own: the first page may
+    // hold only the title page's lines, and what followed them on it starts
+    // the next page, where the title page ends (before an abstract, a
+    // heading or the body text, never inside the centred lines).
+    bool title_page_new_page = false;
 
     // From a fix summary: the "summary" of `fix --json`, or fix_docx's
     // record as JSON (mq::to_ordered_json of the FixSummary).
@@ -155,8 +186,17 @@ enum class Kind : std::size_t {
     newly_centred,
     fonts_changed,
     columns_changed,
+    // A page of the original that ends in a break held these paragraphs
+    // and the copy's page moved them later ("moved to a later page") or
+    // took others in ("joined").
+    paragraphs_moved,
+    near_empty_pages,     // a page with one or two lines of text the original has nowhere
+    labels_parted,        // a heading or caption label last on its page or column, apart from what it heads
+    captions_parted,      // a caption no longer on its picture's page and column
+    block_indents_lost,   // a paragraph indented as a block now starts its lines at the edge
+    citations_orphaned,   // numeric citations left where the list's numbers were removed
 };
-inline constexpr std::size_t KIND_COUNT = 11;
+inline constexpr std::size_t KIND_COUNT = 17;
 // "words_lost", "labels_changed", ... as spelled above.
 std::string_view kind_name(Kind kind);
 
@@ -181,10 +221,23 @@ Differences compare(const std::string& original_pdf, const std::string& copy_pdf
 struct Pair {
     std::string original, copy;
     Allowances allowed;
+    std::string name = {};  // for the pages drawn side by side ("" for the pair's number)
 };
+
+// Draws the first page and each of `pages` (1-based, of the copy) of both
+// PDFs at 50 dpi and sets each original's page beside the copy's as
+// "<prefix>-page<N>.png" (the copy's page N beside the original's page N,
+// or its last). Returns the images written; none when pdftoppm is missing.
+std::vector<std::string> write_side_by_side(const std::string& original_pdf, const std::string& copy_pdf,
+                                            std::vector<int> pages, const std::string& prefix);
+// The copy's pages (1-based) that the differences name ("page 3").
+std::vector<int> pages_named(const Differences& d);
 // Renders every paper and copy in one soffice run under `work_dir` and
-// compares each pair. Throws std::runtime_error when a PDF is missing.
-std::vector<Differences> render_and_compare(const std::vector<Pair>& pairs, const std::string& work_dir);
+// compares each pair; with `images_dir`, draws each pair that differs side
+// by side there (write_side_by_side). Throws std::runtime_error when a PDF
+// is missing.
+std::vector<Differences> render_and_compare(const std::vector<Pair>& pairs, const std::string& work_dir,
+                                            const std::string& images_dir = {});
 
 // The font name as drawn that stands for a family a document names
 // ("Times New Roman" -> "LiberationSerif", "Calibri" -> "Carlito"); other

@@ -26,7 +26,9 @@ std::string_view kind_name(Kind kind) {
     static constexpr std::array<std::string_view, KIND_COUNT> names{
         "words_lost",      "words_added",       "labels_changed", "labels_appeared",
         "labels_vanished", "doubled_markers",   "blank_pages",    "no_longer_centred",
-        "newly_centred",   "fonts_changed",     "columns_changed"};
+        "newly_centred",   "fonts_changed",     "columns_changed", "paragraphs_moved",
+        "near_empty_pages", "labels_parted",    "captions_parted", "block_indents_lost",
+        "citations_orphaned"};
     return names[static_cast<std::size_t>(kind)];
 }
 
@@ -82,6 +84,7 @@ Allowances Allowances::from_summary(const nlohmann::json& s) {
     a.font_styles = headings + number(s, "title_page_formatted") + number(s, "reference_heading_formatted") > 0 ||
                     has("abstract_heading") || has("mla_title_format") || has("caption_typography") || has("keywords");
     a.columns = has("columns");
+    a.title_page_new_page = has("title_page_new_page");
     a.centred_indent_cleared = has("first_line_indent_in");
     return a;
 }
@@ -94,6 +97,7 @@ Differences compare(const Drawing& original, const Drawing& copy, const Allowanc
     compare_blank_pages(original, copy, d);
     compare_layout(original, copy, allowed, d);
     compare_fonts(original, copy, allowed, d);
+    compare_pages(original, copy, allowed, d);
     return d;
 }
 
@@ -101,7 +105,8 @@ Allowances Allowances::from_summary(const nlohmann::ordered_json& summary) {
     return from_summary(nlohmann::json::parse(summary.dump()));
 }
 
-std::vector<Differences> render_and_compare(const std::vector<Pair>& pairs, const std::string& work_dir) {
+std::vector<Differences> render_and_compare(const std::vector<Pair>& pairs, const std::string& work_dir,
+                                            const std::string& images_dir) {
     std::vector<std::string> docs;
     for (const Pair& p : pairs) docs.push_back(p.original), docs.push_back(p.copy);
     const std::vector<std::string> pdfs = render_batch(docs, work_dir);
@@ -109,7 +114,13 @@ std::vector<Differences> render_and_compare(const std::vector<Pair>& pairs, cons
     for (std::size_t i = 0; i < pairs.size(); ++i) {
         for (std::size_t k : {2 * i, 2 * i + 1})
             if (pdfs[k].empty()) throw std::runtime_error("LibreOffice drew no PDF of " + docs[k]);
-        out.push_back(compare(pdfs[2 * i], pdfs[2 * i + 1], pairs[i].allowed));
+        Drawing a = read_drawing(pdfs[2 * i]), b = read_drawing(pdfs[2 * i + 1]);
+        read_paragraphs(a, pairs[i].original);
+        read_paragraphs(b, pairs[i].copy);
+        out.push_back(compare(a, b, pairs[i].allowed));
+        if (!images_dir.empty() && !out.back().empty())
+            write_side_by_side(pdfs[2 * i], pdfs[2 * i + 1], pages_named(out.back()),
+                               images_dir + "/" + (pairs[i].name.empty() ? std::to_string(i) : pairs[i].name));
     }
     return out;
 }

@@ -121,17 +121,32 @@ struct Span {
     FontName font;
 };
 
-// pdftohtml's text spans per page, each with its font.
-std::vector<std::vector<Span>> read_spans(const std::string& xml) {
-    std::vector<std::vector<Span>> pages;
+struct Spans {
+    std::vector<std::vector<Span>> text;
+    std::vector<std::vector<Box>> pictures;
+};
+
+// pdftohtml's text spans per page, each with its font, and its images: a
+// picture is at least half an inch both ways and less than the whole page
+// (a rule, an icon or a page's background is none).
+Spans read_spans(const std::string& xml) {
+    Spans out;
+    std::vector<std::vector<Span>>& pages = out.text;
     XmlDoc doc = parse_xml(xml, "pdftohtml output");
     xmlNode* root = xmlDocGetRootElement(doc.get());
-    if (!root) return pages;
+    if (!root) return out;
     std::vector<std::pair<std::string, FontName>> fonts;
     for (xmlNode* page = root->children; page; page = page->next) {
         if (!named(page, "page")) continue;
         auto& spans = pages.emplace_back();
+        auto& pictures = out.pictures.emplace_back();
+        const double width = num(page, "width"), height = num(page, "height");
         for (xmlNode* c = page->children; c; c = c->next) {
+            if (named(c, "image")) {
+                const Box b{num(c, "left"), num(c, "top"), num(c, "left") + num(c, "width"), num(c, "top") + num(c, "height")};
+                if (b.width() >= 36 && b.height() >= 36 && !(b.width() >= 0.9 * width && b.height() >= 0.9 * height))
+                    pictures.push_back(b);
+            }
             if (named(c, "fontspec")) fonts.emplace_back(attr(c, "id"), split_font(attr(c, "family")));
             if (!named(c, "text")) continue;
             Span s;
@@ -147,7 +162,7 @@ std::vector<std::vector<Span>> read_spans(const std::string& xml) {
             spans.push_back(s);
         }
     }
-    return pages;
+    return out;
 }
 
 // The font of the span that holds the word's middle (spans are rounded to
@@ -228,14 +243,21 @@ std::string Line::text() const {
 Drawing read_drawing(const std::string& pdf_path) {
     const fs::path pdf = fs::absolute(pdf_path);
     const fs::path bbox = pdf.string() + ".bbox.html";
-    const fs::path fonts = pdf.string() + ".fonts";  // pdftohtml adds ".xml"
     if (run_shell("pdftotext -q -bbox-layout " + shell_quoted(pdf.string()) + " " + shell_quoted(bbox.string()) + " >/dev/null 2>&1") !=
         0)
         throw std::runtime_error("pdftotext cannot read " + pdf.string());
-    if (run_shell("pdftohtml -q -xml -i -zoom 1 -fontfullname " + shell_quoted(pdf.string()) + " " + shell_quoted(fonts.string()) +
+    // The images pdftohtml writes beside its XML go into a folder of their
+    // own, removed once read: only their boxes count.
+    const fs::path images = pdf.string() + ".images";
+    fs::create_directories(images);
+    const fs::path fonts = images / "page";
+    if (run_shell("pdftohtml -q -xml -zoom 1 -fontfullname " + shell_quoted(pdf.string()) + " " + shell_quoted(fonts.string()) +
                   " >/dev/null 2>&1") != 0)
         throw std::runtime_error("pdftohtml cannot read " + pdf.string());
-    const std::vector<std::vector<Span>> spans = read_spans(read_file(fonts.string() + ".xml"));
+    const Spans read = read_spans(read_file(fonts.string() + ".xml"));
+    std::error_code ignored;
+    fs::remove_all(images, ignored);
+    const std::vector<std::vector<Span>>& spans = read.text;
 
     Drawing d;
     XmlDoc doc = parse_xml(read_file(bbox), "pdftotext output");
@@ -246,6 +268,7 @@ Drawing read_drawing(const std::string& pdf_path) {
         page.width = num(p, "width");
         page.height = num(p, "height");
         const std::size_t index = d.pages.size() - 1;
+        if (index < read.pictures.size()) page.pictures = read.pictures[index];
         each_descendant(p, "block", [&](xmlNode* b) {
           const std::size_t first = page.lines.size();
           each_descendant(b, "line", [&](xmlNode* l) {

@@ -16,6 +16,9 @@ std::string encode(std::u32string_view s);
 bool is_cjk(char32_t c);
 bool is_letter(char32_t c);
 bool is_hyphen(char32_t c);
+// A word cut into its Chinese, Japanese and Korean characters, each one
+// word, and the rest of it whole.
+std::vector<std::string> split_cjk(const std::string& word);
 // The word as compared (soft hyphens and hyphens between letters dropped).
 std::string key_of(std::string_view word);
 // The letters and digits of a word, lower case.
@@ -48,5 +51,27 @@ void compare_doubled(const Drawing& a, const Drawing& b, Differences& out);
 void compare_blank_pages(const Drawing& a, const Drawing& b, Differences& out);
 void compare_fonts(const Drawing& a, const Drawing& b, const Allowances& allowed, Differences& out);
 void compare_layout(const Drawing& a, const Drawing& b, const Allowances& allowed, Differences& out);
+
+// Where each paragraph of a drawing is drawn, found by its words.
+struct ParagraphPlace {
+    std::size_t page = 0, last_page = 0;       // of its first and last word
+    std::vector<std::pair<std::size_t, std::size_t>> lines;  // (page, line) in order
+    bool found = false;
+};
+std::vector<ParagraphPlace> place_paragraphs(const Drawing& d);
+// The letters and digits of a paragraph's words, CJK characters apart.
+std::vector<std::string> cores_of_text(const std::string& text);
+// For each paragraph of `a`, the index of the same paragraph of `b` (by
+// its words, in order), or npos.
+std::vector<std::size_t> match_paragraphs(const Drawing& a, const Drawing& b);
+// "Figure 3", "Fig. 3.", "Table II", "表 1", "图 1" at the start of the text.
+bool caption_label(std::string_view text);
+bool reference_heading(std::string_view text);
+// 0 or 1 for a line wholly in the left or right half of a page set in two
+// columns, -1 for a line across them or a page of one column.
+int column_of(const Page& p, const Line& l);
+
+void compare_pages(const Drawing& a, const Drawing& b, const Allowances& allowed, Differences& out);
+void compare_citations(const Drawing& b, const std::set<int>& numbers_removed, Differences& out);
 
 }  // namespace mq::testing::render::detail

@@ -37,6 +37,9 @@ struct Paper {
     std::string after_first_body;
     int margin_twips = 1440;
     std::string title_comment_by;  // a comment on the title saying it was centred, by this author
+    std::string name_ppr = CENTRE;
+    std::string title_page_end = page_break();  // what ends the title page
+    std::string more_styles;
 };
 
 // A Decimal list "1." and a reference list "[1]".
@@ -60,8 +63,7 @@ std::string paper_docx(const Paper& p) {
             : "<w:p><w:pPr>" + p.title_ppr + "</w:pPr><w:commentRangeStart w:id=\"0\"/>" + run("A Study of Reading Habits") +
                   "<w:commentRangeEnd w:id=\"0\"/><w:r><w:commentReference w:id=\"0\"/></w:r></w:p>";
     const std::string body =
-        title + para("Jordan Lee", CENTRE) + para("Northfield College", CENTRE) +
-        page_break() +
+        title + para("Jordan Lee", p.name_ppr) + para("Northfield College", CENTRE) + p.title_page_end +
         para("Students who read for pleasure at least one hour a week rated their confidence higher than those who "
              "read less, and the gap showed in every year group that took part in the survey.") +
         p.after_first_body + para(p.second_body) + para("Reading at night before sleep", numbered(1)) +
@@ -77,7 +79,7 @@ std::string paper_docx(const Paper& p) {
     return b.body(body)
         .numbering(numbering(p.list_start))
         .styles("<w:docDefaults><w:rPrDefault><w:rPr><w:rFonts w:ascii=\"Times New Roman\" w:hAnsi=\"Times New Roman\"/>"
-                "<w:sz w:val=\"24\"/></w:rPr></w:rPrDefault></w:docDefaults>")
+                "<w:sz w:val=\"24\"/></w:rPr></w:rPrDefault></w:docDefaults>" + p.more_styles)
         .bytes();
 }
 
@@ -101,7 +103,31 @@ TEST(RenderComparison, ReportsEachFaultOfACopyUnderItsKindAndNothingElse) {
         {"list numbered from 2", [](Paper& p) { p.list_start = 2; }, {}, {"labels_changed"}},
         {"reference numbered over its typed marker", [](Paper& p) { p.reference_ppr = numbered(2); }, {},
          {"doubled_markers"}},
-        {"a blank page", [](Paper& p) { p.after_first_body = page_break() + page_break(); }, {}, {"blank_pages"}},
+        // The first body paragraph left alone on the page before the blank one.
+        {"a blank page", [](Paper& p) { p.after_first_body = page_break() + page_break(); }, {},
+         {"blank_pages", "near_empty_pages"}},
+        {"the title page ended by a new-page section break",
+         [](Paper& p) {
+             p.title_page_end = "<w:p><w:pPr><w:sectPr><w:pgSz w:w=\"12240\" w:h=\"15840\"/><w:pgMar w:top=\"1440\" "
+                                "w:right=\"1440\" w:bottom=\"1440\" w:left=\"1440\" w:header=\"720\" w:footer=\"720\" "
+                                "w:gutter=\"0\"/></w:sectPr></w:pPr></w:p>";
+         },
+         {},
+         {}},
+        {"the title page's break lost", [](Paper& p) { p.title_page_end.clear(); }, {}, {"paragraphs_moved"}},
+        {"a page break before the byline",
+         [](Paper& p) { p.name_ppr = CENTRE + "<w:pageBreakBefore/>"; },
+         {},
+         {"paragraphs_moved", "near_empty_pages"}},
+        {"a page break before the byline through its style's base",
+         [](Paper& p) {
+             p.name_ppr = "<w:pStyle w:val=\"Byline\"/>" + CENTRE;
+             p.more_styles = "<w:style w:type=\"paragraph\" w:styleId=\"Break\"><w:name w:val=\"Break\"/><w:pPr>"
+                             "<w:pageBreakBefore/></w:pPr></w:style><w:style w:type=\"paragraph\" w:styleId=\"Byline\">"
+                             "<w:name w:val=\"Byline\"/><w:basedOn w:val=\"Break\"/></w:style>";
+         },
+         {},
+         {"paragraphs_moved", "near_empty_pages"}},
         {"title set flush left", [](Paper& p) { p.title_ppr = "<w:jc w:val=\"left\"/>"; }, {},
          {"no_longer_centred"}},
         {"title set flush left by a reported title-page format",
@@ -130,14 +156,17 @@ TEST(RenderComparison, ReportsEachFaultOfACopyUnderItsKindAndNothingElse) {
     }
     const std::vector<std::string> pdfs = render_batch(docs, dir);
     ASSERT_FALSE(pdfs[0].empty()) << "no PDF of the original";
-    const Drawing original = read_drawing(pdfs[0]);
+    Drawing original = read_drawing(pdfs[0]);
+    read_paragraphs(original, docs[0]);
     ASSERT_GE(original.pages.size(), 2u);
     for (std::size_t i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE(cases[i].name);
         ASSERT_FALSE(pdfs[i + 1].empty()) << "no PDF of the copy";
         Allowances allowed = Allowances::from_summary(cases[i].summary);
         if (cases[i].read_comments) allowed.add_comments(docs[i + 1]);
-        const Differences d = compare(original, read_drawing(pdfs[i + 1]), allowed);
+        Drawing copy = read_drawing(pdfs[i + 1]);
+        read_paragraphs(copy, docs[i + 1]);
+        const Differences d = compare(original, copy, allowed);
         std::set<std::string_view> seen;
         for (std::size_t k = 0; k < KIND_COUNT; ++k)
             if (!d.items[k].empty()) seen.insert(kind_name(static_cast<Kind>(k)));

@@ -13,23 +13,6 @@ namespace mq::testing::render {
 namespace detail {
 namespace {
 
-// Chinese, Japanese and Korean have no spaces: each character is a word,
-// the rest of the token stays whole.
-std::vector<std::string> split_cjk(const std::string& word) {
-    std::vector<std::string> out;
-    std::u32string rest;
-    for (char32_t c : decode(word)) {
-        if (!is_cjk(c)) {
-            rest += c;
-            continue;
-        }
-        if (!rest.empty()) out.push_back(encode(rest)), rest.clear();
-        out.push_back(encode(std::u32string(1, c)));
-    }
-    if (!rest.empty()) out.push_back(encode(rest));
-    return out;
-}
-
 const Regex& label_pattern() {
     static const Regex r(
         R"(^(?:[0-9]{1,2}[.)]|\([0-9]{1,2}\)|[0-9]{1,2}(?:\.[0-9]{1,2})+\.?|[a-zA-Z][.)]|\([a-zA-Z]\)|)"
@@ -54,6 +37,23 @@ const std::string LEADER_NUMBER = "(page number)";
 bool ends_in_leader(const std::string& word) { return word.size() >= without_leader(word).size() + 4; }
 
 }  // namespace
+
+// Chinese, Japanese and Korean have no spaces: each character is a word,
+// the rest of the token stays whole.
+std::vector<std::string> split_cjk(const std::string& word) {
+    std::vector<std::string> out;
+    std::u32string rest;
+    for (char32_t c : decode(word)) {
+        if (!is_cjk(c)) {
+            rest += c;
+            continue;
+        }
+        if (!rest.empty()) out.push_back(encode(rest)), rest.clear();
+        out.push_back(encode(std::u32string(1, c)));
+    }
+    if (!rest.empty()) out.push_back(encode(rest));
+    return out;
+}
 
 bool is_cjk(char32_t c) {
     return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||

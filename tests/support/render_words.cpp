@@ -184,6 +184,7 @@ std::map<std::pair<std::string, std::string>, std::size_t> labels_in_text(const 
 
 void compare_labels(const Drawing& a, const Drawing& b, const Allowances& allowed, Differences& out) {
     const auto sa = line_starts(a), sb = line_starts(b, &allowed);
+    std::set<int> removed;  // the numbers of reference labels the fix reports removing
     const auto ta = labels_in_text(a), tb = labels_in_text(b);
     // The other drawing sets this label before these words more often than
     // at the starts of its lines: once inside a line.
@@ -211,10 +212,53 @@ void compare_labels(const Drawing& a, const Drawing& b, const Allowances& allowe
         for (std::size_t i = both; i < lb.size(); ++i)
             if (!excused(lb[i]) && !inline_in(ta, lb[i], key, la))
                 out[Kind::labels_appeared].push_back("\u201c" + lb[i] + "\u201d before \u201c" + key + "\u201d");
-        for (std::size_t i = both; i < la.size(); ++i)
-            if (!excused(la[i]) && !inline_in(tb, la[i], key, lb))
-                out[Kind::labels_vanished].push_back("\u201c" + la[i] + "\u201d before \u201c" + key + "\u201d");
+        for (std::size_t i = both; i < la.size(); ++i) {
+            if (inline_in(tb, la[i], key, lb)) continue;
+            if (!excused(la[i])) out[Kind::labels_vanished].push_back("\u201c" + la[i] + "\u201d before \u201c" + key + "\u201d");
+            else if (std::string digits = core_of(la[i]); !digits.empty() && digits.size() <= 3 && !has_letter(digits))
+                removed.insert(std::stoi(digits));
+        }
     }
+    compare_citations(b, removed, out);
+}
+
+// Numeric citations the copy's text still holds ("[2]", "(1)", "(1\u20135)",
+// "[3, 4]", a raised "2") that name a number the reference list no longer
+// draws.
+void compare_citations(const Drawing& b, const std::set<int>& numbers_removed, Differences& out) {
+    if (numbers_removed.empty()) return;
+    static const Regex cited(
+        R"((?<![\w(\[])[\[(]([0-9]{1,3})(?:\s*[,;\u2013\u2014-]\s*[0-9]{1,3})*[\])])");
+    static const Regex raised(R"(^[0-9]{1,3}(?:[,\u2013-][0-9]{1,3})*$)");
+    const auto removed = [&](const std::string& n) { return numbers_removed.count(std::stoi(n)) > 0; };
+    for (std::size_t pi = 0; pi < b.pages.size(); ++pi)
+        for (const Line& l : b.pages[pi].lines) {
+            if (l.furniture) continue;
+            const std::string text = l.text();
+            for (const Match& m : cited.finditer(text)) {
+                // A label the line begins with is the list's, not a citation.
+                if (m.start() == 0 && is_label(l.words.front().text)) continue;
+                if (removed(m.str(1)))
+                    out[Kind::citations_orphaned].push_back("\u201c" + m.str() + "\u201d on page " + std::to_string(pi + 1));
+            }
+            // A superscript number: smaller than its line's words and raised;
+            // on the first page it marks an author's affiliation.
+            if (pi == 0) continue;
+            std::vector<double> heights;
+            for (const Word& w : l.words) heights.push_back(w.box.height());
+            if (heights.size() < 3) continue;
+            std::nth_element(heights.begin(), heights.begin() + heights.size() / 2, heights.end());
+            const double usual = heights[heights.size() / 2];
+            double base = 0;
+            for (const Word& w : l.words) base = std::max(base, w.box.y1);
+            for (std::size_t wi = 1; wi < l.words.size(); ++wi) {
+                const Word& w = l.words[wi];
+                if (!raised.match(w.text) || w.box.height() > 0.8 * usual || w.box.y1 > base - 0.2 * usual) continue;
+                if (removed(w.text.substr(0, w.text.find_first_not_of("0123456789"))))
+                    out[Kind::citations_orphaned].push_back("raised \u201c" + w.text + "\u201d after \u201c" +
+                                                            l.words[wi - 1].text + "\u201d on page " + std::to_string(pi + 1));
+            }
+        }
 }
 
 // Lines that begin with one reference number twice ("[1] [1]", "[2] (2)").

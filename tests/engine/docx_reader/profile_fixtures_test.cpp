@@ -58,6 +58,7 @@ HeadingFormatSample heading(std::string alignment, std::optional<bool> bold, std
     s.space_before_pt = before;
     s.space_after_pt = after;
     s.line_spacing = line_spacing;
+    s.page_break_before = false;  // read as every new-page question reads it: no break starts its page
     return s;
 }
 

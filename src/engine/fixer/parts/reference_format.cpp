@@ -9,17 +9,15 @@
 
 #include "core/text.h"
 #include "docx/formats.h"
-#include "docx/schema_order.h"
-#include "docx/values.h"
-#include "engine/formatting/style_chain.h"
 #include "engine/formatting/effective.h"
 #include "engine/fixer/parts/heading_runs.h"
 #include "engine/fixer/parts/ieee_rewrite.h"
+#include "engine/fixer/parts/page_breaks.h"
 #include "engine/fixer/parts/reference_entry.h"
 #include "engine/fixer/parts/reference_markers.h"
 #include "engine/fixer/writers/exemptions.h"
+#include "engine/fixer/writers/keep_with_next.h"
 #include "engine/fixer/writers/indent_writes.h"
-#include "engine/locators/page_flow.h"
 #include "engine/locators/reference_tests.h"
 #include "engine/structure/number_citations.h"
 #include "engine/structure/reference_section.h"
@@ -68,19 +66,6 @@ void hang(const std::vector<docx::Paragraph>& entries, double inches) {
     }
 }
 
-// Word keeps the paragraph on the page of the next one (its own w:keepNext,
-// else its style chain's).
-bool keeps_with_next(const docx::Paragraph& para) {
-    try {
-        if (const docx::Element own = para.element().child(docx::w("pPr")).child(docx::w("keepNext")))
-            return docx::read_on_off(own).value_or(false);
-        for (const docx::Style& style : formatting::detail::style_chain(para))
-            if (const docx::Element e = style.ppr().child(docx::w("keepNext"))) return docx::read_on_off(e).value_or(false);
-    } catch (const std::exception&) {
-    }
-    return false;
-}
-
 void format_heading(docx::Document& doc, const TargetProfile& t, const ReferenceFlags& flags,
                     ReferenceFormatResult& result) {
     const std::vector<docx::Paragraph> paras = doc.paragraphs();
@@ -89,21 +74,14 @@ void format_heading(docx::Document& doc, const TargetProfile& t, const Reference
     const docx::Paragraph& heading = paras.at(static_cast<std::size_t>(*index));
 
     // The heading never ends a page with its first entry on the next.
-    if (!keeps_with_next(heading)) {
-        heading.format().get_or_add_ppr().get_or_add(docx::w("keepNext"), docx::order::ppr()).remove_attr(docx::w("val"));
-        result.heading_kept_with_next = true;
-    }
+    if (keep_with_next(heading)) result.heading_kept_with_next = true;
 
     if (flags.fix_new_page && t.reference_new_page) {
-        const bool on = heading.format().page_break_before().value_or(false);
-        // A break the document already writes (a new-page section break, a
-        // typed page break, a running head typed at the page's top) starts
-        // its page: a second one would draw a blank page.
-        const bool starts = locators::starts_new_page(paras, static_cast<std::size_t>(*index), false);
-        if (*t.reference_new_page != on && !(*t.reference_new_page && starts)) {
-            heading.format().set_page_break_before(*t.reference_new_page);
+        // A break the document already writes (a style's, a new-page
+        // section break, a typed page break, a running head typed at the
+        // page's top) starts its page: a second one would draw a blank page.
+        if (write_new_page(paras, static_cast<std::size_t>(*index), *t.reference_new_page))
             result.new_page_applied = true;
-        }
         if (!*t.reference_new_page) {
             for (const docx::Run& run : heading.runs()) {
                 if (!is_page_break_only(run)) continue;

@@ -1,0 +1,302 @@
+// How paragraphs stand on the pages, shown on pages drawn by hand with the
+// paragraphs they hold: labels and captions kept with what they head, block
+// indents, near-empty pages and the citations of a list whose numbers were
+// removed. Each fault is reported under its kind; the same pages, or the
+// text merely reflowed, report nothing.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+
+#include "support/docx_builder.h"
+#include "support/render.h"
+
+namespace mq::testing::render {
+namespace {
+
+// A line from x0 to x1 at height y (12 pt high, or `h`), its words spread
+// over it by length.
+struct Drawn {
+    std::string text;
+    double x0, y, x1;
+    int raised = -1;  // this word set small and raised, as a superscript
+};
+
+Line line_of(const Drawn& d) {
+    std::vector<std::string> words;
+    std::istringstream s(d.text);
+    std::size_t chars = 0;
+    for (std::string w; s >> w;) words.push_back(w), chars += w.size();
+    const double gap = 3, per = (d.x1 - d.x0 - gap * static_cast<double>(words.size() - 1)) / static_cast<double>(chars);
+    Line l;
+    double x = d.x0;
+    for (const std::string& w : words) {
+        const double width = per * static_cast<double>(w.size());
+        const bool up = static_cast<int>(l.words.size()) == d.raised;
+        l.words.push_back({w, {x, up ? d.y - 2 : d.y, x + width, up ? d.y + 5 : d.y + 12}, "LiberationSerif"});
+        x += width + gap;
+    }
+    l.box = {d.x0, d.y, d.x1, d.y + 12};
+    return l;
+}
+
+struct Sheet {
+    std::vector<Drawn> lines;
+    std::vector<Box> pictures = {};
+};
+
+Drawing drawing(const std::vector<Sheet>& pages, std::vector<Paragraph> paragraphs = {}) {
+    Drawing out;
+    for (const Sheet& s : pages) {
+        Page& p = out.pages.emplace_back();
+        p.width = 612, p.height = 792;
+        for (const Drawn& d : s.lines) p.lines.push_back(line_of(d));
+        p.pictures = s.pictures;
+    }
+    out.paragraphs = std::move(paragraphs);
+    mark_furniture(out);
+    return out;
+}
+
+const std::string BODY = "the survey asked every student of the college about reading at home";
+
+// `n` lines of body text from y on, each its own paragraph.
+std::vector<Drawn> body(double y, int n) {
+    std::vector<Drawn> out;
+    for (int i = 0; i < n; ++i, y += 24) out.push_back({BODY, 72, y, 540});
+    return out;
+}
+std::vector<Paragraph> body_paragraphs(int n) { return std::vector<Paragraph>(static_cast<std::size_t>(n), Paragraph{BODY}); }
+
+std::vector<Drawn> operator+(std::vector<Drawn> a, const std::vector<Drawn>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+std::vector<Paragraph> operator+(std::vector<Paragraph> a, const std::vector<Paragraph>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+std::set<std::string_view> kinds(const Differences& d) {
+    std::set<std::string_view> out;
+    for (std::size_t k = 0; k < KIND_COUNT; ++k)
+        if (!d.items[k].empty()) out.insert(kind_name(static_cast<Kind>(k)));
+    return out;
+}
+
+struct Case {
+    const char* name;
+    Drawing copy;
+    std::set<std::string_view> reported;
+};
+
+void expect_cases(const Drawing& original, const std::vector<Case>& cases, const Allowances& allowed = {}) {
+    for (const Case& c : cases) {
+        const Differences d = compare(original, c.copy, allowed);
+        EXPECT_EQ(kinds(d), c.reported) << c.name << "\n" << d.describe();
+    }
+}
+
+// A heading and a figure label with its title, kept together above what
+// they head in the original.
+TEST(RenderPages, AHeadingOrLabelLastOnItsPageIsPartedFromWhatItHeads) {
+    const std::vector<Paragraph> paras = body_paragraphs(10) + std::vector<Paragraph>{{"Method", false, true}} +
+                                         body_paragraphs(2) + std::vector<Paragraph>{{"Figure 3"}, {"Reading hours by year"}} +
+                                         body_paragraphs(3);
+    const Drawing original = drawing({{body(100, 10) + std::vector<Drawn>{{"Method", 280, 340, 330}} + body(364, 2) +
+                                       std::vector<Drawn>{{"Figure 3", 72, 420, 120}, {"Reading hours by year", 72, 444, 220}} +
+                                       body(468, 3)}},
+                                     paras);
+    auto paras_copy = original.paragraphs;
+    expect_cases(original,
+                 {
+                     {"the same pages", original, {}},
+                     {"reflowed: the label moves to the next page with its title",
+                      drawing({{body(100, 10) + std::vector<Drawn>{{"Method", 280, 340, 330}} + body(364, 2)},
+                               {std::vector<Drawn>{{"Figure 3", 72, 72, 120}, {"Reading hours by year", 72, 96, 220}} +
+                                body(120, 3)}},
+                              paras_copy),
+                      {}},
+                     {"the figure label last on its page",
+                      drawing({{body(100, 10) + std::vector<Drawn>{{"Method", 280, 340, 330}} + body(364, 2) +
+                                std::vector<Drawn>{{"Figure 3", 72, 700, 120}}},
+                               {std::vector<Drawn>{{"Reading hours by year", 72, 72, 220}} + body(96, 3)}},
+                              paras_copy),
+                      {"labels_parted"}},
+                     {"the heading last on its page",
+                      drawing({{body(100, 10) + std::vector<Drawn>{{"Method", 280, 700, 330}}},
+                               {body(72, 2) + std::vector<Drawn>{{"Figure 3", 72, 130, 120},
+                                                                 {"Reading hours by year", 72, 154, 220}} +
+                                body(178, 3)}},
+                              paras_copy),
+                      {"labels_parted"}},
+                 });
+}
+
+TEST(RenderPages, ACaptionStaysOnItsPicturesPageAndColumn) {
+    const std::vector<Paragraph> paras =
+        body_paragraphs(4) + std::vector<Paragraph>{{"Fig. 3. Reward over time"}} + body_paragraphs(6);
+    const Box picture{72, 200, 400, 400};
+    const Drawing original =
+        drawing({{body(100, 4) + std::vector<Drawn>{{"Fig. 3. Reward over time", 72, 410, 260}} + body(440, 6), {picture}}},
+                paras);
+    expect_cases(original,
+                 {
+                     {"the same pages", original, {}},
+                     {"the figure and its caption moved to the next page together",
+                      drawing({{body(100, 4)},
+                               {std::vector<Drawn>{{"Fig. 3. Reward over time", 72, 290, 260}} + body(320, 6),
+                                {Box{72, 72, 400, 280}}}},
+                              paras),
+                      {}},
+                     {"the caption on the page before its picture",
+                      drawing({{body(100, 4) + std::vector<Drawn>{{"Fig. 3. Reward over time", 72, 200, 260}} + body(230, 5)},
+                               {body(100, 1), {Box{72, 300, 400, 500}}}},
+                              paras),
+                      {"captions_parted"}},
+                 });
+    // In two columns: under its picture in the left column; then atop the
+    // right column, the picture at the foot of the left.
+    const auto column = [](double x0, double y, int n) {
+        std::vector<Drawn> out;
+        for (int i = 0; i < n; ++i, y += 24) out.push_back({BODY, x0, y, x0 + 230});
+        return out;
+    };
+    const Drawn caption{"Fig. 3. Reward over time", 72, 270, 260};
+    const std::vector<Paragraph> two = std::vector<Paragraph>{{caption.text}} + body_paragraphs(18);
+    const Drawing in_columns =
+        drawing({{std::vector<Drawn>{caption} + column(72, 300, 10) + column(310, 100, 8), {Box{72, 100, 290, 260}}}}, two);
+    expect_cases(in_columns,
+                 {
+                     {"the same columns", in_columns, {}},
+                     {"the caption atop the right column",
+                      drawing({{column(72, 100, 10) + std::vector<Drawn>{{caption.text, 310, 100, 500}} + column(310, 130, 8),
+                                {Box{72, 560, 290, 720}}}},
+                              body_paragraphs(10) + std::vector<Paragraph>{{caption.text}} + body_paragraphs(8)),
+                      {"captions_parted"}},
+                 });
+}
+
+TEST(RenderPages, ABlockIndentStaysABlock) {
+    const std::string quote = "reading is to the mind what exercise is to the body and more";
+    const std::vector<Paragraph> paras =
+        body_paragraphs(2) + std::vector<Paragraph>{{quote + " " + quote + " " + quote}} + body_paragraphs(6);
+    const auto quoted_at = [&](double x0, double y, double first_x0) {
+        return std::vector<Drawn>{{quote, first_x0, y, 540}, {quote, x0, y + 24, 540}, {quote, x0, y + 48, 540}};
+    };
+    const Drawing original = drawing({{body(100, 2) + quoted_at(108, 148, 108) + body(220, 6)}}, paras);
+    expect_cases(original,
+                 {
+                     {"the same pages", original, {}},
+                     {"the block reflowed, still indented",
+                      drawing({{body(100, 2) +
+                                std::vector<Drawn>{{quote + " " + quote, 108, 148, 560}, {quote, 108, 172, 400}} +
+                                body(196, 6)}},
+                              paras),
+                      {}},
+                     {"the block set flush", drawing({{body(100, 2) + quoted_at(72, 148, 72) + body(220, 6)}}, paras),
+                      {"block_indents_lost"}},
+                     {"the block given a first-line indent only",
+                      drawing({{body(100, 2) + quoted_at(72, 148, 108) + body(220, 6)}}, paras), {"block_indents_lost"}},
+                 });
+}
+
+// A page of a line or two counts where the original's pages are filled,
+// before the paper's end: its last lines end where they end.
+TEST(RenderPages, ANearEmptyPageTheOriginalHasNowhereIsReported) {
+    const std::vector<Paragraph> paras =
+        body_paragraphs(12) + std::vector<Paragraph>{{"Word count: 2500"}} + body_paragraphs(10);
+    const std::vector<Drawn> count{{"Word count: 2500", 72, 400, 200}};
+    const Drawing original = drawing({{body(100, 12) + count}, {body(100, 10)}}, paras);
+    expect_cases(original,
+                 {
+                     {"the same pages", original, {}},
+                     {"a line alone on a page of its own",
+                      drawing({{body(100, 12)}, {{{"Word count: 2500", 72, 100, 200}}}, {body(100, 10)}}, paras),
+                      {"near_empty_pages"}},
+                     {"a line beside a picture on its page",
+                      drawing({{body(100, 12)}, {{{"Word count: 2500", 72, 100, 200}}, {Box{72, 130, 400, 400}}},
+                               {body(100, 10)}},
+                              paras),
+                      {}},
+                     {"the paper's last line alone on its last page",
+                      drawing({{body(100, 12) + count}, {body(100, 9)}, {body(100, 1)}}, paras), {}},
+                 });
+}
+
+// A numbered reference list whose numbers the fix reports removing: fine
+// where the text cites by author and year, orphaned where it cites by number.
+TEST(RenderPages, NumbersTakenFromAReferenceListLeaveItsNumericCitationsOrphaned) {
+    // The first page holds the title and its authors, the second the text
+    // and the list.
+    const auto paper = [](const std::vector<Drawn>& text, bool numbered, const std::vector<Drawn>& first_page = {}) {
+        std::vector<Drawn> lines = body(100, 8) + text;
+        const std::vector<std::string> entries{"Smith, J. Reading at home.", "Lee, K. The college library.",
+                                               "Park, M. Night reading."};
+        double y = 400;
+        for (std::size_t i = 0; i < entries.size(); ++i, y += 24)
+            lines.push_back({numbered ? std::to_string(i + 1) + ". " + entries[i] : entries[i], 72, y, 300});
+        return drawing({{first_page + body(300, 8)}, {lines}});
+    };
+    const Allowances removed = Allowances::from_summary(nlohmann::json{{"reference_list_numbering_removed", 3}});
+    const std::vector<Drawn> by_number{{"as before [2] and in (1\u20133) the survey asked", 72, 300, 540}};
+    const std::vector<Drawn> by_author{{"as before (Smith, 2020) the survey asked", 72, 300, 540}};
+    const std::vector<Drawn> raised{{"as before 2 the survey asked", 72, 300, 300, 2}};
+    for (const auto& [name, text, orphaned] : std::vector<std::tuple<const char*, std::vector<Drawn>, std::size_t>>{
+             {"cited by author", by_author, 0}, {"cited by number", by_number, 2}, {"a raised number", raised, 1}}) {
+        const Differences d = compare(paper(text, true), paper(text, false), removed);
+        EXPECT_EQ(d.count(Kind::citations_orphaned), orphaned) << name << "\n" << d.describe();
+        EXPECT_EQ(d.count(Kind::labels_vanished), 0u) << name << "\n" << d.describe();
+    }
+    // An author's raised affiliation mark on the first page cites nothing.
+    const std::vector<Drawn> author{{"Jordan Lee 2 and Kim Park", 200, 100, 400, 2}};
+    EXPECT_EQ(compare(paper(by_author, true, author), paper(by_author, false, author), removed).count(Kind::citations_orphaned),
+              0u);
+    // Numbers kept: nothing is orphaned.
+    EXPECT_TRUE(compare(paper(by_number, true), paper(by_number, true), removed).empty());
+}
+
+// Which paragraphs start a page, read from the document: the breaks a
+// page that ends in one is known by.
+TEST(RenderPages, ABreakIsReadFromTheParagraphItsStyleChainARunOrASection) {
+    const auto p = [](const std::string& text, const std::string& ppr = {}, const std::string& runs_after = {}) {
+        return "<w:p>" + (ppr.empty() ? "" : "<w:pPr>" + ppr + "</w:pPr>") + "<w:r><w:t>" + text + "</w:t></w:r>" +
+               runs_after + "</w:p>";
+    };
+    const std::string br = "<w:r><w:br w:type=\"page\"/></w:r>";
+    const std::string body =
+        p("Title") + p("Own break", "<w:pageBreakBefore/>") + p("Style break", "<w:pStyle w:val=\"Chapter\"/>") +
+        p("Style break undone", "<w:pStyle w:val=\"Chapter\"/><w:pageBreakBefore w:val=\"0\"/>") +
+        "<w:p>" + br + "<w:r><w:t>Run before its text</w:t></w:r></w:p>" + p("Text then a break", {}, br) +
+        p("After the break") + "<w:p>" + br + "</w:p><w:p/>" + p("After an empty page-break paragraph") +
+        p("Ends a section", "<w:sectPr><w:type w:val=\"continuous\"/></w:sectPr>") + p("Continuous") +
+        p("Ends a new-page section", "<w:sectPr/>") + p("New page") +
+        "<w:tbl><w:tr><w:tc><w:p><w:r><w:t>In a table</w:t></w:r></w:p></w:tc></w:tr></w:tbl>" +
+        "<w:p><w:r><w:t>Anchor</w:t></w:r><w:r><w:drawing><w:txbxContent><w:p><w:r><w:t>In a text box</w:t></w:r></w:p>"
+        "</w:txbxContent></w:drawing></w:r></w:p>" +
+        p("Heading", "<w:pStyle w:val=\"Heading1\"/>");
+    const std::string styles =
+        "<w:style w:type=\"paragraph\" w:styleId=\"Breaking\"><w:name w:val=\"Breaking\"/><w:pPr><w:pageBreakBefore/>"
+        "</w:pPr></w:style><w:style w:type=\"paragraph\" w:styleId=\"Chapter\"><w:name w:val=\"Chapter\"/>"
+        "<w:basedOn w:val=\"Breaking\"/></w:style><w:style w:type=\"paragraph\" w:styleId=\"Heading1\"><w:name "
+        "w:val=\"heading 1\"/><w:pPr><w:outlineLvl w:val=\"0\"/></w:pPr></w:style>";
+    const std::string path = temp_path("breaks.docx");
+    DocxBuilder().body(body).styles(styles).write(path);
+    Drawing d;
+    read_paragraphs(d, path);
+    std::vector<std::string> starting, headings, all;
+    for (const Paragraph& para : d.paragraphs) {
+        all.push_back(para.text);
+        if (para.starts_page) starting.push_back(para.text);
+        if (para.heading) headings.push_back(para.text);
+    }
+    EXPECT_EQ(starting, (std::vector<std::string>{"Own break", "Style break", "Run before its text", "After the break",
+                                                  "After an empty page-break paragraph", "New page"}));
+    EXPECT_EQ(headings, std::vector<std::string>{"Heading"});
+    EXPECT_EQ(std::count(all.begin(), all.end(), "In a text box"), 0) << "a text box is drawn out of the flow";
+    EXPECT_EQ(std::count(all.begin(), all.end(), "In a table"), 1);
+}
+
+}  // namespace
+}  // namespace mq::testing::render
