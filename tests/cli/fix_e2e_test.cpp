@@ -609,7 +609,8 @@ TEST_F(Fix, TheReferenceHeadingsCommentAndPrintedLineNameWhatWasWritten) {
     }
     // Its runs had no bold of their own: MLA's plain heading is written as
     // explicit "not bold", and said.
-    EXPECT_EQ(heading, "References formatted per MLA: heading centered, not bold; hanging indent applied");
+    EXPECT_EQ(heading, "References formatted per MLA: heading centered, not bold; hanging indent applied; heading kept "
+                       "with the first entry");
     EXPECT_NE(summary.find("reference list heading centered, not bold"), std::string::npos) << summary;
     // The printed line and the JSON say the same, not a bare "formatted".
     EXPECT_NE(r.out.find("\n    Reference heading \u2192 centered, not bold\n"), std::string::npos) << r.out;

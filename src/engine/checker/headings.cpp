@@ -192,6 +192,13 @@ std::string extra_level_text(const HeadingFormatSample& got) {
     return parts.empty() ? std::string("Could not read") : text::join(parts, ", ");
 }
 
+// The deepest heading level of the guide the target takes as its baseline;
+// 0 when the target is no guide's or the guide names no levels.
+int guide_deepest_level(const CheckRun& run) {
+    if (!specs::spec_is_baseline(run.target) || run.spec.heading_formats.empty()) return 0;
+    return run.spec.heading_formats.rbegin()->first;
+}
+
 void check_level_formats(CheckRun& run) {
     const TargetProfile& target = run.target;
     if (target.heading_formats.empty()) return;
@@ -235,7 +242,20 @@ void check_level_formats(CheckRun& run) {
         if (!rules.contains(level)) extra.push_back(level);
     if (extra.empty() || deepest < 1 || rules.size() < 2) return;
     const specs::HeadingLevelFormat& fallback = rules.at(deepest);
+    // A guide has the levels it names and no deeper one: such a level keeps
+    // its formatting (the fix leaves it).
+    const int guide_deepest = guide_deepest_level(run);
     for (int level : extra) {
+        if (guide_deepest > 0 && level > guide_deepest) {
+            const std::string key = run.spec.key.empty() || run.spec.key == "Other" ? "The guide" : run.spec.key;
+            run.add({.dimension = "heading",
+                     .severity = Severity::info,
+                     .message = level_message(level),
+                     .expected = py_format("%s has no heading level %d: its formatting is kept", key, level),
+                     .actual = extra_level_text(measured.at(level)),
+                     .source = source});
+            continue;
+        }
         run.add({.dimension = "heading",
                  .severity = heading_downgrade(run, Severity::warn, source),
                  .message = level_message(level),

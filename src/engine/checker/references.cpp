@@ -101,6 +101,20 @@ Finding numbering_finding(const CheckRun& run, Finding entry_form, const std::st
                                            text::strip(text::head(*first, 34)))
                                : py_format("%d of %d entries start with a list number", numbered, all);
     if (listed > 0) actual += py_format("; %d numbered by Word's list numbering", listed);
+    if (run.prof.reference_number_citations > 0) {
+        // The numbers are what the text's citations point at: they go only
+        // after the citations have changed, so the fix leaves them.
+        actual += py_format("; the text cites the entries by number (%d citation(s), e.g. %r)",
+                            run.prof.reference_number_citations, run.prof.reference_number_citation_example);
+        return {.dimension = "reference",
+                .severity = Severity::fail,
+                .message = "Text cites references by number",
+                .expected = py_format("%s cites sources by author in the text, not by number \u2014 change the "
+                                      "numbered citations to the guide's form first, then remove the entry numbers",
+                                      style_name),
+                .actual = std::move(actual),
+                .source = source};
+    }
     return {.dimension = "reference",
             .severity = numbered == non_blank ? Severity::fail : Severity::warn,
             .message = "Reference entries carry list numbers",
@@ -234,8 +248,19 @@ void check_reference_list(CheckRun& run) {
     const std::string source = policy::origin_of(target, "reference_style", "spec");
     const std::vector<std::string>& entries = run.prof.reference_entries;
 
-    Finding entry_form = policy::check_reference(style_name, entries, &run.spec, source);
-    run.add(numbering_finding(run, std::move(entry_form), style_name, source));
+    if (entries.empty() && run.prof.reference_entry_pictures > 0) {
+        run.add({.dimension = "reference",
+                 .severity = Severity::info,
+                 .message = "Reference entries are pictures",
+                 .expected = "Reference entries as text, so that their form can be checked",
+                 .actual = py_format("The list under the heading is %d picture(s): its entries cannot be read; "
+                                     "check them by eye, or paste them as text",
+                                     run.prof.reference_entry_pictures),
+                 .source = source});
+    } else {
+        Finding entry_form = policy::check_reference(style_name, entries, &run.spec, source);
+        run.add(numbering_finding(run, std::move(entry_form), style_name, source));
+    }
 
     if (run.spec.reference.style_key == "APA" && !entries.empty()) {
         for (Finding& hint : policy::apa_reference_content_hints(entries, run.prof.reference_entries_italic))

@@ -139,20 +139,22 @@ void measure_abstract(DocumentProfile& prof, const ReferenceList& refs, StyleCac
             formatting::run_bool_with_style(runs, heading, formatting::OnOffProp::Italic);
     }
 
-    for (int i : found.body) {
-        const docx::Paragraph& k = at(i);
-        if (!locators::is_keywords_line(k)) continue;
+    // The paragraph that carries the keywords label ("Keywords: a, b", or
+    // the label standing alone over its terms).
+    if (const std::vector<int> keywords = locators::keywords_line_of(paras, found.body); !keywords.empty()) {
+        const docx::Paragraph& k = at(keywords.front());
         if (const auto runs = detail::text_runs(k); !runs.empty())
             prof.keywords_label_italic =
                 formatting::run_bool_with_style(runs, k, formatting::OnOffProp::Italic);
         prof.keywords_indent_in =
             formatting::inch(formatting::effective_first_line_indent(k)).value_or(0.0);
-        break;
     }
 
-    const auto last = static_cast<std::size_t>(found.body.back());
-    if (last + 1 < paras.size()) {
-        const std::size_t next = locators::next_text_paragraph(paras, last + 1);
+    // The body begins after the abstract, a second one in the thesis's
+    // other language included.
+    if (const std::optional<std::size_t> start = structure::body_start_after_abstract(paras);
+        start && *start < paras.size()) {
+        const std::size_t next = locators::next_text_paragraph(paras, *start);
         prof.text_break_before = next < paras.size() && locators::starts_new_page(paras, next);
     }
 }

@@ -23,12 +23,22 @@
 #include "engine/formatting/section_lines.h"
 #include "engine/formatting/structural_map.h"
 #include "engine/formatting/typed_headings.h"
+#include "engine/locators/page_breaks.h"
 #include "engine/locators/reference_tests.h"
 #include "engine/locators/title.h"
 
 namespace mq::engine::steps {
 
 namespace {
+
+// The heading's format as sampled, its new page read as every new-page
+// question reads it: a break the document writes there, from the
+// paragraph, its style chain, a typed break or a section break.
+HeadingFormatSample sample_at(const ReferenceList& refs, std::size_t i, const BaseStyle& base) {
+    HeadingFormatSample s = formatting::sample_heading_format(refs.paras[i], base.fonts);
+    s.page_break_before = locators::page_break_written_at(refs.paras, i);
+    return s;
+}
 
 std::map<int, HeadingFormatSample> styled_pass(const DocumentProfile& prof, const ReferenceList& refs,
                                                const BaseStyle& base, StyleCache& styles) {
@@ -44,7 +54,7 @@ std::map<int, HeadingFormatSample> styled_pass(const DocumentProfile& prof, cons
         if (refs.trimmed(i).empty()) continue;
         if (locators::is_section_heading_title(refs.trimmed(i))) continue;
         if (samples.count(*level)) continue;
-        samples.emplace(*level, formatting::sample_heading_format(p, base.fonts));
+        samples.emplace(*level, sample_at(refs, i, base));
     }
     return samples;
 }
@@ -59,7 +69,7 @@ std::optional<HeadingFormatSample> section_heading_sample(const DocumentProfile&
         if (refs.skip.count(index) || prof.doc_title_index == index) continue;
         if (!refs.heading_level(i) || detail::is_front_style(refs.paras[i], styles)) continue;
         if (!locators::is_section_heading_title(refs.trimmed(i))) continue;
-        return formatting::sample_heading_format(refs.paras[i], base.fonts);
+        return sample_at(refs, i, base);
     }
     return std::nullopt;
 }
@@ -84,15 +94,14 @@ std::map<int, HeadingFormatSample> pseudo_pass(const ReferenceList& refs, const 
     const formatting::LevelMap pseudo =
         formatting::structural_heading_map(candidates, std::nullopt, excluded);
 
-    std::map<int, docx::Paragraph> first_of_level;
+    std::map<int, std::size_t> first_of_level;
     for (std::size_t i = 0; i < refs.paras.size(); ++i) {
         const auto level = pseudo.find(refs.paras[i].element());
         if (!level || refs.trimmed(i).empty()) continue;
-        first_of_level.emplace(*level, refs.paras[i]);
+        first_of_level.emplace(*level, i);
     }
     std::map<int, HeadingFormatSample> samples;
-    for (const auto& [level, p] : first_of_level)
-        samples.emplace(level, formatting::sample_heading_format(p, base.fonts));
+    for (const auto& [level, i] : first_of_level) samples.emplace(level, sample_at(refs, i, base));
     return samples;
 }
 

@@ -2,10 +2,8 @@
 // document shows them.
 //
 // The soft line breaks inside the entries are split first, then the
-// paragraph snapshot that every later step indexes is taken. When at least
-// two located entries carry a reference style ("Bibliography",
-// "References", "Works Cited", compared as whole names), only those are
-// entries. Numbering counts only where Word draws a list label before the
+// paragraph snapshot that every later step indexes is taken; the entries
+// are the locator's, the ones the fix works on. Numbering counts only where Word draws a list label before the
 // entry (a w:numPr of its own or of its style chain whose level draws a
 // number or a bullet; w:numId 0 draws none); a typed "[1]" does not. Italic and bold
 // count only when a run sets them itself; centring only when the heading
@@ -22,25 +20,12 @@
 #include "engine/docx_reader/run_facts.h"
 #include "engine/docx_boot/soft_breaks.h"
 #include "engine/docx_reader/step_helpers.h"
+#include "engine/structure/number_citations.h"
 #include "engine/structure/reference_section.h"
 
 namespace mq::engine::steps {
 
-namespace {
-
-constexpr std::array<std::string_view, 5> REFERENCE_STYLE_NAMES = {"references", "reference", "bibliography",
-                                                                   "works cited", "workscited"};
-
-bool is_reference_style(const docx::Paragraph& para, StyleCache& styles) {
-    const std::string& key = styles.style_name_key(para);
-    for (std::string_view name : REFERENCE_STYLE_NAMES)
-        if (key == name) return true;
-    return false;
-}
-
-}  // namespace
-
-ReferenceList measure_reference_list(docx::Document& doc, DocumentProfile& prof, StyleCache& styles) {
+ReferenceList measure_reference_list(docx::Document& doc, DocumentProfile& prof, StyleCache& /*styles*/) {
     ReferenceList refs;
     refs.paras = doc.paragraphs();
     structure::ReferenceSection found = structure::find_reference_section(refs.paras);
@@ -56,17 +41,9 @@ ReferenceList measure_reference_list(docx::Document& doc, DocumentProfile& prof,
     refs.facts = ParagraphFacts(refs.paras.size());
     const auto& paras = refs.paras;
     refs.ref_start = found.heading;
+    prof.reference_entry_pictures = found.pictures;
     refs.ref_indices = std::move(found.entries);
     refs.skip.insert(found.continuations.begin(), found.continuations.end());
-
-    try {
-        std::vector<int> styled;
-        for (int i : refs.ref_indices)
-            if (is_reference_style(paras.at(static_cast<std::size_t>(i)), styles)) styled.push_back(i);
-        if (styled.size() >= 2) refs.ref_indices = std::move(styled);
-    } catch (const std::exception&) {
-        // The entries stay as located.
-    }
 
     prof.reference_entries.clear();
     prof.reference_entries_numbered.clear();
@@ -89,6 +66,14 @@ ReferenceList measure_reference_list(docx::Document& doc, DocumentProfile& prof,
         std::vector<docx::Paragraph> entries;
         for (int i : refs.ref_indices) entries.push_back(paras.at(static_cast<std::size_t>(i)));
         prof.reference_manager = locators::reference_manager_of(entries);
+    }
+    {
+        structure::ReferenceSection listed{refs.ref_start, refs.ref_indices, {}};
+        listed.continuations.assign(refs.skip.begin(), refs.skip.end());
+        const structure::NumberCitations cites =
+            structure::find_number_citations(paras, listed, refs.ref_indices.size());
+        prof.reference_number_citations = cites.cites() ? cites.total() : 0;
+        prof.reference_number_citation_example = cites.cites() ? cites.example : "";
     }
 
     if (refs.ref_start) {

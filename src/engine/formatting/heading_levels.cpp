@@ -146,7 +146,21 @@ std::optional<int> style_outline_level(const docx::Paragraph& para) {
 
 namespace {
 
+// A number or a label in brackets standing alone: "(1)", "[3]", "12", "2.1".
+// A code-chunk label or an equation number set in a heading style.
+const LazyRegex LABEL_ONLY{R"(^(?:\([^\s()\[\]]{1,24}\)|\[[^\s()\[\]]{1,24}\]|\d+(?:\.\d+)*\.?)$)"};
+
+bool is_label_only(const docx::Paragraph& para) {
+    try {
+        return LABEL_ONLY->match(text::strip(para.text())).has_value();
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 std::optional<int> compute_heading_level(const docx::Paragraph& para) {
+    // Only a label, however the style names it: no heading.
+    if (is_label_only(para)) return std::nullopt;
     auto style = detail::paragraph_style(para);
     const std::optional<std::string> name = style ? style->name() : std::nullopt;
     if (auto level = heading_level_from_name(name)) return level;

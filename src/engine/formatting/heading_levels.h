@@ -56,7 +56,10 @@ std::optional<int> style_outline_level(const docx::Paragraph& para);
 
 // The declared level: from the style name, else the paragraph's own outline
 // level (an integer there decides, 9 and other out-of-range values giving
-// nullopt), else the style's outline level. A pseudo heading has none.
+// nullopt), else the style's outline level. A pseudo heading has none, and
+// so has a paragraph whose text is only a number or a label in brackets
+// ("(1)", "[3]"): a code-chunk label or an equation number in a heading
+// style is no heading.
 std::optional<int> heading_level(const docx::Paragraph& para);
 
 // True for a declared heading, else for a pseudo heading at the protection

@@ -1,5 +1,6 @@
 #include "engine/locators/front_matter.h"
 
+#include <algorithm>
 #include <array>
 #include <exception>
 #include <string>
@@ -19,6 +20,7 @@ constexpr std::array<std::string_view, 2> AUTHOR_NOTE_CUES = {"author note", "�
 // Matched against lower-cased text, so no flags.
 const LazyRegex ABSTRACT_START_RE{R"(^(?:abstract|摘\s*要)\b)"};
 const LazyRegex KEYWORDS_LINE_RE{R"(^\s*(?:key\s*words?|关键词)\s*[:：])", RegexFlag::ignorecase};
+const LazyRegex KEYWORDS_LABEL_RE{R"(^(?:key\s*words?|index\s*terms|关键词|關鍵詞)\s*[:：]?$)", RegexFlag::ignorecase};
 
 template <std::size_t N>
 bool contains_any(std::string_view s, const std::array<std::string_view, N>& cues) {
@@ -76,11 +78,29 @@ bool is_keywords_line(const docx::Paragraph& para) {
     return KEYWORDS_LINE_RE->match(t).has_value();
 }
 
+bool is_keywords_label_text(std::string_view trimmed) { return KEYWORDS_LABEL_RE->match(trimmed).has_value(); }
+
+std::vector<int> keywords_line_of(const std::vector<docx::Paragraph>& paras, const std::vector<int>& body) {
+    const auto n = static_cast<long long>(paras.size());
+    for (std::size_t k = 0; k < body.size(); ++k) {
+        const int i = body[k];
+        if (i < 0 || i >= n) continue;
+        const docx::Paragraph& para = paras[static_cast<std::size_t>(i)];
+        if (is_keywords_line(para)) return {i};
+        if (k + 1 < body.size() && is_keywords_label_text(text::strip(para.text())) && body[k + 1] < n)
+            return {i, body[k + 1]};
+    }
+    return {};
+}
+
 std::vector<int> abstract_body_style_indices(const std::vector<docx::Paragraph>& paras, const std::vector<int>& body) {
     std::vector<int> kept;
     const auto n = static_cast<long long>(paras.size());
+    const std::vector<int> keywords = keywords_line_of(paras, body);
     for (int i : body)
-        if (i >= 0 && i < n && !is_keywords_line(paras[static_cast<std::size_t>(i)])) kept.push_back(i);
+        if (i >= 0 && i < n && std::find(keywords.begin(), keywords.end(), i) == keywords.end() &&
+            !is_keywords_line(paras[static_cast<std::size_t>(i)]))
+            kept.push_back(i);
     if (!kept.empty()) return kept;
     return body;
 }

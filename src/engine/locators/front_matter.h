@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "docx/paragraph.h"
@@ -40,6 +41,17 @@ inline constexpr std::size_t KEYWORDS_LINE_MAX_CHARS = 400;
 // starts with "Keyword(s)" / "Key word(s)" (any case) or "关键词", then an
 // ASCII or fullwidth colon. False for an empty handle.
 bool is_keywords_line(const docx::Paragraph& para);
+
+// A keywords label standing alone, its terms on the line after it:
+// "Keywords", "Key words:", "Index Terms", "关键词" (the trimmed text, any
+// case, a colon allowed).
+bool is_keywords_label_text(std::string_view trimmed);
+
+// The keywords line among `body` (an abstract block): the index of a
+// keywords line, or of a keywords label standing alone and of the terms
+// line after it. Empty when the block has none. The first index is the one
+// that carries the label.
+std::vector<int> keywords_line_of(const std::vector<docx::Paragraph>& paras, const std::vector<int>& body);
 
 // The indices of `body` (an abstract block) in its order, without the
 // keywords line and without indices outside `paras`. When nothing is left,

@@ -7,6 +7,8 @@
 #include "core/text.h"
 #include "docx/qname.h"
 #include "docx/values.h"
+#include "engine/formatting/style_chain.h"
+#include "engine/locators/page_flow.h"
 
 namespace mq::engine::locators {
 
@@ -102,6 +104,32 @@ bool reference_starts_new_page(const docx::Paragraph& prev_para, const docx::Par
         (para_page_break_before(cur_para) || para_starts_with_page_break(cur_para) || para_rendered_at_page_top(cur_para)))
         return true;
     return prev_para && para_ends_with_page_break(prev_para);
+}
+
+bool page_break_before_in_effect(const docx::Paragraph& para) {
+    try {
+        if (Element own = para.element().child(w("pPr")).child(w("pageBreakBefore")))
+            return docx::read_on_off(own).value_or(false);
+        for (const docx::Style& style : formatting::detail::style_chain(para))
+            if (Element e = style.ppr().child(w("pageBreakBefore"))) return docx::read_on_off(e).value_or(false);
+    } catch (const std::exception&) {
+    }
+    return false;
+}
+
+bool page_break_written_at(const std::vector<docx::Paragraph>& paras, std::size_t i) {
+    if (i >= paras.size()) return false;
+    if (para_starts_with_page_break(paras[i]) || starts_new_page(paras, i, false)) return true;
+    bool empty = false;
+    try {
+        empty = text::strip(paras[i].text()).empty();
+    } catch (const std::exception&) {
+        return false;
+    }
+    if (!empty) return false;
+    if (breaks_page_after(paras[i])) return true;
+    const std::size_t next = next_text_paragraph(paras, i);
+    return next < paras.size() && starts_new_page(paras, next, false);
 }
 
 }  // namespace mq::engine::locators

@@ -15,6 +15,9 @@
 // stands for "no paragraph".
 #pragma once
 
+#include <cstddef>
+#include <vector>
+
 #include "docx/paragraph.h"
 
 namespace mq::engine::locators {
@@ -29,5 +32,23 @@ bool para_ends_with_page_break(const docx::Paragraph& para);    // signal 4
 // be empty; both empty gives false. Serves every heading and block that must
 // begin a page, not only the references.
 bool reference_starts_new_page(const docx::Paragraph& prev_para, const docx::Paragraph& cur_para);
+
+// Page-break-before as Word applies it: the paragraph's own property, else
+// the first style of its chain (its style and the styles that one is based
+// on) that writes it; false when none does.
+bool page_break_before_in_effect(const docx::Paragraph& para);
+
+// The one reading of "a break the document writes starts a page at
+// paragraph `i`" of the body paragraph list, for every new-page question of
+// the check and the fix: page-break-before in effect on it, a page break
+// (or a column break in a one-column section) before its text, a page break
+// or the end of a section followed by one on a new page in the paragraph
+// above it or in the empty paragraphs between, page-break-before on such an
+// empty paragraph, a running head typed at the page's top above it; for an
+// empty paragraph also a page break it holds itself or one that starts the
+// text after it. Estimated flow and w:lastRenderedPageBreak never count. A
+// break written there too would draw a blank page. Only reads; false for an
+// index past the list.
+bool page_break_written_at(const std::vector<docx::Paragraph>& paras, std::size_t i);
 
 }  // namespace mq::engine::locators

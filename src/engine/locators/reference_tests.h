@@ -19,16 +19,18 @@ namespace mq::engine::locators {
 inline constexpr std::size_t REF_HEADING_MAX_LEN = 40;
 // The names of a reference section, lower case: the one list the check and
 // the fix take a reference heading from.
-inline constexpr std::array<std::string_view, 9> REF_HEADING_MARKERS = {
-    "references",     "reference list", "bibliography", "works cited",           "works consulted",
-    "literature cited", "citations",    "annotated bibliography", "参考文献",
+inline constexpr std::array<std::string_view, 13> REF_HEADING_MARKERS = {
+    "references",       "reference list",   "bibliography",          "works cited",
+    "works consulted",  "literature cited", "references cited",      "references and notes",
+    "citations",        "annotated bibliography", "参考文献",        "参考资料",
+    "引用文献",
 };
 
 // True when the trimmed, lower-cased text is itself a REF_HEADING_MARKERS
 // entry, after an optional section number ("7. References", "VII.
 // REFERENCES", "2.3 Bibliography") and before optional end punctuation
-// ("References:", "Works Cited."); "How to Cite References", "References
-// and Notes", "Preferences" and "--bibliography=FILE" are not.
+// ("References:", "Works Cited."); "How to Cite References", "Notes and
+// References on Method", "Preferences" and "--bibliography=FILE" are not.
 bool is_ref_heading_text(std::string_view text);
 
 // True when the trimmed text, apart from end punctuation, names an

@@ -1,6 +1,10 @@
 #include "engine/policy/reference_checks.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
+
+#include <unicode/ucol.h>
 
 #include "core/regex.h"
 #include "core/text.h"
@@ -25,6 +29,15 @@ const LazyRegex AND_CONNECTOR_RE{
     R"(|\p{Lu}\.(?:\s*-?\p{Lu}\.)*\s+(?:(?:van|von|de|der|del|da|di|du|dos|le|la)\s+)?\p{Lu}\p{L})"
     R"(|\p{Lu}[\p{L}'\x{2019}\-]*\s+\p{Lu}{1,3}(?![\p{L}\p{N}])))"};
 const LazyRegex SORT_PREFIX_RE{R"(^[\s\d\.\(\)\-–—]+)"};
+const LazyRegex SORT_BRACKET_RE{R"(^\[\s*\d+\s*\]\s*)"};
+// Quotation marks and brackets before a title or a name.
+const LazyRegex SORT_QUOTE_RE{R"(^[\s"'\x{201C}\x{201D}\x{2018}\x{2019}\x{00AB}\x{300C}\[(]+)"};
+// A surname particle or an article a reader may sort past.
+const LazyRegex SORT_PARTICLE_RE{
+    R"(^(?:(?:van|von|de|der|den|del|della|da|di|du|dos|das|le|la|ten|ter|al|el)\s+)+|^(?:the|a|an)\s+)",
+    RegexFlag::ignorecase};
+// Where a surname ends: its comma, the year in parentheses, or a full stop.
+const LazyRegex SORT_SURNAME_END_RE{R"([,(.])"};
 
 std::string bracket(std::string_view style) { return "[" + std::string(style) + "] "; }
 
@@ -177,14 +190,77 @@ std::optional<Finding> apa_bold_entries(const std::vector<bool>& bold) {
                    .source = "spec"};
 }
 
+namespace {
+
+// The readings of an entry a reader may sort it by: the surname as written
+// and, where it opens with a particle ("van", "de") or an article ("The"),
+// the surname without it; each the surname, then the rest of the entry.
+std::vector<std::pair<std::string, std::string>> sort_readings(const std::string& entry) {
+    std::string t = SORT_PREFIX_RE->sub("", text::strip(entry), 1);
+    t = SORT_BRACKET_RE->sub("", t, 1);
+    t = SORT_QUOTE_RE->sub("", t, 1);
+    auto split = [](const std::string& s) {
+        const std::optional<Match> m = SORT_SURNAME_END_RE->search(s);
+        const std::size_t at = m ? m->start() : s.size();
+        return std::pair{s.substr(0, at), s.substr(at)};
+    };
+    std::vector<std::pair<std::string, std::string>> out{split(t)};
+    if (const std::optional<Match> m = SORT_PARTICLE_RE->match(t)) out.push_back(split(t.substr(m->end())));
+    return out;
+}
+
+// Compares as a reader does: letter case, accents and punctuation aside.
+class ReaderOrder {
+  public:
+    ReaderOrder() {
+        UErrorCode status = U_ZERO_ERROR;
+        coll_ = ucol_open("", &status);
+        if (U_FAILURE(status)) {
+            coll_ = nullptr;
+            return;
+        }
+        ucol_setStrength(coll_, UCOL_PRIMARY);
+        ucol_setAttribute(coll_, UCOL_ALTERNATE_HANDLING, UCOL_SHIFTED, &status);
+    }
+    ~ReaderOrder() {
+        if (coll_) ucol_close(coll_);
+    }
+    ReaderOrder(const ReaderOrder&) = delete;
+    ReaderOrder& operator=(const ReaderOrder&) = delete;
+    // -1, 0 or 1.
+    int compare(const std::string& a, const std::string& b) const {
+        if (!coll_) return a < b ? -1 : a == b ? 0 : 1;
+        UErrorCode status = U_ZERO_ERROR;
+        const UCollationResult r = ucol_strcollUTF8(coll_, a.data(), static_cast<int32_t>(a.size()), b.data(),
+                                                    static_cast<int32_t>(b.size()), &status);
+        if (U_FAILURE(status)) return a < b ? -1 : a == b ? 0 : 1;
+        return r == UCOL_LESS ? -1 : r == UCOL_EQUAL ? 0 : 1;
+    }
+
+  private:
+    UCollator* coll_ = nullptr;
+};
+
+}  // namespace
+
 bool is_sorted_alphabetically(const std::vector<std::string>& entries) {
     if (entries.size() < 2) return true;
-    std::vector<std::string> keys;
-    keys.reserve(entries.size());
+    const ReaderOrder order;
+    std::vector<std::vector<std::pair<std::string, std::string>>> readings;
+    readings.reserve(entries.size());
     for (const std::string& e : entries)
-        keys.push_back(text::lower(SORT_PREFIX_RE->sub("", text::strip(e), 1)));
-    // UTF-8 byte order is code point order.
-    return std::is_sorted(keys.begin(), keys.end());
+        if (!text::strip(e).empty()) readings.push_back(sort_readings(e));
+    // Each neighbouring pair is in order by some reading of each.
+    for (std::size_t i = 1; i < readings.size(); ++i) {
+        bool in_order = false;
+        for (const auto& [a_name, a_rest] : readings[i - 1])
+            for (const auto& [b_name, b_rest] : readings[i]) {
+                const int by_name = order.compare(a_name, b_name);
+                if (by_name < 0 || (by_name == 0 && order.compare(a_rest, b_rest) <= 0)) in_order = true;
+            }
+        if (!in_order) return false;
+    }
+    return true;
 }
 
 }  // namespace mq::engine::policy

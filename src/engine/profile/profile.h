@@ -184,6 +184,14 @@ struct DocumentProfile {
     // The program whose bibliography field makes the list ("Zotero",
     // "EndNote", "Mendeley", "Word"); "" for a typed list.
     std::string reference_manager;
+    // Citations by reference number in the text outside the list ("[2]",
+    // "(1–5)", superscripts within the list's range), and the first one as
+    // written: a numbered list the text cites keeps its numbers.
+    int reference_number_citations = 0;
+    std::string reference_number_citation_example;
+    // Pictures under the reference heading where the list has no entry of
+    // text (a list pasted as images).
+    int reference_entry_pictures = 0;
     bool reference_heading_is_style = false;
     bool reference_heading_bold = false;
     bool reference_heading_centered = false;
@@ -352,6 +360,9 @@ void visit_fields(Self& p, F&& f) {
     f("reference_entries_bold", p.reference_entries_bold);
     f("reference_entries_list_label", p.reference_entries_list_label);
     f("reference_manager", p.reference_manager);
+    f("reference_number_citations", p.reference_number_citations);
+    f("reference_number_citation_example", p.reference_number_citation_example);
+    f("reference_entry_pictures", p.reference_entry_pictures);
     f("reference_heading_is_style", p.reference_heading_is_style);
     f("reference_heading_bold", p.reference_heading_bold);
     f("reference_heading_centered", p.reference_heading_centered);

@@ -65,7 +65,7 @@ TableSide table_side(const std::vector<docx::Element>& seq, std::ptrdiff_t table
     const std::ptrdiff_t j = above ? table - 1 : table + 1;
     const Beside next = beside(seq, j, doc);
     if (next == Beside::None) return out;
-    out.same_page = !starts_new_page(seq[j]);
+    out.same_page = !starts_new_page(seq[j], doc);
     if (next == Beside::Blank) {
         out.blank = true;
         return out;
@@ -97,7 +97,7 @@ TableSide table_side(const std::vector<docx::Element>& seq, std::ptrdiff_t table
     }
     if (!above) {
         if (text == Beside::None) return out;  // the note closes the body or meets a table
-        if (starts_new_page(seq[text_at])) {
+        if (starts_new_page(seq[text_at], doc)) {
             out.same_page = false;
             return out;
         }
@@ -144,7 +144,7 @@ TableGaps table_gap_samples(const docx::Document& doc) {
         s.before_blank = above.blank;
         s.after_pt = below.gap;
         s.after_blank = below.blank;
-        s.before_same_page = i > 0 && !starts_new_page(seq[i - 1]);
+        s.before_same_page = i > 0 && !starts_new_page(seq[i - 1], doc);
         s.after_same_page = i + 1 < n && below.same_page;
         out.samples.push_back(s);
     }
@@ -184,11 +184,10 @@ bool is_gap_table(const docx::Element& el, const docx::Document& doc) {
     return el.is(w("tbl")) && !lays_out_figures(el, doc);
 }
 
-bool starts_new_page(const docx::Element& el) {
+bool starts_new_page(const docx::Element& el, const docx::Document& doc) {
     try {
         if (!el || !is_p(el)) return false;
-        if (!el.child(w("pPr"))) return false;
-        if (locators::para_page_break_before(docx::Paragraph(el, nullptr))) return true;
+        if (locators::page_break_before_in_effect(as_paragraph(el, doc))) return true;
         for (const docx::Element& br : el.descendants(w("br")))
             if (br.attr(w("type")) == "page") return true;
     } catch (const std::exception&) {

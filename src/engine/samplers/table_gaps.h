@@ -77,11 +77,10 @@ std::ptrdiff_t caption_block_top(const std::vector<docx::Element>& seq, std::ptr
 // table that lays out figures with their captions is none. Never throws.
 bool is_gap_table(const docx::Element& el, const docx::Document& doc);
 
-// True when `el` is a paragraph with a w:pPr that switches page break
-// before on (the on/off rule; an unreadable value counts as off) or that
-// holds a w:br of type "page" at any depth. False for no element, a
-// table, and a paragraph without w:pPr. Never throws.
-bool starts_new_page(const docx::Element& el);
+// True when `el` is a paragraph with page-break-before in effect (its own
+// property, else its style chain's) or that holds a w:br of type "page" at
+// any depth. False for no element and a table. Never throws.
+bool starts_new_page(const docx::Element& el, const docx::Document& doc);
 
 // True when the trimmed text is at most 200 characters long and starts
 // with "Note." or "Source:" (any case) and a white-space character. Never

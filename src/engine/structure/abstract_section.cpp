@@ -9,6 +9,7 @@
 #include "core/text.h"
 #include "engine/formatting/heading_levels.h"
 #include "engine/locators/front_matter.h"
+#include "engine/locators/page_flow.h"
 #include "engine/structure/list_memo.h"
 
 namespace mq::engine::structure {
@@ -17,6 +18,16 @@ namespace {
 
 const LazyRegex inline_label_re{R"(^abstract\b)", RegexFlag::ignorecase};
 const LazyRegex inline_closing_re{R"(^(index\s*terms|keywords?)\b)", RegexFlag::ignorecase};
+
+// The abstract's title in the other language of a bilingual thesis.
+constexpr std::string_view SECOND_ABSTRACT_TITLES[] = {
+    "abstract", "摘要", "abstractpage", "résumé", "resumé", "resumen", "resumo", "zusammenfassung",
+    "riassunto", "sommario", "samenvatting", "streszczenie", "abstrakt", "abstrak", "аннотация",
+    "реферат", "özet", "요약", "초록", "要旨", "抄録", "tiivistelmä", "sammanfattning", "sammendrag"};
+
+// Short lines that may close the abstract's page after its keywords line.
+constexpr std::size_t CLOSING_LINES_MAX = 3;
+constexpr std::size_t CLOSING_LINE_MAX_CHARS = 100;
 
 struct Para {
     std::string trimmed;
@@ -38,13 +49,48 @@ std::string style_name_lower(const docx::Paragraph& para) {
     }
 }
 
-std::optional<AbstractSection> styled_heading(const std::vector<Para>& ps) {
+bool is_keywords_label(const std::string& trimmed) { return locators::is_keywords_label_text(trimmed); }
+
+// A break the document writes puts paragraph `j` on a new page.
+bool on_new_page(const std::vector<docx::Paragraph>& paras, std::size_t j) {
+    return locators::starts_new_page(paras, j, false);
+}
+
+std::size_t next_text(const std::vector<Para>& ps, std::size_t from) {
+    while (from < ps.size() && ps[from].trimmed.empty()) ++from;
+    return from;
+}
+
+// The paragraphs of a block after `from` (exclusive): up to the first of
+// the keywords line (included; a keywords label standing alone with the
+// line after it, both), a paragraph a written break puts on a new page,
+// the next heading. `closing` also ends the block, included (the inline
+// rule's "Index Terms" line).
+std::vector<int> block_after(const std::vector<docx::Paragraph>& paras, const std::vector<Para>& ps,
+                             std::size_t from, const LazyRegex* closing = nullptr) {
+    std::vector<int> body;
+    for (std::size_t j = next_text(ps, from + 1); j < ps.size(); j = next_text(ps, j + 1)) {
+        if (on_new_page(paras, j)) break;
+        if (is_keywords_label(ps[j].trimmed)) {
+            const std::size_t line = next_text(ps, j + 1);
+            const bool has_line = line < ps.size() && !ps[line].heading && !on_new_page(paras, line) &&
+                                  !is_keywords_label(ps[line].trimmed);
+            if (has_line || !ps[j].heading) body.push_back(static_cast<int>(j));
+            if (has_line) body.push_back(static_cast<int>(line));
+            break;
+        }
+        if (ps[j].heading) break;
+        body.push_back(static_cast<int>(j));
+        if ((closing && (*closing)->match(ps[j].trimmed)) || locators::is_keywords_line(paras[j])) break;
+    }
+    return body;
+}
+
+std::optional<AbstractSection> styled_heading(const std::vector<docx::Paragraph>& paras,
+                                              const std::vector<Para>& ps) {
     for (std::size_t i = 0; i < ps.size(); ++i) {
         if (!ps[i].heading || !is_abstract_title(ps[i].trimmed)) continue;
-        AbstractSection out{static_cast<int>(i), {}};
-        for (std::size_t j = i + 1; j < ps.size() && !ps[j].heading; ++j)
-            if (!ps[j].trimmed.empty()) out.body.push_back(static_cast<int>(j));
-        return out;
+        return AbstractSection{static_cast<int>(i), block_after(paras, ps, i)};
     }
     return std::nullopt;
 }
@@ -56,13 +102,7 @@ std::optional<AbstractSection> inline_paragraph(const std::vector<docx::Paragrap
         if (!text::contains(style_name_lower(paras[i]), "abstract")) continue;
         if (!inline_label_re->match(ps[i].trimmed)) continue;
         AbstractSection out{static_cast<int>(i), {static_cast<int>(i)}};
-        for (std::size_t j = i + 1; j < ps.size() && !ps[j].heading; ++j) {
-            if (inline_closing_re->match(ps[j].trimmed)) {
-                out.body.push_back(static_cast<int>(j));
-                break;
-            }
-            if (!ps[j].trimmed.empty()) out.body.push_back(static_cast<int>(j));
-        }
+        for (int j : block_after(paras, ps, i, &inline_closing_re)) out.body.push_back(j);
         return out;
     }
     return std::nullopt;
@@ -84,7 +124,11 @@ AbstractSection plain_title(const std::vector<docx::Paragraph>& paras, const std
             if (ps[j].heading) break;
             if (ps[j].trimmed.empty()) continue;
             body.push_back(static_cast<int>(j));
-            if (locators::is_keywords_line(paras[j])) {
+            // A keywords label standing alone closes the block with its line.
+            const std::size_t line = next_text(ps, j + 1);
+            const bool label_line = is_keywords_label(ps[j].trimmed) && line < end && !ps[line].heading;
+            if (label_line) body.push_back(static_cast<int>(line));
+            if (label_line || locators::is_keywords_line(paras[j])) {
                 if (text_count >= 1) return {static_cast<int>(i), std::move(body)};
                 return {};
             }
@@ -116,7 +160,7 @@ AbstractSection locate_abstract_section(const std::vector<docx::Paragraph>& para
     ps.reserve(paras.size());
     for (const auto& p : paras)
         ps.push_back({text::strip(p.text()), formatting::heading_level(p).has_value()});
-    if (auto found = styled_heading(ps)) return *found;
+    if (auto found = styled_heading(paras, ps)) return *found;
     if (auto found = inline_paragraph(paras, ps)) return *found;
     return plain_title(paras, ps);
 }
@@ -128,8 +172,55 @@ AbstractSection find_abstract_section(const std::vector<docx::Paragraph>& paras)
     // steps ask for it of the same list. It reads texts, style names and
     // heading levels: the writers' edits of formatting, page setup and
     // comment marks keep it.
-    thread_local ListMemo<AbstractSection> memo(docx::format_edit::all);
+    // Page breaks and section types end the block: their edits start over.
+    thread_local ListMemo<AbstractSection> memo(docx::format_edit::all & ~docx::format_edit::page_break &
+                                                ~docx::format_edit::section);
     return memo(paras, locate_abstract_section);
+}
+
+namespace {
+
+bool is_second_abstract_title(const std::string& trimmed) {
+    if (trimmed.empty() || text::length(trimmed) > ABS_FALLBACK_MAX_CHARS) return false;
+    const std::string compact = text::replace(text::lower(trimmed), " ", "");
+    return std::find(std::begin(SECOND_ABSTRACT_TITLES), std::end(SECOND_ABSTRACT_TITLES), compact) !=
+           std::end(SECOND_ABSTRACT_TITLES);
+}
+
+// The paragraph after the block's last, past a few short front-matter
+// lines that close the abstract's page ("Word count: 4683", "JEL codes: ..."):
+// where a written break starts the next page within them, the body starts
+// there.
+std::size_t past_closing_lines(const std::vector<docx::Paragraph>& paras, const std::vector<Para>& ps,
+                               std::size_t after) {
+    std::size_t lines = 0;
+    for (std::size_t j = next_text(ps, after); j < ps.size(); j = next_text(ps, j + 1)) {
+        if (on_new_page(paras, j)) return j;
+        if (ps[j].heading || ++lines > CLOSING_LINES_MAX || text::length(ps[j].trimmed) > CLOSING_LINE_MAX_CHARS)
+            break;
+    }
+    return after;
+}
+
+}  // namespace
+
+std::optional<std::size_t> body_start_after_abstract(const std::vector<docx::Paragraph>& paras) {
+    const AbstractSection loc = find_abstract_section(paras);
+    if (!loc.heading || loc.body.empty()) return std::nullopt;
+    const auto after = static_cast<std::size_t>(loc.body.back()) + 1;
+    std::vector<Para> ps;
+    ps.reserve(paras.size());
+    for (const auto& p : paras) ps.push_back({text::strip(p.text()), formatting::heading_level(p).has_value()});
+    const std::size_t k = next_text(ps, after);
+    if (k >= ps.size()) return after;
+    // A second abstract: its title alone, or its label run in with its text.
+    const bool titled = is_second_abstract_title(ps[k].trimmed);
+    if (!titled && !(inline_label_re->match(ps[k].trimmed) && !ps[k].heading))
+        return past_closing_lines(paras, ps, after);
+    const std::vector<int> second = block_after(paras, ps, k, &inline_closing_re);
+    if (titled && second.empty()) return past_closing_lines(paras, ps, after);
+    const int last = second.empty() ? static_cast<int>(k) : second.back();
+    return past_closing_lines(paras, ps, static_cast<std::size_t>(last) + 1);
 }
 
 bool abstract_label_only(const std::vector<docx::Paragraph>& paras) {

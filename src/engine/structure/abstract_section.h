@@ -62,6 +62,16 @@ std::size_t run_in_label_length(std::string_view text);
 // for the same list while its trees are unchanged.
 AbstractSection find_abstract_section(const std::vector<docx::Paragraph>& paras);
 
+// Where the body begins after the abstract: the paragraph right after the
+// abstract block, or, when a second abstract follows it (a thesis's
+// abstract in its other language: an abstract title in one of the common
+// languages), the paragraph right after that one's block; where a written
+// break starts the next page within a few short lines after it ("Word
+// count: 4683 words"), that page's first paragraph. nullopt when
+// there is no abstract block; paras.size() when nothing follows it. Only
+// reads.
+std::optional<std::size_t> body_start_after_abstract(const std::vector<docx::Paragraph>& paras);
+
 // An abstract title stands in the list with no text after it: the next
 // paragraph with text is a heading or a keywords line, or there is none.
 // Only reads.

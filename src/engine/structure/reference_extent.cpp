@@ -7,6 +7,7 @@
 #include "core/regex.h"
 #include "core/text.h"
 #include "docx/qname.h"
+#include "docx/styles.h"
 #include "docx/units.h"
 #include "engine/formatting/effective.h"
 #include "engine/locators/captions.h"
@@ -19,6 +20,7 @@ namespace {
 using docx::Element;
 using docx::w;
 
+const LazyRegex annotation_re{R"((?i)annotation)"};
 const LazyRegex appendix_re{R"((?i)^(?:appendix|appendices|annex)\b)"};
 const LazyRegex biography_re{
     R"(^\p{Lu}[\p{L}.'\- ]{2,60}?\s(?:\((?:[SM]|SM|LSM|F|LF)'\d{2}[^)]*\)\s*)?(?:received|was born|is (?:currently|with|a|an)\b))"};
@@ -26,6 +28,8 @@ const LazyRegex biography_re{
 constexpr std::size_t APPENDIX_MAX_CHARS = 80;
 // How much further right a continuation line starts, in EMU (0.2 inch).
 constexpr docx::Emu CONTINUATION_STEP = docx::EMU_PER_INCH / 5;
+// How far left of a numbered entry's text a continuation may start (0.05 inch).
+constexpr docx::Emu CONTINUATION_SLACK = docx::EMU_PER_INCH / 20;
 
 bool holds_picture(const docx::Paragraph& para) {
     const Element p = para.element();
@@ -88,11 +92,45 @@ docx::Emu drawn_hanging(const docx::Paragraph& entry, const docx::Paragraph& con
     }
 }
 
+namespace {
+
+// The paragraph's style, or one it is based on, is named for annotations.
+bool annotation_style(const docx::Paragraph& para) {
+    std::optional<docx::Style> style = para.style();
+    for (int depth = 0; style && *style && depth < 10; ++depth, style = style->base())
+        if (annotation_re->search(style->name().value_or(""))) return true;
+    return false;
+}
+
+// Where the text of an entry that Word numbers starts: its left indent, or
+// the one its list level writes.
+std::optional<docx::Emu> numbered_text_start(const docx::Paragraph& entry) {
+    if (!formatting::draws_list_label(entry)) return std::nullopt;
+    if (const std::optional<docx::Emu> own = formatting::effective_left_indent(entry)) return own;
+    if (const std::optional<formatting::NumberingUse> use = formatting::numbering_use(entry))
+        return docx::ParagraphFormat(use->level).left_indent();
+    return std::nullopt;
+}
+
+}  // namespace
+
 bool continues_entry(const docx::Paragraph& entry, const docx::Paragraph& para) {
     try {
-        if (formatting::effective_first_line_indent(para).value_or(0) <= 0 &&
-            first_line_start(para) - first_line_start(entry) >= CONTINUATION_STEP)
+        // Under an entry Word numbers, a paragraph that draws no number and
+        // starts where the entry's text starts ("Available online: ...").
+        if (const std::optional<docx::Emu> start = numbered_text_start(entry);
+            start && *start > 0 && !formatting::draws_list_label(para) &&
+            first_line_start(para) >= *start - CONTINUATION_SLACK)
             return true;
+        const docx::Emu first = formatting::effective_first_line_indent(para).value_or(0);
+        if (first <= 0 && first_line_start(para) - first_line_start(entry) >= CONTINUATION_STEP) return true;
+        // An annotation: a block indented further than the entry's own lines,
+        // or a paragraph in an annotation style.
+        if (first >= 0 && formatting::effective_left_indent(para).value_or(0) -
+                                  formatting::effective_left_indent(entry).value_or(0) >=
+                              CONTINUATION_STEP)
+            return true;
+        if (annotation_style(para)) return true;
         return leading_spaces(para) && !leading_spaces(entry);
     } catch (const std::exception&) {
         return false;

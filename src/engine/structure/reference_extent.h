@@ -13,7 +13,11 @@
 // fifth of an inch further right than the entry's first line (the
 // continuation lines of an entry typed as paragraphs of their own to draw a
 // hanging indent), or when it begins with spaces that the entry's first
-// line does not.
+// line does not. An annotation continues its entry too: a block indented
+// a fifth of an inch or more further right than the entry's own lines (its
+// first line not hanging), or a paragraph in an annotation style. Under an entry that Word's list numbering numbers, a
+// paragraph that draws no number and whose first line starts under the
+// entry's text continues it as well.
 //
 // Namespace mq::engine::structure.
 #pragma once

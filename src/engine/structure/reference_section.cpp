@@ -1,12 +1,17 @@
 // Reference section locator.
 #include "engine/structure/reference_section.h"
 
+#include <array>
+#include <exception>
 #include <optional>
+#include <string_view>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "core/text.h"
+#include "docx/qname.h"
+#include "docx/styles.h"
 #include "engine/formatting/heading_levels.h"
 #include "engine/locators/reference_tests.h"
 #include "engine/structure/list_memo.h"
@@ -18,9 +23,96 @@ namespace {
 
 bool has_level(const docx::Paragraph& para) { return formatting::heading_level(para).has_value(); }
 
-}  // namespace
+bool holds_picture(const docx::Paragraph& para) {
+    const docx::Element p = para.element();
+    return !p.descendants(docx::w("drawing")).empty() || !p.descendants(docx::w("pict")).empty();
+}
 
-namespace {
+// Names of a bibliography paragraph style, lower case, spaces and hyphens
+// taken out: Word's own, the reference managers', pandoc's, and their
+// localised forms.
+constexpr std::array<std::string_view, 12> BIBLIOGRAPHY_STYLE_KEYS = {
+    "bibliography", "reference",      "references",    "workscited",   "literaturverzeichnis", "bibliographie",
+    "bibliografia", "bibliografía",   "références",    "referencias",  "参考文献",             "书目",
+};
+
+std::string style_key(std::string_view name) {
+    std::string key;
+    for (char c : text::lower(name))
+        if (c != ' ' && c != '-' && c != '_') key += c;
+    return key;
+}
+
+// The paragraph's style, or one it is based on, is a bibliography style.
+bool in_bibliography_style(const docx::Paragraph& para) {
+    try {
+        std::optional<docx::Style> style = para.style();
+        for (int depth = 0; style && *style && depth < 10; ++depth) {
+            for (const std::optional<std::string>& name : {style->name(), style->style_id()}) {
+                if (!name) continue;
+                const std::string key = style_key(*name);
+                for (std::string_view known : BIBLIOGRAPHY_STYLE_KEYS)
+                    if (key == known) return true;
+            }
+            style = style->base();
+        }
+    } catch (const std::exception&) {
+    }
+    return false;
+}
+
+// The entries and the paragraphs of the list that are none, from `j` on,
+// up to the end of the list.
+ReferenceSection collect_entries(const std::vector<docx::Paragraph>& paras, const std::vector<std::string>& trimmed,
+                                 std::size_t j) {
+    const std::size_t n = paras.size();
+    ReferenceSection out;
+    for (std::size_t k = j; k < n; ++k) {
+        if (!out.entries.empty() && ends_reference_list(paras, k)) break;
+        if (trimmed[k].empty()) continue;
+        if (has_level(paras[k])) break;
+        // A continuation line belongs to the entry above it; the template's
+        // guidance left in the list is none of its entries.
+        if (!out.entries.empty() && continues_entry(paras[static_cast<std::size_t>(out.entries.back())], paras[k])) {
+            out.continuations.push_back(static_cast<int>(k));
+            continue;
+        }
+        if (!locators::is_real_ref_entry(paras, static_cast<int>(k))) {
+            out.continuations.push_back(static_cast<int>(k));
+            continue;
+        }
+        out.entries.push_back(static_cast<int>(k));
+    }
+    // Entries in a bibliography style, two or more: only they are entries.
+    std::vector<int> styled;
+    for (int i : out.entries)
+        if (in_bibliography_style(paras[static_cast<std::size_t>(i)])) styled.push_back(i);
+    if (styled.size() >= 2) out.entries = std::move(styled);
+    return out;
+}
+
+// A list without a heading: the first run of two or more paragraphs in a
+// bibliography style, or the paragraphs a reference manager's bibliography
+// field fills.
+ReferenceSection headless_section(const std::vector<docx::Paragraph>& paras, const std::vector<std::string>& trimmed) {
+    const std::size_t n = paras.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        if (trimmed[i].empty() || has_level(paras[i])) continue;
+        const bool field = !locators::reference_manager_of({paras[i]}).empty();
+        if (!field && !in_bibliography_style(paras[i])) continue;
+        std::size_t run = 0;
+        for (std::size_t k = i; k < n && run < 2; ++k) {
+            if (trimmed[k].empty()) continue;
+            if (!in_bibliography_style(paras[k])) break;
+            ++run;
+        }
+        if (!field && run < 2) continue;
+        ReferenceSection found = collect_entries(paras, trimmed, i);
+        if (found.entries.empty()) continue;
+        return found;
+    }
+    return {};
+}
 
 ReferenceSection locate_reference_section(const std::vector<docx::Paragraph>& paras) {
     const std::size_t n = paras.size();
@@ -28,29 +120,25 @@ ReferenceSection locate_reference_section(const std::vector<docx::Paragraph>& pa
     trimmed.reserve(n);
     for (const auto& p : paras) trimmed.push_back(text::strip(p.text()));
 
+    ReferenceSection pictured;
     for (std::size_t i = 0; i < n; ++i) {
         if (!locators::is_ref_heading_paragraph(paras[i])) continue;
         std::size_t j = i + 1;
-        while (j < n && trimmed[j].empty()) ++j;
+        int pictures = 0;
+        for (; j < n && trimmed[j].empty(); ++j) pictures += holds_picture(paras[j]) ? 1 : 0;
+        if (pictures > 0 && !pictured.heading && (j >= n || has_level(paras[j]))) {
+            pictured.heading = static_cast<int>(i);
+            pictured.pictures = pictures;
+        }
         if (j >= n) continue;
         if (!locators::looks_like_reference_entry(paras[j].text()) && !has_level(paras[i])) continue;
-
-        std::vector<int> entries, continuations;
-        for (std::size_t k = j; k < n; ++k) {
-            if (!entries.empty() && ends_reference_list(paras, k)) break;
-            if (trimmed[k].empty()) continue;
-            if (has_level(paras[k])) break;
-            // A continuation line belongs to the entry above it.
-            if (!entries.empty() && continues_entry(paras[static_cast<std::size_t>(entries.back())], paras[k])) {
-                continuations.push_back(static_cast<int>(k));
-                continue;
-            }
-            entries.push_back(static_cast<int>(k));
-        }
-        if (entries.empty()) continue;
-        return {static_cast<int>(i), std::move(entries), std::move(continuations)};
+        ReferenceSection found = collect_entries(paras, trimmed, j);
+        if (found.entries.empty()) continue;
+        found.heading = static_cast<int>(i);
+        return found;
     }
-    return {};
+    ReferenceSection headless = headless_section(paras, trimmed);
+    return headless.entries.empty() ? pictured : headless;
 }
 
 }  // namespace

@@ -10,8 +10,17 @@
 // like a bibliography entry, or when the candidate is itself a heading.
 // The entries are the non-empty paragraphs after it up to the next heading
 // or another end of the list (reference_extent.h), each paragraph that
-// continues the entry above it left out of the list. The first candidate
-// that yields at least one entry wins.
+// continues the entry above it, and the template's guidance text, left out
+// of the entries. Where two or more of the entries stand in a bibliography
+// paragraph style (a style named or based on "Bibliography", "References"
+// or a localised form), only those are entries. The first candidate that
+// yields at least one entry wins.
+//
+// A list without a heading is found as well: the first run of two or more
+// paragraphs in a bibliography style, or the paragraphs from a reference
+// manager's bibliography field on; `heading` is then empty. Where no list
+// is found but a reference heading stands over pictures alone, the heading
+// and the number of pictures are given.
 //
 // Namespace mq::engine::structure.
 #pragma once
@@ -25,10 +34,13 @@ namespace mq::engine::structure {
 
 struct ReferenceSection {
     std::optional<int> heading;  // index of the heading paragraph
-    std::vector<int> entries;    // ascending, after the heading; empty exactly when no heading
-    // Paragraphs that continue the entry above them, ascending: part of the
-    // list, never entries of their own.
+    std::vector<int> entries;    // ascending, after the heading; empty when no list is found
+    // Paragraphs of the list that are no entries of their own, ascending:
+    // those that continue the entry above them, and template guidance.
     std::vector<int> continuations;
+    // A heading with pictures under it and no entry of text: the pictures
+    // (the list pasted as images), `entries` then empty.
+    int pictures = 0;
     friend bool operator==(const ReferenceSection&, const ReferenceSection&) = default;
 };
 

@@ -308,6 +308,15 @@ TEST(HeadingChecks, LevelsWithoutRules) {
               F(pass, "heading", "Level 2 heading format", "flush-left, bold", "Matches", "spec"),
               F(info, "heading", "Level 3 heading format", "Falls back to level 2 rules (flush-left, bold)",
                 "Could not read", "spec")}},
+            {"a level deeper than the guide's keeps its formatting",
+             sample({{1, Sample().align("center").bold(true)},
+                     {2, Sample().align("left").bold(true)},
+                     {6, Sample().align("left").size(12.0)}}),
+             rules({{1, level1}, {2, level2}}, "spec", "APA-Student"),
+             {F(pass, "heading", "Level 1 heading format", "centered, bold", "Matches", "spec"),
+              F(pass, "heading", "Level 2 heading format", "flush-left, bold", "Matches", "spec"),
+              F(info, "heading", "Level 6 heading format", "APA-Student has no heading level 6: its formatting is kept",
+                "size 12.0pt, align left", "spec")}},
         });
 }
 

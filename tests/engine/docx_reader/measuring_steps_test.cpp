@@ -613,6 +613,48 @@ TEST(MeasureAbstract, HeadingFollowedByAHeadingWritesNothing) {
     EXPECT_EQ(prof.abstract_new_page, std::nullopt);
 }
 
+// Where the body begins after the abstract, read as Word draws the page:
+// the abstract block ends at its keywords line or at a page break, and a
+// thesis's abstract in its other language is not the body.
+TEST(MeasureAbstract, TheBodyStartsAfterTheAbstractBlock) {
+    const std::string styles = NORMAL + style("paragraph", "Heading1", "heading 1", "") +
+                               style("paragraph", "H1Break", "h1-pagebreak",
+                                     "<w:basedOn w:val=\"Heading1\"/><w:pPr><w:pageBreakBefore/></w:pPr>");
+    const std::string h1 = "<w:pStyle w:val=\"Heading1\"/>";
+    const std::string page_break = p("<w:r><w:br w:type=\"page\"/></w:r>");
+    struct Case {
+        const char* name;
+        std::string body;
+        bool text_break_before;
+    };
+    const Case cases[] = {
+        {"keywords line, page break, title over the text",
+         line("Abstract", h1) + line("We study things.") + line("Keywords: a, b") + page_break +
+             line("A Study of Things") + paras(2) + line("Method", h1) + paras(1),
+         true},
+        {"a page break with no keywords line",
+         line("Abstract", h1) + line("We study things.") + page_break + paras(2) + line("Method", h1), true},
+        {"a Keywords heading with its line",
+         line("Abstract", h1) + line("We study things.") + line("Keywords", h1) + line("sleep, memory") +
+             page_break + paras(2) + line("Method", h1),
+         true},
+        {"a word count closes the abstract's page, the body's style breaks the page",
+         line("Abstract", h1) + line("We study things.") + line("Keywords: a, b") + line("Word count: 4683 words") +
+             line("A Study of Things", "<w:pStyle w:val=\"H1Break\"/>") + paras(2),
+         true},
+        {"second-language abstract on a page of its own, the body not",
+         line("摘要", h1) + line("本文研究。") + line("关键词：甲，乙") + page_break + line("Abstract", h1) +
+             line("We study things.") + line("Keywords: a, b") + line("Introduction", h1) + paras(1),
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const DocumentProfile prof = profile_of(c.body, styles);
+        EXPECT_TRUE(prof.has_abstract);
+        EXPECT_EQ(prof.text_break_before, c.text_break_before);
+    }
+}
+
 TEST(MeasureFailures, AnUnreadableValueOutsideAGuardEndsTheRead) {
     // The italic test of the reference entries is not guarded.
     const std::string body =

@@ -28,7 +28,7 @@ void expect_profile(const DocumentProfile& actual, const DocumentProfile& expect
         expected.reference_entries_list_label.assign(expected.reference_entries_numbered.size(), "");
     const auto got = profile_to_json(actual);
     const auto want = profile_to_json(expected);
-    ASSERT_EQ(got.size(), 140u);
+    ASSERT_EQ(got.size(), 143u);
     for (const auto& [field, value] : want.items()) EXPECT_EQ(got.at(field), value) << "field " << field;
 }
 
@@ -58,6 +58,7 @@ HeadingFormatSample heading(std::string alignment, std::optional<bool> bold, std
     s.space_before_pt = before;
     s.space_after_pt = after;
     s.line_spacing = line_spacing;
+    s.page_break_before = false;  // read as every new-page question reads it: no break starts its page
     return s;
 }
 
@@ -236,6 +237,8 @@ TEST(ProfileFixtures, IeeeConferencePaper) {
     e.reference_entries_numbered = {false, false};
     e.reference_entries_italic = {false, true};
     e.reference_entries_bold = {false, false};
+    e.reference_number_citations = 2;  // the text cites "[1]" and "[2]"
+    e.reference_number_citation_example = "[1]";
     e.reference_heading_is_style = true;
     e.reference_hanging_indent_in = 0.25;
     e.reference_font_family = "Times New Roman";  // the entries inherit the style chain's font

@@ -90,6 +90,21 @@ TEST(HeadingLevels, StyleNameThenOwnOutlineLevelThenStyleOutlineLevel) {
     EXPECT_EQ(style_outline_level(d.para()), 1);
 }
 
+// A code-chunk label or an equation number in a heading style is no
+// heading: only its text tells it apart.
+TEST(HeadingLevels, ALabelAloneInAHeadingStyleIsNoHeading) {
+    const std::string styles = normal() + style("H6", "<w:name w:val=\"heading 6\"/>");
+    const std::pair<const char*, std::optional<int>> cases[] = {
+        {"(1)", nullopt}, {"(21)", nullopt}, {"[3]", nullopt}, {" (fig-plot) ", nullopt}, {"12", nullopt},
+        {"2.1", nullopt}, {"(1) Method", 6}, {"Results", 6},  {"1 Introduction", 6},
+    };
+    for (const auto& [text, level] : cases) {
+        SCOPED_TRACE(text);
+        Doc d(para(run(text), pstyle("H6")), styles);
+        EXPECT_EQ(heading_level(d.para()), level);
+    }
+}
+
 // Levels are remembered between calls; an edit of the paragraph or of the
 // style sheet made after an earlier call must show in the next answer.
 TEST(HeadingLevels, AnswersFollowEditsOfTheParagraphAndTheStyleSheet) {

@@ -67,7 +67,8 @@ TEST(ReferenceHeadingText, TheSectionNamesWithOptionalNumbersAndEndMarks) {
         {"Annotated Bibliography", true},
         {"How to Cite References", false},
         {"Preferences", false},
-        {"References and Notes", false},
+        {"References and Notes", true},
+        {"Notes and References on Method", false},
         {"--bibliography=FILE", false},
         {"Bibliography of the author's works", false},
         {"Vivid References", false},  // a word of roman-numeral letters is no number

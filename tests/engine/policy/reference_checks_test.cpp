@@ -153,8 +153,19 @@ TEST(IsSortedAlphabetically, LeadingMarksIgnored) {
     EXPECT_TRUE(is_sorted_alphabetically({"(2) Adams, B.", "1. baker, C.", "\u2014 Carter, D."}));
     EXPECT_TRUE(is_sorted_alphabetically({"Adams", "adams"}));
     EXPECT_FALSE(is_sorted_alphabetically({"Baker, C.", "Adams, B."}));
+    // As a reader compares surnames: accents and case aside, a surname
+    // before a longer one, particles and quoted or corporate titles.
+    EXPECT_TRUE(is_sorted_alphabetically({"\u00C1lvarez, M. (2019).", "Baker, C. (2020).", "\u00E9mile, Z. (2018)."}));
+    EXPECT_TRUE(is_sorted_alphabetically({"Smith, Z. (2019).", "Smithson, A. (2020)."}));
+    EXPECT_TRUE(is_sorted_alphabetically({"de Vries, A. (2019).", "Garcia, B. (2020).", "van Dijk, C. (2021).",
+                                          "Wong, D. (2020)."}));
+    EXPECT_TRUE(is_sorted_alphabetically({"Garcia, B. (2020).", "de Vries, A. (2019).", "Wong, D. (2020)."}));
+    EXPECT_TRUE(is_sorted_alphabetically({"American Psychological Association. (2020).",
+                                          "\u201CBeyond words.\u201D (2019).", "Carter, D. (2018)."}));
+    EXPECT_FALSE(is_sorted_alphabetically({"Wong, D. (2020).", "de Vries, A. (2019)."}));
     EXPECT_FALSE(is_sorted_alphabetically({"Adams", "Carter", "Baker"}));
-    EXPECT_TRUE(is_sorted_alphabetically({"Zhou, L.", "\u00c9mile, Z."}));
+    // A reader files "Émile" under E, before "Zhou".
+    EXPECT_FALSE(is_sorted_alphabetically({"Zhou, L.", "\u00c9mile, Z."}));
 }
 
 }  // namespace

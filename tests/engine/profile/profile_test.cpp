@@ -23,7 +23,8 @@ constexpr const char* DEFAULT_PROFILE_JSON = R"({
   "footnote_count": 0, "endnote_count": 0, "soft_break_splits": 0,
   "heading_styles": [], "heading_levels_used": 0, "heading_note_callouts": 0,
   "reference_text": "", "reference_entries": [], "reference_entries_numbered": [],
-  "reference_entries_italic": [], "reference_entries_bold": [], "reference_entries_list_label": [], "reference_manager": "",
+  "reference_entries_italic": [], "reference_entries_bold": [], "reference_entries_list_label": [], "reference_manager": "", "reference_number_citations": 0, "reference_number_citation_example": "",
+  "reference_entry_pictures": 0,
   "reference_heading_is_style": false, "reference_heading_bold": false,
   "reference_heading_centered": false, "reference_hanging_indent_in": null, "reference_font_family": null,
   "reference_size_pt": null, "reference_line_spacing": null, "reference_space_before_pt": null,
@@ -62,7 +63,7 @@ constexpr const char* DEFAULT_PROFILE_JSON = R"({
 TEST(DocumentProfile, DefaultsOfAllFieldsInDeclarationOrder) {
     const auto expected = nlohmann::ordered_json::parse(DEFAULT_PROFILE_JSON);
     const auto actual = profile_to_json(DocumentProfile{});
-    ASSERT_EQ(actual.size(), 140u);
+    ASSERT_EQ(actual.size(), 143u);
     // Compare key order as well as values: ordered_json equality is order-sensitive.
     std::vector<std::string> expected_keys, actual_keys;
     for (const auto& [k, v] : expected.items()) expected_keys.push_back(k);

@@ -140,9 +140,9 @@ TEST(TableGaps, OneTableBetweenText) {
              kTable,
          {2.0, false, std::nullopt, false, false, false},
          {"Above"}},
-        {"page-break-only paragraph without pPr below",
+        {"page-break-only paragraph without pPr below: a new page, as with one",
          kTable + "<w:p><w:r><w:br w:type=\"page\"/></w:r></w:p>",
-         {std::nullopt, false, std::nullopt, true, false, true},
+         {std::nullopt, false, std::nullopt, true, false, false},
          {}},
         {"spacing written nowhere",
          p("Above") + kTable + p("Below"),
@@ -206,10 +206,10 @@ TEST(TableGaps, CaptionBlockTopAndSmallPredicates) {
     EXPECT_EQ(caption_block_top(seq, -3, doc), -3);
     EXPECT_EQ(caption_block_top(seq, 99, doc), 99);
 
-    EXPECT_FALSE(starts_new_page(docx::Element()));
-    EXPECT_FALSE(starts_new_page(seq[4]));
+    EXPECT_FALSE(starts_new_page(docx::Element(), doc));
+    EXPECT_FALSE(starts_new_page(seq[4], doc));
     auto bad = open(p("x", "<w:pageBreakBefore w:val=\"yes\"/>"));
-    EXPECT_FALSE(starts_new_page(bad.paragraphs()[0].element()));
+    EXPECT_FALSE(starts_new_page(bad.paragraphs()[0].element(), bad));
 
     auto paras = doc.paragraphs();
     EXPECT_TRUE(same_p(seq[1], paras[1]));

@@ -99,6 +99,9 @@ void reference_bullets(const ChangeView& v, Out& out) {
     if (set(r, "numbering_stripped"))
         parts.push_back(plain(get(r, "numbering_stripped")) +
                         " typed reference number(s) removed (the entry text after the number is unchanged)");
+    if (set(r, "numbers_kept"))
+        parts.push_back("numbers of " + plain(get(r, "numbers_kept")) + " entries kept (the text cites them by number, " +
+                        plain(get(r, "number_citations")) + " citation(s))");
     if (set(r, "entry_reformatted"))
         parts.push_back("entry font/size/spacing on " + plain(get(r, "entry_reformatted")) + " entries");
     if (set(r, "entry_spacing_applied"))

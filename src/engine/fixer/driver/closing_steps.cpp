@@ -14,7 +14,10 @@
 #include "engine/fixer/driver/fix_state.h"
 #include "engine/fixer/driver/fix_summary.h"
 #include "engine/fixer/driver/summary_text.h"
+#include "engine/fixer/writers/keep_with_next.h"
 #include "engine/specs/lookup.h"
+#include "engine/structure/abstract_section.h"
+#include "engine/structure/reference_section.h"
 
 namespace mq::engine::fixer {
 
@@ -69,11 +72,32 @@ std::optional<docx::Paragraph> paragraph_at(const docx::Document& doc, long long
     return paras[static_cast<std::size_t>(index)];
 }
 
+// The abstract heading is the abstract writer's wherever the target rules
+// its look: the heading formatter leaves it, or each fix would set it by
+// the level its style gives it and the next fix back by the abstract rule.
+HeadingLevelMap without_ruled_abstract_heading(FixState& s) {
+    HeadingLevelMap map = s.level_map;
+    const bool baseline = specs::spec_is_baseline(s.target);
+    const auto ruled = [&](const auto& own, const auto& guide) { return own.has_value() || (baseline && guide); };
+    if (!ruled(s.target.abstract_heading_alignment, s.spec->abstract_heading_alignment) &&
+        !ruled(s.target.abstract_heading_bold, s.spec->abstract_heading_bold) &&
+        !ruled(s.target.abstract_heading_italic, s.spec->abstract_heading_italic))
+        return map;
+    const Paras paras = s.document().paragraphs();
+    const structure::AbstractSection loc = structure::find_abstract_section(paras);
+    if (!loc.heading || structure::abstract_is_run_in(loc) || *loc.heading < 0 ||
+        static_cast<std::size_t>(*loc.heading) >= paras.size())
+        return map;
+    const docx::Element heading = paras[static_cast<std::size_t>(*loc.heading)].element();
+    std::erase_if(map, [&](const auto& entry) { return entry.first == heading; });
+    return map;
+}
+
 void fix_headings(FixState& s) {
     s.head_info = heading_default_record();
     if (s.wants("heading") && s.heading_reported && s.callees.apply_heading_format)
-        s.head_info =
-            s.callees.apply_heading_format(s.document(), s.target, *s.spec, s.level_map, s.heading_only_levels);
+        s.head_info = s.callees.apply_heading_format(s.document(), s.target, *s.spec, without_ruled_abstract_heading(s),
+                                                     s.heading_only_levels);
     record_heading_step(s.summary, s.head_info);
 }
 
@@ -96,6 +120,25 @@ void fix_table_gap(FixState& s) {
     if (record_flag(r, "changed")) s.applied["table_gap_pt"] = std::move(r);
 }
 
+// The keys of the steps that move lines: spacing and line spacing.
+constexpr std::string_view LINE_MOVING_STEPS[] = {"line_spacing",         "space_before_pt", "space_after_pt",
+                                                  "caption_line_spacing", "table_gap_pt",    "abstract",
+                                                  "equation_line_spacing", "title_page_layout"};
+
+void keep_labels_with_next(FixState& s) {
+    bool moved = count_of(s.head_info, "formatted") > 0;
+    for (std::string_view key : LINE_MOVING_STEPS) moved = moved || s.applied.contains(key);
+    if (!moved) return;
+    const std::vector<docx::Paragraph> kept = keep_labels_with_what_they_head(s.document());
+    if (kept.empty() || !s.callees.add_comment) return;
+    s.callees.add_comment(s.document(), kept.front(),
+                          "Kept with the next paragraph: the spacing changed, so " + std::to_string(kept.size()) +
+                              (kept.size() == 1 ? " heading, caption label or picture now keeps"
+                                                : " headings, caption labels and pictures now keep") +
+                              " with what they head, and none ends a page or column apart from it.");
+    ++s.extra_comments;
+}
+
 void add_summary_comment(FixState& s) {
     std::string text;
     // The reference step's changes are listed whenever it ran, also when a
@@ -103,7 +146,8 @@ void add_summary_comment(FixState& s) {
     const mq::Map* ref_info = s.ref_info && !s.ref_info->empty() ? &*s.ref_info : nullptr;
     if (s.callees.build_summary_text)
         text = s.callees.build_summary_text(s.target, s.applied, s.spec, ref_info, s.profile(), s.head_info, &s.tp_info);
-    s.comments_added = static_cast<int>(count_of(s.head_info, "comments") + count_of(s.tp_info, "comments"));
+    s.comments_added = static_cast<int>(count_of(s.head_info, "comments") + count_of(s.tp_info, "comments")) +
+                       s.extra_comments;
     if (text.empty() || !s.callees.add_comment) return;
     const Paras paras = s.document().paragraphs();
     if (paras.empty()) return;
@@ -122,11 +166,18 @@ void add_references_comment(FixState& s) {
     const mq::Map& info = *s.ref_info;
     bool said = false;
     for (std::string_view key : {"hanging_applied", "numbering_added", "numbering_normalized", "numbering_stripped",
-                                 "list_labels_bracketed", "list_numbering_removed", "reference_manager", "heading_written"})
+                                 "list_labels_bracketed", "list_numbering_removed", "reference_manager", "heading_written",
+                                 "numbers_kept", "numbering_mixed", "heading_kept_with_next"})
         said = said || record_flag(info, key);
     if (!said) return;
+    // On the heading; on the first entry of a list that has none.
+    std::optional<int> heading;
+    try {
+        heading = structure::find_reference_section(s.document().paragraphs()).heading;
+    } catch (const std::exception&) {
+    }
     std::optional<docx::Paragraph> anchor =
-        paragraph_at(s.document(), static_cast<long long>(s.ref_indices.front()) - 1);
+        paragraph_at(s.document(), heading ? *heading : static_cast<long long>(s.ref_indices.front()));
     if (!anchor || !s.callees.add_comment) return;
     // Names only what was done: no hanging indent is claimed when only the
     // numbering changed.

@@ -87,6 +87,9 @@ struct FixState {
     mq::Map head_info;
     mq::Map tp_info;
     int comments_added = 0;
+    // Comments of the steps that add their own (the abstract heading's, the
+    // labels kept with what they head), counted into comments_added.
+    int extra_comments = 0;
 
     docx::Document& document() { return *doc; }
     const DocumentProfile* profile() const { return given_prof ? given_prof : prof ? &*prof : nullptr; }
@@ -127,6 +130,7 @@ void fix_references(FixState& s);
 void fix_headings(FixState& s);
 void fix_title_page_format(FixState& s);
 void fix_table_gap(FixState& s);
+void keep_labels_with_next(FixState& s);
 void add_summary_comment(FixState& s);
 void add_references_comment(FixState& s);
 void complete_summary(FixState& s);

@@ -7,6 +7,8 @@
 // keywords line, which a chosen style guide completes. The reference step
 // writes its ten keys into the summary itself and keeps the fixer's result
 // for the closing comments.
+#include "core/text.h"
+#include "engine/fixer/common/labels.h"
 #include "engine/fixer/driver/fix_state.h"
 #include "engine/fixer/driver/fix_summary.h"
 #include "engine/fixer/parts/abstract.h"
@@ -48,6 +50,27 @@ std::optional<T> completed(const std::optional<T>& target_value, const std::opti
 
 }  // namespace
 
+namespace {
+
+// The abstract heading's own comment, on the heading: what its writer set.
+void comment_abstract_heading(FixState& s, const std::optional<std::string>& alignment, std::optional<bool> bold,
+                              std::optional<bool> italic) {
+    if (!s.callees.add_comment) return;
+    const structure::AbstractSection loc = abstract_section(s.document());
+    const Paras paras = s.document().paragraphs();
+    if (!loc.heading || *loc.heading < 0 || static_cast<std::size_t>(*loc.heading) >= paras.size()) return;
+    std::vector<std::string> parts;
+    if (alignment && !alignment->empty()) parts.push_back(*alignment == "center" ? "centered" : *alignment);
+    if (bold) parts.emplace_back(*bold ? "bold" : "not bold");
+    if (italic) parts.emplace_back(*italic ? "italic" : "not italic");
+    s.callees.add_comment(s.document(), paras[static_cast<std::size_t>(*loc.heading)],
+                          "Abstract heading formatted per " + spec_label(s.spec) + ": " + text::join(parts, ", ") +
+                              ".");
+    ++s.extra_comments;
+}
+
+}  // namespace
+
 void fix_abstract_block(FixState& s) {
     const FixCallees& c = s.callees;
     const Target& t = s.target;
@@ -83,6 +106,7 @@ void fix_abstract_block(FixState& s) {
         // the summary does not say otherwise.
         if (structure::abstract_is_run_in(abstract_section(s.document()))) alignment.reset();
         if (c.apply_abstract_heading(s.document(), alignment, bold, italic)) {
+            comment_abstract_heading(s, alignment, bold, italic);
             mq::Map rec;
             rec["alignment"] = value_of(alignment);
             rec["bold"] = value_of(bold);

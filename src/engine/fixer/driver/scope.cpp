@@ -22,6 +22,7 @@
 #include "engine/locators/captions.h"
 #include "engine/locators/front_matter.h"
 #include "engine/locators/reference_tests.h"
+#include "engine/structure/reference_section.h"
 #include "engine/structure/title_page.h"
 
 namespace mq::engine::fixer::detail {
@@ -70,8 +71,14 @@ void exclude_from_heading_detection(FixState& s) {
     const Paras paras = s.document().paragraphs();
     for (int i : s.ref_indices) add_element_at(paras, i, s.heading_exclude_ps);
     // The reference step owns the heading when the target formats it.
-    if (s.target.reference_heading_bold || s.target.reference_heading_centered)
-        add_element_at(paras, static_cast<long long>(s.ref_indices.front()) - 1, s.heading_exclude_ps);
+    if (s.target.reference_heading_bold || s.target.reference_heading_centered) {
+        std::optional<int> heading;
+        try {
+            heading = structure::find_reference_section(paras).heading;
+        } catch (const std::exception&) {
+        }
+        if (heading) add_element_at(paras, *heading, s.heading_exclude_ps);
+    }
 }
 
 void assign_levels(FixState& s) {

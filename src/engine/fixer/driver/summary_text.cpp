@@ -103,17 +103,30 @@ std::string references_comment_text(const TargetProfile& target, const Map& ref_
     if (const Value* heading = ref_info.find("heading_written"); heading && heading->truthy())
         parts.push_back("heading " + heading->str());
     if (count_in(&ref_info, "hanging_applied") > 0) parts.emplace_back("hanging indent applied");
+    if (count_in(&ref_info, "heading_kept_with_next") > 0) parts.emplace_back("heading kept with the first entry");
     if (count_in(&ref_info, "numbering_added") > 0) parts.push_back(count_text("numbering_added") + " entries numbered [1]..");
     if (count_in(&ref_info, "numbering_normalized") > 0)
         parts.push_back(count_text("numbering_normalized") + " list markers changed to [n]");
+    const std::string style_name = target.reference_style ? *target.reference_style : "None";
+    const bool uncited = count_in(&ref_info, "numbers_uncited") > 0;
     if (count_in(&ref_info, "numbering_stripped") > 0)
-        parts.push_back(count_text("numbering_stripped") + " typed reference number(s) removed");
+        parts.push_back(count_text("numbering_stripped") + " typed reference number(s) removed" +
+                        (uncited ? " (the text cites no entry by number)" : ""));
     if (count_in(&ref_info, "list_labels_bracketed") > 0)
         parts.push_back("Word's list numbering of " + count_text("list_labels_bracketed") +
                         " entries now draws [n] (a level override of this list; its shared definition is unchanged)");
     if (count_in(&ref_info, "list_numbering_removed") > 0)
         parts.push_back("Word's list numbering removed from " + count_text("list_numbering_removed") +
-                        " entries, their hanging indent written on each entry");
+                        " entries, their hanging indent written on each entry" +
+                        (uncited ? " (the text cites no entry by number)" : ""));
+    if (count_in(&ref_info, "numbers_kept") > 0)
+        parts.push_back("the numbers of " + count_text("numbers_kept") + " entries kept: the text cites them by number (" +
+                        count_text("number_citations") + " citation(s)); change those citations to " + style_name +
+                        "'s author citations first, then remove the numbers");
+    if (count_in(&ref_info, "numbering_mixed") > 0)
+        parts.push_back("numbering left as it is: Word's list numbering numbers some entries, " + count_text("numbering_mixed") +
+                        " are numbered otherwise or not at all; give every entry one form ([1], [2], ... in the "
+                        "entries' order) before numbering them");
     const Value* manager = ref_info.find("reference_manager");
     if (manager && manager->truthy()) {
         const std::string name = manager->str();
@@ -124,8 +137,7 @@ std::string references_comment_text(const TargetProfile& target, const Map& ref_
                " (numbering, hanging indent, font and spacing) and refresh the bibliography.";
     }
     if (parts.empty()) return "";
-    const std::string style = target.reference_style ? *target.reference_style : "None";
-    std::string out = "References formatted per " + style + ": ";
+    std::string out = "References formatted per " + style_name + ": ";
     for (std::size_t i = 0; i < parts.size(); ++i) out += (i ? "; " : "") + parts[i];
     return out;
 }

@@ -73,6 +73,9 @@ HeadingFormatResult detail::apply_heading_format(docx::Document& doc, const Targ
     const specs::HeadingFormatMap fmt_map = level_rules(target, spec);
     if (fmt_map.empty()) return result;
     const int deepest = fmt_map.rbegin()->first;
+    // A guide has the levels it names: a deeper one keeps its formatting.
+    const bool guide_levels_only = spec && specs::spec_is_baseline(target) && !spec->heading_formats.empty();
+    const int guide_deepest = guide_levels_only ? spec->heading_formats.rbegin()->first : 0;
 
     HeadingLevelMap own_map;
     if (!level_map) {
@@ -87,9 +90,12 @@ HeadingFormatResult detail::apply_heading_format(docx::Document& doc, const Targ
     // heading's own rule does not take it back (the gap step would write it
     // again, and every later fix would undo the one before).
     const std::optional<double> gap_above = accepted_gap_above_tables(target, spec);
-    std::unordered_set<docx::Element> gap_holders;
-    if (gap_above)
+    std::unordered_set<docx::Element> gap_holders, gap_holders_below;
+    if (gap_above) {
         for (const docx::Element& el : paragraphs_holding_gap_above(doc)) gap_holders.insert(el);
+        // A heading right under a table holds the gap in its space before.
+        for (const docx::Element& el : paragraphs_holding_gap_below(doc)) gap_holders_below.insert(el);
+    }
 
     std::map<int, long long> counters;
     const std::vector<docx::Paragraph> paras = doc.paragraphs();
@@ -105,7 +111,7 @@ HeadingFormatResult detail::apply_heading_format(docx::Document& doc, const Targ
         const bool own_rule = section && specs::guide_sets_section_headings(spec);
         auto rule_at = fmt_map.find(level);
         if (rule_at == fmt_map.end() && !own_rule) {
-            if (fmt_map.size() <= 1) continue;
+            if (fmt_map.size() <= 1 || (guide_levels_only && level > guide_deepest)) continue;
             rule_at = fmt_map.find(deepest);
         }
         const specs::HeadingLevelFormat level_rule =
@@ -133,6 +139,10 @@ HeadingFormatResult detail::apply_heading_format(docx::Document& doc, const Targ
             gap_holders.contains(para.element()) &&
             formatting::spacing_pair_of_para(para).after >= *gap_above - GAP_TOLERANCE_PT)
             own.space_after_pt.reset();
+        if (gap_above && own.space_before_pt && *own.space_before_pt < *gap_above - GAP_TOLERANCE_PT &&
+            gap_holders_below.contains(para.element()) &&
+            formatting::spacing_pair_of_para(para).before >= *gap_above - GAP_TOLERANCE_PT)
+            own.space_before_pt.reset();
         bool marked = false;
         if (opens_text) {
             if (!run_in || !format_run_in_opening(para, own, run_in)) continue;

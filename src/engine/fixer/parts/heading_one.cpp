@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/fixer/parts/heading_runs.h"
+#include "engine/fixer/parts/page_breaks.h"
 #include "engine/fixer/writers/body_paragraph.h"
 #include "engine/fixer/writers/exemptions.h"
 #include "engine/fixer/writers/indent_writes.h"
@@ -15,7 +16,6 @@
 #include "engine/fixer/writers/readings.h"
 #include "engine/fixer/writers/run_font.h"
 #include "engine/fixer/writers/stored_values.h"
-#include "engine/locators/page_flow.h"
 
 namespace mq::engine::fixer {
 
@@ -42,13 +42,7 @@ bool write_indent(const docx::Paragraph& para, const specs::HeadingLevelFormat& 
     return true;
 }
 
-bool write_page_break(const docx::Paragraph& para, bool want) {
-    if (para.format().page_break_before().value_or(false) == want) return false;
-    // A new-page section break already starts it: a second break is a blank page.
-    if (want && locators::starts_section_on_new_page(para)) return false;
-    para.format().set_page_break_before(want);
-    return true;
-}
+bool write_page_break(const docx::Paragraph& para, bool want) { return write_new_page(para, want); }
 
 bool write_line_spacing(const docx::Paragraph& para, double want) {
     const std::int64_t line = line_240ths(want);

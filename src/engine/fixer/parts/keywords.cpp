@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/regex.h"
+#include "core/text.h"
 #include "engine/comments/comments.h"
 #include "engine/fixer/parts/abstract.h"
 #include "engine/fixer/parts/split_run.h"
@@ -36,9 +37,11 @@ std::string format_g(double v) {
 }  // namespace
 
 bool set_keywords_label_italic(const docx::Paragraph& para, bool want) {
-    const std::optional<Match> label = KEYWORDS_LABEL_RE->match(para.text());
-    if (!label) return false;
-    const OpeningRuns runs = opening_runs(para, label->end(), [](const docx::Run&) { return true; });
+    const std::string text = para.text();
+    const std::optional<Match> label = KEYWORDS_LABEL_RE->match(text);
+    // A label standing alone over its terms is all label.
+    if (!label && !locators::is_keywords_label_text(text::strip(text))) return false;
+    const OpeningRuns runs = opening_runs(para, label ? label->end() : text.size(), [](const docx::Run&) { return true; });
     bool wrote = false;
     for (docx::Run r : runs.runs) wrote = set_italic_where_differs(r, want) || wrote;
     // A label that shares a run it cannot be cut from: the whole line.
@@ -52,12 +55,8 @@ bool apply_keywords_format(docx::Document& doc, std::optional<bool> label_italic
     const structure::AbstractSection loc = structure::find_abstract_section(paras);
     if (!loc.heading || loc.body.empty()) return false;
     std::optional<docx::Paragraph> line;
-    for (int i : loc.body)
-        if (i >= 0 && static_cast<std::size_t>(i) < paras.size() &&
-            locators::is_keywords_line(paras[static_cast<std::size_t>(i)])) {
-            line = paras[static_cast<std::size_t>(i)];
-            break;
-        }
+    if (const std::vector<int> keywords = locators::keywords_line_of(paras, loc.body); !keywords.empty())
+        line = paras.at(static_cast<std::size_t>(keywords.front()));
     if (!line) return false;
 
     bool changed = false;

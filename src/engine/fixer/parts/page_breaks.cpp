@@ -39,34 +39,13 @@ bool is_blank(const docx::Paragraph& para) {
     }
 }
 
-// A break the document already writes starts a page at paragraph `i`: a
-// typed page break before its text or in the paragraphs right above it, an
-// empty paragraph above it with page-break-before, or, for an empty
-// paragraph, a page break it holds itself or one that starts the text after
-// it. A second break written there would draw a blank page.
-bool page_already_starts(const std::vector<docx::Paragraph>& paras, std::size_t i) {
-    if (i >= paras.size()) return false;
-    if (locators::para_starts_with_page_break(paras[i]) || locators::starts_new_page(paras, i, false)) return true;
-    if (!is_blank(paras[i])) return false;
-    if (locators::breaks_page_after(paras[i])) return true;
-    const std::size_t text = locators::next_text_paragraph(paras, i);
-    return text < paras.size() && locators::starts_new_page(paras, text, false);
-}
-
-// The property at paragraph `i`, where no written break starts that page
-// already.
-bool set_break_at(const std::vector<docx::Paragraph>& paras, std::size_t i, bool new_page) {
-    if (new_page && !reads_on(paras[i]) && page_already_starts(paras, i)) return false;
-    return set_page_break_before(paras[i], new_page);
-}
-
 // Writes the property on the paragraph at `index` and comments the write.
 void break_at(docx::Document& doc, Map& record, int index, bool new_page, const char* on_text,
               const char* off_text) {
     const std::vector<docx::Paragraph> paras = doc.paragraphs();
     if (index < 0 || static_cast<std::size_t>(index) >= paras.size()) return;
     const docx::Paragraph& p = paras[static_cast<std::size_t>(index)];
-    if (!set_break_at(paras, static_cast<std::size_t>(index), new_page)) return;
+    if (!write_new_page(paras, static_cast<std::size_t>(index), new_page)) return;
     record["changed"] = true;
     record["anchor"] = index;
     comments::add_comment(doc, p, new_page ? on_text : off_text);
@@ -81,6 +60,39 @@ bool set_page_break_before(const docx::Paragraph& para, bool want) {
     try {
         para.format().set_page_break_before(want);
         return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool write_new_page(const std::vector<docx::Paragraph>& paras, std::size_t i, bool want) {
+    if (i >= paras.size()) return false;
+    const docx::Paragraph& para = paras[i];
+    const bool in_effect = locators::page_break_before_in_effect(para);
+    try {
+        if (want) {
+            if (in_effect || locators::page_break_written_at(paras, i)) return false;
+            para.format().set_page_break_before(true);
+            return true;
+        }
+        if (!in_effect) return false;
+        // Off over an own "on", and over a style's "on" too.
+        para.format().set_page_break_before(false);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool write_new_page(const docx::Paragraph& para, bool want) {
+    try {
+        docx::Element parent = para.element().parent();
+        if (parent.is(docx::w("body"))) {
+            const std::vector<docx::Paragraph> paras = docx::paragraphs_in(parent, para.part());
+            for (std::size_t i = 0; i < paras.size(); ++i)
+                if (paras[i].element() == para.element()) return write_new_page(paras, i, want);
+        }
+        return write_new_page(std::vector<docx::Paragraph>{para}, 0, want);
     } catch (const std::exception&) {
         return false;
     }
@@ -111,9 +123,9 @@ Map apply_title_page_new_page(docx::Document& doc, bool new_page) {
 
 Map apply_text_new_page(docx::Document& doc, bool new_page) {
     Map record = new_page_record(new_page);
-    const structure::AbstractSection loc = abstract_section(doc);
-    if (loc.body.empty()) return record;
-    break_at(doc, record, *std::max_element(loc.body.begin(), loc.body.end()) + 1, new_page,
+    const std::optional<std::size_t> start = structure::body_start_after_abstract(doc.paragraphs());
+    if (!start) return record;
+    break_at(doc, record, static_cast<int>(*start), new_page,
              "Body text starts on a new page after the abstract.",
              "Page break after the abstract removed: the body may continue on the abstract page.");
     return record;
@@ -123,7 +135,7 @@ bool apply_abstract_new_page(const docx::Document& doc, bool new_page) {
     const std::vector<docx::Paragraph> paras = doc.paragraphs();
     const structure::AbstractSection loc = structure::find_abstract_section(paras);
     if (!loc.heading || *loc.heading < 0 || static_cast<std::size_t>(*loc.heading) >= paras.size()) return false;
-    return set_break_at(paras, static_cast<std::size_t>(*loc.heading), new_page);
+    return write_new_page(paras, static_cast<std::size_t>(*loc.heading), new_page);
 }
 
 }  // namespace mq::engine::fixer

@@ -14,7 +14,9 @@
 // (its keywords line included).
 #pragma once
 
+#include <cstddef>
 #include <optional>
+#include <vector>
 
 #include "core/value.h"
 #include "docx/document.h"
@@ -25,6 +27,18 @@ namespace mq::engine::fixer {
 // The paragraph's own property set to `want` where it reads otherwise
 // (absent reads off; an unreadable w:val reads off). True when written.
 bool set_page_break_before(const docx::Paragraph& para, bool want);
+
+// The one writer of "this paragraph starts a new page" (`want` true) or
+// "it does not", for every step of the fix, reading breaks as Word does
+// (locators::page_break_written_at): no break is written where one already
+// starts the page (a style's page-break-before, a typed break, a new-page
+// section break), and a break the paragraph's style chain makes is switched
+// off by the paragraph's own property. Typed breaks are the author's text
+// and are never touched. True when written.
+bool write_new_page(const std::vector<docx::Paragraph>& paras, std::size_t i, bool want);
+// The same for a paragraph of the body, found among the body's paragraphs;
+// a paragraph outside the body (a table cell) reads only its own breaks.
+bool write_new_page(const docx::Paragraph& para, bool want);
 
 // The last body index of the title-page block (the title and its author
 // lines); none without a title page.

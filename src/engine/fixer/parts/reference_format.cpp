@@ -1,5 +1,6 @@
 #include "engine/fixer/parts/reference_format.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -7,20 +8,55 @@
 #include <vector>
 
 #include "core/text.h"
+#include "docx/formats.h"
+#include "engine/formatting/effective.h"
 #include "engine/fixer/parts/heading_runs.h"
 #include "engine/fixer/parts/ieee_rewrite.h"
+#include "engine/fixer/parts/page_breaks.h"
 #include "engine/fixer/parts/reference_entry.h"
 #include "engine/fixer/parts/reference_markers.h"
 #include "engine/fixer/writers/exemptions.h"
+#include "engine/fixer/writers/keep_with_next.h"
 #include "engine/fixer/writers/indent_writes.h"
-#include "engine/locators/page_flow.h"
 #include "engine/locators/reference_tests.h"
+#include "engine/structure/number_citations.h"
 #include "engine/structure/reference_section.h"
 
 namespace mq::engine::fixer {
 
 namespace {
 
+bool blank(const docx::Paragraph& para) { return text::strip(para.text()).empty(); }
+
+// The entries that carry a number, typed or drawn by Word's list numbering.
+int numbered_entries(const std::vector<docx::Paragraph>& entries) {
+    std::vector<std::string> texts;
+    for (const docx::Paragraph& para : entries) texts.push_back(para.text());
+    const std::vector<std::optional<LeadingMarker>> markers = typed_markers(texts);
+    int count = 0;
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        if (!blank(entries[i]) && (markers[i] || word_numbered(entries[i]))) ++count;
+    return count;
+}
+
+// A list that Word numbers in part: the entries it does not number; 0 for
+// a list in one form.
+int mixed_numbering(const std::vector<docx::Paragraph>& entries) {
+    int drawn = 0;
+    int other = 0;
+    for (const docx::Paragraph& para : entries) {
+        if (blank(para)) continue;
+        ++(word_numbered(para) ? drawn : other);
+    }
+    return drawn > 0 ? other : 0;
+}
+
+// The list as the entries give it, for what lies outside it.
+structure::ReferenceSection section_of(docx::Document& doc, const std::vector<int>& ref_indices) {
+    structure::ReferenceSection section = structure::find_reference_section(doc.paragraphs());
+    section.entries = ref_indices;
+    return section;
+}
 
 void hang(const std::vector<docx::Paragraph>& entries, double inches) {
     const docx::Emu length = static_cast<docx::Emu>(std::nearbyint(inches * 1440.0)) * docx::EMU_PER_TWIP;
@@ -37,16 +73,15 @@ void format_heading(docx::Document& doc, const TargetProfile& t, const Reference
     if (!index) return;
     const docx::Paragraph& heading = paras.at(static_cast<std::size_t>(*index));
 
+    // The heading never ends a page with its first entry on the next.
+    if (keep_with_next(heading)) result.heading_kept_with_next = true;
+
     if (flags.fix_new_page && t.reference_new_page) {
-        const bool on = heading.format().page_break_before().value_or(false);
-        // A break the document already writes (a new-page section break, a
-        // typed page break, a running head typed at the page's top) starts
-        // its page: a second one would draw a blank page.
-        const bool starts = locators::starts_new_page(paras, static_cast<std::size_t>(*index), false);
-        if (*t.reference_new_page != on && !(*t.reference_new_page && starts)) {
-            heading.format().set_page_break_before(*t.reference_new_page);
+        // A break the document already writes (a style's, a new-page
+        // section break, a typed page break, a running head typed at the
+        // page's top) starts its page: a second one would draw a blank page.
+        if (write_new_page(paras, static_cast<std::size_t>(*index), *t.reference_new_page))
             result.new_page_applied = true;
-        }
         if (!*t.reference_new_page) {
             for (const docx::Run& run : heading.runs()) {
                 if (!is_page_break_only(run)) continue;
@@ -88,14 +123,28 @@ void format_entries(docx::Document& doc, const TargetProfile& t, const std::vect
         result.hanging_applied = true;
     }
 
-    if (t.reference_numbered && flags.fix_number) {
-        if (*t.reference_numbered) {
+    // Numbers the text cites, and a list numbered in two forms, stay as they
+    // are whether or not the numbering step was asked for: the comment says
+    // why.
+    if (t.reference_numbered && *t.reference_numbered) {
+        result.numbering_mixed = mixed_numbering(entries);
+        if (result.numbering_mixed == 0 && flags.fix_number) {
             result.numbering_normalized = normalize_number_markers(entries);
             result.numbering_added = apply_reference_numbering(entries);
             result.list_labels_bracketed = bracket_list_labels(entries);
-        } else {
-            result.numbering_stripped = strip_reference_numbering(entries);
-            result.list_numbering_removed = remove_list_numbering(entries);
+        }
+    } else if (t.reference_numbered) {
+        if (const int numbered = numbered_entries(entries); numbered > 0) {
+            const structure::NumberCitations cites =
+                structure::find_number_citations(doc.paragraphs(), section_of(doc, ref_indices), entries.size());
+            if (cites.cites()) {
+                result.numbers_kept = numbered;
+                result.number_citations = cites.total();
+            } else if (flags.fix_number) {
+                result.numbering_stripped = strip_reference_numbering(entries);
+                result.list_numbering_removed = remove_list_numbering(entries);
+                result.numbers_uncited = result.numbering_stripped + result.list_numbering_removed > 0;
+            }
         }
     }
 
@@ -133,6 +182,11 @@ Map to_map(const ReferenceFormatResult& r) {
     m["list_labels_bracketed"] = r.list_labels_bracketed;
     m["list_numbering_removed"] = r.list_numbering_removed;
     m["reference_manager"] = r.reference_manager;
+    m["numbers_kept"] = r.numbers_kept;
+    m["number_citations"] = r.number_citations;
+    m["numbers_uncited"] = r.numbers_uncited;
+    m["numbering_mixed"] = r.numbering_mixed;
+    m["heading_kept_with_next"] = r.heading_kept_with_next;
     return m;
 }
 
@@ -151,7 +205,7 @@ ReferenceFormatResult apply_reference_format(docx::Document& doc, const TargetPr
     result.reference_manager = locators::reference_manager_of(entries);
     if (result.reference_manager.empty()) format_entries(doc, t, ref_indices, entries, flags, result);
 
-    if (flags.fix_new_page || flags.fix_heading) format_heading(doc, t, flags, result);
+    format_heading(doc, t, flags, result);
     return result;
 }
 

@@ -2,7 +2,9 @@
 // entries rewritten into IEEE form (only when a caller that builds its own
 // target asks for it), hanging indents, list markers, the entries' font,
 // size, line spacing and spacing, and the heading's page break, bold and
-// centring. Each step runs only when its switch is on and the target wants
+// centring, and the heading kept with the first entry. A list is numbered in one form or not at all: numbers the text
+// cites are never taken off, and a list numbered in two forms is left as it
+// is. Each step runs only when its switch is on and the target wants
 // a value; everything is direct formatting of the entries and the heading,
 // and the only characters that change are the entries' markers and the
 // rewritten entries. Writes no comment. A list that a reference manager's
@@ -32,8 +34,19 @@ struct ReferenceFormatResult {
     // ("centered, bold"); empty when nothing was.
     std::string heading_written;
     bool new_page_applied = false;  // the heading's page break changed
+    bool heading_kept_with_next = false;  // keep-with-next written on the heading
     int list_labels_bracketed = 0;  // entries whose Word list label became "[n]"
     int list_numbering_removed = 0; // entries whose Word list numbering was switched off
+    // An unnumbered guide and a numbered list: the entries whose numbers
+    // stayed because the text cites them by number, and those citations.
+    int numbers_kept = 0;
+    int number_citations = 0;
+    // Numbers taken off a list the text does not cite by number.
+    bool numbers_uncited = false;
+    // A numbered guide and a list numbered partly by Word's list numbering,
+    // partly by typed markers or not at all: its markers were left as they
+    // are, the entries whose marker differs from the rest counted here.
+    int numbering_mixed = 0;
     // The program whose citation field makes the list ("Zotero", "EndNote",
     // "Mendeley", "Word"); its entries are then left as they are, since the
     // program rebuilds them on its next refresh. Empty otherwise.

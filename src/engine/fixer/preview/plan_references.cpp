@@ -78,7 +78,16 @@ void reference_blocks(PlanContext& c) {
         const std::string lab = c.label("ref_numbering");
         auto entries = [&](std::size_t n) { return n == 1 ? "entry" : "entries"; };
         const MarkerPlan plan = plan_markers(p.reference_entries, p.reference_entries_numbered);
-        if (!*t.reference_numbered) {
+        std::size_t non_blank = 0;
+        for (const std::string& e : p.reference_entries) non_blank += text::strip(e).empty() ? 0 : 1;
+        // The fix keeps numbers the text cites, and leaves a list numbered
+        // partly by Word and partly otherwise as it is.
+        const bool cited = p.reference_number_citations > 0;
+        const bool mixed = plan.word_numbered > 0 && static_cast<std::size_t>(plan.word_numbered) < non_blank;
+        const bool left_alone = *t.reference_numbered ? mixed : cited;
+        if (left_alone) {
+            // No marker changes.
+        } else if (!*t.reference_numbered) {
             const auto marked = static_cast<std::size_t>(plan.strip);
             if (marked)
                 c.lines.push_back(c.zh() ? lab + "：去掉 " + std::to_string(marked) + " 条条目开头的序号（" + style +

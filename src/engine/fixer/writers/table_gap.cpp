@@ -23,20 +23,30 @@ std::optional<double> accepted_table_gap(const Value& gap_pt, const Value& min_p
     return floor ? std::min(*want, *floor) : *want;
 }
 
-std::vector<docx::Element> paragraphs_holding_gap_above(const docx::Document& doc) {
+namespace {
+
+// The paragraphs holding a table's gap on one side: above it (their space
+// after) or below it (their space before).
+std::vector<docx::Element> gap_holders(const docx::Document& doc, bool above) {
     std::vector<docx::Element> out;
     const std::vector<docx::Element> seq = samplers::body_sequence(doc);
-    for (std::size_t i = 1; i < seq.size(); ++i) {
+    for (std::size_t i = 0; i < seq.size(); ++i) {
         if (!samplers::is_gap_table(seq[i], doc)) continue;
         try {
-            const samplers::TableSide side = samplers::table_side(seq, static_cast<std::ptrdiff_t>(i), true, doc);
-            if (side.holder && side.gap && side.same_page && !side.holder_before) out.push_back(side.holder);
+            const samplers::TableSide side = samplers::table_side(seq, static_cast<std::ptrdiff_t>(i), above, doc);
+            if (side.holder && side.gap && side.same_page && side.holder_before != above) out.push_back(side.holder);
         } catch (const std::exception&) {
             // not a paragraph the gap can be read from
         }
     }
     return out;
 }
+
+}  // namespace
+
+std::vector<docx::Element> paragraphs_holding_gap_above(const docx::Document& doc) { return gap_holders(doc, true); }
+
+std::vector<docx::Element> paragraphs_holding_gap_below(const docx::Document& doc) { return gap_holders(doc, false); }
 
 Map apply_table_gap(const docx::Document& doc, const Value& gap_pt, const Value& min_pt) {
     const std::optional<double> want = to_float(gap_pt);

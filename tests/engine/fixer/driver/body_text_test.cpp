@@ -414,3 +414,27 @@ TEST(BodyText, SoftBreakSplittingKeepsWhatTheReaderSees) {
 
 }  // namespace
 }  // namespace mq::engine::fixer
+
+namespace mq::engine::fixer {
+namespace {
+
+// Double spacing moves every line: a heading and a figure's label then keep
+// with what they head, told in one comment, and a second fix writes nothing.
+TEST(BodyText, LabelsKeepWithWhatTheyHeadWhenTheSpacingChanges) {
+    const std::string styles =
+        "<w:style w:type=\"paragraph\" w:default=\"1\" w:styleId=\"Normal\"><w:name w:val=\"Normal\"/>"
+        "<w:rPr><w:rFonts w:ascii=\"Times New Roman\" w:hAnsi=\"Times New Roman\"/><w:sz w:val=\"24\"/></w:rPr>"
+        "</w:style><w:style w:type=\"paragraph\" w:styleId=\"H1\"><w:name w:val=\"heading 1\"/></w:style>";
+    const std::string body = para(run(sentence(0))) + para(run("Method"), "<w:pStyle w:val=\"H1\"/>") +
+                             para(run(sentence(1))) + para(run("Figure 1")) + para("<w:r><w:drawing/></w:r>") +
+                             para(run(sentence(2)));
+    const Fixed f = fix(DocxBuilder().styles(styles).body(body), body_target(), BODY_DIMENSIONS);
+    EXPECT_TRUE(f.paras[1].ppr().child(w("keepNext")));
+    EXPECT_TRUE(f.paras[3].ppr().child(w("keepNext")));
+    EXPECT_FALSE(f.paras[2].ppr().child(w("keepNext")));
+    const std::string comments = docx::serialize_element(f.doc.comments_part()->root());
+    EXPECT_NE(comments.find("Kept with the next paragraph"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace mq::engine::fixer

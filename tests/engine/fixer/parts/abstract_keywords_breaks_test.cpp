@@ -238,3 +238,59 @@ TEST(PageBreaks, NoneRightAfterANewPageSectionBreak) {
 
 }  // namespace
 }  // namespace mq::engine::fixer
+
+namespace mq::engine::fixer {
+namespace {
+
+// Every break Word draws is read before one is written: a page starts there
+// already, so a written break would draw a blank page; and a break the style
+// chain makes is switched off by the paragraph's own property.
+TEST(PageBreaks, WrittenOnlyWhereNoBreakWordDrawsStartsThePage) {
+    const std::string styles = test::normal() +
+                               test::named_style("Chapter", "Chapter", "<w:pPr><w:pageBreakBefore/></w:pPr>") +
+                               test::named_style("AbsTitle", "Abstract Title", "<w:basedOn w:val=\"Chapter\"/>");
+    const std::string page_break = para("<w:r><w:br w:type=\"page\"/></w:r>");
+    struct Case {
+        const char* name;
+        std::string above, ppr;
+        bool want, wrote;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"plain paragraph", "", "", true, true, "<w:pPr><w:pageBreakBefore/></w:pPr>"},
+        {"its style's base breaks", "", test::pstyle("AbsTitle"), true, false,
+         "<w:pPr><w:pStyle w:val=\"AbsTitle\"/></w:pPr>"},
+        {"a page-break paragraph above", page_break, "", true, false, ""},
+        {"a page break ending the text above", para(run("Text.") + "<w:r><w:br w:type=\"page\"/></w:r>"), "", true,
+         false, ""},
+        {"a column break in one column above", para("<w:r><w:br w:type=\"column\"/></w:r>"), "", true, false, ""},
+        {"the style's break switched off", "", test::pstyle("AbsTitle"), false, true,
+         "<w:pPr><w:pStyle w:val=\"AbsTitle\"/><w:pageBreakBefore w:val=\"0\"/></w:pPr>"},
+        {"no break to switch off", "", "", false, false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Doc d(para(run("Before.")) + c.above + para(run("Here."), c.ppr), styles);
+        const std::vector<docx::Paragraph> paras = d.paras();
+        EXPECT_EQ(write_new_page(paras, paras.size() - 1, c.want), c.wrote);
+        EXPECT_EQ(xml(d.paras().back().ppr()), c.after);
+        EXPECT_FALSE(write_new_page(d.paras().back(), c.want)) << "a second write";
+    }
+}
+
+// A thesis: its abstract, then the abstract in its other language, then the
+// body. The body's page break goes on the body, not on the second abstract.
+TEST(PageBreaks, TheBodyStartsAfterTheSecondLanguageAbstract) {
+    const std::string h1 = test::pstyle("Heading1");
+    const std::string body = para(run("摘要"), h1) + para(run("本文研究。")) + para(run("关键词：甲，乙")) +
+                             para(run("Abstract"), h1) + para(run("We study things.")) +
+                             para(run("Keywords: a, b")) + para(run("Introduction"), h1) + para(run("Text."));
+    Doc d(body, STYLES);
+    const Map r = apply_text_new_page(d.doc(), true);
+    EXPECT_EQ(r.find("anchor")->as_number(), 6.0);
+    EXPECT_EQ(d.ppr(3), "<w:pPr><w:pStyle w:val=\"Heading1\"/></w:pPr>");
+    EXPECT_EQ(d.ppr(6), "<w:pPr><w:pStyle w:val=\"Heading1\"/><w:pageBreakBefore/></w:pPr>");
+}
+
+}  // namespace
+}  // namespace mq::engine::fixer

@@ -55,6 +55,18 @@ TEST(ApplyHeadingFormat, TheTargetsOwnRulesAloneDeeperLevelsTakeTheDeepest) {
     EXPECT_EQ(apply_heading_format(e.doc(), t, nullptr).formatted, 1) << "a single rule stands in for no other level";
 }
 
+// APA has five levels: a sixth keeps the formatting its author gave it,
+// with no period and no "Level 6" comment.
+TEST(ApplyHeadingFormat, ALevelDeeperThanTheGuidesKeepsItsFormatting) {
+    TargetProfile t;
+    t.spec_key = "APA-Student";
+    t.heading_levels = 5;
+    Doc d(h(1, "One") + para(run("Deep"), pstyle("H6")), STYLES + named_style("H6", "heading 6"));
+    const std::string before = xml(d.para(1).element());
+    EXPECT_EQ(apply_heading_format(d.doc(), t, &specs::get_spec("APA-Student")).formatted, 1);
+    EXPECT_EQ(xml(d.para(1).element()), before);
+}
+
 TEST(ApplyHeadingFormat, ScopeLimitsWritingButNotCountingOrTheHierarchyFlag) {
     TargetProfile t;
     t.heading_levels = 2;
@@ -141,6 +153,29 @@ TEST(ApplyHeadingFormat, AHeadingAboveATableKeepsTheTablesGapSoASecondFixAgrees)
     t.table_gap_pt.reset();
     EXPECT_EQ(apply_heading_format(d.doc(), t, nullptr).formatted, 2);
     EXPECT_EQ(after(0), 0);
+}
+
+// A heading right under a table holds the table's gap in its space before:
+// the heading's rule does not take it back, or every fix sets 0 and the gap
+// step 24 again.
+TEST(ApplyHeadingFormat, AHeadingUnderATableKeepsTheTablesGapSoASecondFixAgrees) {
+    TargetProfile t;
+    t.heading_formats[1] = mq::Map{{"space_before_pt", 0.0}};
+    t.table_gap_pt = 24.0;
+    const std::string table =
+        "<w:tbl><w:tblGrid><w:gridCol/></w:tblGrid><w:tr><w:tc>" + para(run("cell")) + "</w:tc></w:tr></w:tbl>";
+    Doc d(para(run("Body text.")) + table + para(run("Discussion"), pstyle("H1")) + para(run("Body text.")) +
+              para(run("Notes"), pstyle("H1") + "<w:spacing w:before=\"480\"/>"),
+          STYLES);
+    auto before = [&](std::size_t i) { return d.para(i).format().space_before().value_or(-1); };
+    apply_heading_format(d.doc(), t, nullptr);
+    apply_table_gap(d.doc(), Value(24.0), Value());
+    EXPECT_EQ(before(1), 24 * docx::EMU_PER_PT);
+    EXPECT_EQ(before(3), 0) << "a heading under no table takes its rule";
+
+    EXPECT_EQ(apply_heading_format(d.doc(), t, nullptr), (HeadingFormatResult{0, 0, 0, true}));
+    EXPECT_EQ(apply_table_gap(d.doc(), Value(24.0), Value())["changed"], Value(false));
+    EXPECT_EQ(before(1), 24 * docx::EMU_PER_PT);
 }
 
 }  // namespace

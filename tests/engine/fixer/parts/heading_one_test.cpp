@@ -76,7 +76,10 @@ TEST(FormatHeadingOne, WritesEachRuledAttributeWhereTheOwnValueDiffersAndThenNot
              f.run_in_sep = ":";
          }),
          "", run("Prior work"), true, "", ""},
-        {"page break off with none of its own: nothing", rule([](Rule& f) { f.page_break_before = false; }), H1,
+        {"page break off over the style's: the own property says off",
+         rule([](Rule& f) { f.page_break_before = false; }), H1, run("Method"), true,
+         "<w:pPr><w:pStyle w:val=\"H1\"/><w:pageBreakBefore w:val=\"0\"/></w:pPr>", ""},
+        {"page break on from the style: nothing", rule([](Rule& f) { f.page_break_before = true; }), H1,
          run("Method"), false, "<w:pPr><w:pStyle w:val=\"H1\"/></w:pPr>", ""},
         {"page break on", rule([](Rule& f) { f.page_break_before = true; }), "<w:pageBreakBefore w:val=\"0\"/>",
          run("Method"), true, "<w:pPr><w:pageBreakBefore/></w:pPr>", ""},
@@ -110,6 +113,18 @@ TEST(FormatHeadingOne, WritesEachRuledAttributeWhereTheOwnValueDiffersAndThenNot
         }
         EXPECT_FALSE(format_heading_one(p, c.f)) << c.name << ": a second call writes nothing";
     }
+}
+
+// A page-break paragraph (here after a table) already puts the heading on a
+// new page: a page break written on the heading too would leave that
+// paragraph alone on a blank page.
+TEST(FormatHeadingOne, NoPageBreakWhereAPageBreakParagraphStandsAbove) {
+    const std::string table = "<w:tbl><w:tr><w:tc><w:p><w:r><w:t>cell</w:t></w:r></w:p></w:tc></w:tr></w:tbl>";
+    Doc d(para(run("Text.")) + table + para("<w:r><w:br w:type=\"page\"/></w:r>") + para(run("Method")), STYLES);
+    const Rule f = rule([](Rule& r) { r.page_break_before = true; });
+    EXPECT_FALSE(format_heading_one(d.para(2), f));
+    EXPECT_EQ(xml(d.para(2).ppr()), "");
+    EXPECT_TRUE(format_heading_one(d.para(0), f));  // nothing starts that page
 }
 
 TEST(FormatHeadingOne, CommentRunsKeepTheirPropertiesAndTheTextOnlyGainsTheEndMark) {

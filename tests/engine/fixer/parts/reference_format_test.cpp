@@ -100,7 +100,10 @@ TEST(ReferenceFormat, MarkersAreLeftAloneWhenNumberingIsUnsetOrNotAuthorised) {
         ReferenceFlags f = all_flags();
         f.fix_number = flag;  // unset numbering with the flag, false numbering without it
         Doc d(heading("References") + para(run("1. Smith")) + para(run("[2] Lee")), HEADING_STYLES);
-        EXPECT_EQ(apply_reference_format(d.doc(), t, {1, 2}, f), ReferenceFormatResult{});
+        // The heading is kept with its first entry whatever the target says.
+        ReferenceFormatResult kept;
+        kept.heading_kept_with_next = true;
+        EXPECT_EQ(apply_reference_format(d.doc(), t, {1, 2}, f), kept);
         EXPECT_EQ(Doc::texts(d.paras()), (std::vector<std::string>{"References", "1. Smith", "[2] Lee"}));
     }
 }
@@ -121,22 +124,22 @@ TEST(ReferenceFormat, HeadingPageBreakBoldAndAlignment) {
     const std::string h = run("References");
     const Case cases[] = {
         {"break run removed without pageBreakBefore", "", page_break_run, false, std::nullopt, std::nullopt, true,
-         false, "<w:p><w:pPr><w:pStyle w:val=\"Heading1\"/></w:pPr>" + h + "</w:p>", 0, true},
+         false, "<w:p><w:pPr><w:pStyle w:val=\"Heading1\"/><w:keepNext/></w:pPr>" + h + "</w:p>", 0, true},
         {"a break beside a picture stays", "<w:pageBreakBefore/>", break_with_picture, false, std::nullopt, std::nullopt, true, false,
-         "<w:p><w:pPr><w:pStyle w:val=\"Heading1\"/><w:pageBreakBefore w:val=\"0\"/></w:pPr>" + break_with_picture +
+         "<w:p><w:pPr><w:pStyle w:val=\"Heading1\"/><w:keepNext/><w:pageBreakBefore w:val=\"0\"/></w:pPr>" + break_with_picture +
              h + "</w:p>",
          0, true},
         {"page break before switched off", "<w:pageBreakBefore/>", "", false, std::nullopt, std::nullopt, true, false,
-         "<w:p><w:pPr><w:pStyle w:val=\"Heading1\"/><w:pageBreakBefore w:val=\"0\"/></w:pPr>" + h + "</w:p>", 0,
+         "<w:p><w:pPr><w:pStyle w:val=\"Heading1\"/><w:keepNext/><w:pageBreakBefore w:val=\"0\"/></w:pPr>" + h + "</w:p>", 0,
          true},
         {"page break wanted", "", "", true, std::nullopt, std::nullopt, true, false,
-         "<w:p><w:pPr><w:pStyle w:val=\"Heading1\"/><w:pageBreakBefore/></w:pPr>" + h + "</w:p>", 0, true},
+         "<w:p><w:pPr><w:pStyle w:val=\"Heading1\"/><w:keepNext/><w:pageBreakBefore/></w:pPr>" + h + "</w:p>", 0, true},
         {"not centred writes left, bold explicit", "", "", std::nullopt, true, false, false, true,
-         "<w:p><w:pPr><w:pStyle w:val=\"Heading1\"/><w:jc w:val=\"left\"/></w:pPr>" +
+         "<w:p><w:pPr><w:pStyle w:val=\"Heading1\"/><w:keepNext/><w:jc w:val=\"left\"/></w:pPr>" +
              run("References", "<w:b/>") + "</w:p>",
          1, false},
         {"new page unset: only the format", "", page_break_run, std::nullopt, std::nullopt, true, true, true,
-         "<w:p><w:pPr><w:pStyle w:val=\"Heading1\"/><w:jc w:val=\"center\"/></w:pPr>" + page_break_run + h +
+         "<w:p><w:pPr><w:pStyle w:val=\"Heading1\"/><w:keepNext/><w:jc w:val=\"center\"/></w:pPr>" + page_break_run + h +
              "</w:p>",
          1, false},
     };
@@ -175,7 +178,7 @@ TEST(ReferenceFormat, ANoteCalloutInTheHeadingKeepsItsOwnLook) {
           HEADING_STYLES);
     EXPECT_EQ(apply_reference_format(d.doc(), t, {1}, f).heading_written, "bold");
     EXPECT_EQ(xml(d.para(0).element()),
-              "<w:p><w:pPr><w:pStyle w:val=\"Heading1\"/></w:pPr>" + run("References", "<w:b/>") + callout + "</w:p>");
+              "<w:p><w:pPr><w:pStyle w:val=\"Heading1\"/><w:keepNext/></w:pPr>" + run("References", "<w:b/>") + callout + "</w:p>");
 }
 
 TEST(ReferenceFormat, RewriteOnlyForExactlyIeeeWithTheSwitchAndTheGrant) {

@@ -38,14 +38,22 @@ struct RefPaper {
     std::string name;
     TargetProfile target;
     std::string entries;  // the paragraphs after the "References" heading
+    // The runs of the body's last paragraph (where a paper cites), the
+    // heading over the list ("" for none) and further paragraph styles.
+    std::string citing = run("This is a sentence of body text in the paper, long enough to read as one.");
+    std::string heading = "References";
+    std::string extra_styles = {};
     void write(const std::string& path) const {
         const std::string body_text = "This is a sentence of body text in the paper, long enough to read as one.";
         std::string body = para(run("A Paper About Things"), "<w:jc w:val=\"center\"/>");
-        for (int i = 0; i < 3; ++i) body += para(run(body_text));
-        body += para(run("References"), pstyle("Heading1")) + entries;
+        for (int i = 0; i < 2; ++i) body += para(run(body_text));
+        body += para(citing);
+        if (!heading.empty()) body += para(run(heading), pstyle("Heading1"));
+        body += entries;
         testing::DocxBuilder()
             .body(body)
-            .styles(normal() + named_style("Heading1", "heading 1", "<w:pPr><w:outlineLvl w:val=\"0\"/></w:pPr>"))
+            .styles(normal() + named_style("Heading1", "heading 1", "<w:pPr><w:outlineLvl w:val=\"0\"/></w:pPr>") +
+                    extra_styles)
             .numbering(NUMBERING)
             .write(path);
     }

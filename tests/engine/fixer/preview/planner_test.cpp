@@ -272,19 +272,26 @@ TEST(ChangePlanner, ReferenceNumberingCountsWhatTheFixChanges) {
     p.target.reference_numbered = true;
     p.target.reference_style = "IEEE";
     // "1.Smith" becomes "[1] Smith" and so needs no new number, and "[4]Ng"
-    // is numbered already: only "D" gets a number, and the entry Word
-    // numbers none.
+    // is numbered already: only "D" and "E" get a number.
     p.prof.reference_entries = {"1. A", "(2) B", "[3] C", "1.Smith", "[4]Ng", "D", "  ", "E"};
-    p.prof.reference_entries_numbered = {false, false, false, false, false, false, false, true};
+    p.prof.reference_entries_numbered = {false, false, false, false, false, false, false, false};
     const std::vector<Finding> f{fixable("reference_numbered")};
     EXPECT_EQ(compute_changes(p.prof, p.target, "en", &f),
               (ChangeLines{"Reference numbering: change 3 list marker(s) from \"1.\" to \"[n]\" (IEEE; entry text untouched)",
-                           "Reference numbering: add [n] sequential code to 1 unnumbered entry (IEEE)"}));
+                           "Reference numbering: add [n] sequential code to 2 unnumbered entries (IEEE)"}));
+    // An entry Word numbers among typed ones: a list in two forms is left
+    // as it is.
+    p.prof.reference_entries_numbered.back() = true;
+    EXPECT_EQ(compute_changes(p.prof, p.target, "en", &f), ChangeLines{});
+    // Under a guide that numbers none, the numbers go where the text cites
+    // none, and stay where it does.
     p.target.reference_numbered = false;
     p.target.reference_style = "APA";
     EXPECT_EQ(compute_changes(p.prof, p.target, "zh", &f),
               (ChangeLines{"参考文献编号：去掉 5 条条目开头的序号（APA 不加编号；条目正文不动）",
                            "参考文献编号：取消 1 条条目的 Word 自动编号（APA 不加编号；悬挂缩进写在每条条目上）"}));
+    p.prof.reference_number_citations = 3;
+    EXPECT_EQ(compute_changes(p.prof, p.target, "zh", &f), ChangeLines{});
 }
 
 TEST(ChangePlanner, RewriteCountNeedsAReportedProblem) {

@@ -1,0 +1,36 @@
+// Keep-with-next on the paragraphs that head what follows them, so that a
+// fix which moves lines (a change of spacing or line spacing) leaves none
+// of them at the foot of a page or column apart from what it heads:
+//
+//   a heading with text, a figure or a table after it,
+//   a caption label over a figure or a table (and the title line between
+//     the label and the figure: "Figure 4" / "Title of the figure"); a
+//     caption under its figure or table heads nothing below it,
+//   a paragraph that holds only a picture and is followed by its caption.
+//
+// The paragraph's own w:keepNext is written only where neither it nor its
+// style chain keeps it with the next already; nothing is ever switched off.
+#pragma once
+
+#include <vector>
+
+#include "docx/document.h"
+#include "docx/paragraph.h"
+
+namespace mq::engine::fixer {
+
+// Keep-with-next as Word applies it: the paragraph's own, else the first
+// style of its chain that writes it; false when none does. Never throws.
+bool keeps_with_next(const docx::Paragraph& para);
+
+// Switches keep-with-next on where it reads off. True when written.
+bool keep_with_next(const docx::Paragraph& para);
+
+// The body paragraphs that head what follows them (the list above), in
+// document order. Only reads.
+std::vector<docx::Paragraph> labels_heading_what_follows(const docx::Document& doc);
+
+// Keep-with-next on each of those; the paragraphs written, in order.
+std::vector<docx::Paragraph> keep_labels_with_what_they_head(docx::Document& doc);
+
+}  // namespace mq::engine::fixer

@@ -1,0 +1,281 @@
+// Reference lists whose numbers mean something: the text cites them, or
+// Word's list numbering draws some of them. The fix keeps what the text
+// points at, numbers a list in one form or not at all, adds no marker to a
+// line that is not an entry, and the check reads the list the same way.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../writers/fixture.h"
+#include "core/fs.h"
+#include "docx/document.h"
+#include "docx/package.h"
+#include "engine/checker/run_check.h"
+#include "engine/fixer/driver/fix_docx.h"
+#include "engine/questionnaire/spec_target.h"
+#include "reference_papers.h"
+#include "support/docx_builder.h"
+
+namespace mq::engine::fixer {
+namespace {
+
+using namespace test::refs;
+using test::para;
+using test::run;
+
+std::string part_xml(const std::string& path, const std::string& name) {
+    const docx::Document doc = docx::Document::open(path);
+    const docx::Part* part = doc.package().part(name);
+    return part ? part->bytes() : "";
+}
+
+// The texts of the paragraphs after the heading, as the copy holds them.
+std::vector<std::string> texts_after(const std::string& path, const std::string& heading) {
+    const docx::Document doc = docx::Document::open(path);
+    std::vector<std::string> out;
+    bool in_list = heading.empty();
+    for (const docx::Paragraph& p : doc.paragraphs()) {
+        if (!in_list) {
+            in_list = p.text() == heading;
+            continue;
+        }
+        if (!p.text().empty()) out.push_back(p.text());
+    }
+    return out;
+}
+
+const Finding* finding(const CheckResult& r, std::string_view dimension) {
+    for (const Finding& f : r.findings)
+        if (f.dimension == dimension) return &f;
+    return nullptr;
+}
+
+std::string typed_list(const std::vector<std::string>& entries, const std::string& form) {
+    std::string out;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        std::string marker = form;
+        marker.replace(marker.find('n'), 1, std::to_string(i + 1));
+        out += para(run(marker + " " + entries[i]));
+    }
+    return out;
+}
+
+const std::vector<std::string> APA(std::begin(APA_ENTRIES), std::end(APA_ENTRIES));
+constexpr const char* SUPERSCRIPT = "<w:vertAlign w:val=\"superscript\"/>";
+
+struct CitedCase {
+    std::string name;
+    std::string guide;
+    std::string entries;
+    std::string citing_text;  // the runs of the paragraph that cites
+    bool keeps;               // the text cites by number: the numbers stay
+};
+
+// Under guides that cite by author, a numbered list keeps its numbers where
+// the text cites them, and loses them, saying why, where it does not.
+TEST(ReferenceNumbers, NumbersTheTextCitesStayAndTheCheckSaysWhy) {
+    const std::string listed_apa = listed(APA[0], 1) + listed(APA[1], 1) + listed(APA[2], 1);
+    const std::vector<CitedCase> cases = {
+        {"bracketed citations, Word numbering, APA", "APA-Student", listed_apa,
+         run("Earlier work [1] and later work [2, 3] agree."), true},
+        {"parenthesised ranges, typed numbers, MLA", "MLA", typed_list(APA, "n."),
+         run("Several studies (1\u20133) agree, and one (2) does not."), true},
+        {"superscript numbers, typed brackets, APA", "APA-Student", typed_list(APA, "[n]"),
+         run("Earlier work") + run("1", SUPERSCRIPT) + run(" and later work") + run("2,3", SUPERSCRIPT) + run("."),
+         true},
+        {"no citation by number, Word numbering, APA", "APA-Student", listed_apa,
+         run("Earlier work (Adams, 2019) agrees; one study (2) is not a citation here."), false},
+        {"units and numbers out of range are no citations, MLA", "MLA", typed_list(APA, "n."),
+         run("The field covers 40 km") + run("2", SUPERSCRIPT) + run(" and holds [12] plots (a) to (c), Equation (1).") ,
+         false},
+    };
+    for (const CitedCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        RefPaper paper{c.name, target_from_spec(c.guide), c.entries};
+        paper.citing = c.citing_text;
+        const std::string in = testing::temp_path("paper.docx");
+        paper.write(in);
+
+        const CheckResult checked = run_check(in, paper.target);
+        const Finding* f = finding(checked, "reference");
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->message, c.keeps ? "Text cites references by number" : "Reference entries carry list numbers");
+        EXPECT_EQ(f->fix.has_value(), !c.keeps) << f->actual;
+
+        const std::string out = dirname(in) + "/fixed.docx";
+        fix_docx(in, out, paper.target);
+        const std::string comments = part_xml(out, "/word/comments.xml");
+        const std::string document = part_xml(out, "/word/document.xml");
+        if (c.keeps) {
+            EXPECT_NE(comments.find("entries kept: the text cites them by number"), std::string::npos) << comments;
+            EXPECT_NE(comments.find("change those citations to"), std::string::npos) << comments;
+            EXPECT_EQ(document.find("<w:numId w:val=\"0\"/>"), std::string::npos);
+            EXPECT_EQ(texts_after(in, "References"), texts_after(out, "References"));
+        } else {
+            EXPECT_NE(comments.find("(the text cites no entry by number)"), std::string::npos) << comments;
+            EXPECT_EQ(texts_after(out, "References"), APA);
+        }
+    }
+}
+
+// A list numbered partly by Word's numbering and partly by typed markers is
+// left as it is under a numbered guide, and the comment says why.
+TEST(ReferenceNumbers, AListNumberedInTwoFormsIsLeftAsItIsAndTheCommentSaysWhy) {
+    const std::string entries =
+        listed(IEEE_ENTRIES[0], 2) + listed(IEEE_ENTRIES[1], 2) + para(run("[3] " + IEEE_ENTRIES[2]));
+    const RefPaper paper{"Word numbering then typed", target_from_spec("IEEE-Conference"), entries};
+    const std::string in = testing::temp_path("paper.docx");
+    paper.write(in);
+    const std::string out = dirname(in) + "/fixed.docx";
+    fix_docx(in, out, paper.target);
+    EXPECT_EQ(texts_after(out, "References"), texts_after(in, "References"));
+    EXPECT_EQ(part_xml(out, "/word/numbering.xml"), part_xml(in, "/word/numbering.xml"));
+    EXPECT_NE(part_xml(out, "/word/comments.xml").find("numbering left as it is"), std::string::npos);
+}
+
+// A Word list drawing "[1]" is in [n] form; a line under an entry's text and
+// the template's notice after the list are no entries: none is counted
+// unnumbered, and none gets a marker.
+TEST(ReferenceNumbers, ContinuationsAndTemplateNoticesAreNoEntries) {
+    const std::string notice =
+        "IEEE conference templates contain guidance text for composing and formatting conference papers. Please "
+        "ensure that all template text is removed from your conference paper prior to submission.";
+    const std::string entries = listed(IEEE_ENTRIES[0], 2) +
+                                para(run("Available online: https://example.org/a"), "<w:ind w:left=\"360\"/>") +
+                                listed(IEEE_ENTRIES[1], 2) + listed(IEEE_ENTRIES[2], 2) +
+                                para(run(notice), "<w:ind w:left=\"360\"/><w:jc w:val=\"both\"/>");
+    const RefPaper paper{"IEEE list with a continuation and the notice", target_from_spec("IEEE-Conference"),
+                         entries};
+    const std::string in = testing::temp_path("paper.docx");
+    paper.write(in);
+
+    const CheckResult checked = run_check(in, paper.target);
+    EXPECT_EQ(checked.profile.reference_entries.size(), 3u);
+    const Finding* f = finding(checked, "reference");
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->severity, Severity::pass) << f->message << ": " << f->actual;
+
+    const std::string out = dirname(in) + "/fixed.docx";
+    fix_docx(in, out, paper.target);
+    EXPECT_EQ(texts_after(out, "References"), texts_after(in, "References"));
+}
+
+struct FoundCase {
+    std::string name;
+    std::string heading;
+    std::string entries;
+    std::string styles;
+};
+
+// Every list is found, with a heading or without one, and the check and the
+// fix read the same entries: the check counts them, the fix hangs them.
+TEST(ReferenceLists, EveryListIsFoundByTheCheckAndTheFixAlike) {
+    auto styled = [](const std::string& style) {
+        std::string out;
+        for (const std::string& e : APA) out += para(run(e), test::pstyle(style));
+        return out;
+    };
+    std::string plain;
+    for (const std::string& e : APA) plain += para(run(e));
+    const std::string begin = "<w:r><w:fldChar w:fldCharType=\"begin\"/></w:r><w:r><w:instrText xml:space=\"preserve\">"
+                              " ADDIN ZOTERO_BIBL {\"uncited\":[]} CSL_BIBLIOGRAPHY </w:instrText></w:r>"
+                              "<w:r><w:fldChar w:fldCharType=\"separate\"/></w:r>";
+    const std::string zotero = para(begin + run(APA[0])) + para(run(APA[1])) +
+                               para(run(APA[2]) + "<w:r><w:fldChar w:fldCharType=\"end\"/></w:r>");
+    const std::string bib_style = test::named_style("Bibliography", "Bibliography");
+    const std::string based = test::named_style("Bibliography", "Bibliography") +
+                              test::named_style("MyRefs", "My refs", "<w:basedOn w:val=\"Bibliography\"/>");
+    const std::vector<FoundCase> cases = {
+        {"References Cited", "References Cited", plain, ""},
+        {"References and Notes", "References and Notes", plain, ""},
+        {"参考资料", "参考资料", plain, ""},
+        {"引用文献", "引用文献", plain, ""},
+        {"a Bibliography style, no heading", "", styled("Bibliography"), bib_style},
+        {"a style based on Bibliography, no heading", "", styled("MyRefs"), based},
+    };
+    for (const FoundCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        RefPaper paper{c.name, target_from_spec("APA-Student"), c.entries};
+        paper.heading = c.heading;
+        paper.extra_styles = c.styles;
+        const std::string in = testing::temp_path("paper.docx");
+        paper.write(in);
+        const CheckResult checked = run_check(in, paper.target);
+        EXPECT_EQ(checked.profile.reference_entries, APA);
+
+        const std::string out = dirname(in) + "/fixed.docx";
+        fix_docx(in, out, paper.target);
+        const docx::Document doc = docx::Document::open(out);
+        int hanging = 0;
+        for (const docx::Paragraph& p : doc.paragraphs())
+            if (p.format().first_line_indent().value_or(0) < 0) ++hanging;
+        EXPECT_EQ(hanging, 3);
+    }
+    // The paragraphs a reference manager fills, with no heading over them.
+    RefPaper paper{"a Zotero field, no heading", target_from_spec("APA-Student"), zotero};
+    paper.heading = "";
+    const std::string in = testing::temp_path("paper.docx");
+    paper.write(in);
+    EXPECT_EQ(run_check(in, paper.target).profile.reference_manager, "Zotero");
+}
+
+// The heading is kept with the first entry, so it never ends a page alone;
+// a heading whose style keeps it already is left alone.
+TEST(ReferenceLists, TheHeadingIsKeptWithItsFirstEntry) {
+    const RefPaper paper{"APA list", target_from_spec("APA-Student"),
+                         para(run(APA[0])) + para(run(APA[1])) + para(run(APA[2]))};
+    const std::string in = testing::temp_path("paper.docx");
+    paper.write(in);
+    const std::string out = dirname(in) + "/fixed.docx";
+    fix_docx(in, out, paper.target);
+    const docx::Document doc = docx::Document::open(out);
+    for (const docx::Paragraph& p : doc.paragraphs()) {
+        if (p.text() == "References") {
+            EXPECT_TRUE(p.ppr().child(docx::w("keepNext"))) << test::xml(p.element());
+        }
+    }
+}
+
+
+// In an annotated bibliography only the entries hang: an annotation set as
+// a block, or in an annotation style, keeps its indent.
+TEST(ReferenceLists, AnnotationsKeepTheirBlock) {
+    const std::string block = "<w:ind w:left=\"720\" w:firstLine=\"720\"/>";
+    const std::string note = "This study follows forty students through a year and finds what it set out to find.";
+    const std::string entries = para(run(APA[0])) + para(run(note), block) + para(run(APA[1])) +
+                                para(run(note), test::pstyle("Annot")) + para(run(APA[2]));
+    RefPaper paper{"annotated", target_from_spec("APA-Student"), entries, run("Body text with no citations."),
+                   "Annotated Bibliography",
+                   test::named_style("Annot", "Annotation Text", "<w:pPr><w:ind w:left=\"720\"/></w:pPr>")};
+    const std::string in = testing::temp_path("paper.docx");
+    paper.write(in);
+    EXPECT_EQ(run_check(in, paper.target).profile.reference_entries, APA);
+    const std::string out = dirname(in) + "/fixed.docx";
+    fix_docx(in, out, paper.target);
+    const docx::Document doc = docx::Document::open(out);
+    for (const docx::Paragraph& p : doc.paragraphs()) {
+        if (p.text() != note) continue;
+        EXPECT_GE(p.format().first_line_indent().value_or(0), 0) << test::xml(p.element());
+        if (p.format().left_indent()) {
+            EXPECT_EQ(*p.format().left_indent(), 720 * docx::EMU_PER_TWIP);
+        }
+    }
+}
+
+// A list pasted as pictures under its heading is said to be pictures.
+TEST(ReferenceLists, AListOfPicturesIsSaidToBePictures) {
+    const std::string picture = para("<w:r><w:drawing/></w:r>");
+    const RefPaper paper{"pictures", target_from_spec("IEEE-Conference"), picture + picture};
+    const std::string in = testing::temp_path("paper.docx");
+    paper.write(in);
+    const CheckResult checked = run_check(in, paper.target);
+    const Finding* f = finding(checked, "reference");
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->message, "Reference entries are pictures");
+    EXPECT_EQ(f->severity, Severity::info);
+    EXPECT_NE(f->actual.find("2 picture(s)"), std::string::npos) << f->actual;
+}
+
+}  // namespace
+}  // namespace mq::engine::fixer

@@ -1,0 +1,71 @@
+#include "engine/fixer/writers/keep_with_next.h"
+
+#include <gtest/gtest.h>
+
+#include "fixture.h"
+
+namespace mq::engine::fixer {
+namespace {
+
+using test::Doc;
+using test::para;
+using test::pstyle;
+using test::run;
+
+const std::string STYLES = test::normal() + test::named_style("Heading1", "heading 1") +
+                           test::named_style("Caption", "caption") +
+                           test::named_style("Kept", "heading 2", "<w:pPr><w:keepNext/></w:pPr>");
+const std::string TABLE = "<w:tbl><w:tr><w:tc><w:p><w:r><w:t>cell</w:t></w:r></w:p></w:tc></w:tr></w:tbl>";
+const std::string PICTURE = para("<w:r><w:drawing/></w:r>");
+
+// The texts of what keeps with the next paragraph (a picture shows as "[picture]").
+std::vector<std::string> kept(const std::vector<docx::Paragraph>& paras) {
+    std::vector<std::string> out;
+    for (const docx::Paragraph& p : paras) out.push_back(p.text().empty() ? "[picture]" : p.text());
+    return out;
+}
+
+TEST(KeepWithNext, LabelsKeepWithWhatTheyHead) {
+    struct Case {
+        const char* name;
+        std::string body;
+        std::vector<std::string> kept;
+    };
+    const Case cases[] = {
+        {"a heading over text", para(run("Method"), pstyle("Heading1")) + para(run("We did.")), {"Method"}},
+        {"a heading over nothing, or over an empty paragraph", para(run("Method"), pstyle("Heading1")) + para(""),
+         {}},
+        {"a heading over a figure", para(run("Results"), pstyle("Heading1")) + PICTURE, {"Results"}},
+        {"a label over a table", para(run("Table 1"), pstyle("Caption")) + TABLE, {"Table 1"}},
+        {"a label and its title over a figure", para(run("Figure 4")) + para(run("Sleep by age")) + PICTURE,
+         {"Figure 4", "Sleep by age"}},
+        {"a picture over its caption", PICTURE + para(run("Fig. 30. Sleep by age.")), {"[picture]"}},
+        {"a caption under its picture keeps with nothing", PICTURE + para(run("Fig. 3. Sleep.")) + para(run("Text.")),
+         {"[picture]"}},
+        {"a caption under its picture does not keep with the next picture",
+         PICTURE + para(run("Fig. 3. Sleep.")) + PICTURE + para(run("Fig. 4. Memory.")), {"[picture]", "[picture]"}},
+        {"a mention is no caption", para(run("Table 1 shows the results.")) + TABLE, {}},
+        {"a long caption over text then a figure", para(run("Figure 2. A caption long enough to be no label.")) +
+                                                        para(run("Text.")) + PICTURE,
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Doc d(c.body, STYLES);
+        EXPECT_EQ(kept(labels_heading_what_follows(d.doc())), c.kept);
+    }
+}
+
+TEST(KeepWithNext, WrittenOnlyWhereItReadsOffAndOnce) {
+    Doc d(para(run("Method"), pstyle("Heading1")) + para(run("We did.")) + para(run("Results"), pstyle("Kept")) +
+              para(run("We found.")) + para(run("Discussion"), pstyle("Heading1") + "<w:keepNext w:val=\"0\"/>") +
+              para(run("It means.")),
+          STYLES);
+    EXPECT_EQ(kept(keep_labels_with_what_they_head(d.doc())), (std::vector<std::string>{"Method", "Discussion"}));
+    EXPECT_EQ(d.ppr(0), "<w:pPr><w:pStyle w:val=\"Heading1\"/><w:keepNext/></w:pPr>");
+    EXPECT_EQ(d.ppr(4), "<w:pPr><w:pStyle w:val=\"Heading1\"/><w:keepNext/></w:pPr>");
+    EXPECT_TRUE(keep_labels_with_what_they_head(d.doc()).empty()) << "a second pass writes nothing";
+}
+
+}  // namespace
+}  // namespace mq::engine::fixer
