@@ -43,6 +43,14 @@ std::vector<std::size_t> typed_heading_lines(const std::vector<docx::Paragraph>&
     for (std::size_t i = 0; i < paras.size(); ++i) {
         const std::string& t = trimmed(i);
         if (t.empty()) continue;
+        // A line left out (the title above the text) sets off what follows
+        // as running text does: a heading typed right under the title is
+        // one like the others.
+        if (excluded.count(paras[i].element())) {
+            after_text = true;
+            block.clear();
+            continue;
+        }
         if (!is_running_text(t)) {
             block.push_back(i);
             continue;

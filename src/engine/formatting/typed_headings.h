@@ -9,7 +9,8 @@
 // and its subheading) with running text before and after it (blank
 // paragraphs aside), each line without a declared level and outside
 // `excluded`, that looks set apart: bold as Word draws it, centred, or in
-// title case. A dropped capital is no line of its own.
+// title case. A dropped capital is no line of its own. A line in
+// `excluded` (the title) begins a block as running text does.
 #pragma once
 
 #include <cstddef>

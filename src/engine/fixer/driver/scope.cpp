@@ -22,6 +22,7 @@
 #include "engine/locators/captions.h"
 #include "engine/locators/front_matter.h"
 #include "engine/locators/reference_tests.h"
+#include "engine/locators/typed_running_head.h"
 #include "engine/structure/title_page.h"
 
 namespace mq::engine::fixer::detail {
@@ -185,6 +186,14 @@ void gather_exemptions(FixState& s) {
         }
     }
 
+    // 6b. A page's header line typed into the body (a paper converted from
+    // PDF): it stands where the header does, so it keeps the spacing and
+    // the indent that place it there.
+    s.typed_head_ps.clear();
+    for (const docx::Paragraph& p : s.body_only)
+        if (locators::is_typed_running_head(p)) s.typed_head_ps.insert(p.element());
+    s.indent_exempt_ps.insert(s.typed_head_ps.begin(), s.typed_head_ps.end());
+
     // 7.
     s.indent_targets = without(s.body_only, s.indent_exempt_ps);
 
@@ -224,6 +233,10 @@ void gather_exemptions(FixState& s) {
         // abstract and its keywords line, which the abstract step owns.
         ElementSet not_headings = s.heading_exclude_ps;
         not_headings.insert(s.abstract_ps.begin(), s.abstract_ps.end());
+        // The paper's title, also where no title page holds it.
+        if (const DocumentProfile* prof = s.profile())
+            for (const std::optional<int>& title : {prof->doc_title_index, prof->mla_title_index})
+                if (title) add_element_at(paras, *title, not_headings);
         std::vector<std::string> texts;
         texts.reserve(paras.size());
         for (const docx::Paragraph& p : paras) texts.push_back(text::strip(p.text()));
