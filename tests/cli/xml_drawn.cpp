@@ -105,19 +105,26 @@ std::map<std::string, std::string> paragraph_props(const docx::Paragraph& p, con
     f::for_each_text_run(p, [&](docx::Run r) {
         if (r.has_visible_text()) runs.push_back(r);
     });
-    std::string font, size, bold, italic;
+    // The values the paragraph's text shows, each once: a run split in two
+    // or a number typed before the text in the same font draws alike.
+    std::set<std::string> font, size, bold, italic;
     for (const docx::Run& r : runs) {
-        font += text_of([&] { return f::effective_font_name(p, r, fonts).value_or("-"); }) + "|";
-        size += text_of([&] { return run_size(p, r, default_size); }) + "|";
+        font.insert(text_of([&] { return f::effective_font_name(p, r, fonts).value_or("-"); }));
+        size.insert(text_of([&] { return run_size(p, r, default_size); }));
         const auto b = f::run_bool_with_style({r}, p, f::OnOffProp::Bold);
         const auto i = f::run_bool_with_style({r}, p, f::OnOffProp::Italic);
-        bold += b.value_or(false) ? "1" : "0";
-        italic += i.value_or(false) ? "1" : "0";
+        bold.insert(b.value_or(false) ? "1" : "0");
+        italic.insert(i.value_or(false) ? "1" : "0");
     }
-    out["font"] = font;
-    out["size"] = size;
-    out["bold"] = bold;
-    out["italic"] = italic;
+    auto joined = [](const std::set<std::string>& values) {
+        std::string out;
+        for (const std::string& v : values) out += v + "|";
+        return out;
+    };
+    out["font"] = joined(font);
+    out["size"] = joined(size);
+    out["bold"] = joined(bold);
+    out["italic"] = joined(italic);
     out["line"] = text_of([&] {
         if (const auto m = f::line_spacing_of_para(p)) return std::to_string(std::llround(*m * 1000));
         const auto raw = f::raw_line_pt(p);
@@ -140,6 +147,7 @@ std::map<std::string, std::string> paragraph_props(const docx::Paragraph& p, con
         return tabs;
     });
     out["label"] = text_of([&] { return f::drawn_list_label(p).value_or(""); });
+    out["text"] = p.text();
     return out;
 }
 

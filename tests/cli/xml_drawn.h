@@ -21,9 +21,9 @@ XmlDrawn xml_drawn(const std::string& docx_path);
 // What Word draws of each body paragraph and each section, read from the
 // XML through the style chain, property by property, as texts that differ
 // exactly when the drawn values do. Paragraph properties: "font", "size",
-// "bold", "italic" (per run with text), "line", "align", "first_line",
+// "bold", "italic" (the values its runs with text show), "line", "align", "first_line",
 // "left", "before", "after", "page_break", "tabs", "label" (the list label
-// drawn); section properties: "margins", "paper", "columns", "header";
+// drawn), "text"; section properties: "margins", "paper", "columns", "header";
 // "header_footer": the text and PAGE fields of each header and footer part.
 struct DrawnProps {
     std::vector<std::map<std::string, std::string>> paragraphs;

@@ -36,17 +36,17 @@ bool is_running_text(const std::string& trimmed) {
 
 std::vector<std::size_t> typed_heading_lines(const std::vector<docx::Paragraph>& paras, const ElementSet& excluded,
                                              const std::function<const std::string&(std::size_t)>& trimmed,
-                                             const std::function<bool(std::size_t)>& has_level) {
+                                             const std::function<bool(std::size_t)>& has_level,
+                                             const ElementSet* titles) {
     std::vector<std::size_t> lines;
     bool after_text = false;         // running text came before the block
     std::vector<std::size_t> block;  // the heading-shaped lines since
     for (std::size_t i = 0; i < paras.size(); ++i) {
         const std::string& t = trimmed(i);
         if (t.empty()) continue;
-        // A line left out (the title above the text) sets off what follows
-        // as running text does: a heading typed right under the title is
-        // one like the others.
-        if (excluded.count(paras[i].element())) {
+        // The paper's title sets off what follows as running text does: a
+        // heading typed right under it is one like the others.
+        if (titles && titles->count(paras[i].element())) {
             after_text = true;
             block.clear();
             continue;

@@ -97,6 +97,7 @@ void fix_table_gap(FixState& s) {
 }
 
 void add_summary_comment(FixState& s) {
+    settle_drawn_changes(s);
     std::string text;
     // The reference step's changes are listed whenever it ran, also when a
     // reference dimension alone started it.

@@ -149,7 +149,11 @@ Value drawn_value(const docx::Paragraph& para, DrawnProp prop, const DrawnDefaul
     });
 }
 
-DrawnBefore::DrawnBefore(const Paras& paras, DrawnProp prop) : paras_(paras), prop_(prop) {
+DrawnBefore::DrawnBefore(const Paras& paras, DrawnProp prop) : prop_(prop) {
+    // Each paragraph once, however many of the writer's lists hold it.
+    ElementSet seen;
+    for (const docx::Paragraph& p : paras)
+        if (seen.insert(p.element()).second) paras_.push_back(p);
     if (!paras_.empty() && (prop_ == DrawnProp::font || prop_ == DrawnProp::size))
         defaults_ = DrawnDefaults::of(paras_.front());
     values_.reserve(paras_.size());

@@ -56,7 +56,8 @@ struct DrawnDefaults {
 // number (points, inches, a multiple), a boolean (bold) or none.
 Value drawn_value(const docx::Paragraph& para, DrawnProp prop, const DrawnDefaults& defaults);
 
-// The drawn values of a paragraph list, read before a write.
+// The drawn values of a paragraph list, read before a write; a paragraph
+// the list holds twice counts once.
 class DrawnBefore {
 public:
     DrawnBefore(const Paras& paras, DrawnProp prop);

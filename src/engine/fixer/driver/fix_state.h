@@ -89,6 +89,10 @@ struct FixState {
     mq::Map applied;
     // applied key -> how far its drawn change reached (DrawnChange::record).
     mq::Map changed_on;
+    // The paragraphs each such key's write was given, as drawn before it:
+    // read again once every writer has run, so a change a later step undid
+    // is not named.
+    std::vector<std::pair<std::string, DrawnBefore>> drawn_checks;
     std::optional<mq::Map> ref_info;
     mq::Map head_info;
     mq::Map tp_info;
@@ -154,6 +158,12 @@ bool record_flag(const mq::Map& record, std::string_view key);
 // Records applied[key] = value, and how far it reached, when `change`
 // shows that Word draws something otherwise; nothing when it does not.
 void record_drawn(FixState& s, std::string_view key, const mq::Value& value, const DrawnChange& change);
+// The same for a write on paragraphs, kept to be read again by
+// settle_drawn_changes.
+void record_drawn(FixState& s, std::string_view key, const mq::Value& value, const DrawnBefore& before);
+// After the last writer: each kept key's paragraphs read again; a key whose
+// paragraphs all draw as before goes, the others say how far they moved.
+void settle_drawn_changes(FixState& s);
 
 // Records under applied["left_undone"][dimension] why a wanted change was
 // not made; the record alone is no change of the copy.

@@ -67,7 +67,7 @@ void page_paras_step(FixState& s, std::string_view dimension, const ParasWriter&
     // An empty entry calls nothing.
     if (!writer) return;
     const DrawnBefore before(paras, prop);
-    if (writer(page, paras)) record_drawn(s, key, page_value(page, key), before.compare());
+    if (writer(page, paras)) record_drawn(s, key, page_value(page, key), before);
 }
 
 // The header distance of every section, none where it cannot be read.
@@ -94,10 +94,31 @@ void record_drawn(FixState& s, std::string_view key, const mq::Value& value, con
     s.changed_on[key] = change.record();
 }
 
+void record_drawn(FixState& s, std::string_view key, const mq::Value& value, const DrawnBefore& before) {
+    const DrawnChange change = before.compare();
+    if (!change) return;
+    record_drawn(s, key, value, change);
+    s.drawn_checks.emplace_back(std::string(key), before);
+}
+
+void settle_drawn_changes(FixState& s) {
+    for (const auto& [key, before] : s.drawn_checks) {
+        const DrawnChange change = before.compare();
+        if (change) {
+            s.changed_on[key] = change.record();
+            continue;
+        }
+        s.applied.erase(key);
+        s.changed_on.erase(key);
+    }
+    s.drawn_checks.clear();
+}
+
 void start_records(FixState& s) {
     s.summary = mq::Map();
     s.applied = mq::Map();
     s.changed_on = mq::Map();
+    s.drawn_checks.clear();
     if (s.split_count != 0) s.applied["paragraphs_split"] = s.split_count;
 }
 
@@ -166,8 +187,8 @@ void fix_page_block(FixState& s) {
                 wrote = c.apply_font_and_size(wanted, group) || wrote;
             }
         if (wrote) {
-            if (font_before) record_drawn(s, "font_family", font, font_before->compare());
-            if (size_before) record_drawn(s, "font_size_pt", size, size_before->compare());
+            if (font_before) record_drawn(s, "font_family", font, *font_before);
+            if (size_before) record_drawn(s, "font_size_pt", size, *size_before);
         }
     }
 
@@ -175,7 +196,7 @@ void fix_page_block(FixState& s) {
         const Paras targets = line_spacing_targets(s);
         const DrawnBefore before(targets, DrawnProp::line_spacing);
         if (c.apply_line_spacing(page, targets))
-            record_drawn(s, "line_spacing", page_value(page, "line_spacing"), before.compare());
+            record_drawn(s, "line_spacing", page_value(page, "line_spacing"), before);
     }
 
     page_paras_step(s, "alignment", c.apply_alignment, page, s.align_targets, "body_alignment",
@@ -194,7 +215,7 @@ void fix_page_block(FixState& s) {
             centred["first_line_indent_in"] = 0.0;
             wrote = c.apply_first_line_indent(centred, s.centred_indent_targets) || wrote;
         }
-        if (wrote) record_drawn(s, "first_line_indent_in", page_value(page, "first_line_indent_in"), before.compare());
+        if (wrote) record_drawn(s, "first_line_indent_in", page_value(page, "first_line_indent_in"), before);
     }
     page_paras_step(s, "space_after", c.apply_space_after, page, s.indent_targets, "space_after_pt",
                     DrawnProp::space_after);

@@ -38,8 +38,8 @@ void spacing_pair(FixState& s, std::string_view before_dim, std::string_view aft
     const DrawnBefore drawn_before(*drawn_on, DrawnProp::space_before);
     const DrawnBefore drawn_after(*drawn_on, DrawnProp::space_after);
     if (!writer(s.document(), before, after)) return;
-    if (before) record_drawn(s, before_key, *before, drawn_before.compare());
-    if (after) record_drawn(s, after_key, *after, drawn_after.compare());
+    if (before) record_drawn(s, before_key, *before, drawn_before);
+    if (after) record_drawn(s, after_key, *after, drawn_after);
 }
 
 // The wanted abstract body format: the value of the first "abstract"
@@ -120,7 +120,7 @@ void fix_abstract_block(FixState& s) {
     if (s.wants("abstract_indent") && t.abstract_first_line_indent_in && c.apply_abstract_indent) {
         const DrawnBefore before(abstract_paras(s), DrawnProp::first_line_indent);
         if (c.apply_abstract_indent(s.document(), *t.abstract_first_line_indent_in))
-            record_drawn(s, "abstract_first_line_indent_in", *t.abstract_first_line_indent_in, before.compare());
+            record_drawn(s, "abstract_first_line_indent_in", *t.abstract_first_line_indent_in, before);
     }
 
     if (s.wants("abstract_new_page") && t.abstract_new_page && c.apply_abstract_new_page) {
