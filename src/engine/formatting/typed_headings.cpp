@@ -36,21 +36,13 @@ bool is_running_text(const std::string& trimmed) {
 
 std::vector<std::size_t> typed_heading_lines(const std::vector<docx::Paragraph>& paras, const ElementSet& excluded,
                                              const std::function<const std::string&(std::size_t)>& trimmed,
-                                             const std::function<bool(std::size_t)>& has_level,
-                                             const ElementSet* titles) {
+                                             const std::function<bool(std::size_t)>& has_level) {
     std::vector<std::size_t> lines;
     bool after_text = false;         // running text came before the block
     std::vector<std::size_t> block;  // the heading-shaped lines since
     for (std::size_t i = 0; i < paras.size(); ++i) {
         const std::string& t = trimmed(i);
         if (t.empty()) continue;
-        // The paper's title sets off what follows as running text does: a
-        // heading typed right under it is one like the others.
-        if (titles && titles->count(paras[i].element())) {
-            after_text = true;
-            block.clear();
-            continue;
-        }
         if (!is_running_text(t)) {
             block.push_back(i);
             continue;

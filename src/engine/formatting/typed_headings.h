@@ -9,9 +9,7 @@
 // and its subheading) with running text before and after it (blank
 // paragraphs aside), each line without a declared level and outside
 // `excluded`, that looks set apart: bold as Word draws it, centred, or in
-// title case. A dropped capital is no line of its own. A line of `titles`
-// (the paper's title, when the caller knows it) begins a block as running
-// text does.
+// title case. A dropped capital is no line of its own.
 #pragma once
 
 #include <cstddef>
@@ -36,7 +34,6 @@ bool is_running_text(const std::string& trimmed);
 // answers.
 std::vector<std::size_t> typed_heading_lines(const std::vector<docx::Paragraph>& paras, const ElementSet& excluded,
                                              const std::function<const std::string&(std::size_t)>& trimmed,
-                                             const std::function<bool(std::size_t)>& has_level,
-                                             const ElementSet* titles = nullptr);
+                                             const std::function<bool(std::size_t)>& has_level);
 
 }  // namespace mq::engine::formatting

@@ -233,20 +233,12 @@ void gather_exemptions(FixState& s) {
         // abstract and its keywords line, which the abstract step owns.
         ElementSet not_headings = s.heading_exclude_ps;
         not_headings.insert(s.abstract_ps.begin(), s.abstract_ps.end());
-        // The paper's title, also where no title page holds it: a heading
-        // typed right under it is one like the others.
-        ElementSet titles;
-        if (s.tp_title) titles.insert(s.tp_title);
-        if (const DocumentProfile* prof = s.profile())
-            for (const std::optional<int>& title : {prof->doc_title_index, prof->mla_title_index})
-                if (title) add_element_at(paras, *title, titles);
-        not_headings.insert(titles.begin(), titles.end());
         std::vector<std::string> texts;
         texts.reserve(paras.size());
         for (const docx::Paragraph& p : paras) texts.push_back(text::strip(p.text()));
         for (std::size_t i : formatting::typed_heading_lines(
                  paras, not_headings, [&](std::size_t k) -> const std::string& { return texts[k]; },
-                 [&](std::size_t k) { return formatting::heading_level(paras[k]).has_value(); }, &titles))
+                 [&](std::size_t k) { return formatting::heading_level(paras[k]).has_value(); }))
             if (!locators::is_keywords_line(paras[i])) typed_headings.insert(paras[i].element());
     } catch (const std::exception&) {
     }

@@ -171,23 +171,5 @@ TEST(DrawnChange, ATypedRunningHeadKeepsItsSpacing) {
     EXPECT_TRUE(f.applied.contains("line_spacing")) << "the body itself is spaced";
 }
 
-// "Introduction:" typed in bold right under the title is a heading like
-// the ones further down: it keeps its flush-left start.
-TEST(DrawnChange, TheFirstTypedHeadingUnderTheTitleTakesNoIndent) {
-    DocxBuilder paper;
-    const std::string bold = "<w:b/>";
-    paper.body(para(run("Sleep and Memory in First-Year Students", bold), "<w:jc w:val=\"center\"/>") +
-               para(run("Introduction:", bold)) + para(run(sentence(1))) + para(run(sentence(2))) +
-               para(run("Method:", bold)) + para(run(sentence(3))) + para(run(sentence(4))))
-        .styles(NORMAL_12);
-    const Fixed f = fix(paper, page_target({{"first_line_indent_in", 0.5}}), {finding_for("first_line_indent")});
-    docx::Document copy = docx::Document::open(f.out);
-    for (const docx::Paragraph& p : copy.paragraphs()) {
-        if (!p.text().ends_with(":")) continue;
-        SCOPED_TRACE(p.text());
-        EXPECT_FALSE(p.ppr().child(docx::w("ind")).has_attr(docx::w("firstLine"))) << test::xml(p.element());
-    }
-}
-
 }  // namespace
 }  // namespace mq::engine::fixer
