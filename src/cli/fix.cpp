@@ -37,6 +37,10 @@ namespace {
 
 const char* const kTargetFailed = "Error: failed to build target profile: ";
 const char* const kNoChange = "This document already meets the target format.";
+// A fix whose every write would leave the pages as they are writes no copy,
+// as for a conforming paper, and names what is left for the author.
+const char* const kNoChangeLeft = "This document already meets the target format in everything the fix can change.";
+const char* const kLeftHeader = "Left for you (the fix cannot change these):";
 const char* const kNoCopy = "No corrected copy was generated.";
 const std::string MACRO_COPY_ERROR =
     "Error: the paper is a macro-enabled document (.docm) and its copy must keep that extension; "
@@ -71,13 +75,32 @@ bool ran_or_reported(Console& console, Work&& work) {
     return false;
 }
 
-void print_noop(Console& console, bool as_json) {
+// The check's findings that still stand: what the paper does not meet and
+// the fix cannot change, one line each ("Body font: Comic Sans (expected
+// Times New Roman)").
+std::vector<std::string> left_for_the_author(const std::vector<engine::Finding>& findings) {
+    std::vector<std::string> out;
+    for (const engine::Finding& f : findings) {
+        if (f.severity != engine::Severity::warn && f.severity != engine::Severity::fail) continue;
+        std::string line = f.message;
+        if (!f.actual.empty()) line += ": " + f.actual;
+        if (!f.expected.empty()) line += " (expected " + f.expected + ")";
+        out.push_back(std::move(line));
+    }
+    return out;
+}
+
+void print_noop(Console& console, bool as_json, const std::vector<std::string>& left) {
+    const std::string message = std::string(left.empty() ? kNoChange : kNoChangeLeft) + " " + kNoCopy;
     if (as_json) {
-        Map doc{{"ok", true}, {"mode", "noop"}, {"output", Value()}, {"changes", List{}},
-                {"message", std::string(kNoChange) + " " + kNoCopy}};
+        Map doc{{"ok", true}, {"mode", "noop"}, {"output", Value()}, {"changes", List{}}, {"message", message}};
+        if (!left.empty()) doc["left_for_you"] = text_list(left);
         console.write_json(json_document(doc));
     } else {
-        console.print(std::string("✓ ") + kNoChange + " " + kNoCopy);
+        console.print("✓ " + message);
+        if (left.empty()) return;
+        console.print(std::string("  ") + kLeftHeader);
+        for (const auto& line : left) console.print("    " + line);
     }
 }
 
@@ -146,8 +169,9 @@ int cmd_fix(const CommandArgs& args, Session& session) {
     std::optional<engine::fixer::FixPlan> plan;
     if (!ran_or_reported(console, [&] { plan.emplace(engine::fixer::plan_fix(docx, *target, "en")); })) return 2;
     if (plan->lines.empty()) {
+        const std::vector<std::string> left = left_for_the_author(plan->run.findings);
         release_held(session, plan);
-        print_noop(console, as_json);
+        print_noop(console, as_json, left);
         return 0;
     }
 

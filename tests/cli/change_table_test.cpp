@@ -86,6 +86,8 @@ std::vector<Recorded> every_change() {
         {"references", references("reference_entries_rewritten", 3)},
         {"references", references("reference_heading_formatted", 1)},
         {"references", references("reference_new_page_applied", true)},
+        {"references", references("reference_list_labels_bracketed", 3)},
+        {"references", references("reference_list_numbering_removed", 3)},
         {"headings", Map{{"headings_formatted", 4}, {"headings_hierarchy_inferred", true}, {"applied", Map{}}}},
         {"title_page", Map{{"title_page_formatted", 1}, {"applied", Map{}}}},
     };
@@ -103,7 +105,7 @@ std::string comment_of(const Map& summary) {
     engine::TargetProfile target;
     target.reference_style = view.reference_style;
     return engine::fixer::build_summary_text(target, view.applied, nullptr, &view.ref_info, nullptr, view.head_info,
-                                             &view.tp_info);
+                                             &view.tp_info, &view.scope);
 }
 
 TEST(ChangeTable, EveryRecordedChangeHasABulletALineAJsonEntryAndAPreviewLine) {
@@ -142,6 +144,39 @@ TEST(ChangeTable, EveryRecordedChangeHasABulletALineAJsonEntryAndAPreviewLine) {
             "/nonexistent/paper.docx", engine::DocumentProfile{}, findings, engine::TargetProfile{}, "en", r.summary);
         // In the planner's words where its block lists the change, else the table's.
         EXPECT_FALSE(preview.empty());
+    }
+}
+
+// What the driver read as drawn before and after the write: a change that
+// reached only some paragraphs names how many, with the value they showed
+// (not the body's usual value), in the comment and in the command's line.
+TEST(ChangeTable, AChangeOnSomeParagraphsNamesHowManyAndWhatTheyDrew) {
+    struct Case {
+        const char* key;
+        Value value;
+        Map scope;
+        const char* bullet;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"space_after_pt", 0.0, Map{{"count", 12}, {"of", 40}, {"unit", "paragraphs"}, {"before", 8.0}},
+         "Space after paragraph: 8.0 pt  →  0.0 pt (12 of 40 paragraphs)",
+         "Space after paragraph → 0.0pt (12 of 40 paragraphs)"},
+        {"font_size_pt", 12.0, Map{{"count", 40}, {"of", 40}, {"unit", "paragraphs"}, {"before", 11.0}},
+         "Font size: 11.0 pt  →  12.0 pt", "Body font size → 12.0pt"},
+        {"line_spacing", 2.0, Map{{"count", 3}, {"of", 40}, {"unit", "paragraphs"}, {"before", Value()}},
+         "Line spacing: set to double (3 of 40 paragraphs)", "Line spacing → 2.0x (3 of 40 paragraphs)"},
+        {"paper_size", "A4", Map{{"count", 1}, {"of", 2}, {"unit", "sections"}, {"before", Value()}},
+         "Paper size: unknown  →  A4 (1 of 2 sections) (margins kept; the text reflows to the new page width)",
+         "Paper size → A4 (1 of 2 sections)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        Map summary = applied(c.key, c.value);
+        summary["changed_on"] = Map{{c.key, c.scope}};
+        EXPECT_NE(comment_of(summary).find(std::string("• ") + c.bullet + "\n"), std::string::npos)
+            << comment_of(summary);
+        EXPECT_TRUE(has(summary_lines(summary), c.line));
     }
 }
 

@@ -34,6 +34,12 @@ using testing::read_bytes;
 
 const char* const kSameFile = "Error: output path points to the same file as the input (original is not overwritten).";
 const char* const kNoop = "✓ This document already meets the target format. No corrected copy was generated.\n";
+// A fix that writes no copy: the paper meets the target in all the fix can
+// change; what still stands is listed after the first line.
+bool says_noop(const std::string& out) {
+    return out.rfind("✓ This document already meets the target format", 0) == 0 &&
+           out.find("No corrected copy was generated.\n") != std::string::npos;
+}
 
 std::vector<std::string> keys_of(const ordered_json& j) {
     std::vector<std::string> keys;
@@ -158,8 +164,9 @@ TEST_F(Fix, JsonDocumentOfACopy) {
     EXPECT_EQ(doc["output"], "paper_fixed.docx");
     const std::vector<std::string> summary_keys = keys_of(doc["summary"]);
     EXPECT_EQ(summary_keys.front(), "page");
-    EXPECT_EQ(std::vector<std::string>(summary_keys.end() - 4, summary_keys.end()),
-              (std::vector<std::string>{"title_page_formatted", "comments_added", "applied", "headings_preserved"}));
+    EXPECT_EQ(std::vector<std::string>(summary_keys.end() - 5, summary_keys.end()),
+              (std::vector<std::string>{"title_page_formatted", "comments_added", "applied", "headings_preserved",
+                                        "changed_on"}));
     // Every comment the fix added is counted, the part fixers' own included.
     EXPECT_GE(doc["summary"]["comments_added"].get<int>(), 5);
     EXPECT_EQ(doc["summary"]["comments_added"].get<int>(), static_cast<int>(comments_of(dir_ / "paper_fixed.docx").size()));
@@ -201,7 +208,15 @@ TEST_F(Fix, BodyTextTheWritersLeaveIsNoChange) {
               "the target format — no changes needed.\"\n  ]\n}\n");
     const ProgramResult fix = run("fix marked.docx");
     EXPECT_EQ(fix.status, 0);
-    EXPECT_EQ(fix.out, kNoop);
+    // Nothing the fix could write changes the pages: no copy, and what the
+    // check still finds is named.
+    EXPECT_EQ(fix.out,
+              "✓ This document already meets the target format in everything the fix can change. No corrected copy "
+              "was generated.\n  Left for you (the fix cannot change these):\n"
+              "    No reference entries detected (missing References / Bibliography / Works Cited section): 0 entries "
+              "(expected APA)\n"
+              "    Page number: No page number found in the header or footer (expected Page number at top-right of the "
+              "header)\n");
     EXPECT_FALSE(has("marked_fixed.docx"));
 }
 
@@ -221,7 +236,7 @@ TEST_F(Fix, ABoldLineWithoutASizeStaysBodyTextAcrossFixes) {
         ASSERT_EQ(run(std::string("fix bold.docx --spec ") + spec + " --out once.docx").status, 0);
         const ProgramResult again = run(std::string("fix once.docx --spec ") + spec + " --out twice.docx");
         EXPECT_EQ(again.status, 0);
-        EXPECT_EQ(again.out, kNoop);
+        EXPECT_TRUE(says_noop(again.out)) << again.out;
         EXPECT_FALSE(has("twice.docx"));
         docx::Document doc = docx::Document::open(dir_ / "once.docx");
         int bold = 0;
@@ -287,7 +302,7 @@ TEST_F(Fix, ATitlePageEndedByEmptyParagraphsStaysATitlePage) {
     EXPECT_EQ(title_page("once.docx"), found);
     const ProgramResult again = run("fix once.docx --out twice.docx");
     EXPECT_EQ(again.status, 0);
-    EXPECT_EQ(again.out, kNoop);
+    EXPECT_TRUE(says_noop(again.out)) << again.out;
     EXPECT_FALSE(has("twice.docx"));
 }
 

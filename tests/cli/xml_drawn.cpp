@@ -6,6 +6,16 @@
 #include "docx/document.h"
 #include "docx/qname.h"
 #include "docx/strict.h"
+#include "docx/styles.h"
+#include "engine/docx_boot/soft_breaks.h"
+#include "engine/formatting/bold_italic.h"
+#include "engine/formatting/effective.h"
+#include "engine/formatting/line_spacing.h"
+#include "engine/formatting/sizes.h"
+#include "engine/formatting/spacing.h"
+#include "engine/formatting/style_chain.h"
+#include "engine/formatting/text_runs.h"
+#include "engine/formatting/units_align.h"
 
 namespace mq::cli::testing {
 namespace {
@@ -51,7 +61,155 @@ int page_fields_in(const Element& root) {
     return n;
 }
 
+template <class F>
+std::string text_of(F&& read) {
+    try {
+        return read();
+    } catch (const std::exception& e) {
+        return std::string("unreadable: ") + e.what();
+    }
+}
+
+std::string emu_text(std::optional<docx::Emu> v) { return v ? std::to_string(*v) : "-"; }
+
+// The size a run draws in: its own w:sz, its character style, the
+// paragraph's style chain, the document default.
+std::string run_size(const docx::Paragraph& p, const docx::Run& r, const std::string& default_size) {
+    if (const auto own = r.font().size()) return std::to_string(*own);
+    if (const auto character = engine::formatting::character_style_size_pt(r, p))
+        return std::to_string(static_cast<long long>(*character * 12700));
+    if (const auto styled = engine::formatting::style_chain_size_pt(p))
+        return std::to_string(static_cast<long long>(*styled * 12700));
+    return default_size;
+}
+
+// Whether a page break comes before the paragraph: its own
+// w:pageBreakBefore, else its style chain's.
+std::string page_break(const docx::Paragraph& p) {
+    const Element own = p.ppr().child(w("pageBreakBefore"));
+    auto on = [](const Element& e) {
+        const std::string v = e.attr(w("val")).value_or("true");
+        return v != "false" && v != "0" && v != "off";
+    };
+    if (own) return on(own) ? "1" : "0";
+    for (const docx::Style& s : engine::formatting::detail::style_chain(p))
+        if (const Element e = s.element().child(w("pPr")).child(w("pageBreakBefore"))) return on(e) ? "1" : "0";
+    return "0";
+}
+
+std::map<std::string, std::string> paragraph_props(const docx::Paragraph& p, const engine::formatting::DocumentFonts& fonts,
+                                                   const std::string& default_size) {
+    namespace f = engine::formatting;
+    std::map<std::string, std::string> out;
+    std::vector<docx::Run> runs;
+    f::for_each_text_run(p, [&](docx::Run r) {
+        if (r.has_visible_text()) runs.push_back(r);
+    });
+    // The values the paragraph's text shows, each once: a run split in two
+    // or a number typed before the text in the same font draws alike.
+    std::set<std::string> font, size, bold, italic;
+    for (const docx::Run& r : runs) {
+        font.insert(text_of([&] { return f::effective_font_name(p, r, fonts).value_or("-"); }));
+        size.insert(text_of([&] { return run_size(p, r, default_size); }));
+        const auto b = f::run_bool_with_style({r}, p, f::OnOffProp::Bold);
+        const auto i = f::run_bool_with_style({r}, p, f::OnOffProp::Italic);
+        bold.insert(b.value_or(false) ? "1" : "0");
+        italic.insert(i.value_or(false) ? "1" : "0");
+    }
+    auto joined = [](const std::set<std::string>& values) {
+        std::string out;
+        for (const std::string& v : values) out += v + "|";
+        return out;
+    };
+    out["font"] = joined(font);
+    out["size"] = joined(size);
+    out["bold"] = joined(bold);
+    out["italic"] = joined(italic);
+    out["line"] = text_of([&] {
+        if (const auto m = f::line_spacing_of_para(p)) return std::to_string(std::llround(*m * 1000));
+        const auto raw = f::raw_line_pt(p);
+        return raw ? raw->line + "/" + raw->rule.value_or("") : std::string("-");
+    });
+    out["align"] = text_of([&] { return f::effective_para_alignment(p); });
+    out["first_line"] = text_of([&] { return emu_text(f::effective_first_line_indent(p)); });
+    out["left"] = text_of([&] { return emu_text(f::effective_left_indent(p)); });
+    const std::string spacing = text_of([&] {
+        const f::SpacingPair s = f::spacing_pair_of_para(p);
+        return std::to_string(std::llround(s.before * 10)) + "/" + std::to_string(std::llround(s.after * 10));
+    });
+    out["before"] = spacing.substr(0, spacing.find('/'));
+    out["after"] = spacing.find('/') == std::string::npos ? spacing : spacing.substr(spacing.find('/') + 1);
+    out["page_break"] = text_of([&] { return page_break(p); });
+    out["tabs"] = text_of([&] {
+        std::string tabs;
+        for (const Element& t : p.ppr().child(w("tabs")).children(w("tab")))
+            tabs += t.attr(w("val")).value_or("") + "@" + t.attr(w("pos")).value_or("") + " ";
+        return tabs;
+    });
+    out["label"] = text_of([&] { return f::drawn_list_label(p).value_or(""); });
+    out["text"] = p.text();
+    return out;
+}
+
+std::map<std::string, std::string> section_props(const docx::Section& s) {
+    std::map<std::string, std::string> out;
+    out["margins"] = text_of([&] {
+        return emu_text(s.top_margin()) + "/" + emu_text(s.bottom_margin()) + "/" + emu_text(s.left_margin()) + "/" +
+               emu_text(s.right_margin());
+    });
+    out["paper"] = text_of([&] { return emu_text(s.page_width()) + "x" + emu_text(s.page_height()); });
+    out["columns"] = text_of([&] { return s.cols().attr(w("num")).value_or("1"); });
+    out["header"] = text_of([&] { return emu_text(s.header_distance()); });
+    return out;
+}
+
 }  // namespace
+
+DrawnProps drawn_props(const std::string& docx_path, bool split) {
+    const std::optional<std::string> transitional = docx::normalize_strict_ooxml(docx_path);
+    docx::Document doc = transitional ? docx::Document::open_bytes(*transitional) : docx::Document::open(docx_path);
+    if (split) engine::split_body_soft_breaks(doc);
+    const engine::formatting::DocumentFonts fonts = engine::formatting::DocumentFonts::of(doc.package());
+    std::string default_size = "-";
+    if (const auto d = engine::formatting::doc_default_size_pt(doc))
+        default_size = std::to_string(static_cast<long long>(*d * 12700));
+    DrawnProps out;
+    for (const docx::Paragraph& p : doc.paragraphs()) out.paragraphs.push_back(paragraph_props(p, fonts, default_size));
+    for (const docx::Section& s : doc.sections()) out.sections.push_back(section_props(s));
+    static const Regex margin(R"(^/word/(header|footer)[0-9]*\.xml$)");
+    for (docx::Part* part : doc.package().parts()) {
+        if (!margin.match(part->name())) continue;
+        std::string drawn;
+        for (const Element& p : part->root().descendants(w("p"))) {
+            for (const Element& t : p.descendants(w("t"))) drawn += t.text().value_or("");
+            drawn += "[" + p.child(w("pPr")).child(w("jc")).attr(w("val")).value_or("") + "]";
+        }
+        out.header_footer[part->name()] = drawn + " pages " + std::to_string(page_fields_in(part->root()));
+    }
+    return out;
+}
+
+std::map<std::string, int> drawn_differences(const DrawnProps& a, const DrawnProps& b) {
+    std::map<std::string, int> out;
+    auto compare = [&](const std::vector<std::map<std::string, std::string>>& x,
+                       const std::vector<std::map<std::string, std::string>>& y) {
+        const std::size_t n = std::max(x.size(), y.size());
+        for (std::size_t i = 0; i < n; ++i) {
+            const auto* l = i < x.size() ? &x[i] : nullptr;
+            const auto* r = i < y.size() ? &y[i] : nullptr;
+            for (const auto& [prop, value] : l ? *l : *r) {
+                const bool same = l && r && r->count(prop) && r->at(prop) == value;
+                if (!same) ++out[prop];
+            }
+        }
+    };
+    compare(a.paragraphs, b.paragraphs);
+    compare(a.sections, b.sections);
+    for (const auto& [part, text] : b.header_footer)
+        if (auto it = a.header_footer.find(part); it == a.header_footer.end() || it->second != text)
+            ++out["header_footer"];
+    return out;
+}
 
 XmlDrawn xml_drawn(const std::string& docx_path) {
     const std::optional<std::string> transitional = docx::normalize_strict_ooxml(docx_path);

@@ -7,6 +7,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace mq::cli::testing {
 
@@ -16,6 +17,28 @@ struct XmlDrawn {
 };
 
 XmlDrawn xml_drawn(const std::string& docx_path);
+
+// What Word draws of each body paragraph and each section, read from the
+// XML through the style chain, property by property, as texts that differ
+// exactly when the drawn values do. Paragraph properties: "font", "size",
+// "bold", "italic" (the values its runs with text show), "line", "align", "first_line",
+// "left", "before", "after", "page_break", "tabs", "label" (the list label
+// drawn), "text"; section properties: "margins", "paper", "columns", "header";
+// "header_footer": the text and PAGE fields of each header and footer part.
+struct DrawnProps {
+    std::vector<std::map<std::string, std::string>> paragraphs;
+    std::vector<std::map<std::string, std::string>> sections;
+    std::map<std::string, std::string> header_footer;  // part name -> its text, its PAGE fields and alignments
+};
+
+// `split` splits the paper's soft line breaks first, as a fix does, so the
+// paragraphs of a paper and of its copy stand side by side.
+DrawnProps drawn_props(const std::string& docx_path, bool split);
+
+// For each property, the paragraphs (or sections) whose drawn value differs
+// between `a` and `b` (compared index by index; a paragraph or section only
+// one of them has counts as different under every property).
+std::map<std::string, int> drawn_differences(const DrawnProps& a, const DrawnProps& b);
 
 // What the copy shows more or less than the original, as (kind, count):
 // "xml_numbered_paragraphs" (the change in their number, negative when the

@@ -13,19 +13,23 @@
 
 namespace mq::engine {
 
-// One paper size, portrait: the width is the short side.
+// One paper size, portrait: the width is the short side. The inches
+// identify a measured page; the twips are the exact sides Word writes for
+// the paper (A4's 210 x 297 mm is 11906 x 16838, not 8.27 x 11.69 in).
 struct PaperSize {
     std::string_view name;
     double width_in;
     double height_in;
+    int width_twips;
+    int height_twips;
 };
 
 // "Letter", "A4", "Legal", "A5", in this order; candidates are tried in it.
 inline constexpr std::array<PaperSize, 4> PAPER_SIZES{{
-    {"Letter", 8.5, 11.0},
-    {"A4", 8.27, 11.69},
-    {"Legal", 8.5, 14.0},
-    {"A5", 5.83, 8.27},
+    {"Letter", 8.5, 11.0, 12240, 15840},
+    {"A4", 8.27, 11.69, 11906, 16838},
+    {"Legal", 8.5, 14.0, 12240, 20160},
+    {"A5", 5.83, 8.27, 8391, 11906},
 }};
 
 // The largest difference per side, in inches, at which a page still matches.

@@ -47,8 +47,8 @@ FixCallees make_default_callees() {
     };
     c.build_summary_text = [](const Target& target, const mq::Map& applied, const Spec* spec,
                               const mq::Map* ref_info, const DocumentProfile* prof, const mq::Map& head_info,
-                              const mq::Map* tp_info) {
-        return build_summary_text(target, applied, spec, ref_info, prof, head_info, tp_info);
+                              const mq::Map* tp_info, const mq::Map* scope) {
+        return build_summary_text(target, applied, spec, ref_info, prof, head_info, tp_info, scope);
     };
 
     c.select_paragraphs = [](Doc& doc, const IndexSet& ref_set, bool include_reference,

@@ -49,7 +49,8 @@ struct FixCallees {
     std::function<void(Doc&)> strip_our_comments;
     std::function<void(Doc&, const docx::Paragraph&, const std::string&)> add_comment;
     std::function<std::string(const Target&, const mq::Map& applied, const Spec*, const mq::Map* ref_info,
-                              const DocumentProfile* prof, const mq::Map& head_info, const mq::Map* tp_info)>
+                              const DocumentProfile* prof, const mq::Map& head_info, const mq::Map* tp_info,
+                              const mq::Map* scope)>
         build_summary_text;
 
     // ---- paragraph scope

@@ -128,9 +128,10 @@ void margins_line(const ChangeView& v, Out& out) {
     }
     const Value& recorded = applied(v, "margins");
     if (!sides.empty())
-        out.push_back("Margins → " + join(sides, ", "));
+        out.push_back("Margins → " + join(sides, ", ") + scope_words(v, "margins"));
     else
-        out.push_back("Margins → " + (recorded.is_none() ? std::string("set") : plain(recorded) + std::string(INCH)));
+        out.push_back("Margins → " + (recorded.is_none() ? std::string("set") : plain(recorded) + std::string(INCH)) +
+                      scope_words(v, "margins"));
 }
 
 // "<b>″" in two decimals, or `unknown_text` without a before value.
@@ -202,61 +203,72 @@ void add_page_rows(std::vector<ChangeRow>& rows) {
     rows.push_back({"margins", {"margins"},
                     [](const ChangeView& v) { return v.applied.contains("margins"); },
                     [](const ChangeView& v, Out& out) {
-                        out.push_back("Page margins: " + margins_before(v.prof) + std::string(ARROW) + margins_after(v));
+                        out.push_back("Page margins: " + margins_before(v.prof) + std::string(ARROW) + margins_after(v) +
+                                      scope_words(v, "margins"));
                     },
                     margins_line});
     rows.push_back({"font_family", {"font"},
                     [](const ChangeView& v) { return applied_set(v, "font_family"); },
                     [](const ChangeView& v, Out& out) {
-                        out.push_back("Body font: " + plain(before_value(v, "font_family")) + std::string(ARROW) +
-                                      plain(applied(v, "font_family")));
+                        out.push_back("Body font: " + plain(drawn_before(v, "font_family", "font_family")) +
+                                      std::string(ARROW) + plain(applied(v, "font_family")) +
+                                      scope_words(v, "font_family"));
                     },
                     [](const ChangeView& v, Out& out) {
                         std::string line = "Body font → " + plain(applied(v, "font_family"));
                         if (applied_set(v, "font_size_pt")) line += " " + plain(applied(v, "font_size_pt")) + "pt";
-                        out.push_back(line);
+                        out.push_back(line + scope_words(v, "font_family"));
                     }});
     rows.push_back({"font_size_pt", {"font_size"},
                     [](const ChangeView& v) { return applied_given(v, "font_size_pt"); },
                     [](const ChangeView& v, Out& out) {
-                        const Value b = before_value(v, "font_size_pt");
-                        const std::string after = plain(applied(v, "font_size_pt")) + " pt";
+                        const Value b = drawn_before(v, "font_size_pt", "font_size_pt");
+                        const std::string after = plain(applied(v, "font_size_pt")) + " pt" + scope_words(v, "font_size_pt");
                         out.push_back(is_unknown(b) ? "Font size: set to " + after
                                                     : "Font size: " + plain(b) + " pt" + std::string(ARROW) + after);
                     },
                     [](const ChangeView& v, Out& out) {
                         // Named on the body font's line when the font changed as well.
                         if (applied_set(v, "font_family") && applied_set(v, "font_size_pt")) return;
-                        out.push_back("Body font size → " + plain(applied(v, "font_size_pt")) + "pt");
+                        out.push_back("Body font size → " + plain(applied(v, "font_size_pt")) + "pt" +
+                                      scope_words(v, "font_size_pt"));
                     }});
     rows.push_back({"line_spacing", {"line_spacing"},
                     [](const ChangeView& v) { return applied_given(v, "line_spacing"); },
                     [](const ChangeView& v, Out& out) {
-                        out.push_back(line_spacing_change("Line spacing", before_value(v, "line_spacing"),
-                                                          applied(v, "line_spacing")));
+                        out.push_back(line_spacing_change("Line spacing",
+                                                          drawn_before(v, "line_spacing", "line_spacing"),
+                                                          applied(v, "line_spacing")) +
+                                      scope_words(v, "line_spacing"));
                     },
                     [](const ChangeView& v, Out& out) {
-                        out.push_back("Line spacing → " + plain(applied(v, "line_spacing")) + "x");
+                        out.push_back("Line spacing → " + plain(applied(v, "line_spacing")) + "x" +
+                                      scope_words(v, "line_spacing"));
                     }});
     rows.push_back({"body_alignment", {"alignment"},
                     [](const ChangeView& v) { return applied_set(v, "body_alignment"); },
                     [](const ChangeView& v, Out& out) {
-                        out.push_back("Body alignment: " + align_label(before_value(v, "body_alignment")) +
-                                      std::string(ARROW) + align_label(applied(v, "body_alignment")));
+                        out.push_back("Body alignment: " +
+                                      align_label(drawn_before(v, "body_alignment", "body_alignment")) +
+                                      std::string(ARROW) + align_label(applied(v, "body_alignment")) +
+                                      scope_words(v, "body_alignment"));
                     },
                     [](const ChangeView& v, Out& out) {
-                        out.push_back("Body alignment → " + plain(applied(v, "body_alignment")));
+                        out.push_back("Body alignment → " + plain(applied(v, "body_alignment")) +
+                                      scope_words(v, "body_alignment"));
                     }});
     rows.push_back({"first_line_indent_in", {"first_line_indent"},
                     [](const ChangeView& v) { return applied_given(v, "first_line_indent_in"); },
                     [](const ChangeView& v, Out& out) {
                         out.push_back("First-line indent: " +
-                                      inches_before(before_value(v, "first_line_indent_in"), "none") +
-                                      std::string(ARROW) + two_decimals(applied(v, "first_line_indent_in")) + "\"");
+                                      inches_before(drawn_before(v, "first_line_indent_in", "first_line_indent_in"),
+                                                    "none") +
+                                      std::string(ARROW) + two_decimals(applied(v, "first_line_indent_in")) + "\"" +
+                                      scope_words(v, "first_line_indent_in"));
                     },
                     [](const ChangeView& v, Out& out) {
                         out.push_back("Body first-line indent → " + plain(applied(v, "first_line_indent_in")) +
-                                      std::string(INCH));
+                                      std::string(INCH) + scope_words(v, "first_line_indent_in"));
                     }});
     // The body's space before and after: "Space before paragraph: 6 pt  →  0 pt".
     for (const auto& [key_, dim, label_] : {std::tuple<std::string_view, std::string_view, std::string_view>{
@@ -267,11 +279,12 @@ void add_page_rows(std::vector<ChangeRow>& rows) {
         rows.push_back({key, {dim}, [key](const ChangeView& v) { return applied_given(v, key); },
                         [key, label](const ChangeView& v, Out& out) {
                             out.push_back(std::string(label) + ": " +
-                                          points_before(before_value(v, key), "not specified") + std::string(ARROW) +
-                                          plain(applied(v, key)) + " pt");
+                                          points_before(drawn_before(v, key, key), "not specified") +
+                                          std::string(ARROW) + plain(applied(v, key)) + " pt" + scope_words(v, key));
                         },
                         [key, label](const ChangeView& v, Out& out) {
-                            out.push_back(std::string(label) + std::string(TO) + plain(applied(v, key)) + "pt");
+                            out.push_back(std::string(label) + std::string(TO) + plain(applied(v, key)) + "pt" +
+                                          scope_words(v, key));
                         }});
     }
     rows.push_back({"header_distance_in", {"header_distance"},
@@ -279,7 +292,8 @@ void add_page_rows(std::vector<ChangeRow>& rows) {
                     [](const ChangeView& v, Out& out) {
                         out.push_back("Header distance from the page edge: " +
                                       inches_before(before_value(v, "header_distance_in"), "not specified") +
-                                      std::string(ARROW) + two_decimals(applied(v, "header_distance_in")) + "\"");
+                                      std::string(ARROW) + two_decimals(applied(v, "header_distance_in")) + "\"" +
+                                      scope_words(v, "header_distance_in"));
                     },
                     [](const ChangeView& v, Out& out) {
                         out.push_back("Header distance → " + plain(applied(v, "header_distance_in")) + std::string(INCH));
@@ -301,10 +315,11 @@ void add_page_rows(std::vector<ChangeRow>& rows) {
                         const std::string b = v.prof ? describe_paper_size(v.prof->paper_width_in, v.prof->paper_height_in)
                                                      : std::string("unknown");
                         out.push_back("Paper size: " + b + std::string(ARROW) + plain(applied(v, "paper_size")) +
+                                      scope_words(v, "paper_size") +
                                       " (margins kept; the text reflows to the new page width)");
                     },
                     [](const ChangeView& v, Out& out) {
-                        out.push_back("Paper size → " + plain(applied(v, "paper_size")));
+                        out.push_back("Paper size → " + plain(applied(v, "paper_size")) + scope_words(v, "paper_size"));
                     }});
     // A consequence of the page setup: the preview names the paper size
     // and margins that cause it.
@@ -348,11 +363,11 @@ void add_page_rows(std::vector<ChangeRow>& rows) {
     rows.push_back({"columns", {"columns"},
                     [](const ChangeView& v) { return applied_given(v, "columns"); },
                     [](const ChangeView& v, Out& out) {
-                        out.push_back("Text columns: " + plain(before_value(v, "columns")) + std::string(ARROW) +
-                                      plain(applied(v, "columns")));
+                        out.push_back("Text columns: " + plain(drawn_before(v, "columns", "columns")) +
+                                      std::string(ARROW) + plain(applied(v, "columns")) + scope_words(v, "columns"));
                     },
                     [](const ChangeView& v, Out& out) {
-                        out.push_back("Text columns → " + plain(applied(v, "columns")));
+                        out.push_back("Text columns → " + plain(applied(v, "columns")) + scope_words(v, "columns"));
                     }});
 }
 

@@ -38,14 +38,14 @@ std::string abstract_parts(const ChangeView& v, std::string_view arrow) {
     const Value& a = applied(v, "abstract");
     Out parts;
     if (!get(a, "size_pt").is_none()) {
-        const Value b = before_value(v, "abstract_font_size_pt");
+        const Value b = drawn_before(v, "abstract_font_size_pt", "abstract_font_size_pt");
         parts.push_back("font size " + (is_unknown(b) ? std::string() : general(b) + " pt" + std::string(arrow)) +
                         general(get(a, "size_pt")) + " pt");
     }
     if (!get(a, "bold").is_none()) parts.push_back(bold_word(get(a, "bold")));
     if (set(a, "alignment")) parts.push_back("alignment " + align_label(get(a, "alignment")));
     if (!get(a, "space_after_pt").is_none()) parts.push_back("space after " + general(get(a, "space_after_pt")) + " pt");
-    return parts.empty() ? std::string("formatted") : join(parts, ", ");
+    return (parts.empty() ? std::string("formatted") : join(parts, ", ")) + scope_words(v, "abstract");
 }
 
 std::string heading_parts(const Value& h) {
@@ -81,7 +81,8 @@ std::string table_gap_parts(const Value& g) {
 // The reference step changed something the summary reports.
 constexpr std::string_view REFERENCE_COUNTS[] = {  // any of them set: a change
     "hanging_applied",  "numbering_added",       "numbering_normalized", "numbering_stripped",
-    "entry_reformatted", "entry_spacing_applied", "heading_formatted",    "new_page_applied", "rewritten"};
+    "entry_reformatted", "entry_spacing_applied", "heading_formatted",    "new_page_applied", "rewritten",
+    "list_labels_bracketed", "list_numbering_removed"};
 
 bool references_recorded(const ChangeView& v) {
     for (std::string_view k : REFERENCE_COUNTS)
@@ -102,6 +103,12 @@ void reference_bullets(const ChangeView& v, Out& out) {
     if (set(r, "numbers_kept"))
         parts.push_back("numbers of " + plain(get(r, "numbers_kept")) + " entries kept (the text cites them by number, " +
                         plain(get(r, "number_citations")) + " citation(s))");
+    if (set(r, "list_labels_bracketed"))
+        parts.push_back("Word's list numbering of " + plain(get(r, "list_labels_bracketed")) +
+                        " entries now draws [n]");
+    if (set(r, "list_numbering_removed"))
+        parts.push_back("Word's list numbering removed from " + plain(get(r, "list_numbering_removed")) +
+                        " entries (their numbers are no longer drawn; the entry text is unchanged)");
     if (set(r, "entry_reformatted"))
         parts.push_back("entry font/size/spacing on " + plain(get(r, "entry_reformatted")) + " entries");
     if (set(r, "entry_spacing_applied"))
@@ -131,6 +138,12 @@ void reference_lines(const ChangeView& v, Out& out) {
     if (set(r, "numbering_stripped"))
         out.push_back("Reference numbering → " + plain(get(r, "numbering_stripped")) +
                       " typed number(s) removed (entry text otherwise unchanged)");
+    if (set(r, "list_labels_bracketed"))
+        out.push_back("Reference numbering → Word list numbering of " + plain(get(r, "list_labels_bracketed")) +
+                      " entries now draws [n]");
+    if (set(r, "list_numbering_removed"))
+        out.push_back("Reference numbering → Word list numbering removed from " +
+                      plain(get(r, "list_numbering_removed")) + " entries (entry text unchanged)");
     if (set(r, "entry_reformatted"))
         out.push_back("Reference entries → font, size and line spacing set on " + plain(get(r, "entry_reformatted")) +
                       " entries");
@@ -153,11 +166,13 @@ void add_part_rows(std::vector<ChangeRow>& rows) {
         rows.push_back({s.key, {s.dim}, [s](const ChangeView& v) { return given(v.applied, s.key); },
                         [s](const ChangeView& v, Out& out) {
                             out.push_back(std::string(s.label) + ": " +
-                                          points_before(before_value(v, s.key), "not specified") +
-                                          std::string(ARROW) + plain(applied(v, s.key)) + " pt");
+                                          points_before(drawn_before(v, s.key, s.key), "not specified") +
+                                          std::string(ARROW) + plain(applied(v, s.key)) + " pt" +
+                                          scope_words(v, s.key));
                         },
                         [s](const ChangeView& v, Out& out) {
-                            out.push_back(std::string(s.label) + std::string(TO) + general(applied(v, s.key)) + " pt");
+                            out.push_back(std::string(s.label) + std::string(TO) + general(applied(v, s.key)) + " pt" +
+                                          scope_words(v, s.key));
                         }});
     };
     for (const SpacingRow& s : SPACING_ROWS)
@@ -186,7 +201,8 @@ void add_part_rows(std::vector<ChangeRow>& rows) {
                     [](const ChangeView& v, Out& out) { out.push_back("Abstract body → " + abstract_parts(v, TO)); }});
     rows.push_back({"abstract_first_line_indent_in", {"abstract_indent"}, given_row("abstract_first_line_indent_in"),
                     [](const ChangeView& v, Out& out) {
-                        const Value b = before_value(v, "abstract_first_line_indent_in");
+                        const Value b =
+                            drawn_before(v, "abstract_first_line_indent_in", "abstract_first_line_indent_in");
                         out.push_back("Abstract first-line indent: " +
                                       (is_unknown(b) ? std::string("not specified") : two_decimals(b) + "\"") +
                                       std::string(ARROW) + two_decimals(applied(v, "abstract_first_line_indent_in")) +

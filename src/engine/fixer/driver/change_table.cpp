@@ -43,6 +43,19 @@ std::string join(const std::vector<std::string>& parts, std::string_view sep) {
 
 Value before_value(const ChangeView& v, std::string_view field) { return before(v.prof, field); }
 
+Value drawn_before(const ChangeView& v, std::string_view key, std::string_view field) {
+    const Value& drawn = get(get(v.scope, key), "before");
+    return drawn.is_none() ? before_value(v, field) : drawn;
+}
+
+std::string scope_words(const ChangeView& v, std::string_view key) {
+    const Value& s = get(v.scope, key);
+    const auto count = get(s, "count").as_number();
+    const auto of = get(s, "of").as_number();
+    if (!count || !of || *count >= *of) return "";
+    return " (" + plain(get(s, "count")) + " of " + plain(get(s, "of")) + " " + plain(get(s, "unit")) + ")";
+}
+
 std::string points_before(const Value& b, std::string_view unknown_text) {
     return is_unknown(b) ? std::string(unknown_text) : plain(b) + " pt";
 }
@@ -143,6 +156,7 @@ ChangeView view_of_summary(const Map& summary) {
     ChangeView view;
     if (const Map* applied = get(summary, "applied").as_map()) view.applied = *applied;
     if (const Map* page = get(summary, "page").as_map()) view.page = *page;
+    if (const Map* scope = get(summary, "changed_on").as_map()) view.scope = *scope;
     if (summary.contains("reference_style")) {
         view.reference_style = plain(get(summary, "reference_style"));
         struct Pair {
@@ -158,6 +172,8 @@ ChangeView view_of_summary(const Map& summary) {
                               Pair{"reference_heading_formatted", "heading_formatted"},
                               Pair{"reference_heading_written", "heading_written"},
                               Pair{"reference_new_page_applied", "new_page_applied"},
+                              Pair{"reference_list_labels_bracketed", "list_labels_bracketed"},
+                              Pair{"reference_list_numbering_removed", "list_numbering_removed"},
                               Pair{"reference_hanging_indent_in", "hanging_indent_in"},
                               Pair{"reference_numbered", "numbered"}})
             if (const Value* v = summary.find(p.summary_key)) view.ref_info[p.info_key] = *v;

@@ -9,6 +9,13 @@
 // A writer that records a new key adds one row here. A key without a row
 // still gets a bullet and a line, made from its name and value, so no
 // recorded change goes unexplained.
+//
+// What a key records is a change Word draws: the driver reads the drawn
+// value before and after the write, and `scope` says how far the change
+// reached and what was drawn before. A row reads its before value through
+// `change::drawn_before` and ends its texts with `change::scope_words`, so
+// "Space after paragraph: 8 pt  →  0 pt (12 of 40 paragraphs)" names only
+// the paragraphs that moved, and with the value they showed.
 #pragma once
 
 #include <functional>
@@ -30,6 +37,11 @@ struct ChangeView {
     Map head_info;  // "formatted", "pseudo_formatted", "hierarchy_inferred"
     Map tp_info;    // "title_formatted"
     Map page;       // the target's page values
+    // applied key -> {"count", "of", "unit", "before"}: the paragraphs (or
+    // sections) whose drawn value changed, of how many the writer was given,
+    // and the value they drew before when they agreed (none otherwise).
+    // A key without one names the change as a whole.
+    Map scope;
     const DocumentProfile* prof = nullptr;  // null: before values are "unknown"
     std::string spec_label = "Custom";
     std::string reference_style = "None";
@@ -61,7 +73,7 @@ std::vector<std::string> unnamed_change_lines(const ChangeView& view);
 
 // The view of a finished (or trial) fix summary, as the command line and
 // the preview see it: no profile, the reference counts read from the
-// summary's "reference_" keys.
+// summary's "reference_" keys, the scope from its "changed_on".
 ChangeView view_of_summary(const Map& summary);
 
 }  // namespace mq::engine::fixer

@@ -31,6 +31,12 @@ std::string join(const std::vector<std::string>& parts, std::string_view sep);
 
 // The profile's before value of `field`, "unknown" without one.
 Value before_value(const ChangeView& v, std::string_view field);
+// The value the changed paragraphs drew before `key`'s write, when the
+// scope gives one; else the profile's before value of `field`.
+Value drawn_before(const ChangeView& v, std::string_view key, std::string_view field);
+// " (12 of 40 paragraphs)" when `key`'s change reached only some of the
+// paragraphs (sections) its writer was given; "" otherwise.
+std::string scope_words(const ChangeView& v, std::string_view key);
 // "<b> pt", or `unknown_text` when the profile gives no before value.
 std::string points_before(const Value& b, std::string_view unknown_text);
 

@@ -140,12 +140,14 @@ void keep_labels_with_next(FixState& s) {
 }
 
 void add_summary_comment(FixState& s) {
+    settle_drawn_changes(s);
     std::string text;
     // The reference step's changes are listed whenever it ran, also when a
     // reference dimension alone started it.
     const mq::Map* ref_info = s.ref_info && !s.ref_info->empty() ? &*s.ref_info : nullptr;
     if (s.callees.build_summary_text)
-        text = s.callees.build_summary_text(s.target, s.applied, s.spec, ref_info, s.profile(), s.head_info, &s.tp_info);
+        text = s.callees.build_summary_text(s.target, s.applied, s.spec, ref_info, s.profile(), s.head_info, &s.tp_info,
+                                            &s.changed_on);
     s.comments_added = static_cast<int>(count_of(s.head_info, "comments") + count_of(s.tp_info, "comments")) +
                        s.extra_comments;
     if (text.empty() || !s.callees.add_comment) return;
@@ -191,7 +193,8 @@ void complete_summary(FixState& s) {
     // Every comment of this fix: the earlier runs' comments were removed
     // first, so those in the part are this run's, the writers' own included.
     const int in_part = comments::count_our_comments(s.document());
-    complete_fix_summary(s.summary, std::max(s.comments_added, in_part), std::move(s.applied));
+    complete_fix_summary(s.summary, std::max(s.comments_added, in_part), std::move(s.applied),
+                         std::move(s.changed_on));
 }
 
 void save_document(const docx::Document& doc, const std::string& output_path) {

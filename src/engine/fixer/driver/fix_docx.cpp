@@ -114,7 +114,8 @@ bool summary_reports_a_change(const FixSummary& summary) {
     const Value* applied = summary.find("applied");
     if (const Map* changes = applied ? applied->as_map() : nullptr)
         for (const auto& [key, value] : *changes)
-            if (const std::string* name = key.as_text(); !name || *name != LEFT_UNDONE) return true;
+            if (const std::string* name = key.as_text(); !name || (*name != LEFT_UNDONE && *name != "paragraphs_split"))
+                return true;
     for (std::string_view key :
          {"headings_formatted", "title_page_formatted", "reference_hanging_applied", "reference_numbering_added",
           "reference_numbering_normalized", "reference_numbering_stripped", "reference_entries_reformatted",

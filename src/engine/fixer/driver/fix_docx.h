@@ -103,7 +103,9 @@ PendingFix run_fix_with(const FixCallees& callees, docx::Document opened, const 
                         std::optional<int> splits = std::nullopt);
 
 // Whether a fix summary reports any change to the paper: an "applied" entry
-// or a heading, title-page or reference count or flag.
+// or a heading, title-page or reference count or flag. Glued paragraphs
+// split apart are no change on their own: the pieces draw as the one
+// paragraph did, so a fix that only split them writes no copy.
 bool summary_reports_a_change(const FixSummary& summary);
 
 // The last paragraph whose text is not blank (Unicode white space); else the

@@ -12,6 +12,7 @@
 #include "core/value.h"
 #include "docx/document.h"
 #include "engine/fixer/driver/callees.h"
+#include "engine/fixer/driver/drawn_change.h"
 #include "engine/policy/findings.h"
 #include "engine/profile/profile.h"
 
@@ -68,6 +69,9 @@ struct FixState {
     // items, they take no body first-line or left indent.
     ElementSet list_continuation_ps;
     ElementSet indent_exempt_ps;
+    // Header lines typed into the body: they keep their spacing, line
+    // spacing included.
+    ElementSet typed_head_ps;
     Paras indent_targets;
     ElementSet tbl_adj_ps;
     // Of indent_targets, those that take the body's first-line indent: not a
@@ -83,6 +87,12 @@ struct FixState {
     LineWidths line_widths_before;
     mq::Map summary;
     mq::Map applied;
+    // applied key -> how far its drawn change reached (DrawnChange::record).
+    mq::Map changed_on;
+    // The paragraphs each such key's write was given, as drawn before it:
+    // read again once every writer has run, so a change a later step undid
+    // is not named.
+    std::vector<std::pair<std::string, DrawnBefore>> drawn_checks;
     std::optional<mq::Map> ref_info;
     mq::Map head_info;
     mq::Map tp_info;
@@ -148,6 +158,16 @@ mq::Value value_of(const std::optional<T>& v) {
 
 // A record's key read so that a missing key counts as not set.
 bool record_flag(const mq::Map& record, std::string_view key);
+
+// Records applied[key] = value, and how far it reached, when `change`
+// shows that Word draws something otherwise; nothing when it does not.
+void record_drawn(FixState& s, std::string_view key, const mq::Value& value, const DrawnChange& change);
+// The same for a write on paragraphs, kept to be read again by
+// settle_drawn_changes.
+void record_drawn(FixState& s, std::string_view key, const mq::Value& value, const DrawnBefore& before);
+// After the last writer: each kept key's paragraphs read again; a key whose
+// paragraphs all draw as before goes, the others say how far they moved.
+void settle_drawn_changes(FixState& s);
 
 // Records under applied["left_undone"][dimension] why a wanted change was
 // not made; the record alone is no change of the copy.

@@ -68,10 +68,12 @@ void record_title_page_step(FixSummary& summary, const Map& tp_info) {
     summary["title_page_formatted"] = count(tp_info, "title_formatted");
 }
 
-void complete_fix_summary(FixSummary& summary, std::int64_t comments_added, AppliedChanges applied) {
+void complete_fix_summary(FixSummary& summary, std::int64_t comments_added, AppliedChanges applied,
+                          Map changed_on) {
     summary["comments_added"] = comments_added;
     summary["applied"] = std::move(applied);
     summary["headings_preserved"] = true;
+    if (!changed_on.empty()) summary["changed_on"] = std::move(changed_on);
     std::vector<std::string> soft = soft_errors();
     if (!soft.empty()) {
         List list;

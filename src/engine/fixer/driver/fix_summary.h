@@ -9,6 +9,7 @@
 //   "headings_formatted", "headings_pseudo_formatted",
 //   "headings_hierarchy_inferred", "title_page_formatted",
 //   "comments_added", "applied", "headings_preserved" (true),
+//   "changed_on"                    how far the drawn changes reached (when any key has one)
 //   "soft_errors"                   only when any were recorded
 //
 // The steps of the fix write them in this order through the functions below.
@@ -80,8 +81,12 @@ void record_heading_step(FixSummary& summary, const Map& head_info);
 // "title_page_formatted" from the title-page format step's result.
 void record_title_page_step(FixSummary& summary, const Map& tp_info);
 
-// The closing keys: "comments_added", "applied", "headings_preserved" and,
-// when the soft-error list is not empty, "soft_errors" (a copy of it).
-void complete_fix_summary(FixSummary& summary, std::int64_t comments_added, AppliedChanges applied);
+// The closing keys: "comments_added", "applied", "headings_preserved",
+// "changed_on" when any change reached only part of what its writer was
+// given (applied key -> {"count", "of", "unit", "before"}, see
+// ChangeView::scope) and, when the soft-error list is not empty,
+// "soft_errors" (a copy of it).
+void complete_fix_summary(FixSummary& summary, std::int64_t comments_added, AppliedChanges applied,
+                          Map changed_on = {});
 
 }  // namespace mq::engine::fixer

@@ -6,12 +6,14 @@
 //
 // A step runs only when its dimension is among the fix dimensions; its
 // writer compares before it writes, and "applied" records a key only after
-// a reported change.
+// a reported change that also changed what Word draws (drawn_change.h): a
+// direct value equal to the one the paragraph inherited is no change.
 #include <exception>
 #include <optional>
 #include <unordered_map>
 #include <vector>
 
+#include "core/numbers.h"
 #include "engine/fixer/driver/fix_state.h"
 #include "engine/fixer/driver/fix_summary.h"
 #include "engine/fixer/parts/page_breaks.h"
@@ -34,7 +36,9 @@ bool changed(const mq::Map& record) { return record_flag(record, "changed"); }
 // The line-spacing targets: the body selection, then the title-page
 // paragraphs and the document title, each paragraph once.
 Paras line_spacing_targets(FixState& s) {
-    Paras out = s.no_heading;
+    Paras out;
+    for (const docx::Paragraph& p : s.no_heading)
+        if (!s.typed_head_ps.count(p.element())) out.push_back(p);
     ElementSet seen;
     for (const docx::Paragraph& p : out) seen.insert(p.element());
     const Paras paras = s.document().paragraphs();
@@ -55,12 +59,15 @@ Paras line_spacing_targets(FixState& s) {
 }
 
 // Runs a page-mapping writer over a paragraph list when `dimension` is
-// wanted, and records `key` = the page's own value on a change.
+// wanted, and records `key` = the page's own value when Word draws `prop`
+// otherwise on any of the paragraphs.
 void page_paras_step(FixState& s, std::string_view dimension, const ParasWriter& writer, const mq::Map& page,
-                     const Paras& paras, std::string_view key) {
+                     const Paras& paras, std::string_view key, DrawnProp prop) {
     if (!s.wants(dimension)) return;
     // An empty entry calls nothing.
-    if (writer && writer(page, paras)) s.applied[key] = page_value(page, key);
+    if (!writer) return;
+    const DrawnBefore before(paras, prop);
+    if (writer(page, paras)) record_drawn(s, key, page_value(page, key), before);
 }
 
 // The header distance of every section, none where it cannot be read.
@@ -81,9 +88,37 @@ std::vector<std::optional<docx::Emu>> header_distances(const docx::Document& doc
 
 }  // namespace
 
+void record_drawn(FixState& s, std::string_view key, const mq::Value& value, const DrawnChange& change) {
+    if (!change) return;
+    s.applied[key] = value;
+    s.changed_on[key] = change.record();
+}
+
+void record_drawn(FixState& s, std::string_view key, const mq::Value& value, const DrawnBefore& before) {
+    const DrawnChange change = before.compare();
+    if (!change) return;
+    record_drawn(s, key, value, change);
+    s.drawn_checks.emplace_back(std::string(key), before);
+}
+
+void settle_drawn_changes(FixState& s) {
+    for (const auto& [key, before] : s.drawn_checks) {
+        const DrawnChange change = before.compare();
+        if (change) {
+            s.changed_on[key] = change.record();
+            continue;
+        }
+        s.applied.erase(key);
+        s.changed_on.erase(key);
+    }
+    s.drawn_checks.clear();
+}
+
 void start_records(FixState& s) {
     s.summary = mq::Map();
     s.applied = mq::Map();
+    s.changed_on = mq::Map();
+    s.drawn_checks.clear();
     if (s.split_count != 0) s.applied["paragraphs_split"] = s.split_count;
 }
 
@@ -105,8 +140,11 @@ void fix_page_block(FixState& s) {
     const std::vector<std::optional<docx::Emu>> header_before =
         s.wants("header_distance") ? header_distances(s.document()) : std::vector<std::optional<docx::Emu>>{};
 
-    if (s.wants("margins") && c.apply_margins && c.apply_margins(s.document(), page))
-        s.applied["margins"] = page_value(page, "margin_top_in");
+    if (s.wants("margins") && c.apply_margins) {
+        const SectionsBefore before(s.document(), SectionProp::margins);
+        if (c.apply_margins(s.document(), page))
+            record_drawn(s, "margins", page_value(page, "margin_top_in"), before.compare(s.document()));
+    }
 
     const mq::Value font = s.wants("font") ? page_value(page, "font_family") : NONE;
     const mq::Value size = s.wants("font_size") ? page_value(page, "font_size_pt") : NONE;
@@ -135,6 +173,9 @@ void fix_page_block(FixState& s) {
             const bool title = title_size && *title_size != 0 && s.tp_title && p.element() == s.tp_title;
             groups[entry && ref_font][(entry && ref_size) || abstract || title].push_back(p);
         }
+        std::optional<DrawnBefore> font_before, size_before;
+        if (font_wanted) font_before.emplace(s.no_heading, DrawnProp::font);
+        if (!size.is_none()) size_before.emplace(s.no_heading, DrawnProp::size);
         bool wrote = false;
         for (int keep_font = 0; keep_font < 2; ++keep_font)
             for (int keep_size = 0; keep_size < 2; ++keep_size) {
@@ -146,34 +187,56 @@ void fix_page_block(FixState& s) {
                 wrote = c.apply_font_and_size(wanted, group) || wrote;
             }
         if (wrote) {
-            if (font_wanted) s.applied["font_family"] = font;
-            if (!size.is_none()) s.applied["font_size_pt"] = size;
+            if (font_before) record_drawn(s, "font_family", font, *font_before);
+            if (size_before) record_drawn(s, "font_size_pt", size, *size_before);
         }
     }
 
-    if (s.wants("line_spacing") && c.apply_line_spacing &&
-        c.apply_line_spacing(page, line_spacing_targets(s)))
-        s.applied["line_spacing"] = page_value(page, "line_spacing");
-
-    page_paras_step(s, "alignment", c.apply_alignment, page, s.align_targets, "body_alignment");
-    page_paras_step(s, "first_line_indent", c.apply_first_line_indent, page, s.first_line_targets,
-                    "first_line_indent_in");
-    // A centred line takes no first-line indent: an inherited one would push
-    // it off-centre.
-    if (s.wants("first_line_indent") && c.apply_first_line_indent && !s.centred_indent_targets.empty() &&
-        !page_value(page, "first_line_indent_in").is_none()) {
-        mq::Map centred = page;
-        centred["first_line_indent_in"] = 0.0;
-        if (c.apply_first_line_indent(centred, s.centred_indent_targets) && !s.applied.contains("first_line_indent_in"))
-            s.applied["first_line_indent_in"] = page_value(page, "first_line_indent_in");
+    if (s.wants("line_spacing") && c.apply_line_spacing) {
+        const Paras targets = line_spacing_targets(s);
+        const DrawnBefore before(targets, DrawnProp::line_spacing);
+        if (c.apply_line_spacing(page, targets))
+            record_drawn(s, "line_spacing", page_value(page, "line_spacing"), before);
     }
-    page_paras_step(s, "space_after", c.apply_space_after, page, s.indent_targets, "space_after_pt");
-    page_paras_step(s, "space_before", c.apply_space_before, page, s.indent_targets, "space_before_pt");
+
+    page_paras_step(s, "alignment", c.apply_alignment, page, s.align_targets, "body_alignment",
+                    DrawnProp::alignment);
+    if (s.wants("first_line_indent") && c.apply_first_line_indent) {
+        // A centred line takes no first-line indent: an inherited one would
+        // push it off-centre. Both writes are one change of the indent.
+        Paras both = s.first_line_targets;
+        const bool centred_too =
+            !s.centred_indent_targets.empty() && !page_value(page, "first_line_indent_in").is_none();
+        if (centred_too) both.insert(both.end(), s.centred_indent_targets.begin(), s.centred_indent_targets.end());
+        const DrawnBefore before(both, DrawnProp::first_line_indent);
+        bool wrote = c.apply_first_line_indent(page, s.first_line_targets);
+        if (centred_too) {
+            mq::Map centred = page;
+            centred["first_line_indent_in"] = 0.0;
+            wrote = c.apply_first_line_indent(centred, s.centred_indent_targets) || wrote;
+        }
+        if (wrote) record_drawn(s, "first_line_indent_in", page_value(page, "first_line_indent_in"), before);
+    }
+    page_paras_step(s, "space_after", c.apply_space_after, page, s.indent_targets, "space_after_pt",
+                    DrawnProp::space_after);
+    page_paras_step(s, "space_before", c.apply_space_before, page, s.indent_targets, "space_before_pt",
+                    DrawnProp::space_before);
 
     if (s.wants("header_distance") && c.apply_header_distance) {
-        const bool wrote = c.apply_header_distance(s.document(), page);
-        if (wrote || header_distances(s.document()) != header_before)
-            s.applied["header_distance_in"] = page_value(page, "header_distance_in");
+        c.apply_header_distance(s.document(), page);
+        // Measured from before the margins, which may have made it whole: a
+        // distance written as it was drawn is no change.
+        const std::vector<std::optional<docx::Emu>> after = header_distances(s.document());
+        if (after != header_before) {
+            DrawnChange change;
+            change.unit = "sections";
+            change.of = static_cast<int>(after.size());
+            for (std::size_t i = 0; i < after.size(); ++i)
+                if (i >= header_before.size() || after[i] != header_before[i]) ++change.changed;
+            if (!header_before.empty() && header_before.front())
+                change.before = round_to(docx::to_inches(*header_before.front()), 2);
+            record_drawn(s, "header_distance_in", page_value(page, "header_distance_in"), change);
+        }
     }
 
     if (s.wants("block_quote") && !s.quote_ps.empty() && c.apply_block_quote_indent) {
@@ -208,12 +271,16 @@ void fix_page_furniture(FixState& s) {
     const FixCallees& c = s.callees;
     const Target& t = s.target;
     if (s.wants("columns") && c.apply_columns) {
+        const SectionsBefore before(s.document(), SectionProp::columns);
         const mq::Map r = c.apply_columns(s.document(), t);
-        if (changed(r)) s.applied["columns"] = value_of(t.columns);
+        if (changed(r)) record_drawn(s, "columns", value_of(t.columns), before.compare(s.document()));
         if (record_flag(r, "title_shares_body")) leave_undone(s, "columns", COLUMNS_LEFT_FOR_TITLE);
     }
-    if (s.wants("paper_size") && c.apply_paper_size && c.apply_paper_size(s.document(), t))
-        s.applied["paper_size"] = value_of(t.paper_size);
+    if (s.wants("paper_size") && c.apply_paper_size) {
+        const SectionsBefore before(s.document(), SectionProp::paper_size);
+        if (c.apply_paper_size(s.document(), t))
+            record_drawn(s, "paper_size", value_of(t.paper_size), before.compare(s.document()));
+    }
     if (!s.line_widths_before.empty() && c.pull_in_tab_stops)
         if (const int moved = c.pull_in_tab_stops(s.document(), s.line_widths_before); moved > 0)
             s.applied["tab_stops_moved"] = moved;

@@ -24,14 +24,24 @@ const mq::Value NONE;
 // asked for only when its dimension is wanted.
 void spacing_pair(FixState& s, std::string_view before_dim, std::string_view after_dim, const OptNum& before_field,
                   const OptNum& after_field, const SpacingPairWriter& writer, std::string_view before_key,
-                  std::string_view after_key) {
+                  std::string_view after_key, const Paras* drawn_on = nullptr) {
     const OptNum before = s.wants(before_dim) ? before_field : std::nullopt;
     const OptNum after = s.wants(after_dim) ? after_field : std::nullopt;
     if (!before && !after) return;
     if (!writer) return;
+    if (!drawn_on) {
+        if (!writer(s.document(), before, after)) return;
+        if (before) s.applied[before_key] = *before;
+        if (after) s.applied[after_key] = *after;
+        return;
+    }
+    // Paragraphs known to the driver: each side is named only where Word
+    // draws it otherwise.
+    const DrawnBefore drawn_before(*drawn_on, DrawnProp::space_before);
+    const DrawnBefore drawn_after(*drawn_on, DrawnProp::space_after);
     if (!writer(s.document(), before, after)) return;
-    if (before) s.applied[before_key] = *before;
-    if (after) s.applied[after_key] = *after;
+    if (before) record_drawn(s, before_key, *before, drawn_before);
+    if (after) record_drawn(s, after_key, *after, drawn_after);
 }
 
 // The wanted abstract body format: the value of the first "abstract"
@@ -40,6 +50,14 @@ const mq::Map* abstract_format_wanted(const std::vector<Finding>& findings) {
     for (const Finding& f : findings)
         if (f.dimension == "abstract" && f.fix && f.fix->value.is_map()) return f.fix->value.as_map();
     return nullptr;
+}
+
+// The abstract body paragraphs, in document order.
+Paras abstract_paras(FixState& s) {
+    Paras out;
+    for (const docx::Paragraph& p : s.document().paragraphs())
+        if (s.abstract_ps.count(p.element())) out.push_back(p);
+    return out;
 }
 
 template <class T>
@@ -82,15 +100,51 @@ void fix_abstract_block(FixState& s) {
                 const mq::Value* v = want->find(k);
                 return v ? *v : NONE;
             };
+            // Each part of the format is named only when Word draws it
+            // otherwise: a size the abstract already shows is no change.
+            struct Part {
+                std::string_view key;
+                DrawnProp prop;
+            };
+            const Part parts[] = {{"size_pt", DrawnProp::size},
+                                  {"bold", DrawnProp::bold},
+                                  {"alignment", DrawnProp::alignment},
+                                  {"space_after_pt", DrawnProp::space_after}};
+            const Paras paras = abstract_paras(s);
+            std::vector<DrawnBefore> before;
+            for (const Part& part : parts) before.emplace_back(paras, part.prop);
             if (c.apply_abstract_format(s.document(), key("size_pt"), key("bold"), key("alignment"),
-                                        key("space_after_pt")))
-                s.applied["abstract"] = *want;
+                                        key("space_after_pt"))) {
+                mq::Map drawn;  // the wanted format without the parts drawn as before
+                DrawnChange widest;
+                for (const auto& [k, v] : *want) {
+                    const std::string* name = k.as_text();
+                    std::size_t i = 0;
+                    while (name && i < std::size(parts) && parts[i].key != *name) ++i;
+                    if (!name || i == std::size(parts)) {
+                        drawn[k] = v;  // no part Word draws: kept as the check gave it
+                        continue;
+                    }
+                    const DrawnChange change = before[i].compare();
+                    if (!change) continue;
+                    drawn[k] = v;
+                    if (parts[i].prop == DrawnProp::size) s.changed_on["abstract_font_size_pt"] = change.record();
+                    if (change.changed > widest.changed) widest = change;
+                }
+                if (widest) {
+                    s.applied["abstract"] = std::move(drawn);
+                    widest.before = mq::Value();
+                    s.changed_on["abstract"] = widest.record();
+                }
+            }
         }
     }
 
-    if (s.wants("abstract_indent") && t.abstract_first_line_indent_in && c.apply_abstract_indent &&
-        c.apply_abstract_indent(s.document(), *t.abstract_first_line_indent_in))
-        s.applied["abstract_first_line_indent_in"] = *t.abstract_first_line_indent_in;
+    if (s.wants("abstract_indent") && t.abstract_first_line_indent_in && c.apply_abstract_indent) {
+        const DrawnBefore before(abstract_paras(s), DrawnProp::first_line_indent);
+        if (c.apply_abstract_indent(s.document(), *t.abstract_first_line_indent_in))
+            record_drawn(s, "abstract_first_line_indent_in", *t.abstract_first_line_indent_in, before);
+    }
 
     if (s.wants("abstract_new_page") && t.abstract_new_page && c.apply_abstract_new_page) {
         const bool wrote = c.apply_abstract_new_page(s.document(), *t.abstract_new_page);
@@ -127,9 +181,10 @@ void fix_abstract_block(FixState& s) {
         }
     }
 
+    const Paras abstract_body = abstract_paras(s);
     spacing_pair(s, "abstract_space_before", "abstract_space_after", t.abstract_space_before_pt,
                  t.abstract_space_after_pt, c.apply_abstract_spacing_pt, "abstract_space_before_pt",
-                 "abstract_space_after_pt");
+                 "abstract_space_after_pt", &abstract_body);
 }
 
 void fix_captions_and_cells(FixState& s) {

@@ -22,6 +22,7 @@
 #include "engine/locators/captions.h"
 #include "engine/locators/front_matter.h"
 #include "engine/locators/reference_tests.h"
+#include "engine/locators/typed_running_head.h"
 #include "engine/structure/reference_section.h"
 #include "engine/structure/title_page.h"
 
@@ -191,6 +192,14 @@ void gather_exemptions(FixState& s) {
         } catch (const std::exception&) {
         }
     }
+
+    // 6b. A page's header line typed into the body (a paper converted from
+    // PDF): it stands where the header does, so it keeps the spacing and
+    // the indent that place it there.
+    s.typed_head_ps.clear();
+    for (const docx::Paragraph& p : s.body_only)
+        if (locators::is_typed_running_head(p)) s.typed_head_ps.insert(p.element());
+    s.indent_exempt_ps.insert(s.typed_head_ps.begin(), s.typed_head_ps.end());
 
     // 7.
     s.indent_targets = without(s.body_only, s.indent_exempt_ps);

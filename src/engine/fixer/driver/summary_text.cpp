@@ -68,9 +68,10 @@ std::string source_label(const TargetProfile& target, const specs::StyleSpec* sp
 
 std::string build_summary_text(const TargetProfile& target, const Map& applied, const specs::StyleSpec* spec,
                                const Map* ref_info, const DocumentProfile* prof, const Map& head_info,
-                               const Map* tp_info) {
+                               const Map* tp_info, const Map* scope) {
     ChangeView view;
     view.applied = applied;
+    if (scope) view.scope = *scope;
     if (ref_info) view.ref_info = *ref_info;
     view.head_info = head_info;
     if (tp_info) view.tp_info = *tp_info;

@@ -25,11 +25,12 @@ namespace mq::engine::fixer {
 // no line feed at the end. "" only when nothing was recorded. `ref_info` is
 // the reference step's result, null when it did not run; `prof` is null
 // when the profile could not be read; `head_info` and `tp_info` are the
-// heading and title-page steps' results. A recorded margin, title-page or
+// heading and title-page steps' results; `scope` tells how far each drawn
+// change reached (ChangeView::scope). A recorded margin, title-page or
 // indent value that is no number raises ValueError / TypeError.
 std::string build_summary_text(const TargetProfile& target, const Map& applied, const specs::StyleSpec* spec,
                                const Map* ref_info, const DocumentProfile* prof, const Map& head_info,
-                               const Map* tp_info = nullptr);
+                               const Map* tp_info = nullptr, const Map* scope = nullptr);
 
 // The comment on the paragraph before the first reference entry:
 // "References formatted per <style>: " and the changes the reference step

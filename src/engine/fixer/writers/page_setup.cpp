@@ -108,8 +108,8 @@ bool apply_paper_size(docx::Document& doc, const TargetProfile& target) {
     for (const PaperSize& p : PAPER_SIZES)
         if (p.name == *target.paper_size) paper = &p;
     if (!paper) return false;
-    const Emu short_side = wanted_in(paper->width_in);
-    const Emu long_side = wanted_in(paper->height_in);
+    const Emu short_side = static_cast<Emu>(paper->width_twips) * docx::EMU_PER_TWIP;
+    const Emu long_side = static_cast<Emu>(paper->height_twips) * docx::EMU_PER_TWIP;
     bool changed = false;
     for (docx::Section& section : doc.sections()) {
         try {

@@ -24,7 +24,8 @@
 
 namespace mq::engine::fixer {
 
-inline constexpr docx::Emu PAPER_SIZE_TOL = 1000;
+// A page within a point of the paper on each side already is that paper.
+inline constexpr docx::Emu PAPER_SIZE_TOL = docx::EMU_PER_PT;
 inline constexpr const char* COLUMN_SPACE_DEFAULT = "425";
 
 // The four margins of the page dictionary ("margin_top_in", ...). Throws

@@ -159,19 +159,18 @@ TEST(FixDriver, RunsEveryStepInItsOrderAndRecordsWhatChanged) {
     before(writers, {"build_summary_text"});
     before({"build_summary_text"}, {"add_comment"});
 
+    // The stand-ins change nothing on the page: the changes the driver reads
+    // from the drawn paragraphs and sections (the body and page values, the
+    // abstract body) go unrecorded; the others keep their order.
     const std::vector<std::string> expected_applied = {
-        "margins", "font_family", "font_size_pt", "line_spacing", "body_alignment", "first_line_indent_in",
-        "space_after_pt", "space_before_pt", "header_distance_in", "block_quote_indent_in", "caption_typography",
-        "columns", "paper_size", "running_head", "page_number", "title_page_new_page", "title_page_layout",
-        "text_new_page", "abstract", "abstract_first_line_indent_in", "abstract_new_page", "abstract_heading",
-        "keywords", "abstract_space_before_pt", "abstract_space_after_pt", "caption_font_size_pt",
+        "block_quote_indent_in", "caption_typography", "running_head", "page_number", "title_page_new_page",
+        "title_page_layout", "text_new_page", "abstract_new_page", "abstract_heading", "keywords", "caption_font_size_pt",
         "caption_line_spacing", "caption_space_before_pt", "caption_space_after_pt", "table_space_before_pt",
         "table_space_after_pt", "table_lines", "equation_alignment", "equation_size_pt", "equation_space_before_pt",
         "equation_space_after_pt", "equation_line_spacing", "equation_number_position", "toc_heading_space_before_pt",
         "toc_heading_space_after_pt", "table_gap_pt"};
     const mq::Map& applied = *summary.find("applied")->as_map();
     EXPECT_EQ(keys_of(applied), expected_applied);
-    EXPECT_EQ(*applied.find("margins"), mq::Value(1.0));
     EXPECT_EQ(*applied.find("equation_size_pt"), mq::Value(11.0));
     EXPECT_TRUE(applied.find("equation_size_pt")->is_float());
     EXPECT_EQ(*applied.find("abstract_heading"),
@@ -437,7 +436,7 @@ TEST(FixDriver, AGivenProfileStandsForReadingThePaper) {
     std::vector<std::optional<std::string>> seen;
     FixCallees callees;
     callees.build_summary_text = [&](const Target&, const mq::Map&, const Spec*, const mq::Map*,
-                                     const DocumentProfile* prof, const mq::Map&, const mq::Map*) {
+                                     const DocumentProfile* prof, const mq::Map&, const mq::Map*, const mq::Map*) {
         seen.push_back(prof ? prof->font_family : std::optional<std::string>("no profile"));
         return std::string();
     };

@@ -107,15 +107,16 @@ TEST(ApplyPaperSize, KeepsOrientation) {
         bool changed;
     };
     const Case cases[] = {
-        {"portrait Letter to A4", LETTER, "A4", "<w:pgSz w:w=\"11909\" w:h=\"16834\"/>", true},
+        {"portrait Letter to Word's A4", LETTER, "A4", "<w:pgSz w:w=\"11906\" w:h=\"16838\"/>", true},
         {"landscape stays landscape", "<w:pgSz w:w=\"15840\" w:h=\"12240\" w:orient=\"landscape\"/>", "A4",
-         "<w:pgSz w:w=\"16834\" w:h=\"11909\" w:orient=\"landscape\"/>", true},
+         "<w:pgSz w:w=\"16838\" w:h=\"11906\" w:orient=\"landscape\"/>", true},
+        {"A5", LETTER, "A5", "<w:pgSz w:w=\"8391\" w:h=\"11906\"/>", true},
         {"square is portrait", "<w:pgSz w:w=\"12000\" w:h=\"12000\"/>", "Letter",
          "<w:pgSz w:w=\"12240\" w:h=\"15840\"/>", true},
-        {"within tolerance", "<w:pgSz w:w=\"11909\" w:h=\"16834\"/>", "A4", "<w:pgSz w:w=\"11909\" w:h=\"16834\"/>",
-         false},
-        {"metric A4 is rewritten", "<w:pgSz w:w=\"11906\" w:h=\"16838\"/>", "A4",
-         "<w:pgSz w:w=\"11909\" w:h=\"16834\"/>", true},
+        {"within a point of A4", "<w:pgSz w:w=\"11909\" w:h=\"16834\"/>", "A4",
+         "<w:pgSz w:w=\"11909\" w:h=\"16834\"/>", false},
+        {"Word's A4 is kept", "<w:pgSz w:w=\"11906\" w:h=\"16838\"/>", "A4",
+         "<w:pgSz w:w=\"11906\" w:h=\"16838\"/>", false},
         {"missing height", "<w:pgSz w:w=\"15840\"/>", "Legal", "<w:pgSz w:w=\"12240\" w:h=\"20160\"/>", true},
         {"lower-case name unknown", LETTER, "a4", LETTER, false},
         {"B5 unknown", LETTER, "B5", LETTER, false},

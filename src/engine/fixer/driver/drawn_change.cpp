@@ -1,0 +1,224 @@
+#include "engine/fixer/driver/drawn_change.h"
+
+#include <exception>
+#include <string>
+
+#include "core/numbers.h"
+#include "docx/styles.h"
+#include "engine/formatting/bold_italic.h"
+#include "engine/formatting/line_spacing.h"
+#include "engine/formatting/sizes.h"
+#include "engine/formatting/text_runs.h"
+#include "engine/formatting/units_align.h"
+#include "engine/fixer/writers/readings.h"
+
+namespace mq::engine::fixer {
+
+namespace {
+
+template <class F>
+Value read_or_none(F&& read) noexcept {
+    try {
+        return read();
+    } catch (const std::exception&) {
+        return Value();
+    }
+}
+
+Value points(std::optional<docx::Emu> emu) {
+    if (!emu) return Value();
+    return round_to(docx::to_points(*emu), 2);
+}
+
+Value inches(std::optional<docx::Emu> emu) {
+    if (!emu) return Value();
+    return round_to(docx::to_inches(*emu), 3);
+}
+
+std::vector<docx::Run> shown_runs(const docx::Paragraph& para) {
+    std::vector<docx::Run> out;
+    formatting::for_each_text_run(para, [&](docx::Run run) {
+        if (run.has_visible_text()) out.push_back(run);
+    });
+    return out;
+}
+
+// The size one run draws in: its own w:sz, its character style, its
+// paragraph's style chain, else the document default (none when unknown).
+std::optional<double> run_size(const docx::Paragraph& para, const docx::Run& run, const DrawnDefaults& defaults) {
+    if (const std::optional<docx::Emu> own = own_run_size(run)) return round_to(docx::to_points(*own), 2);
+    if (auto character = formatting::character_style_size_pt(run, para)) return character;
+    if (auto styled = formatting::style_chain_size_pt(para)) return styled;
+    return defaults.size_pt;
+}
+
+// The runs' values in one text, so a change of any run shows; a paragraph
+// whose runs all agree reads as that one value.
+Value of_runs(const std::vector<Value>& values) {
+    if (values.empty()) return Value();
+    bool same = true;
+    for (const Value& v : values) same = same && v == values.front();
+    if (same) return values.front();
+    std::string joined;
+    for (const Value& v : values) joined += (joined.empty() ? "" : "|") + v.str();
+    return joined;
+}
+
+bool agrees(const std::vector<Value>& values) {
+    for (const Value& v : values)
+        if (!(v == values.front())) return false;
+    return true;
+}
+
+// A run-joined text ("Arial|Calibri") is no value to show.
+Value shown(const Value& v) {
+    if (const std::string* t = v.as_text(); t && t->find('|') != std::string::npos) return Value();
+    return v;
+}
+
+}  // namespace
+
+Map DrawnChange::record() const {
+    return Map{{"count", changed}, {"of", of}, {"unit", std::string(unit)}, {"before", before}};
+}
+
+DrawnDefaults DrawnDefaults::of(const docx::Paragraph& para) {
+    DrawnDefaults d;
+    if (!para.part()) return d;
+    try {
+        d.fonts = formatting::DocumentFonts::of(para);
+        const std::optional<std::string> half_points =
+            docx::Styles(docx::styles_root(para.part()->package())).doc_default_size_text();
+        if (const std::optional<double> value = half_points ? parse_float(*half_points) : std::nullopt)
+            d.size_pt = round_to(*value / 2.0, 1);
+    } catch (const std::exception&) {
+    }
+    return d;
+}
+
+Value drawn_value(const docx::Paragraph& para, DrawnProp prop, const DrawnDefaults& defaults) {
+    return read_or_none([&]() -> Value {
+        switch (prop) {
+            case DrawnProp::font: {
+                std::vector<Value> names;
+                for (const docx::Run& run : shown_runs(para)) {
+                    const std::optional<std::string> name = rendered_run_font(para, run, defaults.fonts);
+                    if (name)
+                        names.emplace_back(*name);
+                    else
+                        names.emplace_back();
+                }
+                return of_runs(names);
+            }
+            case DrawnProp::size: {
+                std::vector<Value> sizes;
+                for (const docx::Run& run : shown_runs(para)) {
+                    const std::optional<double> size = run_size(para, run, defaults);
+                    if (size)
+                        sizes.emplace_back(*size);
+                    else
+                        sizes.emplace_back();
+                }
+                return of_runs(sizes);
+            }
+            case DrawnProp::bold: {
+                const std::vector<docx::Run> runs = shown_runs(para);
+                if (runs.empty()) return Value();
+                const std::optional<bool> bold =
+                    formatting::run_bool_with_style(runs, para, formatting::OnOffProp::Bold);
+                return bold.value_or(false);
+            }
+            case DrawnProp::line_spacing: {
+                // Two decimals, as the check reads it: 1.079 draws as 1.08.
+                if (const std::optional<double> multiple = rendered_line_spacing(para)) return round_to(*multiple, 2);
+                // An exact or at-least height: its written form.
+                if (const auto raw = formatting::raw_line_pt(para)) return raw->line + "/" + raw->rule.value_or("");
+                return Value();
+            }
+            case DrawnProp::alignment: {
+                // The alignment words of the target: "justify" for w:jc "both".
+                if (const std::optional<std::string> word = formatting::align_word(rendered_alignment(para)))
+                    return *word;
+                return formatting::effective_para_alignment(para);
+            }
+            case DrawnProp::first_line_indent: return inches(rendered_first_line_indent(para));
+            case DrawnProp::space_before: return points(rendered_space(para, SpacingSide::Before));
+            case DrawnProp::space_after: return points(rendered_space(para, SpacingSide::After));
+        }
+        return Value();
+    });
+}
+
+DrawnBefore::DrawnBefore(const Paras& paras, DrawnProp prop) : prop_(prop) {
+    // Each paragraph once, however many of the writer's lists hold it.
+    ElementSet seen;
+    for (const docx::Paragraph& p : paras)
+        if (seen.insert(p.element()).second) paras_.push_back(p);
+    if (!paras_.empty() && (prop_ == DrawnProp::font || prop_ == DrawnProp::size))
+        defaults_ = DrawnDefaults::of(paras_.front());
+    values_.reserve(paras_.size());
+    for (const docx::Paragraph& p : paras_) values_.push_back(drawn_value(p, prop_, defaults_));
+}
+
+DrawnChange DrawnBefore::compare() const {
+    DrawnChange out;
+    out.of = static_cast<int>(paras_.size());
+    std::vector<Value> befores;
+    for (std::size_t i = 0; i < paras_.size(); ++i) {
+        if (drawn_value(paras_[i], prop_, defaults_) == values_[i]) continue;
+        ++out.changed;
+        befores.push_back(values_[i]);
+    }
+    if (!befores.empty() && agrees(befores)) out.before = shown(befores.front());
+    return out;
+}
+
+Value section_value(const docx::Section& section, SectionProp prop) {
+    return read_or_none([&]() -> Value {
+        auto twips = [&](SectionLength which) -> std::string {
+            const std::optional<docx::Emu> v = section_length(section, which);
+            return v ? std::to_string(*v / docx::EMU_PER_TWIP) : std::string("-");
+        };
+        switch (prop) {
+            case SectionProp::margins:
+                return twips(SectionLength::Top) + "/" + twips(SectionLength::Bottom) + "/" +
+                       twips(SectionLength::Left) + "/" + twips(SectionLength::Right);
+            case SectionProp::paper_size:
+                return twips(SectionLength::PageWidth) + "x" + twips(SectionLength::PageHeight);
+            case SectionProp::columns: {
+                const std::optional<std::string> num = section.cols().attr(docx::w("num"));
+                return num && !num->empty() ? *num : std::string("1");
+            }
+            case SectionProp::header_distance: return twips(SectionLength::Header);
+        }
+        return Value();
+    });
+}
+
+SectionsBefore::SectionsBefore(const docx::Document& doc, SectionProp prop) : prop_(prop) {
+    try {
+        for (const docx::Section& section : doc.sections()) values_.push_back(section_value(section, prop_));
+    } catch (const std::exception&) {
+        values_.clear();
+    }
+}
+
+DrawnChange SectionsBefore::compare(const docx::Document& doc) const {
+    DrawnChange out;
+    out.unit = "sections";
+    std::vector<docx::Section> sections;
+    try {
+        sections = doc.sections();
+    } catch (const std::exception&) {
+        return out;
+    }
+    out.of = static_cast<int>(sections.size());
+    for (std::size_t i = 0; i < sections.size(); ++i) {
+        // A section the write added is a change of the page.
+        if (i < values_.size() && section_value(sections[i], prop_) == values_[i]) continue;
+        ++out.changed;
+    }
+    return out;
+}
+
+}  // namespace mq::engine::fixer

@@ -1,0 +1,215 @@
+// Every real paper fixed under its own guide, APA-Student, MLA and
+// IEEE-Conference, each copy's XML read back through the style chain beside
+// the paper's: a change the fix names must show in what Word draws (with at
+// least as many paragraphs or sections as its line says), and whatever Word
+// draws otherwise must be named by some change of the fix. A copy is
+// written only when something drawn changed.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <map>
+#include <mutex>
+#include <set>
+#include <thread>
+
+#include "corpus_runs.h"
+#include "xml_drawn.h"
+
+namespace mq::cli {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+using testing::TempDir;
+using namespace testing::corpus;
+
+#ifdef MQ_UNDER_SANITIZER
+constexpr auto kFixLimit = 60s;
+#else
+constexpr auto kFixLimit = 20s;
+#endif
+
+// A change the summary can name: "applied.<key>" (with "applied.abstract.<part>"
+// for the parts of the abstract format) or a count of the summary itself.
+bool named(const json& summary, const std::string& path) {
+    const json* at = &summary;
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        const std::size_t dot = std::min(path.find('.', start), path.size());
+        const std::string key = path.substr(start, dot - start);
+        if (!at->is_object() || !at->contains(key)) return false;
+        at = &(*at)[key];
+        start = dot + 1;
+    }
+    if (at->is_boolean()) return at->get<bool>();
+    if (at->is_number()) return at->get<double>() != 0 || path.starts_with("applied.");
+    return !at->is_null() || path.starts_with("applied.");
+}
+
+// What may change each drawn property: the body's own change first, then
+// every part of the paper a fix formats on its own.
+const std::map<std::string, std::vector<std::string>> MAY_CHANGE{
+    {"font",
+     {"applied.font_family", "headings_formatted", "title_page_formatted", "reference_entries_reformatted",
+      "reference_heading_formatted", "applied.equation_size_pt"}},
+    {"size",
+     {"applied.font_size_pt", "applied.abstract.size_pt", "applied.caption_font_size_pt", "applied.equation_size_pt",
+      "headings_formatted", "title_page_formatted", "reference_entries_reformatted", "reference_heading_formatted"}},
+    {"bold",
+     {"applied.mla_title_format", "applied.caption_typography", "applied.abstract.bold", "applied.abstract_heading",
+      "headings_formatted", "title_page_formatted", "reference_heading_formatted"}},
+    {"italic",
+     {"applied.mla_title_format", "applied.caption_typography", "applied.abstract_heading", "applied.keywords",
+      "headings_formatted", "title_page_formatted", "reference_heading_formatted"}},
+    {"line",
+     {"applied.line_spacing", "applied.caption_line_spacing", "applied.equation_line_spacing",
+      "reference_entries_reformatted", "headings_formatted", "title_page_formatted", "applied.font_size_pt"}},
+    {"align",
+     {"applied.body_alignment", "applied.abstract.alignment", "applied.abstract_heading", "applied.equation_alignment",
+      "headings_formatted", "title_page_formatted", "reference_heading_formatted"}},
+    {"first_line",
+     {"applied.first_line_indent_in", "applied.abstract_first_line_indent_in", "applied.keywords",
+      "applied.block_quote_indent_in", "reference_hanging_applied", "reference_list_numbering_removed",
+      "headings_formatted", "title_page_formatted"}},
+    {"left",
+     {"applied.block_quote_indent_in", "reference_hanging_applied", "reference_list_numbering_removed",
+      "headings_formatted", "title_page_formatted"}},
+    {"before",
+     {"applied.space_before_pt", "applied.abstract_space_before_pt", "applied.caption_space_before_pt",
+      "applied.equation_space_before_pt", "applied.toc_heading_space_before_pt", "applied.table_gap_pt",
+      "applied.title_page_layout", "reference_entries_spaced", "headings_formatted", "title_page_formatted",
+      "reference_heading_formatted"}},
+    {"after",
+     {"applied.space_after_pt", "applied.abstract.space_after_pt", "applied.abstract_space_after_pt",
+      "applied.caption_space_after_pt", "applied.equation_space_after_pt", "applied.toc_heading_space_after_pt",
+      "applied.table_gap_pt", "applied.title_page_layout", "reference_entries_spaced", "headings_formatted",
+      "title_page_formatted", "reference_heading_formatted"}},
+    {"page_break",
+     {"applied.title_page_new_page", "applied.text_new_page", "applied.abstract_new_page",
+      "reference_new_page_applied", "headings_formatted"}},
+    {"tabs", {"applied.tab_stops_moved", "applied.equation_number_position", "applied.columns", "applied.paper_size",
+              "applied.margins"}},
+    {"label",
+     {"reference_list_numbering_removed", "reference_list_labels_bracketed", "headings_formatted"}},
+    {"header_footer", {"applied.running_head", "applied.page_number"}},
+    {"text",
+     {"reference_numbering_added", "reference_numbering_normalized", "reference_numbering_stripped",
+      "reference_entries_rewritten", "headings_formatted"}},
+    {"margins", {"applied.margins"}},
+    {"paper", {"applied.paper_size"}},
+    {"columns", {"applied.columns"}},
+    {"header", {"applied.header_distance_in", "applied.header_room_in", "applied.margins"}},
+};
+
+// The body's and the page's own changes, by the drawn property they claim.
+const std::map<std::string, std::string> CLAIMS{
+    {"font_family", "font"},          {"font_size_pt", "size"},          {"line_spacing", "line"},
+    {"body_alignment", "align"},      {"first_line_indent_in", "first_line"},
+    {"space_before_pt", "before"},    {"space_after_pt", "after"},       {"margins", "margins"},
+    {"paper_size", "paper"},          {"columns", "columns"},            {"header_distance_in", "header"},
+    {"abstract_first_line_indent_in", "first_line"}, {"abstract_space_before_pt", "before"},
+    {"abstract_space_after_pt", "after"}, {"title_page_new_page", "page_break"}, {"text_new_page", "page_break"},
+    {"tab_stops_moved", "tabs"}, {"running_head", "header_footer"}, {"page_number", "header_footer"},
+};
+const std::map<std::string, std::string> ABSTRACT_CLAIMS{
+    {"size_pt", "size"}, {"bold", "bold"}, {"alignment", "align"}, {"space_after_pt", "after"}};
+
+// What one fix names that the drawn copy does not show, and the reverse.
+std::vector<std::string> disagreements(const json& summary, const std::map<std::string, int>& drawn) {
+    std::vector<std::string> out;
+    auto changed = [&](const std::string& prop) {
+        auto it = drawn.find(prop);
+        return it == drawn.end() ? 0 : it->second;
+    };
+    const json applied = summary.value("applied", json::object());
+    const json scope = summary.value("changed_on", json::object());
+    for (const auto& [key, prop] : CLAIMS) {
+        if (!applied.contains(key)) continue;
+        const int n = changed(prop);
+        const int claimed = scope.contains(key) ? scope[key].value("count", 1) : 1;
+        if (n < claimed)
+            out.push_back("names " + key + " (" + std::to_string(claimed) + ") where Word draws " + prop +
+                          " otherwise on " + std::to_string(n));
+    }
+    if (applied.contains("abstract"))
+        for (const auto& [part, prop] : ABSTRACT_CLAIMS)
+            if (applied["abstract"].contains(part) && changed(prop) == 0)
+                out.push_back("names the abstract's " + part + " where no " + prop + " is drawn otherwise");
+    for (const auto& [prop, n] : drawn) {
+        auto it = MAY_CHANGE.find(prop);
+        if (it == MAY_CHANGE.end() || n == 0) continue;
+        bool said = false;
+        for (const std::string& path : it->second) said = said || named(summary, path);
+        if (!said) out.push_back(prop + " drawn otherwise on " + std::to_string(n) + " without a line naming it");
+    }
+    return out;
+}
+
+// The guide a paper was written for: paper__<guide>__<name>.docx.
+std::string own_guide(const std::string& file) {
+    const std::size_t from = std::string("paper__").size();
+    return file.substr(from, file.find("__", from) - from);
+}
+
+TEST(FixDrawnLines, EveryLineOfARealPaperShowsInTheCopyAndEveryDrawnChangeHasALine) {
+    const fs::path dir = corpus_dir();
+    if (!fs::is_directory(dir)) GTEST_SKIP() << "no corpus at " << dir << " (set MQ_CORPUS_DIR)";
+    std::vector<fs::path> files;
+    for (const auto& e : fs::directory_iterator(dir))
+        if (e.path().filename().string().starts_with("paper__") && e.path().extension() == ".docx")
+            files.push_back(e.path());
+    std::sort(files.begin(), files.end());
+    ASSERT_FALSE(files.empty());
+
+    TempDir papers, outs, streams;
+    const PaperCopies copies = copy_papers(files, papers.path());
+    std::vector<Job> jobs;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        std::set<std::string> guides{own_guide(files[i].filename().string()), "APA-Student", "MLA", "IEEE-Conference"};
+        for (const std::string& g : guides) jobs.push_back({i, g});
+    }
+
+    std::atomic<std::size_t> next{0};
+    std::mutex mu;
+    std::vector<std::string> problems;
+    std::size_t fixed = 0, lines = 0;
+    auto worker = [&] {
+        for (std::size_t j = next++; j < jobs.size(); j = next++) {
+            const Job& job = jobs[j];
+            const std::string name = files[job.file].filename().string() + " --spec " + job.spec;
+            const std::string out = outs / (std::to_string(j) + ".docx");
+            const RunResult r = run_program({"fix", copies.paths[job.file], "--spec", job.spec, "--json", "--out", out},
+                                            streams.path(), "run" + std::to_string(j), kFixLimit);
+            std::vector<std::string> found;
+            if (std::string fault = judge(r); !fault.empty()) found.push_back(fault);
+            json doc;
+            if (found.empty() && r.status == 0) doc = json::parse(r.out);
+            if (found.empty() && doc.value("mode", "") == "fix") {
+                const std::map<std::string, int> drawn = testing::drawn_differences(
+                    testing::drawn_props(copies.paths[job.file], true), testing::drawn_props(out, false));
+                found = disagreements(doc["summary"], drawn);
+                if (drawn.empty()) found.push_back("a copy whose pages draw as the paper's");
+            }
+            std::lock_guard<std::mutex> lock(mu);
+            if (doc.value("mode", "") == "fix") {
+                ++fixed;
+                lines += doc["changes"].size();
+            }
+            for (const std::string& f : found) problems.push_back(name + ": " + f);
+        }
+    };
+    std::vector<std::thread> threads;
+    const unsigned n = std::max(1u, std::min(4u, std::thread::hardware_concurrency()));
+    for (unsigned i = 0; i < n; ++i) threads.emplace_back(worker);
+    for (std::thread& t : threads) t.join();
+
+    std::sort(problems.begin(), problems.end());
+    for (const std::string& p : problems) ADD_FAILURE() << p;
+    // The corpus is real work for a fix: the comparison is not vacuous.
+    EXPECT_GT(fixed, jobs.size() / 2);
+    EXPECT_GT(lines, fixed);
+}
+
+}  // namespace
+}  // namespace mq::cli

@@ -1,0 +1,175 @@
+// A fix names a change only where Word draws something otherwise: small
+// papers whose writes are partly or wholly what the paragraphs showed
+// already, through fix_docx, its summary and its comment.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../writers/fixture.h"
+#include "driver_fixtures.h"
+#include "engine/fixer/driver/drawn_change.h"
+#include "engine/fixer/driver/fix_docx.h"
+#include "engine/fixer/driver/fix_preview.h"
+#include "support/docx_builder.h"
+
+namespace mq::engine::fixer {
+namespace {
+
+using mq::testing::DocxBuilder;
+using test::para;
+using test::run;
+using testing::finding_for;
+
+std::string sentence(int n) {
+    return "This is sentence number " + std::to_string(n) +
+           " of the body, long enough to be read as running text by any reader of the paper.";
+}
+
+// Normal: Times New Roman 12 pt.
+const std::string NORMAL_12 =
+    test::normal("<w:rPr><w:rFonts w:ascii=\"Times New Roman\" w:hAnsi=\"Times New Roman\"/><w:sz w:val=\"24\"/></w:rPr>");
+
+struct Fixed {
+    mq::Map summary;
+    mq::Map applied;
+    mq::Map scope;
+    std::string out;
+};
+
+Fixed fix(const DocxBuilder& paper, const TargetProfile& target, const std::vector<Finding>& findings) {
+    const std::string in = mq::testing::temp_path("paper.docx");
+    paper.write(in);
+    const std::string out = in + ".fixed.docx";
+    Fixed f;
+    f.summary = fix_docx(in, out, target, &findings);
+    f.applied = *f.summary.find("applied")->as_map();
+    if (const mq::Value* s = f.summary.find("changed_on")) f.scope = *s->as_map();
+    f.out = out;
+    return f;
+}
+
+TargetProfile page_target(mq::Map page) {
+    TargetProfile t;
+    t.page = std::move(page);
+    return t;
+}
+
+// The summary comment of the copy, "" without one.
+std::string summary_comment(const std::string& copy) {
+    docx::Document doc = docx::Document::open(copy);
+    for (docx::Part* part : doc.package().parts())
+        if (part->name() == "/word/comments.xml")
+            for (docx::Element t : part->root().descendants(docx::w("t")))
+                if (t.text().value_or("").find("Format adjustments applied") != std::string::npos) return *t.text();
+    return "";
+}
+
+// The size the paragraphs already draw through their style, written on
+// each run: nothing changes on the page, so nothing is named, and a fix
+// made for nothing else writes no copy.
+TEST(DrawnChange, ADirectValueEqualToTheInheritedOneIsNoChange) {
+    DocxBuilder paper;
+    paper.body(para(run(sentence(1))) + para(run(sentence(2))) + para(run(sentence(3)))).styles(NORMAL_12);
+    const Fixed f = fix(paper, page_target({{"font_size_pt", 12.0}}), {finding_for("font_size")});
+    EXPECT_FALSE(f.applied.contains("font_size_pt")) << mq::Value(f.applied).repr();
+    EXPECT_FALSE(summary_reports_a_change(f.summary));
+}
+
+// One paragraph of three drew 10 pt: the line names that one, and its 10 pt,
+// not the body's usual 12.
+TEST(DrawnChange, AChangeOnSomeParagraphsNamesHowManyAndTheirValue) {
+    DocxBuilder paper;
+    paper.body(para(run(sentence(1))) + para(run(sentence(2), "<w:sz w:val=\"20\"/>")) + para(run(sentence(3))))
+        .styles(NORMAL_12);
+    const Fixed f = fix(paper, page_target({{"font_size_pt", 12.0}}), {finding_for("font_size")});
+    ASSERT_TRUE(f.applied.contains("font_size_pt"));
+    const mq::Value* scope = f.scope.find("font_size_pt");
+    ASSERT_NE(scope, nullptr);
+    EXPECT_EQ(*scope->get("count"), mq::Value(1));
+    EXPECT_EQ(*scope->get("of"), mq::Value(3));
+    EXPECT_NE(summary_comment(f.out).find("• Font size: 10.0 pt  →  12.0 pt (1 of 3 paragraphs)"), std::string::npos)
+        << summary_comment(f.out);
+}
+
+// Two sections, one already at the target's margins: the margins line
+// names the one section that moved.
+TEST(DrawnChange, AMarginChangeOnOneSectionOfTwoSaysSo) {
+    const std::string at_one_inch =
+        "<w:pgSz w:w=\"12240\" w:h=\"15840\"/><w:pgMar w:top=\"1440\" w:right=\"1440\" w:bottom=\"1440\" "
+        "w:left=\"1440\" w:header=\"720\" w:footer=\"720\" w:gutter=\"0\"/>";
+    const std::string wider =
+        "<w:pgSz w:w=\"12240\" w:h=\"15840\"/><w:pgMar w:top=\"1440\" w:right=\"2160\" w:bottom=\"1440\" "
+        "w:left=\"2160\" w:header=\"720\" w:footer=\"720\" w:gutter=\"0\"/>";
+    DocxBuilder paper;
+    paper.body(para(run(sentence(1))) + para(run(sentence(2)), "<w:sectPr>" + at_one_inch + "</w:sectPr>") +
+               para(run(sentence(3))) + "<w:sectPr>" + wider + "</w:sectPr>")
+        .styles(NORMAL_12);
+    const Fixed f = fix(paper,
+                        page_target({{"margin_top_in", 1.0}, {"margin_bottom_in", 1.0}, {"margin_left_in", 1.0},
+                                     {"margin_right_in", 1.0}}),
+                        {finding_for("margins")});
+    ASSERT_TRUE(f.applied.contains("margins"));
+    EXPECT_NE(summary_comment(f.out).find("on all four sides (1 of 2 sections)"), std::string::npos)
+        << summary_comment(f.out);
+}
+
+// The abstract already draws the size the check asks for; only its bold is
+// wrong: the abstract line names the bold and no "9 pt → 9 pt".
+TEST(DrawnChange, TheAbstractNamesOnlyThePartsThatMoved) {
+    const std::string styles = NORMAL_12 + test::named_style("Heading1", "heading 1",
+                                                             "<w:pPr><w:outlineLvl w:val=\"0\"/></w:pPr>");
+    struct Case {
+        const char* label;
+        std::string runs;
+        bool named;
+    };
+    const Case cases[] = {
+        {"size in place, bold removed", run(sentence(1), "<w:b/><w:sz w:val=\"18\"/>"), true},
+        {"size in place through a direct value only", run(sentence(1), "<w:sz w:val=\"18\"/>"), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        DocxBuilder paper;
+        paper.body(para(run("Abstract"), test::pstyle("Heading1")) + para(c.runs) +
+                   para(run("Introduction"), test::pstyle("Heading1")) + para(run(sentence(2))))
+            .styles(styles);
+        Finding abstract = finding_for("abstract");
+        abstract.fix->value = mq::Map{{"size_pt", 9.0}, {"bold", false}};
+        const Fixed f = fix(paper, TargetProfile{}, {abstract});
+        ASSERT_EQ(f.applied.contains("abstract"), c.named) << mq::Value(f.applied).repr();
+        if (!c.named) continue;
+        const mq::Value& record = *f.applied.find("abstract");
+        EXPECT_EQ(record.get("size_pt"), nullptr) << record.repr();
+        EXPECT_NE(record.get("bold"), nullptr);
+        EXPECT_EQ(summary_comment(f.out).find("9.0 pt  →  9"), std::string::npos) << summary_comment(f.out);
+    }
+}
+
+// A page's header line typed into the body after a new-page break stands
+// where the header does: the body's spacing leaves it as it is.
+TEST(DrawnChange, ATypedRunningHeadKeepsItsSpacing) {
+    DocxBuilder paper;
+    const std::string head = "SHORT TITLE OF THE PAPER";
+    const std::string sect = "<w:sectPr><w:headerReference w:type=\"default\" r:id=\"" +
+                             paper.header(para(run(head))) + "\"/></w:sectPr>";
+    const std::string typed_spacing = "<w:spacing w:after=\"453\" w:line=\"259\" w:lineRule=\"auto\"/>";
+    paper.body(para(run(sentence(1))) + para(run(sentence(2))) + para("", sect) +
+               para(run(head), typed_spacing) + para(run(sentence(3))) + para(run(sentence(4))) + sect)
+        .styles(NORMAL_12);
+    const Fixed f = fix(paper, page_target({{"space_after_pt", 0.0}, {"line_spacing", 2.0}}),
+                        {finding_for("space_after"), finding_for("line_spacing")});
+    docx::Document copy = docx::Document::open(f.out);
+    bool seen = false;
+    for (const docx::Paragraph& p : copy.paragraphs()) {
+        if (p.text() != head) continue;
+        seen = true;
+        EXPECT_EQ(test::xml(p.ppr().child(docx::w("spacing"))),
+                  "<w:spacing w:after=\"453\" w:line=\"259\" w:lineRule=\"auto\"/>");
+    }
+    EXPECT_TRUE(seen);
+    EXPECT_TRUE(f.applied.contains("line_spacing")) << "the body itself is spaced";
+}
+
+}  // namespace
+}  // namespace mq::engine::fixer
