@@ -20,7 +20,10 @@ namespace {
 
 // Lines that name what a title page holds, at any length.
 const LazyRegex front_cue_re{
-    R"((?i)(\b(correspond\w*|e-?mail|word count|words?\s*:|draft|running head|author note|key\s*words?|orcid|preprint|manuscript|submitted|accepted|received|conflicts? of interest|disclosure|funding|acknowledg\w*)\b|@))"};
+    R"((?i)(\b(correspond\w*|e-?mail|word count|words?\s*:|draft|running head|author note|key\s*words?|orcid|preprint|manuscript|submitted|accepted|received|conflicts? of interest|disclosure|funding|acknowledg\w*|(?:current )?address)\b|@))"};
+// Lines that name an affiliation, at any length.
+const LazyRegex affiliation_re{
+    R"((?i)\b(department|university|college|school|institute|faculty|hospital|laboratory|cent(?:er|re))\b)"};
 // An Abstract heading, or the abstract's text opening with the word.
 const LazyRegex abstract_re{R"((?i)^\s*(abstract|摘\s*要)\b)"};
 // The names of the sections that open a paper's text.
@@ -114,12 +117,14 @@ int block_last(const std::vector<docx::Paragraph>& paras, const TitlePageLocatio
             !(name_first && !formatting::heading_level(p) && !section_name_re->match(t)))
             break;
         const std::size_t n = text::length(t);
-        const bool cue = front_cue_re->search(t).has_value();
+        const bool cue = front_cue_re->search(t).has_value() || affiliation_re->search(t).has_value();
         if (author_note && n <= FRONT_CUE_LINE_MAX_CHARS * 2) {
             last = static_cast<int>(k);
             continue;
         }
-        if (cue && n <= FRONT_CUE_LINE_MAX_CHARS) {
+        // A byline of names with their marks, however long.
+        const bool byline = reads_as_person_name(person_name_text(t));
+        if ((cue || byline) && n <= FRONT_CUE_LINE_MAX_CHARS) {
             last = static_cast<int>(k);
             continue;
         }

@@ -7,9 +7,10 @@
 // under it belong to the block), a contents line, a table, a new page, or
 // the first body paragraph (a long paragraph, or a sentence of eight words
 // or more, that names none of the front matter's cues: correspondence,
-// e-mail, word count, draft, running head, keywords, ORCID ...). Short
-// lines (affiliations, dates, course, instructor, "Draft version", word
-// counts, keywords before the abstract) belong to it. The block never
+// e-mail, word count, draft, running head, keywords, ORCID, a department
+// or a university, an address ...). Short lines (dates, course,
+// instructor, "Draft version", word counts, keywords before the abstract)
+// and bylines of names with their marks, however long, belong to it. The block never
 // reaches past the page it starts on.
 //
 // The title is the line set apart as one, among the title page's own lines:

@@ -45,6 +45,14 @@ TEST(TitlePageBlock, TheFrontMatterIsOneBlockUpToTheText) {
         {"a converter's front matter, then a heading", converter_front_matter(styled("Introduction", "Heading1") + p(kBody)),
          9},
         {"a converter's front matter, then the text", converter_front_matter(p(kBody)), 9},
+        {"a byline and an affiliation longer than an author line",
+         p("Machine Learning versus Clinicians to Prioritize Trauma Patients") + p("Draft version 1.0.0") +
+             p("Ludvig Andersson1, Name2 Surname2, Name3 Surname2, Name4 Surname2, Name5 Surname2, Martin Berg1") +
+             p("") +
+             p("1 Global Health: Health Systems and Policy, Department of Public Health Sciences, Some Institute, "
+               "Stockholm, Sweden") +
+             p("martin@example.se") + styled("Abstract", "Heading1") + p(kBody),
+         5},
         {"an author note and its paragraphs, then the abstract",
          author_note + p("Abstract", kCentred, kBold) + p(kBody), 5},
         {"the title repeated over the text",
