@@ -111,10 +111,10 @@ int block_last(const std::vector<docx::Paragraph>& paras, const TitlePageLocatio
             continue;
         }
         // A heading ends the block; a line in a Title style does not, nor,
-        // under a first line that names a person, a short line that looks
-        // like a heading only by its shape (the course, the title itself).
+        // under a first line that names a person, a centred line that looks
+        // like a heading only by being set apart (the title itself).
         if (formatting::is_heading(p) && !in_title_style(p) &&
-            !(name_first && !formatting::heading_level(p) && !section_name_re->match(t)))
+            !(name_first && !formatting::heading_level(p) && drawn_centred(p) && !section_name_re->match(t)))
             break;
         const std::size_t n = text::length(t);
         const bool cue = front_cue_re->search(t).has_value() || affiliation_re->search(t).has_value();

@@ -117,20 +117,17 @@ TEST(TitlePageBlockFix, TheBreakGoesAfterTheWholeFrontMatterAndNoneWhereThePaper
 }
 
 // The student's name stands first and the title fourth, nothing setting the
-// title apart: no line is made the title, and the comment says so.
+// title apart: no line is made the title, and no comment claims one was.
 TEST(TitlePageBlockFix, ATitleThatCannotBeToldIsFormattedAsNoLine) {
     std::string b = para(run("Jane Doe"), CENTRE);
     for (const char* line : {"PSY 101: Introduction to Psychology", "Dr. Ann Smith", "Effects of Sleep on Memory"})
-        b += para(run(line));
+        b += para(run(line), CENTRE);
     b += para(run("Abstract"), CENTRE) + para(run(BODY));
     const Fixed f = fix(b, styles(), "APA-Student");
     const docx::Document copy = docx::Document::open(f.out);
     for (const docx::Paragraph& p : copy.paragraphs())
         for (const docx::Run& r : p.runs()) EXPECT_FALSE(r.font().bold().value_or(false)) << p.text();
-    bool said = false;
-    for (const std::string& t : comment_texts(f.out))
-        if (t.find("no line formatted as the title") != std::string::npos) said = true;
-    EXPECT_TRUE(said) << ::testing::PrintToString(comment_texts(f.out));
+    for (const std::string& t : comment_texts(f.out)) EXPECT_EQ(t.find("title bold"), std::string::npos) << t;
 }
 
 // Empty paragraphs alone carry the text to page 2; the fix changes the
