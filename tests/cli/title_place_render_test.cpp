@@ -95,5 +95,99 @@ TEST(TitlePlaceRender, EmptyParagraphsAboveTheTitleCountWhenTheFixPlacesIt) {
         }
 }
 
+// The text lines of one page, page numbers and running heads left out.
+std::vector<std::string> page_text(const render::Drawing& d, std::size_t page) {
+    std::vector<std::string> out;
+    if (page >= d.pages.size()) return out;
+    for (const render::Line& l : d.pages[page].lines)
+        if (!l.furniture) out.push_back(l.text());
+    return out;
+}
+
+std::string styled_paper(const std::string& body) {
+    return ::mq::testing::DocxBuilder()
+        .body(body +
+              "<w:sectPr><w:pgSz w:w=\"12240\" w:h=\"15840\"/><w:pgMar w:top=\"1440\" w:right=\"1440\" "
+              "w:bottom=\"1440\" w:left=\"1440\" w:header=\"720\" w:footer=\"720\" w:gutter=\"0\"/></w:sectPr>")
+        .styles("<w:docDefaults><w:rPrDefault><w:rPr><w:rFonts w:ascii=\"Times New Roman\" w:hAnsi=\"Times New "
+                "Roman\"/><w:sz w:val=\"24\"/></w:rPr></w:rPrDefault></w:docDefaults>"
+                "<w:style w:type=\"paragraph\" w:default=\"1\" w:styleId=\"Normal\"><w:name w:val=\"Normal\"/>"
+                "</w:style><w:style w:type=\"paragraph\" w:styleId=\"Title\"><w:name w:val=\"Title\"/>"
+                "<w:pPr><w:jc w:val=\"center\"/></w:pPr><w:rPr><w:b/><w:sz w:val=\"32\"/></w:rPr></w:style>"
+                "<w:style w:type=\"paragraph\" w:styleId=\"Heading1\"><w:name w:val=\"heading 1\"/>"
+                "<w:pPr><w:outlineLvl w:val=\"0\"/></w:pPr><w:rPr><w:b/></w:rPr></w:style>")
+        .bytes();
+}
+
+const std::string BODY_TEXT =
+    "Students who read for pleasure at least one hour a week rated their confidence higher than those who did not.";
+
+// A converter's front matter, longer than seven lines, then a heading.
+std::string converter_paper() {
+    std::string b = text("Reading Habits of First-Year Students", "<w:pStyle w:val=\"Title\"/>");
+    for (const char* line : {"Jordan A. Lee1 and Sam Roe2", "1 Department of Psychology, Northfield College",
+                             "2 School of Education, Another College", "Draft version",
+                             "Correspondence concerning this article should be addressed to Jordan A. Lee.",
+                             "jlee@example.edu", "Word count: 4683 words", "Keywords: reading, confidence"})
+        b += text(line, "");
+    b += text("Introduction", "<w:pStyle w:val=\"Heading1\"/>");
+    for (int i = 0; i < 6; ++i) b += text(BODY_TEXT, DOUBLE + "<w:ind w:firstLine=\"720\"/>");
+    return styled_paper(b);
+}
+
+// A title page that reaches its own page through empty paragraphs only.
+std::string flow_paper() {
+    const std::string centre = "<w:spacing w:after=\"240\" w:line=\"480\" w:lineRule=\"auto\"/><w:jc w:val=\"center\"/>";
+    std::string b;
+    for (const char* line : {"Reading Habits of First-Year Students", "Jordan A. Lee", "Northfield College",
+                             "PSY 101: Introduction to Psychology", "October 14, 2024"})
+        b += text(line, centre);
+    for (int i = 0; i < 17; ++i) b += "<w:p><w:pPr>" + DOUBLE + "</w:pPr></w:p>";
+    for (int i = 0; i < 6; ++i) b += text(BODY_TEXT, DOUBLE + "<w:ind w:firstLine=\"720\"/>");
+    return styled_paper(b);
+}
+
+// Through a fix the front matter stays on page 1 as a whole, nothing joins
+// it and nothing leaves it, and the text starts page 2.
+TEST(TitlePlaceRender, TheFrontMatterComesThroughAFixWhole) {
+#ifdef MQ_UNDER_SANITIZER
+    GTEST_SKIP() << "the render papers run in the release build only";
+#endif
+    if (!render::available()) GTEST_SKIP() << render::unavailable_reason();
+    struct Case {
+        const char* name;
+        std::string paper;
+    };
+    const Case cases[] = {{"a converter's front matter", converter_paper()}, {"kept by flow", flow_paper()}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir work, streams;
+        const std::string original = work / "paper.docx";
+        const std::string copy = work / "copy.docx";
+        std::ofstream(original, std::ios::binary) << c.paper;
+        const RunResult r = run_program({"fix", original, "--spec", "APA-Student", "--json", "--out", copy},
+                                        streams.path(), "fix", std::chrono::seconds(60));
+        ASSERT_EQ(judge(r), "");
+        ASSERT_EQ(r.status, 0) << r.err;
+        const std::vector<std::string> pdfs = render::render_batch({original, copy}, work / "pdf");
+        const render::Drawing before = render::read_drawing(pdfs.at(0));
+        const render::Drawing after = render::read_drawing(pdfs.at(1));
+        auto is_text = [](const std::string& line) {
+            return line.rfind("Introduction", 0) == 0 || line.rfind("Students", 0) == 0;
+        };
+        // The original's page 1 down to its text, if the text starts there.
+        std::vector<std::string> front;
+        for (const std::string& line : page_text(before, 0)) {
+            if (is_text(line)) break;
+            front.push_back(line);
+        }
+        ASSERT_GE(front.size(), 5u);
+        EXPECT_EQ(page_text(after, 0), front);
+        const std::vector<std::string> page_two = page_text(after, 1);
+        ASSERT_FALSE(page_two.empty());
+        EXPECT_TRUE(is_text(page_two.front())) << page_two.front();
+    }
+}
+
 }  // namespace
 }  // namespace mq::cli

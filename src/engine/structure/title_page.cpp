@@ -13,6 +13,7 @@
 #include "engine/formatting/units_align.h"
 #include "engine/locators/page_flow.h"
 #include "engine/locators/toc.h"
+#include "engine/structure/title_page_block.h"
 
 namespace mq::engine::structure {
 
@@ -31,7 +32,11 @@ std::optional<std::string> style_name(const docx::Paragraph& para) {
     return style->name();
 }
 
+// A first line that names itself the title: "Title: ...".
+const LazyRegex title_label_re{R"((?i)^\s*title\s*[:：])"};
+
 bool in_paper_title_style(const docx::Paragraph& para) {
+    if (title_label_re->search(para.text())) return true;
     std::string name;
     try {
         name = text::lower(text::strip(style_name(para).value_or("")));
@@ -55,6 +60,15 @@ bool in_title_or_subtitle_style(const docx::Paragraph& para) {
     return name == "title" || name == "subtitle" || formatting::is_doc_title_style_name(name);
 }
 
+// The paragraphs above `end` fit on about one page by their estimated
+// heights; the estimate may overshoot by a good part of a page where empty
+// lines fill it to the bottom.
+bool fits_one_page(const std::vector<docx::Paragraph>& paras, std::size_t end) {
+    double used = 0.0;
+    for (std::size_t i = 0; i < end; ++i) used += locators::estimated_height_pt(paras[i]);
+    return end > 0 && used <= 1.5 * locators::text_height_pt(paras[end - 1]);
+}
+
 // The first paragraph of the page after the title page, when only centred
 // short lines (at least two) and empty paragraphs come before a new page:
 // a page break or section break within the first paragraphs, or empty
@@ -68,8 +82,15 @@ std::optional<std::size_t> title_page_end(const std::vector<docx::Paragraph>& pa
         const std::string t = text::strip(paras[k].text());
         if (t.empty()) continue;
         if (k > title) {
+            // A written break counts within the first paragraphs, or, under
+            // a title and at most seven more lines, where everything above
+            // it fits on about one page by the estimated heights (a page
+            // its author filled with empty lines and then broke, or one a
+            // fix kept with a break).
             const bool written = locators::starts_new_page(paras, k, false);
-            if ((written && k <= TITLE_PAGE_BREAK_WINDOW) || (!written && locators::starts_new_page(paras, k)))
+            const bool near = k <= TITLE_PAGE_BREAK_WINDOW ||
+                              (written && lines <= TITLE_PAGE_AUTHOR_WINDOW + 1 && fits_one_page(paras, k));
+            if ((written && near) || (!written && locators::starts_new_page(paras, k)))
                 return lines >= 2 ? std::optional<std::size_t>(k) : std::nullopt;
             if (written) return std::nullopt;
         }
@@ -80,6 +101,18 @@ std::optional<std::size_t> title_page_end(const std::vector<docx::Paragraph>& pa
         ++lines;
     }
     return std::nullopt;
+}
+
+// The first line with text after the title reads as a person's name, with
+// or without a superscript affiliation mark.
+bool names_follow(const std::vector<docx::Paragraph>& paras, std::size_t title) {
+    for (std::size_t k = title + 1; k < paras.size(); ++k) {
+        const std::string t = text::strip(paras[k].text());
+        if (t.empty()) continue;
+        if (formatting::is_heading(paras[k])) return false;
+        return reads_as_person_name(person_name_text(t));
+    }
+    return false;
 }
 
 std::string signal_text(const docx::Document& doc, const std::vector<docx::Paragraph>& paras) {
@@ -113,6 +146,17 @@ std::optional<TitlePageLocation> locate_title_page(const docx::Document& doc) {
     if (opening_heading_re->match(text::strip(cand.text()))) return std::nullopt;
     const bool chapter_style =
         formatting::heading_level(cand) && !formatting::is_doc_title_style_name(style_name(cand));
+    // A converter's title in a heading style: name lines under it, then a
+    // written new page.
+    if (chapter_style && !numbered_heading_re->match(cand.text()) && names_follow(paras, title)) {
+        if (const auto end = title_page_end(paras, title, true);
+            end && locators::starts_new_page(paras, *end, false)) {
+            TitlePageLocation loc{static_cast<int>(title), {}};
+            for (std::size_t i = title + 1; i < *end; ++i)
+                if (!text::strip(paras[i].text()).empty()) loc.authors.push_back(static_cast<int>(i));
+            return loc;
+        }
+    }
     if (!in_paper_title_style(cand) && formatting::is_heading(cand)) {
         if (numbered_heading_re->match(cand.text())) return std::nullopt;
         if (!is_centred(cand)) return std::nullopt;

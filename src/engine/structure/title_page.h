@@ -6,10 +6,15 @@
 // Conservative: a title page needs a positive sign, and a first paragraph
 // that is a chapter heading ("Heading 1", "1. Introduction", a left-aligned
 // hand-made heading, "Introduction" or "Contents" however it is set) is
-// never a title.
+// never a title. Two exceptions: a first line that labels itself
+// ("Title: ...") is a title however it is set, and a heading-styled first
+// line with a name line under it ("Jane Doe1, John Roe2") and a written new
+// page within the first paragraphs is a converter's title.
 //
 // The first sign is a new page after centred short lines: a page break or a
-// section break on a new page within the first 20 body paragraphs, or empty
+// section break on a new page within the first 20 body paragraphs (or, under
+// at most eight lines, later where all above it fits on about one page by
+// the estimated heights), or empty
 // paragraphs whose estimated heights push the next text to the second page,
 // with only centred lines of at most 150 characters (at least two, none a
 // list item or a contents line) and empty paragraphs before it; the first may be a centred

@@ -15,6 +15,7 @@
 #include "engine/formatting/units_align.h"
 #include "engine/locators/page_flow.h"
 #include "engine/structure/title_page.h"
+#include "engine/structure/title_page_block.h"
 
 namespace mq::engine::structure {
 
@@ -60,16 +61,22 @@ void sample_title_page(const docx::Document& doc, DocumentProfile& prof) {
 
     std::vector<docx::Paragraph> paras;
     std::optional<docx::Paragraph> title;
+    std::optional<TitlePageBlock> block;
     try {
         paras = doc.paragraphs();
+        block = read_title_page_block(paras, *loc);
         title = fetch(paras, loc->title);
     } catch (const std::exception&) {
         return;
     }
-    if (!title) return;
+    if (!title || !block) return;
 
-    prof.tp_title_alignment = alignment_word(*title);
-    prof.tp_title_bold = title_bold(*title);
+    // The title's look is read from the line set apart as the title, and
+    // from none when that cannot be told.
+    if (const std::optional<docx::Paragraph> shown = block->title ? fetch(paras, *block->title) : std::nullopt) {
+        prof.tp_title_alignment = alignment_word(*shown);
+        prof.tp_title_bold = title_bold(*shown);
+    }
 
     for (int a : loc->authors) {
         if (auto author = fetch(paras, a)) {
@@ -80,7 +87,8 @@ void sample_title_page(const docx::Document& doc, DocumentProfile& prof) {
 
     formatting::SpacingPair title_sp = formatting::spacing_pair_of_para(*title);
     prof.tp_title_space_before_pt = title_sp.before;
-    prof.tp_title_space_after_pt = title_sp.after;
+    // The blank line after the title is read only where the first line is the title.
+    if (block->title == loc->title) prof.tp_title_space_after_pt = title_sp.after;
     if (const std::optional<double> lead = locators::empty_lead_pt(paras, static_cast<std::size_t>(loc->title)))
         prof.tp_title_lead_pt = round_to(*lead, 1);
 
@@ -123,6 +131,8 @@ void sample_title_page(const docx::Document& doc, DocumentProfile& prof) {
         prof.tp_author_block_text = std::nullopt;
     }
 
+    // The page breaks after the whole front matter, never inside it.
+    last_tp = std::max(last_tp, block->last);
     try {
         if (fetch(paras, last_tp + 1)) {
             const std::size_t next = locators::next_text_paragraph(paras, static_cast<std::size_t>(last_tp) + 1);

@@ -39,6 +39,8 @@ TEST(TitlePageDetection, TitleAndAuthorLines) {
         {"numbered hand-made heading", p("1. Introduction", "", kBold16) + p("Abstract"), std::nullopt},
         {"left-aligned hand-made heading",
          p("A Study of Things", "", kBold16) + p("Jane Doe") + p("Abstract"), std::nullopt},
+        {"a left-aligned line labelled as the title",
+         p("Title: A Study of Things", "", kBold16) + p("Jane Doe") + p("Abstract"), TitlePageLocation{0, {1}}},
         {"centred hand-made heading",
          p("A Study of Things", kCentered, kBold16) + p("Jane Doe") + p("Abstract"),
          TitlePageLocation{0, {1}}},
@@ -123,6 +125,13 @@ TEST(TitlePageDetection, EndedByANewPageWithoutAnAbstract) {
         {"every line before the break, not seven", centred(nine) + kPageBreak + p(kBodyText),
          TitlePageLocation{0, {1, 2, 3, 4, 5, 6, 7, 8, 9}}},
         {"a break past the first twenty paragraphs", centred(twenty_two) + kPageBreak + p(kBodyText), std::nullopt},
+        {"a break after empty lines that run past them",
+         centred({"A Study", "Jane Doe"}) + [] {
+             std::string empties;
+             for (int k = 0; k < 22; ++k) empties += "<w:p/>";
+             return empties;
+         }() + p(kBodyText, "<w:pageBreakBefore/>"),
+         TitlePageLocation{0, {1}}},
         {"empty paragraphs push the text to the second page", centred(pushed, kDouble) + p(kBodyText, kDouble),
          TitlePageLocation{0, {1}}},
         {"a contents page is no title page",
@@ -133,6 +142,14 @@ TEST(TitlePageDetection, EndedByANewPageWithoutAnAbstract) {
         {"a centred Heading 1 title", styled("A Study", "Heading1", kCentered) + centred({"Jane Doe"}) + kPageBreak +
                                           p(kBodyText),
          TitlePageLocation{0, {1}}},
+        {"a Heading 1 title over name lines and a page break",
+         styled("A Study of Things", "Heading1") + p("Jane Doe1, John Roe2") + p("1 University of X") + kPageBreak +
+             p(kBodyText),
+         TitlePageLocation{0, {1, 2}}},
+        {"a Heading 1 section over text and a page break is no title",
+         styled("Results", "Heading1") + p("The results show a clear effect.") + p("More words") + kPageBreak +
+             p(kBodyText),
+         std::nullopt},
         {"a converter's title: Title style, names not centred",
          styled("A Study", "Title") + p("Jane Doe") + p("May 2024") + kPageBreak + p(kBodyText),
          TitlePageLocation{0, {1, 2}}},

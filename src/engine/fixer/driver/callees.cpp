@@ -118,6 +118,7 @@ FixCallees make_default_callees() {
         return inches ? mq::Value(*inches) : mq::Value();
     };
     c.apply_title_page_new_page = [](Doc& doc, bool new_page) { return apply_title_page_new_page(doc, new_page); };
+    c.apply_title_page_flow_break = [](Doc& doc) { return apply_title_page_flow_break(doc); };
     c.apply_text_new_page = [](Doc& doc, bool new_page) { return apply_text_new_page(doc, new_page); };
     c.apply_abstract_format = [](Doc& doc, const mq::Value& size_pt, const mq::Value& bold,
                                  const mq::Value& alignment, const mq::Value& space_after_pt) {

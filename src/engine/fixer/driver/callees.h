@@ -90,6 +90,7 @@ struct FixCallees {
     // recorded as applied["header_room_in"].
     std::function<mq::Value(Doc&, const mq::Map& page)> give_headers_room;
     std::function<mq::Map(Doc&, bool new_page)> apply_title_page_new_page;
+    std::function<mq::Map(Doc&)> apply_title_page_flow_break;
     std::function<mq::Map(Doc&, const Target&, const DocumentProfile* prof, const Spec&)> apply_title_page_layout;
     std::function<mq::Map(Doc&, bool new_page)> apply_text_new_page;
 

@@ -51,8 +51,9 @@ struct FixState {
     // ---- steps 7 to 11
     ElementSet tp_ps;
     docx::Element tp_title;  // the title page's title, when one was found
-    // Every paragraph from the title to the last author line: the title
-    // page's own alignment stays (body alignment passes over it).
+    // Every paragraph of the front matter, from the title to its last line:
+    // the title page's own alignment and indents stay (the body writers
+    // pass over it).
     ElementSet tp_block_ps;
     ElementSet heading_exclude_ps;
     HeadingLevelMap level_map;

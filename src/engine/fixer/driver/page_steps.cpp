@@ -344,6 +344,17 @@ void fix_new_pages(FixState& s) {
         mq::Map r = c.apply_title_page_layout(s.document(), t, s.profile(), *s.spec);
         if (changed(r)) s.applied["title_page_layout"] = std::move(r);
     }
+    // A title page the paper kept on its own page only by flow: the fix
+    // changes what fills that page, so the page is kept by a written break.
+    // It keeps what the check found met, so it is recorded apart from the
+    // fixes of findings; its comment explains it.
+    const DocumentProfile* prof = s.profile();
+    if (!s.applied.contains("title_page_new_page") && c.apply_title_page_flow_break && prof &&
+        prof->tp_next_break_before.value_or(false) &&
+        t.title_page_new_page.value_or(s.spec->title_page_new_page.value_or(false))) {
+        mq::Map r = c.apply_title_page_flow_break(s.document());
+        if (changed(r)) s.applied["title_page_flow_break"] = std::move(r);
+    }
     if (s.wants("text_new_page") && c.apply_text_new_page) {
         const bool want = t.text_new_page.value_or(s.spec->text_new_page.value_or(false));
         mq::Map r = c.apply_text_new_page(s.document(), want);

@@ -25,6 +25,7 @@
 #include "engine/locators/typed_running_head.h"
 #include "engine/structure/reference_section.h"
 #include "engine/structure/title_page.h"
+#include "engine/structure/title_page_block.h"
 
 namespace mq::engine::fixer::detail {
 
@@ -63,6 +64,10 @@ void locate_title_page(FixState& s) {
     for (int i : loc->authors) add_element_at(paras, i, s.tp_ps);
     int first = loc->title, last = loc->title;
     for (int i : loc->authors) first = std::min(first, i), last = std::max(last, i);
+    // The whole front matter keeps its own look: its notes, addresses and
+    // counts are no body text.
+    if (const std::optional<structure::TitlePageBlock> block = structure::read_title_page_block(paras, *loc))
+        last = std::max(last, block->last);
     for (int i = first; i <= last; ++i) add_element_at(paras, i, s.tp_block_ps);
 }
 
@@ -158,6 +163,7 @@ void gather_exemptions(FixState& s) {
 
     // 3. What keeps its own first-line indent and paragraph spacing.
     s.indent_exempt_ps = s.tp_ps;
+    s.indent_exempt_ps.insert(s.tp_block_ps.begin(), s.tp_block_ps.end());
     s.indent_exempt_ps.insert(s.abstract_ps.begin(), s.abstract_ps.end());
     s.indent_exempt_ps.insert(s.quote_ps.begin(), s.quote_ps.end());
 

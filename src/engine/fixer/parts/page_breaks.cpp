@@ -9,7 +9,7 @@
 #include "engine/fixer/parts/abstract.h"
 #include "engine/locators/page_breaks.h"
 #include "engine/locators/page_flow.h"
-#include "engine/structure/title_page.h"
+#include "engine/structure/title_page_block.h"
 
 namespace mq::engine::fixer {
 
@@ -99,16 +99,12 @@ bool write_new_page(const docx::Paragraph& para, bool want) {
 }
 
 std::optional<int> tp_block_last_index(const docx::Document& doc) {
-    std::optional<structure::TitlePageLocation> tp;
     try {
-        tp = structure::detect_title_page(doc);
+        if (const std::optional<structure::TitlePageBlock> block = structure::read_title_page_block(doc))
+            return block->last;
     } catch (const std::exception&) {
-        return std::nullopt;
     }
-    if (!tp) return std::nullopt;
-    int last = tp->title;
-    for (int a : tp->authors) last = std::max(last, a);
-    return last;
+    return std::nullopt;
 }
 
 Map apply_title_page_new_page(docx::Document& doc, bool new_page) {
@@ -118,6 +114,43 @@ Map apply_title_page_new_page(docx::Document& doc, bool new_page) {
     break_at(doc, record, *end + 1, new_page,
              "Title page kept on its own page: a page break starts at this paragraph.",
              "Page break after the title page removed: the next section may continue on the title page.");
+    return record;
+}
+
+Map apply_title_page_flow_break(docx::Document& doc) {
+    Map record = new_page_record(true);
+    const std::optional<int> end = tp_block_last_index(doc);
+    if (!end) return record;
+    const std::vector<docx::Paragraph> paras = doc.paragraphs();
+    const std::size_t last = static_cast<std::size_t>(*end);
+    if (last + 1 >= paras.size()) return record;
+    const std::size_t next = locators::next_text_paragraph(paras, last + 1);
+    // A written break needs no second one.
+    if (next >= paras.size() || locators::starts_new_page(paras, next, false)) return record;
+    // The page begins at the text, where the empty paragraphs fill the
+    // first page. Where by the estimated heights they overflow it by more
+    // than the estimate's own error (two of them), the page begins at the
+    // first one that no longer fits: a break on the text would leave those
+    // that overflow alone on a page.
+    double used = 0.0;
+    for (std::size_t i = 0; i <= last; ++i) used += locators::estimated_height_pt(paras[i]);
+    const double room = locators::text_height_pt(paras[last]);
+    std::size_t anchor = next;
+    std::optional<std::size_t> overflow;
+    double slack = 0.0;
+    for (std::size_t k = last + 1; k < next; ++k) {
+        const double h = locators::estimated_height_pt(paras[k]);
+        if (!overflow && used + h > room) overflow = k;
+        used += h;
+        slack = 2.0 * h;
+    }
+    if (overflow && used - room > slack) anchor = *overflow;
+    break_at(doc, record, static_cast<int>(anchor), true,
+             "Title page kept on its own page: it reached its own page only through empty paragraphs, which the "
+             "changed spacing no longer guarantees; a page break now starts at this paragraph.",
+             "");
+    if (record["changed"].truthy())
+        record["reason"] = "the title page, on its own page only through empty paragraphs, is kept there by a page break";
     return record;
 }
 

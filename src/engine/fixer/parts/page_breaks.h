@@ -10,8 +10,8 @@
 // break (or another written one) already starts the page, no second break
 // is written, since the two together draw a blank page.
 // The paragraphs written are the ones the reader inspects: the one right
-// after the title-page block, and the one right after the abstract block
-// (its keywords line included).
+// after the whole front-matter block (never one inside it), and the one
+// right after the abstract block (its keywords line included).
 #pragma once
 
 #include <cstddef>
@@ -40,14 +40,24 @@ bool write_new_page(const std::vector<docx::Paragraph>& paras, std::size_t i, bo
 // a paragraph outside the body (a table cell) reads only its own breaks.
 bool write_new_page(const docx::Paragraph& para, bool want);
 
-// The last body index of the title-page block (the title and its author
-// lines); none without a title page.
+// The last body index of the front matter that opens the paper (the title
+// page's lines and everything under them that belongs to it); none without
+// a title page.
 std::optional<int> tp_block_last_index(const docx::Document& doc);
 
 // "changed", "new_page", "anchor" (the index written, or none). A write
 // adds its comment on that paragraph.
 Map apply_title_page_new_page(docx::Document& doc, bool new_page);
 Map apply_text_new_page(docx::Document& doc, bool new_page);
+
+// For a title page that the paper as read kept on its own page only by
+// flow (empty paragraphs and spacing pushed the text after it down to the
+// next page): a written break where that page begins by the estimated
+// heights (the first empty paragraph that overflows the first page, else
+// the text), so that a fix changing what fills the page cannot carry the
+// text up onto it. Nothing is written where a break is written already.
+// The record as apply_title_page_new_page's, with a "reason" on a write.
+Map apply_title_page_flow_break(docx::Document& doc);
 
 // The abstract heading's own property; no comment. True when written.
 bool apply_abstract_new_page(const docx::Document& doc, bool new_page);

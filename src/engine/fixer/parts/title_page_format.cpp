@@ -13,6 +13,7 @@
 #include "engine/fixer/writers/exemptions.h"
 #include "engine/formatting/effective.h"
 #include "engine/specs/lookup.h"
+#include "engine/structure/title_page_block.h"
 
 namespace mq::engine::fixer {
 
@@ -25,30 +26,6 @@ std::optional<std::string> alignment_of(std::optional<bool> centered) {
 
 bool shown_centred(const docx::Paragraph& para) {
     return formatting::effective_alignment(para) == docx::Align::Center;
-}
-
-// A first page that opens with two or more lines Word shows flush left (an
-// MLA heading block: name, instructor, course, date) above a centred line:
-// that line is the title and the block's lines are the author lines,
-// whatever the locator took for the title. A single flush-left line above a
-// centred one stays the title.
-structure::TitlePageLocation read_as_drawn(const structure::TitlePageLocation& loc,
-                                           const std::vector<docx::Paragraph>& paras) {
-    auto para_at = [&](int i) -> const docx::Paragraph* {
-        return i >= 0 && static_cast<std::size_t>(i) < paras.size() ? &paras[static_cast<std::size_t>(i)] : nullptr;
-    };
-    const docx::Paragraph* title = para_at(loc.title);
-    if (!title || shown_centred(*title)) return loc;
-    for (std::size_t k = 0; k < loc.authors.size(); ++k) {
-        const docx::Paragraph* line = para_at(loc.authors[k]);
-        if (!line || !shown_centred(*line)) continue;
-        if (k == 0) return loc;
-        structure::TitlePageLocation drawn{loc.authors[k], {loc.title}};
-        for (std::size_t j = 0; j < loc.authors.size(); ++j)
-            if (j != k) drawn.authors.push_back(loc.authors[j]);
-        return drawn;
-    }
-    return loc;
 }
 
 // A short line (under SHORT_CENTRED_CHARS) that Word shows centred.
@@ -82,13 +59,20 @@ TitlePageFormatResult apply_title_page_format(docx::Document& doc, const TargetP
     const std::optional<structure::TitlePageLocation> located = detect_title_page(doc);
     if (!located) return result;
     const std::vector<docx::Paragraph> paras = doc.paragraphs();
-    const structure::TitlePageLocation loc = read_as_drawn(*located, paras);
+    const std::optional<structure::TitlePageBlock> block = structure::read_title_page_block(paras, *located);
+    if (!block) return result;
     auto at = [&](int i) -> std::optional<docx::Paragraph> {
         if (i < 0 || static_cast<std::size_t>(i) >= paras.size()) return std::nullopt;
         return paras[static_cast<std::size_t>(i)];
     };
-    const std::optional<docx::Paragraph> title = at(loc.title);
-    if (!title) return result;
+    // The title page's own lines other than the title take the author rule.
+    const int title_index = block->title.value_or(-1);
+    std::vector<int> author_lines;
+    for (int i : block->own)
+        if (i != title_index) author_lines.push_back(i);
+    const std::optional<docx::Paragraph> title = at(title_index);
+    const std::optional<docx::Paragraph> anchor = title ? title : at(located->title);
+    if (!anchor) return result;
 
     specs::HeadingLevelFormat title_rule;
     title_rule.alignment = alignment_of(title_centered);
@@ -101,14 +85,14 @@ TitlePageFormatResult apply_title_page_format(docx::Document& doc, const TargetP
     author_rule.alignment = alignment_of(author_centered);
     author_rule.font_family = font;
 
-    bool changed = format_heading_one(*title, title_rule);
-    for (int i : loc.authors) {
+    bool changed = title && format_heading_one(*title, title_rule);
+    for (int i : author_lines) {
         const std::optional<docx::Paragraph> author = at(i);
         if (!author) continue;
         // A guide that sets its author lines flush left (MLA's heading block
         // above the title) leaves a cover's short centred lines under the
         // title centred: the cover's name, school and date.
-        if (author_rule.alignment == "left" && i > loc.title && keeps_cover_centring(*author)) {
+        if (author_rule.alignment == "left" && i > title_index && keeps_cover_centring(*author)) {
             specs::HeadingLevelFormat kept = author_rule;
             kept.alignment.reset();
             changed = format_heading_one(*author, kept) || changed;
@@ -118,17 +102,26 @@ TitlePageFormatResult apply_title_page_format(docx::Document& doc, const TargetP
     }
     if (!changed) return result;
 
-    result.title_formatted = 1;
+    // No title was formatted where it could not be told: the summary claims none.
+    result.title_formatted = changed && title ? 1 : 0;
     result.comments = 1;
     std::vector<std::string> detail;
-    if (title_centered.value_or(false)) detail.emplace_back("title centered");
-    if (title_bold.value_or(false)) detail.emplace_back("title bold");
-    if (author_centered.value_or(false)) detail.emplace_back("author/affiliation centered");
-    if (before) detail.push_back(py_format("title space before %g pt", *before));
-    if (after) detail.push_back(py_format("title space after %g pt", *after));
-    if (size) detail.push_back(py_format("title %g pt", *size));
-    if (font) detail.push_back("title font " + *font);
-    comments::add_comment(doc, *title,
+    if (title) {
+        if (title_centered.value_or(false)) detail.emplace_back("title centered");
+        if (title_bold.value_or(false)) detail.emplace_back("title bold");
+    }
+    if (author_centered.value_or(false) && !author_lines.empty()) detail.emplace_back("author/affiliation centered");
+    if (title) {
+        if (before) detail.push_back(py_format("title space before %g pt", *before));
+        if (after) detail.push_back(py_format("title space after %g pt", *after));
+        if (size) detail.push_back(py_format("title %g pt", *size));
+        if (font) detail.push_back("title font " + *font);
+    } else {
+        detail.emplace_back(
+            "no line formatted as the title, since the first line reads as a name and it could not be told "
+            "which line is the title");
+    }
+    comments::add_comment(doc, *anchor,
                           "Title page formatted per " + spec_label(spec) + ": " +
                               (detail.empty() ? std::string("no change") : text::join(detail, "; ")) + ".");
     return result;

@@ -7,6 +7,10 @@
 // the title names what was asked for:
 //
 //   "Title page formatted per APA-Student: title centered; title bold."
+//
+// The title is the line set apart as one (title_page_block.h); where it
+// cannot be told, no line is formatted as the title, the other lines take
+// their rule, and the comment says that the title was left.
 #pragma once
 
 #include "docx/document.h"
@@ -15,7 +19,8 @@
 
 namespace mq::engine::fixer {
 
-// Both 1 when the title page changed (one comment then added), else 0.
+// `comments` 1 when the title page changed (one comment then added), and
+// `title_formatted` 1 when the title was among the lines formatted, else 0.
 struct TitlePageFormatResult {
     int title_formatted = 0;
     int comments = 0;

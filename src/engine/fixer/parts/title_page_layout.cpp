@@ -1,6 +1,8 @@
 #include "engine/fixer/parts/title_page_layout.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -8,11 +10,16 @@
 #include "core/text.h"
 #include "engine/comments/comments.h"
 #include "engine/fixer/common/labels.h"
+#include "engine/fixer/writers/line_writes.h"
 #include "engine/fixer/writers/para_spacing.h"
 #include "engine/fixer/writers/readings.h"
+#include "engine/formatting/line_spacing.h"
 #include "engine/locators/page_flow.h"
+#include "engine/policy/compare.h"
+#include "engine/policy/tolerances.h"
 #include "engine/policy/title_page.h"
 #include "engine/structure/title_page.h"
+#include "engine/structure/title_page_block.h"
 
 namespace mq::engine::fixer {
 
@@ -28,6 +35,16 @@ double shown_points(const docx::Paragraph& para, SpacingSide side) {
     return v ? docx::to_points(*v) : 0.0;
 }
 
+// The body line spacing the target asks for, a multiple; none when it names
+// none.
+std::optional<double> guide_line_spacing(const TargetProfile& target) {
+    const mq::Value* v = target.page.find("line_spacing");
+    if (!v) return std::nullopt;
+    const std::optional<double> spacing = policy::to_real(*v);
+    if (!spacing || *spacing <= 0.0) return std::nullopt;
+    return spacing;
+}
+
 bool inside(double v, const std::pair<double, double>& range) { return range.first <= v && v <= range.second; }
 
 }  // namespace
@@ -40,6 +57,7 @@ Map to_map(const TitlePageLayoutResult& r) {
     m["lines"] = opt(r.lines);
     m["after_pt"] = opt(r.after_pt);
     m["zeroed"] = r.zeroed;
+    m["line_spacing"] = opt(r.line_spacing);
     return m;
 }
 
@@ -70,13 +88,23 @@ TitlePageLayoutResult apply_title_page_layout(docx::Document& doc, const TargetP
         changed = write_one_spacing(title, "space_before", round1(std::max(0.0, *result.want_pt - lead))) || changed;
     }
 
+    // The blank line goes after the line that is the title; where the title
+    // cannot be told (a name standing first), after none.
+    const std::optional<structure::TitlePageBlock> block = structure::read_title_page_block(paras, *tp);
+    const std::optional<int> title_line = block ? block->title : std::optional<int>(tp->title);
     const bool gap_paragraph = prof && prof->tp_author_gap_paragraphs && *prof->tp_author_gap_paragraphs >= 1;
-    if (plan.after && !gap_paragraph && !inside(shown_points(title, SpacingSide::After), *plan.after)) {
+    if (plan.after && !gap_paragraph && title_line == tp->title &&
+        !inside(shown_points(title, SpacingSide::After), *plan.after)) {
         result.after_pt = round1(plan.after_lines.value_or(0.0) * unit);
         changed = write_one_spacing(title, "space_after", *result.after_pt) || changed;
     }
 
-    if (plan.author_zero) {
+    // The spacing between the lines goes only together with the guide's
+    // line spacing, so that the lines stand as far apart as it asks: a
+    // title page spaced by paragraph spacing at single line spacing would
+    // otherwise collapse into a cramped block.
+    const std::optional<double> line_spacing = guide_line_spacing(target);
+    if (plan.author_zero && line_spacing) {
         for (int i : tp->authors) {
             if (i < 0 || static_cast<std::size_t>(i) >= paras.size()) continue;
             const docx::Paragraph& line = paras[static_cast<std::size_t>(i)];
@@ -84,6 +112,17 @@ TitlePageLayoutResult apply_title_page_layout(docx::Document& doc, const TargetP
             changed = write_one_spacing(line, "space_after", 0.0) || changed;
         }
         result.zeroed = true;
+        std::vector<int> lines = tp->authors;
+        lines.insert(lines.begin(), tp->title);
+        for (int i : lines) {
+            if (i < 0 || static_cast<std::size_t>(i) >= paras.size()) continue;
+            const docx::Paragraph& line = paras[static_cast<std::size_t>(i)];
+            const std::optional<double> shown = formatting::line_spacing_of_para(line);
+            if (shown && *shown >= *line_spacing - policy::SPACING_TOL_WARN) continue;
+            write_auto_line(line, static_cast<std::int64_t>(std::lround(*line_spacing * 240.0)));
+            result.line_spacing = *line_spacing;
+            changed = true;
+        }
     }
 
     if (!changed) return result;
@@ -95,6 +134,7 @@ TitlePageLayoutResult apply_title_page_layout(docx::Document& doc, const TargetP
                         (lead > 0.0 ? ", counting the empty paragraphs above it" : ""));
     if (result.after_pt) parts.push_back("one blank line (" + format_g(*result.after_pt) + " pt) kept after the title");
     if (result.zeroed) parts.push_back("extra paragraph spacing between the remaining title page elements set to 0");
+    if (result.line_spacing) parts.push_back("title page lines set to " + format_g(*result.line_spacing) + "x line spacing");
     const std::string source = plan.baseline ? "per " + spec_label(&spec) : "per the requirement you set";
     comments::add_comment(doc, title, "Title page layout " + source + ": " + text::join(parts, "; ") + ".");
     return result;

@@ -1,6 +1,8 @@
 // The vertical layout of a title page, by paragraph spacing only: the space
 // above the title (its distance from the top margin), one blank line after
-// the title, and no extra spacing between the other title-page lines. No
+// the title, and no extra spacing between the other title-page lines,
+// which goes only together with the target's line spacing on the title
+// page's lines (where it names none, neither is written). No
 // paragraph is added or removed and no text changes. The wanted values come
 // from the same plan the check judges by, so a fixed copy passes the check:
 // a title already inside its range stays where it is, one outside goes to
@@ -23,6 +25,7 @@ struct TitlePageLayoutResult {
     std::optional<double> lines;     // the lines behind want_pt
     std::optional<double> after_pt;  // space after the title decided on, points
     bool zeroed = false;             // the author lines were set to no extra spacing
+    std::optional<double> line_spacing;  // the line spacing written on the title page's lines
     friend bool operator==(const TitlePageLayoutResult&, const TitlePageLayoutResult&) = default;
 };
 

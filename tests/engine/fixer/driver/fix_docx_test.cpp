@@ -764,6 +764,7 @@ TEST(FixDriverEndToEnd, ReferenceAndTitlePageStepsChangeTheCopyOnce) {
     target.reference_numbered = true;
     target.reference_hanging_indent_in = 0.5;
     target.title_page_zero_extra_spacing = true;
+    target.page = mq::Map{{"line_spacing", 2.0}};  // the spacing goes only with a line spacing
     const std::vector<Finding> findings = {finding_for("reference_numbered"), finding_for("reference_hanging_indent"),
                                            finding_for("title_page_layout")};
 

@@ -66,7 +66,9 @@ TEST(TitlePageLayout, TitleRaisedOrLoweredToTheLowEndAndAuthorLinesZeroedOnce) {
         EXPECT_TRUE(r.zeroed) << c.label;
         EXPECT_EQ(d.para(0).format().space_before(), c.before_after) << c.label;
         const std::size_t author = c.gap ? 2 : 1;
-        EXPECT_EQ(d.ppr(author), "<w:pPr><w:spacing w:before=\"0\" w:after=\"0\"/></w:pPr>") << c.label;
+        EXPECT_EQ(d.ppr(author),
+                  "<w:pPr><w:spacing w:before=\"0\" w:after=\"0\" w:line=\"480\" w:lineRule=\"auto\"/></w:pPr>")
+            << c.label;
         EXPECT_EQ(d.para(0).text(), "A Study of Things") << c.label;
 
         const std::string comments = comments_xml(d.doc());
@@ -124,9 +126,10 @@ TEST(TitlePageLayout, TheTitlesStyleSpacingCountsAsItsOwn) {
         const char* title_ppr;  // afterwards
     };
     const Case cases[] = {
-        {"90 pt from the style: inside the range", "1800", std::nullopt, "<w:pPr><w:pStyle w:val=\"Title\"/></w:pPr>"},
+        {"90 pt from the style: inside the range", "1800", std::nullopt,
+         "<w:pPr><w:pStyle w:val=\"Title\"/><w:spacing w:line=\"480\" w:lineRule=\"auto\"/></w:pPr>"},
         {"110 pt from the style: lowered", "2200", 72.0,
-         "<w:pPr><w:pStyle w:val=\"Title\"/><w:spacing w:before=\"1440\"/></w:pPr>"},
+         "<w:pPr><w:pStyle w:val=\"Title\"/><w:spacing w:before=\"1440\" w:line=\"480\" w:lineRule=\"auto\"/></w:pPr>"},
     };
     const specs::StyleSpec& spec = specs::get_spec("APA-Student");
     const TargetProfile target = target_from_spec("APA-Student");
@@ -143,6 +146,25 @@ TEST(TitlePageLayout, TheTitlesStyleSpacingCountsAsItsOwn) {
     }
 }
 
+// Taking the spacing from between the lines goes with the guide's line
+// spacing, or does not happen: lines at 1.1 with no spacing between them
+// would stand in a cramped block.
+TEST(TitlePageLayout, SpacingBetweenTheLinesGoesOnlyWithTheLineSpacing) {
+    const specs::StyleSpec& spec = specs::get_spec("APA-Student");
+    const DocumentProfile prof = profile();
+    const std::string loose = "<w:spacing w:after=\"240\" w:line=\"264\" w:lineRule=\"auto\"/>";
+    Doc d(paper(loose, loose));
+    EXPECT_TRUE(apply_title_page_layout(d.doc(), target_from_spec("APA-Student"), &prof, spec).changed);
+    for (std::size_t i : {0u, 1u, 2u}) EXPECT_NE(d.ppr(i).find("w:line=\"480\""), std::string::npos) << d.ppr(i);
+    EXPECT_EQ(d.ppr(1), "<w:pPr><w:spacing w:after=\"0\" w:line=\"480\" w:lineRule=\"auto\"/></w:pPr>");
+
+    TargetProfile school;  // asks for no extra spacing, names no line spacing
+    school.title_page_zero_extra_spacing = true;
+    Doc e(paper(loose, loose));
+    EXPECT_FALSE(apply_title_page_layout(e.doc(), school, &prof, spec).changed);
+    EXPECT_EQ(e.ppr(1), "<w:pPr>" + loose + "</w:pPr>");
+}
+
 TEST(TitlePageLayout, CommentTextAndTheRequirementYouSet) {
     const specs::StyleSpec& spec = specs::get_spec("APA-Student");
     Doc d(paper("", ""));
@@ -150,18 +172,22 @@ TEST(TitlePageLayout, CommentTextAndTheRequirementYouSet) {
     apply_title_page_layout(d.doc(), target_from_spec("APA-Student"), &prof, spec);
     EXPECT_NE(comments_xml(d.doc()).find("Title page layout per APA-Student: title 3 lines (72 pt) below the top "
                                          "margin; one blank line (24 pt) kept after the title; extra paragraph "
-                                         "spacing between the remaining title page elements set to 0."),
+                                         "spacing between the remaining title page elements set to 0; title page "
+                                         "lines set to 2x line spacing."),
               std::string::npos);
 
-    // A school template's wish without a built-in guide: only the author lines.
+    // A school template's wish without a built-in guide: only the lines'
+    // spacing, together with the template's line spacing.
     TargetProfile school;
     school.title_page_zero_extra_spacing = true;
+    school.page["line_spacing"] = 1.5;
     Doc e(paper("", "<w:spacing w:after=\"240\"/>"));
     const TitlePageLayoutResult r = apply_title_page_layout(e.doc(), school, &prof, spec);
-    EXPECT_EQ(r, (TitlePageLayoutResult{true, std::nullopt, std::nullopt, std::nullopt, true}));
-    EXPECT_EQ(e.ppr(0), "");
+    EXPECT_EQ(r, (TitlePageLayoutResult{true, std::nullopt, std::nullopt, std::nullopt, true, 1.5}));
+    EXPECT_EQ(e.ppr(0), "<w:pPr><w:spacing w:line=\"360\" w:lineRule=\"auto\"/></w:pPr>");
     EXPECT_NE(comments_xml(e.doc()).find("Title page layout per the requirement you set: extra paragraph spacing "
-                                         "between the remaining title page elements set to 0."),
+                                         "between the remaining title page elements set to 0; title page lines set "
+                                         "to 1.5x line spacing."),
               std::string::npos);
 
     // No title page, nothing regulated: nothing at all.

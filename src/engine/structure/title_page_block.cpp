@@ -1,0 +1,254 @@
+// The front-matter block and its title.
+#include "engine/structure/title_page_block.h"
+
+#include <algorithm>
+#include <exception>
+#include <string>
+
+#include "core/regex.h"
+#include "core/text.h"
+#include "docx/qname.h"
+#include "engine/formatting/effective.h"
+#include "engine/formatting/heading_levels.h"
+#include "engine/formatting/sizes.h"
+#include "engine/locators/page_flow.h"
+#include "engine/locators/toc.h"
+
+namespace mq::engine::structure {
+
+namespace {
+
+// Lines that name what a title page holds, at any length.
+const LazyRegex front_cue_re{
+    R"((?i)(\b(correspond\w*|e-?mail|word count|words?\s*:|draft|running head|author note|key\s*words?|orcid|preprint|manuscript|submitted|accepted|received|conflicts? of interest|disclosure|funding|acknowledg\w*|(?:current )?address)\b|@))"};
+// Lines that name an affiliation, at any length.
+const LazyRegex affiliation_re{
+    R"((?i)\b(department|university|college|school|institute|faculty|hospital|laboratory|cent(?:er|re))\b)"};
+// An Abstract heading, or the abstract's text opening with the word.
+const LazyRegex abstract_re{R"((?i)^\s*(abstract|摘\s*要)\b)"};
+// The names of the sections that open a paper's text.
+const LazyRegex section_name_re{
+    R"((?i)^(?:(?:\d+(?:\.\d+)*|[ivx]+)[.)]?\s*)?(?:introduction|background|overview|preface|literature review|methods?|results|discussion|conclusions?|references|(?:table of )?contents|chapter\b.*)[.:]?$)"};
+const LazyRegex author_note_re{R"((?i)^\s*author\s*note\s*[.:]?\s*$)"};
+const LazyRegex lower_word_re{R"(^\p{Ll})"};
+// The end of a sentence.
+const LazyRegex sentence_end_re{R"([.?!]["'”’)]?$)"};
+// Words that join a title's words and never a person's name.
+const LazyRegex title_word_re{
+    R"((?i)\b(of|the|and|in|on|for|to|with|from|as|at|by|how|what|why|when|is|are|vs\.?|versus|toward|towards|through|between|among|under|into|its|their)\b|[:?!,;]|\d)"};
+// A person's name: two to four capitalised words or initials.
+const LazyRegex name_re{R"(^(\p{Lu}[\p{L}'’\-]*\.?)(\s+\p{Lu}[\p{L}'’\-]*\.?){1,3}$)"};
+
+// Where a byline's first name ends: a comma, "and", "&", a semicolon.
+const LazyRegex name_split_re{R"(\s*(,|;|&|\band\b))"};
+// Affiliation marks after a name: digits, asterisks, daggers, superscript letters.
+const LazyRegex mark_tail_re{R"([\s\d*†‡§¹²³⁴⁵⁶⁷⁸⁹⁰]+$)"};
+
+constexpr std::size_t FRONT_LINE_MAX_CHARS = TITLE_PAGE_AUTHOR_MAX_CHARS;
+constexpr std::size_t FRONT_CUE_LINE_MAX_CHARS = 400;
+constexpr std::size_t SENTENCE_MIN_WORDS = 8;
+
+std::string trimmed(const docx::Paragraph& p) { return text::strip(p.text()); }
+
+bool drawn_centred(const docx::Paragraph& p);
+bool in_title_style(const docx::Paragraph& p);
+
+std::size_t word_count(const std::string& t) { return text::split(t).size(); }
+
+std::string style_name_lower(const docx::Paragraph& p) {
+    try {
+        auto style = p.style();
+        return style ? text::lower(text::strip(style->name().value_or(""))) : std::string();
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+// A table stands between the two body paragraphs.
+bool table_between(const docx::Paragraph& above, const docx::Paragraph& below) {
+    for (docx::Element e = above.element().next_sibling(); e && e != below.element(); e = e.next_sibling())
+        if (e.is(docx::w("tbl"))) return true;
+    return false;
+}
+
+// A sentence of running text: eight words or more, or three with two of
+// them in lower case ("The study begins."), ending as a sentence; a date
+// ("April 30, 2025.") or initials are none.
+bool is_running_sentence(const std::string& t) {
+    if (!sentence_end_re->search(t)) return false;
+    const std::vector<std::string> words = text::split(t);
+    std::size_t lower = 0;
+    for (const std::string& w : words)
+        if (lower_word_re->match(w)) ++lower;
+    return words.size() >= SENTENCE_MIN_WORDS || (words.size() >= 3 && lower >= 2);
+}
+
+// The last paragraph with text of the block that starts with `loc`.
+int block_last(const std::vector<docx::Paragraph>& paras, const TitlePageLocation& loc) {
+    int last = loc.title;
+    for (int a : loc.authors) last = std::max(last, a);
+    const std::string title = text::lower(trimmed(paras[static_cast<std::size_t>(loc.title)]));
+    const std::size_t end = std::min(paras.size(), static_cast<std::size_t>(loc.title) + 1 + FRONT_MATTER_WINDOW);
+    // A title page whose first line is an Abstract heading is none to extend.
+    if (abstract_re->search(title)) return last;
+    bool author_note = false;
+    const bool name_first = reads_as_person_name(trimmed(paras[static_cast<std::size_t>(loc.title)]));
+    for (std::size_t k = static_cast<std::size_t>(last) + 1; k < end; ++k) {
+        const docx::Paragraph& p = paras[k];
+        if (table_between(paras[k - 1], p)) break;
+        const std::string t = trimmed(p);
+        if (t.empty()) {
+            if (locators::breaks_page_after(p) || locators::breaks_page_before(p)) break;
+            continue;
+        }
+        if (locators::starts_new_page(paras, k)) break;
+        if (locators::toc_entry_level(p) || locators::is_toc_heading(p)) break;
+        if (text::lower(t) == title) break;  // the title repeated over the text
+        if (abstract_re->search(t) || text::contains(style_name_lower(p), "abstract")) break;
+        if (author_note_re->match(t)) {
+            author_note = true;
+            last = static_cast<int>(k);
+            continue;
+        }
+        // A heading ends the block; a line in a Title style does not, nor,
+        // under a first line that names a person, a centred line that looks
+        // like a heading only by being set apart (the title itself).
+        if (formatting::is_heading(p) && !in_title_style(p) &&
+            !(name_first && !formatting::heading_level(p) && drawn_centred(p) && !section_name_re->match(t)))
+            break;
+        const std::size_t n = text::length(t);
+        const bool cue = front_cue_re->search(t).has_value() || affiliation_re->search(t).has_value();
+        if (author_note && n <= FRONT_CUE_LINE_MAX_CHARS * 2) {
+            last = static_cast<int>(k);
+            continue;
+        }
+        // A byline of names with their marks, however long.
+        const bool byline = reads_as_person_name(person_name_text(t));
+        if ((cue || byline) && n <= FRONT_CUE_LINE_MAX_CHARS) {
+            last = static_cast<int>(k);
+            continue;
+        }
+        if (n > FRONT_LINE_MAX_CHARS || is_running_sentence(t)) break;  // the first body paragraph
+        last = static_cast<int>(k);
+    }
+    return last;
+}
+
+std::optional<bool> style_bold(const docx::Paragraph& p) {
+    try {
+        auto style = p.style();
+        return style ? style->font().bold() : std::nullopt;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+// Every run with text draws bold (its own setting, else the paragraph's style).
+bool drawn_bold(const docx::Paragraph& p) {
+    const std::optional<bool> inherited = style_bold(p);
+    bool any = false;
+    for (const docx::Run& run : p.runs()) {
+        if (!run.has_visible_text()) continue;
+        any = true;
+        if (!run.font().bold().value_or(inherited.value_or(false))) return false;
+    }
+    return any;
+}
+
+bool drawn_centred(const docx::Paragraph& p) {
+    return formatting::effective_alignment(p) == docx::Align::Center;
+}
+
+bool in_title_style(const docx::Paragraph& p) {
+    const std::string name = style_name_lower(p);
+    return name == "title" || name == "papertitle" || text::contains(name, "paper title") ||
+           formatting::is_doc_title_style_name(name);
+}
+
+bool reads_as_title(const std::string& t) { return word_count(t) >= 3 && title_word_re->search(t).has_value(); }
+
+// The block's one line that `test` picks out, when exactly one does.
+template <class Test>
+std::optional<int> the_one(const std::vector<int>& block, Test&& test) {
+    std::optional<int> found;
+    for (int i : block) {
+        if (!test(i)) continue;
+        if (found) return std::nullopt;
+        found = i;
+    }
+    return found;
+}
+
+std::optional<int> choose_title(const std::vector<docx::Paragraph>& paras, const std::vector<int>& block) {
+    auto at = [&](int i) -> const docx::Paragraph& { return paras[static_cast<std::size_t>(i)]; };
+    if (const auto styled = the_one(block, [&](int i) { return in_title_style(at(i)); })) return styled;
+    // An MLA heading block: two or more lines drawn flush left, in whatever
+    // order, over the centred title.
+    std::size_t flush_left = 0;
+    while (flush_left < block.size() && !drawn_centred(at(block[flush_left]))) ++flush_left;
+    if (flush_left >= 2 && flush_left < block.size()) return block[flush_left];
+    if (const auto bold = the_one(block, [&](int i) { return drawn_bold(at(i)); })) return bold;
+    // Larger than every other line, where every line's size can be read.
+    std::vector<double> sizes;
+    for (int i : block)
+        if (const std::optional<double> size = formatting::font_size_hint(at(i))) sizes.push_back(*size);
+    for (std::size_t k = 0; sizes.size() == block.size() && k < block.size(); ++k) {
+        bool larger = true;
+        for (std::size_t j = 0; j < block.size() && larger; ++j)
+            if (j != k && sizes[j] >= sizes[k]) larger = false;
+        if (larger) return block[k];
+    }
+    // A first line that reads as a name is still the title when a name
+    // line follows it; else, with a title-like line below it, it may be the
+    // student's name over the title: not told.
+    const int first = block.front();
+    if (!reads_as_person_name(trimmed(at(first)))) return first;
+    if (block.size() > 1 && reads_as_person_name(person_name_text(trimmed(at(block[1]))))) return first;
+    for (std::size_t k = 1; k < block.size(); ++k)
+        if (reads_as_title(trimmed(at(block[k])))) return std::nullopt;
+    return first;
+}
+
+}  // namespace
+
+bool reads_as_person_name(const std::string& t) {
+    return text::length(t) <= 40 && name_re->match(t).has_value() && !title_word_re->search(t);
+}
+
+std::string person_name_text(const std::string& line) {
+    std::string t = text::strip(line);
+    if (const auto m = name_split_re->search(t)) t = t.substr(0, m->start());
+    return text::strip(mark_tail_re->sub("", t));
+}
+
+std::optional<TitlePageBlock> read_title_page_block(const std::vector<docx::Paragraph>& paras,
+                                                    const TitlePageLocation& location) {
+    if (location.title < 0 || static_cast<std::size_t>(location.title) >= paras.size()) return std::nullopt;
+    TitlePageBlock block;
+    block.location = location;
+    block.last = block_last(paras, location);
+    std::vector<int> all;
+    for (int i = location.title; i <= block.last; ++i)
+        if (!trimmed(paras[static_cast<std::size_t>(i)]).empty()) all.push_back(i);
+    // The title is one of the title page's own lines above an author note,
+    // never a line that names a note, an address or a count.
+    std::vector<int> candidates;
+    for (int i : all) {
+        const std::string t = trimmed(paras[static_cast<std::size_t>(i)]);
+        if (author_note_re->match(t)) break;
+        if (i == location.title || !front_cue_re->search(t)) candidates.push_back(i);
+    }
+    block.title = choose_title(paras, candidates);
+    block.own = candidates;
+    for (int i : all)
+        if (i != block.title) block.lines.push_back(i);
+    return block;
+}
+
+std::optional<TitlePageBlock> read_title_page_block(const docx::Document& doc) {
+    const std::optional<TitlePageLocation> location = detect_title_page(doc);
+    if (!location) return std::nullopt;
+    return read_title_page_block(doc.paragraphs(), *location);
+}
+
+}  // namespace mq::engine::structure

@@ -1,0 +1,60 @@
+// The front matter that opens a paper with a title page, read as one
+// block, and the line of it that is the title.
+//
+// The block runs from the title page's title down to the first paragraph
+// that is not front matter: an Abstract heading, the paper's title repeated
+// over the text, a heading (an "Author Note" heading and the paragraphs
+// under it belong to the block), a contents line, a table, a new page, or
+// the first body paragraph (a long paragraph, or a sentence of eight words
+// or more, that names none of the front matter's cues: correspondence,
+// e-mail, word count, draft, running head, keywords, ORCID, a department
+// or a university, an address ...). Short lines (dates, course,
+// instructor, "Draft version", word counts, keywords before the abstract)
+// and bylines of names with their marks, however long, belong to it. The block never
+// reaches past the page it starts on.
+//
+// The title is the line set apart as one, among the title page's own lines:
+// a line in a Title style, else the centred line under an MLA heading block
+// (two or more lines drawn flush left, in any order), else the one line
+// drawn bold, or larger than every other line, else the first line. Where the first line reads as a person's name and a later
+// line reads as a title, and nothing sets either apart, the title cannot be
+// told: `title` is then none and no line is to be formatted as the title.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "docx/document.h"
+#include "engine/structure/title_page.h"
+
+namespace mq::engine::structure {
+
+// Paragraphs after the title that the block may span at most.
+inline constexpr std::size_t FRONT_MATTER_WINDOW = 40;
+
+struct TitlePageBlock {
+    TitlePageLocation location;  // as detect_title_page gives it
+    std::optional<int> title;    // the title line; none when it cannot be told
+    std::vector<int> lines;      // the block's other paragraphs with text, ascending
+    // The title page's own lines, ascending, the title among them: the
+    // block's lines above an author note, without those that name a note,
+    // an address or a count.
+    std::vector<int> own;
+    int last = 0;                // the block's last paragraph with text
+};
+
+// The text reads as a person's name: two to four capitalised words or
+// initials, none of them a word that joins a title's words.
+bool reads_as_person_name(const std::string& text);
+// The first name of a byline line, without affiliation marks: "Jane Doe1,2
+// and John Roe3" -> "Jane Doe".
+std::string person_name_text(const std::string& line);
+
+// The block over the body paragraph list of `doc`, or none without a title
+// page. Errors as detect_title_page's.
+std::optional<TitlePageBlock> read_title_page_block(const docx::Document& doc);
+std::optional<TitlePageBlock> read_title_page_block(const std::vector<docx::Paragraph>& paras,
+                                                    const TitlePageLocation& location);
+
+}  // namespace mq::engine::structure

@@ -1,0 +1,129 @@
+#include "engine/structure/title_page_block.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/structure/paragraph_list.h"
+
+namespace mq::engine::structure {
+namespace {
+
+using namespace fixtures;
+
+const std::string kCentred = "<w:jc w:val=\"center\"/>";
+const std::string kBold = "<w:b/>";
+const std::string kBody =
+    "Sleep has long been thought to help memory, and this paper sets out what the studies of the last decade found.";
+
+std::string centred_lines(const std::vector<std::string>& lines, const std::string& rpr = {}) {
+    std::string out;
+    for (const std::string& line : lines) out += p(line, kCentred, rpr);
+    return out;
+}
+
+// The front matter a converter writes: more lines than the author window,
+// an author note with long paragraphs, then the text.
+std::string converter_front_matter(const std::string& after) {
+    return styled("Sleep and Memory in Students", "Title") + p("Jane Doe¹ and John Roe²") +
+           p("¹ Department of Psychology, University of Somewhere") + p("² School of Medicine, Another College") +
+           p("Draft version") + p("") +
+           p("Correspondence concerning this article should be addressed to Jane Doe, Department of Psychology, "
+             "University of Somewhere, 1 Main Street. E-mail: jane@example.edu") +
+           p("jane@example.edu") + p("Word count: 4683 words") + p("Keywords: sleep, memory") + after;
+}
+
+TEST(TitlePageBlock, TheFrontMatterIsOneBlockUpToTheText) {
+    const std::string author_note =
+        centred_lines({"Effects of Sleep on Memory", "Jane Doe", "University of Somewhere"}) +
+        p("Author Note", kCentred, kBold) + p("We have no known conflict of interest to disclose.") +
+        p("Correspondence concerning this article should be addressed to Jane Doe, University of Somewhere.");
+    struct Case {
+        const char* name;
+        std::string body;
+        int last;
+    };
+    const Case cases[] = {
+        {"a converter's front matter, then a heading", converter_front_matter(styled("Introduction", "Heading1") + p(kBody)),
+         9},
+        {"a converter's front matter, then the text", converter_front_matter(p(kBody)), 9},
+        {"a byline and an affiliation longer than an author line",
+         p("Machine Learning versus Clinicians to Prioritize Trauma Patients") + p("Draft version 1.0.0") +
+             p("Ludvig Andersson1, Name2 Surname2, Name3 Surname2, Name4 Surname2, Name5 Surname2, Martin Berg1") +
+             p("") +
+             p("1 Global Health: Health Systems and Policy, Department of Public Health Sciences, Some Institute, "
+               "Stockholm, Sweden") +
+             p("martin@example.se") + styled("Abstract", "Heading1") + p(kBody),
+         5},
+        {"an author note and its paragraphs, then the abstract",
+         author_note + p("Abstract", kCentred, kBold) + p(kBody), 5},
+        {"the title repeated over the text",
+         centred_lines({"Effects of Sleep on Memory", "Jane Doe"}) + p("Keywords: sleep") +
+             p("Effects of Sleep on Memory", kCentred) + p(kBody),
+         2},
+        {"a sentence of text ends the block, however short",
+         centred_lines({"Effects of Sleep on Memory", "Jane Doe"}) + p("Keywords: sleep") +
+             p("This paper looks at sleep and memory in students.") + p(kBody),
+         2},
+        {"a table ends the block",
+         centred_lines({"Effects of Sleep on Memory", "Jane Doe"}) + p("Keywords: sleep") + tbl({tr({"a", "b"})}) +
+             p("Note 1"),
+         2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto doc = open(c.body, kLocatorStyles);
+        const std::optional<TitlePageBlock> block = read_title_page_block(doc);
+        ASSERT_TRUE(block);
+        EXPECT_EQ(block->last, c.last);
+    }
+}
+
+TEST(TitlePageBlock, TheTitleIsTheLineSetApartAsOne) {
+    struct Case {
+        const char* name;
+        std::string body;
+        std::optional<int> title;
+    };
+    const std::string abstract = p("Abstract") + p(kBody);
+    const Case cases[] = {
+        {"the first line", centred_lines({"Effects of Sleep on Memory", "Jane Doe", "University of X"}) + abstract, 0},
+        {"a name first, the bold title below it",
+         centred_lines({"Jane Doe", "PSY 101", "Dr. Ann Smith"}) + p("Effects of Sleep on Memory", kCentred, kBold) +
+             abstract,
+         3},
+        {"a name first and nothing setting the title apart: not told",
+         centred_lines({"Jane Doe", "PSY 101", "Dr. Ann Smith", "Effects of Sleep on Memory"}) + abstract,
+         std::nullopt},
+        {"a centred name over flush-left lines and the title: not told",
+         p("Jane Doe", kCentred) + p("PSY 101: Introduction to Psychology") + p("Dr. Ann Smith") +
+             p("Effects of Sleep on Memory") + p("Abstract", kCentred) + p(kBody),
+         std::nullopt},
+        {"an MLA heading block in another order, then the centred title",
+         p("Jane Doe") + p("14 October 2024") + p("English 101") + p("Professor Smith") +
+             p("Reading the River in Twain", kCentred) + abstract,
+         4},
+        {"a Title style wins over a bold line",
+         p("Jane Doe", kCentred, kBold) + styled("Effects of Sleep on Memory", "Title") + abstract, 1},
+        {"a bold Author Note heading is no title",
+         centred_lines({"Effects of Sleep on Memory", "Jane Doe"}) + p("Author Note", kCentred, kBold) +
+             p("We have no known conflict of interest to disclose.") + abstract,
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto doc = open(c.body, kLocatorStyles);
+        const std::optional<TitlePageBlock> block = read_title_page_block(doc);
+        ASSERT_TRUE(block);
+        EXPECT_EQ(block->title, c.title);
+    }
+}
+
+TEST(TitlePageBlock, BylineNames) {
+    EXPECT_EQ(person_name_text("Jane Doe1,2 and John Roe3"), "Jane Doe");
+    EXPECT_EQ(person_name_text("Jane A. Doe*"), "Jane A. Doe");
+    EXPECT_TRUE(reads_as_person_name("Jane A. Doe"));
+    EXPECT_FALSE(reads_as_person_name("Effects of Sleep"));
+    EXPECT_FALSE(reads_as_person_name("Department of Psychology"));
+}
+
+}  // namespace
+}  // namespace mq::engine::structure
