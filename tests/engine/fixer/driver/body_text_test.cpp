@@ -438,3 +438,27 @@ TEST(BodyText, LabelsKeepWithWhatTheyHeadWhenTheSpacingChanges) {
 
 }  // namespace
 }  // namespace mq::engine::fixer
+
+namespace mq::engine::fixer {
+namespace {
+
+// The abstract heading in a Heading 3 style: the abstract's rule (centred,
+// bold) is the one it keeps, not its style's level rule (flush left, bold
+// italic), so the two writers never undo each other and a second fix
+// writes nothing.
+TEST(BodyText, TheAbstractHeadingKeepsTheAbstractsRuleNotItsLevels) {
+    const std::string styles =
+        "<w:style w:type=\"paragraph\" w:default=\"1\" w:styleId=\"Normal\"><w:name w:val=\"Normal\"/></w:style>"
+        "<w:style w:type=\"paragraph\" w:styleId=\"H1\"><w:name w:val=\"heading 1\"/></w:style>"
+        "<w:style w:type=\"paragraph\" w:styleId=\"H3\"><w:name w:val=\"heading 3\"/></w:style>";
+    const std::string body = para(run("ABSTRACT"), "<w:pStyle w:val=\"H3\"/>") + para(run(sentence(0))) +
+                             para(run("Keywords: sleep, memory")) + para(run("Method"), "<w:pStyle w:val=\"H1\"/>") +
+                             para(run(sentence(1)));
+    TargetProfile target = body_target();
+    target.heading_levels = 5;
+    const Fixed f = fix(DocxBuilder().styles(styles).body(body), target, {"heading", "abstract_heading"});
+    EXPECT_EQ(jc(f.paras[0]), "center");
+}
+
+}  // namespace
+}  // namespace mq::engine::fixer
