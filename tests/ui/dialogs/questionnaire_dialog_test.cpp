@@ -181,11 +181,11 @@ TEST_F(QuestionnaireTest, ValuesTheCheckRefusesAreRefusedAtSave) {
         const char* reason;
     };
     const Case cases[] = {
-        {"en", "font_size_pt", "500", "a size must be above 0 pt and at most 200 pt"},
-        {"zh", "font_size_pt", "500", "字号须大于 0 pt 且不超过 200 pt"},
+        {"en", "font_size_pt", "500", "a size must be 1 pt or more and at most 200 pt"},
+        {"zh", "font_size_pt", "500", "字号须不小于 1 pt 且不超过 200 pt"},
         {"en", "margin_left_in", "7", "the left and right margins must leave at least 1 in of text width on Letter"},
-        {"zh", "line_spacing", "12", "行距须大于 0 且不超过 10（单倍行距的倍数）"},
-        {"en", "h1:size", "300", "a size must be above 0 pt and at most 200 pt"},
+        {"zh", "line_spacing", "12", "行距须不小于 0.01 且不超过 10（单倍行距的倍数）"},
+        {"en", "h1:size", "300", "a size must be 1 pt or more and at most 200 pt"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.lang) + " " + c.key + " = " + c.text);

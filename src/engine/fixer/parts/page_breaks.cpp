@@ -31,14 +31,6 @@ Map new_page_record(bool new_page) {
     return r;
 }
 
-bool is_blank(const docx::Paragraph& para) {
-    try {
-        return text::strip(para.text()).empty();
-    } catch (const std::exception&) {
-        return false;
-    }
-}
-
 // Writes the property on the paragraph at `index` and comments the write.
 void break_at(docx::Document& doc, Map& record, int index, bool new_page, const char* on_text,
               const char* off_text) {
