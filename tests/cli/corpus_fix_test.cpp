@@ -71,17 +71,11 @@ const std::map<std::string, std::string> REFERENCE_DIM{{"reference_hanging_appli
 
 // Why a known difference is right, or which fault of ours it is, by name.
 const std::map<std::string, std::string> REASONS{
-    {"code-chunk-labels-as-headings",
-     "open, mended by 'Headings, captions, the abstract and page flow as the author drew them': R Markdown's "
-     "code-chunk labels \"(1)\" ... \"(21)\" in Heading 6 are read as a sixth heading level and formatted as "
-     "run-in headings with an end mark added, and a heading after a table gets its space above set twice"},
-    {"refix-abstract-heading",
-     "open, mended by 'Headings, captions, the abstract and page flow as the author drew them': the thesis's "
-     "\"ABSTRACT\" heading and its level-1 heading are formatted again by each fix, their alignment read "
-     "before the earlier write"},
-    {"body-size-read-off-code",
-     "open, mended by 'The check's readings on real papers, round two': the re-check samples the body size off "
-     "the code runs (11 pt) the body writers rightly leave alone"},
+    {"run-in-heading-over-a-label",
+     "open, no issue mends it yet: under IEEE the R Markdown essay's one-letter Heading 3 \"c\", which stands "
+     "over a code-chunk label \"(6)\", is set as a run-in heading with its end mark (\"c: \") while the label "
+     "stays a paragraph of its own, so the text reads differently there, and a second fix formats one heading of "
+     "the copy again"},
     {"recheck-body",
      "a body dimension the fix changed re-checks as unread or off where the check measures paragraphs or runs "
      "the body writers leave alone: an author line the check's fallback selection measures when no other "
@@ -146,27 +140,10 @@ const std::vector<Known> KNOWN{
     {"docx__lists_restarting.docx --spec APA-Student", "first_line_indent re-checks info", 1, "recheck-body"},
     {"docx__lists_restarting.docx --spec IEEE-Conference", "first_line_indent re-checks info", 1, "recheck-body"},
     {"docx__lists_restarting.docx --spec MLA", "first_line_indent re-checks info", 1, "recheck-body"},
-    {"paper__APA-Student__covid-math-research.docx --spec APA-Professional", "title_page_layout re-checks warn", 1, "title-below-empty-paragraphs"},
-    {"paper__APA-Student__covid-math-research.docx --spec APA-Student", "title_page_layout re-checks warn", 1, "title-below-empty-paragraphs"},
     {"paper__APA-Student__nursing-diversity-essay.docx --spec APA-Professional", "title_page_layout re-checks warn", 1, "title-below-empty-paragraphs"},
     {"paper__APA-Student__nursing-diversity-essay.docx --spec APA-Student", "title_page_layout re-checks warn", 1, "title-below-empty-paragraphs"},
-    {"paper__APA-Student__rmarkdown-data-essay.docx --spec APA-Professional", "a second fix writes", 1, "code-chunk-labels-as-headings"},
-    {"paper__APA-Student__rmarkdown-data-essay.docx --spec APA-Professional", "a third fix writes", 1, "code-chunk-labels-as-headings"},
-    {"paper__APA-Student__rmarkdown-data-essay.docx --spec APA-Student", "a second fix writes", 1, "code-chunk-labels-as-headings"},
-    {"paper__APA-Student__rmarkdown-data-essay.docx --spec APA-Student", "a third fix writes", 1, "code-chunk-labels-as-headings"},
-    {"paper__APA-Student__rmarkdown-data-essay.docx --spec IEEE-Conference", "a second fix writes", 1, "code-chunk-labels-as-headings"},
-    {"paper__APA-Student__rmarkdown-data-essay.docx --spec IEEE-Conference", "font_size re-checks info", 1, "body-size-read-off-code"},
-    {"paper__APA-Student__rmarkdown-data-essay.docx --spec IEEE-Conference", "the text changed", 1, "code-chunk-labels-as-headings"},
-    {"paper__APA-Student__rmarkdown-data-essay.docx --spec MLA", "font_size re-checks info", 1, "body-size-read-off-code"},
-    {"paper__APA-Student__rmarkdown-dissertation.docx --spec IEEE-Conference", "font_size re-checks info", 1, "body-size-read-off-code"},
-    {"paper__APA-Student__rmarkdown-dissertation.docx --spec MLA", "font_size re-checks info", 1, "body-size-read-off-code"},
-    {"paper__Other__chinese-thesis-pdf-converted.docx --spec APA-Professional", "a second fix writes", 1, "refix-abstract-heading"},
-    {"paper__Other__chinese-thesis-pdf-converted.docx --spec APA-Professional", "a third fix writes", 1, "refix-abstract-heading"},
-    {"paper__Other__chinese-thesis-pdf-converted.docx --spec APA-Student", "a second fix writes", 1, "refix-abstract-heading"},
-    {"paper__Other__chinese-thesis-pdf-converted.docx --spec APA-Student", "a third fix writes", 1, "refix-abstract-heading"},
-    {"paper__Other__chinese-thesis-pdf-converted.docx --spec IEEE-Conference", "a second fix writes", 1, "refix-abstract-heading"},
-    {"test__test-data__underline.docx --spec IEEE-Conference", "font_size re-checks info", 1, "recheck-body"},
-    {"test__test-data__underline.docx --spec MLA", "font_size re-checks info", 1, "recheck-body"},
+    {"paper__APA-Student__rmarkdown-data-essay.docx --spec IEEE-Conference", "a second fix writes", 1, "run-in-heading-over-a-label"},
+    {"paper__APA-Student__rmarkdown-data-essay.docx --spec IEEE-Conference", "the text changed", 1, "run-in-heading-over-a-label"},
 };
 
 // One difference a run shows: the run, its kind ("text changed", "font_size

@@ -86,8 +86,8 @@ const std::map<std::string, std::vector<std::string>> MAY_CHANGE{
       "applied.table_gap_pt", "applied.title_page_layout", "reference_entries_spaced", "headings_formatted",
       "title_page_formatted", "reference_heading_formatted"}},
     {"page_break",
-     {"applied.title_page_new_page", "applied.text_new_page", "applied.abstract_new_page",
-      "reference_new_page_applied", "headings_formatted"}},
+     {"applied.title_page_new_page", "applied.title_page_flow_break", "applied.text_new_page",
+      "applied.abstract_new_page", "reference_new_page_applied", "headings_formatted"}},
     {"tabs", {"applied.tab_stops_moved", "applied.equation_number_position", "applied.columns", "applied.paper_size",
               "applied.margins"}},
     {"label",
@@ -109,7 +109,7 @@ const std::map<std::string, std::string> CLAIMS{
     {"space_before_pt", "before"},    {"space_after_pt", "after"},       {"margins", "margins"},
     {"paper_size", "paper"},          {"columns", "columns"},            {"header_distance_in", "header"},
     {"abstract_first_line_indent_in", "first_line"}, {"abstract_space_before_pt", "before"},
-    {"abstract_space_after_pt", "after"}, {"title_page_new_page", "page_break"}, {"text_new_page", "page_break"},
+    {"abstract_space_after_pt", "after"}, {"title_page_new_page", "page_break"}, {"title_page_flow_break", "page_break"}, {"text_new_page", "page_break"},
     {"tab_stops_moved", "tabs"}, {"running_head", "header_footer"}, {"page_number", "header_footer"},
 };
 const std::map<std::string, std::string> ABSTRACT_CLAIMS{
