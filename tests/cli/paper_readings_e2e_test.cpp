@@ -121,6 +121,25 @@ TEST_F(PaperReadings, ATableThatOnlyLaysOutFiguresIsNoTable) {
     EXPECT_EQ(finding(report, "table_lines")["actual"], "No tables were found in the document");
 }
 
+// A table set in a text box (stored as a drawing and again as its legacy
+// fallback) is one table for the rules check, which reads its grid.
+TEST_F(PaperReadings, ATableInATextBoxIsATableForItsRules) {
+    const std::string inner = table(para(run("Hours"))) + para(run("Reading scores by hours of sleep"));
+    const std::string box =
+        "<w:r><mc:AlternateContent><mc:Choice xmlns:wps=\"http://schemas.microsoft.com/office/word/2010/"
+        "wordprocessingShape\" Requires=\"wps\"><w:drawing><wp:anchor><wp:extent cx=\"3000000\" cy=\"1000000\"/>"
+        "<a:graphic><a:graphicData uri=\"http://schemas.microsoft.com/office/word/2010/wordprocessingShape\">"
+        "<wps:wsp><wps:txbx><w:txbxContent>" + inner + "</w:txbxContent></wps:txbx></wps:wsp></a:graphicData>"
+        "</a:graphic></wp:anchor></w:drawing></mc:Choice><mc:Fallback><w:pict><v:shape><v:textbox><w:txbxContent>" +
+        inner + "</w:txbxContent></v:textbox></v:shape></w:pict></mc:Fallback></mc:AlternateContent></w:r>";
+    const std::string body = body_text(2) + para(box) + body_text(2);
+    const ordered_json lines = finding(check(paper(body, ""), "APA-Student"), "table_lines");
+    EXPECT_NE(lines["severity"], "pass") << lines.dump();
+    const std::string actual = lines["actual"].get<std::string>();
+    EXPECT_NE(actual.find("vertical rules"), std::string::npos) << actual;
+    EXPECT_EQ(actual.find("Table 2"), std::string::npos) << actual;
+}
+
 // A pandoc paper at 12 pt from the document defaults, with a code block
 // (highlighted tokens in character styles based on an 11 pt code style)
 // under each paragraph: the code does not set the body size.
@@ -259,6 +278,22 @@ TEST_F(PaperReadings, ThesisTemplatePlaceholdersAreTemplateText) {
     }
     const std::string clean = para(run("A Thesis on Sleep, 2 \u00d7 2 Design")) + body_text();
     EXPECT_EQ(finding(check(paper(clean, ""), "APA-Student"), "template_boilerplate")["severity"], "pass");
+}
+
+// A template marks the words to replace with a highlight inside a longer
+// line; the same words unmarked, in a sentence, are the author's own.
+TEST_F(PaperReadings, AHighlightedPlaceholderInALineIsTemplateText) {
+    const std::string mark = "<w:highlight w:val=\"yellow\"/>";
+    const std::string left = para(run("Submitted by ") + run("Your ", mark) + run("Name", mark) +
+                                  run(" in partial fulfilment of the degree"));
+    EXPECT_EQ(finding(check(paper(left + body_text(), ""), "APA-Student"), "template_boilerplate")["severity"],
+              "fail");
+    const std::string plain = para(run("Submitted by ") + run("Your Name") + run(" in partial fulfilment"));
+    const std::string other = para(run("We stress ") + run("the main result", mark) + run(" of the study."));
+    for (const std::string& line : {plain, other}) {
+        EXPECT_EQ(finding(check(paper(line + body_text(), ""), "APA-Student"), "template_boilerplate")["severity"],
+                  "pass");
+    }
 }
 
 // An entry's "and" is an author connector only between author names.

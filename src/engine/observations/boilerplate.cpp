@@ -29,9 +29,49 @@ bool has_cue(std::string_view low) {
                        [&](std::string_view cue) { return text::contains(low, cue); });
 }
 
-void scan(std::string_view raw, std::string_view where, int index, std::vector<BoilerplateHit>& hits) {
-    std::string t = text::strip(raw);
-    if (t.empty() || !is_template_boilerplate_text(t)) return;
+bool highlighted(const docx::Run& run) {
+    const docx::Element rpr = run.rpr();
+    if (!rpr) return false;
+    const docx::Element mark = rpr.child(docx::w("highlight"));
+    if (!mark) return false;
+    const auto val = mark.attr(docx::w("val"));
+    return !val || *val != "none";
+}
+
+// True when a stretch of highlighted runs reads, as a whole, as a
+// placeholder line: the mark a template puts on the words to replace
+// ("Title: [Thesis Title]" with only the placeholder marked).
+bool has_highlighted_placeholder(const docx::Paragraph& para) {
+    std::string stretch;
+    auto ends = [&] {
+        const bool hit = is_placeholder_line(text::lower(text::strip(stretch)));
+        stretch.clear();
+        return hit;
+    };
+    for (const docx::Run& run : para.runs()) {
+        if (highlighted(run)) {
+            stretch += run.text();
+        } else if (!text::strip(run.text()).empty() && ends()) {
+            return true;
+        }
+    }
+    return ends();
+}
+
+// Guidance text in the paragraph: the whole text, else a highlighted
+// stretch of it. Never throws.
+bool holds_guidance(const docx::Paragraph& para, std::string_view low) {
+    if (has_cue(low)) return true;
+    try {
+        return has_highlighted_placeholder(para);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+void scan(const docx::Paragraph& para, std::string_view where, int index, std::vector<BoilerplateHit>& hits) {
+    std::string t = text::strip(para.text());
+    if (t.empty() || !holds_guidance(para, text::lower(t))) return;
     hits.push_back({std::string(where), index, text::cut(t, HIT_TEXT_CAP)});
 }
 
@@ -51,14 +91,14 @@ std::vector<BoilerplateHit> sample_template_boilerplate(docx::Document& doc, con
                                                         const std::vector<std::string>& lowered) {
     std::vector<BoilerplateHit> hits;
     for (std::size_t i = 0; i < paras.size() && i < lowered.size(); ++i) {
-        if (!has_cue(lowered[i])) continue;
+        if (lowered[i].empty() || !holds_guidance(paras[i], lowered[i])) continue;
         hits.push_back({"body", static_cast<int>(i), text::cut(text::strip(paras[i].text()), HIT_TEXT_CAP)});
     }
     try {
         for (const auto& hf : locators::iter_header_footer_parts(doc)) {
             std::vector<docx::Paragraph> part_paras = locators::part_paragraphs(hf.part);
             for (std::size_t j = 0; j < part_paras.size(); ++j)
-                scan(part_paras[j].text(), hf.kind, static_cast<int>(j), hits);
+                scan(part_paras[j], hf.kind, static_cast<int>(j), hits);
         }
     } catch (const std::exception&) {
         // The hits found so far stay.

@@ -5,7 +5,10 @@
 // A text is guidance text when it holds one of a fixed list of complete
 // phrases (TEMPLATE_BOILERPLATE_CUES) or is, as a whole, one of the
 // placeholder lines of a template (TEMPLATE_PLACEHOLDER_LINES), so ordinary
-// sentences are not taken for leftovers. Body paragraphs and the paragraphs of every header and
+// sentences are not taken for leftovers. A paragraph also holds guidance
+// text when a stretch of its highlighted runs (w:highlight other than
+// "none") is, as a whole, a placeholder line: templates mark the words to
+// replace that way inside a longer line. Body paragraphs and the paragraphs of every header and
 // footer that Word renders are scanned; table cells are not. Nothing is
 // removed: the tool never rewrites the characters of a paper.
 //

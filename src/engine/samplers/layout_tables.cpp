@@ -113,6 +113,29 @@ std::unordered_set<Element> front_tables(const docx::Document& doc) {
 
 }  // namespace
 
+namespace {
+
+bool is_layout_table(docx::Document& doc, const docx::Table& table, const std::unordered_set<Element>& front) {
+    try {
+        const Element tbl = table.element();
+        const std::vector<docx::Row> rows = table.rows();
+        return front.count(tbl) != 0 || only_pictures_or_equations(tbl) || lays_out_figures(tbl, doc) ||
+               holds_heading(doc, table) || (rows.size() <= 1 && draws_no_border(doc, table, rows));
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+// True when `e` stands in the legacy fallback of an alternate-content
+// block: the same text box is stored once more in front of it.
+bool in_fallback(Element e) {
+    for (; e; e = e.parent())
+        if (e.local_name() == "Fallback") return true;
+    return false;
+}
+
+}  // namespace
+
 std::vector<bool> layout_tables(docx::Document& doc) {
     std::vector<bool> out;
     std::vector<docx::Table> tables;
@@ -123,18 +146,46 @@ std::vector<bool> layout_tables(docx::Document& doc) {
     } catch (const std::exception&) {
         return out;
     }
-    for (const docx::Table& table : tables) {
-        bool layout = false;
-        try {
-            const Element tbl = table.element();
-            const std::vector<docx::Row> rows = table.rows();
-            layout = front.count(tbl) != 0 || only_pictures_or_equations(tbl) || lays_out_figures(tbl, doc) ||
-                     holds_heading(doc, table) ||
-                     (rows.size() <= 1 && draws_no_border(doc, table, rows));
-        } catch (const std::exception&) {
-            layout = false;
+    for (const docx::Table& table : tables) out.push_back(is_layout_table(doc, table, front));
+    return out;
+}
+
+std::vector<docx::Table> text_box_tables(const Element& p, const docx::Document& doc) {
+    std::vector<docx::Table> out;
+    try {
+        if (!p || !p.is(w("p"))) return out;
+        for (const Element& box : p.descendants(w("txbxContent"))) {
+            if (in_fallback(box)) continue;
+            for (const Element& t : box.children(w("tbl"))) out.emplace_back(t, &doc.main_part());
         }
-        out.push_back(layout);
+    } catch (const std::exception&) {
+        out.clear();
+    }
+    return out;
+}
+
+std::vector<RuledTable> ruled_tables(docx::Document& doc) {
+    std::vector<RuledTable> out;
+    std::vector<docx::Table> tables;
+    std::vector<Element> children;
+    try {
+        tables = doc.tables();
+        children = doc.body_children();
+    } catch (const std::exception&) {
+        return out;
+    }
+    const std::vector<bool> layout = layout_tables(doc);
+    const std::unordered_set<Element> none;
+    std::size_t next = 0;
+    for (const Element& child : children) {
+        if (child.is(w("tbl"))) {
+            if (next < tables.size()) {
+                out.push_back({tables[next], next < layout.size() && layout[next]});
+                ++next;
+            }
+        } else if (child.is(w("p"))) {
+            for (const docx::Table& t : text_box_tables(child, doc)) out.push_back({t, is_layout_table(doc, t, none)});
+        }
     }
     return out;
 }

@@ -11,8 +11,9 @@
 //     holds a paragraph in a heading or title style, or
 //   - draws no border at all (cell, table, style and the conditional
 //     formats its w:tblLook enables) and has a single row.
-// Nested tables and the tables of headers, footers and text boxes are not
-// body tables and are never ruled. Namespace mq::engine::samplers.
+// Nested tables and the tables of headers and footers are not body tables
+// and are never ruled. A table in a text box of a body paragraph is one of
+// the paper's tables for its rules (ruled_tables), but not for the fix. Namespace mq::engine::samplers.
 #pragma once
 
 #include <vector>
@@ -24,6 +25,22 @@ namespace mq::engine::samplers {
 // One flag per table of doc.tables(), in order: true for a layout table.
 // Never throws; a table that cannot be read counts as no layout table.
 std::vector<bool> layout_tables(docx::Document& doc);
+
+// The tables inside the text boxes that the paragraph `p` anchors (the
+// w:tbl children of each w:txbxContent), in document order; a box stored
+// again as a legacy fallback counts once. Never throws.
+std::vector<docx::Table> text_box_tables(const docx::Element& p, const docx::Document& doc);
+
+// A table whose rules the check reads, and whether it lays out the page.
+struct RuledTable {
+    docx::Table table;
+    bool layout = false;
+};
+
+// The body tables and the tables of the body's text boxes, in document
+// order, each with its layout flag (a text box's table is judged by its
+// content and borders alone). Never throws.
+std::vector<RuledTable> ruled_tables(docx::Document& doc);
 
 // True when the table holds a picture and every paragraph of it with text
 // outside the maths is a caption: figures laid out side by side, no data.

@@ -85,23 +85,17 @@ bool draws_no_border(docx::Document& doc, const docx::Table& table, const std::v
 
 std::vector<TableLineState> sample_table_lines(docx::Document& doc) {
     std::vector<TableLineState> out;
-    std::vector<docx::Table> tables;
-    try {
-        tables = doc.tables();
-    } catch (const std::exception&) {
-        return out;
-    }
-    const std::vector<bool> layout = layout_tables(doc);
+    const std::vector<RuledTable> tables = ruled_tables(doc);
     for (std::size_t i = 0; i < tables.size(); ++i) {
-        if (i < layout.size() && layout[i]) continue;
+        if (tables[i].layout) continue;
         std::vector<docx::Row> rows;
         try {
-            rows = tables[i].rows();
+            rows = tables[i].table.rows();
         } catch (const std::exception&) {
             continue;
         }
         if (rows.size() < 2) continue;
-        TableLineState st = table_line_state(doc, tables[i], rows);
+        TableLineState st = table_line_state(doc, tables[i].table, rows);
         st.index = static_cast<int>(i) + 1;
         out.push_back(st);
     }

@@ -30,10 +30,10 @@ namespace mq::engine::samplers {
 TableLineState table_line_state(docx::Document& doc, const docx::Table& table,
                                 const std::vector<docx::Row>& rows);
 
-// One record per body table with two or more rows that is no layout table
-// (layout_tables.h), in table order; `index`
-// is the table's place among all body tables from 1, so skipped tables leave
-// gaps. Empty when the tables cannot be listed.
+// One record per table of ruled_tables (body tables and the tables of the
+// body's text boxes) with two or more rows that is no layout table
+// (layout_tables.h), in document order; `index` is the table's place among
+// all those tables from 1, so skipped tables leave gaps. Empty when the tables cannot be listed.
 std::vector<TableLineState> sample_table_lines(docx::Document& doc);
 
 // The English wording of one record: "three-line (top / header / bottom, no
