@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "cli_test_support.h"
+#include "docx/document.h"
+#include "docx/qname.h"
 #include "support/docx_builder.h"
 
 namespace mq::cli {
@@ -138,6 +140,19 @@ TEST_F(PaperReadings, ATableInATextBoxIsATableForItsRules) {
     const std::string actual = lines["actual"].get<std::string>();
     EXPECT_NE(actual.find("vertical rules"), std::string::npos) << actual;
     EXPECT_EQ(actual.find("Table 2"), std::string::npos) << actual;
+
+    // The fix rules it, in both stored copies of the box.
+    const ProgramResult fixed =
+        testing::run_program("fix paper.docx --json --spec APA-Student --out fixed.docx", dir_.path());
+    ASSERT_EQ(fixed.status, 0) << fixed.err;
+    const ProgramResult again = testing::run_program("check fixed.docx --json --spec APA-Student", dir_.path());
+    const ordered_json after = finding(ordered_json::parse(again.out), "table_lines");
+    EXPECT_EQ(after["severity"], "pass") << after.dump();
+    const docx::Document copy = docx::Document::open(dir_ / "fixed.docx");
+    std::size_t ruled = 0;
+    for (const docx::Element& v : copy.body().descendants(docx::w("insideV")))
+        if (v.attr(docx::w("val")) == "nil") ++ruled;
+    EXPECT_EQ(ruled, 2u);
 }
 
 // A pandoc paper at 12 pt from the document defaults, with a code block

@@ -150,18 +150,22 @@ std::vector<bool> layout_tables(docx::Document& doc) {
     return out;
 }
 
-std::vector<docx::Table> text_box_tables(const Element& p, const docx::Document& doc) {
+std::vector<docx::Table> text_box_tables(const Element& p, const docx::Document& doc, bool with_fallback) {
     std::vector<docx::Table> out;
     try {
         if (!p || !p.is(w("p"))) return out;
         for (const Element& box : p.descendants(w("txbxContent"))) {
-            if (in_fallback(box)) continue;
+            if (!with_fallback && in_fallback(box)) continue;
             for (const Element& t : box.children(w("tbl"))) out.emplace_back(t, &doc.main_part());
         }
     } catch (const std::exception&) {
         out.clear();
     }
     return out;
+}
+
+bool is_text_box_layout_table(docx::Document& doc, const docx::Table& table) {
+    return is_layout_table(doc, table, {});
 }
 
 std::vector<RuledTable> ruled_tables(docx::Document& doc) {

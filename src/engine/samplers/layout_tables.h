@@ -13,7 +13,7 @@
 //     formats its w:tblLook enables) and has a single row.
 // Nested tables and the tables of headers and footers are not body tables
 // and are never ruled. A table in a text box of a body paragraph is one of
-// the paper's tables for its rules (ruled_tables), but not for the fix. Namespace mq::engine::samplers.
+// the paper's tables for its rules (ruled_tables), checked and ruled. Namespace mq::engine::samplers.
 #pragma once
 
 #include <vector>
@@ -28,8 +28,14 @@ std::vector<bool> layout_tables(docx::Document& doc);
 
 // The tables inside the text boxes that the paragraph `p` anchors (the
 // w:tbl children of each w:txbxContent), in document order; a box stored
-// again as a legacy fallback counts once. Never throws.
-std::vector<docx::Table> text_box_tables(const docx::Element& p, const docx::Document& doc);
+// again as a legacy fallback counts once, unless `with_fallback` asks for
+// that copy too (a writer keeps both in step). Never throws.
+std::vector<docx::Table> text_box_tables(const docx::Element& p, const docx::Document& doc,
+                                         bool with_fallback = false);
+
+// True when a text box's table lays out the page, by its content and
+// borders alone (the front-matter test does not apply). Never throws.
+bool is_text_box_layout_table(docx::Document& doc, const docx::Table& table);
 
 // A table whose rules the check reads, and whether it lays out the page.
 struct RuledTable {

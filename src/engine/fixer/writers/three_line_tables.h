@@ -18,8 +18,9 @@ namespace mq::engine::fixer {
 // false for fewer than two rows or unreadable rows.
 bool tbl_is_three_line(docx::Document& doc, const docx::Table& table);
 
-// Rewrites every body table with a w:tblPr and two or more rows that is not
-// three-line: table edges top and bottom single 12, the four others nil;
+// Rewrites every body table, and every table of the body's text boxes (both
+// stored copies of a box), with a w:tblPr and two or more rows that is no
+// layout table and not three-line: table edges top and bottom single 12, the four others nil;
 // every cell's own w:tcBorders removed; each first-row cell a single 6
 // bottom edge. Returns the number of tables rewritten.
 int apply_three_line_tables(docx::Document& doc);
