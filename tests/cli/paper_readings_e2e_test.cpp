@@ -372,5 +372,19 @@ TEST_F(PaperReadings, UnsetBoldOfAHeadingIsNotBold) {
         }
 }
 
+// A list whose heading stands mid-page (Word's trace of a past layout
+// aside) does not begin on a new page.
+TEST_F(PaperReadings, AReferenceListStartingMidPageIsNotOnANewPage) {
+    const std::string entries =
+        para(run("Adams, A. (2020). Sleep and memory. Press."), "<w:ind w:left=\"720\" w:hanging=\"720\"/>") +
+        para(run("Baker, B. (2021). Reading tests. Press."), "<w:ind w:left=\"720\" w:hanging=\"720\"/>");
+    const std::string body = body_text(2) +
+                             para("<w:r><w:lastRenderedPageBreak/><w:t>References</w:t></w:r>",
+                                  "<w:jc w:val=\"center\"/>") +
+                             entries;
+    const ordered_json page = finding(check(paper(body, ""), "APA-Student"), "reference_new_page");
+    EXPECT_EQ(page["severity"], "fail") << page.dump();
+}
+
 }  // namespace
 }  // namespace mq::cli

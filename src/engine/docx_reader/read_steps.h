@@ -166,7 +166,8 @@ void measure_headers_footers(docx::Document& doc, const std::vector<docx::Sectio
                              DocumentProfile& prof);
 
 // `reference_new_page`: absent without a reference heading; the page-break
-// test is guarded inside.
+// test is guarded inside. Only a break the document writes counts (the
+// heading opens its page); estimated flow and Word's layout trace do not.
 void measure_reference_new_page(DocumentProfile& prof, const ReferenceList& refs);
 
 // `has_abstract`, `has_author_note`. Guarded by the reader.

@@ -6,6 +6,7 @@
 
 #include "engine/docx_reader/read_steps.h"
 #include "engine/formatting/units_align.h"
+#include "engine/locators/page_breaks.h"
 #include "engine/locators/page_flow.h"
 #include "engine/locators/page_numbers.h"
 
@@ -46,7 +47,7 @@ void measure_reference_new_page(DocumentProfile& prof, const ReferenceList& refs
     }
     const auto start = static_cast<std::size_t>(*refs.ref_start);
     try {
-        prof.reference_new_page = start < refs.paras.size() && locators::starts_new_page(refs.paras, start);
+        prof.reference_new_page = start < refs.paras.size() && locators::page_break_written_at(refs.paras, start);
     } catch (const std::exception&) {
         prof.reference_new_page = std::nullopt;
     }

@@ -313,6 +313,28 @@ TEST(MeasureReferences, NumberingItalicAndHeadingAreWhatTheDocumentWrites) {
     EXPECT_FALSE(prof.reference_heading_centered);  // centred only by the style
 }
 
+// The list opens a page only by a break the document writes: Word's trace of
+// its last layout and a list that starts mid-page do not count.
+TEST(MeasureReferences, NewPageOnlyByAWrittenBreak) {
+    const std::string entries = line("Doe, J. (2020). A book. Press.") + line("Roe, R. (2021). B. Press.");
+    const std::string breaking = style("paragraph", "RefHead", "Ref Head",
+                                       "<w:basedOn w:val=\"Normal\"/><w:pPr><w:pageBreakBefore/></w:pPr>");
+    struct Case {
+        const char* name;
+        std::string heading;
+        bool opens;
+    } cases[] = {
+        {"mid-page", line("References"), false},
+        {"layout trace only", p("<w:r><w:lastRenderedPageBreak/><w:t>References</w:t></w:r>"), false},
+        {"break through the style", line("References", "<w:pStyle w:val=\"RefHead\"/>"), true},
+        {"typed break before", p("<w:r><w:br w:type=\"page\"/></w:r>" + r("References")), true},
+    };
+    for (const Case& c : cases) {
+        const DocumentProfile prof = profile_of(paras(3) + c.heading + entries, NORMAL + breaking);
+        EXPECT_EQ(prof.reference_new_page, c.opens) << c.name;
+    }
+}
+
 TEST(MeasureReferences, AnEntryIsBoldWhenAllItsTextIs) {
     const std::string body = line("References") +
                              p(r("Doe, J. (2020). ", "<w:b/>") + r("A study of things.", "<w:b/>")) +
