@@ -93,8 +93,10 @@ std::string style_name_of(const docx::Paragraph& para) {
 
 std::optional<int> compute_entry_level(const docx::Paragraph& para) {
     const std::string id = style_id_of(para);
+    // The match points into the text it was given: both stay in scope.
+    const std::string name = style_name_of(para);
     auto m = TOC_STYLE_ID_RE->match(id);
-    if (!m) m = TOC_STYLE_NAME_RE->match(style_name_of(para));
+    if (!m) m = TOC_STYLE_NAME_RE->match(name);
     if (m) {
         std::size_t pos = 0;
         std::string digit = m->str(1);

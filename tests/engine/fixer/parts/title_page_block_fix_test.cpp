@@ -4,6 +4,8 @@
 // a title page kept on its own page only by empty paragraphs gets a break.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "../writers/fixture.h"
 #include "core/fs.h"
 #include "docx/document.h"
@@ -63,10 +65,11 @@ Fixed fix(const std::string& body, const std::string& style_xml, const std::stri
     return f;
 }
 
-const Finding* finding(const std::vector<Finding>& findings, std::string_view dimension) {
+// A copy: the findings are often a temporary of the caller's expression.
+std::optional<Finding> finding(const std::vector<Finding>& findings, std::string_view dimension) {
     for (const Finding& f : findings)
-        if (f.dimension == dimension) return &f;
-    return nullptr;
+        if (f.dimension == dimension) return f;
+    return std::nullopt;
 }
 
 bool own_break(const docx::Paragraph& p) {
@@ -109,7 +112,7 @@ TEST(TitlePageBlockFix, TheBreakGoesAfterTheWholeFrontMatterAndNoneWhereThePaper
             EXPECT_FALSE(paras[i].format().first_line_indent().value_or(0) > 0);
         }
         EXPECT_EQ(own_break(paras[heading]), c.written);
-        const Finding* own_page = finding(run_check(f.out, target_from_spec("APA-Student")).findings,
+        const std::optional<Finding> own_page = finding(run_check(f.out, target_from_spec("APA-Student")).findings,
                                           "title_page_new_page");
         ASSERT_TRUE(own_page);
         EXPECT_EQ(own_page->severity, Severity::pass) << own_page->actual;
@@ -140,7 +143,7 @@ TEST(TitlePageBlockFix, ATitlePageKeptByFlowGetsABreak) {
     for (int k = 0; k < 26; ++k) b += para("", dbl);
     const std::size_t text = 29;
     for (int k = 0; k < 3; ++k) b += para(run(BODY), dbl);
-    const Finding* before = finding(
+    const std::optional<Finding> before = finding(
         [&] {
             const std::string in = testing::temp_path("flow.docx");
             testing::DocxBuilder().body(b).styles(styles()).write(in);
@@ -156,7 +159,7 @@ TEST(TitlePageBlockFix, ATitlePageKeptByFlowGetsABreak) {
     bool broken = false;
     for (std::size_t i = 3; i <= text; ++i) broken = broken || own_break(paras[i]);
     EXPECT_TRUE(broken);
-    const Finding* after = finding(run_check(f.out, target_from_spec("APA-Student")).findings, "title_page_new_page");
+    const std::optional<Finding> after = finding(run_check(f.out, target_from_spec("APA-Student")).findings, "title_page_new_page");
     ASSERT_TRUE(after);
     EXPECT_EQ(after->severity, Severity::pass);
 }
