@@ -47,12 +47,6 @@ using testing::read_bytes;
 using testing::TempDir;
 using namespace testing::corpus;
 
-#ifdef MQ_UNDER_SANITIZER
-constexpr auto kFixLimit = 60s;
-#else
-constexpr auto kFixLimit = 20s;
-#endif
-
 // The check dimension of each key the fix records under "applied".
 const std::map<std::string, std::string> APPLIED_DIM{
     {"margins", "margins"}, {"font_family", "font"}, {"font_size_pt", "font_size"},

@@ -31,12 +31,15 @@ namespace corpus {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-// The limit of one run. Sanitizer builds run several times slower, so they
-// get more room; a hang still shows.
+// The limit of one run, and of one fix, which reads, writes and saves too.
+// Sanitizer builds run several times slower, so they get more room; a hang
+// still shows.
 #ifdef MQ_UNDER_SANITIZER
 inline constexpr auto kRunLimit = 60s;
+inline constexpr auto kFixLimit = 60s;
 #else
 inline constexpr auto kRunLimit = 10s;
+inline constexpr auto kFixLimit = 20s;
 #endif
 
 using mq::testing::corpus_dir;

@@ -24,12 +24,6 @@ using nlohmann::json;
 using testing::TempDir;
 using namespace testing::corpus;
 
-#ifdef MQ_UNDER_SANITIZER
-constexpr auto kFixLimit = 60s;
-#else
-constexpr auto kFixLimit = 20s;
-#endif
-
 // A change the summary can name: "applied.<key>" (with "applied.abstract.<part>"
 // for the parts of the abstract format) or a count of the summary itself.
 bool named(const json& summary, const std::string& path) {

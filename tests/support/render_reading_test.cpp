@@ -10,32 +10,13 @@
 
 #include "support/docx_builder.h"
 #include "support/render.h"
+#include "support/render_drawn.h"
 
 namespace mq::testing::render {
 namespace {
 
-// A line from x0 to x1 at height y, its words spread over it by length.
-struct Drawn {
-    std::string text;
-    double x0, y, x1;
-};
-
-Line line_of(const Drawn& d) {
-    std::vector<std::string> words;
-    std::istringstream s(d.text);
-    std::size_t chars = 0;
-    for (std::string w; s >> w;) words.push_back(w), chars += w.size();
-    const double gap = 3, per = (d.x1 - d.x0 - gap * static_cast<double>(words.size() - 1)) / static_cast<double>(chars);
-    Line l;
-    double x = d.x0;
-    for (const std::string& w : words) {
-        const double width = per * static_cast<double>(w.size());
-        l.words.push_back({w, {x, d.y, x + width, d.y + 12}, "LiberationSerif"});
-        x += width + gap;
-    }
-    l.box = {d.x0, d.y, d.x1, d.y + 12};
-    return l;
-}
+using drawn::Drawn;
+using drawn::line_of;
 
 Drawing drawing(const std::vector<std::vector<Drawn>>& pages) {
     Drawing out;
