@@ -1,6 +1,6 @@
 // Every real paper fixed under its own guide, APA-Student, MLA and
 // IEEE-Conference, each copy's XML read back through the style chain beside
-// the paper's: a change the fix names must show in what Word draws (with at
+// the paper's (the body's paragraphs and those of its tables): a change the fix names must show in what Word draws (with at
 // least as many paragraphs or sections as its line says), and whatever Word
 // draws otherwise must be named by some change of the fix. A copy is
 // written only when something drawn changed.
@@ -71,12 +71,12 @@ const std::map<std::string, std::vector<std::string>> MAY_CHANGE{
       "headings_formatted", "title_page_formatted"}},
     {"before",
      {"applied.space_before_pt", "applied.abstract_space_before_pt", "applied.caption_space_before_pt",
-      "applied.equation_space_before_pt", "applied.toc_heading_space_before_pt", "applied.table_gap_pt",
+      "applied.table_space_before_pt", "applied.equation_space_before_pt", "applied.toc_heading_space_before_pt", "applied.table_gap_pt",
       "applied.title_page_layout", "reference_entries_spaced", "headings_formatted", "title_page_formatted",
       "reference_heading_formatted"}},
     {"after",
      {"applied.space_after_pt", "applied.abstract.space_after_pt", "applied.abstract_space_after_pt",
-      "applied.caption_space_after_pt", "applied.equation_space_after_pt", "applied.toc_heading_space_after_pt",
+      "applied.caption_space_after_pt", "applied.table_space_after_pt", "applied.equation_space_after_pt", "applied.toc_heading_space_after_pt",
       "applied.table_gap_pt", "applied.title_page_layout", "reference_entries_spaced", "headings_formatted",
       "title_page_formatted", "reference_heading_formatted"}},
     {"page_break",
@@ -105,6 +105,12 @@ const std::map<std::string, std::string> CLAIMS{
     {"abstract_first_line_indent_in", "first_line"}, {"abstract_space_before_pt", "before"},
     {"abstract_space_after_pt", "after"}, {"title_page_new_page", "page_break"}, {"title_page_flow_break", "page_break"}, {"text_new_page", "page_break"},
     {"tab_stops_moved", "tabs"}, {"running_head", "header_footer"}, {"page_number", "header_footer"},
+    {"caption_font_size_pt", "size"}, {"caption_line_spacing", "line"},
+    {"caption_space_before_pt", "before"}, {"caption_space_after_pt", "after"},
+    {"table_space_before_pt", "before"}, {"table_space_after_pt", "after"},
+    {"toc_heading_space_before_pt", "before"}, {"toc_heading_space_after_pt", "after"},
+    {"equation_space_before_pt", "before"}, {"equation_space_after_pt", "after"},
+    {"equation_line_spacing", "line"},
 };
 const std::map<std::string, std::string> ABSTRACT_CLAIMS{
     {"size_pt", "size"}, {"bold", "bold"}, {"alignment", "align"}, {"space_after_pt", "after"}};

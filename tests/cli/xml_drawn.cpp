@@ -151,6 +151,19 @@ std::map<std::string, std::string> paragraph_props(const docx::Paragraph& p, con
     return out;
 }
 
+// The paragraphs of the body's tables at any depth, a text box's own
+// paragraphs left out.
+std::vector<docx::Paragraph> cell_paragraphs(const docx::Document& doc) {
+    std::vector<docx::Paragraph> out;
+    for (const Element& table : doc.body().children(w("tbl")))
+        for (const Element& p : table.descendants(w("p"))) {
+            bool boxed = false;
+            for (Element up = p.parent(); up && !(up == table); up = up.parent()) boxed = boxed || up.is(w("txbxContent"));
+            if (!boxed) out.emplace_back(p, &doc.main_part());
+        }
+    return out;
+}
+
 std::map<std::string, std::string> section_props(const docx::Section& s) {
     std::map<std::string, std::string> out;
     out["margins"] = text_of([&] {
@@ -175,6 +188,7 @@ DrawnProps drawn_props(const std::string& docx_path, bool split) {
         default_size = std::to_string(static_cast<long long>(*d * 12700));
     DrawnProps out;
     for (const docx::Paragraph& p : doc.paragraphs()) out.paragraphs.push_back(paragraph_props(p, fonts, default_size));
+    for (const docx::Paragraph& p : cell_paragraphs(doc)) out.cells.push_back(paragraph_props(p, fonts, default_size));
     for (const docx::Section& s : doc.sections()) out.sections.push_back(section_props(s));
     static const Regex margin(R"(^/word/(header|footer)[0-9]*\.xml$)");
     for (docx::Part* part : doc.package().parts()) {
@@ -204,6 +218,7 @@ std::map<std::string, int> drawn_differences(const DrawnProps& a, const DrawnPro
         }
     };
     compare(a.paragraphs, b.paragraphs);
+    compare(a.cells, b.cells);
     compare(a.sections, b.sections);
     for (const auto& [part, text] : b.header_footer)
         if (auto it = a.header_footer.find(part); it == a.header_footer.end() || it->second != text)

@@ -27,6 +27,9 @@ XmlDrawn xml_drawn(const std::string& docx_path);
 // "header_footer": the text and PAGE fields of each header and footer part.
 struct DrawnProps {
     std::vector<std::map<std::string, std::string>> paragraphs;
+    // The paragraphs in the cells of the body's tables, nested tables
+    // included (text boxes not), in document order: the same properties.
+    std::vector<std::map<std::string, std::string>> cells;
     std::vector<std::map<std::string, std::string>> sections;
     std::map<std::string, std::string> header_footer;  // part name -> its text, its PAGE fields and alignments
 };

@@ -19,6 +19,7 @@
 #include "engine/fixer/writers/body_paragraph.h"
 #include "engine/fixer/writers/caption_typography.h"
 #include "engine/fixer/writers/equation_number.h"
+#include "engine/fixer/writers/equation_paragraphs.h"
 #include "engine/fixer/writers/page_number.h"
 #include "engine/fixer/writers/table_gap.h"
 #include "engine/fixer/writers/body_selection.h"
@@ -57,6 +58,13 @@ FixCallees make_default_callees() {
     };
     c.is_block_quote = [](const docx::Paragraph& p) { return is_block_quote(p); };
     c.toc_heading_paragraph = [](const Doc& doc) { return toc_heading_paragraph(doc); };
+    c.caption_paragraphs = [](const Doc& doc) { return caption_paragraphs(doc); };
+    c.table_spacing_paragraphs = [](const Doc& doc) { return table_spacing_paragraphs(doc); };
+    c.equation_paragraphs = [](const Doc& doc) {
+        Paras out;
+        for (auto& [para, element] : eq_display_paras(doc)) out.push_back(para);
+        return out;
+    };
     c.abstract_body_indices = [](const Doc& doc) { return abstract_body_indices(doc); };
 
     c.assign_heading_levels = [](const Doc& doc, const Target& target, const ElementSet& exclude_ps) {

@@ -58,6 +58,13 @@ struct FixCallees {
         select_paragraphs;
     std::function<bool(const docx::Paragraph&)> is_block_quote;
     std::function<std::optional<docx::Paragraph>(const Doc&)> toc_heading_paragraph;
+    // The paragraphs the caption, table-cell and equation writers choose for
+    // themselves, listed before they write so that the driver names only
+    // what Word then draws otherwise. An empty entry: the writer's own
+    // report is taken as it stands.
+    std::function<Paras(const Doc&)> caption_paragraphs;
+    std::function<Paras(const Doc&)> table_spacing_paragraphs;
+    std::function<Paras(const Doc&)> equation_paragraphs;
     std::function<HeadingLevelMap(const Doc&, const Target&, const ElementSet& exclude_ps)> assign_heading_levels;
     std::function<IndexSet(const Doc&)> abstract_body_indices;
     std::function<structure::AbstractSection(const Doc&)> abstract_section;

@@ -239,21 +239,28 @@ void add_part_rows(std::vector<ChangeRow>& rows) {
                     }});
     rows.push_back({"caption_font_size_pt", {"caption_size"}, given_row("caption_font_size_pt"),
                     [](const ChangeView& v, Out& out) {
-                        out.push_back("Caption font size: " +
-                                      points_before(before_value(v, "caption_font_size_pt"), "not specified") +
-                                      std::string(ARROW) + plain(applied(v, "caption_font_size_pt")) + " pt");
+                        out.push_back(
+                            "Caption font size: " +
+                            points_before(drawn_before(v, "caption_font_size_pt", "caption_font_size_pt"),
+                                          "not specified") +
+                            std::string(ARROW) + plain(applied(v, "caption_font_size_pt")) + " pt" +
+                            scope_words(v, "caption_font_size_pt"));
                     },
                     [](const ChangeView& v, Out& out) {
-                        out.push_back("Caption font size → " + general(applied(v, "caption_font_size_pt")) + " pt");
+                        out.push_back("Caption font size → " + general(applied(v, "caption_font_size_pt")) + " pt" +
+                                      scope_words(v, "caption_font_size_pt"));
                     }});
     rows.push_back({"caption_line_spacing", {"caption_spacing"}, given_row("caption_line_spacing"),
                     [](const ChangeView& v, Out& out) {
                         out.push_back(line_spacing_change("Caption line spacing",
-                                                          before_value(v, "caption_line_spacing"),
-                                                          applied(v, "caption_line_spacing")));
+                                                          drawn_before(v, "caption_line_spacing",
+                                                                       "caption_line_spacing"),
+                                                          applied(v, "caption_line_spacing")) +
+                                      scope_words(v, "caption_line_spacing"));
                     },
                     [](const ChangeView& v, Out& out) {
-                        out.push_back("Caption line spacing → " + general(applied(v, "caption_line_spacing")) + "x");
+                        out.push_back("Caption line spacing → " + general(applied(v, "caption_line_spacing")) + "x" +
+                                      scope_words(v, "caption_line_spacing"));
                     }});
     rows.push_back({"table_lines", {"table_lines"}, set_row("table_lines"),
                     [](const ChangeView&, Out& out) {
@@ -295,11 +302,15 @@ void add_part_rows(std::vector<ChangeRow>& rows) {
                     }});
     rows.push_back({"equation_line_spacing", {"equation_line_spacing"}, given_row("equation_line_spacing"),
                     [](const ChangeView& v, Out& out) {
-                        out.push_back("Equation line spacing: set to " +
-                                      line_spacing_label(applied(v, "equation_line_spacing")));
+                        out.push_back(line_spacing_change("Equation line spacing",
+                                                          drawn_before(v, "equation_line_spacing",
+                                                                       "equation_line_spacing"),
+                                                          applied(v, "equation_line_spacing")) +
+                                      scope_words(v, "equation_line_spacing"));
                     },
                     [](const ChangeView& v, Out& out) {
-                        out.push_back("Equation line spacing → " + general(applied(v, "equation_line_spacing")) + "x");
+                        out.push_back("Equation line spacing → " + general(applied(v, "equation_line_spacing")) +
+                                      "x" + scope_words(v, "equation_line_spacing"));
                     }});
     for (const SpacingRow& s : SPACING_ROWS)
         if (s.key.starts_with("equation_")) spacing(s);

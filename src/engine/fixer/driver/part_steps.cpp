@@ -60,6 +60,35 @@ Paras abstract_paras(FixState& s) {
     return out;
 }
 
+// The paragraphs a writer will choose for itself, listed by `find`; none
+// when the table has no finder (the writer's report is then taken as it is).
+std::optional<Paras> listed(FixState& s, const std::function<Paras(const Doc&)>& find) {
+    if (!find) return std::nullopt;
+    return find(s.document());
+}
+
+std::optional<Paras> toc_heading_listed(FixState& s) {
+    if (!s.callees.toc_heading_paragraph) return std::nullopt;
+    Paras out;
+    if (std::optional<docx::Paragraph> heading = s.callees.toc_heading_paragraph(s.document()))
+        out.push_back(*heading);
+    return out;
+}
+
+// One writer of one drawn property on paragraphs it chooses itself: `write`
+// reports whether it wrote; `key` = `value` is recorded where Word then
+// draws `prop` otherwise on the paragraphs `paras` lists.
+template <class Write>
+void drawn_step(FixState& s, const std::optional<Paras>& paras, DrawnProp prop, std::string_view key,
+                const mq::Value& value, Write&& write) {
+    if (!paras) {
+        if (write()) s.applied[key] = value;
+        return;
+    }
+    const DrawnBefore before(*paras, prop);
+    if (write()) record_drawn(s, key, value, before);
+}
+
 template <class T>
 std::optional<T> completed(const std::optional<T>& target_value, const std::optional<T>& spec_value, bool baseline) {
     if (target_value || !baseline) return target_value;
@@ -190,17 +219,25 @@ void fix_abstract_block(FixState& s) {
 void fix_captions_and_cells(FixState& s) {
     const FixCallees& c = s.callees;
     const Target& t = s.target;
-    if (s.wants("caption_size") && t.caption_font_size_pt && c.apply_caption_size &&
-        c.apply_caption_size(s.document(), *t.caption_font_size_pt))
-        s.applied["caption_font_size_pt"] = *t.caption_font_size_pt;
-    if (s.wants("caption_spacing") && t.caption_line_spacing && c.apply_caption_spacing &&
-        c.apply_caption_spacing(s.document(), *t.caption_line_spacing))
-        s.applied["caption_line_spacing"] = *t.caption_line_spacing;
+    if (s.wants("caption_size") && t.caption_font_size_pt && c.apply_caption_size)
+        drawn_step(s, listed(s, c.caption_paragraphs), DrawnProp::size, "caption_font_size_pt",
+                   *t.caption_font_size_pt, [&] { return c.apply_caption_size(s.document(), *t.caption_font_size_pt); });
+    if (s.wants("caption_spacing") && t.caption_line_spacing && c.apply_caption_spacing)
+        drawn_step(s, listed(s, c.caption_paragraphs), DrawnProp::line_spacing, "caption_line_spacing",
+                   *t.caption_line_spacing,
+                   [&] { return c.apply_caption_spacing(s.document(), *t.caption_line_spacing); });
+    const std::optional<Paras> captions = s.wants("caption_space_before") || s.wants("caption_space_after")
+                                              ? listed(s, c.caption_paragraphs)
+                                              : std::nullopt;
     spacing_pair(s, "caption_space_before", "caption_space_after", t.caption_space_before_pt,
                  t.caption_space_after_pt, c.apply_caption_spacing_pt, "caption_space_before_pt",
-                 "caption_space_after_pt");
+                 "caption_space_after_pt", captions ? &*captions : nullptr);
+    const std::optional<Paras> cells = s.wants("table_space_before") || s.wants("table_space_after")
+                                           ? listed(s, c.table_spacing_paragraphs)
+                                           : std::nullopt;
     spacing_pair(s, "table_space_before", "table_space_after", t.table_space_before_pt, t.table_space_after_pt,
-                 c.apply_table_spacing_pt, "table_space_before_pt", "table_space_after_pt");
+                 c.apply_table_spacing_pt, "table_space_before_pt", "table_space_after_pt",
+                 cells ? &*cells : nullptr);
 }
 
 void fix_tables_equations_contents(FixState& s) {
@@ -215,18 +252,26 @@ void fix_tables_equations_contents(FixState& s) {
     if (s.wants("equation_size") && t.equation_size_pt && c.apply_equation_size &&
         c.apply_equation_size(s.document(), *t.equation_size_pt) != 0)
         s.applied["equation_size_pt"] = *t.equation_size_pt;
+    const std::optional<Paras> equations =
+        s.wants("equation_space_before") || s.wants("equation_space_after") || s.wants("equation_line_spacing")
+            ? listed(s, c.equation_paragraphs)
+            : std::nullopt;
     spacing_pair(s, "equation_space_before", "equation_space_after", t.equation_space_before_pt,
                  t.equation_space_after_pt, c.apply_equation_spacing, "equation_space_before_pt",
-                 "equation_space_after_pt");
-    if (s.wants("equation_line_spacing") && t.equation_line_spacing && c.apply_equation_line_spacing &&
-        c.apply_equation_line_spacing(s.document(), *t.equation_line_spacing) != 0)
-        s.applied["equation_line_spacing"] = *t.equation_line_spacing;
+                 "equation_space_after_pt", equations ? &*equations : nullptr);
+    if (s.wants("equation_line_spacing") && t.equation_line_spacing && c.apply_equation_line_spacing)
+        drawn_step(s, equations, DrawnProp::line_spacing, "equation_line_spacing", *t.equation_line_spacing, [&] {
+            return c.apply_equation_line_spacing(s.document(), *t.equation_line_spacing) != 0;
+        });
     if (s.wants("equation_number_position") && t.equation_number_position == "right" &&
         c.apply_equation_number_right && c.apply_equation_number_right(s.document()) != 0)
         s.applied["equation_number_position"] = "right";
+    const std::optional<Paras> toc_heading =
+        s.wants("toc_heading_space_before") || s.wants("toc_heading_space_after") ? toc_heading_listed(s)
+                                                                                  : std::nullopt;
     spacing_pair(s, "toc_heading_space_before", "toc_heading_space_after", t.toc_heading_space_before_pt,
                  t.toc_heading_space_after_pt, c.apply_toc_heading_spacing_pt, "toc_heading_space_before_pt",
-                 "toc_heading_space_after_pt");
+                 "toc_heading_space_after_pt", toc_heading ? &*toc_heading : nullptr);
 }
 
 void fix_references(FixState& s) {

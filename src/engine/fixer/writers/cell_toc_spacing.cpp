@@ -9,12 +9,17 @@
 
 namespace mq::engine::fixer {
 
-bool apply_table_spacing_pt(const docx::Document& doc, std::optional<double> before_pt,
-                            std::optional<double> after_pt) {
-    if (!before_pt && !after_pt) return false;
+std::vector<docx::Paragraph> table_spacing_paragraphs(const docx::Document& doc) {
     std::vector<docx::Paragraph> cells;
     for (const docx::Paragraph& para : samplers::table_paragraphs(doc))
         if (!text::strip(para.text()).empty()) cells.push_back(para);
+    return cells;
+}
+
+bool apply_table_spacing_pt(const docx::Document& doc, std::optional<double> before_pt,
+                            std::optional<double> after_pt) {
+    if (!before_pt && !after_pt) return false;
+    const std::vector<docx::Paragraph> cells = table_spacing_paragraphs(doc);
     if (cells.empty()) return false;
     return write_para_spacing(cells, side_value(before_pt), side_value(after_pt));
 }

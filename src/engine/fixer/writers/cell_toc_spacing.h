@@ -8,13 +8,18 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "docx/document.h"
 
 namespace mq::engine::fixer {
 
-// Every non-blank paragraph of the body tables (each cell once; nested
-// tables not visited). False without looking when both sides are nullopt.
+// The paragraphs the table spacing writer is given: every non-blank
+// paragraph of the body tables (each cell once; nested tables not visited).
+std::vector<docx::Paragraph> table_spacing_paragraphs(const docx::Document& doc);
+
+// Space before and after on table_spacing_paragraphs. False without looking
+// when both sides are nullopt.
 bool apply_table_spacing_pt(const docx::Document& doc, std::optional<double> before_pt,
                             std::optional<double> after_pt);
 

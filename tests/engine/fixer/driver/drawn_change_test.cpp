@@ -3,6 +3,7 @@
 // already, through fix_docx, its summary and its comment.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -143,6 +144,85 @@ TEST(DrawnChange, TheAbstractNamesOnlyThePartsThatMoved) {
         EXPECT_EQ(record.get("size_pt"), nullptr) << record.repr();
         EXPECT_NE(record.get("bold"), nullptr);
         EXPECT_EQ(summary_comment(f.out).find("9.0 pt  →  9"), std::string::npos) << summary_comment(f.out);
+    }
+}
+
+// The writers that choose their own paragraphs (captions, table cells,
+// display equations, the contents heading) are held to what Word draws as
+// the body's are: a value a style gives already is no change, and a change
+// on one paragraph of two says so.
+TEST(DrawnChange, CaptionCellEquationAndContentsWritersNameOnlyWhatTheyMoved) {
+    // 12 pt after, double spacing and 10 pt, from the style.
+    const std::string styles =
+        NORMAL_12 + test::named_style("TOC1", "toc 1") +
+        test::named_style("Spaced", "Spaced",
+                          "<w:pPr><w:spacing w:after=\"240\" w:line=\"480\" w:lineRule=\"auto\"/></w:pPr>"
+                          "<w:rPr><w:sz w:val=\"20\"/></w:rPr>");
+    const std::string math = "<m:oMathPara><m:oMath><m:r><m:t>x=1</m:t></m:r></m:oMath></m:oMathPara>";
+    auto around = [](const std::string& inner) {
+        return para(run(sentence(1))) + inner + para(run(sentence(2))) + para(run(sentence(3)));
+    };
+    auto captions = [&](const std::string& a, const std::string& b) {
+        return around(para(run("Figure 1. Layout of the first room"), a) + para(run(sentence(4))) +
+                      para(run("Figure 2. Layout of the second room"), b));
+    };
+    auto cells = [&](const std::string& a, const std::string& b) {
+        return around("<w:tbl><w:tblGrid><w:gridCol/><w:gridCol/></w:tblGrid><w:tr><w:tc>" + para(run("Cell one"), a) +
+                      "</w:tc><w:tc>" + para(run("Cell two"), b) + "</w:tc></w:tr></w:tbl>");
+    };
+    auto equations = [&](const std::string& a, const std::string& b) {
+        return around(para(math, a) + para(run(sentence(4))) + para(math, b));
+    };
+    auto contents = [&](const std::string& a, const std::string&) {
+        return para(run("Contents"), a) + para(run("Introduction 1"), test::pstyle("TOC1")) +
+               para(run("Method 2"), test::pstyle("TOC1")) + around("");
+    };
+    struct Case {
+        const char* dim;
+        const char* key;
+        std::function<std::string(const std::string&, const std::string&)> paper;
+        void (*want)(TargetProfile&);
+        int of;  // the paragraphs the writer is given
+    };
+    const Case cases[] = {
+        {"caption_space_after", "caption_space_after_pt", captions,
+         [](TargetProfile& t) { t.caption_space_after_pt = 12.0; }, 2},
+        {"caption_spacing", "caption_line_spacing", captions, [](TargetProfile& t) { t.caption_line_spacing = 2.0; },
+         2},
+        {"caption_size", "caption_font_size_pt", captions, [](TargetProfile& t) { t.caption_font_size_pt = 10.0; },
+         2},
+        {"table_space_after", "table_space_after_pt", cells, [](TargetProfile& t) { t.table_space_after_pt = 12.0; },
+         2},
+        {"equation_space_after", "equation_space_after_pt", equations,
+         [](TargetProfile& t) { t.equation_space_after_pt = 12.0; }, 2},
+        {"equation_line_spacing", "equation_line_spacing", equations,
+         [](TargetProfile& t) { t.equation_line_spacing = 2.0; }, 2},
+        {"toc_heading_space_after", "toc_heading_space_after_pt", contents,
+         [](TargetProfile& t) { t.toc_heading_space_after_pt = 12.0; }, 1},
+    };
+    const std::string styled = test::pstyle("Spaced");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        TargetProfile target;
+        c.want(target);
+        DocxBuilder in_place;
+        in_place.body(c.paper(styled, styled)).styles(styles);
+        const Fixed same = fix(in_place, target, {finding_for(c.dim)});
+        EXPECT_FALSE(same.applied.contains(c.key)) << mq::Value(same.applied).repr();
+
+        DocxBuilder partly;
+        partly.body(c.paper(c.of == 1 ? "" : styled, "")).styles(styles);
+        const Fixed moved = fix(partly, target, {finding_for(c.dim)});
+        EXPECT_TRUE(moved.applied.contains(c.key)) << mq::Value(moved.applied).repr();
+        const mq::Value* scope = moved.scope.find(c.key);
+        EXPECT_NE(scope, nullptr);
+        if (!scope) continue;
+        EXPECT_EQ(*scope->get("count"), mq::Value(1));
+        EXPECT_EQ(*scope->get("of"), mq::Value(c.of));
+        if (c.of > 1) {
+            EXPECT_NE(summary_comment(moved.out).find("(1 of 2 paragraphs)"), std::string::npos)
+                << summary_comment(moved.out);
+        }
     }
 }
 

@@ -161,14 +161,14 @@ TEST(FixDriver, RunsEveryStepInItsOrderAndRecordsWhatChanged) {
 
     // The stand-ins change nothing on the page: the changes the driver reads
     // from the drawn paragraphs and sections (the body and page values, the
-    // abstract body) go unrecorded; the others keep their order.
+    // abstract body, the contents heading, which the stand-in finds none of)
+    // go unrecorded; the others keep their order.
     const std::vector<std::string> expected_applied = {
         "block_quote_indent_in", "caption_typography", "running_head", "page_number", "title_page_new_page",
         "title_page_layout", "text_new_page", "abstract_new_page", "abstract_heading", "keywords", "caption_font_size_pt",
         "caption_line_spacing", "caption_space_before_pt", "caption_space_after_pt", "table_space_before_pt",
         "table_space_after_pt", "table_lines", "equation_alignment", "equation_size_pt", "equation_space_before_pt",
-        "equation_space_after_pt", "equation_line_spacing", "equation_number_position", "toc_heading_space_before_pt",
-        "toc_heading_space_after_pt", "table_gap_pt"};
+        "equation_space_after_pt", "equation_line_spacing", "equation_number_position", "table_gap_pt"};
     const mq::Map& applied = *summary.find("applied")->as_map();
     EXPECT_EQ(keys_of(applied), expected_applied);
     EXPECT_EQ(*applied.find("equation_size_pt"), mq::Value(11.0));
