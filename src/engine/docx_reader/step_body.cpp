@@ -5,8 +5,9 @@
 // no indent as 0.0, a first line that begins with a tab as indented to the
 // default tab stop; list items, whose hanging indent draws their label,
 // the further paragraphs of a list item standing under its text, and
-// quotes in a quote style never count for the indents, nor rows that lay out columns with tabs for
-// the first-line indent, as the fix writes neither on them; they still count
+// quotes in a quote style never count for the indents, nor rows that lay out columns with tabs
+// or headings typed as plain paragraphs for the first-line indent, as the
+// fix writes neither on them; they still count
 // for spacing). Paragraphs that carry the
 // gap next to a table are left out of the spacing count unless that leaves
 // none. Fonts and sizes are counted per run with text: the font Word shows
@@ -38,8 +39,10 @@
 #include "engine/formatting/spacing.h"
 #include "engine/formatting/quote_style.h"
 #include "engine/formatting/tab_indent.h"
+#include "engine/formatting/typed_headings.h"
 #include "engine/formatting/text_runs.h"
 #include "engine/formatting/units_align.h"
+#include "engine/locators/front_matter.h"
 #include "engine/locators/reference_tests.h"
 #include "engine/samplers/table_cells.h"
 #include "engine/samplers/table_gaps.h"
@@ -163,6 +166,30 @@ private:
     const CharacterStyle no_character_style_;
 };
 
+// Headings typed as plain paragraphs ("Introduction:" in bold between two
+// paragraphs), read as the heading reading reads them, the paper's title
+// and the title page setting off a block as running text does. A keywords
+// line is none.
+std::unordered_set<docx::Element> typed_headings(const DocumentProfile& prof, const ReferenceList& refs) {
+    std::unordered_set<docx::Element> out;
+    try {
+        formatting::ElementSet excluded;
+        for (int i : refs.skip)
+            if (i >= 0 && static_cast<std::size_t>(i) < refs.paras.size())
+                excluded.insert(refs.paras[static_cast<std::size_t>(i)].element());
+        if (prof.doc_title_index && *prof.doc_title_index >= 0 &&
+            static_cast<std::size_t>(*prof.doc_title_index) < refs.paras.size())
+            excluded.insert(refs.paras[static_cast<std::size_t>(*prof.doc_title_index)].element());
+        for (std::size_t i : formatting::typed_heading_lines(
+                 refs.paras, excluded, [&](std::size_t k) -> const std::string& { return refs.trimmed(k); },
+                 [&](std::size_t k) { return refs.heading_level(k).has_value(); }))
+            if (!locators::is_keywords_line(refs.paras[i])) out.insert(refs.paras[i].element());
+    } catch (const std::exception&) {
+        out.clear();
+    }
+    return out;
+}
+
 void sample_layout(docx::Document& doc, DocumentProfile& prof, const ReferenceList& refs,
                    const std::vector<int>& body_paras) {
     std::unordered_set<docx::Element> adjacent;
@@ -187,6 +214,7 @@ void sample_layout(docx::Document& doc, DocumentProfile& prof, const ReferenceLi
     std::vector<formatting::SpacingPair> spacing_all;
     std::vector<formatting::SpacingPair> spacing_plain;
     const std::vector<bool> continues_list = formatting::list_continuations(refs.paras);
+    const std::unordered_set<docx::Element> typed = typed_headings(prof, refs);
     for (int i : body_paras) {
         const docx::Paragraph& p = refs.at(static_cast<std::size_t>(i));
         const auto align = formatting::declared_alignment(p);
@@ -194,7 +222,7 @@ void sample_layout(docx::Document& doc, DocumentProfile& prof, const ReferenceLi
         if (label) align_counter.add(*label);
         const bool own_indent = formatting::draws_list_label(p) || continues_list[static_cast<std::size_t>(i)] ||
                                 formatting::in_quote_style(p);
-        if (!own_indent && !formatting::lays_out_with_tabs(p))
+        if (!own_indent && !formatting::lays_out_with_tabs(p) && !typed.count(p.element()))
             indent_counter.add(
                 formatting::inch(
                     formatting::drawn_first_line_indent(p, formatting::effective_first_line_indent(p), tab_stop))

@@ -232,6 +232,20 @@ TEST(MeasureBody, IndentAlignmentAndLineSpacingOfBodyParagraphs) {
     EXPECT_EQ(prof.body_alignment, "left");
 }
 
+// Headings typed as plain bold lines stand flush left, as the fix leaves
+// them: the body's indent is read from the body, the first heading under
+// the title included among the headings.
+TEST(MeasureBody, TypedHeadingsDoNotCountForTheFirstLineIndent) {
+    const std::string indented = "<w:ind w:firstLine=\"720\"/>";
+    auto heading = [](const char* text) { return p(r(text, "<w:b/>")); };
+    const std::string body =
+        p(r("Sleep and Memory in First-Year Students", "<w:b/><w:sz w:val=\"28\"/>"), "<w:jc w:val=\"center\"/>") +
+        heading("Introduction:") + line("The first paragraph of the body is long enough to be running text.", indented) +
+        heading("Method:") + line("The second paragraph of the body is long enough to be running text.", indented) +
+        heading("Results:") + line("The third paragraph of the body is long enough to be running text.", indented);
+    EXPECT_EQ(profile_of(body, NORMAL).first_line_indent_in, 0.5);
+}
+
 TEST(MeasureBody, ADecimalLengthReadsAsItsRoundedValue) {
     // Word and LibreOffice read w:firstLine="360.0" as 360 twips.
     const DocumentProfile prof = profile_of(line("First body paragraph.", "<w:ind w:firstLine=\"360.0\"/>") +

@@ -246,6 +246,12 @@ void gather_exemptions(FixState& s) {
         // abstract and its keywords line, which the abstract step owns.
         ElementSet not_headings = s.heading_exclude_ps;
         not_headings.insert(s.abstract_ps.begin(), s.abstract_ps.end());
+        // The paper's title, also where no title page holds it, as the
+        // check reads it: a heading typed right under it is one like the
+        // others.
+        if (s.tp_title) not_headings.insert(s.tp_title);
+        if (const DocumentProfile* prof = s.profile(); prof && prof->doc_title_index)
+            add_element_at(paras, *prof->doc_title_index, not_headings);
         std::vector<std::string> texts;
         texts.reserve(paras.size());
         for (const docx::Paragraph& p : paras) texts.push_back(text::strip(p.text()));

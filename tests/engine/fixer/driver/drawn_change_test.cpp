@@ -9,6 +9,7 @@
 
 #include "../writers/fixture.h"
 #include "driver_fixtures.h"
+#include "engine/docx_reader/read_docx.h"
 #include "engine/fixer/driver/drawn_change.h"
 #include "engine/fixer/driver/fix_docx.h"
 #include "engine/fixer/driver/fix_preview.h"
@@ -249,6 +250,33 @@ TEST(DrawnChange, ATypedRunningHeadKeepsItsSpacing) {
     }
     EXPECT_TRUE(seen);
     EXPECT_TRUE(f.applied.contains("line_spacing")) << "the body itself is spaced";
+}
+
+// "Introduction:" typed in bold right under the title is a heading like
+// the ones further down: it keeps its flush-left start, and the check of
+// the copy reads the body's indent from the body, not from the headings.
+TEST(DrawnChange, TheFirstTypedHeadingUnderTheTitleTakesNoIndent) {
+    DocxBuilder paper;
+    const std::string bold = "<w:b/>";
+    paper.body(para(run("Sleep and Memory in First-Year Students", bold + "<w:sz w:val=\"28\"/>"),
+                    "<w:jc w:val=\"center\"/>") +
+               para(run("Introduction:", bold)) + para(run(sentence(1))) + para(run("Method:", bold)) +
+               para(run(sentence(2))) + para(run("Results:", bold)) + para(run(sentence(3))))
+        .styles(NORMAL_12);
+    const Fixed f = fix(paper, page_target({{"first_line_indent_in", 0.5}}), {finding_for("first_line_indent")});
+    docx::Document copy = docx::Document::open(f.out);
+    int indented = 0;
+    for (const docx::Paragraph& p : copy.paragraphs()) {
+        const bool first_line = p.ppr().child(docx::w("ind")).has_attr(docx::w("firstLine"));
+        if (!p.text().ends_with(":")) {
+            indented += first_line ? 1 : 0;
+            continue;
+        }
+        SCOPED_TRACE(p.text());
+        EXPECT_FALSE(first_line) << test::xml(p.element());
+    }
+    EXPECT_EQ(indented, 3);
+    EXPECT_EQ(read_docx(f.out).first_line_indent_in, 0.5) << "the check of the copy agrees with the fix";
 }
 
 }  // namespace
