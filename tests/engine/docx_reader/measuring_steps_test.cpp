@@ -238,11 +238,13 @@ TEST(MeasureBody, IndentAlignmentAndLineSpacingOfBodyParagraphs) {
 TEST(MeasureBody, TypedHeadingsDoNotCountForTheFirstLineIndent) {
     const std::string indented = "<w:ind w:firstLine=\"720\"/>";
     auto heading = [](const char* text) { return p(r(text, "<w:b/>")); };
+    auto text = [&](const std::string& which) {
+        return line("The " + which + " paragraph of the body is long enough to be running text.", indented);
+    };
     const std::string body =
         p(r("Sleep and Memory in First-Year Students", "<w:b/><w:sz w:val=\"28\"/>"), "<w:jc w:val=\"center\"/>") +
-        heading("Introduction:") + line("The first paragraph of the body is long enough to be running text.", indented) +
-        heading("Method:") + line("The second paragraph of the body is long enough to be running text.", indented) +
-        heading("Results:") + line("The third paragraph of the body is long enough to be running text.", indented);
+        heading("Introduction:") + text("first") + heading("Method:") + text("second") + heading("Results:") +
+        text("third");
     EXPECT_EQ(profile_of(body, NORMAL).first_line_indent_in, 0.5);
 }
 

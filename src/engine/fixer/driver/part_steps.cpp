@@ -221,7 +221,8 @@ void fix_captions_and_cells(FixState& s) {
     const Target& t = s.target;
     if (s.wants("caption_size") && t.caption_font_size_pt && c.apply_caption_size)
         drawn_step(s, listed(s, c.caption_paragraphs), DrawnProp::size, "caption_font_size_pt",
-                   *t.caption_font_size_pt, [&] { return c.apply_caption_size(s.document(), *t.caption_font_size_pt); });
+                   *t.caption_font_size_pt,
+                   [&] { return c.apply_caption_size(s.document(), *t.caption_font_size_pt); });
     if (s.wants("caption_spacing") && t.caption_line_spacing && c.apply_caption_spacing)
         drawn_step(s, listed(s, c.caption_paragraphs), DrawnProp::line_spacing, "caption_line_spacing",
                    *t.caption_line_spacing,
