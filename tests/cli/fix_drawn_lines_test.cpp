@@ -1,6 +1,8 @@
 // Every real paper fixed under its own guide, APA-Student, MLA and
-// IEEE-Conference, each copy's XML read back through the style chain beside
-// the paper's (the body's paragraphs and those of its tables): a change the fix names must show in what Word draws (with at
+// IEEE-Conference, and once with a questionnaire that asks for its captions,
+// table cells, equations and contents heading, each copy's XML read back
+// through the style chain beside the paper's (the body's paragraphs and
+// those of its tables): a change the fix names must show in what Word draws (with at
 // least as many paragraphs or sections as its line says), and whatever Word
 // draws otherwise must be named by some change of the fix. A copy is
 // written only when something drawn changed.
@@ -8,6 +10,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <fstream>
 #include <map>
 #include <mutex>
 #include <set>
@@ -146,6 +149,16 @@ std::vector<std::string> disagreements(const json& summary, const std::map<std::
     return out;
 }
 
+// A questionnaire that asks for the parts the guides leave alone: caption
+// size, line spacing and spacing, table-cell spacing, equation spacing and
+// line spacing, the contents heading's spacing.
+constexpr const char* PARTS_QUESTIONNAIRE =
+    R"({"caption_font_size_pt": 10, "caption_line_spacing": 1.0, "caption_space_before_pt": 6,
+        "caption_space_after_pt": 6, "table_space_before_pt": 0, "table_space_after_pt": 0,
+        "equation_space_before_pt": 6, "equation_space_after_pt": 6, "equation_line_spacing": 1.0,
+        "toc_heading_space_before_pt": 0, "toc_heading_space_after_pt": 12})";
+constexpr const char* QUESTIONNAIRE_JOB = "questionnaire";
+
 // The guide a paper was written for: paper__<guide>__<name>.docx.
 std::string own_guide(const std::string& file) {
     const std::size_t from = std::string("paper__").size();
@@ -164,10 +177,16 @@ TEST(FixDrawnLines, EveryLineOfARealPaperShowsInTheCopyAndEveryDrawnChangeHasALi
 
     TempDir papers, outs, streams;
     const PaperCopies copies = copy_papers(files, papers.path());
+    const std::string questionnaire = (fs::path(outs.path()) / "parts.json").string();
+    {
+        std::ofstream q(questionnaire);
+        q << PARTS_QUESTIONNAIRE;
+    }
     std::vector<Job> jobs;
     for (std::size_t i = 0; i < files.size(); ++i) {
         std::set<std::string> guides{own_guide(files[i].filename().string()), "APA-Student", "MLA", "IEEE-Conference"};
         for (const std::string& g : guides) jobs.push_back({i, g});
+        jobs.push_back({i, QUESTIONNAIRE_JOB});
     }
 
     std::atomic<std::size_t> next{0};
@@ -177,9 +196,12 @@ TEST(FixDrawnLines, EveryLineOfARealPaperShowsInTheCopyAndEveryDrawnChangeHasALi
     auto worker = [&] {
         for (std::size_t j = next++; j < jobs.size(); j = next++) {
             const Job& job = jobs[j];
-            const std::string name = files[job.file].filename().string() + " --spec " + job.spec;
+            const bool asked = job.spec == QUESTIONNAIRE_JOB;
+            const std::string name =
+                files[job.file].filename().string() + (asked ? " --questionnaire parts" : " --spec " + job.spec);
             const std::string out = outs / (std::to_string(j) + ".docx");
-            const RunResult r = run_program({"fix", copies.paths[job.file], "--spec", job.spec, "--json", "--out", out},
+            const RunResult r = run_program({"fix", copies.paths[job.file], asked ? "--questionnaire" : "--spec",
+                                             asked ? questionnaire : job.spec, "--json", "--out", out},
                                             streams.path(), "run" + std::to_string(j), kFixLimit);
             std::vector<std::string> found;
             if (std::string fault = judge(r); !fault.empty()) found.push_back(fault);
