@@ -20,15 +20,34 @@ namespace {
 
 const mq::Value NONE;
 
+// The paragraphs a writer will choose for itself, listed by `find`; none
+// when the table has no finder (the writer's report is then taken as it is).
+std::optional<Paras> listed(FixState& s, const std::function<Paras(const Doc&)>& find) {
+    if (!find) return std::nullopt;
+    return find(s.document());
+}
+
+std::optional<Paras> toc_heading_listed(FixState& s) {
+    if (!s.callees.toc_heading_paragraph) return std::nullopt;
+    Paras out;
+    if (std::optional<docx::Paragraph> heading = s.callees.toc_heading_paragraph(s.document()))
+        out.push_back(*heading);
+    return out;
+}
+
+// The paragraphs a spacing writer is given, listed only when it runs.
+using ParasFinder = std::function<std::optional<Paras>()>;
+
 // The "pair" procedure: one writer for space before and after, each side
 // asked for only when its dimension is wanted.
 void spacing_pair(FixState& s, std::string_view before_dim, std::string_view after_dim, const OptNum& before_field,
                   const OptNum& after_field, const SpacingPairWriter& writer, std::string_view before_key,
-                  std::string_view after_key, const Paras* drawn_on = nullptr) {
+                  std::string_view after_key, const ParasFinder& find = {}) {
     const OptNum before = s.wants(before_dim) ? before_field : std::nullopt;
     const OptNum after = s.wants(after_dim) ? after_field : std::nullopt;
     if (!before && !after) return;
     if (!writer) return;
+    const std::optional<Paras> drawn_on = find ? find() : std::nullopt;
     if (!drawn_on) {
         if (!writer(s.document(), before, after)) return;
         if (before) s.applied[before_key] = *before;
@@ -57,21 +76,6 @@ Paras abstract_paras(FixState& s) {
     Paras out;
     for (const docx::Paragraph& p : s.document().paragraphs())
         if (s.abstract_ps.count(p.element())) out.push_back(p);
-    return out;
-}
-
-// The paragraphs a writer will choose for itself, listed by `find`; none
-// when the table has no finder (the writer's report is then taken as it is).
-std::optional<Paras> listed(FixState& s, const std::function<Paras(const Doc&)>& find) {
-    if (!find) return std::nullopt;
-    return find(s.document());
-}
-
-std::optional<Paras> toc_heading_listed(FixState& s) {
-    if (!s.callees.toc_heading_paragraph) return std::nullopt;
-    Paras out;
-    if (std::optional<docx::Paragraph> heading = s.callees.toc_heading_paragraph(s.document()))
-        out.push_back(*heading);
     return out;
 }
 
@@ -210,10 +214,9 @@ void fix_abstract_block(FixState& s) {
         }
     }
 
-    const Paras abstract_body = abstract_paras(s);
     spacing_pair(s, "abstract_space_before", "abstract_space_after", t.abstract_space_before_pt,
                  t.abstract_space_after_pt, c.apply_abstract_spacing_pt, "abstract_space_before_pt",
-                 "abstract_space_after_pt", &abstract_body);
+                 "abstract_space_after_pt", [&] { return std::optional<Paras>(abstract_paras(s)); });
 }
 
 void fix_captions_and_cells(FixState& s) {
@@ -227,18 +230,12 @@ void fix_captions_and_cells(FixState& s) {
         drawn_step(s, listed(s, c.caption_paragraphs), DrawnProp::line_spacing, "caption_line_spacing",
                    *t.caption_line_spacing,
                    [&] { return c.apply_caption_spacing(s.document(), *t.caption_line_spacing); });
-    const std::optional<Paras> captions = s.wants("caption_space_before") || s.wants("caption_space_after")
-                                              ? listed(s, c.caption_paragraphs)
-                                              : std::nullopt;
     spacing_pair(s, "caption_space_before", "caption_space_after", t.caption_space_before_pt,
                  t.caption_space_after_pt, c.apply_caption_spacing_pt, "caption_space_before_pt",
-                 "caption_space_after_pt", captions ? &*captions : nullptr);
-    const std::optional<Paras> cells = s.wants("table_space_before") || s.wants("table_space_after")
-                                           ? listed(s, c.table_spacing_paragraphs)
-                                           : std::nullopt;
+                 "caption_space_after_pt", [&] { return listed(s, c.caption_paragraphs); });
     spacing_pair(s, "table_space_before", "table_space_after", t.table_space_before_pt, t.table_space_after_pt,
                  c.apply_table_spacing_pt, "table_space_before_pt", "table_space_after_pt",
-                 cells ? &*cells : nullptr);
+                 [&] { return listed(s, c.table_spacing_paragraphs); });
 }
 
 void fix_tables_equations_contents(FixState& s) {
@@ -253,26 +250,19 @@ void fix_tables_equations_contents(FixState& s) {
     if (s.wants("equation_size") && t.equation_size_pt && c.apply_equation_size &&
         c.apply_equation_size(s.document(), *t.equation_size_pt) != 0)
         s.applied["equation_size_pt"] = *t.equation_size_pt;
-    const std::optional<Paras> equations =
-        s.wants("equation_space_before") || s.wants("equation_space_after") || s.wants("equation_line_spacing")
-            ? listed(s, c.equation_paragraphs)
-            : std::nullopt;
     spacing_pair(s, "equation_space_before", "equation_space_after", t.equation_space_before_pt,
                  t.equation_space_after_pt, c.apply_equation_spacing, "equation_space_before_pt",
-                 "equation_space_after_pt", equations ? &*equations : nullptr);
+                 "equation_space_after_pt", [&] { return listed(s, c.equation_paragraphs); });
     if (s.wants("equation_line_spacing") && t.equation_line_spacing && c.apply_equation_line_spacing)
-        drawn_step(s, equations, DrawnProp::line_spacing, "equation_line_spacing", *t.equation_line_spacing, [&] {
-            return c.apply_equation_line_spacing(s.document(), *t.equation_line_spacing) != 0;
-        });
+        drawn_step(s, listed(s, c.equation_paragraphs), DrawnProp::line_spacing, "equation_line_spacing",
+                   *t.equation_line_spacing,
+                   [&] { return c.apply_equation_line_spacing(s.document(), *t.equation_line_spacing) != 0; });
     if (s.wants("equation_number_position") && t.equation_number_position == "right" &&
         c.apply_equation_number_right && c.apply_equation_number_right(s.document()) != 0)
         s.applied["equation_number_position"] = "right";
-    const std::optional<Paras> toc_heading =
-        s.wants("toc_heading_space_before") || s.wants("toc_heading_space_after") ? toc_heading_listed(s)
-                                                                                  : std::nullopt;
     spacing_pair(s, "toc_heading_space_before", "toc_heading_space_after", t.toc_heading_space_before_pt,
                  t.toc_heading_space_after_pt, c.apply_toc_heading_spacing_pt, "toc_heading_space_before_pt",
-                 "toc_heading_space_after_pt", toc_heading ? &*toc_heading : nullptr);
+                 "toc_heading_space_after_pt", [&] { return toc_heading_listed(s); });
 }
 
 void fix_references(FixState& s) {
