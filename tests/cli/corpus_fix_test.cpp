@@ -232,17 +232,19 @@ std::string text_difference(const std::string& a, const std::string& b, const js
                 if (auto o = old_marker.match(std::string_view(a.data() + i, a.size() - i))) i += o->end();
                 continue;
             }
-        if (numbered)
-            if (auto o = old_marker.match(std::string_view(a.data() + i, a.size() - i))) {
-                i += o->end();
-                continue;
-            }
+        // A heading's end mark before a marker the paper's text goes on with
+        // ("c: (6)"), so the mark before the marker.
         if (headings && !rest.empty() && (rest.front() == '.' || rest.front() == ':')) {
             // The mark, and the space after it where the paper had none.
             ++j;
             if (j < b.size() && b[j] == ' ' && (i >= a.size() || a[i] != ' ')) ++j;
             continue;
         }
+        if (numbered)
+            if (auto o = old_marker.match(std::string_view(a.data() + i, a.size() - i))) {
+                i += o->end();
+                continue;
+            }
         if (headings && !rest.empty() && rest.front() == ' ') {
             ++j;
             continue;
