@@ -65,11 +65,6 @@ const std::map<std::string, std::string> REFERENCE_DIM{{"reference_hanging_appli
 
 // Why a known difference is right, or which fault of ours it is, by name.
 const std::map<std::string, std::string> REASONS{
-    {"run-in-heading-over-a-label",
-     "open, no issue mends it yet: under IEEE the R Markdown essay's one-letter Heading 3 \"c\", which stands "
-     "over a code-chunk label \"(6)\", is set as a run-in heading with its end mark (\"c: \") while the label "
-     "stays a paragraph of its own, so the text reads differently there, and a second fix formats one heading of "
-     "the copy again"},
     {"recheck-body",
      "a body dimension the fix changed re-checks as unread or off where the check measures paragraphs or runs "
      "the body writers leave alone: an author line the check's fallback selection measures when no other "
@@ -136,8 +131,6 @@ const std::vector<Known> KNOWN{
     {"docx__lists_restarting.docx --spec MLA", "first_line_indent re-checks info", 1, "recheck-body"},
     {"paper__APA-Student__nursing-diversity-essay.docx --spec APA-Professional", "title_page_layout re-checks warn", 1, "title-below-empty-paragraphs"},
     {"paper__APA-Student__nursing-diversity-essay.docx --spec APA-Student", "title_page_layout re-checks warn", 1, "title-below-empty-paragraphs"},
-    {"paper__APA-Student__rmarkdown-data-essay.docx --spec IEEE-Conference", "a second fix writes", 1, "run-in-heading-over-a-label"},
-    {"paper__APA-Student__rmarkdown-data-essay.docx --spec IEEE-Conference", "the text changed", 1, "run-in-heading-over-a-label"},
 };
 
 // One difference a run shows: the run, its kind ("text changed", "font_size
@@ -232,17 +225,19 @@ std::string text_difference(const std::string& a, const std::string& b, const js
                 if (auto o = old_marker.match(std::string_view(a.data() + i, a.size() - i))) i += o->end();
                 continue;
             }
-        if (numbered)
-            if (auto o = old_marker.match(std::string_view(a.data() + i, a.size() - i))) {
-                i += o->end();
-                continue;
-            }
+        // A heading's end mark before a marker the paper's text goes on with
+        // ("c: (6)"), so the mark before the marker.
         if (headings && !rest.empty() && (rest.front() == '.' || rest.front() == ':')) {
             // The mark, and the space after it where the paper had none.
             ++j;
             if (j < b.size() && b[j] == ' ' && (i >= a.size() || a[i] != ' ')) ++j;
             continue;
         }
+        if (numbered)
+            if (auto o = old_marker.match(std::string_view(a.data() + i, a.size() - i))) {
+                i += o->end();
+                continue;
+            }
         if (headings && !rest.empty() && rest.front() == ' ') {
             ++j;
             continue;

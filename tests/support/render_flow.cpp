@@ -107,6 +107,18 @@ struct Token {
     bool line_start;  // first of its line, or after the line's label only
 };
 
+// A word set in small capitals is drawn as its capital and the rest in
+// smaller capitals, and read as two words touching ("I" "NTRODUCTION"):
+// the two are one word where a paragraph is looked for.
+bool small_capital_rest(const Word& first, const Word& rest) {
+    const std::u32string a = decode(first.text), b = decode(rest.text);
+    const auto capital = [](char32_t c) { return c >= 'A' && c <= 'Z'; };
+    if (a.size() != 1 || !capital(a[0]) || b.empty()) return false;
+    if (!std::all_of(b.begin(), b.end(), [&](char32_t c) { return capital(c) || !is_letter(c); }) || !capital(b[0]))
+        return false;
+    return rest.box.x0 - first.box.x1 < 1.0 && rest.box.height() < first.box.height() - 0.5;
+}
+
 std::vector<Token> tokens_of(const Drawing& d) {
     std::vector<Token> out;
     std::vector<std::pair<std::size_t, std::size_t>> lines;
@@ -116,7 +128,13 @@ std::vector<Token> tokens_of(const Drawing& d) {
     std::string carry;
     for (std::size_t k = 0; k < lines.size(); ++k) {
         const auto [pi, li] = lines[k];
-        const std::vector<Word>& ws = d.pages[pi].lines[li].words;
+        std::vector<Word> ws = d.pages[pi].lines[li].words;
+        for (std::size_t wi = 0; wi + 1 < ws.size(); ++wi)
+            if (small_capital_rest(ws[wi], ws[wi + 1])) {
+                ws[wi].text += ws[wi + 1].text;
+                ws[wi].box.x1 = ws[wi + 1].box.x1;
+                ws.erase(ws.begin() + static_cast<std::ptrdiff_t>(wi) + 1);
+            }
         bool start = true;
         for (std::size_t wi = 0; wi < ws.size(); ++wi) {
             const std::u32string t = decode(ws[wi].text);

@@ -213,15 +213,21 @@ bool beside_its_picture(const Page& p, const Line& l) {
     return gap && *gap <= 0.2 * p.height;
 }
 
-// Nothing of the text stands below the line in its column (or, for a line
-// across the columns, in either).
+// Nothing of the text and no picture stands below the line in its column
+// (or, for a line across the columns, in either). A line below is one
+// whose middle lies under the line's foot: a tall heading's box may reach
+// into the line set close under it.
 bool last_in_column(const Page& p, const Line& l) {
     const int column = column_of(p, l);
-    return std::none_of(p.lines.begin(), p.lines.end(), [&](const Line& o) {
-        if (&o == &l || o.furniture || o.box.y0 < l.box.y1 - 1) return false;
+    const bool text_below = std::any_of(p.lines.begin(), p.lines.end(), [&](const Line& o) {
+        if (&o == &l || o.furniture || o.box.mid_y() <= l.box.y1) return false;
         const int oc = column_of(p, o);
         return column < 0 || oc < 0 || oc == column;
     });
+    const bool picture_below = std::any_of(p.pictures.begin(), p.pictures.end(), [&](const Box& pic) {
+        return pic.mid_y() > l.box.y1 && pic.y0 < 0.875 * p.height && in_column(p, pic, column);
+    });
+    return !text_below && !picture_below;
 }
 
 // A paragraph in a heading style that holds only a number or a bracketed
@@ -246,6 +252,10 @@ void compare_parted(const Read& a, const Read& b, const std::vector<std::size_t>
         if (b.at[j].found) last_found = j;
     for (std::size_t j = 0; j < b.at.size(); ++j) {
         if (!b.at[j].found || j == last_found || !is_heading_label(b.d.paragraphs[j]) || b.at[j].lines.size() > 3) continue;
+        // A heading right over one that opens a new page heads nothing there
+        // (an empty section, the reference list's page after it).
+        if (j + 1 < b.d.paragraphs.size() && b.d.paragraphs[j + 1].starts_page && is_heading_label(b.d.paragraphs[j + 1]))
+            continue;
         const auto [page, line] = last_line(b, j);
         if (!last_in_column(*page, *line)) continue;
         const bool caption = caption_label(b.d.paragraphs[j].text);

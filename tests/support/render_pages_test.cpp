@@ -112,6 +112,88 @@ TEST(RenderPages, AHeadingOrLabelLastOnItsPageIsPartedFromWhatItHeads) {
                  });
 }
 
+// What the heading heads may stand close under it, or be a picture; a
+// page that holds a figure alone is no blank page.
+TEST(RenderPages, AHeadingOverItsFigureOrCloseOverItsTextIsNotParted) {
+    const std::vector<Paragraph> paras = body_paragraphs(10) + std::vector<Paragraph>{{"Method", false, true}} +
+                                         body_paragraphs(2);
+    const Drawing original =
+        drawing({{body(100, 10) + std::vector<Drawn>{{"Method", 280, 340, 330}} + body(364, 2)}}, paras);
+    Drawing tall = drawing({{body(100, 10) + std::vector<Drawn>{{"Method", 280, 660, 330}} + body(690, 1)},
+                            {body(72, 1)}},
+                           paras);
+    tall.pages[0].lines[10].box.y1 += 9;  // a large heading's box reaches past the top of the line under it
+    expect_cases(original,
+                 {
+                     {"its text set close under it", tall, {}},
+                     {"its figure under it, its text on the next page",
+                      drawing({{body(100, 10) + std::vector<Drawn>{{"Method", 280, 340, 330}}, {Box{72, 360, 400, 700}}},
+                               {body(72, 2)}},
+                              paras),
+                      {}},
+                     {"a figure on a page of its own",
+                      drawing({{body(100, 10) + std::vector<Drawn>{{"Method", 280, 340, 330}} + body(364, 2)},
+                               {{}, {Box{72, 72, 400, 500}}}},
+                              paras),
+                      {}},
+                     {"a page left blank",
+                      drawing({{body(100, 10) + std::vector<Drawn>{{"Method", 280, 340, 330}} + body(364, 1)},
+                               {},
+                               {body(72, 1)}},
+                              paras),
+                      {"blank_pages"}},
+                 });
+}
+
+// A heading right over one the copy opens a new page with heads nothing
+// on the page it ends.
+TEST(RenderPages, AHeadingOverOneThatOpensANewPageHeadsNothingThere) {
+    const std::vector<Paragraph> paras = body_paragraphs(10) +
+                                         std::vector<Paragraph>{{"Method", false, true}, {"References", true, true}} +
+                                         body_paragraphs(2);
+    const Drawing original = drawing(
+        {{body(100, 10) + std::vector<Drawn>{{"Method", 280, 340, 330}, {"References", 280, 364, 350}} + body(388, 2)}},
+        paras);
+    auto ends_page = paras;
+    ends_page[11].starts_page = false;
+    expect_cases(original,
+                 {
+                     {"the next heading opens the next page",
+                      drawing({{body(100, 10) + std::vector<Drawn>{{"Method", 280, 700, 330}}},
+                               {std::vector<Drawn>{{"References", 280, 72, 350}} + body(96, 2)}},
+                              paras),
+                      {}},
+                     {"the next heading runs over",
+                      drawing({{body(100, 10) + std::vector<Drawn>{{"Method", 280, 700, 330}}},
+                               {std::vector<Drawn>{{"References", 280, 72, 350}} + body(96, 2)}},
+                              ends_page),
+                      {"labels_parted"}},
+                 });
+}
+
+// A heading set in small capitals is read as its capital and the rest
+// ("I." "I" "NTRODUCTION"): it is found where it is drawn, not at a line
+// of text that begins with its word.
+TEST(RenderPages, AHeadingInSmallCapitalsIsFoundWhereItIsDrawn) {
+    const std::string opening = "introduction of the survey asked every student about reading at home";
+    const std::vector<Paragraph> paras = body_paragraphs(3) + std::vector<Paragraph>{{"Introduction", false, true}} +
+                                         body_paragraphs(3) + std::vector<Paragraph>{{opening}} + body_paragraphs(2);
+    const auto small_caps = [](double y) {
+        Line l = line_of({"I.", 250, y, 262});
+        l.words.push_back({"I", {266, y, 270, y + 12}, "LiberationSerif"});
+        l.words.push_back({"NTRODUCTION", {270, y + 2, 330, y + 11}, "LiberationSerif"});
+        l.box.x1 = 330;
+        return l;
+    };
+    Drawing original =
+        drawing({{body(100, 3) + body(200, 3) + std::vector<Drawn>{{opening, 72, 300, 540}} + body(324, 2)}}, paras);
+    original.pages[0].lines.insert(original.pages[0].lines.begin() + 3, small_caps(172));
+    Drawing copy = drawing({{body(100, 3) + body(200, 3) + std::vector<Drawn>{{opening, 72, 700, 540}}}, {body(72, 2)}},
+                           paras);
+    copy.pages[0].lines.insert(copy.pages[0].lines.begin() + 3, small_caps(172));
+    expect_cases(original, {{"the opening word at a page's foot", copy, {}}});
+}
+
 TEST(RenderPages, ACaptionStaysOnItsPicturesPageAndColumn) {
     const std::vector<Paragraph> paras =
         body_paragraphs(4) + std::vector<Paragraph>{{"Fig. 3. Reward over time"}} + body_paragraphs(6);

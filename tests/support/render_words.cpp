@@ -284,8 +284,13 @@ void compare_doubled(const Drawing& a, const Drawing& b, Differences& out) {
     }
 }
 
+// No text inside the margins and no picture either (a figure on a page of
+// its own fills it; a logo in the outer eighth of the page is furniture).
 bool blank(const Page& p) {
-    return std::none_of(p.lines.begin(), p.lines.end(), [&](const Line& l) { return !is_furniture(p, l); });
+    const bool picture = std::any_of(p.pictures.begin(), p.pictures.end(), [&](const Box& pic) {
+        return pic.mid_y() > 0.125 * p.height && pic.mid_y() < 0.875 * p.height;
+    });
+    return !picture && std::none_of(p.lines.begin(), p.lines.end(), [&](const Line& l) { return !is_furniture(p, l); });
 }
 
 // A blank page's neighbours: the last body line before it, the first after.

@@ -12,10 +12,12 @@
 #include "docx/qname.h"
 #include "docx/section.h"
 #include "docx/values.h"
+#include "engine/formatting/heading_levels.h"
 #include "engine/formatting/line_spacing.h"
 #include "engine/formatting/sizes.h"
 #include "engine/formatting/spacing.h"
 #include "engine/formatting/style_chain.h"
+#include "engine/locators/captions.h"
 #include "engine/locators/page_breaks.h"
 #include "engine/locators/typed_running_head.h"
 
@@ -238,6 +240,32 @@ std::size_t next_text_paragraph(const std::vector<docx::Paragraph>& paras, std::
 
 namespace {
 
+// The most headings read as heading the paragraph under them at a page's
+// top: a title over a heading, a chapter's number over its name.
+constexpr int HEADINGS_OVER_A_PAGE_TOP = 2;
+
+// A running head typed at a page's top over `heading`: one that a header
+// of its section shows, or a line that repeats the heading's own words (a
+// converted page's header line, "ABSTRACT" over "Abstract").
+bool running_head_over(const docx::Paragraph& line, const docx::Paragraph& heading) {
+    if (is_typed_running_head(line)) return true;
+    try {
+        const auto words = [](const docx::Paragraph& p) { return text::lower(text::join(text::split(p.text()), " ")); };
+        const std::string own = words(line);
+        return !own.empty() && text::length(own) <= 100 && own == words(heading);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+// The nearest paragraph with text above `i`, or none.
+std::optional<std::size_t> text_above(const std::vector<docx::Paragraph>& paras, std::size_t i) {
+    std::size_t above = i;
+    while (above > 0 && blank(paras[above - 1])) --above;
+    if (above == 0) return std::nullopt;
+    return above - 1;
+}
+
 bool starts_by_flow(const std::vector<docx::Paragraph>& paras, std::size_t i, bool estimate) {
     if (breaks_page_before(paras[i]) || para_starts_with_page_break(paras[i])) return true;
     std::size_t first_empty = i;
@@ -283,15 +311,48 @@ bool starts_by_flow(const std::vector<docx::Paragraph>& paras, std::size_t i, bo
 
 }  // namespace
 
+bool heads_the_next(const docx::Paragraph& para) {
+    try {
+        return !blank(para) && formatting::is_heading(para) && !formatting::is_long_heading_styled(para) &&
+               !is_caption_paragraph(para);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 bool starts_new_page(const std::vector<docx::Paragraph>& paras, std::size_t i, bool estimate) {
     if (i >= paras.size()) return false;
     if (starts_by_flow(paras, i, estimate)) return true;
-    // The page's content begins under a running head typed at its top.
-    std::size_t above = i;
-    while (above > 0 && blank(paras[above - 1])) --above;
-    if (above == 0) return false;
-    --above;
-    return is_typed_running_head(paras[above]) && starts_by_flow(paras, above, estimate);
+    // The page's content begins above it: with the headings that head a
+    // heading, under a running head typed at its top.
+    const bool heading = heads_the_next(paras[i]);
+    std::size_t at = i;
+    for (int headings = 0;; ++headings) {
+        std::optional<std::size_t> above = text_above(paras, at);
+        if (!above) return false;
+        if (running_head_over(paras[*above], paras[i])) return starts_by_flow(paras, *above, estimate);
+        if (!heading || headings == HEADINGS_OVER_A_PAGE_TOP || !heads_the_next(paras[*above])) return false;
+        if (starts_by_flow(paras, *above, estimate)) return true;
+        at = *above;
+    }
+}
+
+std::size_t page_top_for(const std::vector<docx::Paragraph>& paras, std::size_t i, std::size_t floor) {
+    if (i >= paras.size()) return i;
+    const bool heading = heads_the_next(paras[i]);
+    std::size_t top = i;
+    for (int headings = 0; headings < HEADINGS_OVER_A_PAGE_TOP; ++headings) {
+        std::optional<std::size_t> above = text_above(paras, top);
+        if (!above || *above < floor || !text_above(paras, *above)) break;
+        if (running_head_over(paras[*above], paras[i])) return *above;
+        if (!heading || !heads_the_next(paras[*above])) break;
+        top = *above;
+    }
+    if (top == i) return i;
+    // A running head typed over the headings begins the page.
+    std::optional<std::size_t> above = text_above(paras, top);
+    if (above && *above >= floor && text_above(paras, *above) && running_head_over(paras[*above], paras[i])) return *above;
+    return top;
 }
 
 }  // namespace mq::engine::locators

@@ -12,8 +12,12 @@
 //     estimated heights of the paragraphs since the last certain page start
 //     carry it past the bottom of the page the previous text is on (a
 //     paragraph kept with the next needs room for two of its lines too);
-//   - the text above it on its page is only a running head typed into the
-//     body (typed_running_head.h) at the top of that page.
+//   - the text above it on its page is only headings that head it (a
+//     title over the abstract heading, a chapter's number over its name:
+//     at most two, each with only empty paragraphs below it) and a running
+//     head typed into the body at the top of that page (one a header of
+//     its section shows, typed_running_head.h, or a line that repeats the
+//     paragraph's own words, as a converted page's header line does).
 // Text that merely runs over the bottom of a page is no new page: any edit
 // above moves it. w:lastRenderedPageBreak is Word's cache of an old layout
 // and never counts.
@@ -69,6 +73,17 @@ double text_height_pt(const docx::Paragraph& para);
 // Word draws it (the rules above)? False for an index past the list. With
 // `estimate` false only the breaks written in the document count.
 bool starts_new_page(const std::vector<docx::Paragraph>& paras, std::size_t i, bool estimate = true);
+
+// A short paragraph in a heading style (or drawn as a heading) that is no
+// caption: what heads the paragraph below it. Never fails.
+bool heads_the_next(const docx::Paragraph& para);
+
+// Where a page that should begin at paragraph `i` begins, so that nothing
+// that heads `i` stays at the foot of the page before: the topmost of the
+// headings that head it from above (as starts_new_page reads them) and a
+// running head typed over them, never above `floor` and never the first
+// text of the body; `i` itself when none heads it.
+std::size_t page_top_for(const std::vector<docx::Paragraph>& paras, std::size_t i, std::size_t floor = 0);
 
 // The estimated height in points of the empty paragraphs that stand above
 // paragraph `i` at the top of its page, when nothing else stands above it

@@ -46,11 +46,9 @@ std::optional<int> doc_title_index(const docx::Document& doc) {
     if (idx0 == paras.size()) return std::nullopt;
     const docx::Paragraph& first = paras[idx0];
 
-    if (formatting::heading_level(first)) {
-        auto style = first.style();
-        std::optional<std::string> name = style ? style->name() : std::nullopt;
-        if (!formatting::is_doc_title_style_name(name)) return std::nullopt;
-    }
+    const auto style = first.style();
+    const bool title_style = formatting::is_doc_title_style_name(style ? style->name() : std::nullopt);
+    if (formatting::heading_level(first) && !title_style) return std::nullopt;
 
     std::vector<docx::Run> visible;
     for (const docx::Run& r : first.runs())
@@ -71,7 +69,9 @@ std::optional<int> doc_title_index(const docx::Document& doc) {
         if (!is_non_empty(paras[i])) continue;
         ++later;
         auto size = sizes.of(paras[i]);
-        if (size && *size >= *title_size) return std::nullopt;
+        // In the title style it is the title whatever its size beside the
+        // text (a fix may set it to the body's).
+        if (!title_style && size && *size >= *title_size) return std::nullopt;
     }
     if (later < 2) return std::nullopt;
     return static_cast<int>(idx0);

@@ -17,7 +17,8 @@ namespace mq::engine::locators {
 // name), its visible runs resolve bold, its own or its style's alignment is
 // centred, it has a size (largest run size, else the style chain's), at
 // least two non-empty paragraphs follow, and every later paragraph whose
-// size is known is strictly smaller. Nullopt otherwise. Errors of the layer
+// size is known is strictly smaller (in a document-title style, whatever
+// their size). Nullopt otherwise. Errors of the layer
 // propagate; the document is not changed.
 std::optional<int> doc_title_index(const docx::Document& doc);
 

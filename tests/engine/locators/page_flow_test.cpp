@@ -141,6 +141,53 @@ TEST(PageFlow, ARunningHeadTypedAtThePageTopIsNoContent) {
     }
 }
 
+// The page a heading opens may begin with what heads it: a thesis's title
+// over its second-language abstract, a converted page's header line that
+// repeats the heading. The break above them opens the heading's page, and
+// a break for the heading belongs above them, never between.
+TEST(PageFlow, HeadingsOverAHeadingOpenItsPage) {
+    const std::string h1 = "<w:pStyle w:val=\"Heading1\"/>";
+    const std::string styles = STYLES + pstyle("Heading1", "heading 1", "<w:pPr><w:keepNext/></w:pPr>");
+    const std::string next = section_break("nextPage");
+    struct Case {
+        const char* name;
+        std::string body;  // the last paragraph is the one asked about
+        bool new_page;
+        std::size_t top;  // where its page should begin
+    };
+    const Case cases[] = {
+        {"a title with its break over the heading",
+         para("Text.") + para("A Title", h1 + "<w:pageBreakBefore/>") + para("") + para("Abstract", h1), true, 1},
+        {"a title over the heading, no break", para("Text.") + para("A Title", h1) + para("Abstract", h1), false, 1},
+        {"a header line and a title at a section's top",
+         para("Text.", next) + para("ABSTRACT") + para("") + para("A Title", h1) + para("") + para("Abstract", h1) +
+             next,
+         true, 1},
+        {"text under a heading that opens a page does not open one",
+         para("Text.") + para("Abstract", h1 + "<w:pageBreakBefore/>") + para("We study things."), false, 2},
+        {"a sentence between", para("Text.") + para("A Title", h1 + "<w:pageBreakBefore/>") + para("A sentence.") +
+                                   para("Abstract", h1),
+         false, 3},
+        {"no more than two headings",
+         para("Text.") + para("Part One", h1 + "<w:pageBreakBefore/>") + para("Chapter 1", h1) + para("A Title", h1) +
+             para("Abstract", h1),
+         false, 2},
+        {"never the first text of the body", para("A Title", h1) + para("Abstract", h1), false, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto doc = open(testing::DocxBuilder().body(c.body).styles(styles));
+        const auto paras = doc.paragraphs();
+        std::size_t last = paras.size() - 1;
+        while (last > 0 && paras[last].text().empty()) --last;
+        EXPECT_EQ(starts_new_page(paras, last, false), c.new_page);
+        EXPECT_EQ(page_top_for(paras, last), c.top);
+    }
+    // Never above the floor (the title page's end).
+    auto doc = open(testing::DocxBuilder().body(para("Text.") + para("A Title", h1) + para("Abstract", h1)).styles(styles));
+    EXPECT_EQ(page_top_for(doc.paragraphs(), 2, 2), 2u);
+}
+
 TEST(PageFlow, KeptHeadingMovesDownWhereItsTextWouldNotFit) {
     // Nearly a full page of empty lines: the heading fits, two lines of its
     // text do not, so Word moves a heading kept with its text down.

@@ -51,6 +51,14 @@ TEST(DocTitle, GatesInOrder) {
              para_xml(sized("Method", 28, true)) + body12("More body."),
          0},
         {"later heading of the same size", title16() + body12("Body.") + para_xml(sized("Method", 32, true)), std::nullopt},
+        // A fix sets the title's size to the body's: in the title style it
+        // is still the title, and a second fix leaves it alone.
+        {"title style as large as the text",
+         para_xml(sized("A Study", 24), "<w:pStyle w:val=\"Title\"/>") + two_body, 0},
+        {"title style, the headings larger",
+         para_xml(sized("A Study", 24), "<w:pStyle w:val=\"Title\"/>") + body12("Body.") +
+             para_xml(sized("Method", 32, true)) + body12("More body."),
+         0},
         {"later paragraph larger", title16() + body12("Body.") + para_xml(sized("Method", 33)), std::nullopt},
         {"partly bold title", para_xml(sized("A Study ", 32, true) + sized("of Things", 32), CENTER) + two_body, 0},
         {"no bold anywhere", para_xml(sized("A Study", 32), CENTER) + two_body, std::nullopt},

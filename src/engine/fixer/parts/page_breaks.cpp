@@ -160,7 +160,13 @@ bool apply_abstract_new_page(const docx::Document& doc, bool new_page) {
     const std::vector<docx::Paragraph> paras = doc.paragraphs();
     const structure::AbstractSection loc = structure::find_abstract_section(paras);
     if (!loc.heading || *loc.heading < 0 || static_cast<std::size_t>(*loc.heading) >= paras.size()) return false;
-    return write_new_page(paras, static_cast<std::size_t>(*loc.heading), new_page);
+    const auto heading = static_cast<std::size_t>(*loc.heading);
+    if (!new_page) return write_new_page(paras, heading, false);
+    // The page begins with what heads the abstract (a thesis's title over
+    // its second-language abstract), never inside the title page.
+    const std::optional<int> tp_end = tp_block_last_index(doc);
+    const std::size_t floor = tp_end && *tp_end >= 0 ? static_cast<std::size_t>(*tp_end) + 1 : 0;
+    return write_new_page(paras, locators::page_top_for(paras, heading, floor), true);
 }
 
 }  // namespace mq::engine::fixer

@@ -60,6 +60,8 @@ Map apply_text_new_page(docx::Document& doc, bool new_page);
 Map apply_title_page_flow_break(docx::Document& doc);
 
 // The abstract heading's own property; no comment. True when written.
+// A break goes where the abstract's page begins: over the headings that
+// head it from above (locators::page_top_for), never inside the title page.
 bool apply_abstract_new_page(const docx::Document& doc, bool new_page);
 
 }  // namespace mq::engine::fixer

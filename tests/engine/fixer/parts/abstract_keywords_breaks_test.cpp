@@ -292,5 +292,22 @@ TEST(PageBreaks, TheBodyStartsAfterTheSecondLanguageAbstract) {
     EXPECT_EQ(d.ppr(6), "<w:pPr><w:pStyle w:val=\"Heading1\"/><w:pageBreakBefore/></w:pPr>");
 }
 
+// A title heads the abstract on its page: the abstract's break goes above
+// the title, so the title does not stand alone at the foot of the page
+// before; a second fix finds the page begun there and writes nothing.
+TEST(PageBreaks, TheAbstractsPageBeginsWithTheTitleOverIt) {
+    const std::string h1 = test::pstyle("Heading1");
+    const std::string body = para(run("Preface"), h1) + para(run("We thank everyone.")) +
+                             para(run("A Study of Things"), h1) + para("") + para(run("Abstract"), h1) +
+                             para(run("We study things.")) + para(run("Keywords: a, b")) +
+                             para(run("Introduction"), h1) + para(run("Text."));
+    Doc d(body, STYLES);
+    ASSERT_EQ(abstract_section(d.doc()).heading, 4);
+    EXPECT_TRUE(apply_abstract_new_page(d.doc(), true));
+    EXPECT_EQ(d.ppr(2), "<w:pPr><w:pStyle w:val=\"Heading1\"/><w:pageBreakBefore/></w:pPr>");
+    EXPECT_EQ(d.ppr(4), "<w:pPr><w:pStyle w:val=\"Heading1\"/></w:pPr>");
+    EXPECT_FALSE(apply_abstract_new_page(d.doc(), true)) << "a second fix";
+}
+
 }  // namespace
 }  // namespace mq::engine::fixer
