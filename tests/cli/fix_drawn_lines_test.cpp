@@ -69,9 +69,11 @@ const std::map<std::string, std::vector<std::string>> MAY_CHANGE{
      {"applied.first_line_indent_in", "applied.abstract_first_line_indent_in", "applied.keywords",
       "applied.block_quote_indent_in", "reference_hanging_applied", "reference_list_numbering_removed",
       "headings_formatted", "title_page_formatted"}},
+    // The body's first-line write moves a block indent onto the first line
+    // (the check's "Indented as a block"), so it sets the left indent too.
     {"left",
-     {"applied.block_quote_indent_in", "reference_hanging_applied", "reference_list_numbering_removed",
-      "headings_formatted", "title_page_formatted"}},
+     {"applied.first_line_indent_in", "applied.block_quote_indent_in", "reference_hanging_applied",
+      "reference_list_numbering_removed", "headings_formatted", "title_page_formatted"}},
     {"before",
      {"applied.space_before_pt", "applied.abstract_space_before_pt", "applied.caption_space_before_pt",
       "applied.table_space_before_pt", "applied.equation_space_before_pt", "applied.toc_heading_space_before_pt", "applied.table_gap_pt",

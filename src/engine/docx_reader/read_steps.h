@@ -56,6 +56,10 @@ struct ReferenceList {
     const docx::Paragraph& at(std::size_t i) const { return paras.at(i); }
     const std::string& trimmed(std::size_t i) const { return facts.trimmed(paras.at(i), i); }
     std::optional<int> heading_level(std::size_t i) const { return facts.heading_level(paras.at(i), i); }
+    // The level the heading measurements read: heading_level, with the
+    // headings the page draws alike at one level (formatting::
+    // drawn_alike_levels), as the fix assigns them. Worked out on first use.
+    std::optional<int> drawn_level(std::size_t i) const;
     bool is_heading(std::size_t i) const { return facts.is_heading(paras.at(i), i); }
     std::optional<int> toc_entry_level(std::size_t i) const { return facts.toc_entry_level(paras.at(i), i); }
     bool is_toc_heading(std::size_t i) const { return facts.is_toc_heading(paras.at(i), i); }
@@ -75,6 +79,7 @@ struct ReferenceList {
 
 private:
     mutable std::optional<structure::AbstractSection> abstract_;
+    mutable std::optional<std::vector<std::optional<int>>> drawn_levels_;
     mutable std::optional<std::vector<std::string>> lowered_;
 };
 

@@ -254,7 +254,7 @@ void sample_layout(docx::Document& doc, DocumentProfile& prof, const ReferenceLi
 
 void collect_headings(const ReferenceList& refs, BodySamples& samples, StyleCache& styles) {
     for (std::size_t i = 0; i < refs.paras.size(); ++i) {
-        const auto level = refs.heading_level(i);
+        const auto level = refs.drawn_level(i);
         if (!level || refs.trimmed(i).empty()) continue;
         // References or Acknowledgment in the IEEE template's Heading 5 is
         // no fifth level.

@@ -2,8 +2,9 @@
 // formatted, taken whole from the first eligible paragraph of that level.
 //
 // Styled pass: paragraphs with a declared level (style name or outline
-// level) outside the reference list, the title page and the document title,
-// and not in a front-matter style. Only when it samples nothing, the pseudo
+// level; headings the page draws alike at one level, as the fix reads them)
+// outside the reference list, the title page and the document title, and
+// not in a front-matter style. Only when it samples nothing, the pseudo
 // pass takes the headings that the structural heading map finds by shape
 // among the paragraphs without a declared level; its samples are marked as
 // pseudo. The deepest level counts declared levels only. A paper where
@@ -49,7 +50,7 @@ std::map<int, HeadingFormatSample> styled_pass(const DocumentProfile& prof, cons
         if (refs.skip.count(index)) continue;
         if (prof.doc_title_index == index) continue;
         if (detail::is_front_style(p, styles)) continue;
-        const auto level = refs.heading_level(i);
+        const auto level = refs.drawn_level(i);
         if (!level) continue;
         if (refs.trimmed(i).empty()) continue;
         if (locators::is_section_heading_title(refs.trimmed(i))) continue;
@@ -67,7 +68,7 @@ std::optional<HeadingFormatSample> section_heading_sample(const DocumentProfile&
     for (std::size_t i = 0; i < refs.paras.size(); ++i) {
         const int index = static_cast<int>(i);
         if (refs.skip.count(index) || prof.doc_title_index == index) continue;
-        if (!refs.heading_level(i) || detail::is_front_style(refs.paras[i], styles)) continue;
+        if (!refs.drawn_level(i) || detail::is_front_style(refs.paras[i], styles)) continue;
         if (!locators::is_section_heading_title(refs.trimmed(i))) continue;
         return sample_at(refs, i, base);
     }
@@ -90,7 +91,7 @@ std::map<int, HeadingFormatSample> pseudo_pass(const ReferenceList& refs, const 
                                                const BaseStyle& base) {
     std::vector<docx::Paragraph> candidates;
     for (std::size_t i = 0; i < refs.paras.size(); ++i)
-        if (!refs.heading_level(i)) candidates.push_back(refs.paras[i]);
+        if (!refs.drawn_level(i)) candidates.push_back(refs.paras[i]);
     const formatting::LevelMap pseudo =
         formatting::structural_heading_map(candidates, std::nullopt, excluded);
 
@@ -110,7 +111,7 @@ std::map<int, HeadingFormatSample> pseudo_pass(const ReferenceList& refs, const 
 int count_typed_heading_lines(const ReferenceList& refs, const formatting::ElementSet& excluded) {
     return static_cast<int>(formatting::typed_heading_lines(
                                 refs.paras, excluded, [&](std::size_t i) -> const std::string& { return refs.trimmed(i); },
-                                [&](std::size_t i) { return refs.heading_level(i).has_value(); })
+                                [&](std::size_t i) { return refs.drawn_level(i).has_value(); })
                                 .size());
 }
 
@@ -126,7 +127,7 @@ int count_note_callouts(const DocumentProfile& prof, const ReferenceList& refs, 
     for (std::size_t i = 0; i < refs.paras.size(); ++i) {
         const int index = static_cast<int>(i);
         if (refs.skip.count(index) || prof.doc_title_index == index) continue;
-        if (!refs.heading_level(i) || refs.trimmed(i).empty()) continue;
+        if (!refs.drawn_level(i) || refs.trimmed(i).empty()) continue;
         if (detail::is_front_style(refs.paras[i], styles)) continue;
         if (has_note_callout(refs.paras[i])) ++n;
     }

@@ -17,6 +17,7 @@
 #include "engine/formatting/effective.h"
 #include "engine/locators/reference_tests.h"
 #include "engine/docx_reader/read_steps.h"
+#include "engine/formatting/heading_levels.h"
 #include "engine/docx_reader/run_facts.h"
 #include "engine/docx_boot/soft_breaks.h"
 #include "engine/docx_reader/step_helpers.h"
@@ -96,6 +97,16 @@ const std::vector<std::string>& ReferenceList::lowered_texts() const {
         lowered_ = std::move(out);
     }
     return *lowered_;
+}
+
+std::optional<int> ReferenceList::drawn_level(std::size_t i) const {
+    if (!drawn_levels_) {
+        std::vector<std::optional<int>> levels;
+        levels.reserve(paras.size());
+        for (std::size_t k = 0; k < paras.size(); ++k) levels.push_back(heading_level(k));
+        drawn_levels_ = formatting::drawn_alike_levels(paras, std::move(levels));
+    }
+    return drawn_levels_->at(i);
 }
 
 }  // namespace mq::engine::steps

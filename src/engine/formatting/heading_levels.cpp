@@ -150,9 +150,15 @@ namespace {
 // A code-chunk label or an equation number set in a heading style.
 const LazyRegex LABEL_ONLY{R"(^(?:\([^\s()\[\]]{1,24}\)|\[[^\s()\[\]]{1,24}\]|\d+(?:\.\d+)*\.?)$)"};
 
-bool is_label_only(const docx::Paragraph& para) {
+}  // namespace
+
+bool is_label_only(std::string_view text) { return LABEL_ONLY->match(text).has_value(); }
+
+namespace {
+
+bool is_label_only_paragraph(const docx::Paragraph& para) {
     try {
-        return LABEL_ONLY->match(text::strip(para.text())).has_value();
+        return is_label_only(text::strip(para.text()));
     } catch (const std::exception&) {
         return false;
     }
@@ -160,7 +166,7 @@ bool is_label_only(const docx::Paragraph& para) {
 
 std::optional<int> compute_heading_level(const docx::Paragraph& para) {
     // Only a label, however the style names it: no heading.
-    if (is_label_only(para)) return std::nullopt;
+    if (is_label_only_paragraph(para)) return std::nullopt;
     auto style = detail::paragraph_style(para);
     const std::optional<std::string> name = style ? style->name() : std::nullopt;
     if (auto level = heading_level_from_name(name)) return level;

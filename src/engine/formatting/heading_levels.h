@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "docx/paragraph.h"
 
@@ -61,6 +62,37 @@ std::optional<int> style_outline_level(const docx::Paragraph& para);
 // ("(1)", "[3]"): a code-chunk label or an equation number in a heading
 // style is no heading.
 std::optional<int> heading_level(const docx::Paragraph& para);
+
+// A number or a label in brackets standing alone ("(1)", "[3]", "12",
+// "2.1"), as `text` (stripped) reads.
+bool is_label_only(std::string_view text);
+
+// Headings the page draws alike get one level. Paragraphs are drawn alike
+// when they share their style, their direct look (alignment, bold, italic,
+// underline, capitals, size, font, indent, a list label) and the pattern of
+// the label they open with ("Part 1: ..." and "Part 3: ..." alike, "1. ..."
+// and "2.1 ..." not). A direct outline level on some of them does not split
+// them into two levels:
+//
+//   Part 1: Reflection     centred, bold                  -> 3
+//   Part 2: Racism         centred, bold, outline level 3 -> 3
+//
+// `levels[i]` is the level paragraph i has of its own (nullopt: none). In
+// each group of paragraphs drawn alike that holds at least one level, every
+// member takes the group's level: the level its style gives when the style
+// is a heading style (by name or outline level), else the level most of
+// the members have, the lowest-numbered one among equally many. A member
+// without a level of its own joins only as a heading's shape (short, no
+// closing mark, not a label alone, not a front- or back-matter title, no
+// outline level of its own saying body text) in a look that sets it apart
+// from text (bold, italic, underlined or in capitals). Paragraphs outside every such group keep their level. The
+// answer depends on the document alone, so that the check and the fix,
+// each leaving out its own paragraphs afterwards, read the same levels.
+// Never fails: a paragraph whose look cannot be read keeps its level.
+std::vector<std::optional<int>> drawn_alike_levels(const std::vector<docx::Paragraph>& paras,
+                                                   std::vector<std::optional<int>> levels);
+// drawn_alike_levels over each paragraph's heading_level.
+std::vector<std::optional<int>> drawn_heading_levels(const std::vector<docx::Paragraph>& paras);
 
 // True for a declared heading, else for a pseudo heading at the protection
 // threshold (13 pt).

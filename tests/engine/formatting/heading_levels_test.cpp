@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "fixture.h"
 
@@ -102,6 +103,56 @@ TEST(HeadingLevels, ALabelAloneInAHeadingStyleIsNoHeading) {
         SCOPED_TRACE(text);
         Doc d(para(run(text), pstyle("H6")), styles);
         EXPECT_EQ(heading_level(d.para()), level);
+    }
+}
+
+// Headings drawn alike get one level: the style's level when the style
+// gives one, else the level most of them have (the lowest-numbered among
+// equally many); a line without a level joins only in a heading's shape and
+// a look set apart from text. Each case is a short paper: its lines between
+// sentences of text, and the levels the lines come out with.
+TEST(HeadingLevels, HeadingsDrawnAlikeGetOneLevel) {
+    const auto line = [&](const std::string& text, int outline = -1, std::string ppr = "<w:jc w:val=\"center\"/>",
+                          std::string rpr = "<w:b/>") {
+        if (outline >= 0) ppr += "<w:outlineLvl w:val=\"" + std::to_string(outline) + "\"/>";
+        return para(run(text, rpr), ppr);
+    };
+    const std::string styles =
+        normal() + style("Sec", "<w:name w:val=\"Section Head\"/><w:pPr><w:outlineLvl w:val=\"0\"/></w:pPr>");
+    struct Case {
+        const char* name;
+        std::vector<std::string> lines;
+        std::vector<std::optional<int>> want;
+    };
+    const Case cases[] = {
+        {"two of four part headings carry outline level 3",
+         {line("Part 1: Reflection"), line("Part 2: Racism", 2), line("Part 3: Competence"), line("Part 4: Care", 2)},
+         {3, 3, 3, 3}},
+        {"the style's outline level wins over a direct one",
+         {line("Method", -1, pstyle("Sec")), line("Results", 1, pstyle("Sec")), line("Discussion", 1, pstyle("Sec"))},
+         {1, 1, 1}},
+        {"the level most have", {line("Method", 0), line("Results", 0), line("Discussion", 1)}, {1, 1, 1}},
+        {"equally many: the lowest-numbered", {line("Method", 1), line("Results", 2)}, {2, 2}},
+        {"another look keeps its level",
+         {line("Method", 0), line("Sample", 1, "<w:jc w:val=\"left\"/>"), line("Results")}, {1, 2, 1}},
+        {"another label keeps its level", {line("1. Method", 0), line("1.1 Sample", 1), line("2. Results")}, {1, 2, 1}},
+        {"no sentence, label, matter title or body-text outline level joins",
+         {line("Method", 0), line("This line of text ends in a full stop."), line("(12)"), line("Abstract"),
+          line("Results", 9)},
+         {1, nullopt, nullopt, nullopt, nullopt}},
+        {"a plain look draws no heading", {line("Method", 0, "", ""), line("Results", -1, "", "")}, {1, nullopt}},
+    };
+    const std::string text = para(run("A sentence of the paper's text sits between the headings."));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string body;
+        for (const std::string& l : c.lines) body += l + text;
+        Doc d(body, styles);
+        const std::vector<std::optional<int>> levels = drawn_heading_levels(d.paras());
+        std::vector<std::optional<int>> got;
+        for (std::size_t i = 0; i < levels.size(); i += 2) got.push_back(levels[i]);
+        EXPECT_EQ(got, c.want);
+        for (std::size_t i = 1; i < levels.size(); i += 2) EXPECT_EQ(levels[i], nullopt) << "text " << i;
     }
 }
 

@@ -8,6 +8,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "core/regex.h"
 #include "core/text.h"
 #include "engine/comments/comments.h"
 #include "engine/fixer/common/tables.h"
@@ -19,6 +20,7 @@
 #include "engine/fixer/writers/table_gap.h"
 #include "engine/formatting/heading_levels.h"
 #include "engine/formatting/spacing.h"
+#include "engine/formatting/units_align.h"
 #include "engine/locators/reference_tests.h"
 #include "engine/policy/text_lock.h"
 #include "engine/specs/heading_rules.h"
@@ -28,6 +30,17 @@
 namespace mq::engine::fixer {
 
 namespace {
+
+// Alignment words a heading's comment may already hold.
+const LazyRegex NAMES_ALIGNMENT{R"((?i)\b(?:cent(?:er|re)|flush[- ]left|left-aligned|right-aligned|alignment|justif))"};
+
+// An alignment word of effective_para_alignment as a comment says it.
+std::string alignment_phrase(const std::string& word) {
+    if (word == "center") return "centered";
+    if (word == "right") return "right-aligned";
+    if (word == "both") return "justified";
+    return "flush left";
+}
 
 constexpr double GAP_TOLERANCE_PT = 0.000001;
 
@@ -144,6 +157,7 @@ HeadingFormatResult detail::apply_heading_format(docx::Document& doc, const Targ
             formatting::spacing_pair_of_para(para).before >= *gap_above - GAP_TOLERANCE_PT)
             own.space_before_pt.reset();
         bool marked = false;
+        const std::string drawn_before = formatting::effective_para_alignment(para);
         if (opens_text) {
             if (!run_in || !format_run_in_opening(para, own, run_in)) continue;
         } else {
@@ -159,6 +173,11 @@ HeadingFormatResult detail::apply_heading_format(docx::Document& doc, const Targ
                                       : heading_comment_text(spec, level, rule, text_locked ? std::nullopt : prefix,
                                                              text_locked);
         if (marked) comment += " Added the end mark \"" + run_in_sep(rule) + "\".";
+        // A level's text that names no alignment ("indented, bold, ...")
+        // still says where the heading now stands when the writer moved it.
+        if (const std::string drawn_after = formatting::effective_para_alignment(para);
+            drawn_after != drawn_before && !NAMES_ALIGNMENT->search(comment))
+            comment += " Set " + alignment_phrase(drawn_after) + " (it was " + alignment_phrase(drawn_before) + ").";
         // A run-in level standing in a paragraph of its own: the text it
         // opens is the next paragraph. Joining the two is the writer's call.
         if (!section && !opens_text && rule.run_in && i + 1 < paras.size() &&

@@ -25,15 +25,18 @@ HeadingLevelMap assign_heading_levels(const docx::Document& doc, const TargetPro
         title && *title >= 0 && static_cast<std::size_t>(*title) < paras.size())
         excluded.insert(paras[static_cast<std::size_t>(*title)].element());
 
+    // Levels as the check reads them: headings drawn alike at one level.
+    const std::vector<std::optional<int>> levels = formatting::drawn_heading_levels(paras);
     std::vector<docx::Paragraph> candidates;
-    for (const docx::Paragraph& p : paras) {
+    for (std::size_t i = 0; i < paras.size(); ++i) {
+        const docx::Paragraph& p = paras[i];
         if (para_has_field(p) || excluded.contains(p.element())) continue;
         // Text in a heading style is no heading, unless it opens with one run in.
         if (formatting::is_long_heading_styled(p) && !formatting::run_in_heading_runs(p)) continue;
         // A heading needs text: an empty paragraph in a heading style (often
         // the one carrying a section break) is left exactly as it is.
         if (text::strip(p.text()).empty()) continue;
-        if (const std::optional<int> level = formatting::heading_level(p))
+        if (const std::optional<int> level = levels[i])
             map.push_back({p.element(), {*level, false}});
         else
             candidates.push_back(p);

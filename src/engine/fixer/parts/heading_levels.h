@@ -7,7 +7,8 @@
 //      reference (para_has_field: a bookmark is an anchor and does not
 //      count), one the caller excludes (the title
 //      page, the reference list), and the paper's title (doc_title_index);
-//   2. a declared level (style name or outline level)    -> (level, false)
+//   2. a declared level (style name or outline level), headings the page
+//      draws alike at one level (drawn_heading_levels)   -> (level, false)
 //   3. the structural recogniser over all other paragraphs at once (bold
 //      pseudo headings by size tier, numbered section lines) -> (level, true)
 //   4. a plain front- or back-matter title ("References:", "Works Cited",

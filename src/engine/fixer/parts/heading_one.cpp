@@ -16,6 +16,7 @@
 #include "engine/fixer/writers/readings.h"
 #include "engine/fixer/writers/run_font.h"
 #include "engine/fixer/writers/stored_values.h"
+#include "engine/formatting/effective.h"
 
 namespace mq::engine::fixer {
 
@@ -32,14 +33,22 @@ bool ignoring_failure(F&& step) {
 
 bool write_indent(const docx::Paragraph& para, const specs::HeadingLevelFormat& f) {
     if (f.indent_in) return write_first_line_indent(para, wanted_in(*f.indent_in));
-    // Without an amount only the presence of an own indent is ruled.
-    const bool has_own = own_first_line_indent(para).has_value();
-    if (has_own == f.indent) return false;
-    if (f.indent)
-        write_first_line_indent(para, docx::EMU_PER_INCH / 2);
-    else
+    // Without an amount only whether the first line is drawn indented is
+    // ruled.
+    const auto drawn_indented = [&] { return formatting::effective_first_line_indent(para).value_or(0) > 0; };
+    if (f.indent) {
+        if (drawn_indented()) return false;
+        return write_first_line_indent(para, docx::EMU_PER_INCH / 2);
+    }
+    bool changed = false;
+    if (const std::optional<docx::Emu> own = own_first_line_indent(para); own && *own != 0) {
         para.format().set_first_line_indent(std::nullopt);
-    return true;
+        changed = true;
+    }
+    // Where the style or the document default indents the first line, an
+    // own 0 holds the heading flush left.
+    if (drawn_indented()) changed = write_first_line_indent(para, 0) || changed;
+    return changed;
 }
 
 bool write_page_break(const docx::Paragraph& para, bool want) { return write_new_page(para, want); }

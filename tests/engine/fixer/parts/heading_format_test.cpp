@@ -121,6 +121,31 @@ TEST(ApplyHeadingFormat, WithTheLockOnIeeeHeadingsKeepEveryCharacter) {
     EXPECT_EQ(comments.find("Numbered"), std::string::npos);
 }
 
+// Where the writer moves a heading, its comment says so: a level whose
+// text names its alignment says it already; one that does not ("indented,
+// bold, ...") says where the heading now stands and where it stood.
+TEST(ApplyHeadingFormat, AHeadingMovedByTheWriterIsSaidToBeMoved) {
+    TargetProfile t;
+    t.spec_key = "APA-Student";
+    t.heading_levels = 4;
+    const std::string centred = pstyle("H4") + "<w:jc w:val=\"center\"/>";
+    Doc d(para(run("Centred Level Four"), centred) + h(4, "Left Level Four") +
+              para(run("Centred Level Two"), pstyle("H2") + "<w:jc w:val=\"center\"/>"),
+          STYLES + named_style("H4", "heading 4"));
+    EXPECT_EQ(apply_heading_format(d.doc(), t, &specs::get_spec("APA-Student")).formatted, 3);
+    EXPECT_EQ(d.para(0).format().alignment(), docx::Align::Left);
+    std::vector<std::string> said;
+    for (const docx::Element& c : d.doc().comments_part()->root().children(docx::w("comment"))) {
+        std::string text;
+        for (const docx::Element& e : c.descendants(docx::w("t"))) text += e.text().value_or("");
+        said.push_back(text);
+    }
+    ASSERT_EQ(said.size(), 3u);
+    EXPECT_NE(said[0].find(" Set flush left (it was centered)."), std::string::npos) << said[0];
+    EXPECT_EQ(said[1].find(" Set "), std::string::npos) << "not moved: " << said[1];
+    EXPECT_EQ(said[2].find(" Set "), std::string::npos) << "its level says flush-left: " << said[2];
+}
+
 TEST(ApplyHeadingFormat, AHeadingAboveATableKeepsTheTablesGapSoASecondFixAgrees) {
     TargetProfile t;
     t.heading_formats[1] = mq::Map{{"space_after_pt", 0.0}};

@@ -21,10 +21,13 @@ Rule rule(const std::function<void(Rule&)>& set) {
     return f;
 }
 
-// A Heading style that is left-aligned, bold and starts a new page.
+// A Heading style that is left-aligned, bold and starts a new page, and a
+// body style that indents the first line half an inch.
 const std::string STYLES =
     "<w:style w:type=\"paragraph\" w:styleId=\"H1\"><w:name w:val=\"heading 1\"/><w:pPr><w:pageBreakBefore/>"
-    "<w:jc w:val=\"left\"/></w:pPr><w:rPr><w:b/></w:rPr></w:style>";
+    "<w:jc w:val=\"left\"/></w:pPr><w:rPr><w:b/></w:rPr></w:style>"
+    "<w:style w:type=\"paragraph\" w:styleId=\"Body\"><w:name w:val=\"Body\"/><w:pPr>"
+    "<w:ind w:firstLine=\"720\"/></w:pPr></w:style>";
 
 TEST(FormatHeadingOne, WritesEachRuledAttributeWhereTheOwnValueDiffersAndThenNothing) {
     struct Case {
@@ -50,6 +53,12 @@ TEST(FormatHeadingOne, WritesEachRuledAttributeWhereTheOwnValueDiffersAndThenNot
          "<w:pPr><w:pStyle w:val=\"H1\"/></w:pPr>", "<w:rPr><w:b/></w:rPr>"},
         {"no indent removes a hanging one", Rule{}, "<w:ind w:left=\"720\" w:hanging=\"360\"/>", run("Method"), true,
          "<w:pPr><w:ind w:left=\"720\"/></w:pPr>", ""},
+        {"no indent where the style indents: an own 0 holds it flush left", Rule{},
+         "<w:pStyle w:val=\"Body\"/><w:ind w:firstLine=\"360\"/>", run("Method"), true,
+         "<w:pPr><w:pStyle w:val=\"Body\"/><w:ind w:firstLine=\"0\"/></w:pPr>", ""},
+        {"no indent, own 0 under an indenting style: nothing", Rule{},
+         "<w:pStyle w:val=\"Body\"/><w:ind w:firstLine=\"0\"/>", run("Method"), false,
+         "<w:pPr><w:pStyle w:val=\"Body\"/><w:ind w:firstLine=\"0\"/></w:pPr>", ""},
         {"indent asked, own 0.3 in kept", rule([](Rule& f) { f.indent = true; }), "<w:ind w:firstLine=\"432\"/>",
          run("Method"), false, "<w:pPr><w:ind w:firstLine=\"432\"/></w:pPr>", ""},
         {"indent asked, none there", rule([](Rule& f) { f.indent = true; }), "", run("Method"), true,

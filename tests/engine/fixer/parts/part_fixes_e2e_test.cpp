@@ -10,6 +10,7 @@
 #include "docx/document.h"
 #include "engine/checker/run_check.h"
 #include "engine/fixer/driver/fix_docx.h"
+#include "engine/formatting/effective.h"
 #include "engine/questionnaire/spec_target.h"
 #include "engine/specs/lookup.h"
 #include "support/docx_builder.h"
@@ -338,6 +339,54 @@ TEST(PartFixesEndToEnd, ANoteCalloutInAHeadingKeepsItsOwnLook) {
         const mq::Map again = fix_docx(first, dirname(in) + "/second.docx", target);
         EXPECT_EQ(again.find("headings_formatted")->as_int(), 0);
     }
+}
+
+// Four part headings drawn alike, centred and bold, two of them with an
+// outline level of 3 of their own, are one level to the check and the fix:
+// all four take that level's format, drawn flush left though the
+// document's default indents every first line; a check of the copy passes
+// the level and a second fix writes nothing.
+TEST(PartFixesEndToEnd, HeadingsDrawnAlikeTakeOneFormat) {
+    const std::string defaults =
+        "<w:docDefaults><w:pPrDefault><w:pPr><w:spacing w:after=\"160\" w:line=\"480\" w:lineRule=\"auto\"/>"
+        "<w:ind w:firstLine=\"720\"/></w:pPr></w:pPrDefault></w:docDefaults>";
+    std::string paper = para(run("Effects of Sleep on Memory", "<w:b/>"), "<w:jc w:val=\"center\"/>") + body();
+    for (int n = 1; n <= 4; ++n) {
+        std::string ppr = "<w:ind w:firstLine=\"0\"/><w:jc w:val=\"center\"/>";
+        if (n % 2 == 0) ppr += "<w:outlineLvl w:val=\"2\"/>";
+        paper += para(run("Part " + std::to_string(n) + ": Sleep and Memory", "<w:b/>"), ppr) + body() + body();
+    }
+    const std::string in = testing::temp_path("parts.docx");
+    testing::DocxBuilder().body(paper).styles(defaults + test::normal()).write(in);
+    const TargetProfile target = target_from_spec("APA-Student");
+    auto level_3_finding = [&](const std::string& path) {
+        for (const Finding& f : run_check(path, target).findings)
+            if (f.message == "Level 3 heading format") return f;
+        return Finding{};
+    };
+    EXPECT_EQ(level_3_finding(in).severity, Severity::warn);
+
+    const std::string first = dirname(in) + "/first.docx";
+    fix_docx(in, first, target);
+    const docx::Document doc = docx::Document::open(first);
+    int parts = 0;
+    for (const docx::Paragraph& p : doc.paragraphs()) {
+        if (p.text().rfind("Part ", 0) != 0) continue;
+        SCOPED_TRACE(p.text());
+        ++parts;
+        EXPECT_EQ(formatting::effective_alignment(p), docx::Align::Left);
+        EXPECT_EQ(formatting::effective_first_line_indent(p).value_or(0), 0);
+        EXPECT_EQ(p.runs().at(0).font().italic(), true);
+        EXPECT_EQ(p.runs().at(0).font().bold(), true);
+    }
+    EXPECT_EQ(parts, 4);
+    const Finding again = level_3_finding(first);
+    EXPECT_EQ(again.severity, Severity::pass) << again.expected << " / " << again.actual;
+
+    const mq::Map second = fix_docx(first, dirname(in) + "/second.docx", target);
+    EXPECT_EQ(second.find("headings_formatted")->as_int(), 0);
+    EXPECT_EQ(second.find("comments_added")->as_int(), 0);
+    EXPECT_TRUE(second.find("applied")->as_map()->empty()) << second.find("applied")->repr();
 }
 
 }  // namespace

@@ -1,0 +1,197 @@
+// Headings drawn alike get one level (see drawn_alike_levels in
+// heading_levels.h).
+//
+// Only paragraphs whose level does not come from a heading style's name can
+// differ from their look-alikes: every paragraph of such a style has the
+// style's level already. So the groups are made of the paragraphs levelled
+// by an outline level (their own or their style's) and of the unlevelled
+// lines of a heading's shape that look like them.
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "core/regex.h"
+#include "core/text.h"
+#include "docx/qname.h"
+#include "engine/formatting/bold_italic.h"
+#include "engine/formatting/effective.h"
+#include "engine/formatting/heading_levels.h"
+#include "engine/formatting/section_lines.h"
+#include "engine/formatting/sizes.h"
+#include "engine/formatting/structural_map.h"
+#include "engine/formatting/style_chain.h"
+
+namespace mq::engine::formatting {
+
+namespace {
+
+const LazyRegex WORD_NUMBER{R"(^([^\W\d_]+)\s+(?:\d+|[IVXLC]+)\b)"};
+const LazyRegex DECIMAL{R"(^(\d+(?:\.\d+)*)([.)]?)(?=\s))"};
+const LazyRegex ROMAN{R"(^[IVXLC]+\.(?=\s))"};
+const LazyRegex LETTER{R"(^[A-Z]\.(?=\s))"};
+const LazyRegex SMALL_LETTER{R"(^\(?[a-z]\)(?=\s))"};
+const LazyRegex CJK_NUMBER{R"(^[一二三四五六七八九十]+[、.．])"};
+
+// The label a heading opens with, its number left out: "Part 1: Reflection"
+// and "Part 3: Care" give "part #", "2.1 Sample" gives "#.#", "IV. Method"
+// "I.", "A. Scope" "A.", "b) Data" "a)", "一、引言" "一、"; a heading
+// without a label gives "".
+std::string text_pattern(std::string_view text) {
+    if (auto m = WORD_NUMBER->match(text)) return text::lower(m->str(1)) + " #";
+    if (auto m = DECIMAL->match(text)) {
+        std::string shape = "#";
+        for (char c : m->str(1))
+            if (c == '.') shape += ".#";
+        return shape + m->str(2);
+    }
+    if (ROMAN->match(text)) return "I.";
+    if (LETTER->match(text)) return "A.";
+    if (SMALL_LETTER->match(text)) return "a)";
+    if (CJK_NUMBER->match(text)) return "一、";
+    return "";
+}
+
+char tri(std::optional<bool> v) { return v ? (*v ? '1' : '0') : '-'; }
+
+// Hundredths of an inch, so that values Word draws alike compare equal.
+std::string hundredths(std::optional<docx::Emu> emu) {
+    if (!emu) return "-";
+    return std::to_string(std::llround(static_cast<double>(*emu) * 100.0 / static_cast<double>(docx::EMU_PER_INCH)));
+}
+
+struct Look {
+    std::string key;     // style, direct look and label pattern in one text
+    bool set_apart = false;  // bold, italic, underlined or in capitals
+};
+
+// How the page draws the paragraph, as far as two headings are told apart
+// by it; nullopt when it cannot be read.
+std::optional<Look> look_of(const docx::Paragraph& para, const std::string& text) {
+    try {
+        std::vector<docx::Run> runs;
+        for (const docx::Run& r : para.runs())
+            if (!text::strip(r.text()).empty()) runs.push_back(r);
+        if (runs.empty()) return std::nullopt;
+        const docx::FontView first = runs.front().font();
+        const std::optional<docx::Style> style = detail::paragraph_style(para);
+        const std::optional<bool> bold = run_bool_with_style(runs, para, OnOffProp::Bold);
+        const std::optional<bool> italic = run_bool_with_style(runs, para, OnOffProp::Italic);
+        const std::string underline = first.underline().value_or("none");
+        const docx::Element caps = first.rpr().child(docx::w("caps"));
+        const bool all_caps = caps && caps.attr(docx::w("val")).value_or("1") != "0" &&
+                              caps.attr(docx::w("val")).value_or("1") != "false";
+        const bool small_caps = first.small_caps().value_or(false);
+        const std::optional<double> size = font_size_hint(para);
+
+        Look look;
+        const char sep = '\x1f';
+        look.key = (style ? style->style_id().value_or("") : std::string()) + sep +
+                   std::to_string(static_cast<int>(effective_alignment(para))) + sep + tri(bold) + tri(italic) +
+                   (all_caps ? 'C' : '-') + (small_caps ? 'S' : '-') + sep + underline + sep +
+                   (size ? std::to_string(std::lround(*size * 2)) : "-") + sep + first.name().value_or("") + sep +
+                   first.style_id().value_or("") + sep + hundredths(effective_left_indent(para)) + sep +
+                   hundredths(effective_first_line_indent(para)) + sep + (draws_list_label(para) ? 'L' : '-') +
+                   sep + text_pattern(text);
+        look.set_apart = bold == true || italic == true || underline != "none" || all_caps || small_caps;
+        return look;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+bool is_matter_title(std::string_view text) {
+    const std::string norm = norm_matter_title(text);
+    return std::find(std::begin(MATTER_TITLES), std::end(MATTER_TITLES), norm) != std::end(MATTER_TITLES);
+}
+
+// The level the paragraph's style gives by its name; nullopt when the
+// style is no heading style by name. Never fails.
+std::optional<int> style_name_level(const docx::Paragraph& para) {
+    try {
+        const std::optional<docx::Style> style = detail::paragraph_style(para);
+        return heading_level_from_name(style ? style->name() : std::nullopt);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+struct Group {
+    std::vector<std::size_t> members;
+    std::optional<int> style_level;  // the style's own outline level
+    std::map<int, int> votes;        // level -> members that have it
+    bool set_apart = false;
+};
+
+int winning_level(const Group& g) {
+    if (g.style_level) return *g.style_level;
+    int best = g.votes.begin()->first, most = 0;
+    for (const auto& [level, count] : g.votes)  // ascending: the first of equals wins
+        if (count > most) best = level, most = count;
+    return best;
+}
+
+}  // namespace
+
+std::vector<std::optional<int>> drawn_alike_levels(const std::vector<docx::Paragraph>& paras,
+                                                   std::vector<std::optional<int>> levels) {
+    levels.resize(paras.size());
+    std::vector<std::string> texts(paras.size());
+    std::unordered_map<std::string, Group> groups;
+    std::unordered_set<std::string> patterns;
+    for (std::size_t i = 0; i < paras.size(); ++i) {
+        if (!levels[i] || style_name_level(paras[i])) continue;
+        try {
+            texts[i] = text::strip(paras[i].text());
+        } catch (const std::exception&) {
+            continue;
+        }
+        const std::optional<Look> look = look_of(paras[i], texts[i]);
+        if (!look) continue;
+        Group& g = groups[look->key];
+        if (g.members.empty()) {
+            g.style_level = style_outline_level(paras[i]);
+            g.set_apart = look->set_apart;
+        }
+        g.members.push_back(i);
+        ++g.votes[*levels[i]];
+        patterns.insert(text_pattern(texts[i]));
+    }
+    if (groups.empty()) return levels;
+
+    for (std::size_t i = 0; i < paras.size(); ++i) {
+        if (levels[i]) continue;
+        try {
+            texts[i] = text::strip(paras[i].text());
+        } catch (const std::exception&) {
+            continue;
+        }
+        const std::string& t = texts[i];
+        if (t.empty() || !is_standalone_heading_text(t) || is_label_only(t) || is_matter_title(t)) continue;
+        // An outline level of its own that says body text is the author's word.
+        if (paras[i].ppr().child(docx::w("outlineLvl"))) continue;
+        if (!patterns.count(text_pattern(t))) continue;
+        const std::optional<Look> look = look_of(paras[i], t);
+        if (!look) continue;
+        auto it = groups.find(look->key);
+        if (it == groups.end() || !it->second.set_apart) continue;
+        it->second.members.push_back(i);
+    }
+    for (const auto& [key, g] : groups) {
+        const int level = winning_level(g);
+        for (std::size_t i : g.members) levels[i] = level;
+    }
+    return levels;
+}
+
+std::vector<std::optional<int>> drawn_heading_levels(const std::vector<docx::Paragraph>& paras) {
+    std::vector<std::optional<int>> levels;
+    levels.reserve(paras.size());
+    for (const docx::Paragraph& p : paras) levels.push_back(heading_level(p));
+    return drawn_alike_levels(paras, std::move(levels));
+}
+
+}  // namespace mq::engine::formatting
