@@ -107,7 +107,7 @@ void sample_title_page(const docx::Document& doc, DocumentProfile& prof) {
         if (const std::optional<double> ls = formatting::line_spacing_of_para(*author))
             if (!spacing_min || *ls < *spacing_min) spacing_min = ls;
         formatting::SpacingPair sp = formatting::spacing_pair_of_para(*author);
-        if (note_below && a == loc->authors.back()) sp.after = 0.0;
+        if (note_below && a == block->own.back()) sp.after = 0.0;
         for (double v : {sp.before, sp.after})
             if (!space_max || *space_max < v) space_max = v;
     }

@@ -153,7 +153,7 @@ TitlePageLayoutResult apply_title_page_layout(docx::Document& doc, const TargetP
             if (i < 0 || static_cast<std::size_t>(i) >= paras.size()) continue;
             const docx::Paragraph& line = paras[static_cast<std::size_t>(i)];
             changed = write_one_spacing(line, "space_before", 0.0) || changed;
-            if (!(note_below && i == tp->authors.back()))
+            if (!(note_below && i == block->own.back()))
                 changed = write_one_spacing(line, "space_after", 0.0) || changed;
         }
         result.zeroed = true;
