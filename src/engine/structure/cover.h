@@ -8,10 +8,13 @@
 //
 // The pages are read as Word breaks them: a page ends at a written page
 // break, a page-break-before or a section break on a new page; pages that
-// end only by flow are no cover pages. A cover page holds short lines
-// only (no sentence of running text), within the first paragraphs of the
-// paper. The first page must be one of the three kinds; the pages after it
-// belong to the cover while each is one of them too.
+// end only by flow are no cover pages, and all of them lie within the
+// first paragraphs of the paper. A page of label/value lines or a form
+// holds short lines only (no sentence of running text), the label/value
+// lines at least two and at least half of the others; a declaration page
+// opens with its heading and may hold its statement. The first page must
+// be one of the three kinds; the pages after it belong to the cover while
+// each is one of them too.
 //
 //   本科生毕业论文 / [题目： | ____] / [姓 名： | ____] [学 号： | ____] /
 //   二〇二二年六月 / (section break)     -> a cover of label/value lines
