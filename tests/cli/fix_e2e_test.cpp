@@ -306,6 +306,74 @@ TEST_F(Fix, ATitlePageEndedByEmptyParagraphsStaysATitlePage) {
     EXPECT_FALSE(has("twice.docx"));
 }
 
+// A thesis cover of label/value lines, its values in a bordered table, and
+// an evaluation form to fill in: the check says the guide's title-page rule
+// does not apply, and the fix leaves every paragraph and table of the cover
+// pages as it was and says so on the cover.
+TEST_F(Fix, ACoverOfLabelValueLinesIsLeftAsItIs) {
+    const std::string centre = "<w:jc w:val=\"center\"/><w:spacing w:line=\"300\" w:lineRule=\"auto\"/>";
+    const std::string under = "<w:tcPr><w:tcBorders><w:bottom w:val=\"single\" w:sz=\"4\"/></w:tcBorders></w:tcPr>";
+    auto cell = [](const std::string& t, const std::string& tcpr = "") {
+        return "<w:tc>" + tcpr + para(t) + "</w:tc>";
+    };
+    auto grid = "<w:tblPr><w:tblBorders><w:top w:val=\"single\" w:sz=\"4\"/><w:left w:val=\"single\" w:sz=\"4\"/>"
+                "<w:bottom w:val=\"single\" w:sz=\"4\"/><w:right w:val=\"single\" w:sz=\"4\"/><w:insideH "
+                "w:val=\"single\" w:sz=\"4\"/><w:insideV w:val=\"single\" w:sz=\"4\"/></w:tblBorders></w:tblPr>";
+    std::string cover = para("本科生毕业论文", centre) + "<w:p><w:pPr>" + centre + "</w:pPr></w:p>" + "<w:tbl><w:tblPr/>";
+    for (const char* label : {"姓    名：", "学    号：", "导师姓名："})
+        cover += "<w:tr>" + cell(label) + cell("", under) + "</w:tr>";
+    cover += "</w:tbl>" + para("二〇二二年六月", centre) + "<w:p><w:pPr><w:sectPr/></w:pPr></w:p>";
+    cover += para("导师评阅表", centre) + std::string("<w:tbl>") + grid;
+    for (const char* label : {"学生姓名", "论文成绩", "导师评语"})
+        cover += "<w:tr>" + cell(label) + cell("") + cell("") + "</w:tr>";
+    cover += "</w:tbl><w:p><w:r><w:br w:type=\"page\"/></w:r></w:p>";
+    std::string body = cover + para("摘要", "<w:jc w:val=\"center\"/>");
+    for (int i = 0; i < 4; ++i)
+        body += para("本文研究了混合权重模型在奥运项目评估中的作用，并以历届赛事的数据检验了模型的预测能力。");
+    body += "<w:sectPr><w:pgSz w:w=\"12240\" w:h=\"15840\"/><w:pgMar w:top=\"1440\" w:right=\"1440\" "
+            "w:bottom=\"1440\" w:left=\"1440\" w:header=\"720\" w:footer=\"720\" w:gutter=\"0\"/></w:sectPr>";
+    write("cover.docx", mq::testing::DocxBuilder()
+                            .body(body)
+                            .styles("<w:style w:type=\"paragraph\" w:default=\"1\" w:styleId=\"Normal\">"
+                                    "<w:name w:val=\"Normal\"/></w:style>")
+                            .bytes());
+
+    const ProgramResult check = run("check cover.docx --spec APA-Student --json");
+    ASSERT_TRUE(check.status == 0 || check.status == 1) << check.err;
+    std::vector<std::string> title_page;
+    const ordered_json report = ordered_json::parse(check.out);
+    for (const auto& f : report["findings"])
+        if (f["dimension"].get<std::string>().rfind("title_page", 0) == 0)
+            title_page.push_back(f["severity"].get<std::string>() + " " + f["actual"].get<std::string>());
+    EXPECT_EQ(title_page, std::vector<std::string>{"info Not applicable: the paper opens with a cover in label/value "
+                                                   "lines, not a paper's title page, so the title-page rule does not "
+                                                   "apply and a fix leaves it as it is"});
+
+    const ProgramResult fix = run("fix cover.docx --out copy.docx");
+    ASSERT_EQ(fix.status, 0) << fix.err;
+    // The cover pages' paragraph formats and tables, from the top of the
+    // body to the page break, come through unchanged (their section's
+    // header, where the page number goes, aside).
+    auto cover_xml = [&](const std::string& name) {
+        docx::Document doc = docx::Document::open(dir_ / name);
+        std::string xml;
+        for (const docx::Element& child : doc.body_children()) {
+            if (child.is(docx::w("tbl"))) xml += docx::serialize_element(child);
+            if (!child.is(docx::w("p"))) continue;
+            if (const docx::Element ppr = child.child(docx::w("pPr")))
+                xml += mq::Regex("<w:sectPr>.*</w:sectPr>").sub("<w:sectPr/>", docx::serialize_element(ppr));
+            xml += "|";
+            if (!child.descendants(docx::w("br")).empty()) break;
+        }
+        return xml;
+    };
+    EXPECT_EQ(cover_xml("copy.docx"), cover_xml("cover.docx"));
+    bool said = false;
+    for (const ToolComment& c : comments_of(dir_ / "copy.docx"))
+        said = said || c.text.rfind("Cover left as it is: the paper opens with a cover in label/value lines", 0) == 0;
+    EXPECT_TRUE(said);
+}
+
 TEST_F(Fix, RefixReplacesTheEarlierRunsComments) {
     ASSERT_EQ(run("fix paper.docx --out apa.docx").status, 0);
     ASSERT_EQ(run("fix apa.docx --spec MLA --out mla.docx").status, 0);

@@ -4,6 +4,7 @@
 // Release builds only.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -186,6 +187,70 @@ TEST(TitlePlaceRender, TheFrontMatterComesThroughAFixWhole) {
         const std::vector<std::string> page_two = page_text(after, 1);
         ASSERT_FALSE(page_two.empty());
         EXPECT_TRUE(is_text(page_two.front())) << page_two.front();
+    }
+}
+
+// A cover of label/value lines over a section break (its values in a
+// table of underlined cells), then the text: fixed under each guide it is
+// drawn where its author drew it, line for line, on a page of its own.
+std::string cover_paper() {
+    const std::string centre = "<w:jc w:val=\"center\"/><w:spacing w:line=\"360\" w:lineRule=\"auto\"/>";
+    const std::string under =
+        "<w:tcPr><w:tcW w:w=\"3000\" w:type=\"dxa\"/><w:tcBorders><w:bottom w:val=\"single\" w:sz=\"4\"/>"
+        "</w:tcBorders></w:tcPr>";
+    std::string b = text("Bachelor Thesis", centre + "<w:spacing w:before=\"1200\" w:after=\"600\"/>");
+    for (int i = 0; i < 4; ++i) b += "<w:p><w:pPr>" + centre + "</w:pPr></w:p>";
+    b += "<w:tbl><w:tblPr><w:jc w:val=\"center\"/></w:tblPr>";
+    for (const char* label : {"Name:", "Student ID:", "Department:", "Supervisor:"})
+        b += "<w:tr><w:tc><w:tcPr><w:tcW w:w=\"2000\" w:type=\"dxa\"/></w:tcPr>" + text(label, "") + "</w:tc><w:tc>" +
+             under + text("", "") + "</w:tc></w:tr>";
+    b += "</w:tbl>";
+    for (int i = 0; i < 4; ++i) b += "<w:p><w:pPr>" + centre + "</w:pPr></w:p>";
+    b += text("June 2022", centre) + "<w:p><w:pPr><w:sectPr><w:pgSz w:w=\"12240\" w:h=\"15840\"/><w:pgMar "
+                                     "w:top=\"1440\" w:right=\"1440\" w:bottom=\"1440\" w:left=\"1440\" "
+                                     "w:header=\"720\" w:footer=\"720\" w:gutter=\"0\"/></w:sectPr></w:pPr></w:p>";
+    b += text("Introduction", "<w:pStyle w:val=\"Heading1\"/>");
+    for (int i = 0; i < 6; ++i) b += text(BODY_TEXT, "<w:ind w:firstLine=\"720\"/>");
+    return styled_paper(b);
+}
+
+TEST(TitlePlaceRender, ACoverIsDrawnAsItsAuthorDrewIt) {
+#ifdef MQ_UNDER_SANITIZER
+    GTEST_SKIP() << "the render papers run in the release build only";
+#endif
+    if (!render::available()) GTEST_SKIP() << render::unavailable_reason();
+    for (const char* guide : {"APA-Student", "MLA"}) {
+        SCOPED_TRACE(guide);
+        TempDir work, streams;
+        const std::string original = work / "paper.docx";
+        const std::string copy = work / "copy.docx";
+        std::ofstream(original, std::ios::binary) << cover_paper();
+        const RunResult r = run_program({"fix", original, "--spec", guide, "--json", "--out", copy}, streams.path(),
+                                        "fix", std::chrono::seconds(60));
+        ASSERT_EQ(judge(r), "");
+        ASSERT_EQ(r.status, 0) << r.err;
+        const std::vector<std::string> pdfs = render::render_batch({original, copy}, work / "pdf");
+        const render::Drawing before = render::read_drawing(pdfs.at(0));
+        const render::Drawing after = render::read_drawing(pdfs.at(1));
+        ASSERT_FALSE(before.pages.empty());
+        ASSERT_FALSE(after.pages.empty());
+        // Each line of page 1 where it was, within a point.
+        auto places = [](const render::Page& page) {
+            std::vector<std::pair<std::string, std::pair<long, long>>> out;
+            for (const render::Line& l : page.lines)
+                if (!l.furniture) out.push_back({l.text(), {std::lround(l.box.x0), std::lround(l.box.y0)}});
+            return out;
+        };
+        const auto was = places(before.pages[0]);
+        const auto is = places(after.pages[0]);
+        ASSERT_EQ(is.size(), was.size());
+        for (std::size_t i = 0; i < was.size(); ++i) {
+            EXPECT_EQ(is[i].first, was[i].first);
+            EXPECT_NEAR(is[i].second.first, was[i].second.first, 1) << was[i].first;
+            EXPECT_NEAR(is[i].second.second, was[i].second.second, 1) << was[i].first;
+        }
+        ASSERT_GE(after.pages.size(), 2u);
+        EXPECT_EQ(page_text(after, 1).front(), "Introduction");
     }
 }
 

@@ -138,6 +138,17 @@ void check_title_page_format(CheckRun& run) {
     TitlePageRequirements req = collect_requirements(run);
     if (req.vals.empty()) return;
     const std::string expected = policy::tp_expected_text(req.vals);
+    if (run.prof.title_page_cover) {
+        run.add({.dimension = "title_page",
+                 .severity = Severity::info,
+                 .message = "Title page format",
+                 .expected = expected,
+                 .actual = "Not applicable: the paper opens with " + *run.prof.title_page_cover +
+                           ", not a paper's title page, so the title-page rule does not apply and a fix leaves it "
+                           "as it is",
+                 .source = req.origin});
+        return;
+    }
     if (!run.prof.title_page_detected) {
         run.add({.dimension = "title_page",
                  .severity = Severity::info,

@@ -9,6 +9,7 @@
 #include "docx/qname.h"
 #include "docx/units.h"
 #include "engine/profile/paper_size.h"
+#include "engine/structure/cover.h"
 #include "engine/structure/title_page.h"
 
 namespace mq::engine::detail {
@@ -155,6 +156,12 @@ std::vector<SectionText> section_texts(const docx::Document& doc) {
         }
     } catch (const std::exception&) {
         block_first = block_last = -1;
+    }
+    // The cover pages that open a paper in place of a title page keep their
+    // layout as a title page does.
+    if (const auto cover = structure::read_cover(doc)) {
+        block_first = 0;
+        block_last = std::max(block_last, cover->last);
     }
     std::vector<SectionText> out;
     SectionText current;

@@ -1,8 +1,8 @@
 // Title page and front matter: which paragraphs are body text, and the
 // centred title.
 //
-// The title-page block (title and author lines) joins the paragraphs that
-// are not body text. The body paragraphs that the body and block-quote steps
+// The title-page block (title and author lines), or the cover pages that
+// open the paper, join the paragraphs that are not body text. The body paragraphs that the body and block-quote steps
 // sample are the remaining non-empty paragraphs that are neither headings
 // (declared, hand-made, numbered or merely heading-shaped), nor a table of
 // contents, nor in a front-matter style; of those, list items (a paragraph
@@ -26,6 +26,7 @@
 #include "engine/formatting/structural_map.h"
 #include "engine/formatting/units_align.h"
 #include "engine/locators/toc.h"
+#include "engine/structure/cover.h"
 #include "engine/structure/title_page.h"
 #include "engine/structure/title_page_sampling.h"
 
@@ -34,6 +35,9 @@ namespace mq::engine::steps {
 namespace {
 
 void skip_title_page_block(docx::Document& doc, ReferenceList& refs) {
+    // A cover's lines are no body text either.
+    if (const std::optional<structure::Cover> cover = structure::read_cover(doc))
+        for (int i = 0; i <= cover->last; ++i) refs.skip.insert(i);
     std::optional<structure::TitlePageLocation> probe;
     try {
         probe = structure::detect_title_page(doc);

@@ -127,7 +127,7 @@ void visit_fields(Self& r, F&& f) {
     f("has_quote", r.has_quote);
 }
 
-// The measured formatting of one document: 129 fields, each with its default.
+// The measured formatting of one document: 144 fields, each with its default.
 struct DocumentProfile {
     // Page setup.
     OrderedMap<std::string, std::optional<double>> margins;  // "top", "bottom", "left", "right"
@@ -288,6 +288,9 @@ struct DocumentProfile {
     std::optional<std::string> tp_author_block_text;
     // The smallest line spacing among the title and author lines (a multiple).
     std::optional<double> tp_line_spacing;
+    // What opens the paper in place of a title page ("a cover in label/value
+    // lines", "a declaration page", "a form"); absent without a cover.
+    std::optional<std::string> title_page_cover;
     // Abstract heading and keywords.
     std::optional<bool> text_break_before;
     std::optional<std::string> abstract_heading_alignment;
@@ -315,7 +318,7 @@ struct DocumentProfile {
     friend bool operator==(const DocumentProfile&, const DocumentProfile&) = default;
 };
 
-// Calls f(name, field) for all 129 fields of the profile, in declaration order.
+// Calls f(name, field) for all 144 fields of the profile, in declaration order.
 template <detail::SelfOf<DocumentProfile> Self, class F>
 void visit_fields(Self& p, F&& f) {
     f("margins", p.margins);
@@ -448,6 +451,7 @@ void visit_fields(Self& p, F&& f) {
     f("tp_author_gap_paragraphs", p.tp_author_gap_paragraphs);
     f("tp_author_block_text", p.tp_author_block_text);
     f("tp_line_spacing", p.tp_line_spacing);
+    f("title_page_cover", p.title_page_cover);
     f("text_break_before", p.text_break_before);
     f("abstract_heading_alignment", p.abstract_heading_alignment);
     f("abstract_heading_bold", p.abstract_heading_bold);

@@ -8,6 +8,7 @@
 #include "docx/qname.h"
 #include "engine/formatting/heading_levels.h"
 #include "engine/locators/captions.h"
+#include "engine/structure/cover.h"
 #include "engine/structure/title_page.h"
 
 namespace mq::engine::samplers {
@@ -86,6 +87,9 @@ bool holds_heading(const docx::Document& doc, const docx::Table& table) {
 // and blank paragraphs stand above them.
 std::unordered_set<Element> front_tables(const docx::Document& doc) {
     std::unordered_set<Element> out;
+    // A cover's tables lay out its label/value lines or its form.
+    if (const std::optional<structure::Cover> cover = structure::read_cover(doc))
+        out.insert(cover->tables.begin(), cover->tables.end());
     int block_last = -1;
     try {
         if (const auto tp = structure::detect_title_page(doc))

@@ -5,6 +5,7 @@
 //   - holds only pictures or equations (no text outside the maths), or
 //     lays out figures: pictures with their captions and nothing else, as
 //     R Markdown and Quarto set figures side by side,
+//   - stands on the cover pages that open a paper (cover.h), or
 //   - holds the author or heading block: it comes before any body text of
 //     a paper with a title page (only the title-page block and blank
 //     lines above it), or a cell

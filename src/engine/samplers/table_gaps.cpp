@@ -1,6 +1,8 @@
 // Table-to-text gap sampling.
 #include "engine/samplers/table_gaps.h"
 
+#include <algorithm>
+
 #include <exception>
 #include <optional>
 
@@ -11,6 +13,7 @@
 #include "engine/locators/captions.h"
 #include "engine/locators/page_breaks.h"
 #include "engine/samplers/layout_tables.h"
+#include "engine/structure/cover.h"
 
 namespace mq::engine::samplers {
 
@@ -181,7 +184,11 @@ std::ptrdiff_t caption_block_top(const std::vector<docx::Element>& seq, std::ptr
 }
 
 bool is_gap_table(const docx::Element& el, const docx::Document& doc) {
-    return el.is(w("tbl")) && !lays_out_figures(el, doc);
+    if (!el.is(w("tbl")) || lays_out_figures(el, doc)) return false;
+    // A cover's tables lay out its lines: the cover keeps its spacing.
+    if (const std::optional<structure::Cover> cover = structure::read_cover(doc))
+        if (std::find(cover->tables.begin(), cover->tables.end(), el) != cover->tables.end()) return false;
+    return true;
 }
 
 bool starts_new_page(const docx::Element& el, const docx::Document& doc) {

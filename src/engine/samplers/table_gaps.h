@@ -74,7 +74,8 @@ std::ptrdiff_t caption_block_top(const std::vector<docx::Element>& seq, std::ptr
                                  const docx::Document& doc);
 
 // True when `el` is a body table whose gaps to the text are judged: a
-// table that lays out figures with their captions is none. Never throws.
+// table that lays out figures with their captions is none, nor a table of
+// the cover pages that open a paper (cover.h). Never throws.
 bool is_gap_table(const docx::Element& el, const docx::Document& doc);
 
 // True when `el` is a paragraph with page-break-before in effect (its own

@@ -13,6 +13,7 @@
 #include "engine/formatting/units_align.h"
 #include "engine/locators/page_flow.h"
 #include "engine/locators/toc.h"
+#include "engine/structure/cover.h"
 #include "engine/structure/title_page_block.h"
 
 namespace mq::engine::structure {
@@ -130,6 +131,30 @@ std::string signal_text(const docx::Document& doc, const std::vector<docx::Parag
     return signal;
 }
 
+// The title in a heading style over its name lines: the name and
+// affiliation lines of at most 90 characters among the 7 paragraphs
+// after it, up to a heading or an Abstract/Keywords line; a title page
+// when the front-matter block reads that line as its title and an
+// Abstract or Keywords line stands among the first paragraphs.
+std::optional<TitlePageLocation> heading_title_over_names(const docx::Document& doc,
+                                                          const std::vector<docx::Paragraph>& paras,
+                                                          std::size_t title) {
+    TitlePageLocation loc{static_cast<int>(title), {}};
+    const std::size_t window_end = std::min(paras.size(), title + 1 + TITLE_PAGE_AUTHOR_WINDOW);
+    for (std::size_t i = title + 1; i < window_end; ++i) {
+        const std::string t = text::strip(paras[i].text());
+        if (t.empty()) continue;
+        if (stop_re->search(t) || formatting::is_heading(paras[i])) break;
+        if (text::length(t) > TITLE_PAGE_AUTHOR_MAX_CHARS) break;
+        loc.authors.push_back(static_cast<int>(i));
+    }
+    if (loc.authors.empty()) return std::nullopt;
+    const std::optional<TitlePageBlock> block = read_title_page_block(paras, loc);
+    if (!block || block->title != loc.title) return std::nullopt;
+    if (!signal_re->search(signal_text(doc, paras))) return std::nullopt;
+    return loc;
+}
+
 }  // namespace
 
 namespace {
@@ -146,8 +171,11 @@ std::optional<TitlePageLocation> locate_title_page(const docx::Document& doc) {
     if (opening_heading_re->match(text::strip(cand.text()))) return std::nullopt;
     const bool chapter_style =
         formatting::heading_level(cand) && !formatting::is_doc_title_style_name(style_name(cand));
-    // A converter's title in a heading style: name lines under it, then a
-    // written new page.
+    // A title in a heading style: name lines under it, then a written new
+    // page; or, with the sign of a paper's front matter (an abstract), the
+    // title over its name and affiliation lines, up to the first heading
+    // (an author note's). Whether the block fills its own page is asked
+    // apart.
     if (chapter_style && !numbered_heading_re->match(cand.text()) && names_follow(paras, title)) {
         if (const auto end = title_page_end(paras, title, true);
             end && locators::starts_new_page(paras, *end, false)) {
@@ -156,6 +184,7 @@ std::optional<TitlePageLocation> locate_title_page(const docx::Document& doc) {
                 if (!text::strip(paras[i].text()).empty()) loc.authors.push_back(static_cast<int>(i));
             return loc;
         }
+        if (std::optional<TitlePageLocation> loc = heading_title_over_names(doc, paras, title)) return loc;
     }
     if (!in_paper_title_style(cand) && formatting::is_heading(cand)) {
         if (numbered_heading_re->match(cand.text())) return std::nullopt;
@@ -196,7 +225,8 @@ std::optional<TitlePageLocation> detect_title_page(const docx::Document& doc) {
     const docx::ContentVersions versions = doc.content_versions();
     if (last && versions.body.serial != 0 && last->versions == versions) return last->location;
     last.reset();
-    std::optional<TitlePageLocation> location = locate_title_page(doc);
+    // A cover that opens the paper is no paper's title page.
+    std::optional<TitlePageLocation> location = read_cover(doc) ? std::nullopt : locate_title_page(doc);
     if (versions.body.serial != 0) last = Found{versions, location};
     return location;
 }

@@ -3,13 +3,18 @@
 // affiliations. The reader, the title-page sampler, the byline sampler and
 // the fixers all take the title page from here.
 //
-// Conservative: a title page needs a positive sign, and a first paragraph
+// Conservative: a cover that opens the paper (cover.h) is none, a title
+// page needs a positive sign, and a first paragraph
 // that is a chapter heading ("Heading 1", "1. Introduction", a left-aligned
 // hand-made heading, "Introduction" or "Contents" however it is set) is
 // never a title. Two exceptions: a first line that labels itself
 // ("Title: ...") is a title however it is set, and a heading-styled first
-// line with a name line under it ("Jane Doe1, John Roe2") and a written new
-// page within the first paragraphs is a converter's title.
+// line with a name line under it ("Jane Doe1, John Roe2") is a title where a
+// written new page follows within the first paragraphs (a converter's
+// title), or where the word Abstract or Keywords is there too: its author
+// lines are then the name and affiliation lines under it, up to the first
+// heading (an "Author Note" heading), whether the page ends by a break or
+// by flow.
 //
 // The first sign is a new page after centred short lines: a page break or a
 // section break on a new page within the first 20 body paragraphs (or, under

@@ -245,6 +245,10 @@ std::optional<TitlePageBlock> read_title_page_block(const std::vector<docx::Para
     return block;
 }
 
+bool front_matter_below_own_lines(const std::optional<TitlePageBlock>& block) {
+    return block && !block->own.empty() && block->last > block->own.back();
+}
+
 std::optional<TitlePageBlock> read_title_page_block(const docx::Document& doc) {
     const std::optional<TitlePageLocation> location = detect_title_page(doc);
     if (!location) return std::nullopt;

@@ -51,6 +51,10 @@ bool reads_as_person_name(const std::string& text);
 // and John Roe3" -> "Jane Doe".
 std::string person_name_text(const std::string& line);
 
+// Front matter stands below the title page's own lines (an author note):
+// the space above it places it on the page.
+bool front_matter_below_own_lines(const std::optional<TitlePageBlock>& block);
+
 // The block over the body paragraph list of `doc`, or none without a title
 // page. Errors as detect_title_page's.
 std::optional<TitlePageBlock> read_title_page_block(const docx::Document& doc);

@@ -14,6 +14,7 @@
 #include "engine/formatting/spacing.h"
 #include "engine/formatting/units_align.h"
 #include "engine/locators/page_flow.h"
+#include "engine/structure/cover.h"
 #include "engine/structure/title_page.h"
 #include "engine/structure/title_page_block.h"
 
@@ -55,6 +56,7 @@ bool title_bold(const docx::Paragraph& title) {
 }  // namespace
 
 void sample_title_page(const docx::Document& doc, DocumentProfile& prof) {
+    if (const std::optional<Cover> cover = read_cover(doc)) prof.title_page_cover = cover->kind;
     std::optional<TitlePageLocation> loc = detect_title_page(doc);
     if (!loc) return;
     prof.title_page_detected = true;
@@ -95,6 +97,9 @@ void sample_title_page(const docx::Document& doc, DocumentProfile& prof) {
     int last_tp = loc->title;
     std::optional<double> space_max;
     std::optional<double> spacing_min = formatting::line_spacing_of_para(*title);
+    // The space under the last author line that places an author note
+    // below it is no extra spacing.
+    const bool note_below = front_matter_below_own_lines(block);
     for (int a : loc->authors) {
         auto author = fetch(paras, a);
         if (!author) continue;
@@ -102,6 +107,7 @@ void sample_title_page(const docx::Document& doc, DocumentProfile& prof) {
         if (const std::optional<double> ls = formatting::line_spacing_of_para(*author))
             if (!spacing_min || *ls < *spacing_min) spacing_min = ls;
         formatting::SpacingPair sp = formatting::spacing_pair_of_para(*author);
+        if (note_below && a == block->own.back()) sp.after = 0.0;
         for (double v : {sp.before, sp.after})
             if (!space_max || *space_max < v) space_max = v;
     }

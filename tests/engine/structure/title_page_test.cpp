@@ -146,6 +146,17 @@ TEST(TitlePageDetection, EndedByANewPageWithoutAnAbstract) {
          styled("A Study of Things", "Heading1") + p("Jane Doe1, John Roe2") + p("1 University of X") + kPageBreak +
              p(kBodyText),
          TitlePageLocation{0, {1, 2}}},
+        // The page ends by flow here: the author note's long lines fill it.
+        {"a Heading 1 title over a byline and an author note, with an abstract",
+         styled("A Study of Things", "Heading1", kCentered) + p("Jane Doe1 and John Roe2", kCentered) +
+             p("1 Department of Psychology, University of X", kCentered) + styled("Author Note", "Heading1") +
+             p(std::string("Correspondence concerning this article should be addressed to Jane Doe, Department of "
+                           "Psychology, University of X. Email: jane@x.edu")) +
+             styled("Abstract", "Heading1") + p(kBodyText),
+         TitlePageLocation{0, {1, 2}}},
+        {"a Heading 1 title over a name line without an abstract is no title",
+         styled("A Study of Things", "Heading1") + p("Jane Doe") + styled("Method", "Heading1") + p(kBodyText),
+         std::nullopt},
         {"a Heading 1 section over text and a page break is no title",
          styled("Results", "Heading1") + p("The results show a clear effect.") + p("More words") + kPageBreak +
              p(kBodyText),

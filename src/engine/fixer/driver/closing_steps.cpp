@@ -14,6 +14,7 @@
 #include "engine/fixer/driver/fix_state.h"
 #include "engine/fixer/driver/fix_summary.h"
 #include "engine/fixer/driver/summary_text.h"
+#include "engine/fixer/common/labels.h"
 #include "engine/fixer/writers/keep_with_next.h"
 #include "engine/specs/lookup.h"
 #include "engine/structure/abstract_section.h"
@@ -101,11 +102,43 @@ void fix_headings(FixState& s) {
     record_heading_step(s.summary, s.head_info);
 }
 
+namespace {
+
+// A cover that opens the paper in place of a title page is left as it is
+// where the guide has a title-page rule (the check said it does not
+// apply); its first line says so.
+void comment_cover_left(FixState& s) {
+    const DocumentProfile* prof = s.profile();
+    if (!prof || !prof->title_page_cover || !s.findings || !s.callees.add_comment) return;
+    const bool ruled = std::any_of(s.findings->begin(), s.findings->end(),
+                                   [](const Finding& f) { return f.dimension == "title_page"; });
+    if (!ruled) return;
+    // On its first line with text, else on its first paragraph.
+    std::optional<docx::Paragraph> anchor;
+    for (const docx::Paragraph& p : s.document().paragraphs()) {
+        if (!s.cover_ps.count(p.element())) break;
+        if (!anchor) anchor = p;
+        if (!text::strip(p.text()).empty()) {
+            anchor = p;
+            break;
+        }
+    }
+    if (!anchor) return;
+    s.callees.add_comment(s.document(), *anchor,
+                          "Cover left as it is: the paper opens with " + *prof->title_page_cover +
+                              ", not a paper's title page, so the title-page format of " + spec_label(s.spec) +
+                              " does not apply; its layout, alignment, spacing and table borders are kept.");
+    ++s.extra_comments;
+}
+
+}  // namespace
+
 void fix_title_page_format(FixState& s) {
     s.tp_info = title_page_default_record();
     if (s.wants("title_page") && s.callees.apply_title_page_format)
         s.tp_info = s.callees.apply_title_page_format(s.document(), s.target, *s.spec);
     record_title_page_step(s.summary, s.tp_info);
+    comment_cover_left(s);
 }
 
 void fix_table_gap(FixState& s) {

@@ -55,6 +55,9 @@ struct FixState {
     // the title page's own alignment and indents stay (the body writers
     // pass over it).
     ElementSet tp_block_ps;
+    // The cover pages that open the paper in place of a title page: no
+    // writer changes them.
+    ElementSet cover_ps;
     ElementSet heading_exclude_ps;
     HeadingLevelMap level_map;
     std::optional<ElementSet> heading_ps;

@@ -23,6 +23,7 @@
 #include "engine/locators/front_matter.h"
 #include "engine/locators/reference_tests.h"
 #include "engine/locators/typed_running_head.h"
+#include "engine/structure/cover.h"
 #include "engine/structure/reference_section.h"
 #include "engine/structure/title_page.h"
 #include "engine/structure/title_page_block.h"
@@ -55,6 +56,11 @@ bool quote_candidate_counts(const BlockQuoteCandidate& c) {
 void locate_title_page(FixState& s) {
     s.tp_ps.clear();
     s.tp_title = {};
+    s.cover_ps.clear();
+    if (const std::optional<structure::Cover> cover = structure::read_cover(s.document())) {
+        const Paras paras = s.document().paragraphs();
+        for (int i = 0; i <= cover->last; ++i) add_element_at(paras, i, s.cover_ps);
+    }
     std::optional<structure::TitlePageLocation> loc = structure::detect_title_page(s.document());
     if (!loc) return;
     const Paras paras = s.document().paragraphs();
@@ -73,6 +79,7 @@ void locate_title_page(FixState& s) {
 
 void exclude_from_heading_detection(FixState& s) {
     s.heading_exclude_ps = s.tp_ps;
+    s.heading_exclude_ps.insert(s.cover_ps.begin(), s.cover_ps.end());
     if (s.ref_indices.empty()) return;
     const Paras paras = s.document().paragraphs();
     for (int i : s.ref_indices) add_element_at(paras, i, s.heading_exclude_ps);
@@ -105,6 +112,9 @@ void select_body(FixState& s) {
         s.no_heading = s.callees.select_paragraphs(s.document(), s.ref_set, true, heading_ps);
         s.body_only = s.callees.select_paragraphs(s.document(), s.ref_set, false, heading_ps);
     }
+    // A cover keeps its layout, alignment and spacing.
+    s.no_heading = without(s.no_heading, s.cover_ps);
+    s.body_only = without(s.body_only, s.cover_ps);
     // A list that a reference manager makes is rebuilt by it on its next
     // refresh: the body writers leave its entries as they are, as the
     // reference step does.

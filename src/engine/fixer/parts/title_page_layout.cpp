@@ -47,6 +47,46 @@ std::optional<double> guide_line_spacing(const TargetProfile& target) {
 
 bool inside(double v, const std::pair<double, double>& range) { return range.first <= v && v <= range.second; }
 
+// The paragraph formats of a title page that ends in a written break, from
+// the top of the paper to that break, as they were before the layout
+// writes, and whether they fitted the page by the estimated heights.
+class PageSnapshot {
+public:
+    PageSnapshot(const std::vector<docx::Paragraph>& paras, int block_last) : paras_(paras) {
+        if (block_last < 0) return;
+        const std::size_t next = locators::next_text_paragraph(paras, static_cast<std::size_t>(block_last) + 1);
+        if (next >= paras.size() || !locators::starts_new_page(paras, next, false)) return;
+        end_ = next;
+        fitted_ = used() <= locators::text_height_pt(paras[next - 1]);
+        for (std::size_t i = 0; i < end_; ++i) {
+            const docx::Element ppr = paras[i].element().child(docx::w("pPr"));
+            saved_.push_back(ppr ? ppr.deep_copy() : docx::Element());
+        }
+    }
+    // It fitted before the writes and no longer does.
+    bool overflows_now() const {
+        return end_ > 0 && fitted_ && used() > locators::text_height_pt(paras_[end_ - 1]);
+    }
+    void restore() const {
+        for (std::size_t i = 0; i < saved_.size(); ++i) {
+            docx::Element p = paras_[i].element();
+            if (docx::Element now = p.child(docx::w("pPr"))) now.remove();
+            if (saved_[i]) p.insert(0, saved_[i]);
+        }
+    }
+
+private:
+    double used() const {
+        double sum = 0.0;
+        for (std::size_t i = 0; i < end_; ++i) sum += locators::estimated_height_pt(paras_[i]);
+        return sum;
+    }
+    const std::vector<docx::Paragraph>& paras_;
+    std::size_t end_ = 0;
+    bool fitted_ = false;
+    std::vector<docx::Element> saved_;
+};
+
 }  // namespace
 
 Map to_map(const TitlePageLayoutResult& r) {
@@ -74,6 +114,8 @@ TitlePageLayoutResult apply_title_page_layout(docx::Document& doc, const TargetP
     const std::vector<docx::Paragraph> paras = doc.paragraphs();
     const docx::Paragraph& title = paras.at(static_cast<std::size_t>(tp->title));
     bool changed = false;
+    const std::optional<structure::TitlePageBlock> block = structure::read_title_page_block(paras, *tp);
+    const PageSnapshot page(paras, block ? block->last : tp->title);
 
     // Empty paragraphs above the title count towards its place: the space
     // before is what they leave to reach the wanted distance. A title they
@@ -90,7 +132,6 @@ TitlePageLayoutResult apply_title_page_layout(docx::Document& doc, const TargetP
 
     // The blank line goes after the line that is the title; where the title
     // cannot be told (a name standing first), after none.
-    const std::optional<structure::TitlePageBlock> block = structure::read_title_page_block(paras, *tp);
     const std::optional<int> title_line = block ? block->title : std::optional<int>(tp->title);
     const bool gap_paragraph = prof && prof->tp_author_gap_paragraphs && *prof->tp_author_gap_paragraphs >= 1;
     if (plan.after && !gap_paragraph && title_line == tp->title &&
@@ -105,11 +146,15 @@ TitlePageLayoutResult apply_title_page_layout(docx::Document& doc, const TargetP
     // otherwise collapse into a cramped block.
     const std::optional<double> line_spacing = guide_line_spacing(target);
     if (plan.author_zero && line_spacing) {
+        // The space under the last name or affiliation line places an author
+        // note below it (in the page's lower half): it is no extra spacing.
+        const bool note_below = structure::front_matter_below_own_lines(block);
         for (int i : tp->authors) {
             if (i < 0 || static_cast<std::size_t>(i) >= paras.size()) continue;
             const docx::Paragraph& line = paras[static_cast<std::size_t>(i)];
             changed = write_one_spacing(line, "space_before", 0.0) || changed;
-            changed = write_one_spacing(line, "space_after", 0.0) || changed;
+            if (!(note_below && i == block->own.back()))
+                changed = write_one_spacing(line, "space_after", 0.0) || changed;
         }
         result.zeroed = true;
         std::vector<int> lines = tp->authors;
@@ -126,6 +171,19 @@ TitlePageLayoutResult apply_title_page_layout(docx::Document& doc, const TargetP
     }
 
     if (!changed) return result;
+    // A title page its author filled to the bottom before a written break
+    // keeps its spacing where the guide's would push its last lines over
+    // that page (the break would then leave a blank page).
+    const std::string source = plan.baseline ? "per " + spec_label(&spec) : "per the requirement you set";
+    if (page.overflows_now()) {
+        page.restore();
+        comments::add_comment(doc, title,
+                              "Title page layout " + source +
+                                  " not applied: the title page fills its page down to the page break after it, "
+                                  "and with the guide's spacing its last lines would run onto a page of their own; "
+                                  "its spacing is left as it is.");
+        return TitlePageLayoutResult{};
+    }
     result.changed = true;
     std::vector<std::string> parts;
     if (result.want_pt)
@@ -135,7 +193,6 @@ TitlePageLayoutResult apply_title_page_layout(docx::Document& doc, const TargetP
     if (result.after_pt) parts.push_back("one blank line (" + format_g(*result.after_pt) + " pt) kept after the title");
     if (result.zeroed) parts.push_back("extra paragraph spacing between the remaining title page elements set to 0");
     if (result.line_spacing) parts.push_back("title page lines set to " + format_g(*result.line_spacing) + "x line spacing");
-    const std::string source = plan.baseline ? "per " + spec_label(&spec) : "per the requirement you set";
     comments::add_comment(doc, title, "Title page layout " + source + ": " + text::join(parts, "; ") + ".");
     return result;
 }

@@ -1,16 +1,21 @@
 #include "engine/fixer/writers/page_setup.h"
 
 #include <cstdlib>
+#include <exception>
+#include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/numbers.h"
+#include "core/text.h"
 #include "docx/schema_order.h"
 #include "engine/docx_reader/section_geometry.h"
 #include "engine/fixer/writers/readings.h"
 #include "engine/fixer/writers/stored_values.h"
 #include "engine/profile/paper_size.h"
 #include "engine/specs/catalogue.h"
+#include "engine/structure/abstract_section.h"
 
 namespace mq::engine::fixer {
 
@@ -130,11 +135,58 @@ bool apply_paper_size(docx::Document& doc, const TargetProfile& target) {
     return changed;
 }
 
+namespace {
+
+// For each section in body order (as section_texts lists them), whether
+// all of its text stands above the abstract heading: the front matter's
+// own section, such as a byline laid out in columns.
+std::vector<bool> front_matter_sections(const docx::Document& doc) {
+    std::vector<bool> out;
+    std::optional<int> abstract_heading;
+    try {
+        abstract_heading = structure::find_abstract_section(doc.paragraphs()).heading;
+    } catch (const std::exception&) {
+        abstract_heading.reset();
+    }
+    int index = -1;
+    bool any_text = false, all_front = true;
+    auto close = [&]() {
+        out.push_back(abstract_heading && any_text && all_front);
+        any_text = false;
+        all_front = true;
+    };
+    try {
+        for (const docx::Element& child : doc.body_children()) {
+            if (child.is(w("sectPr"))) {
+                close();
+                continue;
+            }
+            if (!child.is(w("p"))) continue;
+            ++index;
+            std::string t;
+            for (const docx::Element& e : child.descendants(w("t"))) t += e.text().value_or("");
+            if (!text::strip(t).empty()) {
+                any_text = true;
+                if (!abstract_heading || index >= *abstract_heading) all_front = false;
+            }
+            if (child.child(w("pPr")).child(w("sectPr"))) close();
+        }
+    } catch (const std::exception&) {
+        return {};
+    }
+    return out;
+}
+
+}  // namespace
+
 ColumnsResult apply_columns(docx::Document& doc, const TargetProfile& target) {
     ColumnsResult result;
     if (!target.columns) return result;
     const std::int64_t count = std::max<std::int64_t>(*target.columns, 1);
-    for (const detail::SectionText& section : detail::section_texts(doc)) {
+    const std::vector<detail::SectionText> sections = detail::section_texts(doc);
+    const std::vector<bool> front = front_matter_sections(doc);
+    for (std::size_t k = 0; k < sections.size(); ++k) {
+        const detail::SectionText& section = sections[k];
         docx::Element sect_pr = section.sect_pr;
         if (!sect_pr || section.body_paragraphs == 0) continue;
         docx::Element cols = sect_pr.child(w("cols"));
@@ -145,6 +197,11 @@ ColumnsResult apply_columns(docx::Document& doc, const TargetProfile& target) {
             result.title_shares_body = true;
             continue;
         }
+        // A section of the front matter alone, above the abstract, set in
+        // columns by its author (an IEEE byline, one author a column)
+        // keeps them: one column would stack the author blocks and move
+        // their lines across the page.
+        if (current >= 2 && count < current && front.size() == sections.size() && front[k]) continue;
         const bool write_num = current != count;
         const bool write_space = count >= 2 && !cols.has_attr(w("space"));
         if (!write_num && !write_space) continue;

@@ -62,7 +62,9 @@ struct ColumnsResult {
 
 // target.columns (below 1 counts as 1), written only into the sections
 // that hold body text: a section holding only the title, the author lines
-// or a table keeps its layout. A section whose count changes gets a whole
+// or a table keeps its layout, and so does a section of several columns
+// whose text all stands above the abstract heading (a byline set one
+// author a column), where fewer columns are asked. A section whose count changes gets a whole
 // new w:cols (w:num, w:space, w:sep; the old w:col widths and w:equalWidth
 // go). w:cols is created only when something is written into it.
 ColumnsResult apply_columns(docx::Document& doc, const TargetProfile& target);

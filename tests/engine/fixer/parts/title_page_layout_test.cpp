@@ -165,6 +165,34 @@ TEST(TitlePageLayout, SpacingBetweenTheLinesGoesOnlyWithTheLineSpacing) {
     EXPECT_EQ(e.ppr(1), "<w:pPr>" + loose + "</w:pPr>");
 }
 
+// What places the title page's parts on its page stays: the space under
+// the last byline line that sets an author note low on the page, and the
+// whole layout where the guide's spacing would push a title page that
+// fills its page past the break after it.
+TEST(TitlePageLayout, WhatPlacesTheTitlePageOnItsPageStays) {
+    const specs::StyleSpec& spec = specs::get_spec("APA-Student");
+    const DocumentProfile prof = profile();
+    const std::string centre = "<w:jc w:val=\"center\"/>";
+    const std::string low = "<w:spacing w:after=\"4000\"/>" + centre;
+    Doc d(para(run("A Study of Things"), centre) + para(run("Jane Doe"), "<w:spacing w:after=\"400\"/>" + centre) +
+          para(run("University of Somewhere"), low) + para(run("Author Note"), centre) +
+          para(run("Correspondence concerning this article should be addressed to Jane Doe, jane@x.edu.")) +
+          para(run("Abstract")) + para(run("Body text.")));
+    EXPECT_TRUE(apply_title_page_layout(d.doc(), target_from_spec("APA-Student"), &prof, spec).changed);
+    EXPECT_NE(d.ppr(1).find("w:after=\"0\""), std::string::npos) << d.ppr(1);
+    EXPECT_NE(d.ppr(2).find("w:after=\"4000\""), std::string::npos) << d.ppr(2);
+
+    std::string full = para(run("A Study of Things")) + para(run("Jane Doe")) + para(run("University of Somewhere"));
+    for (int i = 0; i < 41; ++i) full += para("");
+    full += "<w:p><w:r><w:br w:type=\"page\"/></w:r></w:p>" + para(run("Abstract")) + para(run("Body text."));
+    Doc e(full);
+    const std::string before = e.ppr(0) + e.ppr(1) + e.ppr(2);
+    EXPECT_EQ(apply_title_page_layout(e.doc(), target_from_spec("APA-Student"), &prof, spec), TitlePageLayoutResult{});
+    EXPECT_EQ(e.ppr(0) + e.ppr(1) + e.ppr(2), before);
+    EXPECT_NE(comments_xml(e.doc()).find("not applied: the title page fills its page down to the page break"),
+              std::string::npos);
+}
+
 TEST(TitlePageLayout, CommentTextAndTheRequirementYouSet) {
     const specs::StyleSpec& spec = specs::get_spec("APA-Student");
     Doc d(paper("", ""));

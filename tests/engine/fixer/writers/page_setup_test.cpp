@@ -207,5 +207,25 @@ TEST(ApplyColumns, TitleSharingTheBodySectionKeepsItsCount) {
     EXPECT_FALSE(one.title_shares_body);
 }
 
+// An IEEE byline set one author a column, in a section of its own above
+// the abstract, keeps its columns when the guide asks for one: one column
+// would stack the author blocks and move their lines across the page.
+TEST(ApplyColumns, ABylineInColumnsAboveTheAbstractKeepsThem) {
+    const std::string title_section = "<w:sectPr>" + LETTER + "<w:type w:val=\"continuous\"/></w:sectPr>";
+    const std::string byline_section =
+        "<w:sectPr>" + LETTER + "<w:type w:val=\"continuous\"/><w:cols w:num=\"3\" w:space=\"720\"/></w:sectPr>";
+    Doc d(para(run("A Study of Things")) + para({}, title_section) +
+          para(run("Jane Doe, Department of Computer Science, University of Georgia, Athens, GA, jane.doe@uga.edu")) +
+          para(run("John Roe, Department of Computer Science, University of Georgia, Athens, GA, john.roe@uga.edu")) +
+          para({}, byline_section) + para(run("Abstract")) + para(run("This paper studies things.")) +
+          para(run("Keywords: things, studies")) + BODY_P + "<w:sectPr>" + LETTER + "<w:cols w:num=\"2\"/></w:sectPr>");
+    const ColumnsResult r = apply_columns(d.doc(), columns(1));
+    EXPECT_TRUE(r.changed);  // the body's two columns go
+    const auto xml_of = sect_xml(d);
+    ASSERT_EQ(xml_of.size(), 3u);
+    EXPECT_NE(xml_of[1].find("<w:cols w:num=\"3\" w:space=\"720\"/>"), std::string::npos) << xml_of[1];
+    EXPECT_EQ(xml_of[2].find("w:num=\"2\""), std::string::npos) << xml_of[2];
+}
+
 }  // namespace
 }  // namespace mq::engine::fixer

@@ -1,0 +1,175 @@
+// Cover pages.
+#include "engine/structure/cover.h"
+
+#include <algorithm>
+#include <exception>
+#include <unordered_set>
+
+#include "core/regex.h"
+#include "core/text.h"
+#include "docx/qname.h"
+#include "engine/locators/page_flow.h"
+
+namespace mq::engine::structure {
+
+namespace {
+
+using docx::Element;
+using docx::w;
+
+// A label before its colon: a few words without digits. The value may
+// follow or stand in the next cell; a URL's colon is none.
+const LazyRegex label_re{R"(^\s*([^:：\d]{1,24}?)\s*[:：](?!//))"};
+// Labels that name a title page's own lines, never a cover's.
+const LazyRegex front_label_re{
+    R"((?i)^(title|subtitle|running head|keywords?|key words|index terms|word count|words|correspondence\b.*|e-?mail|author notes?|abstract|notes?|orcid|doi|url|https?|draft)$)"};
+// The heading of a declaration or statement page.
+const LazyRegex declaration_re{
+    R"((?i)(声\s*明|授\s*权\s*书|承\s*诺\s*书|^\s*(declaration|statement of|certificate of|copyright|authori[sz]ation)\b|\bdeclaration\s*$))"};
+// A sentence of running text: eight words or more ending as a sentence.
+const LazyRegex sentence_end_re{R"([.?!]["'”’)]?$)"};
+
+constexpr std::size_t COVER_WINDOW = 80;      // body paragraphs the cover pages may span
+constexpr std::size_t COVER_MAX_PAGES = 6;
+constexpr std::size_t COVER_LINE_MAX_CHARS = 150;
+constexpr std::size_t LABEL_MAX_WORDS = 3;
+constexpr std::size_t LABEL_MAX_LETTERS = 8;
+constexpr std::size_t DECLARATION_HEADING_MAX_CHARS = 40;
+constexpr int FORM_MIN_EMPTY_CELLS = 4;
+
+// What one page holds.
+struct Page {
+    std::vector<std::string> lines;  // its lines with text, cells included, in order
+    int cells = 0, empty_cells = 0;
+    bool running_text = false;  // a body paragraph of running text
+    int last = -1;              // its last body paragraph
+    std::vector<Element> tables;
+    bool empty() const { return lines.empty() && tables.empty(); }
+};
+
+std::string line_text(const std::string& raw) { return text::strip(text::replace(raw, "\t", " ")); }
+
+bool is_running_text(const std::string& t) {
+    if (text::length(t) > COVER_LINE_MAX_CHARS) return true;
+    return text::split(t).size() >= 8 && sentence_end_re->search(t).has_value();
+}
+
+void add_table(Page& page, const docx::Document& doc, const Element& tbl) {
+    page.tables.push_back(tbl);
+    const docx::Table table(tbl, &doc.main_part());
+    std::unordered_set<Element> seen;
+    for (const docx::Row& row : table.rows())
+        for (const docx::Cell& cell : row.cells()) {
+            if (!seen.insert(cell.element()).second) continue;
+            ++page.cells;
+            bool any = false;
+            for (const docx::Paragraph& p : cell.paragraphs()) {
+                const std::string t = line_text(p.text());
+                if (t.empty()) continue;
+                any = true;
+                page.lines.push_back(t);
+            }
+            if (!any) ++page.empty_cells;
+        }
+}
+
+// The kind of cover page, or empty when the page is none.
+std::string kind_of(const Page& page) {
+    if (page.lines.empty()) return page.tables.empty() ? "" : "a form";
+    if (text::length(page.lines.front()) <= DECLARATION_HEADING_MAX_CHARS &&
+        declaration_re->search(page.lines.front()))
+        return "a declaration page";
+    if (page.running_text) return "";
+    std::size_t labelled = 0;
+    for (const std::string& line : page.lines)
+        if (is_label_value_line(line)) ++labelled;
+    if (labelled >= 2 && labelled * 2 >= page.lines.size() - labelled) return "a cover in label/value lines";
+    if (page.empty_cells >= FORM_MIN_EMPTY_CELLS && page.empty_cells * 4 >= page.cells) return "a form";
+    return "";
+}
+
+std::optional<Cover> find_cover(const docx::Document& doc) {
+    const std::vector<docx::Paragraph> paras = doc.paragraphs();
+    std::vector<Page> pages(1);
+    std::optional<Cover> cover;
+    // Closes the open page; false when the cover has ended.
+    auto close_page = [&]() {
+        const Page& page = pages.back();
+        const std::string kind = kind_of(page);
+        if (kind.empty()) return false;
+        if (!cover) cover = Cover{kind, page.last, {}};
+        cover->last = page.last;
+        cover->tables.insert(cover->tables.end(), page.tables.begin(), page.tables.end());
+        if (pages.size() >= COVER_MAX_PAGES) return false;
+        pages.emplace_back();
+        return true;
+    };
+    bool pending = false;  // the page ended after the paragraph before
+    std::size_t k = 0;
+    for (const Element& child : doc.body_children()) {
+        if (child.is(w("tbl"))) {
+            if (pending && !pages.back().empty() && !close_page()) return cover;
+            pending = false;
+            add_table(pages.back(), doc, child);
+            continue;
+        }
+        if (!child.is(w("p"))) continue;
+        if (k >= paras.size() || paras[k].element() != child) return std::nullopt;  // not the body list
+        if (k >= COVER_WINDOW) return cover;  // a page too long for a cover
+        const docx::Paragraph& p = paras[k];
+        const std::string t = line_text(p.text());
+        if (!t.empty()) {
+            const bool new_page =
+                k > 0 && (pending || locators::breaks_page_before(p) || locators::starts_new_page(paras, k, false));
+            if (new_page && !pages.back().empty() && !close_page()) return cover;
+            pages.back().lines.push_back(t);
+            if (is_running_text(t)) pages.back().running_text = true;
+            pages.back().last = static_cast<int>(k);
+            pending = locators::breaks_page_after(p);
+        } else {
+            // Empty paragraphs after the page's end open the next page.
+            if (!pending) pages.back().last = static_cast<int>(k);
+            pending = pending || locators::breaks_page_after(p);
+        }
+        ++k;
+    }
+    // The last page ends with the paper: it is no cover page.
+    return cover;
+}
+
+}  // namespace
+
+bool is_label_value_line(const std::string& text) {
+    const std::string line = line_text(text);
+    const std::optional<Match> m = label_re->search(line);
+    if (!m) return false;
+    const std::string label = text::strip(m->str(1));
+    // A few words, or a label spaced out letter by letter ("学 科 专 业").
+    const std::vector<std::string> words = text::split(label);
+    const bool spaced_out =
+        std::all_of(words.begin(), words.end(), [](const std::string& w) { return text::length(w) == 1; });
+    if (words.empty() || words.size() > (spaced_out ? LABEL_MAX_LETTERS : LABEL_MAX_WORDS)) return false;
+    return !front_label_re->match(label);
+}
+
+std::optional<Cover> read_cover(const docx::Document& doc) {
+    // Asked by several steps of one read and one fix: the answer stands
+    // while the body, the style sheet and the numbering are as they were.
+    struct Found {
+        docx::ContentVersions versions;
+        std::optional<Cover> cover;
+    };
+    thread_local std::optional<Found> last;
+    try {
+        const docx::ContentVersions versions = doc.content_versions();
+        if (last && versions.body.serial != 0 && last->versions == versions) return last->cover;
+        last.reset();
+        std::optional<Cover> cover = find_cover(doc);
+        if (versions.body.serial != 0) last = Found{versions, cover};
+        return cover;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace mq::engine::structure

@@ -1,0 +1,95 @@
+#include "engine/structure/cover.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/structure/paragraph_list.h"
+#include "engine/structure/title_page.h"
+
+namespace mq::engine::structure {
+namespace {
+
+using namespace fixtures;
+
+const std::string kCentred = "<w:jc w:val=\"center\"/>";
+const std::string kPageBreak = "<w:p><w:r><w:br w:type=\"page\"/></w:r></w:p>";
+const std::string kSectionBreak = "<w:p><w:pPr><w:sectPr/></w:pPr></w:p>";
+const std::string kBody =
+    p("Students who read for pleasure at least one hour a week rated their own confidence higher.") +
+    p("The survey ran over two terms at three schools of the district.");
+
+TEST(CoverLabels, LabelValueLines) {
+    struct Case {
+        const char* text;
+        bool label;
+    };
+    const Case cases[] = {
+        {"作\t者：\t郑 盼 盼", true},
+        {"导师姓名：", true},
+        {"学 科 专 业：系统分析与集成", true},
+        {"Name: Jordan Lee", true},
+        {"Student ID: 20231234", true},
+        {"Title: A Study of Reading", false},          // the paper's title, labelled
+        {"Running head: READING HABITS", false},       // a title page's own line
+        {"Keywords: reading, habits", false},
+        {"PSY 101: Introduction to Psychology", false},  // a course, not a label
+        {"https://example.org/paper", false},
+        {"Note that the results: were mixed", false},  // more words than a label
+        {"学 科 专 业 名 称：系统分析", true},           // a label spaced out letter by letter
+        {"Jordan Lee", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(is_label_value_line(c.text), c.label) << c.text;
+}
+
+TEST(CoverReading, CoverPagesAndWhatIsNone) {
+    const std::string label_cover = p("本科生毕业论文", kCentred) + p("") + p("姓    名：") + p("学    号：") +
+                                    p("导师姓名：") + p("二〇二二年六月", kCentred) + kSectionBreak;
+    const std::string table_cover =
+        p("Bachelor Thesis", kCentred) +
+        tbl({tr({tc(p("Name:")), tc(p(""))}), tr({tc(p("Supervisor:")), tc(p(""))})}) + p("June 2022", kCentred) +
+        kPageBreak;
+    const std::string declaration = p("原创性声明", kCentred) +
+                                    p("本人郑重声明：所呈交的学位论文，是本人在导师的指导下，独立进行研究工作所取得的成果。") +
+                                    kPageBreak;
+    const std::string form = p("Evaluation Form", kCentred) +
+                             tbl({tr({tc(p("Student")), tc(p("")), tc(p("Grade")), tc(p(""))}),
+                                  tr({tc(p("Comments")), tc(p("")), tc(p("Signature")), tc(p(""))})}) +
+                             kPageBreak;
+    const std::string apa_title_page = p("Reading Habits of First-Year Students", kCentred) +
+                                       p("Jordan A. Lee", kCentred) + p("Northfield College", kCentred) +
+                                       p("PSY 101: Introduction to Psychology", kCentred) +
+                                       p("October 14, 2024", kCentred) + kPageBreak;
+    struct Case {
+        const char* name;
+        std::string body;
+        std::optional<std::string> kind;
+        int last;  // the cover's last paragraph
+        std::size_t tables;
+    };
+    const Case cases[] = {
+        {"label/value lines, then a section break", label_cover + kBody, "a cover in label/value lines", 6, 0},
+        {"label cells of a table", table_cover + kBody, "a cover in label/value lines", 2, 1},
+        {"a declaration page follows the cover", label_cover + declaration + kBody, "a cover in label/value lines",
+         9, 0},
+        {"a form follows the cover", table_cover + form + kBody, "a cover in label/value lines", 4, 2},
+        {"a declaration page opens the paper", declaration + kBody, "a declaration page", 2, 0},
+        {"an APA title page", apa_title_page + kBody, std::nullopt, 0, 0},
+        // A page that ends only by flow, or never, is no cover page.
+        {"label lines without a break", p("Name: Jordan Lee") + p("Course: Reading") + kBody, std::nullopt, 0, 0},
+        {"label lines over running text",
+         p("Name: Jordan Lee") + p("Course: Reading") + kBody + kPageBreak + kBody, std::nullopt, 0, 0},
+    };
+    for (const Case& c : cases) {
+        const docx::Document doc = open(c.body + "<w:sectPr/>", kLocatorStyles);
+        const std::optional<Cover> cover = read_cover(doc);
+        ASSERT_EQ(cover.has_value(), c.kind.has_value()) << c.name;
+        if (!cover) continue;
+        EXPECT_EQ(cover->kind, *c.kind) << c.name;
+        EXPECT_EQ(cover->last, c.last) << c.name;
+        EXPECT_EQ(cover->tables.size(), c.tables) << c.name;
+        // A cover is no paper's title page.
+        EXPECT_FALSE(detect_title_page(doc)) << c.name;
+    }
+}
+
+}  // namespace
+}  // namespace mq::engine::structure
