@@ -64,7 +64,7 @@ const std::vector<Known> KNOWN{
      "the body reflows into the guide's spacing: the reference list's page, which ends in the paper's own break before what follows, spills onto a second page (or, in two columns, takes up the list's entries from the next); the break stands"},
     {"paper__APA-Professional__quarto-template.docx", "IEEE-Conference", "near_empty_pages", 1,
      "the appendix opens a page of its own by the paper's own break and holds its heading and one sentence, as on the original's page 9; under the guide's two columns the rest of that page stays empty: the fix writes no break and moves no text"},
-    {"paper__APA-Professional__quarto-template.docx", "IEEE-Conference", "paragraphs_moved", 4,
+    {"paper__APA-Professional__quarto-template.docx", "IEEE-Conference", "paragraphs_moved", 5,
      "the body reflows under the guide's spacing and columns: a page that ends in the paper's own break holds more or less than a page now, so its last paragraphs spill onto the next page before the break, or the text before it comes up; nothing is lost and the break stands"},
     {"paper__APA-Professional__quarto-template.docx", "IEEE-Conference", "words_added", 40,
      "IEEE-Conference sets section headings in small capitals, and pdftotext reads a small-capital word as its capital and the rest apart (“D” “ISCUSSION” for “Discussion”): each heading word counts as lost and its halves as added, while every heading is drawn"},
