@@ -68,12 +68,12 @@ const std::map<std::string, std::string> REASONS{
     {"run-in-heading-over-a-label",
      "open, no issue mends it yet: under IEEE the R Markdown essay's one-letter Heading 3 \"c\", which stands "
      "over a code-chunk label \"(6)\", is set as a run-in heading with its end mark (\"c: \") while the label "
-     "stays a paragraph of its own, so the text reads differently there, and a second fix formats one heading of "
-     "the copy again"},
+     "stays a paragraph of its own, so the text reads differently there"},
     {"recheck-body",
      "a body dimension the fix changed re-checks as unread or off where the check measures paragraphs or runs "
      "the body writers leave alone: an author line the check's fallback selection measures when no other "
-     "paragraph passes as body text (the writers keep the byline out), the first-line indent of a list-only "
+     "paragraph passes as body text (the writers keep the byline out), the alignment of a short line under the "
+     "paper's title, which the writers keep with the front matter it opens, the first-line indent of a list-only "
      "document, which the check reads as not measured (list items keep the hanging indent that draws their "
      "labels) while the writers still indent the one short unnumbered line among the items, which the check "
      "does not sample, the first-line indent of paragraphs right "
@@ -105,6 +105,7 @@ const std::vector<Known> KNOWN{
     {"command__9002.docx --spec APA-Student", "first_line_indent re-checks warn", 1, "recheck-body"},
     {"command__9002.docx --spec IEEE-Conference", "first_line_indent re-checks info", 1, "recheck-body"},
     {"command__9002.docx --spec MLA", "first_line_indent re-checks info", 1, "recheck-body"},
+    {"command__9358.docx --spec IEEE-Conference", "alignment re-checks info", 1, "recheck-body"},
     {"docx__german_styled_lists.docx --spec APA-Professional", "page_number re-checks warn", 1, "page-number-in-a-line"},
     {"docx__german_styled_lists.docx --spec APA-Student", "page_number re-checks warn", 1, "page-number-in-a-line"},
     {"docx__german_styled_lists.docx --spec MLA", "page_number re-checks warn", 1, "page-number-in-a-line"},
@@ -136,7 +137,6 @@ const std::vector<Known> KNOWN{
     {"docx__lists_restarting.docx --spec MLA", "first_line_indent re-checks info", 1, "recheck-body"},
     {"paper__APA-Student__nursing-diversity-essay.docx --spec APA-Professional", "title_page_layout re-checks warn", 1, "title-below-empty-paragraphs"},
     {"paper__APA-Student__nursing-diversity-essay.docx --spec APA-Student", "title_page_layout re-checks warn", 1, "title-below-empty-paragraphs"},
-    {"paper__APA-Student__rmarkdown-data-essay.docx --spec IEEE-Conference", "a second fix writes", 1, "run-in-heading-over-a-label"},
     {"paper__APA-Student__rmarkdown-data-essay.docx --spec IEEE-Conference", "the text changed", 1, "run-in-heading-over-a-label"},
 };
 

@@ -57,4 +57,17 @@ std::optional<TitlePageBlock> read_title_page_block(const docx::Document& doc);
 std::optional<TitlePageBlock> read_title_page_block(const std::vector<docx::Paragraph>& paras,
                                                     const TitlePageLocation& location);
 
+// The front matter that opens the paper's first page, as body indices
+// [first, last]: the title page's block (its title and author lines
+// included), or, where the paper has no title page, the block under the
+// paper's title set apart on page 1 (locators::doc_title_index) down to the
+// first heading or body paragraph. None without either. A thesis's later
+// front pages (declarations, abstracts) are never part of it. Errors as
+// detect_title_page's.
+struct FrontMatterSpan {
+    int first = 0;
+    int last = 0;
+};
+std::optional<FrontMatterSpan> read_front_matter_span(const docx::Document& doc);
+
 }  // namespace mq::engine::structure

@@ -55,6 +55,9 @@ struct FixState {
     // the title page's own alignment and indents stay (the body writers
     // pass over it).
     ElementSet tp_block_ps;
+    // The last paragraph of page 1's front matter (a title page's block, or
+    // the lines under a title set apart), when there is one.
+    docx::Element front_matter_end;
     ElementSet heading_exclude_ps;
     HeadingLevelMap level_map;
     std::optional<ElementSet> heading_ps;

@@ -55,7 +55,23 @@ bool quote_candidate_counts(const BlockQuoteCandidate& c) {
 void locate_title_page(FixState& s) {
     s.tp_ps.clear();
     s.tp_title = {};
+    s.front_matter_end = {};
+    std::optional<structure::FrontMatterSpan> span;
+    try {
+        span = structure::read_front_matter_span(s.document());
+    } catch (const std::exception&) {
+        span.reset();
+    }
     std::optional<structure::TitlePageLocation> loc = structure::detect_title_page(s.document());
+    if (span) {
+        const Paras all = s.document().paragraphs();
+        if (span->last >= 0 && span->last < static_cast<int>(all.size()))
+            s.front_matter_end = all[static_cast<std::size_t>(span->last)].element();
+        // Without a title page, the title and the byline under it keep their
+        // own look as a title page's lines do.
+        if (!loc)
+            for (int i = span->first; i <= span->last; ++i) add_element_at(all, i, s.tp_block_ps);
+    }
     if (!loc) return;
     const Paras paras = s.document().paragraphs();
     if (loc->title >= 0 && loc->title < static_cast<int>(paras.size()))

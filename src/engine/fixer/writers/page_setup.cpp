@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/numbers.h"
 #include "docx/schema_order.h"
@@ -43,6 +44,27 @@ MarginSide margin_side(std::string_view side) {
     if (side == "bottom") return {SectionLength::Bottom, &docx::Section::set_bottom_margin};
     if (side == "left") return {SectionLength::Left, &docx::Section::set_left_margin};
     return {SectionLength::Right, &docx::Section::set_right_margin};
+}
+
+// Whether the paragraph draws anything: text, a picture, an object.
+bool draws_something(const docx::Element& p) {
+    return !p.descendants(w("t")).empty() || !p.descendants(w("drawing")).empty() ||
+           !p.descendants(w("pict")).empty() || !p.descendants(w("object")).empty();
+}
+
+// Ends the front matter's section after paragraph `end` (with the empty
+// lines under it) when body text follows it in the section that ends at
+// `sect_pr` and runs over `section` of the body's paragraphs. False when
+// nothing was written.
+bool end_front_matter_section(const std::vector<docx::Element>& paras, const detail::SectionText& section,
+                              int end) {
+    if (end < section.first || end >= section.last) return false;
+    while (end + 1 < section.last && !draws_something(paras[static_cast<std::size_t>(end) + 1])) ++end;
+    bool text_after = false;
+    for (int i = end + 1; i <= section.last && !text_after; ++i)
+        text_after = !paras[static_cast<std::size_t>(i)].descendants(w("t")).empty();
+    if (!text_after) return false;
+    return static_cast<bool>(docx::end_section_before(paras[static_cast<std::size_t>(end)], section.sect_pr));
 }
 
 }  // namespace
@@ -130,13 +152,16 @@ bool apply_paper_size(docx::Document& doc, const TargetProfile& target) {
     return changed;
 }
 
-ColumnsResult apply_columns(docx::Document& doc, const TargetProfile& target) {
+ColumnsResult apply_columns(docx::Document& doc, const TargetProfile& target, docx::Element front_end) {
     ColumnsResult result;
     if (!target.columns) return result;
     const std::int64_t count = std::max<std::int64_t>(*target.columns, 1);
+    std::vector<docx::Element> paras;
+    for (const docx::Element& child : doc.body().children(w("p"))) paras.push_back(child);
     for (const detail::SectionText& section : detail::section_texts(doc)) {
         docx::Element sect_pr = section.sect_pr;
         if (!sect_pr || section.body_paragraphs == 0) continue;
+        if (section.title_area && count >= 2) continue;
         docx::Element cols = sect_pr.child(w("cols"));
         std::int64_t current = 1;
         if (auto num = cols.attr(w("num")))
@@ -144,6 +169,13 @@ ColumnsResult apply_columns(docx::Document& doc, const TargetProfile& target) {
         if (current != count && count >= 2 && section.title_block) {
             result.title_shares_body = true;
             continue;
+        }
+        if (current != count && count >= 2) {
+            int end = section.front_matter_last;
+            if (front_end)
+                for (int i = section.first; i >= 0 && i <= section.last; ++i)
+                    if (paras[static_cast<std::size_t>(i)] == front_end) end = i;
+            if (end >= 0 && end_front_matter_section(paras, section, end)) result.title_section_ended = true;
         }
         const bool write_num = current != count;
         const bool write_space = count >= 2 && !cols.has_attr(w("space"));
