@@ -13,6 +13,7 @@
 #include "engine/formatting/spacing.h"
 #include "engine/formatting/units_align.h"
 #include "core/regex.h"
+#include "engine/structure/title_page.h"
 #include "engine/structure/title_page_block.h"
 
 namespace mq::engine::locators {
@@ -78,16 +79,17 @@ std::optional<int> doc_title_index(const docx::Document& doc) {
     while (idx0 < paras.size() && !is_non_empty(paras[idx0])) ++idx0;
     if (idx0 == paras.size()) return std::nullopt;
     const docx::Paragraph& first = paras[idx0];
-    // The title named as such is the title however it is set, even in a
-    // heading style; in a title style, or set apart over the byline, it is
-    // the title however it is aligned, unless it is a section heading.
+    // Where no title page holds it, the title named as such is the title
+    // however it is set, even in a heading style; in a title style, or set
+    // apart over the byline, it is the title however it is aligned, unless
+    // it is a section heading.
     const bool followed = std::any_of(paras.begin() + static_cast<std::ptrdiff_t>(idx0) + 1, paras.end(), is_non_empty);
-    if (followed && title_label_re->search(first.text())) return static_cast<int>(idx0);
     const auto first_style = first.style();
-    if (followed && (!formatting::heading_level(first) ||
-                  formatting::is_doc_title_style_name(first_style ? first_style->name() : std::nullopt)) &&
-        (in_paper_title_style(first) || set_apart_over_byline(paras, idx0)))
-        return static_cast<int>(idx0);
+    const bool named = title_label_re->search(first.text()).has_value();
+    const bool set_apart = (!formatting::heading_level(first) ||
+                            formatting::is_doc_title_style_name(first_style ? first_style->name() : std::nullopt)) &&
+                           (in_paper_title_style(first) || set_apart_over_byline(paras, idx0));
+    if (followed && (named || set_apart) && !structure::detect_title_page(doc)) return static_cast<int>(idx0);
 
     if (formatting::heading_level(first)) {
         auto style = first.style();
