@@ -55,6 +55,9 @@ struct FixState {
     // the title page's own alignment and indents stay (the body writers
     // pass over it).
     ElementSet tp_block_ps;
+    // Without a title page, the paper's title and the lines under it on
+    // page 1: they keep their alignment and first-line indent.
+    ElementSet front_matter_ps;
     // The last paragraph of page 1's front matter (a title page's block, or
     // the lines under a title set apart), when there is one.
     docx::Element front_matter_end;
