@@ -52,10 +52,10 @@ bool draws_something(const docx::Element& p) {
            !p.descendants(w("pict")).empty() || !p.descendants(w("object")).empty();
 }
 
-// Ends the front matter's section after paragraph `end` (with the empty
-// lines under it) when body text follows it in the section that ends at
-// `sect_pr` and runs over `section` of the body's paragraphs. False when
-// nothing was written.
+// Ends a section after the front matter's last paragraph `end` (and the
+// empty lines under it) when body text follows it within `section`: the new
+// section takes the section's own settings in one column, and `section`
+// runs on from it on the same page. False when nothing was written.
 bool end_front_matter_section(const std::vector<docx::Element>& paras, const detail::SectionText& section,
                               int end) {
     if (end < section.first || end >= section.last) return false;
