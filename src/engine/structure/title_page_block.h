@@ -4,7 +4,8 @@
 // The block runs from the title page's title down to the first paragraph
 // that is not front matter: an Abstract heading, the paper's title repeated
 // over the text, a heading (an "Author Note" heading and the paragraphs
-// under it belong to the block), a contents line, a table, a new page, or
+// under it belong to the block), a section's name set flush with the text
+// ("Introduction:"), a contents line, a table, a new page, or
 // the first body paragraph (a long paragraph, or a sentence of eight words
 // or more, that names none of the front matter's cues: correspondence,
 // e-mail, word count, draft, running head, keywords, ORCID, a department
