@@ -33,6 +33,26 @@ std::vector<Section> sections_of(Part& main) {
     return out;
 }
 
+Element end_section_before(Element paragraph, Element next) {
+    if (!paragraph || !next) return {};
+    if (paragraph.child(w("pPr")).child(w("sectPr"))) return {};
+    Element ended = next.deep_copy();
+    if (Element change = ended.child(w("sectPrChange"))) change.remove();
+    if (Element cols = ended.child(w("cols"))) {
+        const std::optional<std::string> space = cols.attr(w("space"));
+        Element one = cols.make(w("cols"));
+        if (space) one.set_attr(w("space"), *space);
+        cols.insert_before(one);
+        cols.remove();
+    }
+    // The page numbers restart once, where the first section starts.
+    if (Element numbering = next.child(w("pgNumType"))) numbering.remove_attr(w("start"));
+    next.get_or_add(w("type"), order::sect_pr()).set_attr(w("val"), "continuous");
+    Element ppr = paragraph.get_or_add_first(w("pPr"));
+    ppr.insert_ordered(ended, order::ppr());
+    return ended;
+}
+
 std::optional<Emu> Section::measure(const Element& e, QName attr, bool is_signed) const {
     auto v = e.attr(attr);
     if (!v) return std::nullopt;

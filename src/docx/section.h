@@ -128,6 +128,17 @@ private:
     Part* main_ = nullptr;
 };
 
+// Ends a section at `paragraph`, a w:p directly in the body that holds no
+// w:sectPr, before the section `next` (the w:sectPr that now ends the
+// paragraph's section): the paragraph's w:pPr gets a copy of `next`
+// (page size, margins, header and footer references, settings) that
+// starts as `next` started, with one column (w:cols keeps only w:space)
+// and no w:sectPrChange, and `next` becomes w:type "continuous", so the
+// new section runs on the same page. A page-number restart stays with the
+// first of the two. Returns the new w:sectPr; empty, nothing written, when
+// the paragraph already ends a section.
+Element end_section_before(Element paragraph, Element next);
+
 // The sections of the main part's body, in order.
 std::vector<Section> sections_of(Part& main);
 

@@ -47,6 +47,7 @@ std::vector<Recorded> every_change() {
         {"mla_title_format", applied("mla_title_format", Map{{"changed", true}})},
         {"caption_typography", applied("caption_typography", Map{{"changed", true}, {"labels", 2}, {"titles", 0}})},
         {"columns", applied("columns", 1)},
+        {"columns_title_section", applied("columns_title_section", true)},
         {"paper_size", applied("paper_size", "A4")},
         {"tab_stops_moved", applied("tab_stops_moved", 40)},
         {"running_head", applied("running_head", Map{{"running_head", "SHORT TITLE"}, {"kind", "apa"}})},

@@ -68,7 +68,8 @@ const std::map<std::string, std::string> REASONS{
     {"recheck-body",
      "a body dimension the fix changed re-checks as unread or off where the check measures paragraphs or runs "
      "the body writers leave alone: an author line the check's fallback selection measures when no other "
-     "paragraph passes as body text (the writers keep the byline out), the first-line indent of a list-only "
+     "paragraph passes as body text (the writers keep the byline out), the alignment of a short line under the "
+     "paper's title, which the writers keep with the front matter it opens, the first-line indent of a list-only "
      "document, which the check reads as not measured (list items keep the hanging indent that draws their "
      "labels) while the writers still indent the one short unnumbered line among the items, which the check "
      "does not sample, the first-line indent of paragraphs right "
@@ -100,6 +101,7 @@ const std::vector<Known> KNOWN{
     {"command__9002.docx --spec APA-Student", "first_line_indent re-checks warn", 1, "recheck-body"},
     {"command__9002.docx --spec IEEE-Conference", "first_line_indent re-checks info", 1, "recheck-body"},
     {"command__9002.docx --spec MLA", "first_line_indent re-checks info", 1, "recheck-body"},
+    {"command__9358.docx --spec IEEE-Conference", "alignment re-checks info", 1, "recheck-body"},
     {"docx__german_styled_lists.docx --spec APA-Professional", "page_number re-checks warn", 1, "page-number-in-a-line"},
     {"docx__german_styled_lists.docx --spec APA-Student", "page_number re-checks warn", 1, "page-number-in-a-line"},
     {"docx__german_styled_lists.docx --spec MLA", "page_number re-checks warn", 1, "page-number-in-a-line"},

@@ -95,10 +95,13 @@ const std::map<std::string, std::vector<std::string>> MAY_CHANGE{
     {"text",
      {"reference_numbering_added", "reference_numbering_normalized", "reference_numbering_stripped",
       "reference_entries_rewritten", "headings_formatted"}},
-    {"margins", {"applied.margins"}},
-    {"paper", {"applied.paper_size"}},
+    // A continuous section break after the title block makes a section of
+    // the body's own page: every property of it is new.
+    {"margins", {"applied.margins", "applied.columns_title_section"}},
+    {"paper", {"applied.paper_size", "applied.columns_title_section"}},
     {"columns", {"applied.columns"}},
-    {"header", {"applied.header_distance_in", "applied.header_room_in", "applied.margins"}},
+    {"header", {"applied.header_distance_in", "applied.header_room_in", "applied.margins",
+                "applied.columns_title_section"}},
 };
 
 // The body's and the page's own changes, by the drawn property they claim.

@@ -11,6 +11,7 @@
 #include "engine/profile/paper_size.h"
 #include "engine/structure/cover.h"
 #include "engine/structure/title_page.h"
+#include "engine/structure/title_page_block.h"
 
 namespace mq::engine::detail {
 
@@ -140,6 +141,17 @@ Element body_section(const docx::Document& doc) {
     return best->second > 0 ? best->first : Element{};
 }
 
+namespace {
+
+// The characters of a paragraph's text runs.
+std::size_t text_length(const Element& p) {
+    std::size_t n = 0;
+    for (const Element& t : p.descendants(w("t"))) n += text::length(t.text().value_or(""));
+    return n;
+}
+
+}  // namespace
+
 std::vector<SectionText> section_texts(const docx::Document& doc) {
     Element body;
     try {
@@ -147,15 +159,20 @@ std::vector<SectionText> section_texts(const docx::Document& doc) {
     } catch (const std::exception&) {
         return {};
     }
-    // The title-page block: the title, its author lines and what lies between.
-    int block_first = -1, block_last = -1;
+    // The title page from its title to its last author line, and the whole
+    // front matter of page 1.
+    int block_first = -1, block_last = -1, front_first = -1, front_last = -1;
     try {
         if (const auto tp = structure::detect_title_page(doc)) {
             block_first = tp->title;
             block_last = tp->authors.empty() ? tp->title : tp->authors.back();
         }
+        if (const auto span = structure::read_front_matter_span(doc)) {
+            front_first = span->first;
+            front_last = span->last;
+        }
     } catch (const std::exception&) {
-        block_first = block_last = -1;
+        block_first = block_last = front_first = front_last = -1;
     }
     // The cover pages that open a paper in place of a title page keep their
     // layout as a title page does.
@@ -165,25 +182,37 @@ std::vector<SectionText> section_texts(const docx::Document& doc) {
     }
     std::vector<SectionText> out;
     SectionText current;
+    bool long_line = false;
+    std::vector<bool> long_lines;
     int index = -1;
+    const auto close = [&](const Element& sect_pr) {
+        current.sect_pr = sect_pr;
+        out.push_back(current);
+        long_lines.push_back(long_line);
+        current = {};
+        long_line = false;
+    };
     for (const Element& child : body.children()) {
         if (child.is(w("p"))) {
             ++index;
-            if (index >= block_first && index <= block_last) {
-                current.title_block = true;
-            } else {
-                if (shows_text(child)) ++current.body_paragraphs;
-            }
-            if (Element sect_pr = child.child(w("pPr")).child(w("sectPr"))) {
-                current.sect_pr = sect_pr;
-                out.push_back(current);
-                current = {};
-            }
+            if (current.first < 0) current.first = index;
+            current.last = index;
+            const bool in_block = index >= block_first && index <= block_last;
+            const bool in_front = index >= front_first && index <= front_last;
+            if (in_block) current.title_block = true;
+            if (in_front) current.front_matter_last = index;
+            if (!in_block && !in_front && shows_text(child)) ++current.body_paragraphs;
+            if (text_length(child) > structure::TITLE_PAGE_LINE_MAX_CHARS) long_line = true;
+            if (Element sect_pr = child.child(w("pPr")).child(w("sectPr"))) close(sect_pr);
+        } else if (child.is(w("tbl"))) {
+            long_line = true;
         } else if (child.is(w("sectPr"))) {
-            current.sect_pr = child;
-            out.push_back(current);
-            current = {};
+            close(child);
         }
+    }
+    if (out.size() >= 2 && !long_lines.front()) {
+        const Element type = out[1].sect_pr.child(w("type"));
+        out.front().title_area = type && type.attr(w("val")).value_or("") == "continuous";
     }
     return out;
 }

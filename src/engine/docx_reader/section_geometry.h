@@ -60,18 +60,27 @@ docx::Element body_section(const docx::Document& doc);
 
 // What one section holds of the paper's text: its "w:sectPr", how many
 // body paragraphs (non-blank paragraphs directly in the body, outside the
-// title-page block from the title to its last author line), and whether it
-// also holds a paragraph of that block. A section holding only the title,
-// the author lines or a table has no body paragraphs:
+// front matter of page 1: the title page's block, or the block under the
+// paper's title), whether it holds a line of the title page from its title
+// to its last author line, and the last front-matter paragraph it holds.
+// A section holding only the title, the author lines or a table has no
+// body paragraphs:
 //   [title, author] sectPr(1 col) [Abstract, text...] sectPr(2 cols)
 //   -> (first, 0, true), (body, n, false)
+// The paper's first section, when the next starts on the same page
+// (continuous) and it holds no line longer than a title page's, is its
+// title area: the columns below it are set apart from it on purpose.
 struct SectionText {
     docx::Element sect_pr;
     int body_paragraphs = 0;
     bool title_block = false;
+    bool title_area = false;
+    int first = -1, last = -1;    // its body paragraphs (w:p directly in the body)
+    int front_matter_last = -1;   // the last front-matter paragraph it holds
 };
 // One record per section in body order; empty when the body cannot be
-// reached. Without a title page every non-blank paragraph is body text.
+// reached. Without a title page or a title every non-blank paragraph is
+// body text.
 std::vector<SectionText> section_texts(const docx::Document& doc);
 
 // The "w:sectPr" of the section holding most body paragraphs (ties to the

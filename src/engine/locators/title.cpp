@@ -1,5 +1,6 @@
 #include "engine/locators/title.h"
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -11,6 +12,9 @@
 #include "engine/formatting/sizes.h"
 #include "engine/formatting/spacing.h"
 #include "engine/formatting/units_align.h"
+#include "core/regex.h"
+#include "engine/structure/title_page.h"
+#include "engine/structure/title_page_block.h"
 
 namespace mq::engine::locators {
 
@@ -37,6 +41,36 @@ private:
     std::map<std::optional<std::string>, std::optional<double>> chain_;
 };
 
+// A line that names itself the title: "Title: ...".
+const LazyRegex title_label_re{R"((?i)^\s*title\s*[:：])"};
+
+bool in_paper_title_style(const docx::Paragraph& p) {
+    const auto style = p.style();
+    const std::string name = style ? text::lower(text::strip(style->name().value_or(""))) : std::string();
+    return name == "title" || name == "papertitle" || text::contains(name, "paper title");
+}
+
+// The first line set apart over a byline: bold, or larger than the line
+// under it, and that line opens with a person's name ("Jane Doe1, John
+// Roe2"), not a heading's words.
+bool set_apart_over_byline(const std::vector<docx::Paragraph>& paras, std::size_t first) {
+    std::size_t next = first + 1;
+    while (next < paras.size() && !is_non_empty(paras[next])) ++next;
+    if (next >= paras.size()) return false;
+    const std::string line = text::strip(paras[next].text());
+    if (!structure::reads_as_person_name(structure::person_name_text(line.substr(0, line.find('\n')))))
+        return false;
+    std::vector<docx::Run> visible;
+    for (const docx::Run& r : paras[first].runs())
+        if (r.has_visible_text()) visible.push_back(r);
+    if (visible.empty()) return false;
+    if (formatting::run_bool_with_style(visible, paras[first], formatting::OnOffProp::Bold) == true) return true;
+    TitleSizes sizes;
+    const auto title = sizes.of(paras[first]);
+    const auto under = sizes.of(paras[next]);
+    return title && under && *title > *under;
+}
+
 }  // namespace
 
 std::optional<int> doc_title_index(const docx::Document& doc) {
@@ -45,6 +79,17 @@ std::optional<int> doc_title_index(const docx::Document& doc) {
     while (idx0 < paras.size() && !is_non_empty(paras[idx0])) ++idx0;
     if (idx0 == paras.size()) return std::nullopt;
     const docx::Paragraph& first = paras[idx0];
+    // Where no title page holds it, the title named as such is the title
+    // however it is set, even in a heading style; in a title style, or set
+    // apart over the byline, it is the title however it is aligned, unless
+    // it is a section heading.
+    const bool followed = std::any_of(paras.begin() + static_cast<std::ptrdiff_t>(idx0) + 1, paras.end(), is_non_empty);
+    const auto first_style = first.style();
+    const bool named = title_label_re->search(first.text()).has_value();
+    const bool set_apart = (!formatting::heading_level(first) ||
+                            formatting::is_doc_title_style_name(first_style ? first_style->name() : std::nullopt)) &&
+                           (in_paper_title_style(first) || set_apart_over_byline(paras, idx0));
+    if (followed && (named || set_apart) && !structure::detect_title_page(doc)) return static_cast<int>(idx0);
 
     const auto style = first.style();
     const bool title_style = formatting::is_doc_title_style_name(style ? style->name() : std::nullopt);

@@ -18,7 +18,11 @@ namespace mq::engine::locators {
 // centred, it has a size (largest run size, else the style chain's), at
 // least two non-empty paragraphs follow, and every later paragraph whose
 // size is known is strictly smaller (in a document-title style, whatever
-// their size). Nullopt otherwise. Errors of the layer
+// their size). Where no title page is detected, the first line is the title
+// too when it names itself ("Title: ..."), in any style, or when it is in a
+// title style or set apart (bold, or larger than the line under it) over a
+// line that opens with a person's name, however it is aligned. Nullopt
+// otherwise. Errors of the layer
 // propagate; the document is not changed.
 std::optional<int> doc_title_index(const docx::Document& doc);
 

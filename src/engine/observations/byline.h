@@ -5,7 +5,11 @@
 // style name begins with one of BYLINE_STYLE_KEYWORDS ("Author", "Authors",
 // "Author Name", "Affiliation", "Byline"; not "IEEE Author"), anywhere in the
 // document; only when there is none, the author lines of the detected title
-// page. The size is what the byline styles define themselves (IEEE templates
+// page; without a title page, the lines under the paper's title on page 1
+// (its front matter). A paragraph that holds several author blocks as lines
+// parted by line breaks (an empty line, or a name under a block that gave
+// an e-mail address, starts the next; blocks set side by side with tabs)
+// counts as the blocks it draws. The size is what the byline styles define themselves (IEEE templates
 // fill the author block with guidance text in a smaller placeholder size on
 // the runs); only when no byline style defines a size are the run sizes
 // used; when neither does, there is no size.
@@ -28,7 +32,7 @@ inline constexpr std::array<std::string_view, 4> BYLINE_STYLE_KEYWORDS = {"autho
 
 struct BylineSample {
     std::optional<double> size_pt;  // points, 1 decimal; absent when nothing sets a size
-    int line_count = 0;             // byline paragraphs; 0 when no byline was found
+    int line_count = 0;             // byline paragraphs or author blocks; 0 when no byline was found
     friend bool operator==(const BylineSample&, const BylineSample&) = default;
 };
 

@@ -12,6 +12,7 @@
 #include "engine/formatting/heading_levels.h"
 #include "engine/formatting/sizes.h"
 #include "engine/locators/page_flow.h"
+#include "engine/locators/title.h"
 #include "engine/locators/toc.h"
 
 namespace mq::engine::structure {
@@ -104,6 +105,8 @@ int block_last(const std::vector<docx::Paragraph>& paras, const TitlePageLocatio
         if (locators::starts_new_page(paras, k)) break;
         if (locators::toc_entry_level(p) || locators::is_toc_heading(p)) break;
         if (text::lower(t) == title) break;  // the title repeated over the text
+        // A section's name set flush with the text ("Introduction"): the text begins.
+        if (section_name_re->match(t) && !drawn_centred(p)) break;
         if (abstract_re->search(t) || text::contains(style_name_lower(p), "abstract")) break;
         if (author_note_re->match(t)) {
             author_note = true;
@@ -253,6 +256,33 @@ std::optional<TitlePageBlock> read_title_page_block(const docx::Document& doc) {
     const std::optional<TitlePageLocation> location = detect_title_page(doc);
     if (!location) return std::nullopt;
     return read_title_page_block(doc.paragraphs(), *location);
+}
+
+std::optional<FrontMatterSpan> read_front_matter_span(const docx::Document& doc) {
+    const std::vector<docx::Paragraph> paras = doc.paragraphs();
+    std::optional<TitlePageLocation> location = detect_title_page(doc);
+    const bool title_page = location.has_value();
+    if (!location) {
+        const std::optional<int> title = locators::doc_title_index(doc);
+        if (!title) return std::nullopt;
+        location = TitlePageLocation{*title, {}};
+    }
+    const std::optional<TitlePageBlock> block = read_title_page_block(paras, *location);
+    if (!block) return std::nullopt;
+    FrontMatterSpan span{location->title, std::max(block->last, location->title)};
+    for (int a : location->authors) span.first = std::min(span.first, a), span.last = std::max(span.last, a);
+    // Without a title page, a line in the text's own style (a converter's
+    // "First Paragraph" or "Body Text") begins the text.
+    if (!title_page)
+        for (int i = span.first + 1; i <= span.last; ++i) {
+            const std::string style = style_name_lower(paras[static_cast<std::size_t>(i)]);
+            if (!trimmed(paras[static_cast<std::size_t>(i)]).empty() &&
+                (style.starts_with("first paragraph") || style.starts_with("body text"))) {
+                span.last = i - 1;
+                break;
+            }
+        }
+    return span;
 }
 
 }  // namespace mq::engine::structure

@@ -4,7 +4,8 @@
 // The block runs from the title page's title down to the first paragraph
 // that is not front matter: an Abstract heading, the paper's title repeated
 // over the text, a heading (an "Author Note" heading and the paragraphs
-// under it belong to the block), a contents line, a table, a new page, or
+// under it belong to the block), a section's name set flush with the text
+// ("Introduction:"), a contents line, a table, a new page, or
 // the first body paragraph (a long paragraph, or a sentence of eight words
 // or more, that names none of the front matter's cues: correspondence,
 // e-mail, word count, draft, running head, keywords, ORCID, a department
@@ -60,5 +61,18 @@ bool front_matter_below_own_lines(const std::optional<TitlePageBlock>& block);
 std::optional<TitlePageBlock> read_title_page_block(const docx::Document& doc);
 std::optional<TitlePageBlock> read_title_page_block(const std::vector<docx::Paragraph>& paras,
                                                     const TitlePageLocation& location);
+
+// The front matter that opens the paper's first page, as body indices
+// [first, last]: the title page's block (its title and author lines
+// included), or, where the paper has no title page, the block under the
+// paper's title set apart on page 1 (locators::doc_title_index) down to the
+// first heading or body paragraph. None without either. A thesis's later
+// front pages (declarations, abstracts) are never part of it. Errors as
+// detect_title_page's.
+struct FrontMatterSpan {
+    int first = 0;
+    int last = 0;
+};
+std::optional<FrontMatterSpan> read_front_matter_span(const docx::Document& doc);
 
 }  // namespace mq::engine::structure

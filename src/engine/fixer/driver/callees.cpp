@@ -92,9 +92,11 @@ FixCallees make_default_callees() {
         m["changed"] = apply_mla_title_format(doc, index, clear_bold, clear_italic).changed;
         return m;
     };
-    c.apply_columns = [](Doc& doc, const Target& target) {
-        const ColumnsResult r = apply_columns(doc, target);
-        return mq::Map{{"changed", r.changed}, {"title_shares_body", r.title_shares_body}};
+    c.apply_columns = [](Doc& doc, const Target& target, const docx::Element& front_end) {
+        const ColumnsResult r = apply_columns(doc, target, front_end);
+        return mq::Map{{"changed", r.changed},
+                       {"title_section_ended", r.title_section_ended},
+                       {"title_shares_body", r.title_shares_body}};
     };
     c.apply_paper_size = [](Doc& doc, const Target& target) { return apply_paper_size(doc, target); };
     c.pull_in_tab_stops = [](Doc& doc, const LineWidths& before) { return pull_in_tab_stops(doc, before); };

@@ -83,9 +83,11 @@ struct FixCallees {
     // ---- MLA title, captions, page furniture, new pages
     std::function<mq::Map(Doc&, int index, bool clear_bold, bool clear_italic)> apply_mla_title_format;
     std::function<mq::Map(Doc&, bool label_bold, bool title_italic)> apply_caption_typography;
-    // {"changed", "title_shares_body"}: the second when a section holding
-    // the title and the body kept its count.
-    std::function<mq::Map(Doc&, const Target&)> apply_columns;
+    // {"changed", "title_section_ended", "title_shares_body"}: the second
+    // when a continuous section break now ends the title block, the third
+    // when a section holding the title and the body kept its count. The
+    // element is the front matter's last paragraph as read before the fix.
+    std::function<mq::Map(Doc&, const Target&, const docx::Element& front_end)> apply_columns;
     DocTargetWriter apply_paper_size;
     // Right and decimal tab stops beyond a line width the page setup
     // narrowed (widths as they were before it), moved to the new edge: the

@@ -369,6 +369,16 @@ void add_page_rows(std::vector<ChangeRow>& rows) {
                     [](const ChangeView& v, Out& out) {
                         out.push_back("Text columns → " + plain(applied(v, "columns")) + scope_words(v, "columns"));
                     }});
+    rows.push_back({"columns_title_section", {"columns"},
+                    [](const ChangeView& v) { return applied_set(v, "columns_title_section"); },
+                    [](const ChangeView&, Out& out) {
+                        out.push_back("Title block: a continuous section break now ends it, and the columns are "
+                                      "set on the body's section below it, so the title and author lines span the "
+                                      "page above the columns");
+                    },
+                    [](const ChangeView&, Out& out) {
+                        out.push_back("Continuous section break → after the title block (the title spans the page)");
+                    }});
 }
 
 }  // namespace mq::engine::fixer::change

@@ -58,6 +58,12 @@ struct FixState {
     // The cover pages that open the paper in place of a title page: no
     // writer changes them.
     ElementSet cover_ps;
+    // Without a title page, the paper's title and the lines under it on
+    // page 1: they keep their alignment and first-line indent.
+    ElementSet front_matter_ps;
+    // The last paragraph of page 1's front matter (a title page's block, or
+    // the lines under a title set apart), when there is one.
+    docx::Element front_matter_end;
     ElementSet heading_exclude_ps;
     HeadingLevelMap level_map;
     std::optional<ElementSet> heading_ps;

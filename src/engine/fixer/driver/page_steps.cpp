@@ -273,8 +273,9 @@ void fix_page_furniture(FixState& s) {
     const Target& t = s.target;
     if (s.wants("columns") && c.apply_columns) {
         const SectionsBefore before(s.document(), SectionProp::columns);
-        const mq::Map r = c.apply_columns(s.document(), t);
+        const mq::Map r = c.apply_columns(s.document(), t, s.front_matter_end);
         if (changed(r)) record_drawn(s, "columns", value_of(t.columns), before.compare(s.document()));
+        if (record_flag(r, "title_section_ended")) s.applied["columns_title_section"] = true;
         if (record_flag(r, "title_shares_body")) leave_undone(s, "columns", COLUMNS_LEFT_FOR_TITLE);
     }
     if (s.wants("paper_size") && c.apply_paper_size) {

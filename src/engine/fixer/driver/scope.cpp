@@ -55,13 +55,30 @@ bool quote_candidate_counts(const BlockQuoteCandidate& c) {
 
 void locate_title_page(FixState& s) {
     s.tp_ps.clear();
+    s.front_matter_ps.clear();
     s.tp_title = {};
     s.cover_ps.clear();
     if (const std::optional<structure::Cover> cover = structure::read_cover(s.document())) {
         const Paras paras = s.document().paragraphs();
         for (int i = 0; i <= cover->last; ++i) add_element_at(paras, i, s.cover_ps);
     }
+    s.front_matter_end = {};
+    std::optional<structure::FrontMatterSpan> span;
+    try {
+        span = structure::read_front_matter_span(s.document());
+    } catch (const std::exception&) {
+        span.reset();
+    }
     std::optional<structure::TitlePageLocation> loc = structure::detect_title_page(s.document());
+    if (span) {
+        const Paras all = s.document().paragraphs();
+        if (span->last >= 0 && span->last < static_cast<int>(all.size()))
+            s.front_matter_end = all[static_cast<std::size_t>(span->last)].element();
+        // Without a title page, the title and the byline under it keep their
+        // own alignment and first-line indent (the text's spacing they take).
+        if (!loc)
+            for (int i = span->first; i <= span->last; ++i) add_element_at(all, i, s.front_matter_ps);
+    }
     if (!loc) return;
     const Paras paras = s.document().paragraphs();
     if (loc->title >= 0 && loc->title < static_cast<int>(paras.size()))
@@ -134,6 +151,7 @@ void select_body(FixState& s) {
     // and left-aligning them would make a correct paper fail its check.
     ElementSet own_alignment = s.tp_ps;
     own_alignment.insert(s.tp_block_ps.begin(), s.tp_block_ps.end());
+    own_alignment.insert(s.front_matter_ps.begin(), s.front_matter_ps.end());
     const Paras paras = s.document().paragraphs();
     for (int i : s.ref_set)
         if (std::find(s.ref_indices.begin(), s.ref_indices.end(), i) == s.ref_indices.end())
@@ -280,7 +298,8 @@ void gather_exemptions(FixState& s) {
     };
     s.first_line_targets.clear();
     for (const docx::Paragraph& p : s.indent_targets)
-        if (!s.centred_ps.count(p.element()) && !begins_with_tab(p) && !formatting::lays_out_with_tabs(p) &&
+        if (!s.centred_ps.count(p.element()) && !s.front_matter_ps.count(p.element()) && !begins_with_tab(p) &&
+            !formatting::lays_out_with_tabs(p) &&
             !in_list(p) && !locators::is_caption_paragraph(p) && !typed_headings.count(p.element()))
             s.first_line_targets.push_back(p);
     s.centred_indent_targets.clear();

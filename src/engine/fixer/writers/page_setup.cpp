@@ -50,6 +50,27 @@ MarginSide margin_side(std::string_view side) {
     return {SectionLength::Right, &docx::Section::set_right_margin};
 }
 
+// Whether the paragraph draws anything: text, a picture, an object.
+bool draws_something(const docx::Element& p) {
+    return !p.descendants(w("t")).empty() || !p.descendants(w("drawing")).empty() ||
+           !p.descendants(w("pict")).empty() || !p.descendants(w("object")).empty();
+}
+
+// Ends a section after the front matter's last paragraph `end` (and the
+// empty lines under it) when body text follows it within `section`: the new
+// section takes the section's own settings in one column, and `section`
+// runs on from it on the same page. False when nothing was written.
+bool end_front_matter_section(const std::vector<docx::Element>& paras, const detail::SectionText& section,
+                              int end) {
+    if (end < section.first || end >= section.last) return false;
+    while (end + 1 < section.last && !draws_something(paras[static_cast<std::size_t>(end) + 1])) ++end;
+    bool text_after = false;
+    for (int i = end + 1; i <= section.last && !text_after; ++i)
+        text_after = !paras[static_cast<std::size_t>(i)].descendants(w("t")).empty();
+    if (!text_after) return false;
+    return static_cast<bool>(docx::end_section_before(paras[static_cast<std::size_t>(end)], section.sect_pr));
+}
+
 }  // namespace
 
 bool apply_margins(docx::Document& doc, const Map& page) {
@@ -179,16 +200,19 @@ std::vector<bool> front_matter_sections(const docx::Document& doc) {
 
 }  // namespace
 
-ColumnsResult apply_columns(docx::Document& doc, const TargetProfile& target) {
+ColumnsResult apply_columns(docx::Document& doc, const TargetProfile& target, docx::Element front_end) {
     ColumnsResult result;
     if (!target.columns) return result;
     const std::int64_t count = std::max<std::int64_t>(*target.columns, 1);
     const std::vector<detail::SectionText> sections = detail::section_texts(doc);
     const std::vector<bool> front = front_matter_sections(doc);
+    std::vector<docx::Element> paras;
+    for (const docx::Element& child : doc.body().children(w("p"))) paras.push_back(child);
     for (std::size_t k = 0; k < sections.size(); ++k) {
         const detail::SectionText& section = sections[k];
         docx::Element sect_pr = section.sect_pr;
         if (!sect_pr || section.body_paragraphs == 0) continue;
+        if (section.title_area && count >= 2) continue;
         docx::Element cols = sect_pr.child(w("cols"));
         std::int64_t current = 1;
         if (auto num = cols.attr(w("num")))
@@ -202,6 +226,13 @@ ColumnsResult apply_columns(docx::Document& doc, const TargetProfile& target) {
         // keeps them: one column would stack the author blocks and move
         // their lines across the page.
         if (current >= 2 && count < current && front.size() == sections.size() && front[k]) continue;
+        if (current != count && count >= 2) {
+            int end = section.front_matter_last;
+            if (front_end)
+                for (int i = section.first; i >= 0 && i <= section.last; ++i)
+                    if (paras[static_cast<std::size_t>(i)] == front_end) end = i;
+            if (end >= 0 && end_front_matter_section(paras, section, end)) result.title_section_ended = true;
+        }
         const bool write_num = current != count;
         const bool write_space = count >= 2 && !cols.has_attr(w("space"));
         if (!write_num && !write_space) continue;

@@ -51,22 +51,30 @@ std::optional<double> give_headers_room(docx::Document& doc, const Map& page);
 // target.paper_size, a name of PAPER_SIZES (exact case); other names write
 // nothing. A section that cannot be read or written is passed over.
 bool apply_paper_size(docx::Document& doc, const TargetProfile& target);
-// What the column writer did: whether it wrote, and whether it left a
-// section's count because the title and the body share that section (two
-// columns there would split the title; a section break after the author
-// block is needed first).
+// What the column writer did: whether it wrote, whether it ended the
+// front matter with a continuous section break so that it spans the page
+// above the columns, and whether it left a section's count because the
+// title page and the body share that section (two columns there would
+// split the title; a section break after the author block is needed first).
 struct ColumnsResult {
     bool changed = false;
+    bool title_section_ended = false;
     bool title_shares_body = false;
 };
 
 // target.columns (below 1 counts as 1), written only into the sections
 // that hold body text: a section holding only the title, the author lines
-// or a table keeps its layout, and so does a section of several columns
-// whose text all stands above the abstract heading (a byline set one
-// author a column), where fewer columns are asked. A section whose count changes gets a whole
-// new w:cols (w:num, w:space, w:sep; the old w:col widths and w:equalWidth
-// go). w:cols is created only when something is written into it.
-ColumnsResult apply_columns(docx::Document& doc, const TargetProfile& target);
+// or a table keeps its layout, and so does a title area the paper sets
+// apart above its columns, and a section of several columns whose text all
+// stands above the abstract heading (a byline set one author a column),
+// where fewer columns are asked. Where the front matter of page 1
+// (`front_end`, its last paragraph as read before the fix changed anything;
+// empty: read here) shares a section that takes the columns with body text,
+// that paragraph, with the empty lines under it, first ends a section of one
+// column continuous with the body's, so that only the text below it is set
+// in columns. A section whose count changes gets a whole new w:cols
+// (w:num, w:space, w:sep; the old w:col widths and w:equalWidth go). w:cols
+// is created only when something is written into it.
+ColumnsResult apply_columns(docx::Document& doc, const TargetProfile& target, docx::Element front_end = {});
 
 }  // namespace mq::engine::fixer

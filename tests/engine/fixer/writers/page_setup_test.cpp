@@ -227,5 +227,59 @@ TEST(ApplyColumns, ABylineInColumnsAboveTheAbstractKeepsThem) {
     EXPECT_EQ(xml_of[2].find("w:num=\"2\""), std::string::npos) << xml_of[2];
 }
 
+// A paper without a title page whose title, set apart, heads its byline
+// and the text in one section: the byline's last line (the empty line under
+// it too) ends a one-column section with the section's own settings, and
+// only the text below takes the columns. The title area then stays as it
+// is, and a second call writes nothing.
+TEST(ApplyColumns, FrontMatterSharingTheBodySectionEndsItsOwnSection) {
+    const std::string centre = "<w:jc w:val=\"center\"/>";
+    const std::string hdr = "<w:headerReference w:type=\"default\" r:id=\"rId9\"/>";
+    const std::string numbering = "<w:pgNumType w:start=\"1\"/>";
+    const std::string small = "<w:sz w:val=\"24\"/>";
+    std::string body = para(run("Data Essay for Politics", "<w:b/><w:sz w:val=\"32\"/>"), centre) +
+                       para(run("Jane Doe", small), centre) + para(run("23/11/2019", small), centre) + para({}) +
+                       para(run("Introduction", "<w:b/>" + small));
+    for (int i = 0; i < 3; ++i)
+        body += para(run("The body text of the paper runs on here, sentence after sentence, as text does.", small));
+    Doc d(body + sect(hdr + LETTER + numbering + "<w:cols w:space=\"708\"/><w:titlePg/>"));
+    const ColumnsResult two = apply_columns(d.doc(), columns(2));
+    EXPECT_TRUE(two.changed);
+    EXPECT_TRUE(two.title_section_ended);
+    EXPECT_FALSE(two.title_shares_body);
+    EXPECT_EQ(sect_xml(d), (std::vector<std::string>{
+                               sect(hdr + LETTER + numbering + "<w:cols w:space=\"708\"/><w:titlePg/>"),
+                               sect(hdr + "<w:type w:val=\"continuous\"/>" + LETTER +
+                                    "<w:pgNumType/><w:cols w:num=\"2\" w:space=\"708\"/><w:titlePg/>")}));
+    // The empty line under the date ends the title's section.
+    const auto paras = d.doc().body().children(docx::w("p"));
+    ASSERT_GE(paras.size(), 4u);
+    EXPECT_FALSE(paras[2].child(docx::w("pPr")).child(docx::w("sectPr")));
+    EXPECT_TRUE(paras[3].child(docx::w("pPr")).child(docx::w("sectPr")));
+    const ColumnsResult again = apply_columns(d.doc(), columns(2));
+    EXPECT_FALSE(again.changed);
+    EXPECT_FALSE(again.title_section_ended);
+    EXPECT_EQ(d.doc().sections().size(), 2u);
+}
+
+// The front matter as read before the fix changed the paper stands, though
+// the copy no longer shows a title page; a section already in the count is
+// never parted.
+TEST(ApplyColumns, FrontMatterReadBeforeTheFixEndsTheSection) {
+    Doc d(para(run("Horror Criticism")) + para(run("Hunter Carver")) + para(run("ENGL-2316")) + BODY_P + BODY_P +
+          sect(LETTER));
+    const docx::Element end = d.doc().body().children(docx::w("p"))[2];
+    const ColumnsResult two = apply_columns(d.doc(), columns(2), end);
+    EXPECT_TRUE(two.title_section_ended);
+    ASSERT_EQ(d.doc().sections().size(), 2u);
+    EXPECT_EQ(xml(d.doc().sections()[0].element()).find("w:num"), std::string::npos);
+
+    Doc set(para(run("Horror Criticism")) + para(run("Hunter Carver")) + BODY_P + BODY_P +
+            sect(LETTER + "<w:cols w:num=\"2\"/>"));
+    const ColumnsResult kept = apply_columns(set.doc(), columns(2), set.doc().body().children(docx::w("p"))[1]);
+    EXPECT_FALSE(kept.title_section_ended);
+    EXPECT_EQ(set.doc().sections().size(), 1u);
+}
+
 }  // namespace
 }  // namespace mq::engine::fixer
