@@ -81,6 +81,8 @@ ReferenceList measure_reference_list(docx::Document& doc, DocumentProfile& prof,
         prof.reference_heading_is_style = refs.is_heading(static_cast<std::size_t>(*refs.ref_start));
         prof.reference_heading_bold = detail::any_run_bold(heading);
         prof.reference_heading_centered = heading.format().alignment() == docx::Align::Center;
+    } else {
+        prof.reference_heading_missing = !refs.ref_indices.empty();
     }
 
     refs.skip.insert(refs.ref_indices.begin(), refs.ref_indices.end());
