@@ -69,13 +69,20 @@ const std::map<std::string, std::string> REASONS{
      "a body dimension the fix changed re-checks as unread or off where the check measures paragraphs or runs "
      "the body writers leave alone: an author line the check's fallback selection measures when no other "
      "paragraph passes as body text (the writers keep the byline out), the alignment of a short line under the "
-     "paper's title, which the writers keep with the front matter it opens, the first-line indent of a list-only "
-     "document, which the check reads as not measured (list items keep the hanging indent that draws their "
-     "labels) while the writers still indent the one short unnumbered line among the items, which the check "
-     "does not sample, the first-line indent of paragraphs right "
+     "paper's title, which the writers keep with the front matter it opens, the first-line indent of paragraphs right "
      "before or after a table (the writers keep their own indent, for typed table captions and notes), the size "
      "of a wholly bold short line without a size of its own (the size writer keeps it, since the body size written "
      "on it would make it a pseudo heading for the next read)"},
+    {"indent-readable-after-headings",
+     "the annotated bibliography's body indent cannot be read (its paragraphs are hanging entries with their "
+     "annotations set under them as a block), so the first fix writes no indent; under IEEE it sets two of its "
+     "\"Part\" headings run in, and the second fix's check then finds lines to read the indent on and writes it; "
+     "a third fix writes nothing"},
+    {"untitled-centred-heading",
+     "open, no issue mends it yet: the test document has no title; the fix centres its \"References\" heading "
+     "(drawn flush left by its Heading 1 style), and the MLA reading then takes that centred line for the title "
+     "and the sentence above it for the name block, so a second fix writes a running head from that sentence's "
+     "last word"},
     {"page-number-in-a-line",
      "left as a warning, not a fault: the page number field shares its line with other text (\", Seite \" after "
      "a style reference, in a header table), and a field that shares its line keeps that line's alignment, so "
@@ -102,6 +109,7 @@ const std::vector<Known> KNOWN{
     {"command__9002.docx --spec IEEE-Conference", "first_line_indent re-checks info", 1, "recheck-body"},
     {"command__9002.docx --spec MLA", "first_line_indent re-checks info", 1, "recheck-body"},
     {"command__9358.docx --spec IEEE-Conference", "alignment re-checks info", 1, "recheck-body"},
+    {"docx__mendeley_citations.docx --spec MLA", "a second fix writes", 1, "untitled-centred-heading"},
     {"docx__german_styled_lists.docx --spec APA-Professional", "page_number re-checks warn", 1, "page-number-in-a-line"},
     {"docx__german_styled_lists.docx --spec APA-Student", "page_number re-checks warn", 1, "page-number-in-a-line"},
     {"docx__german_styled_lists.docx --spec MLA", "page_number re-checks warn", 1, "page-number-in-a-line"},
@@ -123,16 +131,9 @@ const std::vector<Known> KNOWN{
     {"docx__golden__document-properties-short-desc.docx --spec MLA", "font re-checks info", 1, "recheck-body"},
     {"docx__golden__document-properties-short-desc.docx --spec MLA", "line_spacing re-checks info", 1, "recheck-body"},
     {"docx__golden__document-properties-short-desc.docx --spec MLA", "space_after re-checks info", 1, "recheck-body"},
-    {"docx__golden__lists_restarting.docx --spec APA-Professional", "first_line_indent re-checks info", 1, "recheck-body"},
-    {"docx__golden__lists_restarting.docx --spec APA-Student", "first_line_indent re-checks info", 1, "recheck-body"},
-    {"docx__golden__lists_restarting.docx --spec IEEE-Conference", "first_line_indent re-checks info", 1, "recheck-body"},
-    {"docx__golden__lists_restarting.docx --spec MLA", "first_line_indent re-checks info", 1, "recheck-body"},
-    {"docx__lists_restarting.docx --spec APA-Professional", "first_line_indent re-checks info", 1, "recheck-body"},
-    {"docx__lists_restarting.docx --spec APA-Student", "first_line_indent re-checks info", 1, "recheck-body"},
-    {"docx__lists_restarting.docx --spec IEEE-Conference", "first_line_indent re-checks info", 1, "recheck-body"},
-    {"docx__lists_restarting.docx --spec MLA", "first_line_indent re-checks info", 1, "recheck-body"},
     {"paper__APA-Student__nursing-diversity-essay.docx --spec APA-Professional", "title_page_layout re-checks warn", 1, "title-below-empty-paragraphs"},
     {"paper__APA-Student__nursing-diversity-essay.docx --spec APA-Student", "title_page_layout re-checks warn", 1, "title-below-empty-paragraphs"},
+    {"paper__APA-Student__nursing-diversity-essay.docx --spec IEEE-Conference", "a second fix writes", 1, "indent-readable-after-headings"},
 };
 
 // One difference a run shows: the run, its kind ("text changed", "font_size

@@ -386,5 +386,29 @@ TEST_F(PaperReadings, AReferenceListStartingMidPageIsNotOnANewPage) {
     EXPECT_EQ(page["severity"], "fail") << page.dump();
 }
 
+// The reference heading as its page shows it: "4 References" set flush left,
+// 36 pt and not bold by its own heading style does not pass APA's heading
+// check for being in a heading style; its weight and alignment are read
+// through the style, and a heading its style centres and bolds passes.
+TEST_F(PaperReadings, TheReferenceHeadingIsJudgedAsDrawnThroughItsStyle) {
+    const std::string entries =
+        para(run("Adams, A. (2020). Sleep and memory. Press."), "<w:ind w:left=\"720\" w:hanging=\"720\"/>") +
+        para(run("Baker, B. (2021). Reading tests. Press."), "<w:ind w:left=\"720\" w:hanging=\"720\"/>");
+    const std::string body = body_text(2) + para(run("4 References"), pstyle("Heading1")) + entries;
+    const auto styles = [](const std::string& look) {
+        return style("Heading1", "heading 1",
+                     "<w:basedOn w:val=\"Normal\"/><w:pPr><w:outlineLvl w:val=\"0\"/>" + look);
+    };
+    const ordered_json plain =
+        finding(check(paper(body, styles("</w:pPr><w:rPr><w:sz w:val=\"72\"/></w:rPr>")), "APA-Student"),
+                "reference_heading");
+    EXPECT_EQ(plain["severity"], "fail") << plain.dump();
+    EXPECT_EQ(plain["actual"], "The heading is not bold and not centered") << plain.dump();
+    const ordered_json drawn = finding(
+        check(paper(body, styles("<w:jc w:val=\"center\"/></w:pPr><w:rPr><w:b/></w:rPr>")), "APA-Student"),
+        "reference_heading");
+    EXPECT_EQ(drawn["severity"], "pass") << drawn.dump();
+}
+
 }  // namespace
 }  // namespace mq::cli

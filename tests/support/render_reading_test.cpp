@@ -136,6 +136,11 @@ TEST(RenderReading, WordsAndLabelsMovedByReflowAreTheSame) {
         {"a heading number set apart at the top of a page",
          {{{"II.", 120, 54, 129}, {"LITERATURE REVIEW", 142, 54, 228}, {"Body text", 72, 300, 200}}},
          {{{"Body text", 72, 100, 200}, {"II.", 252, 450, 261}, {"LITERATURE REVIEW", 275, 450, 366}}}},
+        {"a reference label at its hanging indent at the foot and the top of a page",
+         {with(body(100, 2), {{"[1]", 72, 720, 86}, {"Lee. Reading habits of students.", 108, 720, 400}}),
+          {{"[2]", 72, 60, 86}, {"Smith. Reading at night.", 108, 60, 400}}},
+         {with(body(100, 2), {{"[1]", 72, 300, 86}, {"Lee. Reading habits of students.", 108, 300, 400},
+                              {"[2]", 72, 324, 86}, {"Smith. Reading at night.", 108, 324, 400}})}},
     };
     for (const Case& c : same) {
         const Differences d = compare(drawing(c.original), drawing(c.copy));

@@ -212,12 +212,14 @@ void mark_furniture(Drawing& d) {
         return false;
     };
     // A number just before the text beside it is a label ("II." of a heading
-    // at the top of a page) or a note mark ("1" of an affiliation line), not
-    // a page number.
+    // at the top of a page, "[1]" of a reference set at its hanging indent)
+    // or a note mark ("1" of an affiliation line), not a page number. A
+    // label with its mark may stand as far from its text as a half-inch
+    // hanging indent puts it.
     const auto labels_text = [](const Page& p, const Line& l) {
         const std::string& w = l.words.back().text;
         if (l.words.size() != 1) return false;
-        const double reach = w.ends_with(".") || w.ends_with(")") ? 24 : 6;
+        const double reach = w.ends_with(".") || w.ends_with(")") || w.ends_with("]") ? 36 : 6;
         return std::any_of(p.lines.begin(), p.lines.end(), [&](const Line& o) {
             const double overlap = std::min(l.box.y1, o.box.y1) - std::max(l.box.y0, o.box.y0);
             return &o != &l && overlap > 0.5 * l.box.height() && o.box.x0 > l.box.x1 && o.box.x0 - l.box.x1 <= reach &&

@@ -129,6 +129,18 @@ void bind_fix_actions(const DocumentProfile& prof, const TargetProfile& target, 
             f.fix.reset();
             continue;
         }
+        // A body indent that could not be read (every paragraph keeps its
+        // own: list items, their continuations, quotes) names no paragraph
+        // to change.
+        if (f.dimension == "first_line_indent" && f.severity == Severity::info && !prof.first_line_indent_in) {
+            f.fix.reset();
+            continue;
+        }
+        // Without a heading over the list there is no heading to format.
+        if (f.dimension == "reference_heading" && prof.reference_heading_missing) {
+            f.fix.reset();
+            continue;
+        }
         if (auto it = map.find(f.dimension); it != map.end()) {
             f.fix = FixAction{.dimension = f.dimension, .value = it->second};
         } else if (f.dimension == "reference" && target.reference_numbered.value_or(false)) {

@@ -21,6 +21,10 @@ bool target_states_heading(const TargetProfile& target) {
     return target.reference_heading_bold.has_value() || target.reference_heading_centered.has_value();
 }
 
+// A list found without a heading over it (by its bibliography style or a
+// manager's field) has no heading to judge: the finding says it is missing.
+constexpr std::string_view NO_HEADING = "The list has no heading over it";
+
 void check_heading_by_style(CheckRun& run) {
     const DocumentProfile& prof = run.prof;
     const specs::StyleSpec& spec = run.spec;
@@ -30,6 +34,17 @@ void check_heading_by_style(CheckRun& run) {
     const bool forbid = spec.reference_heading_bold_mode == "forbid";
     const bool wants_bold = spec.reference_heading_bold.value_or(false);
 
+    const std::string weight = forbid ? " and not bold" : wants_bold ? " and bold" : "";
+    const std::string expected = label + " should be centered" + weight + " at the top of a new page";
+    if (prof.reference_heading_missing) {
+        run.add({.dimension = "reference_heading",
+                 .severity = Severity::info,
+                 .message = std::string(HEADING_MESSAGE),
+                 .expected = "A '" + label + "' heading over the list, centered" + weight,
+                 .actual = std::string(NO_HEADING),
+                 .source = "spec"});
+        return;
+    }
     if (prof.reference_heading_is_style) {
         run.add({.dimension = "reference_heading",
                  .severity = Severity::pass,
@@ -50,11 +65,10 @@ void check_heading_by_style(CheckRun& run) {
     }
     if (!prof.reference_heading_centered) faults.emplace_back("not centered");
     if (faults.empty()) return;
-    const std::string weight = forbid ? " and not bold" : wants_bold ? " and bold" : "";
     run.add({.dimension = "reference_heading",
              .severity = Severity::info,
              .message = std::string(HEADING_MESSAGE),
-             .expected = label + " should be centered" + weight + " at the top of a new page",
+             .expected = expected,
              .actual = "The '" + label + "' heading is " + text::join(faults, " and "),
              .source = "spec"});
 }
@@ -99,6 +113,10 @@ void check_reference_heading_target(CheckRun& run) {
         f.severity = Severity::info;
         f.expected = expected;
         f.actual = "No reference section detected";
+    } else if (prof.reference_heading_missing) {
+        f.severity = Severity::info;
+        f.expected = "A heading over the list: " + expected;
+        f.actual = std::string(NO_HEADING);
     } else if (prof.reference_heading_is_style) {
         f.severity = Severity::pass;
         f.expected = expected + " (supplied by the Heading style)";

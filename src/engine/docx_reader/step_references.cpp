@@ -15,6 +15,7 @@
 #include "core/text.h"
 #include "docx/styles.h"
 #include "engine/formatting/effective.h"
+#include "engine/formatting/heading_sampling.h"
 #include "engine/locators/reference_tests.h"
 #include "engine/docx_reader/read_steps.h"
 #include "engine/formatting/heading_levels.h"
@@ -79,9 +80,24 @@ ReferenceList measure_reference_list(docx::Document& doc, DocumentProfile& prof,
 
     if (refs.ref_start) {
         const docx::Paragraph& heading = paras.at(static_cast<std::size_t>(*refs.ref_start));
-        prof.reference_heading_is_style = refs.is_heading(static_cast<std::size_t>(*refs.ref_start));
-        prof.reference_heading_bold = detail::any_run_bold(heading);
-        prof.reference_heading_centered = heading.format().alignment() == docx::Align::Center;
+        // The heading as Word draws it: its runs, then its style chain. A
+        // heading style the paper names but does not define keeps Word's
+        // built-in look, which cannot be read here; only then is the format
+        // taken as the style's. The size is not judged: the fix writes a
+        // heading's alignment and weight, never its size.
+        const std::optional<std::string> id = heading.style_id();
+        const std::optional<docx::Style> defined = heading.style();
+        prof.reference_heading_is_style = refs.is_heading(static_cast<std::size_t>(*refs.ref_start)) && id &&
+                                          !(defined && defined->style_id() == *id);
+        try {
+            prof.reference_heading_bold = formatting::sample_heading_format(heading).bold.value_or(false);
+            prof.reference_heading_centered = formatting::effective_alignment(heading) == docx::Align::Center;
+        } catch (const std::exception&) {
+            prof.reference_heading_bold = detail::any_run_bold(heading);
+            prof.reference_heading_centered = heading.format().alignment() == docx::Align::Center;
+        }
+    } else {
+        prof.reference_heading_missing = !refs.ref_indices.empty();
     }
 
     refs.skip.insert(refs.ref_indices.begin(), refs.ref_indices.end());

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <exception>
 
+#include "core/regex.h"
 #include "core/text.h"
 #include "docx/qname.h"
 #include "engine/formatting/effective.h"
@@ -29,7 +30,22 @@ bool follows_directly(const Element& el, const Element& prev) {
 // The left edge of the paragraph's lines; 0 when nothing writes one.
 docx::Emu left_edge(const docx::Paragraph& para) { return effective_left_indent(para).value_or(0); }
 
+// What a reference entry names and running text rarely begins a paragraph
+// with in a hanging indent: a year, a DOI, a link.
+const LazyRegex ENTRY_SIGN{R"((?i)\b(?:19|20)\d{2}\b|\bdoi\b|https?://)"};
+
 }  // namespace
+
+bool is_hanging_entry(const docx::Paragraph& para) {
+    try {
+        const docx::Emu left = left_edge(para);
+        const std::optional<docx::Emu> first = effective_first_line_indent(para);
+        if (left <= LIST_TEXT_TOLERANCE || !first || *first >= -LIST_TEXT_TOLERANCE) return false;
+        return ENTRY_SIGN->search(para.text()).has_value();
+    } catch (const std::exception&) {
+        return false;
+    }
+}
 
 std::vector<bool> list_continuations(const std::vector<docx::Paragraph>& paras) {
     std::vector<bool> out(paras.size(), false);
@@ -44,7 +60,7 @@ std::vector<bool> list_continuations(const std::vector<docx::Paragraph>& paras) 
         const docx::Paragraph& p = paras[i];
         try {
             if (i > 0 && !text_at.empty() && !follows_directly(p.element(), paras[i - 1].element())) text_at.clear();
-            if (draws_list_label(p)) {
+            if (draws_list_label(p) || is_hanging_entry(p)) {
                 if (text_at.empty()) text_before = last_plain;
                 text_at.push_back(left_edge(p));
                 continue;

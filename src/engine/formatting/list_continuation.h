@@ -11,6 +11,12 @@
 // as a block); an indented block (a quote) not aligned with the list's
 // text stays what it is.
 //
+// A reference entry the author set with a hanging indent (its first line
+// stands left of its further lines, and it names a year, a DOI or a link)
+// is an item as well: its text position is its left indent, so the
+// paragraphs set under it as a block (the annotations of an annotated
+// bibliography) continue it.
+//
 // Like a list item it keeps its own indents: the fix writes none on it,
 // and the check does not measure the body indent from it.
 #pragma once
@@ -25,6 +31,10 @@ namespace mq::engine::formatting {
 // How far a left indent may stand from an item's text position and still
 // be drawn aligned with it: 0.05 inch.
 inline constexpr docx::Emu LIST_TEXT_TOLERANCE = docx::EMU_PER_INCH / 20;
+
+// True when the paragraph is a reference entry set with a hanging indent,
+// as above. Never fails: an unreadable indent gives false.
+bool is_hanging_entry(const docx::Paragraph& para);
 
 // For each paragraph of `paras` (a body paragraph list in document order),
 // whether it continues the list before it. Never fails: a paragraph whose

@@ -192,6 +192,9 @@ struct DocumentProfile {
     // Pictures under the reference heading where the list has no entry of
     // text (a list pasted as images).
     int reference_entry_pictures = 0;
+    // Entries were found with no heading over them (a list found by its
+    // bibliography style or a manager's field).
+    bool reference_heading_missing = false;
     bool reference_heading_is_style = false;
     bool reference_heading_bold = false;
     bool reference_heading_centered = false;
@@ -366,6 +369,7 @@ void visit_fields(Self& p, F&& f) {
     f("reference_number_citations", p.reference_number_citations);
     f("reference_number_citation_example", p.reference_number_citation_example);
     f("reference_entry_pictures", p.reference_entry_pictures);
+    f("reference_heading_missing", p.reference_heading_missing);
     f("reference_heading_is_style", p.reference_heading_is_style);
     f("reference_heading_bold", p.reference_heading_bold);
     f("reference_heading_centered", p.reference_heading_centered);

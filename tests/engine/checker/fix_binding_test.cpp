@@ -66,6 +66,16 @@ TEST(FixBinding, MappedDimensionsCarryTheTargetValue) {
     }
     // Reference entries the target leaves unset are not fixable.
     EXPECT_FALSE(bound({made("reference_font", Severity::fail)}, t)[0].fix.has_value());
+    // A body indent that could not be read, and a reference heading over a
+    // list that has none, name nothing to change.
+    EXPECT_FALSE(bound({made("first_line_indent", Severity::info)}, t)[0].fix.has_value());
+    DocumentProfile read;
+    read.first_line_indent_in = 0.0;
+    EXPECT_TRUE(bound({made("first_line_indent", Severity::info)}, t, read)[0].fix.has_value());
+    DocumentProfile headless;
+    headless.reference_entries = {"Adams, A. (2020). Sleep. Press."};
+    headless.reference_heading_missing = true;
+    EXPECT_FALSE(bound({made("reference_heading", Severity::fail)}, t, headless)[0].fix.has_value());
 }
 
 TEST(FixBinding, ReferenceTableAndRunningHeadRules) {

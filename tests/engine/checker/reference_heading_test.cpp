@@ -20,6 +20,14 @@ auto heading(bool bold, bool centered, bool is_style = false) {
     };
 }
 
+// The same entries found with no heading over them (by their style).
+auto no_heading() {
+    return [](DocumentProfile& p) {
+        heading(false, false)(p);
+        p.reference_heading_missing = true;
+    };
+}
+
 auto wants(std::optional<bool> bold, std::optional<bool> centered) {
     return [=](TargetProfile& t) {
         t.reference_heading_bold = bold;
@@ -57,6 +65,11 @@ TEST(ReferenceHeadingChecks, TargetRequirement) {
              {},
              wants(true, std::nullopt),
              {F(info, "reference_heading", MESSAGE, "bold", "No reference section detected", "school")}},
+            {"a list found without a heading over it",
+             no_heading(),
+             wants(true, true),
+             {F(info, "reference_heading", MESSAGE, "A heading over the list: bold, centered",
+                "The list has no heading over it", "school")}},
             {"nothing wanted", heading(false, false), {}, {}},
         });
 }
@@ -117,6 +130,14 @@ TEST(ReferenceHeadingChecks, StyleGuideHeading) {
               F(pass, "reference_heading", MESSAGE,
                 "Works Cited uses a Heading style (centered, not bold supplied by the style)",
                 "Uses a Heading style", "spec")}},
+            {"APA, a list with no heading over it",
+             no_heading(),
+             guide("APA-Student"),
+             {F(pass, "reference_sort", "Reference list order",
+                "Entries sorted alphabetically by first author's surname", "Appears alphabetically ordered",
+                "spec"),
+              F(info, "reference_heading", MESSAGE, "A 'References' heading over the list, centered and bold",
+                "The list has no heading over it", "spec")}},
             {"APA, bold and centred: no heading finding",
              heading(true, true),
              guide("APA-Student"),

@@ -324,9 +324,24 @@ TEST(MeasureReferences, NumberingItalicAndHeadingAreWhatTheDocumentWrites) {
     EXPECT_EQ(prof.reference_entries_numbered, numbered);
     EXPECT_EQ(prof.reference_entries_italic, italic);
     EXPECT_EQ(prof.reference_entries_bold, (std::vector<bool>{false, false, false, false}));
-    EXPECT_TRUE(prof.reference_heading_is_style);
-    EXPECT_FALSE(prof.reference_heading_bold);      // bold only from the style
-    EXPECT_FALSE(prof.reference_heading_centered);  // centred only by the style
+    // The heading as drawn: bold and centred by its style.
+    EXPECT_FALSE(prof.reference_heading_is_style);
+    EXPECT_TRUE(prof.reference_heading_bold);
+    EXPECT_TRUE(prof.reference_heading_centered);
+}
+
+// A heading style the paper defines is read as drawn: flush left, not bold
+// for all its 36 pt.
+TEST(MeasureReferences, TheHeadingFormatIsReadThroughItsStyle) {
+    const std::string entries = line("Doe, J. (2020). A book. Press.") + line("Roe, R. (2021). B. Press.");
+    const std::string big = style("paragraph", "Heading1", "heading 1",
+                                  "<w:basedOn w:val=\"Normal\"/><w:pPr><w:outlineLvl w:val=\"0\"/></w:pPr>"
+                                  "<w:rPr><w:sz w:val=\"72\"/></w:rPr>");
+    const DocumentProfile drawn =
+        profile_of(line("4 References", "<w:pStyle w:val=\"Heading1\"/>") + entries, NORMAL + big);
+    EXPECT_FALSE(drawn.reference_heading_is_style);
+    EXPECT_FALSE(drawn.reference_heading_bold);
+    EXPECT_FALSE(drawn.reference_heading_centered);
 }
 
 // The list opens a page only by a break the document writes: Word's trace of

@@ -239,7 +239,7 @@ TEST(ProfileFixtures, IeeeConferencePaper) {
     e.reference_entries_bold = {false, false};
     e.reference_number_citations = 2;  // the text cites "[1]" and "[2]"
     e.reference_number_citation_example = "[1]";
-    e.reference_heading_is_style = true;
+    e.reference_heading_centered = true;  // drawn centred by its Heading 5 style
     e.reference_hanging_indent_in = 0.25;
     e.reference_font_family = "Times New Roman";  // the entries inherit the style chain's font
     e.reference_size_pt = 8.0;

@@ -41,6 +41,10 @@ std::string left(int twips, const std::string& more = {}) {
 }
 std::string item(int id = 1, int level = 0) { return para(run("An item of the list."), num(id, level)); }
 std::string line(const std::string& ppr = {}) { return para(run("A further paragraph of some length."), ppr); }
+std::string entry() {
+    return para(run("Lee, J. (2021). Reading habits of students. Journal of Reading, 4, 1\u20139."),
+                left(720, " w:hanging=\"720\""));
+}
 const std::string TABLE = "<w:tbl><w:tr><w:tc><w:p><w:r><w:t>cell</w:t></w:r></w:p></w:tc></w:tr></w:tbl>";
 
 // Which paragraphs continue the list before them: aligned with an item's
@@ -75,6 +79,15 @@ TEST(ListContinuation, AParagraphUnderTheItemsTextContinuesTheList) {
         {"a list inside a block-indented body, deeper", line(left(720)) + item(1, 1) + line(left(1440)),
          {false, false, true}},
         {"no list before it", line(left(720)) + item() + item(), {false, false, false}},
+        // An annotated bibliography: each entry hangs, its annotations stand
+        // under its text as a block.
+        {"annotations under a hanging entry", entry() + line(left(720)) + line(left(720)) + entry() + line(left(720)),
+         {false, true, true, false, true}},
+        {"a heading at the margin between entries ends the list", entry() + line() + line(left(720)),
+         {false, false, false}},
+        {"a hanging paragraph that names no year, DOI or link is no entry",
+         para(run("A paragraph set hanging by its author."), left(720, " w:hanging=\"720\"")) + line(left(720)),
+         {false, false}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);

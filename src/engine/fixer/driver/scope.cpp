@@ -294,7 +294,8 @@ void gather_exemptions(FixState& s) {
     for (std::size_t i = 0; i < paras.size(); ++i)
         if (continues_list[i]) s.list_continuation_ps.insert(paras[i].element());
     auto in_list = [&](const docx::Paragraph& p) {
-        return formatting::draws_list_label(p) || s.list_continuation_ps.count(p.element()) > 0;
+        return formatting::draws_list_label(p) || formatting::is_hanging_entry(p) ||
+               s.list_continuation_ps.count(p.element()) > 0;
     };
     s.first_line_targets.clear();
     for (const docx::Paragraph& p : s.indent_targets)

@@ -143,7 +143,7 @@ void reference_blocks(PlanContext& c) {
         }
     }
 
-    if (c.gate({"reference_heading"})) {
+    if (c.gate({"reference_heading"}) && !p.reference_heading_missing) {
         std::vector<std::string> parts;
         if (t.reference_heading_bold && *t.reference_heading_bold != p.reference_heading_bold)
             parts.emplace_back(*t.reference_heading_bold ? pick(c, "bold", "加粗") : pick(c, "not bold", "不加粗"));

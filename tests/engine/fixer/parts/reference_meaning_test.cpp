@@ -4,6 +4,7 @@
 // line that is not an entry, and the check reads the list the same way.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -261,6 +262,46 @@ TEST(ReferenceLists, AnnotationsKeepTheirBlock) {
             EXPECT_EQ(*p.format().left_indent(), 720 * docx::EMU_PER_TWIP);
         }
     }
+}
+
+// An annotated bibliography under no heading the check finds ("Part 1:
+// ..." lines between its entries): the entries keep their hanging indent and
+// the annotations their block, while the body text takes the guide's indent.
+TEST(ReferenceLists, AnnotationsUnderNoFoundHeadingKeepTheirBlock) {
+    const std::string hang = "<w:ind w:left=\"720\" w:hanging=\"720\"/>";
+    const std::string block = "<w:ind w:left=\"720\" w:firstLine=\"0\"/>";
+    const std::string note = "This study follows forty students through a year and finds what it set out to find.";
+    std::string entries;
+    for (int part = 0; part < 3; ++part)
+        entries += para(run("Part " + std::to_string(part + 1) + ": Reading at Home")) + para(run(APA[part]), hang) +
+                   para(run(note), block) + para(run(note), block);
+    RefPaper paper{"annotated, no heading", target_from_spec("APA-Student"), entries};
+    paper.heading.clear();
+    const std::string in = testing::temp_path("paper.docx");
+    paper.write(in);
+    const std::string out = dirname(in) + "/fixed.docx";
+    fix_docx(in, out, paper.target);
+    const docx::Document doc = docx::Document::open(out);
+    int entries_seen = 0, notes_seen = 0, body_seen = 0;
+    for (const docx::Paragraph& p : doc.paragraphs()) {
+        const docx::Emu first = p.format().first_line_indent().value_or(0);
+        const docx::Emu left = p.format().left_indent().value_or(0);
+        if (p.text() == note) {
+            ++notes_seen;
+            EXPECT_EQ(left, 720 * docx::EMU_PER_TWIP) << test::xml(p.element());
+            EXPECT_EQ(first, 0) << test::xml(p.element());
+        } else if (std::find(APA.begin(), APA.end(), p.text()) != APA.end()) {
+            ++entries_seen;
+            EXPECT_EQ(left, 720 * docx::EMU_PER_TWIP) << test::xml(p.element());
+            EXPECT_EQ(first, -720 * docx::EMU_PER_TWIP) << test::xml(p.element());
+        } else if (p.text().starts_with("This is a sentence")) {
+            ++body_seen;
+            EXPECT_EQ(first, docx::EMU_PER_INCH / 2) << test::xml(p.element());
+        }
+    }
+    EXPECT_EQ(entries_seen, 3);
+    EXPECT_EQ(notes_seen, 6);
+    EXPECT_GT(body_seen, 0);
 }
 
 // A list pasted as pictures under its heading is said to be pictures.
