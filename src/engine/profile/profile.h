@@ -127,7 +127,7 @@ void visit_fields(Self& r, F&& f) {
     f("has_quote", r.has_quote);
 }
 
-// The measured formatting of one document: 144 fields, each with its default.
+// The measured formatting of one document: 145 fields, each with its default.
 struct DocumentProfile {
     // Page setup.
     OrderedMap<std::string, std::optional<double>> margins;  // "top", "bottom", "left", "right"
@@ -321,7 +321,7 @@ struct DocumentProfile {
     friend bool operator==(const DocumentProfile&, const DocumentProfile&) = default;
 };
 
-// Calls f(name, field) for all 144 fields of the profile, in declaration order.
+// Calls f(name, field) for all 145 fields of the profile, in declaration order.
 template <detail::SelfOf<DocumentProfile> Self, class F>
 void visit_fields(Self& p, F&& f) {
     f("margins", p.margins);

@@ -63,7 +63,7 @@ constexpr const char* DEFAULT_PROFILE_JSON = R"({
 TEST(DocumentProfile, DefaultsOfAllFieldsInDeclarationOrder) {
     const auto expected = nlohmann::ordered_json::parse(DEFAULT_PROFILE_JSON);
     const auto actual = profile_to_json(DocumentProfile{});
-    ASSERT_EQ(actual.size(), 144u);
+    ASSERT_EQ(actual.size(), 145u);
     // Compare key order as well as values: ordered_json equality is order-sensitive.
     std::vector<std::string> expected_keys, actual_keys;
     for (const auto& [k, v] : expected.items()) expected_keys.push_back(k);
