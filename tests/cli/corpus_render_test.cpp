@@ -122,8 +122,6 @@ const std::vector<Known> KNOWN{
      "open, no issue mends it yet: the copy counts one \u201c7\u201d fewer in the text than the original, though the text layers of both PDFs hold the same three sevens (the page number of page 7 and two table cells): the comparison reads page 7\u2019s header number as text in the original and as page furniture in the copy, where the typed running head above the page\u2019s section keeps its own spacing"},
     {"paper__APA-Professional__sample-paper.docx", "APA-Student", "words_lost", 1,
      "open, no issue mends it yet: the copy counts one \u201c7\u201d fewer in the text than the original, though the text layers of both PDFs hold the same three sevens (the page number of page 7 and two table cells): the comparison reads page 7\u2019s header number as text in the original and as page furniture in the copy, where the typed running head above the page\u2019s section keeps its own spacing"},
-    {"paper__APA-Professional__sample-paper.docx", "IEEE-Conference", "block_indents_lost", 1,
-     "open, mended by 'Title pages and front matter come through a fix whole': the author note's paragraphs, indented under the “Author Note” heading of the title page, take the IEEE body's format with no left indent"},
     {"paper__APA-Professional__sample-paper.docx", "IEEE-Conference", "newly_centred", 2,
      "a reference entry's last line (a DOI) stands alone at its height in the narrower column, where it measures centred; IEEE-Conference sets the body in two columns (reported)"},
     {"paper__APA-Professional__sample-paper.docx", "IEEE-Conference", "paragraphs_moved", 2,

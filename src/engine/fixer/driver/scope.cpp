@@ -11,6 +11,7 @@
 #include <exception>
 
 #include "core/text.h"
+#include "docx/units.h"
 #include "engine/fixer/driver/fix_state.h"
 #include "engine/fixer/writers/exemptions.h"
 #include "engine/formatting/effective.h"
@@ -49,6 +50,40 @@ Paras without(const Paras& paras, const ElementSet& leave_out) {
 bool quote_candidate_counts(const BlockQuoteCandidate& c) {
     if (!c.has_quote) return false;
     return !c.left_indent_in || std::fabs(*c.left_indent_in - 0.5) > 0.15;
+}
+
+// A long paragraph drawn as a block: its left edge at least a third of an
+// inch in, its first line neither further in nor hanging.
+bool drawn_as_block(const docx::Paragraph& para) {
+    constexpr docx::Emu least_left = docx::EMU_PER_INCH / 3, most_first = docx::EMU_PER_INCH / 20;
+    try {
+        const docx::Emu left = formatting::effective_left_indent(para).value_or(0);
+        const docx::Emu first = formatting::effective_first_line_indent(para).value_or(0);
+        return left >= least_left && first >= 0 && first <= most_first && !formatting::draws_list_label(para);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+// The long paragraphs drawn as a block among body text that is not: block
+// quotations as the author set them, quoted or not (APA and MLA set them
+// without marks). They keep their indent, as one already at half an inch
+// does: it sits where a block quotation belongs. Where most of the text is
+// drawn so, it is the body's indent that is off, and nothing is kept.
+void keep_drawn_blocks(FixState& s, const Paras& paras) {
+    const DocumentProfile* prof = s.profile();
+    if (!prof) return;
+    std::size_t text_paras = 0, drawn_blocks = 0;
+    for (const docx::Paragraph& p : s.body_only)
+        if (!text::strip(p.text()).empty()) {
+            ++text_paras;
+            if (drawn_as_block(p)) ++drawn_blocks;
+        }
+    if (drawn_blocks == 0 || drawn_blocks * 2 >= text_paras) return;
+    for (const BlockQuoteCandidate& c : prof->block_quote_candidates)
+        if (c.idx >= 0 && c.idx < static_cast<int>(paras.size()) &&
+            drawn_as_block(paras[static_cast<std::size_t>(c.idx)]))
+            add_element_at(paras, c.idx, s.indent_exempt_ps);
 }
 
 }  // namespace
@@ -194,6 +229,7 @@ void gather_exemptions(FixState& s) {
     s.indent_exempt_ps.insert(s.tp_block_ps.begin(), s.tp_block_ps.end());
     s.indent_exempt_ps.insert(s.abstract_ps.begin(), s.abstract_ps.end());
     s.indent_exempt_ps.insert(s.quote_ps.begin(), s.quote_ps.end());
+    keep_drawn_blocks(s, paras);
 
     // 4. An "Abstract" heading that is a plain paragraph. It keeps its own
     // alignment too: the abstract step owns it, and the body alignment would

@@ -179,8 +179,41 @@ TEST(FixScope, ProfileCandidatesNearHalfAnInchAreNoBlockQuotes) {
         const std::string in = write_paper(para("Body one.") + para(long_quote(), ppr) + para("Body two."));
         fix_docx_with(scoped_callees(log), in, dirname(in) + "/o.docx", body_target(), &findings);
         EXPECT_EQ(log.paras["apply_block_quote_indent"].size(), c.quote ? 1u : 0u);
+        // One near half an inch already sits where a block quote belongs:
+        // the body's first-line indent does not undo it.
         const Texts& indent = log.paras["apply_first_line_indent"];
-        EXPECT_EQ(std::count(indent.begin(), indent.end(), long_quote()), c.quote ? 0 : 1);
+        EXPECT_EQ(std::count(indent.begin(), indent.end(), long_quote()), 0);
+    }
+}
+
+// A long paragraph drawn as a block among text that is not keeps its
+// indent, quoted or not; where the text is mostly drawn so, the body's
+// indent is what is off, and every paragraph takes the first-line indent.
+TEST(FixScope, ALongParagraphDrawnAsABlockAmongTheTextKeepsItsIndent) {
+    std::string unquoted;
+    for (int i = 0; i < 60; ++i) unquoted += "word ";
+    unquoted += "end.";
+    const std::string block = "<w:ind w:left=\"720\" w:firstLine=\"0\"/>";
+    const std::vector<Finding> findings = body_findings();
+    struct Case {
+        const char* name;
+        std::string body;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"one block among the text", para("Body one.") + para(unquoted, block) + para("Body two."), true},
+        {"a hanging paragraph", para("Body one.") + para(unquoted, "<w:ind w:left=\"720\" w:hanging=\"720\"/>") +
+                                    para("Body two."), false},
+        {"the text drawn as blocks", para("Body one.", block) + para(unquoted, block) + para("Body two.", block), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CallLog log;
+        const std::string in = write_paper(c.body);
+        fix_docx_with(scoped_callees(log), in, dirname(in) + "/o.docx", body_target(), &findings);
+        const Texts& indent = log.paras["apply_first_line_indent"];
+        EXPECT_EQ(std::count(indent.begin(), indent.end(), unquoted), c.kept ? 0 : 1);
+        EXPECT_TRUE(log.paras["apply_block_quote_indent"].empty());
     }
 }
 
