@@ -18,6 +18,7 @@
 #include "engine/specs/catalogue.h"
 #include "sample_paper.h"
 #include "support/docx_builder.h"
+#include "support/time_limit.h"
 
 namespace mq::cli {
 namespace {
@@ -354,7 +355,7 @@ TEST_F(Check, APaperOverTheCapsEndsTheRunOnce) {
         SCOPED_TRACE(args);
         const auto start = std::chrono::steady_clock::now();
         expect_error(run(args), line);
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+        EXPECT_LT(std::chrono::steady_clock::now() - start, mq::testing::time_limit(std::chrono::seconds(20)));
     }
     EXPECT_FALSE(has("big_fixed.docx"));
 }
@@ -393,7 +394,7 @@ TEST_F(Check, FormatSourcesThatExpandOrHoldTooManyKeys) {
         write(c.name, c.content);
         const auto start = std::chrono::steady_clock::now();
         const ProgramResult r = run(std::string("check paper.docx ") + c.option + " " + c.name);
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+        EXPECT_LT(std::chrono::steady_clock::now() - start, mq::testing::time_limit(std::chrono::seconds(20)));
         EXPECT_EQ(r.status, 2);
         EXPECT_EQ(r.out, "");
         EXPECT_EQ(r.err.rfind(kTargetFailed + c.message, 0), 0u) << r.err;

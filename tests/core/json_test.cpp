@@ -10,6 +10,7 @@
 #include "core/errors.h"
 #include "core/text.h"
 #include "core/utf8.h"
+#include "support/time_limit.h"
 
 namespace mq {
 namespace {
@@ -45,7 +46,7 @@ TEST(JsonRead, ManyKeysAreReadInLinearTime) {
     text += ", \"k7\": \"last\", \"list\": [1, 2.5, null, true, {\"a\": []}]}";
     const auto start = std::chrono::steady_clock::now();
     const Value v = parse_json(text);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, mq::testing::time_limit(std::chrono::seconds(10)));
     const Map& m = *v.as_map();
     ASSERT_EQ(m.size(), 200001u);
     EXPECT_EQ(m.entries()[7].first, Value("k7"));

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "core/errors.h"
+#include "support/time_limit.h"
 
 namespace mq {
 namespace {
@@ -155,7 +156,7 @@ TEST(Regex, MatchLimitCountsAsNoMatchAndDoesNotHang) {
     EXPECT_FALSE(Regex("(a+)+$").search(subject));
     EXPECT_TRUE(Regex("(a+)+!").search(subject));  // the same shape matches where it can
     EXPECT_TRUE(Regex(R"((\w+\s?)*$)").finditer(std::string(5, 'w') + " !").size() > 0);
-    EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(5));
+    EXPECT_LT(std::chrono::steady_clock::now() - t0, mq::testing::time_limit(std::chrono::seconds(5)));
 
     // A long but sound text still matches the heavy reference pattern.
     const Regex apa(R"(^\s*(?P<authors>.+?)\s*\((?P<year>\d{4}(?:[-/]\d{1,4})?)\)\.\s*(?P<title>.+?)\.\s*(?P<rest>.+?)\s*\.?$)");

@@ -1,4 +1,5 @@
 #include "core/value.h"
+#include "support/time_limit.h"
 
 #include <gtest/gtest.h>
 
@@ -193,7 +194,7 @@ TEST(Map, ManyKeysKeepTheRulesOfAFewAndInsertInLinearTime) {
     for (int i = 0; i < 200000; ++i) big["k" + std::to_string(i)] = i;
     EXPECT_EQ(big.size(), 200000u);
     EXPECT_EQ(*big.find("k123456"), 123456);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, mq::testing::time_limit(std::chrono::seconds(10)));
 }
 
 TEST(Tally, MostCommonTiesGoToTheFirstCounted) {

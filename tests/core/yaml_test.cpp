@@ -5,6 +5,7 @@
 #include <chrono>
 
 #include "core/errors.h"
+#include "support/time_limit.h"
 
 namespace mq {
 namespace {
@@ -241,7 +242,7 @@ TEST(YamlRead, AliasAndMergeBombsAreRefusedAsTheyExpand) {
         } catch (const YamlExpansionError& e) {
             EXPECT_EQ(std::string(e.what()).rfind(c.problem, 0), 0u) << e.what();
         }
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+        EXPECT_LT(std::chrono::steady_clock::now() - start, mq::testing::time_limit(std::chrono::seconds(10)));
     }
     // Merges and aliases of an ordinary size are read as ever.
     EXPECT_EQ(parse_yaml("base: &b {a: 1}\nx: {<<: *b, c: 2}\ny: [*b, *b]\n").repr(),

@@ -13,6 +13,7 @@
 #include "docx/package.h"
 #include "docx/qname.h"
 #include "support/docx_builder.h"
+#include "support/time_limit.h"
 
 namespace mq::docx {
 namespace {
@@ -124,7 +125,7 @@ TEST(HeadersFooters, EachSectionAskedAloneIsNoWalkOverTheOthers) {
     const auto start = std::chrono::steady_clock::now();
     std::vector<HeaderFooter> asked;
     for (const Section& section : s) asked.push_back(section.header());
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, mq::testing::time_limit(std::chrono::seconds(10)));
     const auto shown = shown_header_footers(s, HeaderFooterKind::Header, HeaderFooterType::Default);
     ASSERT_EQ(asked.size(), shown.size());
     for (std::size_t i = 0; i < shown.size(); ++i) EXPECT_EQ(asked[i].part(), shown[i].part()) << i;

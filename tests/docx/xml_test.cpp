@@ -8,6 +8,7 @@
 
 #include "docx/errors.h"
 #include "docx/schema_order.h"
+#include "support/time_limit.h"
 
 namespace mq::docx {
 namespace {
@@ -341,7 +342,7 @@ TEST(XmlParse, AnElementWithTooManyAttributesIsRefusedBeforeParsing) {
         EXPECT_EQ(e.code(), ReadErrorCode::TooLarge);
         EXPECT_STREQ(e.what(), "/word/document.xml is larger than a paper needs (an element with more than 4096 attributes)");
     }
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, mq::testing::time_limit(std::chrono::seconds(10)));
     EXPECT_NO_THROW(XmlDocument::parse(element_with(XmlDocument::MAX_ATTRIBUTES)));
     // What looks like attributes in values, comments and text is not counted.
     const std::string eq(10000, '=');
