@@ -78,7 +78,15 @@ bool is_ref_heading_text(std::string_view text) {
     const std::string trimmed = text::strip(text);
     if (text::length(trimmed) > REF_TITLED_HEADING_MAX_LEN) return false;
     const std::optional<Match> m = TITLED_HEADING_RE->match(trimmed);
-    return m && !SENTENCE_MARK_RE->search(m->str(1)) && is_bare_ref_heading_text(m->str(2));
+    if (!m || SENTENCE_MARK_RE->search(m->str(1))) return false;
+    // The name is written as a heading's (a capital first: "email-obfuscation:
+    // references" is an option's value), and names a list: "Extension:
+    // Citations" is a section about citing.
+    const std::string name = m->str(2);
+    std::size_t pos = 0;
+    if (text::islower(text::decode_next(name, pos))) return false;
+    if (text::lower(text::strip(text::rstrip(name, ":：.。"))) == "citations") return false;
+    return is_bare_ref_heading_text(name);
 }
 
 bool is_section_heading_title(std::string_view text) {

@@ -81,6 +81,8 @@ TEST(ReferenceHeadingText, TheSectionNamesWithOptionalNumbersAndEndMarks) {
         {"Bibliography: Primary Sources", false},
         {"We read them all. Here: References", false},  // a sentence before the colon
         {"Three kinds of sources - books and references", false},
+        {"email-obfuscation: references", false},  // an option's value, no heading
+        {"Extension: Citations", false},           // a section about citing
         {"", false},
     };
     for (const auto& c : cases) {
