@@ -21,7 +21,6 @@ const LazyRegex PAREN_YEAR_RE{R"(\((?:19|20)\d{2}[a-z]?\))"};
 const LazyRegex WORD_YEAR_RE{R"(\b(?:19|20)\d{2}\b)"};
 // A section number before a heading, lower case: "7. ", "2.3 ", "vii. ", "(4) ".
 const LazyRegex SECTION_NUMBER_RE{R"(^\(?(?:[\divxlcdm]+\)|\d+(?:\.\d+)*\.?|[ivxlcdm]+\.)\s*)"};
-// Styles and fonts of code listings and command lines.
 // A title before a reference heading word: "Diversity Paper: Bibliography",
 // "Appendix B – References". The title is no sentence (no full stop, question
 // or exclamation mark followed by a space inside it); the last colon or
@@ -29,6 +28,7 @@ const LazyRegex SECTION_NUMBER_RE{R"(^\(?(?:[\divxlcdm]+\)|\d+(?:\.\d+)*\.?|[ivx
 const LazyRegex TITLED_HEADING_RE{R"(^(.*\S)\s*(?:[:：]|\s[-–—])\s*([^:：–—]+)$)"};
 // A sentence mark inside the title: body text, no heading.
 const LazyRegex SENTENCE_MARK_RE{R"([.?!]\s)"};
+// Styles and fonts of code listings and command lines.
 const LazyRegex CODE_STYLE_RE{R"(code|verbatim|preformatted|source|macro)", RegexFlag::ignorecase};
 const LazyRegex CODE_FONT_RE{R"(mono|courier|consolas|menlo|monaco|lucida console)", RegexFlag::ignorecase};
 // The bibliography fields of the reference managers and Word's own.

@@ -202,12 +202,13 @@ ReferenceSection find_reference_section(const std::vector<docx::Paragraph>& para
     // The reader, the fix's preparation and its reference step ask for it of
     // the same list. It reads indents (a continuation line), run fonts (a
     // code heading), numbering (a Word list that goes on) and whether a
-    // paragraph ends a section, but no spacing, alignment, tab stops, keep
-    // flags, run sizes, page breaks before, section or table settings or
-    // comment marks: the writers' edits of those keep it.
+    // paragraph ends a section, and alignment (a centred line may head a
+    // group of entries), but no spacing, tab stops, keep flags, run sizes,
+    // page breaks before, section or table settings or comment marks: the
+    // writers' edits of those keep it.
     using namespace docx::format_edit;
-    thread_local ListMemo<ReferenceSection> memo(spacing | alignment | tabs | keep | run_size | page_break |
-                                                 section | table | marks);
+    thread_local ListMemo<ReferenceSection> memo(spacing | tabs | keep | run_size | page_break | section | table |
+                                                 marks);
     return memo(paras, locate_reference_section);
 }
 
