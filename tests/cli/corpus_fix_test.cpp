@@ -73,11 +73,11 @@ const std::map<std::string, std::string> REASONS{
      "before or after a table (the writers keep their own indent, for typed table captions and notes), the size "
      "of a wholly bold short line without a size of its own (the size writer keeps it, since the body size written "
      "on it would make it a pseudo heading for the next read)"},
-    {"indent-readable-after-headings",
-     "the annotated bibliography's body indent cannot be read (its paragraphs are hanging entries with their "
-     "annotations set under them as a block), so the first fix writes no indent; under IEEE it sets two of its "
-     "\"Part\" headings run in, and the second fix's check then finds lines to read the indent on and writes it; "
-     "a third fix writes nothing"},
+    {"bibliography-only",
+     "the annotated bibliography has no body text: after its title page every paragraph is in its reference list "
+     "(the entries, their annotations and the \"Part\" group headings), so the re-check finds no paragraph to "
+     "read the body's alignment, size and line spacing on; the copy draws the annotations at 10 pt and 1.14 lines "
+     "in their own block, and the entries as the IEEE list"},
     {"untitled-centred-heading",
      "open, no issue mends it yet: the test document has no title; the fix centres its \"References\" heading "
      "(drawn flush left by its Heading 1 style), and the MLA reading then takes that centred line for the title "
@@ -133,7 +133,9 @@ const std::vector<Known> KNOWN{
     {"docx__golden__document-properties-short-desc.docx --spec MLA", "space_after re-checks info", 1, "recheck-body"},
     {"paper__APA-Student__nursing-diversity-essay.docx --spec APA-Professional", "title_page_layout re-checks warn", 1, "title-below-empty-paragraphs"},
     {"paper__APA-Student__nursing-diversity-essay.docx --spec APA-Student", "title_page_layout re-checks warn", 1, "title-below-empty-paragraphs"},
-    {"paper__APA-Student__nursing-diversity-essay.docx --spec IEEE-Conference", "a second fix writes", 1, "indent-readable-after-headings"},
+    {"paper__APA-Student__nursing-diversity-essay.docx --spec IEEE-Conference", "alignment re-checks info", 1, "bibliography-only"},
+    {"paper__APA-Student__nursing-diversity-essay.docx --spec IEEE-Conference", "font_size re-checks info", 1, "bibliography-only"},
+    {"paper__APA-Student__nursing-diversity-essay.docx --spec IEEE-Conference", "line_spacing re-checks info", 1, "bibliography-only"},
 };
 
 // One difference a run shows: the run, its kind ("text changed", "font_size

@@ -70,7 +70,9 @@ ReferenceList measure_reference_list(docx::Document& doc, DocumentProfile& prof,
         prof.reference_manager = locators::reference_manager_of(entries);
     }
     {
-        structure::ReferenceSection listed{refs.ref_start, refs.ref_indices, {}};
+        structure::ReferenceSection listed;
+        listed.heading = refs.ref_start;
+        listed.entries = refs.ref_indices;
         listed.continuations.assign(refs.skip.begin(), refs.skip.end());
         const structure::NumberCitations cites =
             structure::find_number_citations(paras, listed, refs.ref_indices.size());

@@ -21,6 +21,13 @@ const LazyRegex PAREN_YEAR_RE{R"(\((?:19|20)\d{2}[a-z]?\))"};
 const LazyRegex WORD_YEAR_RE{R"(\b(?:19|20)\d{2}\b)"};
 // A section number before a heading, lower case: "7. ", "2.3 ", "vii. ", "(4) ".
 const LazyRegex SECTION_NUMBER_RE{R"(^\(?(?:[\divxlcdm]+\)|\d+(?:\.\d+)*\.?|[ivxlcdm]+\.)\s*)"};
+// A title before a reference heading word: "Diversity Paper: Bibliography",
+// "Appendix B – References". The title is no sentence (no full stop, question
+// or exclamation mark followed by a space inside it); the last colon or
+// dash parts it from the name.
+const LazyRegex TITLED_HEADING_RE{R"(^(.*\S)\s*(?:[:：]|\s[-–—])\s*([^:：–—]+)$)"};
+// A sentence mark inside the title: body text, no heading.
+const LazyRegex SENTENCE_MARK_RE{R"([.?!]\s)"};
 // Styles and fonts of code listings and command lines.
 const LazyRegex CODE_STYLE_RE{R"(code|verbatim|preformatted|source|macro)", RegexFlag::ignorecase};
 const LazyRegex CODE_FONT_RE{R"(mono|courier|consolas|menlo|monaco|lucida console)", RegexFlag::ignorecase};
@@ -41,7 +48,7 @@ std::size_t count_full_stops(std::string_view s) {
 
 }  // namespace
 
-bool is_ref_heading_text(std::string_view text) {
+bool is_bare_ref_heading_text(std::string_view text) {
     const std::string trimmed = text::strip(text);
     // Lower-casing never makes a text shorter: a longer one is no heading,
     // and a long paragraph is not lowered for nothing.
@@ -63,6 +70,23 @@ bool is_ref_heading_text(std::string_view text) {
     if (low.size() > zh.size() && low.ends_with(zh))
         return is_marker(rest(std::string_view(low).substr(0, low.size() - zh.size())));
     return false;
+}
+
+bool is_ref_heading_text(std::string_view text) {
+    if (is_bare_ref_heading_text(text)) return true;
+    // A title, then a colon or a dash, then the heading's own name.
+    const std::string trimmed = text::strip(text);
+    if (text::length(trimmed) > REF_TITLED_HEADING_MAX_LEN) return false;
+    const std::optional<Match> m = TITLED_HEADING_RE->match(trimmed);
+    if (!m || SENTENCE_MARK_RE->search(m->str(1))) return false;
+    // The name is written as a heading's (a capital first: "email-obfuscation:
+    // references" is an option's value), and names a list: "Extension:
+    // Citations" is a section about citing.
+    const std::string name = m->str(2);
+    std::size_t pos = 0;
+    if (text::islower(text::decode_next(name, pos))) return false;
+    if (text::lower(text::strip(text::rstrip(name, ":：.。"))) == "citations") return false;
+    return is_bare_ref_heading_text(name);
 }
 
 bool is_section_heading_title(std::string_view text) {

@@ -17,6 +17,9 @@ namespace mq::engine::locators {
 
 // A reference heading holds at most this many characters after trimming.
 inline constexpr std::size_t REF_HEADING_MAX_LEN = 40;
+// A reference heading with a title before its name ("Diversity Paper:
+// Bibliography") holds at most this many characters.
+inline constexpr std::size_t REF_TITLED_HEADING_MAX_LEN = 100;
 // The names of a reference section, lower case: the one list the check and
 // the fix take a reference heading from.
 inline constexpr std::array<std::string_view, 13> REF_HEADING_MARKERS = {
@@ -29,9 +32,14 @@ inline constexpr std::array<std::string_view, 13> REF_HEADING_MARKERS = {
 // True when the trimmed, lower-cased text is itself a REF_HEADING_MARKERS
 // entry, after an optional section number ("7. References", "VII.
 // REFERENCES", "2.3 Bibliography") and before optional end punctuation
-// ("References:", "Works Cited."); "How to Cite References", "Notes and
-// References on Method", "Preferences" and "--bibliography=FILE" are not.
+// ("References:", "Works Cited."), or when the part after its last colon or
+// dash is one and the part before is a title, no sentence ("Diversity
+// Paper: Bibliography", "Appendix B – References", "Part 3: Works Cited");
+// "How to Cite References", "Notes and References on Method", "Preferences",
+// "--bibliography=FILE" and "We read it. These are the references" are not.
 bool is_ref_heading_text(std::string_view text);
+// The same without a title before the name: the text is the name alone.
+bool is_bare_ref_heading_text(std::string_view text);
 
 // True when the trimmed text, apart from end punctuation, names an
 // unnumbered section ("REFERENCES", "Acknowledgments", "Appendix B", or a

@@ -12,7 +12,9 @@
 #include "core/text.h"
 #include "docx/qname.h"
 #include "docx/styles.h"
+#include "engine/formatting/effective.h"
 #include "engine/formatting/heading_levels.h"
+#include "engine/formatting/heading_sampling.h"
 #include "engine/locators/reference_tests.h"
 #include "engine/structure/list_memo.h"
 #include "engine/structure/reference_extent.h"
@@ -26,6 +28,47 @@ bool has_level(const docx::Paragraph& para) { return formatting::heading_level(p
 bool holds_picture(const docx::Paragraph& para) {
     const docx::Element p = para.element();
     return !p.descendants(docx::w("drawing")).empty() || !p.descendants(docx::w("pict")).empty();
+}
+
+// The longest line taken as a group heading inside a list.
+constexpr std::size_t GROUP_HEADING_MAX_CHARS = 80;
+
+// The next non-empty paragraph after `k`, or n.
+std::size_t next_filled(const std::vector<std::string>& trimmed, std::size_t k) {
+    for (++k; k < trimmed.size() && trimmed[k].empty(); ++k) {
+    }
+    return k;
+}
+
+// The paragraph at `k` heads a group of entries inside the list whose
+// heading has `list_level` (none: a heading without a level): a short line
+// without an entry's shape, set apart by a deeper heading level, bold or
+// centring, not the name of another section, and the next paragraph is an
+// entry, set as the entry before it (`previous`, when there is one) is.
+bool is_group_heading(const std::vector<docx::Paragraph>& paras, const std::vector<std::string>& trimmed,
+                      std::size_t k, std::optional<int> list_level, const int* previous = nullptr) {
+    const std::string& t = trimmed[k];
+    if (t.empty() || text::length(t) > GROUP_HEADING_MAX_CHARS) return false;
+    if (locators::looks_like_reference_entry(t) || locators::is_section_heading_title(t)) return false;
+    const std::size_t next = next_filled(trimmed, k);
+    if (next >= paras.size() || has_level(paras[next]) || !locators::looks_like_reference_entry(trimmed[next]))
+        return false;
+    try {
+        if (previous) {
+            const docx::Paragraph& before = paras[static_cast<std::size_t>(*previous)];
+            if (formatting::effective_left_indent(before).value_or(0) !=
+                    formatting::effective_left_indent(paras[next]).value_or(0) ||
+                formatting::effective_first_line_indent(before).value_or(0) !=
+                    formatting::effective_first_line_indent(paras[next]).value_or(0))
+                return false;
+        }
+        if (const std::optional<int> level = formatting::heading_level(paras[k]))
+            return !list_level || *level > *list_level;
+        return formatting::effective_alignment(paras[k]) == docx::Align::Center ||
+               formatting::sample_heading_format(paras[k]).bold.value_or(false);
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 // Names of a bibliography paragraph style, lower case, spaces and hyphens
@@ -64,12 +107,18 @@ bool in_bibliography_style(const docx::Paragraph& para) {
 // The entries and the paragraphs of the list that are none, from `j` on,
 // up to the end of the list.
 ReferenceSection collect_entries(const std::vector<docx::Paragraph>& paras, const std::vector<std::string>& trimmed,
-                                 std::size_t j) {
+                                 std::size_t j, std::optional<int> list_level) {
     const std::size_t n = paras.size();
     ReferenceSection out;
     for (std::size_t k = j; k < n; ++k) {
         if (!out.entries.empty() && ends_reference_list(paras, k)) break;
         if (trimmed[k].empty()) continue;
+        const int* previous = out.entries.empty() ? nullptr : &out.entries.back();
+        if (is_group_heading(paras, trimmed, k, list_level, previous)) {
+            out.groups.push_back(static_cast<int>(k));
+            out.continuations.push_back(static_cast<int>(k));
+            continue;
+        }
         if (has_level(paras[k])) break;
         // A continuation line belongs to the entry above it; the template's
         // guidance left in the list is none of its entries.
@@ -107,7 +156,7 @@ ReferenceSection headless_section(const std::vector<docx::Paragraph>& paras, con
             ++run;
         }
         if (!field && run < 2) continue;
-        ReferenceSection found = collect_entries(paras, trimmed, i);
+        ReferenceSection found = collect_entries(paras, trimmed, i, std::nullopt);
         if (found.entries.empty()) continue;
         return found;
     }
@@ -131,8 +180,14 @@ ReferenceSection locate_reference_section(const std::vector<docx::Paragraph>& pa
             pictured.pictures = pictures;
         }
         if (j >= n) continue;
-        if (!locators::looks_like_reference_entry(paras[j].text()) && !has_level(paras[i])) continue;
-        ReferenceSection found = collect_entries(paras, trimmed, j);
+        // A heading level vouches for a heading named alone; a title before
+        // the name may be the paper's own title over its title page.
+        const std::optional<int> level = formatting::heading_level(paras[i]);
+        const bool vouched = level && locators::is_bare_ref_heading_text(trimmed[i]);
+        if (!locators::looks_like_reference_entry(paras[j].text()) && !vouched &&
+            !is_group_heading(paras, trimmed, j, level))
+            continue;
+        ReferenceSection found = collect_entries(paras, trimmed, j, level);
         if (found.entries.empty()) continue;
         found.heading = static_cast<int>(i);
         return found;
@@ -147,12 +202,13 @@ ReferenceSection find_reference_section(const std::vector<docx::Paragraph>& para
     // The reader, the fix's preparation and its reference step ask for it of
     // the same list. It reads indents (a continuation line), run fonts (a
     // code heading), numbering (a Word list that goes on) and whether a
-    // paragraph ends a section, but no spacing, alignment, tab stops, keep
-    // flags, run sizes, page breaks before, section or table settings or
-    // comment marks: the writers' edits of those keep it.
+    // paragraph ends a section, and alignment (a centred line may head a
+    // group of entries), but no spacing, tab stops, keep flags, run sizes,
+    // page breaks before, section or table settings or comment marks: the
+    // writers' edits of those keep it.
     using namespace docx::format_edit;
-    thread_local ListMemo<ReferenceSection> memo(spacing | alignment | tabs | keep | run_size | page_break |
-                                                 section | table | marks);
+    thread_local ListMemo<ReferenceSection> memo(spacing | tabs | keep | run_size | page_break | section | table |
+                                                 marks);
     return memo(paras, locate_reference_section);
 }
 

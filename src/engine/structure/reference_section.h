@@ -10,8 +10,11 @@
 // like a bibliography entry, or when the candidate is itself a heading.
 // The entries are the non-empty paragraphs after it up to the next heading
 // or another end of the list (reference_extent.h), each paragraph that
-// continues the entry above it, and the template's guidance text, left out
-// of the entries. Where two or more of the entries stand in a bibliography
+// continues the entry above it, the template's guidance text and the group
+// headings inside the list left out of the entries. A group heading is a
+// short line set apart (a heading level deeper than the list's heading, bold
+// or centred) that has no entry's shape and stands over an entry; it does
+// not end the list, and the list may open with one. Where two or more of the entries stand in a bibliography
 // paragraph style (a style named or based on "Bibliography", "References"
 // or a localised form), only those are entries. The first candidate that
 // yields at least one entry wins.
@@ -38,6 +41,9 @@ struct ReferenceSection {
     // Paragraphs of the list that are no entries of their own, ascending:
     // those that continue the entry above them, and template guidance.
     std::vector<int> continuations;
+    // The group headings inside the list ("Part 2: Primary Sources"), among
+    // `continuations` as well: each opens a group of entries.
+    std::vector<int> groups;
     // A heading with pictures under it and no entry of text: the pictures
     // (the list pasted as images), `entries` then empty.
     int pictures = 0;

@@ -74,6 +74,15 @@ TEST(ReferenceHeadingText, TheSectionNamesWithOptionalNumbersAndEndMarks) {
         {"Vivid References", false},  // a word of roman-numeral letters is no number
         {"Reference", false},
         {"Works  Cited", false},
+        // A title before the name, parted by a colon or a dash.
+        {"Social and Cultural Diversity Paper: Bibliography", true},
+        {"Appendix B – References", true},
+        {"Part 3: Works Cited", true},
+        {"Bibliography: Primary Sources", false},
+        {"We read them all. Here: References", false},  // a sentence before the colon
+        {"Three kinds of sources - books and references", false},
+        {"email-obfuscation: references", false},  // an option's value, no heading
+        {"Extension: Citations", false},           // a section about citing
         {"", false},
     };
     for (const auto& c : cases) {

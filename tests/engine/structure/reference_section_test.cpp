@@ -163,6 +163,52 @@ TEST(ReferenceSection, WhereTheListEndsAndWhatAnEntryIs) {
     }
 }
 
+// An annotated bibliography in groups: a titled heading over group headings,
+// each over entries and their annotations. The group headings neither end
+// the list nor count as entries; a heading over the paper's title page is
+// passed by.
+TEST(ReferenceSection, GroupHeadingsInsideTheList) {
+    const std::string hang = "<w:ind w:left=\"720\" w:hanging=\"720\"/>";
+    const std::string block = "<w:ind w:left=\"720\" w:firstLine=\"0\"/>";
+    const std::string group = "<w:jc w:val=\"center\"/>";
+    const std::string deeper = "<w:jc w:val=\"center\"/><w:outlineLvl w:val=\"2\"/>";
+    const std::string entry = "Mavis, S. C. (2022). Implicit bias training: A scoping review. Educator, 32(6), 1-2.";
+    const std::string note = "This review asks how health professionals are trained to see their own bias.";
+    const std::string title = "Diversity Paper: Bibliography";
+    struct Case {
+        const char* name;
+        std::string body;
+        std::optional<int> heading;
+        std::vector<int> entries;
+        std::vector<int> groups;
+        std::vector<int> continuations;
+    };
+    const Case cases[] = {
+        {"groups centred or a level deeper",
+         p(title, group) + p("Jane Student", group) + p("Grand Canyon University", group) + p(title, group) +
+             p("Part 1: Reflection", group) + p(entry, hang) + p(note, block) + p("Part 2: Racism", deeper) +
+             p(entry, hang) + p(note, block),
+         3, {5, 8}, {4, 7}, {4, 6, 7, 9}},
+        {"a styled heading: a heading as deep ends the list",
+         styled("References", "Heading1") + p(entry, hang) + styled("Author Note", "Heading1") + p(entry, hang),
+         0, {1}, {}, {}},
+        {"a line over body text is no group heading",
+         styled("References", "Heading1") + p(entry, hang) + p("Author Note", deeper) +
+             p("This work was funded in 2019 by the Trust, and the authors thank it.",
+               "<w:ind w:firstLine=\"720\"/>"),
+         0, {1}, {}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto doc = open(c.body, kLocatorStyles);
+        const ReferenceSection found = find_reference_section(doc.paragraphs());
+        EXPECT_EQ(found.heading, c.heading);
+        EXPECT_EQ(found.entries, c.entries);
+        EXPECT_EQ(found.groups, c.groups);
+        EXPECT_EQ(found.continuations, c.continuations);
+    }
+}
+
 // A list item or a line of code that reads "Bibliography" is not the
 // section heading; a heading numbered through its style is.
 TEST(ReferenceSection, ListItemsAndCodeAreNoHeadings) {

@@ -1,8 +1,10 @@
 #include "engine/fixer/driver/summary_text.h"
 
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/text.h"
 #include "engine/fixer/common/labels.h"
 #include "engine/fixer/driver/change_table.h"
 #include "engine/specs/catalogue.h"
@@ -138,6 +140,15 @@ std::string references_comment_text(const TargetProfile& target, const Map& ref_
                " (numbering, hanging indent, font and spacing) and refresh the bibliography.";
     }
     if (parts.empty()) return "";
+    // What the list holds beside its entries stays as the author set it.
+    const int under = static_cast<int>(count_in(&ref_info, "under_entries_kept"));
+    const int groups = static_cast<int>(count_in(&ref_info, "group_headings_kept"));
+    if (under > 0 || groups > 0) {
+        std::vector<std::string> kept;
+        if (under > 0) kept.push_back(std::to_string(under) + " paragraph(s) under the entries (annotations, continued lines)");
+        if (groups > 0) kept.push_back(std::to_string(groups) + " group heading(s)");
+        parts.push_back(text::join(kept, " and ") + " kept as they are: only the entries were formatted");
+    }
     std::string out = "References formatted per " + style_name + ": ";
     for (std::size_t i = 0; i < parts.size(); ++i) out += (i ? "; " : "") + parts[i];
     return out;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string_view>
+#include <vector>
 
 #include "core/text.h"
 #include "engine/fixer/writers/exemptions.h"
@@ -45,7 +46,10 @@ bool format_reference_entry(const docx::Paragraph& para, std::optional<std::stri
     if (font && font->empty()) font.reset();
     if (size_pt && *size_pt == 0) size_pt.reset();
     if (!font && !size_pt) return changed;
-    for (const docx::Run& run : para.runs()) {
+    // The runs of a link (a DOI, a URL) take the entry's font and size too.
+    std::vector<docx::Run> runs;
+    docx::for_each_shown_run(para.element(), [&](const docx::Element& r) { runs.emplace_back(r, para.part()); });
+    for (const docx::Run& run : runs) {
         if (is_comment_run(run)) continue;
         changed = set_run_font(run, font, size_pt) || changed;
     }

@@ -187,6 +187,8 @@ Map to_map(const ReferenceFormatResult& r) {
     m["numbers_uncited"] = r.numbers_uncited;
     m["numbering_mixed"] = r.numbering_mixed;
     m["heading_kept_with_next"] = r.heading_kept_with_next;
+    m["under_entries_kept"] = r.under_entries_kept;
+    m["group_headings_kept"] = r.group_headings_kept;
     return m;
 }
 
@@ -203,7 +205,12 @@ ReferenceFormatResult apply_reference_format(docx::Document& doc, const TargetPr
     }
 
     result.reference_manager = locators::reference_manager_of(entries);
-    if (result.reference_manager.empty()) format_entries(doc, t, ref_indices, entries, flags, result);
+    if (result.reference_manager.empty()) {
+        const structure::ReferenceSection section = section_of(doc, ref_indices);
+        result.group_headings_kept = static_cast<int>(section.groups.size());
+        result.under_entries_kept = static_cast<int>(section.continuations.size() - section.groups.size());
+        format_entries(doc, t, ref_indices, entries, flags, result);
+    }
 
     format_heading(doc, t, flags, result);
     return result;

@@ -47,6 +47,10 @@ struct ReferenceFormatResult {
     // partly by typed markers or not at all: its markers were left as they
     // are, the entries whose marker differs from the rest counted here.
     int numbering_mixed = 0;
+    // Paragraphs of the list left as they are: those under an entry (its
+    // annotation, its continued lines) and the group headings in the list.
+    int under_entries_kept = 0;
+    int group_headings_kept = 0;
     // The program whose citation field makes the list ("Zotero", "EndNote",
     // "Mendeley", "Word"); its entries are then left as they are, since the
     // program rebuilds them on its next refresh. Empty otherwise.

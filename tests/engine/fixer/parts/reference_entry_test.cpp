@@ -45,12 +45,12 @@ TEST(FormatReferenceEntry, WritesWhatDiffersAndNothingOnASecondCall) {
         {"11.25 pt stored as whole half-points", para(run("A")), std::nullopt, 11.25, std::nullopt, true,
          para(run("A", "<w:sz w:val=\"22\"/>"))},
         {"empty font and zero size write nothing", para(run("A")), "", 0.0, std::nullopt, false, para(run("A"))},
-        {"comment mark and hyperlink runs keep theirs",
+        {"a comment mark keeps its run, a link (the entry's DOI) takes the entry's size",
          para("<w:hyperlink r:id=\"rId1\">" + run("H") + "</w:hyperlink>" + run("A") +
               "<w:r><w:commentReference w:id=\"1\"/></w:r>"),
          std::nullopt, 10.0, std::nullopt, true,
-         para("<w:hyperlink r:id=\"rId1\">" + run("H") + "</w:hyperlink>" + run("A", "<w:sz w:val=\"20\"/>") +
-              "<w:r><w:commentReference w:id=\"1\"/></w:r>")},
+         para("<w:hyperlink r:id=\"rId1\">" + run("H", "<w:sz w:val=\"20\"/>") + "</w:hyperlink>" +
+              run("A", "<w:sz w:val=\"20\"/>") + "<w:r><w:commentReference w:id=\"1\"/></w:r>")},
     };
     for (const Case& c : cases) {
         Doc d(c.entry);

@@ -304,6 +304,64 @@ TEST(ReferenceLists, AnnotationsUnderNoFoundHeadingKeepTheirBlock) {
     EXPECT_GT(body_seen, 0);
 }
 
+// An annotated bibliography whose heading carries the paper's title before
+// its name, with its entries in groups under bold centred "Part N:" lines:
+// the check reads the entries, and the fix hangs only them (0.3 inch becomes
+// 0.5), keeps the
+// annotations' block and the group lines, and its comment says so.
+TEST(ReferenceLists, GroupedBibliographyUnderATitledHeading) {
+    const std::string centred = "<w:jc w:val=\"center\"/>";
+    const std::string block = "<w:ind w:left=\"720\" w:firstLine=\"0\"/>";
+    const std::string narrow = "<w:ind w:left=\"432\" w:hanging=\"432\"/>";  // 0.3 inch
+    const std::string bold = "<w:b/>";
+    const std::string title = "Reading at Home Paper: Bibliography";
+    const std::string note = "This study follows forty students through a year and finds what it set out to find.";
+    std::string body = para(run(title, bold), centred) + para(run("Jane Student"), centred) +
+                       para(run("Lakeside University"), centred) + para(run(title, bold), centred);
+    for (int part = 0; part < 3; ++part)
+        body += para(run("Part " + std::to_string(part + 1) + ": Reading Together", bold), centred) +
+                para(run(APA[part]), narrow) + para(run(note), block) + para(run(note), block);
+    const std::string in = testing::temp_path("paper.docx");
+    testing::DocxBuilder().body(body).styles(test::normal()).write(in);
+    const TargetProfile target = target_from_spec("APA-Student");
+
+    const CheckResult checked = run_check(in, target);
+    EXPECT_EQ(checked.profile.reference_entries, APA);
+    for (const Finding& f : checked.findings)
+        EXPECT_EQ(f.message.find("No reference entries detected"), std::string::npos) << f.message;
+
+    const std::string out = dirname(in) + "/fixed.docx";
+    fix_docx(in, out, target);
+    const docx::Document doc = docx::Document::open(out);
+    int entries_seen = 0, notes_seen = 0, groups_seen = 0;
+    for (const docx::Paragraph& p : doc.paragraphs()) {
+        const docx::Emu first = p.format().first_line_indent().value_or(0);
+        const docx::Emu left = p.format().left_indent().value_or(0);
+        if (p.text() == note) {
+            ++notes_seen;
+            EXPECT_EQ(left, 720 * docx::EMU_PER_TWIP) << test::xml(p.element());
+            EXPECT_EQ(first, 0) << test::xml(p.element());
+        } else if (std::find(APA.begin(), APA.end(), p.text()) != APA.end()) {
+            ++entries_seen;
+            EXPECT_EQ(left, 720 * docx::EMU_PER_TWIP) << test::xml(p.element());
+            EXPECT_EQ(first, -720 * docx::EMU_PER_TWIP) << test::xml(p.element());
+        } else if (p.text().starts_with("Part ")) {
+            ++groups_seen;
+            EXPECT_EQ(left, 0) << test::xml(p.element());
+            EXPECT_EQ(first, 0) << test::xml(p.element());
+            EXPECT_EQ(p.format().alignment(), docx::Align::Center) << test::xml(p.element());
+        }
+    }
+    EXPECT_EQ(entries_seen, 3);
+    EXPECT_EQ(notes_seen, 6);
+    EXPECT_EQ(groups_seen, 3);
+    const std::string comments = part_xml(out, "/word/comments.xml");
+    EXPECT_NE(comments.find("6 paragraph(s) under the entries (annotations, continued lines) and 3 group heading(s) "
+                            "kept as they are"),
+              std::string::npos)
+        << comments;
+}
+
 // A list pasted as pictures under its heading is said to be pictures.
 TEST(ReferenceLists, AListOfPicturesIsSaidToBePictures) {
     const std::string picture = para("<w:r><w:drawing/></w:r>");
