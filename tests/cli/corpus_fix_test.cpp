@@ -78,11 +78,6 @@ const std::map<std::string, std::string> REASONS{
      "annotations set under them as a block), so the first fix writes no indent; under IEEE it sets two of its "
      "\"Part\" headings run in, and the second fix's check then finds lines to read the indent on and writes it; "
      "a third fix writes nothing"},
-    {"untitled-centred-heading",
-     "open, no issue mends it yet: the test document has no title; the fix centres its \"References\" heading "
-     "(drawn flush left by its Heading 1 style), and the MLA reading then takes that centred line for the title "
-     "and the sentence above it for the name block, so a second fix writes a running head from that sentence's "
-     "last word"},
     {"page-number-in-a-line",
      "left as a warning, not a fault: the page number field shares its line with other text (\", Seite \" after "
      "a style reference, in a header table), and a field that shares its line keeps that line's alignment, so "
@@ -109,7 +104,6 @@ const std::vector<Known> KNOWN{
     {"command__9002.docx --spec IEEE-Conference", "first_line_indent re-checks info", 1, "recheck-body"},
     {"command__9002.docx --spec MLA", "first_line_indent re-checks info", 1, "recheck-body"},
     {"command__9358.docx --spec IEEE-Conference", "alignment re-checks info", 1, "recheck-body"},
-    {"docx__mendeley_citations.docx --spec MLA", "a second fix writes", 1, "untitled-centred-heading"},
     {"docx__german_styled_lists.docx --spec APA-Professional", "page_number re-checks warn", 1, "page-number-in-a-line"},
     {"docx__german_styled_lists.docx --spec APA-Student", "page_number re-checks warn", 1, "page-number-in-a-line"},
     {"docx__german_styled_lists.docx --spec MLA", "page_number re-checks warn", 1, "page-number-in-a-line"},
