@@ -39,9 +39,54 @@ struct Paper {
     std::string body;
 };
 
+// Double spacing and a half-inch first line by default, as many student
+// templates set them.
+const std::string STUDENT_DEFAULTS =
+    "<w:docDefaults><w:rPrDefault><w:rPr><w:rFonts w:ascii=\"Times New Roman\" w:hAnsi=\"Times New Roman\"/>"
+    "<w:sz w:val=\"24\"/></w:rPr></w:rPrDefault><w:pPrDefault><w:pPr><w:spacing w:after=\"160\" w:line=\"480\" "
+    "w:lineRule=\"auto\"/><w:ind w:firstLine=\"720\"/></w:pPr></w:pPrDefault></w:docDefaults>"
+    "<w:style w:type=\"paragraph\" w:default=\"1\" w:styleId=\"Normal\"><w:name w:val=\"Normal\"/></w:style>";
+
+// An annotated bibliography: a title page its author filled to the foot with
+// empty lines, then entries hanging and their annotations set as a block
+// under each, so that no line shows the body's first-line indent.
+std::string annotated_bibliography() {
+    const std::string centred = "<w:jc w:val=\"center\"/>";
+    const std::string entry = "<w:ind w:left=\"720\" w:hanging=\"720\"/>";
+    const std::string note = "<w:ind w:left=\"720\" w:firstLine=\"0\"/>";
+    std::string body;
+    for (int i = 0; i < 4; ++i) body += p("", centred);
+    body += p("Social and Cultural Diversity: An Annotated Bibliography", "<w:ind w:firstLine=\"0\"/>" + centred);
+    for (const char* line : {"Jane Doe", "Grand Canyon University", "Ethics and Cultural Diversity", "Dr. Brock",
+                             "April 30, 2025."})
+        body += p(line, centred);
+    for (int i = 0; i < 9; ++i) body += p("");
+    for (int part = 1; part <= 3; ++part) {
+        body += p("Part " + std::to_string(part) + ": Reading on the Topic", "<w:ind w:firstLine=\"0\"/>" + centred);
+        for (int k = 0; k < 2; ++k) {
+            body += p("Snowden, L. R. (2024). Unveiling the veil: Implicit bias in therapy and mental health care. "
+                      "Journal of Counseling Studies, 12(3), 45-67.",
+                      entry);
+            body += p("The article shows how implicit biases shape what happens in therapy, and what a counselor "
+                      "can do about them in the first sessions with a client.",
+                      note);
+            body += p("This source will help me see how my own biases may affect my work with clients of other "
+                      "cultures, and what to read next.",
+                      note);
+        }
+    }
+    return body + SECT;
+}
+
 std::vector<Paper> papers() {
     const std::string hanging = "<w:ind w:left=\"720\" w:hanging=\"720\"/>";
     return {
+        // The first fix sets the title page apart above the two columns in a
+        // section of its own, continuous with the body; its lines stay the
+        // title and byline for the second read, never body text to read the
+        // first-line indent on.
+        {"a title area set apart above the columns is no body text", "IEEE-Conference", STUDENT_DEFAULTS,
+         annotated_bibliography()},
         // No heading block and no title: the References heading the fix
         // centres is a section's heading, never the paper's title, so the
         // sentence above it gives no writer's name for a running head.
