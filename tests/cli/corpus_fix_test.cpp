@@ -78,11 +78,13 @@ const std::map<std::string, std::string> REASONS{
      "(the entries, their annotations and the \"Part\" group headings), so the re-check finds no paragraph to "
      "read the body's alignment, size and line spacing on; the copy draws the annotations at 10 pt and 1.14 lines "
      "in their own block, and the entries as the IEEE list"},
-    {"untitled-centred-heading",
-     "open, no issue mends it yet: the test document has no title; the fix centres its \"References\" heading "
-     "(drawn flush left by its Heading 1 style), and the MLA reading then takes that centred line for the title "
-     "and the sentence above it for the name block, so a second fix writes a running head from that sentence's "
-     "last word"},
+    {"untitled-front-matter-as-body",
+     "open, no issue mends it yet: the test document is a Title-style line, an Author-style line and one sentence, "
+     "with no title page; the first read measures the title and author lines as body text as well, so the "
+     "sentence's 9 pt above is outvoted and passes; the fix sets those two lines apart above the two columns, the "
+     "second read takes that title area for no body text and writes 0 pt above the sentence; a third fix writes "
+     "nothing. Reading the title and byline set apart on page 1 as no body text in the first read too moves the "
+     "readings of other papers (one with nothing else left to measure), so it is left to its own mend"},
     {"page-number-in-a-line",
      "left as a warning, not a fault: the page number field shares its line with other text (\", Seite \" after "
      "a style reference, in a header table), and a field that shares its line keeps that line's alignment, so "
@@ -108,8 +110,6 @@ const std::vector<Known> KNOWN{
     {"command__9002.docx --spec APA-Student", "first_line_indent re-checks warn", 1, "recheck-body"},
     {"command__9002.docx --spec IEEE-Conference", "first_line_indent re-checks info", 1, "recheck-body"},
     {"command__9002.docx --spec MLA", "first_line_indent re-checks info", 1, "recheck-body"},
-    {"command__9358.docx --spec IEEE-Conference", "alignment re-checks info", 1, "recheck-body"},
-    {"docx__mendeley_citations.docx --spec MLA", "a second fix writes", 1, "untitled-centred-heading"},
     {"docx__german_styled_lists.docx --spec APA-Professional", "page_number re-checks warn", 1, "page-number-in-a-line"},
     {"docx__german_styled_lists.docx --spec APA-Student", "page_number re-checks warn", 1, "page-number-in-a-line"},
     {"docx__german_styled_lists.docx --spec MLA", "page_number re-checks warn", 1, "page-number-in-a-line"},
@@ -121,12 +121,7 @@ const std::vector<Known> KNOWN{
     {"docx__golden__document-properties-short-desc.docx --spec APA-Student", "font re-checks info", 1, "recheck-body"},
     {"docx__golden__document-properties-short-desc.docx --spec APA-Student", "line_spacing re-checks info", 1, "recheck-body"},
     {"docx__golden__document-properties-short-desc.docx --spec APA-Student", "space_after re-checks info", 1, "recheck-body"},
-    {"docx__golden__document-properties-short-desc.docx --spec IEEE-Conference", "alignment re-checks info", 1, "recheck-body"},
-    {"docx__golden__document-properties-short-desc.docx --spec IEEE-Conference", "first_line_indent re-checks info", 1, "recheck-body"},
-    {"docx__golden__document-properties-short-desc.docx --spec IEEE-Conference", "font re-checks info", 1, "recheck-body"},
-    {"docx__golden__document-properties-short-desc.docx --spec IEEE-Conference", "font_size re-checks info", 1, "recheck-body"},
-    {"docx__golden__document-properties-short-desc.docx --spec IEEE-Conference", "line_spacing re-checks info", 1, "recheck-body"},
-    {"docx__golden__document-properties-short-desc.docx --spec IEEE-Conference", "space_after re-checks info", 1, "recheck-body"},
+    {"docx__golden__document-properties-short-desc.docx --spec IEEE-Conference", "a second fix writes", 1, "untitled-front-matter-as-body"},
     {"docx__golden__document-properties-short-desc.docx --spec MLA", "first_line_indent re-checks info", 1, "recheck-body"},
     {"docx__golden__document-properties-short-desc.docx --spec MLA", "font re-checks info", 1, "recheck-body"},
     {"docx__golden__document-properties-short-desc.docx --spec MLA", "line_spacing re-checks info", 1, "recheck-body"},

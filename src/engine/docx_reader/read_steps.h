@@ -110,7 +110,8 @@ BaseStyle measure_page_setup(docx::Document& doc, const std::vector<docx::Sectio
 // Unguarded; the style-name narrowing and the numbering test are guarded inside.
 ReferenceList measure_reference_list(docx::Document& doc, DocumentProfile& prof, StyleCache& styles);
 
-// Title page and front matter: adds the title-page lines to `refs.skip` and
+// Title page and front matter: adds the title-page lines (and those of a title
+// area set apart above the columns) to `refs.skip` and
 // returns the indices of the body paragraphs sampled by the next steps; `title_text`,
 // `title_alignment`, `title_bold`, `title_italic`, `title_underline`,
 // `first_page_left_lines`, `title_page_detected` and the `tp_` fields.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <string_view>
 
 #include "core/numbers.h"
@@ -213,6 +214,23 @@ std::vector<SectionText> section_texts(const docx::Document& doc) {
     if (out.size() >= 2 && !long_lines.front()) {
         const Element type = out[1].sect_pr.child(w("type"));
         out.front().title_area = type && type.attr(w("val")).value_or("") == "continuous";
+    }
+    return out;
+}
+
+std::vector<Element> title_area_paragraphs(const docx::Document& doc) {
+    std::vector<Element> out;
+    try {
+        const std::vector<SectionText> sections = section_texts(doc);
+        if (sections.size() < 2 || !sections[0].title_area) return out;
+        if (sect_columns(sections[1].sect_pr) <= sect_columns(sections[0].sect_pr)) return out;
+        int index = -1;
+        for (const Element& child : doc.body().children(w("p"))) {
+            if (++index > sections[0].last) break;
+            if (index >= sections[0].first) out.push_back(child);
+        }
+    } catch (const std::exception&) {
+        out.clear();
     }
     return out;
 }

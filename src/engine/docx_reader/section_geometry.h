@@ -83,6 +83,13 @@ struct SectionText {
 // body text.
 std::vector<SectionText> section_texts(const docx::Document& doc);
 
+// The paragraphs (w:p directly in the body) of the paper's title area set
+// apart above its columns: the first section, when it is the title area
+// and the section after it has more columns. The fix's column writer leaves
+// such a section where it sets the body in columns; its lines are the
+// title and its byline, never body text. Empty without one; never fails.
+std::vector<docx::Element> title_area_paragraphs(const docx::Document& doc);
+
 // The "w:sectPr" of the section holding most body paragraphs (ties to the
 // later one); empty when no section holds any.
 docx::Element body_text_section(const std::vector<SectionText>& sections);

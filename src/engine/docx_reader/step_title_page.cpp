@@ -1,8 +1,9 @@
 // Title page and front matter: which paragraphs are body text, and the
 // centred title.
 //
-// The title-page block (title and author lines), or the cover pages that
-// open the paper, join the paragraphs that are not body text. The body paragraphs that the body and block-quote steps
+// The title-page block (title and author lines), the cover pages that open
+// the paper, or the title area set apart above the paper's columns in a
+// section of its own, join the paragraphs that are not body text. The body paragraphs that the body and block-quote steps
 // sample are the remaining non-empty paragraphs that are neither headings
 // (declared, hand-made, numbered or merely heading-shaped), nor a table of
 // contents, nor in a front-matter style; of those, list items (a paragraph
@@ -15,9 +16,11 @@
 // centres it (centring taken from a style does not count), headings
 // included. Above it, the left-aligned text lines are counted.
 #include <exception>
+#include <unordered_set>
 
 #include "docx/qname.h"
 #include "engine/docx_reader/read_steps.h"
+#include "engine/docx_reader/section_geometry.h"
 #include "engine/docx_reader/step_helpers.h"
 #include "engine/formatting/effective.h"
 #include "engine/formatting/scale_line.h"
@@ -38,6 +41,12 @@ void skip_title_page_block(docx::Document& doc, ReferenceList& refs) {
     // A cover's lines are no body text either.
     if (const std::optional<structure::Cover> cover = structure::read_cover(doc))
         for (int i = 0; i <= cover->last; ++i) refs.skip.insert(i);
+    // Nor are the lines of a title area set apart above the columns.
+    if (const std::vector<docx::Element> area = engine::detail::title_area_paragraphs(doc); !area.empty()) {
+        const std::unordered_set<docx::Element> lines(area.begin(), area.end());
+        for (std::size_t i = 0; i < refs.paras.size(); ++i)
+            if (lines.count(refs.paras[i].element())) refs.skip.insert(static_cast<int>(i));
+    }
     std::optional<structure::TitlePageLocation> probe;
     try {
         probe = structure::detect_title_page(doc);

@@ -8,10 +8,12 @@
 #include "engine/formatting/bold_italic.h"
 #include "engine/formatting/effective.h"
 #include "engine/formatting/units_align.h"
+#include "engine/locators/page_breaks.h"
+#include "engine/locators/reference_tests.h"
 
 namespace mq::engine::observations {
 
-MlaTitleSample sample_mla_title(docx::Document& doc) {
+MlaTitleSample sample_mla_title(const docx::Document& doc) {
     MlaTitleSample sample;
     std::vector<docx::Paragraph> paras;
     try {
@@ -20,8 +22,18 @@ MlaTitleSample sample_mla_title(docx::Document& doc) {
         return sample;
     }
     std::size_t i = 0;
+    bool text_seen = false;
     for (; i < paras.size(); ++i) {
-        if (text::strip(paras[i].text()).empty()) continue;
+        // The title stands on the first page: a break written before a
+        // later line ends the search.
+        if (text_seen && locators::page_break_written_at(paras, i)) return sample;
+        const std::string text = text::strip(paras[i].text());
+        if (text.empty()) continue;
+        text_seen = true;
+        // A section's own heading ("Works Cited", "References", "Appendix")
+        // is never the paper's title, however it is aligned, and the title
+        // comes before every such section.
+        if (locators::is_section_heading_title(text)) return sample;
         // The heading block: lines Word shows flush left, whether their
         // own w:jc, their style or nothing at all says so.
         if (formatting::effective_alignment(paras[i]) == docx::Align::Left) continue;

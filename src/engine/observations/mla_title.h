@@ -4,7 +4,11 @@
 // that Word does not show flush left (formatting::effective_alignment: own
 // w:jc, else its style chain, else the document defaults, else left), so a
 // heading block left at the default alignment is passed over; nothing after
-// the candidate is examined. The find is
+// the candidate is examined. The title stands on the first page and before
+// every section of the paper: the search ends, with no candidate, at a line
+// a written page break puts on a later page (locators::page_break_written_at)
+// and at a section's own heading ("Works Cited", "References", "Appendix A":
+// locators::is_section_heading_title), whatever its alignment. The find is
 // certain only when the candidate is effectively centred: only a certain
 // title is ever changed by the fixers.
 //
@@ -40,6 +44,6 @@ void visit_fields(Self& r, F&& f) {
 // The title candidate and its measures; the default record (no index, not
 // certain) when every paragraph is empty or shows flush left,
 // or when the paragraph list cannot be taken. Any other error leaves the call.
-MlaTitleSample sample_mla_title(docx::Document& doc);
+MlaTitleSample sample_mla_title(const docx::Document& doc);
 
 }  // namespace mq::engine::observations

@@ -5,6 +5,7 @@
 #include "core/regex.h"
 #include "core/text.h"
 #include "engine/fixer/writers/running_head_text.h"
+#include "engine/observations/mla_title.h"
 #include "engine/formatting/effective.h"
 #include "engine/structure/title_page.h"
 
@@ -44,17 +45,18 @@ std::string surname_of(const std::string& text) {
     return {};
 }
 
-// True when, after paragraph `first`, short flush-left lines lead to a
-// centred line: the heading block and the title under it.
-bool centred_title_follows(const std::vector<docx::Paragraph>& paras, std::size_t first) {
-    for (std::size_t i = first + 1; i < paras.size(); ++i) {
-        const std::string text = text::strip(paras[i].text());
-        if (text.empty()) continue;
-        const docx::Align align = formatting::effective_alignment(paras[i]);
-        if (align == docx::Align::Center) return true;
-        if (align != docx::Align::Left || text::length(text) > MLA_NAME_LINE_CHARS) return false;
-    }
-    return false;
+// True when, after paragraph `first`, short flush-left lines lead to the
+// paper's title as the MLA reading finds it: the heading block and the title
+// under it.
+bool centred_title_follows(const docx::Document& doc, const std::vector<docx::Paragraph>& paras,
+                           std::size_t first) {
+    const observations::MlaTitleSample title = observations::sample_mla_title(doc);
+    if (!title.certain || !title.index) return false;
+    const auto at = static_cast<std::size_t>(*title.index);
+    if (at <= first || at > paras.size()) return false;
+    for (std::size_t i = first + 1; i < at; ++i)
+        if (text::length(text::strip(paras[i].text())) > MLA_NAME_LINE_CHARS) return false;
+    return true;
 }
 
 }  // namespace
@@ -73,7 +75,7 @@ std::string mla_surname_from_doc(const docx::Document& doc) {
             const std::string text = text::strip(paras[i].text());
             if (text.empty()) continue;
             if (text::length(text) <= MLA_NAME_LINE_CHARS &&
-                formatting::effective_alignment(paras[i]) == docx::Align::Left && centred_title_follows(paras, i))
+                formatting::effective_alignment(paras[i]) == docx::Align::Left && centred_title_follows(doc, paras, i))
                 return surname_of(text);
             break;
         }
