@@ -134,6 +134,9 @@ struct DocumentProfile {
     bool margins_inconsistent = false;
     std::optional<int> columns;
     int body_section_count = 0;
+    // Sections that hold only the cover pages opening the paper, left out
+    // of the page readings above (the cover keeps its own page).
+    int cover_sections = 0;
     std::optional<std::string> paper_size;  // a PAPER_SIZES name
     std::optional<double> paper_width_in;   // 2 decimals
     std::optional<double> paper_height_in;  // 2 decimals
@@ -328,6 +331,7 @@ void visit_fields(Self& p, F&& f) {
     f("margins_inconsistent", p.margins_inconsistent);
     f("columns", p.columns);
     f("body_section_count", p.body_section_count);
+    f("cover_sections", p.cover_sections);
     f("paper_size", p.paper_size);
     f("paper_width_in", p.paper_width_in);
     f("paper_height_in", p.paper_height_in);
