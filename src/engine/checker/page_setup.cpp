@@ -1,7 +1,9 @@
 // Page geometry against the target's page requirements: the four margins,
 // the column count, the paper size and the header distance. Each judges
 // one dimension only when the target sets it; the binding pass attaches the
-// fix actions afterwards.
+// fix actions afterwards. Sections that hold only the cover pages opening
+// the paper are not read, and the findings say so: the cover keeps its own
+// page.
 #include "core/numbers.h"
 #include "engine/checker/areas.h"
 #include "engine/profile/paper_size.h"
@@ -17,6 +19,13 @@ using policy::cmp_margin;
 using policy::cmp_num;
 using policy::downgrade;
 using policy::origin_of;
+
+// The reading, with the note that a cover's own sections were left out.
+std::string past_cover(const CheckRun& run, std::string actual) {
+    if (run.prof.cover_sections <= 0) return actual;
+    return actual + (run.prof.cover_sections == 1 ? " (the cover's own section is left as it is)"
+                                                  : " (the cover's own sections are left as they are)");
+}
 
 void check_margins(CheckRun& run) {
     for (const specs::MarginDim& row : specs::MARGIN_DIMS) {
@@ -35,7 +44,7 @@ void check_margins(CheckRun& run) {
                  .severity = downgrade(j.severity, origin, true, "margins", run.spec_key()),
                  .message = std::string(row.side) + " margin",
                  .expected = want->str() + std::string(policy::MARGIN_INCH_MARK),
-                 .actual = j.actual,
+                 .actual = past_cover(run, j.actual),
                  .source = origin});
     }
 }
@@ -72,7 +81,7 @@ void check_paper_size(CheckRun& run) {
              .severity = downgrade(sev, origin, true, "paper_size", run.spec_key()),
              .message = "Paper size",
              .expected = want,
-             .actual = actual,
+             .actual = past_cover(run, actual),
              .source = origin});
 }
 
@@ -100,7 +109,7 @@ void check_header_distance(CheckRun& run) {
              .severity = downgrade(j.severity, origin, true, "header_distance", run.spec_key()),
              .message = "Header distance from top",
              .expected = float_repr(*want) + std::string(policy::INCH_MARK),
-             .actual = j.actual,
+             .actual = past_cover(run, j.actual),
              .source = origin});
 }
 

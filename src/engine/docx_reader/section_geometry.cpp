@@ -235,6 +235,42 @@ std::vector<Element> title_area_paragraphs(const docx::Document& doc) {
     return out;
 }
 
+std::vector<Element> cover_sections(const docx::Document& doc) {
+    std::vector<Element> out;
+    try {
+        const std::optional<structure::Cover> cover = structure::read_cover(doc);
+        if (!cover) return out;
+        // The sections up to the cover's last paragraph, and those of
+        // empty pages right under it (a blank page before the text).
+        int index = -1;
+        for (const Element& child : doc.body().children()) {
+            Element sect_pr;
+            if (child.is(w("p"))) {
+                ++index;
+                if (index > cover->last && (shows_text(child) || !child.descendants(w("drawing")).empty())) break;
+                sect_pr = child.child(w("pPr")).child(w("sectPr"));
+            } else if (child.is(w("tbl"))) {
+                if (index >= cover->last) break;
+            } else if (child.is(w("sectPr"))) {
+                sect_pr = child;
+            }
+            if (sect_pr && index >= 0) out.push_back(sect_pr);
+        }
+    } catch (const std::exception&) {
+        out.clear();
+    }
+    return out;
+}
+
+std::vector<docx::Section> sections_past_cover(const docx::Document& doc, const std::vector<docx::Section>& sections) {
+    const std::vector<Element> covers = cover_sections(doc);
+    if (covers.empty()) return sections;
+    std::vector<docx::Section> out;
+    for (const docx::Section& section : sections)
+        if (std::find(covers.begin(), covers.end(), section.element()) == covers.end()) out.push_back(section);
+    return out.empty() ? sections : out;
+}
+
 Element body_text_section(const std::vector<SectionText>& sections) {
     const SectionText* best = nullptr;
     for (const SectionText& s : sections)

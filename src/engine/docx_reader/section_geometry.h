@@ -90,6 +90,18 @@ std::vector<SectionText> section_texts(const docx::Document& doc);
 // title and its byline, never body text. Empty without one; never fails.
 std::vector<docx::Element> title_area_paragraphs(const docx::Document& doc);
 
+// The "w:sectPr" of each section that holds nothing but the cover pages
+// opening the paper (structure::read_cover), or an empty page right under
+// them: its author set those pages out on their own paper and margins,
+// and they keep them. A section that holds a cover page together with the
+// paper's text is none of them.
+// Empty without a cover or when the body cannot be reached.
+std::vector<docx::Element> cover_sections(const docx::Document& doc);
+
+// `sections` less the cover's own (cover_sections), for the readings of
+// the paper's page geometry; all of them when the cover's are all there are.
+std::vector<docx::Section> sections_past_cover(const docx::Document& doc, const std::vector<docx::Section>& sections);
+
 // The "w:sectPr" of the section holding most body paragraphs (ties to the
 // later one); empty when no section holds any.
 docx::Element body_text_section(const std::vector<SectionText>& sections);

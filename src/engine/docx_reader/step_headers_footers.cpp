@@ -1,10 +1,11 @@
 // Headers, footers and page numbers, and whether the reference list starts
 // a new page. The header and footer parts are read as Word renders them
 // (the locators decide which parts count and what a page number is); the
-// header distance is the first one a section states.
+// header distance is the first one a section past the cover's own states.
 #include <exception>
 
 #include "engine/docx_reader/read_steps.h"
+#include "engine/docx_reader/section_geometry.h"
 #include "engine/formatting/units_align.h"
 #include "engine/locators/page_breaks.h"
 #include "engine/locators/page_flow.h"
@@ -29,7 +30,7 @@ void measure_headers_footers(docx::Document& doc, const std::vector<docx::Sectio
 
     try {
         prof.header_distance_in = std::nullopt;
-        for (const docx::Section& section : sections) {
+        for (const docx::Section& section : detail::sections_past_cover(doc, sections)) {
             if (auto distance = formatting::inch(section.header_distance())) {
                 prof.header_distance_in = distance;
                 break;

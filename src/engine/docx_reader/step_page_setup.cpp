@@ -7,9 +7,11 @@
 // title section, an author section and a two-column body reports the body's
 // geometry. The columns are read on the section holding most body
 // paragraphs (the title-page block left out) instead. The paper width and height always come from the first section
-// that states a width.
+// that states a width. Sections that hold only the cover pages opening the
+// paper take no part: the cover keeps its own page.
 //
 // The base values are the document's theme and default fonts.
+#include <algorithm>
 #include <exception>
 #include <string_view>
 
@@ -95,6 +97,13 @@ void override_by_body_section(docx::Document& doc, DocumentProfile& prof) {
         body = {};
     }
     if (!body) return;
+    prof.body_section_count = static_cast<int>(detail::body_sections(doc).size());
+    // A cover's own section never stands for the paper, however many
+    // blocks it holds: the vote over the others stands.
+    if (prof.cover_sections > 0) {
+        const std::vector<docx::Element> covers = detail::cover_sections(doc);
+        if (std::find(covers.begin(), covers.end(), body) != covers.end()) return;
+    }
 
     const auto pg_mar = detail::sect_attr(body, docx::w("pgMar"));
     for (std::string_view side : SIDES) {
@@ -115,7 +124,6 @@ void override_by_body_section(docx::Document& doc, DocumentProfile& prof) {
     const auto height = detail::twips_to_inch(attr("h"));
     if (width && height && *width != 0.0 && *height != 0.0)
         if (auto name = identify_paper_size(width, height)) prof.paper_size = *name;
-    prof.body_section_count = static_cast<int>(detail::body_sections(doc).size());
 }
 
 BaseStyle read_base_style(docx::Document& doc) { return BaseStyle{formatting::DocumentFonts::of(doc.package())}; }
@@ -124,7 +132,11 @@ BaseStyle read_base_style(docx::Document& doc) { return BaseStyle{formatting::Do
 
 BaseStyle measure_page_setup(docx::Document& doc, const std::vector<docx::Section>& sections,
                              DocumentProfile& prof) {
-    vote(sections, prof);
+    // A cover in sections of its own keeps its page: the paper's geometry
+    // is read without them.
+    const std::vector<docx::Section> past_cover = detail::sections_past_cover(doc, sections);
+    prof.cover_sections = static_cast<int>(sections.size() - past_cover.size());
+    vote(past_cover, prof);
     override_by_body_section(doc, prof);
     return read_base_style(doc);
 }

@@ -266,7 +266,9 @@ std::optional<std::size_t> text_above(const std::vector<docx::Paragraph>& paras,
     return above - 1;
 }
 
-bool starts_by_flow(const std::vector<docx::Paragraph>& paras, std::size_t i, bool estimate) {
+// With `gap` false the estimated flow counts even where no empty
+// paragraph stands between the text above and `i`.
+bool starts_by_flow(const std::vector<docx::Paragraph>& paras, std::size_t i, bool estimate, bool gap = true) {
     if (breaks_page_before(paras[i]) || para_starts_with_page_break(paras[i])) return true;
     std::size_t first_empty = i;
     while (first_empty > 0 && blank(paras[first_empty - 1])) --first_empty;
@@ -276,7 +278,7 @@ bool starts_by_flow(const std::vector<docx::Paragraph>& paras, std::size_t i, bo
     }
     // Nothing pushes, or nothing above to push from: text that merely runs
     // over the page is left alone, since an edit above moves it.
-    if (!estimate || first_empty == i || first_empty == 0) return false;
+    if (!estimate || (gap && first_empty == i) || first_empty == 0) return false;
 
     // The flow from the last certain page start down to `i`.
     std::size_t start = first_empty - 1;
@@ -335,6 +337,11 @@ bool starts_new_page(const std::vector<docx::Paragraph>& paras, std::size_t i, b
         if (starts_by_flow(paras, *above, estimate)) return true;
         at = *above;
     }
+}
+
+bool starts_new_page_after_block(const std::vector<docx::Paragraph>& paras, std::size_t i) {
+    if (i >= paras.size()) return false;
+    return starts_new_page(paras, i) || starts_by_flow(paras, i, true, false);
 }
 
 std::size_t page_top_for(const std::vector<docx::Paragraph>& paras, std::size_t i, std::size_t floor) {

@@ -85,6 +85,15 @@ bool heads_the_next(const docx::Paragraph& para);
 // text of the body; `i` itself when none heads it.
 std::size_t page_top_for(const std::vector<docx::Paragraph>& paras, std::size_t i, std::size_t floor = 0);
 
+// As starts_new_page, for the paragraph right after a block its author
+// laid out as a page of its own (a title page with its front matter): the
+// block's lines and spacing fill that page by design, so where by the
+// estimated heights they leave no room for the paragraph's first line (or
+// a heading kept with the next with two of its lines) it opens the next
+// page, empty paragraphs between or not. Below any other text the rule
+// above holds: text that runs over a page is no new page.
+bool starts_new_page_after_block(const std::vector<docx::Paragraph>& paras, std::size_t i);
+
 // The estimated height in points of the empty paragraphs that stand above
 // paragraph `i` at the top of its page, when nothing else stands above it
 // there; nullopt when there are none or when text stands above them on

@@ -127,13 +127,16 @@ void visit_fields(Self& r, F&& f) {
     f("has_quote", r.has_quote);
 }
 
-// The measured formatting of one document: 145 fields, each with its default.
+// The measured formatting of one document: 146 fields, each with its default.
 struct DocumentProfile {
     // Page setup.
     OrderedMap<std::string, std::optional<double>> margins;  // "top", "bottom", "left", "right"
     bool margins_inconsistent = false;
     std::optional<int> columns;
     int body_section_count = 0;
+    // Sections that hold only the cover pages opening the paper, left out
+    // of the page readings above (the cover keeps its own page).
+    int cover_sections = 0;
     std::optional<std::string> paper_size;  // a PAPER_SIZES name
     std::optional<double> paper_width_in;   // 2 decimals
     std::optional<double> paper_height_in;  // 2 decimals
@@ -321,13 +324,14 @@ struct DocumentProfile {
     friend bool operator==(const DocumentProfile&, const DocumentProfile&) = default;
 };
 
-// Calls f(name, field) for all 145 fields of the profile, in declaration order.
+// Calls f(name, field) for all 146 fields of the profile, in declaration order.
 template <detail::SelfOf<DocumentProfile> Self, class F>
 void visit_fields(Self& p, F&& f) {
     f("margins", p.margins);
     f("margins_inconsistent", p.margins_inconsistent);
     f("columns", p.columns);
     f("body_section_count", p.body_section_count);
+    f("cover_sections", p.cover_sections);
     f("paper_size", p.paper_size);
     f("paper_width_in", p.paper_width_in);
     f("paper_height_in", p.paper_height_in);

@@ -142,7 +142,7 @@ void sample_title_page(const docx::Document& doc, DocumentProfile& prof) {
     try {
         if (fetch(paras, last_tp + 1)) {
             const std::size_t next = locators::next_text_paragraph(paras, static_cast<std::size_t>(last_tp) + 1);
-            prof.tp_next_break_before = next < paras.size() && locators::starts_new_page(paras, next);
+            prof.tp_next_break_before = next < paras.size() && locators::starts_new_page_after_block(paras, next);
         }
     } catch (const std::exception&) {
         prof.tp_next_break_before = std::nullopt;

@@ -49,6 +49,15 @@ TEST(MarginFindings, TextsSeveritiesAndSources) {
          {{"margins", Severity::info, "left margin", "1.25\"",
            "Could not read (document may have no section or be protected)", "spec"}}},
         {"no margin keys", margins_profile(1.0, 1.0), page_target({{"font_size_pt", 12.0}}), {}},
+        {"a cover's own section is named as left out",
+         [] {
+             DocumentProfile p = margins_profile(1.0, 1.0);
+             p.cover_sections = 1;
+             return p;
+         }(),
+         page_target({{"margin_top_in", 1.0}}),
+         {{"margins", Severity::pass, "top margin", "1.0\"", "1.0\" (the cover's own section is left as it is)",
+           "school"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

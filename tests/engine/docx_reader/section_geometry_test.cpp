@@ -8,6 +8,7 @@
 
 #include "docx/document.h"
 #include "docx/qname.h"
+#include "engine/docx_reader/read_docx.h"
 #include "support/docx_builder.h"
 
 namespace mq::engine::detail {
@@ -157,6 +158,43 @@ TEST(SectionGeometry, UnreadablePageSizeGivesNoPaper) {
     EXPECT_EQ(section_paper_size(doc.sections().at(0)), std::nullopt);
     auto no_height = doc_with_body(R"(<w:p/><w:sectPr><w:pgSz w:w="12240"/></w:sectPr>)");
     EXPECT_EQ(section_paper_size(no_height.sections().at(0)), std::nullopt);
+}
+
+// A cover of label/value lines in sections of its own, on A4 with its own
+// header distance, over the text on Letter: the cover's sections are its
+// own only while no text shares them, and the paper's geometry is read
+// without them.
+TEST(SectionGeometry, ACoversOwnSectionsAndThePaperPastThem) {
+    const std::string a4 = "<w:sectPr><w:pgSz w:w=\"11906\" w:h=\"16838\"/><w:pgMar w:top=\"1418\" "
+                           "w:right=\"1134\" w:bottom=\"1418\" w:left=\"1134\" w:header=\"851\"/></w:sectPr>";
+    const std::string letter = "<w:sectPr><w:pgSz w:w=\"12240\" w:h=\"15840\"/><w:pgMar w:top=\"1440\" "
+                               "w:right=\"1440\" w:bottom=\"1440\" w:left=\"1440\" w:header=\"720\"/></w:sectPr>";
+    auto p = [](const std::string& t, const std::string& ppr = {}) {
+        return "<w:p>" + (ppr.empty() ? std::string() : "<w:pPr>" + ppr + "</w:pPr>") + "<w:r><w:t>" + t +
+               "</w:t></w:r></w:p>";
+    };
+    const std::string cover = p("本科生毕业论文", "<w:jc w:val=\"center\"/>") + p("姓    名：") + p("学    号：") +
+                              p("导师姓名：") + p("二〇二二年六月", "<w:jc w:val=\"center\"/>");
+    const std::string text = p("Students who read for pleasure at least one hour a week rated their own confidence higher.") +
+                             p("The survey ran over two terms at three schools of the district.");
+    {
+        SCOPED_TRACE("its own section");
+        docx::Document doc = doc_with_body(cover + "<w:p><w:pPr>" + a4 + "</w:pPr></w:p>" + text + letter);
+        const std::vector<docx::Element> covers = cover_sections(doc);
+        ASSERT_EQ(covers.size(), 1u);
+        EXPECT_EQ(covers[0], doc.sections().front().element());
+        EXPECT_EQ(sections_past_cover(doc, doc.sections()).size(), 1u);
+        const DocumentProfile prof = read_docx(doc);
+        EXPECT_EQ(prof.paper_width_in, 8.5);
+        EXPECT_EQ(prof.header_distance_in, 0.5);
+        EXPECT_EQ(prof.cover_sections, 1);
+    }
+    {
+        SCOPED_TRACE("the text's section");
+        docx::Document doc = doc_with_body(cover + text + letter);
+        EXPECT_TRUE(cover_sections(doc).empty());
+        EXPECT_EQ(sections_past_cover(doc, doc.sections()).size(), 1u);
+    }
 }
 
 }  // namespace

@@ -205,6 +205,36 @@ TEST(PageFlow, KeptHeadingMovesDownWhereItsTextWouldNotFit) {
     }
 }
 
+// A title page whose lines and spacing fill its page: the paragraph after
+// it opens the next page by flow though no empty paragraph stands between.
+// Below other text the same flow is no new page (any edit above moves it).
+TEST(PageFlow, AfterABlockSetAsAPageTheFlowCountsWithoutEmptyParagraphs) {
+    auto after = [](int pt) { return "<w:spacing w:after=\"" + std::to_string(pt * 20) + "\"/>"; };
+    struct Case {
+        const char* name;
+        int title_after_pt;  // 12 pt single lines of 13.8 pt on a page of 648 pt
+        std::string heading_ppr;
+        bool new_page;
+    };
+    const Case cases[] = {
+        {"the spacing fills the page", 400, "", true},
+        {"room left for the heading", 300, "", false},
+        {"room for the heading's line only", 380, "", false},
+        {"a heading kept with its text needs two lines of it too", 380, "<w:pStyle w:val=\"KeepNext\"/>", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto doc = open(testing::DocxBuilder()
+                            .body(para("Title", after(c.title_after_pt)) + para("Jane Doe", after(200)) +
+                                  para("Author note.") + para("Abstract", c.heading_ppr) + para("Text."))
+                            .styles(STYLES));
+        const auto paras = doc.paragraphs();
+        ASSERT_EQ(paras[3].text(), "Abstract");
+        EXPECT_EQ(starts_new_page_after_block(paras, 3), c.new_page);
+        EXPECT_FALSE(starts_new_page(paras, 3));
+    }
+}
+
 TEST(PageFlow, PageBoxAndHeights) {
     auto doc = open(testing::DocxBuilder()
                         .body(para("") + para(std::string(300, 'a'), DOUBLE) +

@@ -11,7 +11,7 @@ namespace {
 
 // Every field of a new profile with its default, in declaration order.
 constexpr const char* DEFAULT_PROFILE_JSON = R"({
-  "margins": {}, "margins_inconsistent": false, "columns": null, "body_section_count": 0,
+  "margins": {}, "margins_inconsistent": false, "columns": null, "body_section_count": 0, "cover_sections": 0,
   "paper_size": null, "paper_width_in": null, "paper_height_in": null,
   "font_family": null, "font_size_by_family": {}, "font_size_pt": null, "line_spacing": null,
   "body_alignment": null, "first_line_indent_in": null, "body_left_indent_in": null, "space_after_pt": null, "space_before_pt": null,
@@ -63,7 +63,7 @@ constexpr const char* DEFAULT_PROFILE_JSON = R"({
 TEST(DocumentProfile, DefaultsOfAllFieldsInDeclarationOrder) {
     const auto expected = nlohmann::ordered_json::parse(DEFAULT_PROFILE_JSON);
     const auto actual = profile_to_json(DocumentProfile{});
-    ASSERT_EQ(actual.size(), 145u);
+    ASSERT_EQ(actual.size(), 146u);
     // Compare key order as well as values: ordered_json equality is order-sensitive.
     std::vector<std::string> expected_keys, actual_keys;
     for (const auto& [k, v] : expected.items()) expected_keys.push_back(k);

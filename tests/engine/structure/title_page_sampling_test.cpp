@@ -129,6 +129,15 @@ TEST(TitlePageSampling, BreakAfterTheTitlePage) {
     auto off = sampled(paragraph_list({"=A Study", "Jane Doe"}) +
                        p("Abstract", "<w:pageBreakBefore w:val=\"off\"/>"));
     EXPECT_EQ(off.tp_next_break_before, false);
+    // The front matter's spacing fills page 1, and the Abstract opens page
+    // 2 by flow: the title page has its page.
+    const std::string far = "<w:spacing w:after=\"11800\"/>";
+    const std::string near = "<w:spacing w:after=\"8000\"/>";
+    for (const auto& [spacing, own_page] : {std::pair{far, true}, std::pair{near, false}}) {
+        auto flow = sampled(styled("A Study", "Title") + p("Jane Doe", spacing) + p("Author Note") +
+                            p("Jane Doe has no conflicts of interest.") + p("Abstract") + p("Text."));
+        EXPECT_EQ(flow.tp_next_break_before, own_page) << spacing;
+    }
 }
 
 }  // namespace

@@ -137,12 +137,21 @@ Map apply_title_page_flow_break(docx::Document& doc) {
         slack = 2.0 * h;
     }
     if (overflow && used - room > slack) anchor = *overflow;
+    // What filled the page: the empty paragraphs under the title page, or
+    // where none stand there, the space of its own lines.
+    const bool empties = next > last + 1;
     break_at(doc, record, static_cast<int>(anchor), true,
-             "Title page kept on its own page: it reached its own page only through empty paragraphs, which the "
-             "changed spacing no longer guarantees; a page break now starts at this paragraph.",
+             empties ? "Title page kept on its own page: it reached its own page only through empty paragraphs, "
+                       "which the changed spacing no longer guarantees; a page break now starts at this paragraph."
+                     : "Title page kept on its own page: it reached its own page only through the spacing of its "
+                       "lines, which the changed spacing no longer guarantees; a page break now starts at this "
+                       "paragraph.",
              "");
     if (record["changed"].truthy())
-        record["reason"] = "the title page, on its own page only through empty paragraphs, is kept there by a page break";
+        record["reason"] = empties
+                               ? "the title page, on its own page only through empty paragraphs, is kept there by a page break"
+                               : "the title page, on its own page only through the spacing of its lines, is kept there by "
+                                 "a page break";
     return record;
 }
 

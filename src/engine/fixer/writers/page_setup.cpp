@@ -1,5 +1,6 @@
 #include "engine/fixer/writers/page_setup.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <exception>
 #include <optional>
@@ -71,9 +72,15 @@ bool end_front_matter_section(const std::vector<docx::Element>& paras, const det
     return static_cast<bool>(docx::end_section_before(paras[static_cast<std::size_t>(end)], section.sect_pr));
 }
 
+// The sections a page writer passes over: a cover's own keeps its page.
+bool cover_section(const std::vector<docx::Element>& covers, const docx::Section& section) {
+    return std::find(covers.begin(), covers.end(), section.element()) != covers.end();
+}
+
 }  // namespace
 
 bool apply_margins(docx::Document& doc, const Map& page) {
+    const std::vector<docx::Element> covers = detail::cover_sections(doc);
     bool changed = false;
     for (const specs::MarginDim& dim : MARGIN_KEYS) {
         const std::optional<double> inches = required_page_float(page, dim.field);
@@ -81,6 +88,7 @@ bool apply_margins(docx::Document& doc, const Map& page) {
         const Emu stored = as_stored_length(wanted_in(*inches));
         const MarginSide side = margin_side(dim.side);
         for (docx::Section& section : doc.sections()) {
+            if (cover_section(covers, section)) continue;
             if (section_length(section, side.reading) == stored) continue;
             ensure_pg_mar(section);
             (section.*side.write)(stored);
@@ -94,9 +102,11 @@ bool apply_header_distance(docx::Document& doc, const Map& page) {
     const std::optional<double> inches = page_float(page, "header_distance_in");
     if (!inches) return false;
     const Emu stored = as_stored_length(wanted_in(*inches));
+    const std::vector<docx::Element> covers = detail::cover_sections(doc);
     bool changed = false;
     for (docx::Section& section : doc.sections()) {
         try {
+            if (cover_section(covers, section)) continue;
             if (section_length(section, SectionLength::Header) == stored) continue;
             ensure_pg_mar(section);
             section.set_header_distance(stored);
@@ -136,9 +146,11 @@ bool apply_paper_size(docx::Document& doc, const TargetProfile& target) {
     if (!paper) return false;
     const Emu short_side = static_cast<Emu>(paper->width_twips) * docx::EMU_PER_TWIP;
     const Emu long_side = static_cast<Emu>(paper->height_twips) * docx::EMU_PER_TWIP;
+    const std::vector<docx::Element> covers = detail::cover_sections(doc);
     bool changed = false;
     for (docx::Section& section : doc.sections()) {
         try {
+            if (cover_section(covers, section)) continue;
             const auto width = section_length(section, SectionLength::PageWidth);
             const auto height = section_length(section, SectionLength::PageHeight);
             const bool landscape = width && height && *width > *height;

@@ -1,6 +1,8 @@
 // Section geometry: margins and header distance, paper size and columns,
 // written into every section (each w:sectPr of a section break and the
-// body's last one), none preferred.
+// body's last one), none preferred, except the sections that hold only
+// the cover pages opening the paper (detail::cover_sections): a cover is
+// left as its author laid it out, on its own paper and margins.
 //
 // Lengths are compared as they will be stored (whole twips), so a target
 // such as 0.984 in is stored as "1417" once and then found in place. A

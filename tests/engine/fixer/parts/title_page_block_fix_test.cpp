@@ -1,7 +1,7 @@
 // Whole fixes of small title pages: the front matter comes through as one
 // block (the break after it, never inside it, and none where the paper
 // breaks already), a title that cannot be told is formatted as no line, and
-// a title page kept on its own page only by empty paragraphs gets a break.
+// a title page kept on its own page only by flow gets a break.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -135,33 +135,57 @@ TEST(TitlePageBlockFix, ATitleThatCannotBeToldIsFormattedAsNoLine) {
 
 // Empty paragraphs alone carry the text to page 2; the fix changes the
 // spacing on page 1, so it keeps the page by a written break.
+// Filled by empty paragraphs under it, or by the spacing of its own lines
+// with no empty paragraph at all: either way the page is the title page's
+// as drawn, and once the fix closes that spacing a written break keeps it.
 TEST(TitlePageBlockFix, ATitlePageKeptByFlowGetsABreak) {
     const std::string dbl = "<w:spacing w:line=\"480\" w:lineRule=\"auto\"/>";
-    std::string b;
-    for (const char* line : {"Effects of Sleep on Memory", "Jane Doe", "University of Somewhere"})
-        b += para(run(line), CENTRE + "<w:spacing w:after=\"240\" w:line=\"480\" w:lineRule=\"auto\"/>");
-    for (int k = 0; k < 26; ++k) b += para("", dbl);
-    const std::size_t text = 29;
-    for (int k = 0; k < 3; ++k) b += para(run(BODY), dbl);
-    const std::optional<Finding> before = finding(
-        [&] {
-            const std::string in = testing::temp_path("flow.docx");
-            testing::DocxBuilder().body(b).styles(styles()).write(in);
-            return run_check(in, target_from_spec("APA-Student")).findings;
-        }(),
-        "title_page_new_page");
-    ASSERT_TRUE(before);
-    EXPECT_EQ(before->severity, Severity::pass) << before->actual;
+    const std::string lines = CENTRE + "<w:spacing w:after=\"240\" w:line=\"480\" w:lineRule=\"auto\"/>";
+    struct Case {
+        const char* name;
+        int empties;
+        std::string last_line;  // the affiliation's paragraph properties
+        const char* filled_by;
+        const char* heading;  // over the text, or none
+    };
+    const Case cases[] = {
+        {"empty paragraphs", 26, lines, "through empty paragraphs", ""},
+        {"the spacing of its lines", 0, CENTRE + "<w:spacing w:after=\"10800\" w:line=\"480\" w:lineRule=\"auto\"/>",
+         "through the spacing of its lines", "Abstract"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string b = para(run("Effects of Sleep on Memory"), lines) + para(run("Jane Doe"), lines) +
+                        para(run("University of Somewhere"), c.last_line);
+        for (int k = 0; k < c.empties; ++k) b += para("", dbl);
+        if (*c.heading) b += para(run(c.heading), pstyle("Heading1"));
+        const std::size_t text = 3 + static_cast<std::size_t>(c.empties);
+        for (int k = 0; k < 3; ++k) b += para(run(BODY), dbl);
+        const std::optional<Finding> before = finding(
+            [&] {
+                const std::string in = testing::temp_path("flow.docx");
+                testing::DocxBuilder().body(b).styles(styles()).write(in);
+                return run_check(in, target_from_spec("APA-Student")).findings;
+            }(),
+            "title_page_new_page");
+        ASSERT_TRUE(before);
+        EXPECT_EQ(before->severity, Severity::pass) << before->actual;
 
-    const Fixed f = fix(b, styles(), "APA-Student");
-    const docx::Document copy = docx::Document::open(f.out);
-    const std::vector<docx::Paragraph> paras = copy.paragraphs();
-    bool broken = false;
-    for (std::size_t i = 3; i <= text; ++i) broken = broken || own_break(paras[i]);
-    EXPECT_TRUE(broken);
-    const std::optional<Finding> after = finding(run_check(f.out, target_from_spec("APA-Student")).findings, "title_page_new_page");
-    ASSERT_TRUE(after);
-    EXPECT_EQ(after->severity, Severity::pass);
+        const Fixed f = fix(b, styles(), "APA-Student");
+        const docx::Document copy = docx::Document::open(f.out);
+        const std::vector<docx::Paragraph> paras = copy.paragraphs();
+        bool broken = false;
+        for (std::size_t i = 3; i <= text; ++i) broken = broken || own_break(paras[i]);
+        EXPECT_TRUE(broken);
+        bool said = false;
+        for (const std::string& t : comment_texts(f.out))
+            said = said || (t.starts_with("Title page kept on its own page") && t.find(c.filled_by) != std::string::npos);
+        EXPECT_TRUE(said) << c.filled_by;
+        const std::optional<Finding> after =
+            finding(run_check(f.out, target_from_spec("APA-Student")).findings, "title_page_new_page");
+        ASSERT_TRUE(after);
+        EXPECT_EQ(after->severity, Severity::pass);
+    }
 }
 
 }  // namespace

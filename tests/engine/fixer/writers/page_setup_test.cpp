@@ -133,6 +133,41 @@ TEST(ApplyPaperSize, KeepsOrientation) {
     EXPECT_FALSE(apply_paper_size(d.doc(), paper(std::nullopt)));
 }
 
+// A cover of label/value lines in a section of its own keeps its paper and
+// margins under every page writer; a cover that shares its section with the
+// text takes the guide's page with it.
+TEST(PageWriters, ACoverInASectionOfItsOwnKeepsItsPage) {
+    const std::string a4 = "<w:pgSz w:w=\"11906\" w:h=\"16838\"/><w:pgMar w:top=\"1418\" w:right=\"1134\" "
+                           "w:bottom=\"1418\" w:left=\"1134\" w:header=\"851\" w:footer=\"992\" w:gutter=\"0\"/>";
+    const std::string centre = "<w:jc w:val=\"center\"/>";
+    const std::string cover = para(run("本科生毕业论文"), centre) + para("") + para(run("姓    名：")) +
+                              para(run("学    号：")) + para(run("导师姓名：")) + para(run("二〇二二年六月"), centre);
+    const std::string text =
+        para(run("Students who read for pleasure at least one hour a week rated their own confidence higher.")) +
+        para(run("The survey ran over two terms at three schools of the district."));
+    const Map page{{"margin_top_in", 1.0},    {"margin_bottom_in", 1.0},   {"margin_left_in", 1.0},
+                   {"margin_right_in", 1.0},  {"header_distance_in", 0.5}};
+    const std::string letter = LETTER + "<w:pgMar w:top=\"1440\" w:right=\"1440\" w:bottom=\"1440\" w:left=\"1440\" "
+                                        "w:header=\"720\" w:footer=\"992\" w:gutter=\"0\"/>";
+    struct Case {
+        const char* name;
+        std::string body;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"its own section", cover + para("", sect(a4)) + text + sect(a4), {sect(a4), sect(letter)}},
+        {"the text's section", cover + text + sect(a4), {sect(letter)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Doc d(c.body);
+        EXPECT_TRUE(apply_margins(d.doc(), page));
+        EXPECT_TRUE(apply_header_distance(d.doc(), page));
+        EXPECT_TRUE(apply_paper_size(d.doc(), paper("Letter")));
+        EXPECT_EQ(sect_xml(d), c.expected);
+    }
+}
+
 TEST(ApplyColumns, NumAndSpace) {
     struct Case {
         const char* label;
