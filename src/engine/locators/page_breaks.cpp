@@ -99,6 +99,21 @@ bool para_ends_with_page_break(const docx::Paragraph& para) {
     }
 }
 
+bool para_breaks_page_after_its_text(const docx::Paragraph& para) {
+    try {
+        bool ends = false;
+        for (const Element& e : para.element().self_and_descendants()) {
+            if (e.is(w("t")) && !e.text().value_or("").empty())
+                ends = false;
+            else if (e.is(w("br")) && is_page_break(e, para.element()))
+                ends = true;
+        }
+        return ends;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 bool reference_starts_new_page(const docx::Paragraph& prev_para, const docx::Paragraph& cur_para) {
     if (cur_para &&
         (para_page_break_before(cur_para) || para_starts_with_page_break(cur_para) || para_rendered_at_page_top(cur_para)))

@@ -26,6 +26,10 @@ bool para_page_break_before(const docx::Paragraph& para);       // signal 1
 bool para_starts_with_page_break(const docx::Paragraph& para);  // signal 2
 bool para_rendered_at_page_top(const docx::Paragraph& para);    // signal 3
 bool para_ends_with_page_break(const docx::Paragraph& para);    // signal 4
+// A page break with no text after it: the next paragraph starts a page. A
+// break that opens the paragraph's text starts its own page instead, and
+// one inside the text breaks the paragraph itself.
+bool para_breaks_page_after_its_text(const docx::Paragraph& para);
 
 // True when `cur_para` starts a new page by signal 1, 2 or 3, or
 // `prev_para` (the body paragraph before it) holds a page break. Either may

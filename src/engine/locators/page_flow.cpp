@@ -211,7 +211,7 @@ bool starts_section_on_new_page(const docx::Paragraph& para) {
 bool breaks_page_before(const docx::Paragraph& para) { return page_break_before_in_effect(para); }
 
 bool breaks_page_after(const docx::Paragraph& para) {
-    return para_ends_with_page_break(para) || ends_section_on_new_page(para);
+    return para_breaks_page_after_its_text(para) || ends_section_on_new_page(para);
 }
 
 double estimated_height_pt(const docx::Paragraph& para) { return height_in(para, page_box(para).width); }

@@ -60,8 +60,9 @@ bool starts_section_on_new_page(const docx::Paragraph& para);
 // Page-break-before on the paragraph or along its style chain.
 bool breaks_page_before(const docx::Paragraph& para);
 
-// The page ends after `para` (or inside it): a page break anywhere in it,
-// or the end of a section that is followed by one on a new page.
+// The page ends after `para`: a page break after its text (one that opens
+// its text starts its own page, one inside the text breaks the paragraph
+// itself), or the end of a section that is followed by one on a new page.
 bool breaks_page_after(const docx::Paragraph& para);
 
 // The estimated height of the paragraph in points, and the text height of

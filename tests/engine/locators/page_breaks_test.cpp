@@ -63,6 +63,27 @@ TEST(PageBreakSignals, EachSignalOnOneParagraph) {
     }
 }
 
+// Whether the next paragraph starts a page: a break after the text does it,
+// one that opens the text starts this paragraph's own page, and one inside
+// the text breaks the paragraph itself.
+TEST(PageBreakSignals, OnlyABreakAfterTheTextEndsThePage) {
+    const struct {
+        const char* name;
+        std::string paragraph;
+        bool after;
+    } cases[] = {
+        {"only a break", para_xml(PAGE_BREAK_RUN), true},
+        {"text, then a break", para_xml(run("References") + PAGE_BREAK_RUN), true},
+        {"a break, then the text", para_xml(PAGE_BREAK_RUN + run("Abstract")), false},
+        {"text, a break, text", para_xml("<w:r><w:t>a</w:t><w:br w:type=\"page\"/><w:t>b</w:t></w:r>"), false},
+        {"a break, then an empty run", para_xml(run("x") + PAGE_BREAK_RUN + "<w:r><w:t></w:t></w:r>"), true},
+    };
+    for (const auto& c : cases) {
+        auto doc = open(testing::DocxBuilder().body(c.paragraph));
+        EXPECT_EQ(para_breaks_page_after_its_text(doc.paragraphs().at(0)), c.after) << c.name;
+    }
+}
+
 TEST(PageBreakSignals, StyleBreakBeforeIsNotASignal) {
     auto doc = open(testing::DocxBuilder()
                         .styles(normal_style() + pstyle("Base", "Base", "<w:pPr><w:pageBreakBefore/></w:pPr>") +

@@ -57,6 +57,26 @@ bool set_page_break_before(const docx::Paragraph& para, bool want) {
     }
 }
 
+namespace {
+
+// A frame (w:framePr) is drawn with the paragraph that follows it.
+bool follows_frame(const std::vector<docx::Paragraph>& paras, std::size_t i) {
+    return i > 0 && paras[i - 1].element().child(docx::w("pPr")).child(docx::w("framePr"));
+}
+
+// A page-break run opening the paragraph's content, after its properties.
+void open_with_page_break(const docx::Paragraph& para) {
+    docx::Element p = para.element();
+    docx::Element run = p.make(docx::w("r"));
+    run.append_new(docx::w("br")).set_attr(docx::w("type"), "page");
+    if (docx::Element ppr = p.child(docx::w("pPr")))
+        ppr.insert_after(run);
+    else
+        p.insert(0, run);
+}
+
+}  // namespace
+
 bool write_new_page(const std::vector<docx::Paragraph>& paras, std::size_t i, bool want) {
     if (i >= paras.size()) return false;
     const docx::Paragraph& para = paras[i];
@@ -64,7 +84,14 @@ bool write_new_page(const std::vector<docx::Paragraph>& paras, std::size_t i, bo
     try {
         if (want) {
             if (in_effect || locators::page_break_written_at(paras, i)) return false;
-            para.format().set_page_break_before(true);
+            // A break before the paragraph under frames would carry them
+            // onto the new page with it (a title set in frames would leave
+            // its page): there the break opens the paragraph's text, and
+            // the frames stay on the page above.
+            if (follows_frame(paras, i))
+                open_with_page_break(para);
+            else
+                para.format().set_page_break_before(true);
             return true;
         }
         if (!in_effect) return false;

@@ -34,7 +34,9 @@ bool set_page_break_before(const docx::Paragraph& para, bool want);
 // starts the page (a style's page-break-before, a typed break, a new-page
 // section break), and a break the paragraph's style chain makes is switched
 // off by the paragraph's own property. Typed breaks are the author's text
-// and are never touched. True when written.
+// and are never touched. Under a frame, which Word and LibreOffice draw
+// with the paragraph after it, the break is a page-break run opening that
+// paragraph, so the frame stays on the page above. True when written.
 bool write_new_page(const std::vector<docx::Paragraph>& paras, std::size_t i, bool want);
 // The same for a paragraph of the body, found among the body's paragraphs;
 // a paragraph outside the body (a table cell) reads only its own breaks.

@@ -5,6 +5,7 @@
 #include "engine/fixer/parts/abstract.h"
 #include "engine/fixer/parts/keywords.h"
 #include "engine/fixer/parts/page_breaks.h"
+#include "engine/locators/page_breaks.h"
 #include "../writers/fixture.h"
 
 namespace mq::engine::fixer {
@@ -224,6 +225,30 @@ TEST(PageBreaks, NoneWhereATypedBreakAlreadyEndsTheTitlePage) {
             EXPECT_EQ(p.element().child(docx::w("pPr")).child(docx::w("pageBreakBefore")), docx::Element()) << p.text();
         EXPECT_TRUE(comments_of(d.doc()).empty());
     }
+}
+
+// A title and byline set in frames: Word and LibreOffice draw a frame with
+// the paragraph after it, so page-break-before there would carry the title
+// onto the abstract's page. The break opens the abstract's text instead; it
+// starts the abstract's page and no other, so the text after the abstract
+// still gets its own break, and a second fix writes nothing.
+TEST(PageBreaks, UnderATitleInFramesTheBreakOpensTheNextText) {
+    const std::string frame = "<w:framePr w:wrap=\"notBeside\"/>" + std::string(CENTRE);
+    Doc d(para(run("A Study of Things"), frame) + para(run("Jane Doe"), frame) +
+              para(run("Abstract"), "<w:pStyle w:val=\"Heading1\"/>") + para(run("We study things.")) +
+              para(run("Keywords: a, b")) + para(run("Introduction"), "<w:pStyle w:val=\"Heading1\"/>"),
+          STYLES);
+    ASSERT_EQ(tp_block_last_index(d.doc()), 1);
+    EXPECT_TRUE(apply_title_page_new_page(d.doc(), true).find("changed")->truthy());
+    EXPECT_EQ(d.ppr(2), "<w:pPr><w:pStyle w:val=\"Heading1\"/></w:pPr>");
+    EXPECT_EQ(xml(d.para(2).element().children(docx::w("r")).front()), "<w:r><w:br w:type=\"page\"/></w:r>");
+    EXPECT_FALSE(locators::para_breaks_page_after_its_text(d.para(2)));
+    Map text = apply_text_new_page(d.doc(), true);
+    EXPECT_EQ(text.find("anchor")->as_number(), 5.0);
+    EXPECT_EQ(d.ppr(5), "<w:pPr><w:pStyle w:val=\"Heading1\"/><w:pageBreakBefore/></w:pPr>");
+    EXPECT_FALSE(apply_title_page_new_page(d.doc(), true).find("changed")->truthy());
+    EXPECT_FALSE(apply_abstract_new_page(d.doc(), true));
+    EXPECT_FALSE(apply_text_new_page(d.doc(), true).find("changed")->truthy());
 }
 
 // A new-page section break already starts the paragraph: a page break on it
