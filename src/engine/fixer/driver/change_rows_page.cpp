@@ -335,6 +335,20 @@ void add_page_rows(std::vector<ChangeRow>& rows) {
                         out.push_back("Tab stops → " + plain(applied(v, "tab_stops_moved")) +
                                       " moved inside the narrower text width");
                     }});
+    // A consequence of the lines moving: the preview names the changes
+    // that move them.
+    rows.push_back({"empty_paragraphs_removed", {},
+                    [](const ChangeView& v) { return applied_given(v, "empty_paragraphs_removed"); },
+                    [](const ChangeView& v, Out& out) {
+                        out.push_back("Empty paragraphs: " + plain(applied(v, "empty_paragraphs_removed")) +
+                                      " left under the text before a page break or at the end of the paper were "
+                                      "removed, as the moved lines would have carried them onto a page of their own, "
+                                      "drawn empty (each place has its comment)");
+                    },
+                    [](const ChangeView& v, Out& out) {
+                        out.push_back("Empty paragraphs before page breaks and at the end → " +
+                                      plain(applied(v, "empty_paragraphs_removed")) + " removed");
+                    }});
     rows.push_back({"header_room_in", {},
                     [](const ChangeView& v) { return applied_given(v, "header_room_in"); },
                     [](const ChangeView& v, Out& out) {

@@ -16,6 +16,7 @@
 #include "engine/fixer/driver/summary_text.h"
 #include "engine/fixer/common/labels.h"
 #include "engine/fixer/writers/keep_with_next.h"
+#include "engine/fixer/writers/padding.h"
 #include "engine/specs/lookup.h"
 #include "engine/structure/abstract_section.h"
 #include "engine/structure/reference_section.h"
@@ -170,6 +171,32 @@ void keep_labels_with_next(FixState& s) {
                                                 : " headings, caption labels and pictures now keep") +
                               " with what they head, and none ends a page or column apart from it.");
     ++s.extra_comments;
+}
+
+void remove_padding(FixState& s) {
+    // What each writer changed, read off the drawn values: a key that drew
+    // nothing new goes, so the lines moved only where a key is left.
+    settle_drawn_changes(s);
+    bool moved = count_of(s.head_info, "formatted") > 0;
+    for (const auto& [key, value] : s.applied) moved = moved || key != LEFT_UNDONE;
+    if (!moved) return;
+    const std::vector<PaddingRemoved> removed = remove_padding_before_breaks(s.document(), s.cover_ps);
+    if (removed.empty()) return;
+    int total = 0;
+    for (const PaddingRemoved& r : removed) {
+        total += r.count;
+        if (!r.anchor || !s.callees.add_comment) continue;
+        const std::string what = r.count == 1 ? "1 empty paragraph" : std::to_string(r.count) + " empty paragraphs";
+        s.callees.add_comment(s.document(), r.anchor,
+                              "Removed " + what +
+                                  (r.at_end ? " left under the end of the text"
+                                            : " left under this text before the page break") +
+                                  ": the fix moved the lines, so " + (r.count == 1 ? "it" : "they") +
+                                  " would have run onto a page of " + (r.count == 1 ? "its" : "their") +
+                                  " own and drawn it empty" + (r.at_end ? "." : "; the page break stays."));
+        ++s.extra_comments;
+    }
+    s.applied["empty_paragraphs_removed"] = total;
 }
 
 void add_summary_comment(FixState& s) {

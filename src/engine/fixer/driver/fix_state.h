@@ -151,6 +151,9 @@ void fix_headings(FixState& s);
 void fix_title_page_format(FixState& s);
 void fix_table_gap(FixState& s);
 void keep_labels_with_next(FixState& s);
+// Empty paragraphs left before page breaks and at the end of the text
+// taken out once the lines moved (writers/padding.h).
+void remove_padding(FixState& s);
 void add_summary_comment(FixState& s);
 void add_references_comment(FixState& s);
 void complete_summary(FixState& s);

@@ -186,6 +186,26 @@ std::vector<Paper> papers() {
              EXPECT_TRUE(paras[0].element().descendants(w("instrText")).empty());
              EXPECT_EQ(paras[1].ppr().child(w("jc")).attr(w("val")), "right");
          }},
+        {"empty paragraphs left before a break and at the end draw no page of their own", "APA-Student", nullptr,
+         [](mq::testing::DocxBuilder&) {
+             // Single-spaced, the text and its padding fill page 1 to the
+             // break; double-spaced, the padding alone would fill page 2.
+             const std::string single = "<w:spacing w:after=\"0\" w:line=\"240\" w:lineRule=\"auto\"/>";
+             std::string body;
+             for (int i = 0; i < 9; ++i) body += p(BODY, single);
+             for (int i = 0; i < 25; ++i) body += "<w:p><w:pPr>" + single + "</w:pPr></w:p>";
+             body += "<w:p><w:r><w:br w:type=\"page\"/></w:r></w:p>" + p(BODY, single) + p(BODY, single);
+             for (int i = 0; i < 6; ++i) body += "<w:p/>";
+             return body + sect("");
+         },
+         [](docx::Document& d, const mq::Map& applied) {
+             EXPECT_EQ(applied.find("empty_paragraphs_removed") ? *applied.find("empty_paragraphs_removed")
+                                                                 : mq::Value(),
+                       mq::Value(31));
+             const std::vector<docx::Element> body = d.body_children();
+             ASSERT_EQ(body.size(), 13u);  // nine paragraphs, the break, two paragraphs, the section
+             EXPECT_FALSE(body[9].descendants(w("br")).empty()) << "the break stays where the author put it";
+         }},
         {"rules only on the data table, its note kept close", "APA-Student", nullptr,
          [](mq::testing::DocxBuilder&) {
              return p("Coastal Communities and Climate", CENTRED) +

@@ -1,0 +1,146 @@
+#include "engine/fixer/writers/padding.h"
+
+#include <exception>
+#include <string_view>
+#include <unordered_map>
+
+#include "core/text.h"
+#include "docx/qname.h"
+#include "engine/formatting/effective.h"
+#include "engine/locators/page_breaks.h"
+#include "engine/locators/page_flow.h"
+
+namespace mq::engine::fixer {
+
+namespace {
+
+using docx::Element;
+using docx::w;
+
+// What a run of padding may hold: its properties and text that draws
+// nothing.
+bool blank_run(const Element& run) {
+    for (const Element& child : run.children()) {
+        if (child.is(w("rPr")) || child.is(w("lastRenderedPageBreak")) || child.is(w("tab"))) continue;
+        if (child.is(w("t"))) {
+            if (!text::strip(child.text().value_or("")).empty()) return false;
+            continue;
+        }
+        return false;
+    }
+    return true;
+}
+
+bool plain_properties(const Element& ppr) {
+    if (!ppr) return true;
+    for (std::string_view name : {"sectPr", "numPr", "pBdr", "shd", "framePr"})
+        if (ppr.child(w(name))) return false;
+    return true;
+}
+
+bool holds_picture(const Element& p) {
+    return !p.descendants(w("drawing")).empty() || !p.descendants(w("pict")).empty() ||
+           !p.descendants(w("object")).empty();
+}
+
+// Text, a picture or a table: what a page's padding stands under.
+bool draws_content(const Element& e, docx::Part* part) {
+    if (e.is(w("tbl"))) return true;
+    if (!e.is(w("p"))) return false;
+    if (holds_picture(e)) return true;
+    try {
+        return !text::strip(docx::Paragraph(e, part).text()).empty();
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+}  // namespace
+
+bool is_plain_empty_paragraph(const docx::Paragraph& para) {
+    try {
+        const Element p = para.element();
+        if (!p.is(w("p")) || !p.parent().is(w("body"))) return false;
+        for (const Element& child : p.children()) {
+            if (child.is(w("pPr"))) {
+                if (!plain_properties(child)) return false;
+            } else if (child.is(w("r"))) {
+                if (!blank_run(child)) return false;
+            } else if (child.is(w("bookmarkStart"))) {
+                if (!child.attr_is(w("name"), "_GoBack")) return false;
+            } else if (!child.is(w("bookmarkEnd")) && !child.is(w("proofErr"))) {
+                return false;
+            }
+        }
+        // Numbering from the style chain draws a label even on an empty line.
+        return !formatting::numbering_level(para);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+std::vector<PaddingRemoved> remove_padding_before_breaks(docx::Document& doc, const ElementSet& keep) {
+    docx::Part* part = &doc.main_part();
+    const std::vector<docx::Paragraph> paras = doc.paragraphs();
+    std::unordered_map<Element, std::size_t> para_index;
+    for (std::size_t k = 0; k < paras.size(); ++k) para_index.emplace(paras[k].element(), k);
+    // The page ends above `e`, the body element right under the padding,
+    // by a break the document writes (the one reading of check and fix).
+    const auto opens_new_page = [&](const Element& e) {
+        const auto at = para_index.find(e);
+        return at != para_index.end() && locators::page_break_written_at(paras, at->second);
+    };
+
+    // Found first, taken out after: each run is judged on the body as the
+    // author left it.
+    struct Run {
+        std::size_t first, last;  // taken out: [first, last)
+        PaddingRemoved removed;
+    };
+    std::vector<Run> runs;
+    const std::vector<Element> children = doc.body_children();
+    std::size_t i = 0;
+    while (i < children.size()) {
+        if (!is_plain_empty_paragraph(docx::Paragraph(children[i], part))) {
+            ++i;
+            continue;
+        }
+        const std::size_t first = i;
+        while (i < children.size() && is_plain_empty_paragraph(docx::Paragraph(children[i], part))) ++i;
+        const std::size_t end = i;  // the run is [first, end)
+        if (first == 0) continue;
+        const Element above = children[first - 1];
+        if (!draws_content(above, part)) continue;
+        if (above.is(w("p"))) {
+            const docx::Paragraph para(above, part);
+            if (para.sect_pr() || locators::breaks_page_after(para)) continue;
+        }
+        const bool at_end = end == children.size() || children[end].is(w("sectPr"));
+        if (!at_end && !opens_new_page(children[end])) continue;
+        bool kept = false;
+        for (std::size_t k = first; k < end; ++k) kept = kept || keep.count(children[k]);
+        if (kept) continue;
+        // A body that ended in a table would lose the paragraph Word keeps
+        // under it.
+        const std::size_t last = at_end && above.is(w("tbl")) ? end - 1 : end;
+        if (last == first) continue;
+        Run r{first, last, {}};
+        if (above.is(w("p"))) r.removed.anchor = docx::Paragraph(above, part);
+        else if (last < children.size() && children[last].is(w("p")))
+            r.removed.anchor = docx::Paragraph(children[last], part);
+        r.removed.count = static_cast<int>(last - first);
+        r.removed.at_end = at_end;
+        runs.push_back(r);
+    }
+    std::vector<PaddingRemoved> removed;
+    for (Run& r : runs) {
+        for (std::size_t k = r.first; k < r.last; ++k) {
+            Element gone = children[k];
+            gone.remove();
+        }
+        removed.push_back(r.removed);
+    }
+    return removed;
+}
+
+}  // namespace mq::engine::fixer

@@ -1,0 +1,48 @@
+// Empty paragraphs an author typed under the text of a page, before the
+// break that ends it, or under the last line of the text, draw nothing
+// where the author left them: they only fill the rest of the page. Once a
+// fix moves the lines (spacing, line spacing, sizes, margins), the same
+// paragraphs can run over the page's foot and draw a page of their own,
+// empty, before the break or at the end of the paper. A careful editor
+// takes them out; the break that ends the page stays where it is.
+//
+// An empty paragraph is such padding only when it is plain: a body
+// paragraph with no text but white space, no picture, field, break,
+// bookmark (Word's own "_GoBack" aside), comment mark, numbering, border,
+// shading, frame or section end. A run of them is taken out when it stands
+// right under text, a table or a picture, and right above
+//   - a paragraph that opens a new page (page-break-before in effect, or a
+//     page break before its text, as a paragraph holding only a typed page
+//     break does),
+//   - an empty paragraph that ends a section followed by one on a new page,
+//   - or the end of the body (under a table, one empty paragraph stays, as
+//     a body never ends in a table).
+// Empty paragraphs at the top of a page (under a page break) are the
+// author's space there and stay.
+#pragma once
+
+#include <vector>
+
+#include "docx/document.h"
+#include "docx/paragraph.h"
+#include "engine/fixer/common/types.h"
+
+namespace mq::engine::fixer {
+
+struct PaddingRemoved {
+    // The text the padding stood under; where that is a table, the
+    // paragraph under the padding (the break, or the one left at the end).
+    docx::Paragraph anchor;
+    int count = 0;          // empty paragraphs taken out
+    bool at_end = false;    // under the end of the text, not before a break
+};
+
+// True when the paragraph is plain padding (the list above).
+bool is_plain_empty_paragraph(const docx::Paragraph& para);
+
+// Takes out each run of padding before a page break or at the end of the
+// body, leaving the paragraphs in `keep` (and every run holding one of
+// them). The runs taken out, in document order.
+std::vector<PaddingRemoved> remove_padding_before_breaks(docx::Document& doc, const ElementSet& keep);
+
+}  // namespace mq::engine::fixer
