@@ -203,13 +203,17 @@ std::pair<std::string, std::string> texts_of(const std::string& path) {
 
 // Where the copy's text `b` says more than the paper's `a`: what the fix
 // may add — a reference number "[n] " when it numbered entries, the end mark
-// of a run-in heading when it formatted headings, white space — is skipped;
+// of a run-in heading when it formatted headings, white space — is skipped,
+// and so is white space of the paper's where it took out empty paragraphs;
 // the first other difference is returned, or "".
 std::string text_difference(const std::string& a, const std::string& b, const json& summary) {
     const bool numbered = summary.value("reference_numbering_added", 0) + summary.value("reference_numbering_normalized", 0) +
                               summary.value("reference_numbering_stripped", 0) >
                           0;
     const bool headings = summary.value("headings_formatted", 0) + summary.value("headings_pseudo_formatted", 0) > 0;
+    // Empty paragraphs taken out may have held white space.
+    const bool padding_removed =
+        summary.contains("applied") && summary["applied"].contains("empty_paragraphs_removed");
     static const Regex marker(R"(^(\[[0-9]+\] ?))");
     static const Regex old_marker(R"(^(\[[0-9]+\]|\(?[0-9]+[.)])\s*)");
     std::size_t i = 0, j = 0;
@@ -241,6 +245,18 @@ std::string text_difference(const std::string& a, const std::string& b, const js
         if (headings && !rest.empty() && rest.front() == ' ') {
             ++j;
             continue;
+        }
+        if (padding_removed && i < a.size()) {
+            // A space, a tab, a no-break or an ideographic space.
+            const std::string_view at(a.data() + i, a.size() - i);
+            const std::size_t blank = at.front() == ' ' || at.front() == '\t' ? 1
+                                      : at.starts_with("\xC2\xA0")         ? 2
+                                      : at.starts_with("\xE3\x80\x80")     ? 3
+                                                                            : 0;
+            if (blank) {
+                i += blank;
+                continue;
+            }
         }
         const std::size_t from = i > 30 ? i - 30 : 0;
         return "paper \"" + a.substr(from, 80) + "\" / copy \"" + b.substr(j > 30 ? j - 30 : 0, 80) + "\"";

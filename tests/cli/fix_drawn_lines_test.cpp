@@ -100,6 +100,7 @@ const std::map<std::string, std::vector<std::string>> MAY_CHANGE{
     {"margins", {"applied.margins", "applied.columns_title_section"}},
     {"paper", {"applied.paper_size", "applied.columns_title_section"}},
     {"columns", {"applied.columns"}},
+    {"empty_removed", {"applied.empty_paragraphs_removed"}},
     {"header", {"applied.header_distance_in", "applied.header_room_in", "applied.margins",
                 "applied.columns_title_section"}},
 };
@@ -118,7 +119,7 @@ const std::map<std::string, std::string> CLAIMS{
     {"table_space_before_pt", "before"}, {"table_space_after_pt", "after"},
     {"toc_heading_space_before_pt", "before"}, {"toc_heading_space_after_pt", "after"},
     {"equation_space_before_pt", "before"}, {"equation_space_after_pt", "after"},
-    {"equation_line_spacing", "line"},
+    {"equation_line_spacing", "line"}, {"empty_paragraphs_removed", "empty_removed"},
 };
 const std::map<std::string, std::string> ABSTRACT_CLAIMS{
     {"size_pt", "size"}, {"bold", "bold"}, {"alignment", "align"}, {"space_after_pt", "after"}};

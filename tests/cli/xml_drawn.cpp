@@ -7,6 +7,7 @@
 #include "docx/qname.h"
 #include "docx/strict.h"
 #include "docx/styles.h"
+#include "engine/fixer/writers/padding.h"
 #include "engine/docx_boot/soft_breaks.h"
 #include "engine/formatting/bold_italic.h"
 #include "engine/formatting/effective.h"
@@ -187,7 +188,13 @@ DrawnProps drawn_props(const std::string& docx_path, bool split) {
     if (const auto d = engine::formatting::doc_default_size_pt(doc))
         default_size = std::to_string(static_cast<long long>(*d * 12700));
     DrawnProps out;
-    for (const docx::Paragraph& p : doc.paragraphs()) out.paragraphs.push_back(paragraph_props(p, fonts, default_size));
+    for (const docx::Paragraph& p : doc.paragraphs()) {
+        out.paragraphs.push_back(paragraph_props(p, fonts, default_size));
+        out.padding.push_back(engine::fixer::is_plain_empty_paragraph(p));
+        const Element e = p.element();
+        out.blank.push_back(p.text().empty() && e.descendants(w("br")).empty() && e.descendants(w("drawing")).empty() &&
+                            e.descendants(w("pict")).empty() && e.descendants(w("object")).empty());
+    }
     for (const docx::Paragraph& p : cell_paragraphs(doc)) out.cells.push_back(paragraph_props(p, fonts, default_size));
     for (const docx::Section& s : doc.sections()) out.sections.push_back(section_props(s));
     static const Regex margin(R"(^/word/(header|footer)[0-9]*\.xml$)");
@@ -217,7 +224,31 @@ std::map<std::string, int> drawn_differences(const DrawnProps& a, const DrawnPro
             }
         }
     };
-    compare(a.paragraphs, b.paragraphs);
+    // The body's paragraphs side by side, past those the copy took out.
+    std::vector<std::map<std::string, std::string>> kept;
+    const auto flag = [](const std::vector<bool>& v, std::size_t i) { return i < v.size() && v[i]; };
+    const auto text = [](const std::vector<std::map<std::string, std::string>>& v, std::size_t i) {
+        const auto it = v[i].find("text");
+        return it == v[i].end() ? std::string() : it->second;
+    };
+    for (std::size_t i = 0, j = 0; i < a.paragraphs.size();) {
+        // A run of padding the copy no longer has: the copy goes on with
+        // what stood under it (or ends).
+        std::size_t k = i;
+        while (k < a.paragraphs.size() && flag(a.padding, k)) ++k;
+        const bool gone = k > i && !flag(b.blank, j) &&
+                          (j >= b.paragraphs.size() ? k == a.paragraphs.size()
+                                                    : k < a.paragraphs.size() && text(a.paragraphs, k) == text(b.paragraphs, j));
+        if (gone) {
+            out["empty_removed"] += static_cast<int>(k - i);
+            i = k;
+            continue;
+        }
+        kept.push_back(a.paragraphs[i]);
+        ++i;
+        ++j;
+    }
+    compare(kept, b.paragraphs);
     compare(a.cells, b.cells);
     compare(a.sections, b.sections);
     for (const auto& [part, text] : b.header_footer)

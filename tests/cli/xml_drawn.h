@@ -27,6 +27,12 @@ XmlDrawn xml_drawn(const std::string& docx_path);
 // "header_footer": the text and PAGE fields of each header and footer part.
 struct DrawnProps {
     std::vector<std::map<std::string, std::string>> paragraphs;
+    // Which of them are empty paragraphs of nothing but white space, that a
+    // fix takes out where they only fill a page before its break.
+    std::vector<bool> padding;
+    // Which of them draw nothing at all: no text, break or picture (a
+    // comment or bookmark may stand in them).
+    std::vector<bool> blank;
     // The paragraphs in the cells of the body's tables, nested tables
     // included (text boxes not), in document order: the same properties.
     std::vector<std::map<std::string, std::string>> cells;
@@ -40,7 +46,9 @@ DrawnProps drawn_props(const std::string& docx_path, bool split);
 
 // For each property, the paragraphs (or sections) whose drawn value differs
 // between `a` and `b` (compared index by index; a paragraph or section only
-// one of them has counts as different under every property).
+// one of them has counts as different under every property). A padding
+// paragraph of `a` that `b` no longer has counts under "empty_removed"
+// alone, and the paragraphs after it are compared with their own.
 std::map<std::string, int> drawn_differences(const DrawnProps& a, const DrawnProps& b);
 
 // What the copy shows more or less than the original, as (kind, count):

@@ -173,11 +173,13 @@ void keep_labels_with_next(FixState& s) {
     ++s.extra_comments;
 }
 
+// Before the headings and the title page are formatted, so that those
+// writers read the paper as the next fix will.
 void remove_padding(FixState& s) {
     // What each writer changed, read off the drawn values: a key that drew
     // nothing new goes, so the lines moved only where a key is left.
     settle_drawn_changes(s);
-    bool moved = count_of(s.head_info, "formatted") > 0;
+    bool moved = false;
     for (const auto& [key, value] : s.applied) moved = moved || key != LEFT_UNDONE;
     if (!moved) return;
     const std::vector<PaddingRemoved> removed = remove_padding_before_breaks(s.document(), s.cover_ps);

@@ -34,11 +34,11 @@ void run_steps(detail::FixState& s, const std::vector<Finding>* findings, const 
     fix_tables_equations_contents(s);  // 19
     fix_references(s);                 // 20
 
+    remove_padding(s);          // 20b
     fix_headings(s);            // 21
     fix_title_page_format(s);   // 22
     fix_table_gap(s);           // 23
     keep_labels_with_next(s);   // 23b
-    remove_padding(s);          // 23c
     add_summary_comment(s);     // 24
     add_references_comment(s);  // 25
     complete_summary(s);        // 26

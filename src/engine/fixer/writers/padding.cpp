@@ -2,7 +2,6 @@
 
 #include <exception>
 #include <string_view>
-#include <unordered_map>
 
 #include "core/text.h"
 #include "docx/qname.h"
@@ -55,6 +54,25 @@ bool draws_content(const Element& e, docx::Part* part) {
     }
 }
 
+// The page ends right above `e`, the body element under the padding, by
+// a break written there: page-break-before in effect on it, a page break
+// before its text (in a run of its own or the text's), or, for an empty
+// paragraph, a page break it holds or the end of a section followed by
+// one on a new page. A paragraph whose page a break above the headings
+// over it opened is no such place: padding under those headings is the
+// space the author set between them.
+bool opens_new_page(const Element& e, docx::Part* part) {
+    if (!e.is(w("p"))) return false;
+    const docx::Paragraph para(e, part);
+    if (locators::page_break_before_in_effect(para) || locators::para_starts_with_page_break(para)) return true;
+    for (const Element& run : e.descendants(w("r")))
+        for (const Element& child : run.children()) {
+            if (child.is(w("br")) && child.attr_is(w("type"), "page")) return true;
+            if (child.is(w("t")) && !text::strip(child.text().value_or("")).empty()) return false;
+        }
+    return !draws_content(e, part) && locators::breaks_page_after(para);
+}
+
 }  // namespace
 
 bool is_plain_empty_paragraph(const docx::Paragraph& para) {
@@ -72,8 +90,9 @@ bool is_plain_empty_paragraph(const docx::Paragraph& para) {
                 return false;
             }
         }
-        // Numbering from the style chain draws a label even on an empty line.
-        return !formatting::numbering_level(para);
+        // Numbering from the style chain draws a label even on an empty
+        // line; a page break before it starts the next page there.
+        return !formatting::numbering_level(para) && !locators::page_break_before_in_effect(para);
     } catch (const std::exception&) {
         return false;
     }
@@ -81,16 +100,6 @@ bool is_plain_empty_paragraph(const docx::Paragraph& para) {
 
 std::vector<PaddingRemoved> remove_padding_before_breaks(docx::Document& doc, const ElementSet& keep) {
     docx::Part* part = &doc.main_part();
-    const std::vector<docx::Paragraph> paras = doc.paragraphs();
-    std::unordered_map<Element, std::size_t> para_index;
-    for (std::size_t k = 0; k < paras.size(); ++k) para_index.emplace(paras[k].element(), k);
-    // The page ends above `e`, the body element right under the padding,
-    // by a break the document writes (the one reading of check and fix).
-    const auto opens_new_page = [&](const Element& e) {
-        const auto at = para_index.find(e);
-        return at != para_index.end() && locators::page_break_written_at(paras, at->second);
-    };
-
     // Found first, taken out after: each run is judged on the body as the
     // author left it.
     struct Run {
@@ -116,7 +125,7 @@ std::vector<PaddingRemoved> remove_padding_before_breaks(docx::Document& doc, co
             if (para.sect_pr() || locators::breaks_page_after(para)) continue;
         }
         const bool at_end = end == children.size() || children[end].is(w("sectPr"));
-        if (!at_end && !opens_new_page(children[end])) continue;
+        if (!at_end && !opens_new_page(children[end], part)) continue;
         bool kept = false;
         for (std::size_t k = first; k < end; ++k) kept = kept || keep.count(children[k]);
         if (kept) continue;

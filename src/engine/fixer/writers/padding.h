@@ -9,11 +9,13 @@
 // An empty paragraph is such padding only when it is plain: a body
 // paragraph with no text but white space, no picture, field, break,
 // bookmark (Word's own "_GoBack" aside), comment mark, numbering, border,
-// shading, frame or section end. A run of them is taken out when it stands
-// right under text, a table or a picture, and right above
-//   - a paragraph that opens a new page (page-break-before in effect, or a
-//     page break before its text, as a paragraph holding only a typed page
-//     break does),
+// shading, frame, page-break-before or section end. A run of them is taken
+// out when it stands right under text, a table or a picture, and right
+// above
+//   - a paragraph that opens a new page by a break of its own
+//     (page-break-before in effect, or a page break before its text, as a
+//     paragraph holding only a typed page break does; not a heading whose
+//     page a break above the headings over it opened),
 //   - an empty paragraph that ends a section followed by one on a new page,
 //   - or the end of the body (under a table, one empty paragraph stays, as
 //     a body never ends in a table).

@@ -51,8 +51,16 @@ TEST(Padding, EmptyParagraphsBeforeABreakOrTheEndGoAndNoneElse) {
          "A | B S", {3}},
         {"before page-break-before through a style's base",
          para(run("A")) + EMPTY + EMPTY + para(run("B"), pstyle("Chapter2")) + BODY_SECT, "A B S", {2}},
-        {"before a break opening the next text",
-         para(run("A")) + EMPTY + para("<w:r><w:br w:type=\"page\"/></w:r>" + run("B")) + BODY_SECT, "A | S", {1}},
+        {"before a break opening the next text, in its run or one of its own",
+         para(run("A")) + EMPTY + para("<w:r><w:br w:type=\"page\"/><w:t>B</w:t></w:r>") + para(run("C")) + EMPTY +
+             para("<w:r><w:br w:type=\"page\"/></w:r>" + run("D")) + BODY_SECT,
+         "A | C | S", {1, 1}},
+        {"under a chapter heading that opens its page, over its first section, they stay",
+         para(run("A")) + para(run("Chapter 2"), pstyle("Chapter")) + EMPTY + para(run("2.1 Data"), pstyle("Heading1")) +
+             BODY_SECT,
+         "A Chapter 2 _ 2.1 Data S", {}},
+        {"an empty paragraph with page-break-before opens the next page and stays",
+         para(run("A")) + EMPTY + para("", "<w:pageBreakBefore/>") + para(run("B")) + BODY_SECT, "A _ B S", {1}},
         {"at the end of the text", para(run("A")) + para(run("B")) + EMPTY + EMPTY + BODY_SECT, "A B S", {2}},
         {"before an empty paragraph ending a section on a new page",
          para(run("A")) + EMPTY + EMPTY + NEW_PAGE_END + para(run("B")) + BODY_SECT, "A S B S", {2}},
