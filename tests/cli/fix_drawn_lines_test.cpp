@@ -86,7 +86,7 @@ const std::map<std::string, std::vector<std::string>> MAY_CHANGE{
       "title_page_formatted", "reference_heading_formatted"}},
     {"page_break",
      {"applied.title_page_new_page", "applied.title_page_flow_break", "applied.text_new_page",
-      "applied.abstract_new_page", "reference_new_page_applied", "headings_formatted"}},
+      "applied.abstract_new_page", "reference_new_page_applied", "headings_formatted", "applied.padded_pages_broken"}},
     {"tabs", {"applied.tab_stops_moved", "applied.equation_number_position", "applied.columns", "applied.paper_size",
               "applied.margins"}},
     {"label",
@@ -120,6 +120,7 @@ const std::map<std::string, std::string> CLAIMS{
     {"toc_heading_space_before_pt", "before"}, {"toc_heading_space_after_pt", "after"},
     {"equation_space_before_pt", "before"}, {"equation_space_after_pt", "after"},
     {"equation_line_spacing", "line"}, {"empty_paragraphs_removed", "empty_removed"},
+    {"padded_pages_broken", "page_break"},
 };
 const std::map<std::string, std::string> ABSTRACT_CLAIMS{
     {"size_pt", "size"}, {"bold", "bold"}, {"alignment", "align"}, {"space_after_pt", "after"}};

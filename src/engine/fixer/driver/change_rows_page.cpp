@@ -337,6 +337,18 @@ void add_page_rows(std::vector<ChangeRow>& rows) {
                     }});
     // A consequence of the lines moving: the preview names the changes
     // that move them.
+    rows.push_back({"padded_pages_broken", {},
+                    [](const ChangeView& v) { return applied_given(v, "padded_pages_broken"); },
+                    [](const ChangeView& v, Out& out) {
+                        out.push_back("Page breaks: " + plain(applied(v, "padded_pages_broken")) +
+                                      " heading(s) began a page only through the empty paragraphs above them; the "
+                                      "changed spacing no longer guarantees that, so a page break now starts each "
+                                      "one's page");
+                    },
+                    [](const ChangeView& v, Out& out) {
+                        out.push_back("Page break → before " + plain(applied(v, "padded_pages_broken")) +
+                                      " heading(s) that empty paragraphs had put on a new page");
+                    }});
     rows.push_back({"empty_paragraphs_removed", {},
                     [](const ChangeView& v) { return applied_given(v, "empty_paragraphs_removed"); },
                     [](const ChangeView& v, Out& out) {

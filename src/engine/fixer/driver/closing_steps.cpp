@@ -15,6 +15,7 @@
 #include "engine/fixer/driver/fix_summary.h"
 #include "engine/fixer/driver/summary_text.h"
 #include "engine/fixer/common/labels.h"
+#include "engine/fixer/parts/page_breaks.h"
 #include "engine/fixer/writers/keep_with_next.h"
 #include "engine/fixer/writers/padding.h"
 #include "engine/specs/lookup.h"
@@ -182,6 +183,21 @@ void remove_padding(FixState& s) {
     bool moved = false;
     for (const auto& [key, value] : s.applied) moved = moved || key != LEFT_UNDONE;
     if (!moved) return;
+    // A page the author began with padding keeps its start by a break.
+    int broken = 0;
+    for (const docx::Element& e : s.padded_page_starts) {
+        if (!e.parent()) continue;
+        const docx::Paragraph heading(e, &s.document().main_part());
+        if (!write_new_page(heading, true)) continue;
+        ++broken;
+        if (!s.callees.add_comment) continue;
+        s.callees.add_comment(s.document(), heading,
+                              "Page break before this heading: it began its page only through the empty paragraphs "
+                              "above it, which the changed spacing no longer guarantees; a page break now starts its "
+                              "page, and the empty paragraphs are taken out.");
+        ++s.extra_comments;
+    }
+    if (broken > 0) s.applied["padded_pages_broken"] = broken;
     const std::vector<PaddingRemoved> removed = remove_padding_before_breaks(s.document(), s.cover_ps);
     if (removed.empty()) return;
     int total = 0;

@@ -58,6 +58,9 @@ struct FixState {
     // The cover pages that open the paper in place of a title page: no
     // writer changes them.
     ElementSet cover_ps;
+    // The headings the author began a page with by empty paragraphs alone,
+    // read before any write (writers/padding.h).
+    std::vector<docx::Element> padded_page_starts;
     // Without a title page, the paper's title and the lines under it on
     // page 1: they keep their alignment and first-line indent.
     ElementSet front_matter_ps;

@@ -13,6 +13,7 @@
 #include "core/text.h"
 #include "docx/units.h"
 #include "engine/fixer/driver/fix_state.h"
+#include "engine/fixer/writers/padding.h"
 #include "engine/fixer/writers/exemptions.h"
 #include "engine/formatting/effective.h"
 #include "engine/formatting/list_continuation.h"
@@ -211,6 +212,13 @@ void select_body(FixState& s) {
 
 void gather_exemptions(FixState& s) {
     const Paras paras = s.document().paragraphs();
+
+    // 0. The pages begun by padding, as the author left them (the title
+    // page keeps its own break, and the cover is left as it is).
+    s.padded_page_starts.clear();
+    for (const docx::Paragraph& p : headings_paged_by_padding(s.document()))
+        if (!s.cover_ps.count(p.element()) && !s.tp_block_ps.count(p.element()) && !s.tp_ps.count(p.element()))
+            s.padded_page_starts.push_back(p.element());
 
     // 1. The abstract body; its keywords line keeps the body indent.
     if (s.callees.abstract_body_indices)

@@ -1,6 +1,8 @@
 #include "engine/fixer/writers/padding.h"
 
 #include <exception>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "core/text.h"
@@ -96,6 +98,42 @@ bool is_plain_empty_paragraph(const docx::Paragraph& para) {
     } catch (const std::exception&) {
         return false;
     }
+}
+
+std::vector<docx::Paragraph> headings_paged_by_padding(const docx::Document& doc) {
+    // Fewer empty paragraphs are the space an author sets between parts.
+    constexpr std::size_t PADDING_MIN = 3;
+    std::vector<docx::Paragraph> out;
+    try {
+        const std::vector<docx::Paragraph> paras = doc.paragraphs();
+        std::size_t i = 0;
+        while (i < paras.size()) {
+            if (!is_plain_empty_paragraph(paras[i])) {
+                ++i;
+                continue;
+            }
+            const std::size_t first = i;
+            while (i < paras.size() && is_plain_empty_paragraph(paras[i])) ++i;
+            if (first == 0 || i >= paras.size() || i - first < PADDING_MIN) continue;
+            // Right under text of the body, right above the heading.
+            const Element above = paras[first - 1].element();
+            if (above.next_sibling() != paras[first].element() || paras[i - 1].element().next_sibling() != paras[i].element())
+                continue;
+            if (!draws_content(above, paras[first - 1].part()) || paras[first - 1].sect_pr() ||
+                locators::breaks_page_after(paras[first - 1]))
+                continue;
+            const docx::Paragraph& heading = paras[i];
+            if (text::strip(heading.text()).empty() || !locators::heads_the_next(heading)) continue;
+            // The estimate knows pages, not columns.
+            const std::optional<std::string> columns =
+                locators::section_properties_of(heading).child(w("cols")).attr(w("num"));
+            if (columns && *columns != "1" && *columns != "0") continue;
+            if (locators::page_break_written_at(paras, i) || !locators::starts_new_page(paras, i, true)) continue;
+            out.push_back(heading);
+        }
+    } catch (const std::exception&) {
+    }
+    return out;
 }
 
 std::vector<PaddingRemoved> remove_padding_before_breaks(docx::Document& doc, const ElementSet& keep) {

@@ -42,6 +42,15 @@ struct PaddingRemoved {
 // True when the paragraph is plain padding (the list above).
 bool is_plain_empty_paragraph(const docx::Paragraph& para);
 
+// The headings an author began a page with by padding alone: three or more
+// plain empty paragraphs under text fill the page above, no break is
+// written there, and by the estimated heights the heading opens the next
+// page (in a section of one column: the estimate knows no columns). Read
+// on the paper as its author left it, before any write: once
+// the lines move, the padding no longer ends that page where it did, and
+// a page break before the heading keeps it on its page.
+std::vector<docx::Paragraph> headings_paged_by_padding(const docx::Document& doc);
+
 // Takes out each run of padding before a page break or at the end of the
 // body, leaving the paragraphs in `keep` (and every run holding one of
 // them). The runs taken out, in document order.

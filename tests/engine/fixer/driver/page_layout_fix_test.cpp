@@ -206,6 +206,30 @@ std::vector<Paper> papers() {
              ASSERT_EQ(body.size(), 13u);  // nine paragraphs, the break, two paragraphs, the section
              EXPECT_FALSE(body[9].descendants(w("br")).empty()) << "the break stays where the author put it";
          }},
+        {"a chapter the author began on a new page with empty paragraphs keeps its page", "APA-Student", nullptr,
+         [](mq::testing::DocxBuilder& b) {
+             b.styles("<w:style w:type=\"paragraph\" w:default=\"1\" w:styleId=\"Normal\"><w:name w:val=\"Normal\"/>"
+                      "</w:style><w:style w:type=\"paragraph\" w:styleId=\"Heading1\"><w:name w:val=\"heading 1\"/>"
+                      "<w:basedOn w:val=\"Normal\"/><w:pPr><w:jc w:val=\"center\"/><w:outlineLvl w:val=\"0\"/></w:pPr>"
+                      "<w:rPr><w:b/></w:rPr></w:style>");
+             // Single-spaced, the empty paragraphs run a little over page 1,
+             // so the chapter opens page 2; double-spaced, they alone would
+             // fill page 2.
+             const std::string single = "<w:spacing w:after=\"0\" w:line=\"240\" w:lineRule=\"auto\"/>";
+             std::string body = p("Chapter One", "<w:pStyle w:val=\"Heading1\"/>");
+             for (int i = 0; i < 9; ++i) body += p(BODY, single);
+             for (int i = 0; i < 32; ++i) body += "<w:p><w:pPr>" + single + "</w:pPr></w:p>";
+             body += p("Chapter Two", "<w:pStyle w:val=\"Heading1\"/>") + p(BODY, single) + p(BODY, single);
+             return body + sect("");
+         },
+         [](docx::Document& d, const mq::Map& applied) {
+             EXPECT_EQ(applied.find("padded_pages_broken") ? *applied.find("padded_pages_broken") : mq::Value(),
+                       mq::Value(1));
+             const std::vector<docx::Element> body = d.body_children();
+             ASSERT_EQ(body.size(), 14u);  // the chapters, their paragraphs, the section
+             EXPECT_EQ(docx::Paragraph(body[10], &d.main_part()).text(), "Chapter Two");
+             EXPECT_TRUE(body[10].child(w("pPr")).child(w("pageBreakBefore")));
+         }},
         {"rules only on the data table, its note kept close", "APA-Student", nullptr,
          [](mq::testing::DocxBuilder&) {
              return p("Coastal Communities and Climate", CENTRED) +
