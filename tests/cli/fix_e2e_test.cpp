@@ -707,5 +707,41 @@ TEST_F(Fix, TheReferenceHeadingsCommentAndPrintedLineNameWhatWasWritten) {
         << doc["changes"].dump();
 }
 
+
+// Equations keep their own font: a formula typed as runs in a math font and
+// an Office Math zone are not body text in the wrong font to the check, and
+// the fix sets the body font on the text around them only. A paragraph that
+// is all math is no paragraph changed.
+TEST_F(Fix, MathKeepsItsOwnFont) {
+    auto fonted = [](const std::string& font, const std::string& t) {
+        return "<w:r><w:rPr><w:rFonts w:ascii=\"" + font + "\" w:hAnsi=\"" + font +
+               "\"/></w:rPr><w:t xml:space=\"preserve\">" + t + "</w:t></w:r>";
+    };
+    const std::string sentence = "An ordinary sentence of the body that runs on for a while to read as text. ";
+    std::string body;
+    for (int i = 0; i < 3; ++i) body += "<w:p>" + fonted("Arial", sentence + sentence) + "</w:p>";
+    const std::string zone = "<m:oMath><m:r><w:rPr><w:rFonts w:ascii=\"Cambria Math\" w:hAnsi=\"Cambria Math\"/>"
+                             "</w:rPr><m:t>x</m:t></m:r></m:oMath>";
+    body += "<w:p>" + fonted("Arial", "The loss ") + fonted("DejaVu Math TeX Gyre", "\xF0\x9D\x91\xA4") +
+            fonted("Arial", " grows with ") + zone + fonted("Arial", " as the sentence says. " + sentence) + "</w:p>";
+    body += "<w:p>" + fonted("Cambria Math", "\xF0\x9D\x90\xBF = \xE2\x88\x91 \xF0\x9D\x91\xA4\xF0\x9D\x91\x96") +
+            "</w:p>";
+    write("math.docx", mq::testing::DocxBuilder().body(body).bytes());
+
+    const ProgramResult check = run("check math.docx --spec APA-Student --json");
+    EXPECT_EQ(check.out.find("Math"), std::string::npos) << check.out;
+
+    const ProgramResult fix = run("fix math.docx --spec IEEE-Conference --out fixed.docx --json");
+    ASSERT_EQ(fix.status, 0) << fix.err;
+    EXPECT_EQ(ordered_json::parse(fix.out)["summary"]["changed_on"]["font_family"]["count"], 4) << fix.out;
+    docx::Document doc = docx::Document::open(dir_ / "fixed.docx");
+    std::vector<std::string> fonts;
+    for (const docx::Element& f : doc.main_part().root().descendants(docx::w("rFonts")))
+        fonts.push_back(f.attr(docx::w("ascii")).value_or("") + "/" + f.attr(docx::w("hAnsi")).value_or(""));
+    const std::string tnr = "Times New Roman/Times New Roman";
+    EXPECT_EQ(fonts, (std::vector<std::string>{tnr, tnr, tnr, tnr, "DejaVu Math TeX Gyre/DejaVu Math TeX Gyre", tnr,
+                                               "Cambria Math/Cambria Math", tnr, "Cambria Math/Cambria Math"}));
+}
+
 }  // namespace
 }  // namespace mq::cli

@@ -6,6 +6,7 @@
 
 #include "core/regex.h"
 #include "core/text.h"
+#include "engine/formatting/math_text.h"
 #include "engine/formatting/name_memo.h"
 
 namespace mq::engine::formatting {
@@ -92,7 +93,7 @@ bool is_symbol_font(std::optional<std::string_view> name) {
     if (n.empty()) return false;
     for (std::string_view prefix : SYMBOL_FONT_NAMES)
         if (text::startswith(n, prefix)) return true;
-    return false;
+    return is_math_font(n);
 }
 
 }  // namespace mq::engine::formatting

@@ -65,7 +65,8 @@ bool has_east_asian(std::string_view text);
 bool is_east_asian_font(std::string_view name);
 
 // True when the name, trimmed and lower-cased, begins with a prefix of
-// SYMBOL_FONT_NAMES ('Wingdings 2', 'STIX Two Math'); false for nullopt and "".
+// SYMBOL_FONT_NAMES ('Wingdings 2', 'STIX Two Math'), or is a math font
+// (is_math_font: 'DejaVu Math TeX Gyre'); false for nullopt and "".
 bool is_symbol_font(std::optional<std::string_view> name);
 
 }  // namespace mq::engine::formatting

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/formatting/math_text.h"
 #include "fixture.h"
 
 namespace mq::engine::formatting {
@@ -60,6 +61,20 @@ TEST(RunFonts, EastAsianRangesAndSymbolFonts) {
     EXPECT_FALSE(is_symbol_font("Cambria"));
     EXPECT_FALSE(is_symbol_font(""));
     EXPECT_FALSE(is_symbol_font(std::optional<std::string>()));
+}
+
+// Math fonts by the word "Math" in their names, and the few named otherwise;
+// each is a symbol font too, so the body font is never read from one.
+TEST(RunFonts, MathFontNames) {
+    for (const char* name : {"Cambria Math", " STIX Two Math", "DejaVu Math TeX Gyre", "Latin Modern Math",
+                             "XITS Math", "Asana Math", "TeX Gyre Termes Math", "Euclid Math One", "STIXMath-Regular",
+                             "MT Extra", "Symbol"}) {
+        EXPECT_TRUE(is_math_font(std::string_view(name))) << name;
+        EXPECT_TRUE(is_symbol_font(std::string_view(name))) << name;
+    }
+    for (const char* name : {"Cambria", "Mathematica", "Aftermath", "STIX Two Text", "Symbola", "Wingdings", ""})
+        EXPECT_FALSE(is_math_font(std::string_view(name))) << name;
+    EXPECT_FALSE(is_math_font(nullopt));
 }
 
 }  // namespace

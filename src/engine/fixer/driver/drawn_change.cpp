@@ -7,6 +7,7 @@
 #include "docx/styles.h"
 #include "engine/formatting/bold_italic.h"
 #include "engine/formatting/line_spacing.h"
+#include "engine/formatting/math_text.h"
 #include "engine/formatting/sizes.h"
 #include "engine/formatting/text_runs.h"
 #include "engine/formatting/units_align.h"
@@ -102,6 +103,8 @@ Value drawn_value(const docx::Paragraph& para, DrawnProp prop, const DrawnDefaul
             case DrawnProp::font: {
                 std::vector<Value> names;
                 for (const docx::Run& run : shown_runs(para)) {
+                    // Math keeps its own font, which is no font of the text.
+                    if (formatting::is_math_run(para, run, defaults.fonts.theme)) continue;
                     const std::optional<std::string> name = rendered_run_font(para, run, defaults.fonts);
                     if (name)
                         names.emplace_back(*name);

@@ -17,6 +17,7 @@
 #include "engine/formatting/effective.h"
 #include "engine/formatting/fonts.h"
 #include "engine/formatting/line_spacing.h"
+#include "engine/formatting/math_text.h"
 #include "engine/formatting/pseudo_headings.h"
 #include "engine/formatting/text_runs.h"
 #include "engine/specs/lookup.h"
@@ -132,6 +133,9 @@ private:
 bool set_one_run(const docx::Run& run, const formatting::DocumentFonts& fonts, InheritedFont& inherited,
                  std::optional<std::string_view> font, std::optional<double> size_pt) {
     bool changed = false;
+    // Math keeps its own font: an equation's letters drawn in the body
+    // font are no longer its letters.
+    if (font && !font->empty() && formatting::is_math_run(inherited.paragraph(), run, fonts.theme)) font.reset();
     if (font && !font->empty()) {
         const std::string name(*font);
         // A run without a Latin font of its own that already shows the

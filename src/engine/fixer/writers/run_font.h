@@ -21,9 +21,12 @@
 // them: its direct w:r children and those inside its hyperlinks, tracked
 // insertions and inline content controls (runs inside fields keep theirs);
 // comment-mark and note-mark runs, and code runs (a monospaced font or a
-// character style for code), are passed over. A paragraph whose line height
-// is written in points gets the line-spacing multiple it showed before its
-// size changed. Nothing is written into a style.
+// character style for code), are passed over. Math runs (inside Office
+// Math, or in a math font: formatting/math_text.h) keep their font, here
+// and wherever else a writer sets a run's font; their size is written. A
+// paragraph whose line height is written in points gets the line-spacing
+// multiple it showed before its size changed. Nothing is written into a
+// style.
 #pragma once
 
 #include <optional>

@@ -153,6 +153,35 @@ TEST(ApplyFontAndSize, EachRunOfAParagraphAgainstItsStyle) {
     EXPECT_FALSE(apply_font_and_size(page, paras));
 }
 
+// Math keeps its font wherever a writer sets one: a run in a math font of
+// its own or of its character style, and any run inside Office Math. Its
+// size is still the text's.
+TEST(SetRunFont, MathKeepsItsFont) {
+    const std::string math_char = "<w:style w:type=\"character\" w:styleId=\"Eq\"><w:name w:val=\"Eq\"/>"
+                                  "<w:rPr><w:rFonts w:ascii=\"Cambria Math\"/></w:rPr></w:style>";
+    const std::string stix = "<w:rFonts w:ascii=\"STIX Two Math\" w:eastAsia=\"STIX Two Math\"/>";
+    testing::DocxBuilder b;
+    b.body(para(run("a", stix) + run("b", "<w:rStyle w:val=\"Eq\"/>") + "<m:oMath>" +
+                run("c", "<w:rFonts w:ascii=\"Arial\"/>") + "</m:oMath>"))
+        .styles(math_char);
+    docx::Document doc = docx::Document::open_bytes(b.bytes());
+    const docx::Paragraph p = doc.paragraphs().at(0);
+    const std::vector<docx::Element> runs = p.element().descendants(docx::w("r"));
+    ASSERT_EQ(runs.size(), 3u);
+    const formatting::DocumentFonts fonts = formatting::DocumentFonts::of(p);
+    const std::string expected[] = {
+        "<w:rPr>" + stix + "<w:sz w:val=\"24\"/></w:rPr>",
+        "<w:rPr><w:rStyle w:val=\"Eq\"/><w:sz w:val=\"24\"/></w:rPr>",
+        "<w:rPr><w:rFonts w:ascii=\"Arial\"/><w:sz w:val=\"24\"/></w:rPr>",
+    };
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        const docx::Run r(runs[i], p.part());
+        EXPECT_TRUE(set_run_font(p, r, fonts, "Times New Roman", 12.0)) << i;
+        EXPECT_EQ(xml(r.rpr()), expected[i]) << i;
+        EXPECT_FALSE(set_run_font(p, r, fonts, "SimSun", 12.0)) << i << " (an East Asian target)";
+    }
+}
+
 // A font name that is not legal XML text is written nowhere, and the size
 // beside it still is.
 TEST(SetRunFont, IllegalFontNameWritesNoFont) {
