@@ -49,8 +49,12 @@ bool is_hanging_entry(const docx::Paragraph& para) {
 
 std::vector<bool> list_continuations(const std::vector<docx::Paragraph>& paras) {
     std::vector<bool> out(paras.size(), false);
-    // The text positions of the items of the list that is open, if any.
-    std::vector<docx::Emu> text_at;
+    // The items of the list that is open, if any: where each draws its
+    // label and where its text stands.
+    struct Item {
+        docx::Emu label, text;
+    };
+    std::vector<Item> text_at;
     // Where the text before the list stands: a paragraph there after the
     // list is running text again, even when an item's text stands there too
     // (a body indented as a block beside Word's default bullets).
@@ -62,14 +66,16 @@ std::vector<bool> list_continuations(const std::vector<docx::Paragraph>& paras) 
             if (i > 0 && !text_at.empty() && !follows_directly(p.element(), paras[i - 1].element())) text_at.clear();
             if (draws_list_label(p) || is_hanging_entry(p)) {
                 if (text_at.empty()) text_before = last_plain;
-                text_at.push_back(left_edge(p));
+                const docx::Emu text = left_edge(p);
+                text_at.push_back({text + effective_first_line_indent(p).value_or(0), text});
                 continue;
             }
             if (text::strip(p.text()).empty()) continue;  // a blank line keeps the list open
             const docx::Emu left = left_edge(p);
             const bool aligned = !text_at.empty() && left > text_before + LIST_TEXT_TOLERANCE &&
-                                 std::any_of(text_at.begin(), text_at.end(), [&](docx::Emu at) {
-                                     return std::llabs(left - at) <= LIST_TEXT_TOLERANCE;
+                                 std::any_of(text_at.begin(), text_at.end(), [&](const Item& at) {
+                                     return std::llabs(left - at.text) <= LIST_TEXT_TOLERANCE ||
+                                            (left > at.label + LIST_TEXT_TOLERANCE && left < at.text);
                                  });
             if (aligned) {
                 out[i] = true;
