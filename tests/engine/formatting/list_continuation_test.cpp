@@ -73,6 +73,8 @@ TEST(ListContinuation, AParagraphUnderTheItemsTextContinuesTheList) {
          {false, true}},
         {"a block between a nested item's label and its text", item(1, 1) + line(left(1296)), {false, true}},
         {"a block just right of the label is none", item() + line(left(420)), {false, false}},
+        {"a line starting where the body's first lines do is body text",
+         line(left(0, " w:firstLine=\"480\"")) + item() + line(left(480)), {false, false, false}},
         {"a body paragraph after the list", item() + line() + line(left(720)), {false, false, false}},
         {"its first line alone at the text is body text", item() + line(left(0, " w:firstLine=\"720\"")),
          {false, false}},
