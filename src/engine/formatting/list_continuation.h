@@ -10,7 +10,9 @@
 // only; a table, a content control or a paragraph with text at another
 // indent ends the list. A paragraph at left 0 is body text whatever the
 // list, as is one where the text before the list stands (a body indented
-// as a block); an indented block (a quote) past the list's text, or at
+// as a block), and one between a label and its text that starts where the
+// first lines of the text before the list do (a first-line indent typed as
+// a left indent); an indented block (a quote) past the list's text, or at
 // its labels' place, stays what it is.
 //
 // A reference entry the author set with a hanging indent (its first line
