@@ -245,6 +245,29 @@ TEST(RenderReading, ARowOfNumbersAtThePageEdgeIsNoPageNumber) {
     EXPECT_EQ(gone[Kind::words_lost], std::vector<std::string>{"2"}) << gone.describe();
 }
 
+// A bullet set apart from its item's text at the top of three pages is the
+// item's label, not a running head the pages repeat; the head above it is.
+TEST(RenderReading, BulletsAtTheTopsOfPagesAreLabels) {
+    const std::string bullet = "\uf0b7";
+    const auto item = [&](double y, const std::string& text) {
+        return std::vector<Drawn>{{bullet, 90, y, 94}, {text, 108, y, 500}};
+    };
+    const std::vector<std::string> items{"Prediction of the risk of disease", "Diagnosis with imaging and tests",
+                                         "Ethics of the data the models use"};
+    std::vector<std::vector<Drawn>> original(1, body(100, 2)), copy;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        original[0] = with(original[0], item(200 + 24.0 * static_cast<double>(i), items[i]));
+        copy.push_back(with(with({{"Savi " + std::to_string(i + 1), 500, 40, 540}}, item(74, items[i])), body(100, 2)));
+    }
+    const Drawing drawn = drawing(copy);
+    const Differences d = compare(drawing(original), drawn);
+    EXPECT_EQ(d.count(Kind::labels_vanished), 0u) << d.describe();
+    for (const Page& p : drawn.pages) {
+        EXPECT_TRUE(p.lines[0].furniture);
+        EXPECT_FALSE(p.lines[1].furniture);
+    }
+}
+
 // Two columns whose lines stand at other heights in each (space after the
 // paragraphs of one column only) are still two columns, and a short caption
 // that two stacked lines of the other column both reach is in one of two;

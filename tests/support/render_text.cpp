@@ -215,11 +215,12 @@ void mark_furniture(Drawing& d) {
     // at the top of a page, "[1]" of a reference set at its hanging indent)
     // or a note mark ("1" of an affiliation line), not a page number. A
     // label with its mark may stand as far from its text as a half-inch
-    // hanging indent puts it.
+    // hanging indent puts it, and so may a bullet: list items at the tops of
+    // three pages are no running head.
     const auto labels_text = [](const Page& p, const Line& l) {
         const std::string& w = l.words.back().text;
         if (l.words.size() != 1) return false;
-        const double reach = w.ends_with(".") || w.ends_with(")") || w.ends_with("]") ? 36 : 6;
+        const double reach = is_label(w) || w.ends_with(".") || w.ends_with(")") || w.ends_with("]") ? 36 : 6;
         return std::any_of(p.lines.begin(), p.lines.end(), [&](const Line& o) {
             const double overlap = std::min(l.box.y1, o.box.y1) - std::max(l.box.y0, o.box.y0);
             return &o != &l && overlap > 0.5 * l.box.height() && o.box.x0 > l.box.x1 && o.box.x0 - l.box.x1 <= reach &&
@@ -240,7 +241,7 @@ void mark_furniture(Drawing& d) {
             // drawn as one line or a line per cell) is no page number.
             const bool page_number = text.empty() && l.words.size() <= 1 && !labels_text(d.pages[i], l) &&
                                      !in_row_of_numbers(d.pages[i], l);
-            l.furniture = page_number || repeated(text, l.box.mid_y(), i);
+            l.furniture = page_number || (repeated(text, l.box.mid_y(), i) && !labels_text(d.pages[i], l));
         }
 }
 

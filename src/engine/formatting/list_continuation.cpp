@@ -49,37 +49,48 @@ bool is_hanging_entry(const docx::Paragraph& para) {
 
 std::vector<bool> list_continuations(const std::vector<docx::Paragraph>& paras) {
     std::vector<bool> out(paras.size(), false);
-    // The text positions of the items of the list that is open, if any.
-    std::vector<docx::Emu> text_at;
+    // The items of the list that is open, if any: where each draws its
+    // label and where its text stands.
+    struct Item {
+        docx::Emu label, text;
+    };
+    std::vector<Item> text_at;
     // Where the text before the list stands: a paragraph there after the
     // list is running text again, even when an item's text stands there too
-    // (a body indented as a block beside Word's default bullets).
-    docx::Emu text_before = 0;
-    docx::Emu last_plain = 0;
+    // (a body indented as a block beside Word's default bullets). And where
+    // its first line starts: a paragraph set there between an item's label
+    // and its text is running text whose first-line indent was typed as a
+    // left indent (a paper converted from PDF), not a block under the item.
+    docx::Emu text_before = 0, first_before = 0;
+    docx::Emu last_plain = 0, last_plain_first = 0;
     for (std::size_t i = 0; i < paras.size(); ++i) {
         const docx::Paragraph& p = paras[i];
         try {
             if (i > 0 && !text_at.empty() && !follows_directly(p.element(), paras[i - 1].element())) text_at.clear();
             if (draws_list_label(p) || is_hanging_entry(p)) {
-                if (text_at.empty()) text_before = last_plain;
-                text_at.push_back(left_edge(p));
+                if (text_at.empty()) text_before = last_plain, first_before = last_plain_first;
+                const docx::Emu text = left_edge(p);
+                text_at.push_back({text + effective_first_line_indent(p).value_or(0), text});
                 continue;
             }
             if (text::strip(p.text()).empty()) continue;  // a blank line keeps the list open
             const docx::Emu left = left_edge(p);
             const bool aligned = !text_at.empty() && left > text_before + LIST_TEXT_TOLERANCE &&
-                                 std::any_of(text_at.begin(), text_at.end(), [&](docx::Emu at) {
-                                     return std::llabs(left - at) <= LIST_TEXT_TOLERANCE;
+                                 std::any_of(text_at.begin(), text_at.end(), [&](const Item& at) {
+                                     return std::llabs(left - at.text) <= LIST_TEXT_TOLERANCE ||
+                                            (left > at.label + LIST_TEXT_TOLERANCE && left < at.text &&
+                                             std::llabs(left - first_before) > LIST_TEXT_TOLERANCE);
                                  });
             if (aligned) {
                 out[i] = true;
             } else {
                 text_at.clear();
                 last_plain = left;
+                last_plain_first = left + effective_first_line_indent(p).value_or(0);
             }
         } catch (const std::exception&) {
             text_at.clear();
-            last_plain = 0;
+            last_plain = last_plain_first = 0;
         }
     }
     return out;

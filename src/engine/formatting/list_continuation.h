@@ -3,13 +3,17 @@
 // Word writes one as a paragraph without a label (its numbering switched
 // off with w:numId 0, absent, or a level that draws nothing) whose lines
 // stand under the item's text: its left indent is the text position of an
-// item of the list it follows, within LIST_TEXT_TOLERANCE. It follows a
+// item of the list it follows, within LIST_TEXT_TOLERANCE, or lies between
+// that item's label and its text (a block set under the item, its lines
+// starting right of where the label does). It follows a
 // list item or another continuation directly, or behind empty paragraphs
 // only; a table, a content control or a paragraph with text at another
 // indent ends the list. A paragraph at left 0 is body text whatever the
 // list, as is one where the text before the list stands (a body indented
-// as a block); an indented block (a quote) not aligned with the list's
-// text stays what it is.
+// as a block), and one between a label and its text that starts where the
+// first lines of the text before the list do (a first-line indent typed as
+// a left indent); an indented block (a quote) past the list's text, or at
+// its labels' place, stays what it is.
 //
 // A reference entry the author set with a hanging indent (its first line
 // stands left of its further lines, and it names a year, a DOI or a link)

@@ -196,11 +196,12 @@ TEST(BodyText, ListItemsKeepTheirIndentsAndTakeTheRest) {
     expect_drawn_like_the_original(f);
 }
 
-// A further paragraph of a list item stands under the item's text, its
-// numbering switched off, absent or drawing nothing: like the item it keeps
-// its indents and takes the line spacing and font. An indented paragraph
-// not aligned with the list's text, or one at the margin, is body text and
-// takes the body indent. The re-check passes the indent either way.
+// A further paragraph of a list item stands under the item's text, or as a
+// block between its label and its text, its numbering switched off, absent
+// or drawing nothing: like the item it keeps its indents and takes the line
+// spacing and font. An indented paragraph past the list's text, or one at
+// the margin, is body text and takes the body indent. The re-check passes
+// the indent either way.
 TEST(BodyText, AListItemsFurtherParagraphStaysInItsList) {
     const std::string numbering =
         NUMBERING +
@@ -222,12 +223,17 @@ TEST(BodyText, AListItemsFurtherParagraphStaysInItsList) {
         const char* list;  // the items' numId
         std::string ppr;   // of the paragraph after them
         const char* keeps_left;  // a continuation: the left indent it keeps ("": none of its own)
+        const char* keeps_hanging = "0";
     };
     const Case cases[] = {
         {"numbering switched off", "1", numbered("0") + left("720"), "720"},
         {"a level that draws nothing, indented by it", "1", numbered("4"), ""},
         {"no numbering", "1", left("720"), "720"},
         {"after a bulleted item", "3", left("1080"), "1080"},
+        // Its lines at 0.4 in, between the label at 0.25 in and the text at
+        // 0.5 in, in the points a strict document writes.
+        {"a block under the item, hanging", "1", numbered("0") + "<w:ind w:start=\"28.80pt\" w:hanging=\"14.40pt\"/>",
+         "28.80pt", "14.40pt"},
         {"a quote indented past the list's text", "1", "<w:ind w:left=\"1440\" w:right=\"1440\"/>", nullptr},
         {"a body paragraph", "1", "", nullptr},
     };
@@ -241,8 +247,8 @@ TEST(BodyText, AListItemsFurtherParagraphStaysInItsList) {
         if (c.keeps_left && !*c.keeps_left) {
             EXPECT_FALSE(after.ppr().child(w("ind")));
         } else if (c.keeps_left) {
-            EXPECT_EQ(ind(after, "left"), c.keeps_left);
-            EXPECT_EQ(ind(after, "hanging"), "0");
+            EXPECT_EQ(ind(after, "left").value_or(ind(after, "start").value_or("")), c.keeps_left);
+            EXPECT_EQ(ind(after, "hanging"), c.keeps_hanging);
             EXPECT_FALSE(ind(after, "firstLine"));
         } else {
             EXPECT_EQ(ind(after, "firstLine"), "720");
@@ -262,26 +268,31 @@ TEST(BodyText, AListItemsFurtherParagraphStaysInItsList) {
 
 // The check reads the body indent without a list's further paragraphs: a
 // paper indented right whose lists hold more of them than it has body
-// paragraphs passes, and its fix writes no indent.
+// paragraphs passes, and its fix writes no indent. So with the further
+// paragraphs under the item's text, or as a block between its label and its
+// text.
 TEST(BodyText, AListsFurtherParagraphsDoNotOutvoteTheBodyIndent) {
-    std::string body = para(run(sentence(0))) + para(run(sentence(1)));
-    for (int n = 2; n <= 4; ++n)
-        body += para(run(sentence(n)), "<w:numPr><w:ilvl w:val=\"0\"/><w:numId w:val=\"1\"/></w:numPr>") +
-                para(run(sentence(n + 10)), "<w:numPr><w:ilvl w:val=\"0\"/><w:numId w:val=\"0\"/></w:numPr>"
-                                            "<w:ind w:left=\"720\" w:hanging=\"0\"/>");
-    const DocxBuilder paper = DocxBuilder().styles(NORMAL).numbering(NUMBERING).body(body);
-    const std::string in = mq::testing::temp_path("lists.docx");
-    paper.write(in);
-    bool judged = false;
-    for (const Finding& finding : run_check(in, body_target()).findings)
-        if (finding.dimension == "first_line_indent") {
-            judged = true;
-            EXPECT_EQ(finding.severity, Severity::pass) << finding.message << ": " << finding.actual;
-        }
-    EXPECT_TRUE(judged);
-    const Fixed f = fix(paper, body_target());
-    EXPECT_FALSE(f.applied.contains("first_line_indent_in"));
-    for (std::size_t i = 3; i < f.paras.size(); i += 2) EXPECT_EQ(ind(f.paras[i], "left"), "720") << i;
+    for (const std::string further : {"<w:ind w:left=\"720\" w:hanging=\"0\"/>", "<w:ind w:left=\"576\" w:hanging=\"288\"/>"}) {
+        SCOPED_TRACE(further);
+        std::string body = para(run(sentence(0))) + para(run(sentence(1)));
+        for (int n = 2; n <= 4; ++n)
+            body += para(run(sentence(n)), "<w:numPr><w:ilvl w:val=\"0\"/><w:numId w:val=\"1\"/></w:numPr>") +
+                    para(run(sentence(n + 10)), "<w:numPr><w:ilvl w:val=\"0\"/><w:numId w:val=\"0\"/></w:numPr>" + further);
+        const DocxBuilder paper = DocxBuilder().styles(NORMAL).numbering(NUMBERING).body(body);
+        const std::string in = mq::testing::temp_path("lists.docx");
+        paper.write(in);
+        bool judged = false;
+        for (const Finding& finding : run_check(in, body_target()).findings)
+            if (finding.dimension == "first_line_indent") {
+                judged = true;
+                EXPECT_EQ(finding.severity, Severity::pass) << finding.message << ": " << finding.actual;
+            }
+        EXPECT_TRUE(judged);
+        const Fixed f = fix(paper, body_target());
+        EXPECT_FALSE(f.applied.contains("first_line_indent_in"));
+        const std::string left = further.substr(further.find("left=\"") + 6, 3);
+        for (std::size_t i = 3; i < f.paras.size(); i += 2) EXPECT_EQ(ind(f.paras[i], "left"), left) << i;
+    }
 }
 
 // Chinese styles indent in characters, and those win over w:firstLine: the
