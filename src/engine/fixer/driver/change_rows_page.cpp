@@ -335,6 +335,7 @@ void add_page_rows(std::vector<ChangeRow>& rows) {
                         out.push_back("Tab stops → " + plain(applied(v, "tab_stops_moved")) +
                                       " moved inside the narrower text width");
                     }});
+    // Also a consequence of the page setup, named by its preview lines.
     rows.push_back({"tables_fitted", {},
                     [](const ChangeView& v) { return applied_set(v, "tables_fitted"); },
                     [](const ChangeView& v, Out& out) {
