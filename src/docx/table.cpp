@@ -2,6 +2,11 @@
 #include "docx/table.h"
 
 #include <charconv>
+#include <cmath>
+#include <exception>
+
+#include "docx/schema_order.h"
+#include "docx/units.h"
 
 namespace mq::docx {
 
@@ -40,6 +45,60 @@ std::vector<std::pair<int, Element>> layout(const Element& tr, const std::vector
         col += span;
     }
     return out;
+}
+
+// A width element (CT_TblWidth) in twips: its w:w when w:type is dxa or
+// absent; 0 for auto and nil; none for a share or an unreadable value.
+std::optional<std::int64_t> width_in_twips(const Element& e) {
+    const std::optional<std::string> type = e.attr(w("type"));
+    if (type == "auto" || type == "nil") return 0;
+    if (type && *type != "dxa") return std::nullopt;
+    const std::optional<std::string> v = e.attr(w("w"));
+    if (!v) return 0;
+    try {
+        return to_twips(parse_signed_twips_measure(*v));
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+void scale_width(Element e, double factor) {
+    const std::optional<std::int64_t> twips = width_in_twips(e);
+    if (!twips || *twips == 0) return;
+    e.set_attr(w("w"), std::to_string(std::llround(static_cast<double>(*twips) * factor)));
+}
+
+// The grid column widths, none when one cannot be read.
+std::optional<std::vector<std::int64_t>> grid_widths(const Element& grid) {
+    std::vector<std::int64_t> out;
+    for (const Element& col : grid.children(w("gridCol"))) {
+        const std::optional<std::string> v = col.attr(w("w"));
+        if (!v) {
+            out.push_back(0);
+            continue;
+        }
+        try {
+            out.push_back(to_twips(parse_twips_measure(*v)));
+        } catch (const std::exception&) {
+            return std::nullopt;
+        }
+    }
+    return out;
+}
+
+// Scales a table's grid so that its columns add up to the scaled sum: each
+// column ends where the scaled running sum ends.
+void scale_grid(const Element& grid, double factor) {
+    const std::optional<std::vector<std::int64_t>> widths = grid_widths(grid);
+    if (!widths) return;
+    std::int64_t sum = 0, drawn = 0;
+    std::size_t i = 0;
+    for (Element col : grid.children(w("gridCol"))) {
+        sum += (*widths)[i++];
+        const std::int64_t end = std::llround(static_cast<double>(sum) * factor);
+        if (col.attr(w("w"))) col.set_attr(w("w"), std::to_string(end - drawn));
+        drawn = end;
+    }
 }
 
 }  // namespace
@@ -82,6 +141,55 @@ std::vector<Row> Table::rows() const {
     std::vector<Row> out;
     for (Element tr : el_.children(w("tr"))) out.emplace_back(tr, part_);
     return out;
+}
+
+std::optional<std::int64_t> Table::width_twips() const {
+    if (const Element tbl_w = tbl_pr().child(w("tblW"))) {
+        const std::optional<std::int64_t> own = width_in_twips(tbl_w);
+        if (!own) return std::nullopt;
+        if (*own > 0) return own;
+    }
+    const std::optional<std::vector<std::int64_t>> grid = grid_widths(el_.child(w("tblGrid")));
+    if (!grid) return std::nullopt;
+    std::int64_t sum = 0;
+    for (std::int64_t col : *grid) sum += col;
+    return sum;
+}
+
+std::optional<std::int64_t> Table::indent_twips() const {
+    const Element ind = tbl_pr().child(w("tblInd"));
+    return ind ? width_in_twips(ind) : std::optional<std::int64_t>(0);
+}
+
+void Table::set_indent_twips(std::int64_t twips) {
+    Element ind = tbl_pr().child(w("tblInd"));
+    if (!ind) {
+        if (twips == 0) return;
+        ind = el_.get_or_add_first(w("tblPr")).get_or_add(w("tblInd"), order::tbl_pr());
+    }
+    ind.set_attr(w("w"), std::to_string(twips));
+    ind.set_attr(w("type"), "dxa");
+}
+
+bool Table::scale_to_width(std::int64_t width) {
+    const std::optional<std::int64_t> now = width_twips();
+    if (!now || *now <= 0 || width <= 0) return false;
+    const double factor = static_cast<double>(width) / static_cast<double>(*now);
+    const Element own_indent = tbl_pr().child(w("tblInd"));
+    for (const Element& tbl : el_.self_and_descendants()) {
+        if (!tbl.is(w("tbl"))) continue;
+        const Element pr = tbl.child(w("tblPr"));
+        scale_width(pr.child(w("tblW")), factor);
+        if (const Element ind = pr.child(w("tblInd")); ind && ind != own_indent) scale_width(ind, factor);
+        scale_grid(tbl.child(w("tblGrid")), factor);
+        for (const Element& tr : tbl.children(w("tr"))) {
+            const Element tr_pr = tr.child(w("trPr"));
+            scale_width(tr_pr.child(w("wBefore")), factor);
+            scale_width(tr_pr.child(w("wAfter")), factor);
+            for (const Element& tc : tr.children(w("tc"))) scale_width(tc.child(w("tcPr")).child(w("tcW")), factor);
+        }
+    }
+    return true;
 }
 
 std::vector<Table> tables_in(const Element& parent, Part* part) {

@@ -7,6 +7,7 @@
 // no entry. Cells compare by their w:tc, so callers de-duplicate by it.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -71,6 +72,22 @@ public:
     // w:tblPr/w:tblStyle/@w:val as written.
     std::optional<std::string> style_id() const { return tbl_pr().child(w("tblStyle")).attr(w("val")); }
     std::vector<Row> rows() const;
+
+    // Widths in twips. The width the table is laid out at: w:tblW given in
+    // twips, else (auto, nil, absent or 0) the sum of its grid columns; none
+    // for a width given as a share of the text width, or one that cannot be
+    // read.
+    std::optional<std::int64_t> width_twips() const;
+    // w:tblInd, 0 when absent; none when it is a share or cannot be read.
+    std::optional<std::int64_t> indent_twips() const;
+    void set_indent_twips(std::int64_t twips);
+    // Scales every width given in twips by width / width_twips(): w:tblW,
+    // the grid columns (rounded so that they add up to the scaled grid),
+    // the cells' w:tcW and the rows' w:wBefore / w:wAfter, and the same with
+    // the indents of the tables nested in its cells. Shares, auto widths and
+    // the table's own indent stay. False, and nothing written, when the
+    // table's width cannot be read or either width is not above 0.
+    bool scale_to_width(std::int64_t width);
 
 private:
     Element el_;

@@ -50,6 +50,7 @@ std::vector<Recorded> every_change() {
         {"columns_title_section", applied("columns_title_section", true)},
         {"paper_size", applied("paper_size", "A4")},
         {"tab_stops_moved", applied("tab_stops_moved", 40)},
+        {"tables_fitted", applied("tables_fitted", 2)},
         {"running_head", applied("running_head", Map{{"running_head", "SHORT TITLE"}, {"kind", "apa"}})},
         {"page_number", applied("page_number", Map{{"removed_elsewhere", 1}})},
         {"title_page_new_page", applied("title_page_new_page", Map{{"changed", true}, {"new_page", false}})},

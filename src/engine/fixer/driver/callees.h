@@ -25,6 +25,7 @@
 #include "engine/fixer/common/types.h"
 #include "engine/fixer/writers/body_selection.h"
 #include "engine/fixer/writers/tab_stops.h"
+#include "engine/fixer/writers/table_fit.h"
 #include "engine/specs/records.h"
 #include "engine/structure/abstract_section.h"
 
@@ -93,6 +94,10 @@ struct FixCallees {
     // narrowed (widths as they were before it), moved to the new edge: the
     // number moved, recorded as applied["tab_stops_moved"].
     std::function<int(Doc&, const LineWidths& before)> pull_in_tab_stops;
+    // Body tables wider than a column the page setup narrowed, fitted to
+    // it: each one commented, their number recorded as
+    // applied["tables_fitted"].
+    std::function<std::vector<FittedTable>(Doc&, const LineWidths& before)> fit_tables_to_columns;
     std::function<mq::Map(Doc&, const Target&, const Spec&)> apply_running_head;
     std::function<mq::Map(Doc&, const std::string& position)> apply_page_number;
     // Room for a header the fix wrote into: the distance written, or none;

@@ -361,6 +361,18 @@ void add_page_rows(std::vector<ChangeRow>& rows) {
                         out.push_back("Empty paragraphs before page breaks and at the end → " +
                                       plain(applied(v, "empty_paragraphs_removed")) + " removed");
                     }});
+    // Also a consequence of the page setup, named by its preview lines.
+    rows.push_back({"tables_fitted", {},
+                    [](const ChangeView& v) { return applied_set(v, "tables_fitted"); },
+                    [](const ChangeView& v, Out& out) {
+                        out.push_back("Tables: " + plain(applied(v, "tables_fitted")) +
+                                      " table(s) wider than the new, narrower text column were fitted to its width, "
+                                      "their columns narrowed in proportion, so no cell runs past the column's edge");
+                    },
+                    [](const ChangeView& v, Out& out) {
+                        out.push_back("Tables → " + plain(applied(v, "tables_fitted")) +
+                                      " fitted to the narrower column's width");
+                    }});
     rows.push_back({"header_room_in", {},
                     [](const ChangeView& v) { return applied_given(v, "header_room_in"); },
                     [](const ChangeView& v, Out& out) {

@@ -10,6 +10,7 @@
 // direct value equal to the one the paragraph inherited is no change.
 #include <exception>
 #include <optional>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -85,6 +86,33 @@ std::vector<std::optional<docx::Emu>> header_distances(const docx::Document& doc
     } catch (const std::exception&) {
     }
     return out;
+}
+
+// "6.49″": a width in twips as inches, to two decimals.
+std::string inches_text(std::int64_t twips) {
+    return py_format("%g", round_to(static_cast<double>(twips) / 1440.0, 2)) + "″";
+}
+
+// The comment on a table fitted to its column, on its first cell's first
+// paragraph.
+void comment_fitted_table(FixState& s, const FittedTable& f) {
+    if (!s.callees.add_comment) return;
+    const std::vector<docx::Row> rows = f.table.rows();
+    if (rows.empty()) return;
+    const std::vector<docx::Cell> cells = rows.front().cells();
+    if (cells.empty()) return;
+    const std::vector<docx::Paragraph> paras = cells.front().paragraphs();
+    if (paras.empty()) return;
+    const std::string text =
+        f.was_twips > f.column_twips
+            ? "Table fitted to the column's width (it was " + inches_text(f.was_twips) + ", the column is " +
+                  inches_text(f.column_twips) +
+                  "): the page setup narrowed the text, so its columns were narrowed in proportion and no cell "
+                  "runs past the column's edge."
+            : "Table moved inside the column: the page setup narrowed the text, and its indent pushed it past the "
+              "column's edge (" + inches_text(f.column_twips) + " wide).";
+    s.callees.add_comment(s.document(), paras.front(), text);
+    ++s.extra_comments;
 }
 
 }  // namespace
@@ -286,6 +314,11 @@ void fix_page_furniture(FixState& s) {
     if (!s.line_widths_before.empty() && c.pull_in_tab_stops)
         if (const int moved = c.pull_in_tab_stops(s.document(), s.line_widths_before); moved > 0)
             s.applied["tab_stops_moved"] = moved;
+    if (!s.line_widths_before.empty() && c.fit_tables_to_columns) {
+        const std::vector<FittedTable> fitted = c.fit_tables_to_columns(s.document(), s.line_widths_before);
+        if (!fitted.empty()) s.applied["tables_fitted"] = static_cast<int>(fitted.size());
+        for (const FittedTable& f : fitted) comment_fitted_table(s, f);
+    }
     if (s.wants("running_head") && c.apply_running_head) {
         // The running head takes the body's font and size where the target
         // names none, not the header style's.

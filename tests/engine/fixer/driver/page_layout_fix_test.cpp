@@ -18,6 +18,7 @@
 #include "docx/package.h"
 #include "docx/qname.h"
 #include "engine/fixer/driver/fix_docx.h"
+#include "engine/fixer/writers/tab_stops.h"
 #include "engine/locators/header_footer_parts.h"
 #include "engine/questionnaire/build_target.h"
 #include "support/docx_builder.h"
@@ -53,6 +54,28 @@ std::string grid_table(const std::vector<std::vector<std::string>>& rows) {
     for (const auto& row : rows) {
         out += "<w:tr>";
         for (const std::string& cell : row) out += "<w:tc>" + p(cell) + "</w:tc>";
+        out += "</w:tr>";
+    }
+    return out + "</w:tbl>";
+}
+
+// A table of `widths` (twips) set at their sum, indented as `indent`, each
+// cell a few words long enough to reach its right edge.
+std::string wide_table(const std::vector<int>& widths, int indent) {
+    int sum = 0;
+    for (int w : widths) sum += w;
+    const std::string edge = " w:val=\"single\" w:sz=\"4\"";
+    std::string out = "<w:tbl><w:tblPr><w:tblW w:w=\"" + std::to_string(sum) + "\" w:type=\"dxa\"/><w:tblInd w:w=\"" +
+                      std::to_string(indent) + "\" w:type=\"dxa\"/><w:tblBorders><w:top" + edge + "/><w:left" + edge +
+                      "/><w:bottom" + edge + "/><w:right" + edge + "/><w:insideH" + edge + "/><w:insideV" + edge +
+                      "/></w:tblBorders></w:tblPr><w:tblGrid>";
+    for (int w : widths) out += "<w:gridCol w:w=\"" + std::to_string(w) + "\"/>";
+    out += "</w:tblGrid>";
+    for (const char* row : {"Reading", "Writing"}) {
+        out += "<w:tr>";
+        for (std::size_t i = 0; i < widths.size(); ++i)
+            out += "<w:tc><w:tcPr><w:tcW w:w=\"" + std::to_string(widths[i]) + "\" w:type=\"dxa\"/></w:tcPr>" +
+                   p(std::string(row) + " measure " + std::to_string(i + 1) + " scored closely") + "</w:tc>";
         out += "</w:tr>";
     }
     return out + "</w:tbl>";
@@ -95,6 +118,41 @@ std::vector<Paper> papers() {
              const mq::Value* left = applied.find("left_undone");
              ASSERT_TRUE(left && left->is_map());
              EXPECT_TRUE(left->as_map()->contains("columns"));
+         }},
+        {"a table wider than the column is fitted to it, one within it kept", "IEEE-Conference", nullptr,
+         [](mq::testing::DocxBuilder&) {
+             return p("A Study of Column Layouts in Conference Papers", CENTRED) +
+                    "<w:p><w:pPr>" + CENTRED + sect("<w:type w:val=\"continuous\"/>") +
+                    "</w:pPr><w:r><w:t>Jane Doe</w:t></w:r></w:p>" + p("Abstract\u2014We study the layout of papers.") +
+                    p(BODY) + wide_table({3115, 3120, 3115}, 5) + p(BODY) + wide_table({1200, 1800}, 0) + p(BODY) +
+                    sect("<w:type w:val=\"continuous\"/>");
+         },
+         [](docx::Document& d, const mq::Map& applied) {
+             const auto tables = d.tables();
+             ASSERT_EQ(tables.size(), 2u);
+             const std::optional<std::int64_t> column = line_width_twips(d.sections().back(), false);
+             ASSERT_TRUE(column);
+             ASSERT_LT(*column, 6000);  // two columns
+             EXPECT_EQ(tables[0].width_twips(), column);
+             EXPECT_EQ(tables[0].indent_twips(), 0);
+             // The grid fills the column; each column and its cells keep
+             // their share of the table.
+             std::int64_t sum = 0;
+             const std::vector<docx::Element> cols = tables[0].element().descendants(w("gridCol"));
+             for (const docx::Element& col : cols) sum += std::stoll(*col.attr(w("w")));
+             EXPECT_EQ(sum, *column);
+             const double middle = std::stod(*cols[1].attr(w("w")));
+             EXPECT_NEAR(middle, 3120.0 * static_cast<double>(*column) / 9350.0, 1.0);
+             for (const docx::Row& row : tables[0].rows())
+                 EXPECT_EQ(row.cells()[1].tc_pr().child(w("tcW")).attr(w("w")), cols[1].attr(w("w")));
+             // The narrow table stands as it was.
+             EXPECT_EQ(tables[1].width_twips(), 3000);
+             EXPECT_EQ(tables[1].rows()[0].cells()[0].tc_pr().child(w("tcW")).attr(w("w")), "1200");
+             EXPECT_EQ(applied.find("tables_fitted") ? *applied.find("tables_fitted") : mq::Value(), mq::Value(1));
+             const docx::Part* comments = d.package().part("/word/comments.xml");
+             ASSERT_TRUE(comments);
+             EXPECT_NE(comments->bytes().find("Table fitted to the column's width (it was 6.49″, the column is "),
+                       std::string::npos);
          }},
         {"APA running head on A4 with no header room", "APA-Professional", "COASTAL",
          [](mq::testing::DocxBuilder&) {

@@ -1,0 +1,37 @@
+// Tables kept inside a column the fix narrowed.
+//
+// A table laid out at a width in twips keeps it whatever the page does:
+// when the fix narrows a section's lines (more columns, wider margins,
+// smaller paper), a table wider than its new column runs past the column's
+// edge, and LibreOffice does not draw what its cells hold beyond it. Each
+// body table of such a section that is wider than the column, or that its
+// indent pushes past the column's right edge, is fitted to it: its width,
+// grid and cell widths (those of the tables nested in it too) scaled in
+// proportion so that it is the column's width, and an indent that would
+// still push it past the edge brought in. A table whose width is a share
+// of the text width follows the column already; a floating table is placed
+// by its author like a frame, and tables in text boxes and frames are no
+// body tables: all of these stay. A second fix finds the widths unchanged
+// and fits nothing.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "docx/document.h"
+#include "docx/table.h"
+#include "engine/fixer/writers/tab_stops.h"
+
+namespace mq::engine::fixer {
+
+struct FittedTable {
+    docx::Table table;
+    std::int64_t was_twips = 0;     // its width before
+    std::int64_t column_twips = 0;  // the column's, which it now has
+};
+
+// Fits the body tables (those of body-level content controls included) of
+// each section whose line width is now smaller than in `before`.
+std::vector<FittedTable> fit_tables_to_columns(docx::Document& doc, const LineWidths& before);
+
+}  // namespace mq::engine::fixer

@@ -1,0 +1,122 @@
+#include "engine/fixer/writers/table_fit.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "docx/qname.h"
+#include "fixture.h"
+
+namespace mq::engine::fixer {
+namespace {
+
+using namespace test;
+using docx::w;
+
+// Letter with 1-inch margins: lines 9360 twips wide, two columns of 4320.
+const std::string SECT = "<w:sectPr><w:pgSz w:w=\"12240\" w:h=\"15840\"/><w:pgMar w:top=\"1440\" w:right=\"1440\" "
+                         "w:bottom=\"1440\" w:left=\"1440\" w:header=\"720\" w:footer=\"720\" w:gutter=\"0\"/></w:sectPr>";
+
+std::string cell(const std::string& width, const std::string& inner = para(run("x"))) {
+    return "<w:tc><w:tcPr><w:tcW " + width + "/></w:tcPr>" + inner + "</w:tc>";
+}
+std::string dxa(int twips) { return "w:w=\"" + std::to_string(twips) + "\" w:type=\"dxa\""; }
+std::string table(const std::string& pr, const std::string& grid, const std::string& rows) {
+    return "<w:tbl><w:tblPr>" + pr + "</w:tblPr><w:tblGrid>" + grid + "</w:tblGrid>" + rows + "</w:tbl>";
+}
+std::string col(int twips) { return "<w:gridCol w:w=\"" + std::to_string(twips) + "\"/>"; }
+
+// The section set in two columns, as the fix sets a conference paper.
+void two_columns(docx::Document& doc) {
+    docx::Element cols = doc.body().child(w("sectPr")).append_new(w("cols"));
+    cols.set_attr(w("num"), "2");
+    cols.set_attr(w("space"), "720");
+}
+
+TEST(FitTablesToColumns, TablesPastANarrowedColumnAreFittedToIt) {
+    const std::string grid3 = col(3115) + col(3120) + col(3115);
+    const std::string row3 = "<w:tr>" + cell(dxa(3115)) + cell(dxa(3120)) + cell(dxa(3115)) + "</w:tr>";
+    struct Case {
+        const char* label;
+        std::string table;
+        std::string after;  // the table afterwards; empty: as it was
+        std::int64_t was = 0;
+    };
+    const Case cases[] = {
+        {"wider: width, grid and cells scaled, the indent brought in",
+         table("<w:tblW " + dxa(9350) + "/><w:tblInd " + dxa(5) + "/>", grid3, row3),
+         table("<w:tblW " + dxa(4320) + "/><w:tblInd " + dxa(0) + "/>", col(1439) + col(1442) + col(1439),
+               "<w:tr>" + cell(dxa(1439)) + cell(dxa(1442)) + cell(dxa(1439)) + "</w:tr>"),
+         9350},
+        {"an auto width is the grid's; shares, auto cells and a negative indent stay",
+         table("<w:tblW w:w=\"0\" w:type=\"auto\"/><w:tblInd " + dxa(-108) + "/>", col(6000) + col(2640),
+               "<w:tr><w:trPr><w:wAfter " + dxa(2640) + "/></w:trPr>" + cell("w:w=\"0\" w:type=\"auto\"") +
+                   "</w:tr><w:tr>" + cell("w:w=\"2500\" w:type=\"pct\"") + cell(dxa(2640)) + "</w:tr>"),
+         table("<w:tblW w:w=\"0\" w:type=\"auto\"/><w:tblInd " + dxa(-108) + "/>", col(3000) + col(1320),
+               "<w:tr><w:trPr><w:wAfter " + dxa(1320) + "/></w:trPr>" + cell("w:w=\"0\" w:type=\"auto\"") +
+                   "</w:tr><w:tr>" + cell("w:w=\"2500\" w:type=\"pct\"") + cell(dxa(1320)) + "</w:tr>"),
+         8640},
+        {"a nested table scales with its cell",
+         table("<w:tblW " + dxa(8640) + "/>", col(8640),
+               "<w:tr>" +
+                   cell(dxa(8640), table("<w:tblW " + dxa(8000) + "/><w:tblInd " + dxa(200) + "/>", col(8000),
+                                         "<w:tr>" + cell(dxa(8000)) + "</w:tr>") +
+                                       "<w:p/>") +
+                   "</w:tr>"),
+         table("<w:tblW " + dxa(4320) + "/>", col(4320),
+               "<w:tr>" +
+                   cell(dxa(4320), table("<w:tblW " + dxa(4000) + "/><w:tblInd " + dxa(100) + "/>", col(4000),
+                                         "<w:tr>" + cell(dxa(4000)) + "</w:tr>") +
+                                       "<w:p/>") +
+                   "</w:tr>"),
+         8640},
+        {"within the column but indented past its edge: only the indent moves",
+         table("<w:tblW " + dxa(4000) + "/><w:tblInd " + dxa(720) + "/>", col(4000),
+               "<w:tr>" + cell(dxa(4000)) + "</w:tr>"),
+         table("<w:tblW " + dxa(4000) + "/><w:tblInd " + dxa(320) + "/>", col(4000),
+               "<w:tr>" + cell(dxa(4000)) + "</w:tr>"),
+         4000},
+        {"within the column", table("<w:tblW " + dxa(4320) + "/>", col(4320), "<w:tr>" + cell(dxa(4320)) + "</w:tr>"),
+         "", 0},
+        {"a share of the text width follows the column",
+         table("<w:tblW w:w=\"5000\" w:type=\"pct\"/>", grid3, row3), "", 0},
+        {"a floating table is placed by its author",
+         table("<w:tblpPr w:tblpX=\"100\" w:tblpY=\"100\"/><w:tblW " + dxa(9350) + "/>", grid3, row3), "", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        Doc d(para(run("Before")) + c.table + para(run("After")) + SECT);
+        const std::string before_xml = xml(d.doc().tables().front().element());
+        const LineWidths before = line_widths(d.doc());
+        two_columns(d.doc());
+        const std::vector<FittedTable> fitted = fit_tables_to_columns(d.doc(), before);
+        EXPECT_EQ(xml(d.doc().tables().front().element()), c.after.empty() ? before_xml : c.after);
+        ASSERT_EQ(fitted.size(), c.was ? 1u : 0u);
+        if (c.was) {
+            EXPECT_EQ(fitted[0].was_twips, c.was);
+            EXPECT_EQ(fitted[0].column_twips, 4320);
+        }
+        // A second fix finds the column as the first left it.
+        EXPECT_TRUE(fit_tables_to_columns(d.doc(), line_widths(d.doc())).empty());
+    }
+}
+
+TEST(FitTablesToColumns, OnlyTheSectionsWhoseColumnNarrowed) {
+    // The first section is set in columns; the second (the body's own) is
+    // not, and its table, as wide as the first, stands past its edge as
+    // its author left it.
+    const std::string wide = table("<w:tblW " + dxa(9500) + "/>", col(9500), "<w:tr>" + cell(dxa(9500)) + "</w:tr>");
+    Doc d(wide + para(run("end of the first section"), SECT) + wide + para(run("end")) + SECT);
+    const LineWidths before = line_widths(d.doc());
+    docx::Element cols = d.doc().body().child(w("p")).child(w("pPr")).child(w("sectPr")).append_new(w("cols"));
+    cols.set_attr(w("num"), "2");
+    cols.set_attr(w("space"), "720");
+    const std::vector<FittedTable> fitted = fit_tables_to_columns(d.doc(), before);
+    ASSERT_EQ(fitted.size(), 1u);
+    EXPECT_EQ(fitted[0].table, d.doc().tables()[0]);
+    EXPECT_EQ(d.doc().tables()[0].width_twips(), 4320);
+    EXPECT_EQ(d.doc().tables()[1].width_twips(), 9500);
+}
+
+}  // namespace
+}  // namespace mq::engine::fixer
