@@ -165,7 +165,8 @@ Map apply_title_page_flow_break(docx::Document& doc) {
         used += h;
         slack = static_cast<double>(ESTIMATE_ERROR_LINES) * h;
     }
-    if (overflow && used - room > slack) anchor = std::max(last + 1, *overflow - ESTIMATE_ERROR_LINES);
+    if (overflow && used - room > slack)
+        anchor = *overflow >= last + 1 + ESTIMATE_ERROR_LINES ? *overflow - ESTIMATE_ERROR_LINES : last + 1;
     // What filled the page: the empty paragraphs under the title page, or
     // where none stand there, the space of its own lines.
     const bool empties = next > last + 1;
