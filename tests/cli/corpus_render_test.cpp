@@ -298,8 +298,6 @@ const std::vector<Known> KNOWN{
      "the template's own layout: the English abstract's page is filled with empty paragraphs down to its keywords line, with no break, and the contents run to the last line of their page; on the guide's shorter Letter page with double spacing the keywords with their padding, and the contents' last two entries, run onto a page of their own; the cover, in sections of its own, keeps its A4 page whole"},
     {"paper__Other__chinese-thesis-template.docx", "MLA", "no_longer_centred", 1,
      "the cover's date line keeps its A4 page, its section and its centring and is drawn at the same place in both drawings; against the guide's text area, whose centre the cover's 0.2″ gutter keeps off the page's, the comparison reads it as no longer centred; the fix writes nothing on the cover"},
-    {"paper__Other__chinese-thesis-wps.docx", "APA-Student", "near_empty_pages", 1,
-     "open, no issue mends it yet: on the Letter page the thesis\u2019s Chinese abstract heading \u201c\u6458\u8981\u201d is drawn alone on page 4, its text and keywords on the next page"},
     {"paper__Other__chinese-thesis-wps.docx", "APA-Student", "newly_centred", 1,
      "the first line of a body paragraph with the guide's first-line indent (“安全性从运动员…”) ends short of the margin where the next character may not begin a line, so its gaps on both sides come out equal and it measures centred; it is set flush left with an indent"},
     {"paper__Other__chinese-thesis-wps.docx", "APA-Student", "words_added", 5,

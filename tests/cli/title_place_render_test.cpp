@@ -105,8 +105,10 @@ std::vector<std::string> page_text(const render::Drawing& d, std::size_t page) {
     return out;
 }
 
-std::string styled_paper(const std::string& body) {
-    return ::mq::testing::DocxBuilder()
+std::string styled_paper(const std::string& body, bool settings = false) {
+    ::mq::testing::DocxBuilder b;
+    if (settings) b.settings("");
+    return b
         .body(body +
               "<w:sectPr><w:pgSz w:w=\"12240\" w:h=\"15840\"/><w:pgMar w:top=\"1440\" w:right=\"1440\" "
               "w:bottom=\"1440\" w:left=\"1440\" w:header=\"720\" w:footer=\"720\" w:gutter=\"0\"/></w:sectPr>")
@@ -251,6 +253,57 @@ TEST(TitlePlaceRender, ACoverIsDrawnAsItsAuthorDrewIt) {
         }
         ASSERT_GE(after.pages.size(), 2u);
         EXPECT_EQ(page_text(after, 1).front(), "Introduction");
+    }
+}
+
+// A title page set in place with three empty double-spaced lines above the
+// title, then filled to its foot with empty lines of 9 pt above and below,
+// as a word processor's body style spaces them; the text is pushed to the
+// next page. LibreOffice draws the space two such lines share once, so they
+// fill the first page and the text opens the second at its top: the break
+// that keeps the title page goes on the text, and no empty line is carried
+// over above it.
+std::string spaced_flow_paper() {
+    const std::string spaced = "<w:spacing w:before=\"180\" w:after=\"180\"/>";
+    std::string b;
+    for (int i = 0; i < 3; ++i) b += "<w:p><w:pPr>" + DOUBLE + "</w:pPr></w:p>";
+    const std::string centre = DOUBLE + "<w:jc w:val=\"center\"/>";
+    b += text("Reading Habits of First-Year Students", centre);
+    for (const char* line : {"Jordan A. Lee", "Northfield College", "PSY 101: Introduction to Psychology",
+                             "October 14, 2024"})
+        b += text(line, centre);
+    for (int i = 0; i < 18; ++i) b += "<w:p><w:pPr>" + spaced + "</w:pPr></w:p>";
+    for (int i = 0; i < 6; ++i) b += text(BODY_TEXT, spaced + "<w:ind w:firstLine=\"720\"/>");
+    return styled_paper(b, true);
+}
+
+TEST(TitlePlaceRender, EmptyLinesThatFillTheTitlePageStayOnIt) {
+#ifdef MQ_UNDER_SANITIZER
+    GTEST_SKIP() << "the render papers run in the release build only";
+#endif
+    if (!render::available()) GTEST_SKIP() << render::unavailable_reason();
+    TempDir work, streams;
+    const std::string original = work / "paper.docx";
+    const std::string copy = work / "copy.docx";
+    std::ofstream(original, std::ios::binary) << spaced_flow_paper();
+    const RunResult r = run_program({"fix", original, "--spec", "APA-Student", "--json", "--out", copy},
+                                    streams.path(), "fix", std::chrono::seconds(60));
+    ASSERT_EQ(judge(r), "");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::vector<std::string> pdfs = render::render_batch({original, copy}, work / "pdf");
+    for (const std::string& pdf : pdfs) {
+        SCOPED_TRACE(pdf);
+        const render::Drawing d = render::read_drawing(pdf);
+        ASSERT_GE(d.pages.size(), 2u);
+        std::optional<double> top;
+        for (const render::Line& l : d.pages[1].lines)
+            if (!l.furniture) {
+                top = l.box.y0;
+                break;
+            }
+        ASSERT_TRUE(top);
+        EXPECT_TRUE(page_text(d, 1).front().rfind("Students", 0) == 0) << page_text(d, 1).front();
+        EXPECT_LT(*top - 72.0, 20.0);  // the text's first line at the top margin
     }
 }
 

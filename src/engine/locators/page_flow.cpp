@@ -9,6 +9,8 @@
 
 #include "core/numbers.h"
 #include "core/text.h"
+#include "docx/opc.h"
+#include "docx/package.h"
 #include "docx/qname.h"
 #include "docx/section.h"
 #include "docx/values.h"
@@ -141,14 +143,44 @@ double height_in(const docx::Paragraph& para, double width) {
     return lines * line + sp.before + sp.after;
 }
 
-// The space two neighbours share: where either side is spaced
-// automatically, the larger of the two sides stands between them, not
-// their sum (the way auto-spaced web paragraphs are drawn).
+// Whether the document draws the space between two paragraphs once, as
+// the larger of the space after the one and before the other: a document
+// with settings that do not ask for web-style spacing to be left out
+// (w:doNotUseHTMLParagraphAutoSpacing) is drawn so by LibreOffice; one
+// without settings adds the two.
+bool draws_shared_space_once(const docx::Paragraph& para) {
+    try {
+        if (!para.part()) return false;
+        docx::Package& package = para.part()->package();
+        const docx::RelatedPart settings = package.find_related(package.main_part(), docx::reltype::settings);
+        if (!settings) return false;
+        Element flag = settings.part->root().child(w("compat")).child(w("doNotUseHTMLParagraphAutoSpacing"));
+        return !flag || !docx::read_on_off(flag).value_or(true);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+}  // namespace
+
 double shared_space_pt(const docx::Paragraph& above, const docx::Paragraph& below) {
     const DrawnSpacing a = drawn_spacing(above);
     const DrawnSpacing b = drawn_spacing(below);
-    return a.auto_after || b.auto_before ? std::min(a.after, b.before) : 0.0;
+    const bool once = a.auto_after || b.auto_before || draws_shared_space_once(below);
+    return once ? std::min(a.after, b.before) : 0.0;
 }
+
+double estimated_run_pt(const std::vector<docx::Paragraph>& paras, std::size_t from, std::size_t to) {
+    to = std::min(to, paras.size());
+    double sum = 0.0;
+    for (std::size_t k = from; k < to; ++k) {
+        sum += estimated_height_pt(paras[k]);
+        if (k > from) sum -= shared_space_pt(paras[k - 1], paras[k]);
+    }
+    return sum;
+}
+
+namespace {
 
 // An on/off paragraph property as Word applies it: the paragraph's own,
 // else the first style of its chain that writes it; false when none does.

@@ -28,7 +28,10 @@
 // space before and after; a side spaced automatically (w:beforeAutospacing,
 // w:afterAutospacing, as web paragraphs are) draws 14 pt, and between two
 // neighbours where either side is automatic only the larger side stands,
-// not both. The page's text height is the section's page
+// not both; so too between any two in a document whose settings do not
+// turn web-style spacing off (w:doNotUseHTMLParagraphAutoSpacing), as
+// LibreOffice draws it (a document without settings adds both sides). The
+// page's text height is the section's page
 // height less its top and bottom margins (Letter with 1-inch margins when
 // the section writes none).
 //
@@ -69,6 +72,14 @@ bool breaks_page_after(const docx::Paragraph& para);
 // the page it is on.
 double estimated_height_pt(const docx::Paragraph& para);
 double text_height_pt(const docx::Paragraph& para);
+
+// The space `above` and `below`, drawn one under the other, share: what
+// their two estimated heights count twice (0 where both sides are drawn).
+double shared_space_pt(const docx::Paragraph& above, const docx::Paragraph& below);
+
+// The estimated height of paragraphs [from, to) drawn one under the other,
+// the space each two share counted once.
+double estimated_run_pt(const std::vector<docx::Paragraph>& paras, std::size_t from, std::size_t to);
 
 // Does the paragraph at `i` of the body paragraph list begin a new page as
 // Word draws it (the rules above)? False for an index past the list. With

@@ -65,9 +65,7 @@ bool in_title_or_subtitle_style(const docx::Paragraph& para) {
 // heights; the estimate may overshoot by a good part of a page where empty
 // lines fill it to the bottom.
 bool fits_one_page(const std::vector<docx::Paragraph>& paras, std::size_t end) {
-    double used = 0.0;
-    for (std::size_t i = 0; i < end; ++i) used += locators::estimated_height_pt(paras[i]);
-    return end > 0 && used <= 1.5 * locators::text_height_pt(paras[end - 1]);
+    return end > 0 && locators::estimated_run_pt(paras, 0, end) <= 1.5 * locators::text_height_pt(paras[end - 1]);
 }
 
 // The first paragraph of the page after the title page, when only centred

@@ -250,6 +250,35 @@ TEST(PageFlow, PageBoxAndHeights) {
     EXPECT_EQ(next_text_paragraph(paras, 2), 2u);
 }
 
+// Three 12 pt lines with 9 pt above and below: in a document with settings
+// the space two lines share is drawn once, the larger side standing; one
+// without settings, or whose settings turn web-style spacing off, draws both.
+TEST(PageFlow, TheSpaceTwoParagraphsShare) {
+    const std::string spaced = "<w:spacing w:before=\"180\" w:after=\"180\"/>";
+    const std::string compat = "<w:compat><w:doNotUseHTMLParagraphAutoSpacing/></w:compat>";
+    struct Case {
+        const char* name;
+        std::optional<std::string> settings;
+        double run_pt;
+    };
+    const double line = 12 * 1.15;
+    const Case cases[] = {
+        {"settings: drawn once", std::string(), 3 * line + 4 * 9},
+        {"no settings: drawn twice", std::nullopt, 3 * (line + 18)},
+        {"web-style spacing off: drawn twice", compat, 3 * (line + 18)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::DocxBuilder b;
+        b.body(para("One.", spaced) + para("", spaced) + para("Three.", spaced)).styles(STYLES);
+        if (c.settings) b.settings(*c.settings);
+        auto doc = open(b);
+        const auto paras = doc.paragraphs();
+        EXPECT_NEAR(estimated_run_pt(paras, 0, 3), c.run_pt, 0.01);
+        EXPECT_NEAR(estimated_run_pt(paras, 1, 2), line + 18, 0.01);  // one paragraph draws both its sides
+    }
+}
+
 TEST(PageFlow, EmptyLeadAboveAParagraph) {
     const std::string exact = "<w:spacing w:before=\"0\" w:after=\"0\" w:line=\"240\" w:lineRule=\"exact\"/>";
     struct Case {

@@ -148,22 +148,25 @@ Map apply_title_page_flow_break(docx::Document& doc) {
     if (next >= paras.size() || locators::starts_new_page(paras, next, false)) return record;
     // The page begins at the text, where the empty paragraphs fill the
     // first page. Where by the estimated heights they overflow it by more
-    // than the estimate's own error (two of them), the page begins at the
-    // first one that no longer fits: a break on the text would leave those
-    // that overflow alone on a page.
-    double used = 0.0;
-    for (std::size_t i = 0; i <= last; ++i) used += locators::estimated_height_pt(paras[i]);
+    // than the estimate's own error (two of them), the page begins that
+    // error before the first one that no longer fits: a break on the text,
+    // or one below the first empty paragraph that does not fit as drawn,
+    // would leave those that overflow alone on a page, while one two lines
+    // early only carries two empty lines over to the top of the next.
+    double used = locators::estimated_run_pt(paras, 0, last + 1);
     const double room = locators::text_height_pt(paras[last]);
     std::size_t anchor = next;
     std::optional<std::size_t> overflow;
     double slack = 0.0;
+    constexpr std::size_t ESTIMATE_ERROR_LINES = 2;
     for (std::size_t k = last + 1; k < next; ++k) {
-        const double h = locators::estimated_height_pt(paras[k]);
+        const double h = locators::estimated_height_pt(paras[k]) - locators::shared_space_pt(paras[k - 1], paras[k]);
         if (!overflow && used + h > room) overflow = k;
         used += h;
-        slack = 2.0 * h;
+        slack = static_cast<double>(ESTIMATE_ERROR_LINES) * h;
     }
-    if (overflow && used - room > slack) anchor = *overflow;
+    if (overflow && used - room > slack)
+        anchor = *overflow >= last + 1 + ESTIMATE_ERROR_LINES ? *overflow - ESTIMATE_ERROR_LINES : last + 1;
     // What filled the page: the empty paragraphs under the title page, or
     // where none stand there, the space of its own lines.
     const bool empties = next > last + 1;

@@ -55,9 +55,10 @@ Map apply_text_new_page(docx::Document& doc, bool new_page);
 // For a title page that the paper as read kept on its own page only by
 // flow (empty paragraphs and spacing pushed the text after it down to the
 // next page): a written break where that page begins by the estimated
-// heights (the first empty paragraph that overflows the first page, else
-// the text), so that a fix changing what fills the page cannot carry the
-// text up onto it. Nothing is written where a break is written already.
+// heights (two empty paragraphs, the estimate's error, before the first
+// one that overflows the first page, else the text), so that a fix
+// changing what fills the page cannot carry the text up onto it. Nothing
+// is written where a break is written already.
 // The record as apply_title_page_new_page's, with a "reason" on a write.
 Map apply_title_page_flow_break(docx::Document& doc);
 

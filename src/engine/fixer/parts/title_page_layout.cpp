@@ -76,11 +76,7 @@ public:
     }
 
 private:
-    double used() const {
-        double sum = 0.0;
-        for (std::size_t i = 0; i < end_; ++i) sum += locators::estimated_height_pt(paras_[i]);
-        return sum;
-    }
+    double used() const { return locators::estimated_run_pt(paras_, 0, end_); }
     const std::vector<docx::Paragraph>& paras_;
     std::size_t end_ = 0;
     bool fitted_ = false;

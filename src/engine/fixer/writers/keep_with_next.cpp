@@ -11,6 +11,7 @@
 #include "engine/formatting/heading_levels.h"
 #include "engine/formatting/style_chain.h"
 #include "engine/locators/captions.h"
+#include "engine/structure/abstract_section.h"
 
 namespace mq::engine::fixer {
 
@@ -96,6 +97,17 @@ std::vector<docx::Paragraph> labels_heading_what_follows(const docx::Document& d
     }
     docx::Part* part = &doc.main_part();
     auto para_at = [&](std::size_t k) { return docx::Paragraph(seq[k], part); };
+    // The abstract's heading heads its text in whatever style it stands
+    // ("摘要" in a body style); a run-in abstract's heading is its text.
+    Element abstract_heading;
+    try {
+        const std::vector<docx::Paragraph> paras = doc.paragraphs();
+        const structure::AbstractSection loc = structure::find_abstract_section(paras);
+        if (loc.heading && *loc.heading >= 0 && static_cast<std::size_t>(*loc.heading) < paras.size() &&
+            !structure::abstract_is_run_in(loc))
+            abstract_heading = paras[static_cast<std::size_t>(*loc.heading)].element();
+    } catch (const std::exception&) {
+    }
     for (std::size_t k = 0; k + 1 < seq.size(); ++k) {
         if (!seq[k].is(w("p"))) continue;
         const docx::Paragraph para = para_at(k);
@@ -116,7 +128,8 @@ std::vector<docx::Paragraph> labels_heading_what_follows(const docx::Document& d
             }
         } else if (picture_only(para)) {
             if (next.is(w("p")) && is_caption(para_at(k + 1))) out.push_back(para);
-        } else if (is_heading_line(para) && (next_is_text || is_figure_or_table(next, part))) {
+        } else if ((is_heading_line(para) || (abstract_heading && seq[k] == abstract_heading)) &&
+                   (next_is_text || is_figure_or_table(next, part))) {
             out.push_back(para);
         }
     }

@@ -2,7 +2,8 @@
 // fix which moves lines (a change of spacing or line spacing) leaves none
 // of them at the foot of a page or column apart from what it heads:
 //
-//   a heading with text, a figure or a table after it,
+//   a heading with text, a figure or a table after it (the abstract's
+//     heading too, in whatever style it stands),
 //   a caption label over a figure or a table (and the title line between
 //     the label and the figure: "Figure 4" / "Title of the figure"); a
 //     caption under its figure or table heads nothing below it,

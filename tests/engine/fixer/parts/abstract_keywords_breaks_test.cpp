@@ -334,5 +334,37 @@ TEST(PageBreaks, TheAbstractsPageBeginsWithTheTitleOverIt) {
     EXPECT_FALSE(apply_abstract_new_page(d.doc(), true)) << "a second fix";
 }
 
+// A title page filled to its foot with empty lines of 9 pt above and below,
+// the text pushed to the next page. In a document with settings the space
+// two lines share is drawn once, so the lines fit the first page and the
+// break goes on the text: a break among them would carry the ones below it
+// over the top of the next page, above the text. Without settings both
+// sides are drawn, the lines run over, and the break goes where they do.
+TEST(PageBreaks, TheTitlePageFlowBreakGoesWhereTheEmptyLinesRunOver) {
+    std::string body = para(run("A Study of Things"), CENTRE) + para(run("Jane Doe"), CENTRE);
+    for (int i = 0; i < 27; ++i) body += para("", "<w:spacing w:before=\"180\" w:after=\"180\"/>");
+    body += para(run("We study things.")) + para(run("We found some."));
+    const std::string styles = test::normal("<w:rPr><w:sz w:val=\"24\"/></w:rPr>");
+    struct Case {
+        const char* name;
+        bool settings;
+        double anchor;
+    };
+    // 12 pt lines: 31.8 pt each with both sides, 22.8 pt with one, on 648 pt.
+    const Case cases[] = {{"settings: drawn once", true, 29.0}, {"no settings: drawn twice", false, 19.0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::DocxBuilder b;
+        b.body(body).styles(styles);
+        if (c.settings) b.settings("");
+        docx::Document doc = docx::Document::open_bytes(b.bytes());
+        ASSERT_EQ(tp_block_last_index(doc), 1);
+        const Map r = apply_title_page_flow_break(doc);
+        ASSERT_TRUE(r.find("changed")->truthy());
+        EXPECT_EQ(r.find("anchor")->as_number(), c.anchor);
+        EXPECT_FALSE(apply_title_page_flow_break(doc).find("changed")->truthy()) << "a second fix";
+    }
+}
+
 }  // namespace
 }  // namespace mq::engine::fixer
