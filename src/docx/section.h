@@ -112,6 +112,9 @@ public:
     // and its relationships, so pictures and links still resolve), made this
     // section's own of that type; empty when `source` is.
     HeaderFooter add_header_footer_copy(HeaderFooterKind kind, HeaderFooterType type, const HeaderFooter& source);
+    // A new blank part from the header/footer provider, made this section's
+    // own of that type (the sections before it keep what they show).
+    HeaderFooter add_own_header_footer(HeaderFooterKind kind, HeaderFooterType type);
 
     // Position in the document's section list, or -1.
     int index() const;

@@ -7,6 +7,7 @@
 
 #include "core/regex.h"
 #include "core/text.h"
+#include "engine/fixer/writers/cover_headers.h"
 #include "engine/fixer/writers/header_page_number.h"
 #include "engine/locators/header_footer_parts.h"
 #include "engine/locators/page_fields.h"
@@ -169,6 +170,19 @@ std::vector<docx::HeaderFooter> existing_parts_of(const docx::Section& section, 
     return out;
 }
 
+// Whether clearing would take anything out of the part.
+bool shows_page_number(const docx::HeaderFooter& part) {
+    if (!part) return false;
+    try {
+        for (const docx::Paragraph& p : locators::part_paragraphs(part))
+            if (locators::para_has_page_field(p) || locators::detect_static_page_number(p.text())) return true;
+        for (const docx::Paragraph& p : locators::header_cell_paragraphs(part))
+            if (locators::para_has_page_field(p)) return true;
+    } catch (const std::exception&) {
+    }
+    return false;
+}
+
 }  // namespace
 
 int strip_page_numbers_in_part(const docx::HeaderFooter& part) { return strip_page_numbers_in_part(part, nullptr); }
@@ -196,13 +210,12 @@ Map apply_page_number(docx::Document& doc, const std::string& position) {
     std::int64_t added = 0, replaced = 0, aligned = 0, removed = 0;
     bool changed = false;
 
-    std::vector<docx::Section> sections;
-    try {
-        sections = doc.sections();
-    } catch (const std::exception&) {
-        sections.clear();
-    }
     const bool even = even_pages_on(doc);
+    // The cover keeps its own headers and footers: the sections past it
+    // first get parts of their own where they would write into the cover's.
+    own_parts_past_cover(doc, lay.kind, even, [](const docx::HeaderFooter&) { return true; });
+    own_parts_past_cover(doc, other, even, [](const docx::HeaderFooter& part) { return shows_page_number(part); });
+    std::vector<docx::Section> sections = sections_past_cover_pages(doc);
 
     for (std::size_t i = 0; i < sections.size(); ++i)
         for (const docx::HeaderFooter& part : parts_of(sections[i], lay.kind, static_cast<int>(i), even)) {

@@ -9,6 +9,7 @@
 #include "core/text.h"
 #include "docx/qname.h"
 #include "docx/values.h"
+#include "engine/fixer/writers/cover_headers.h"
 #include "engine/fixer/writers/header_paragraphs.h"
 #include "engine/fixer/writers/mla_surname.h"
 #include "engine/fixer/writers/page_field.h"
@@ -248,14 +249,6 @@ bool even_headers_on(const docx::Document& doc) {
     }
 }
 
-std::vector<docx::Section> sections_of(const docx::Document& doc) {
-    try {
-        return doc.sections();
-    } catch (const std::exception&) {
-        return {};
-    }
-}
-
 // The text and kind the style guide asks for; an empty text when the target
 // takes no built-in guide as baseline or the guide has no running head.
 RunningHeadResult wanted_head(const docx::Document& doc, const TargetProfile& target, const specs::StyleSpec& spec) {
@@ -270,7 +263,7 @@ std::string running_head_to_write(const docx::Document& doc, const TargetProfile
     const RunningHeadResult want = wanted_head(doc, target, spec);
     if (want.running_head.empty()) return "";
     const bool even_pages = even_headers_on(doc);
-    const std::vector<docx::Section> sections = sections_of(doc);
+    const std::vector<docx::Section> sections = sections_past_cover_pages(doc);
     for (std::size_t i = 0; i < sections.size(); ++i)
         for (const HeaderFooterType type : head_types(sections[i], i, even_pages)) {
             try {
@@ -374,7 +367,11 @@ std::optional<RunningHeadResult> apply_running_head(docx::Document& doc, const T
     const RunningHeadBand band = running_head_band(doc, target);
     const bool even_pages = even_headers_on(doc);
     const bool gutter_on_top = gutter_at_top(doc);
-    std::vector<docx::Section> sections = sections_of(doc);
+    // The cover keeps its own headers: the sections past it first get
+    // headers of their own where the head would go into the cover's.
+    own_parts_past_cover(doc, HeaderFooterKind::Header, even_pages,
+                         [](const docx::HeaderFooter& part) { return !part || writable_header(part); });
+    std::vector<docx::Section> sections = sections_past_cover_pages(doc);
 
     // The APA number sits at a tab stop at the text width, which is each
     // section's own: parts shared across widths are split first. A part no

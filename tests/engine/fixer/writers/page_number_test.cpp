@@ -118,6 +118,54 @@ TEST(PageNumber, VisitsTheSectionsFirstAndEvenPagePartsThatAreShown) {
     }
 }
 
+// The cover's own section keeps its headers and footers as they are: the
+// number goes on the text's section, which first gets a header of its own
+// where it showed the cover's through the link; a footer number the text
+// showed through the cover's footer goes from the text's copy only.
+TEST(PageNumber, TheCoversOwnSectionKeepsItsHeadersAndTheTextGetsTheNumber) {
+    struct Case {
+        const char* name;
+        bool cover_header;  // the cover's section has a (blank) header the text inherits
+        bool cover_footer;  // the cover's section has a footer number the text inherits
+        bool text_header;   // the text's section has a blank header of its own
+        Map want;
+    };
+    const Case cases[] = {
+        {"header shared through the link", true, false, false, counts(1, 0, 0, 0)},
+        {"no header anywhere", false, false, false, counts(1, 0, 0, 0)},
+        {"text has its own header", true, false, true, counts(1, 0, 0, 0)},
+        {"footer number shared through the link", true, true, false, counts(1, 0, 0, 1)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::DocxBuilder b;
+        std::string cover_refs, text_refs;
+        if (c.cover_header) cover_refs += header_ref(b.header(para("")));
+        if (c.cover_footer) cover_refs += footer_ref(b.footer(para_xml(complex_field(" PAGE ", "1"), CENTRED)));
+        if (c.text_header) text_refs += header_ref(b.header(para("")));
+        b.body(covered_paper(cover_refs, text_refs));
+        auto doc = open(b);
+        auto xml_of = [](const docx::HeaderFooter& part) {
+            return part ? docx::serialize_element(part.root()) : std::string("(none)");
+        };
+        const std::vector<docx::Section> before = doc.sections();
+        const std::string cover_header = xml_of(before.at(0).header());
+        const std::string cover_footer = xml_of(before.at(0).footer());
+
+        EXPECT_EQ(apply_page_number(doc, "top-right"), c.want);
+        const std::vector<docx::Section> after = doc.sections();
+        EXPECT_EQ(xml_of(after.at(0).header()), cover_header);
+        EXPECT_EQ(xml_of(after.at(0).footer()), cover_footer);
+        EXPECT_EQ(part_shape(after.at(1).header()), "FIELD");
+        EXPECT_NE(after.at(1).header().part(), after.at(0).header().part());
+        if (c.cover_footer) {
+            EXPECT_EQ(part_shape(after.at(1).footer()), "");
+            EXPECT_NE(after.at(1).footer().part(), after.at(0).footer().part());
+        }
+        EXPECT_TRUE(apply_page_number(doc, "top-right").empty());
+    }
+}
+
 TEST(PageNumber, UnknownPositionWritesRightAlignedHeaderAndClearsFooters) {
     testing::DocxBuilder b;
     const std::string fid = b.footer(para_xml(run("Page 3")));
