@@ -88,6 +88,14 @@ void Section::set_footer_distance(Emu v) { set_measure(w("pgMar"), w("footer"), 
 
 std::optional<bool> Section::title_page() const { return read_on_off(el_.child(w("titlePg"))); }
 
+void Section::set_title_page(bool on) {
+    Element e = el_.get_or_add(w("titlePg"), order::sect_pr());
+    if (on)
+        e.remove_attr(w("val"));
+    else
+        e.set_attr(w("val"), "0");
+}
+
 bool Section::different_first_page() const {
     try {
         return title_page().value_or(false);

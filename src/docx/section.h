@@ -88,6 +88,8 @@ public:
     std::optional<bool> title_page() const;
     // The same, with a missing or unreadable value counting as off.
     bool different_first_page() const;
+    // Writes w:titlePg at its schema place, on (no w:val) or off ("0").
+    void set_title_page(bool on);
 
     // No own w:headerReference / w:footerReference of that type.
     bool is_linked_to_previous(HeaderFooterKind kind, HeaderFooterType type) const;

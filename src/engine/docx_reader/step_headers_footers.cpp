@@ -35,7 +35,10 @@ void measure_headers_footers(docx::Document& doc, const std::vector<docx::Sectio
     prof.page_number_alignment = info.alignment;
     prof.page_number_is_static = info.has_static && !info.has_field;
     prof.page_number_static_text = info.static_text;
-    prof.page_number_missing_on_first_page = prof.page_number_present && locators::first_page_without_page_number(doc, from);
+    // A cover that is the first page keeps that page's header and footer.
+    prof.page_number_missing_on_first_page = prof.page_number_present &&
+                                             locators::first_page_without_page_number(doc, from) &&
+                                             !detail::cover_is_first_page(doc);
 
     try {
         prof.header_distance_in = std::nullopt;

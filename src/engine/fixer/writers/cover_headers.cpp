@@ -84,4 +84,23 @@ int own_parts_past_cover(docx::Document& doc, HeaderFooterKind kind, bool even_p
     return made;
 }
 
+bool give_cover_its_first_page(docx::Document& doc) {
+    if (!detail::cover_is_first_page(doc)) return false;
+    std::vector<docx::Section> sections = all_sections(doc);
+    if (sections.empty()) return false;
+    docx::Section& first = sections.front();
+    if (first.different_first_page()) return true;
+    try {
+        for (const HeaderFooterKind kind : {HeaderFooterKind::Header, HeaderFooterKind::Footer})
+            if (const HeaderFooter shown = first.header_footer(kind, HeaderFooterType::Default))
+                first.add_header_footer_copy(kind, HeaderFooterType::First, shown);
+        first.set_title_page(true);
+        return true;
+    } catch (const std::exception&) {
+        // Parts that could not all be made leave w:titlePg off: the page
+        // shows its default ones, and the cover is treated as the text.
+        return false;
+    }
+}
+
 }  // namespace mq::engine::fixer

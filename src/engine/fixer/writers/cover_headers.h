@@ -6,6 +6,14 @@
 // it is first given a copy of that part of its own; where it shows none
 // at all, a new blank one of its own, so that the part made for it is not
 // referenced from the cover's section.
+//
+// A cover that shares its section with the text keeps its page's header and
+// footer only where it is exactly the section's first page and that page is,
+// or can be made, a distinct one (detail::cover_is_first_page): w:titlePg is
+// turned on with copies of what the page showed as its first-page parts, and
+// the writers leave those as they are. A longer cover, or one whose section
+// has first-page parts of its own that w:titlePg would bring out, is treated
+// as the text.
 #pragma once
 
 #include <functional>
@@ -29,5 +37,11 @@ std::vector<docx::Section> sections_past_cover_pages(const docx::Document& doc);
 // is made without a cover.
 int own_parts_past_cover(docx::Document& doc, docx::HeaderFooterKind kind, bool even_pages,
                          const std::function<bool(const docx::HeaderFooter&)>& would_write);
+
+// Whether the first section's first page is the cover's (its first-page
+// parts are left as they are); when it is and w:titlePg is still off, it is
+// turned on and the section's default header and footer, where it has them,
+// are copied as its first-page ones, so the cover looks as it did.
+bool give_cover_its_first_page(docx::Document& doc);
 
 }  // namespace mq::engine::fixer

@@ -144,7 +144,7 @@ bool strip_paragraph(const docx::Paragraph& p, std::vector<std::string>* left) {
 // The parts of `kind` a section shows, as the writing pass lists them, but
 // only those that exist: clearing never makes a part.
 std::vector<docx::HeaderFooter> existing_parts_of(const docx::Section& section, HeaderFooterKind kind, int index,
-                                                  bool even_pages) {
+                                                  bool even_pages, bool first_page) {
     using docx::HeaderFooterType;
     std::vector<docx::HeaderFooter> out;
     auto add = [&](HeaderFooterType type) {
@@ -161,7 +161,7 @@ std::vector<docx::HeaderFooter> existing_parts_of(const docx::Section& section, 
     if (own) add(HeaderFooterType::Default);
     bool first = false;
     try {
-        first = section.different_first_page();
+        first = first_page && section.different_first_page();
     } catch (const std::exception&) {
         first = false;
     }
@@ -216,9 +216,12 @@ Map apply_page_number(docx::Document& doc, const std::string& position) {
     own_parts_past_cover(doc, lay.kind, even, [](const docx::HeaderFooter&) { return true; });
     own_parts_past_cover(doc, other, even, [](const docx::HeaderFooter& part) { return shows_page_number(part); });
     std::vector<docx::Section> sections = sections_past_cover_pages(doc);
+    // A cover sharing its section is left as it is where it is exactly the
+    // section's distinct first page.
+    const bool cover_first_page = give_cover_its_first_page(doc);
 
     for (std::size_t i = 0; i < sections.size(); ++i)
-        for (const docx::HeaderFooter& part : parts_of(sections[i], lay.kind, static_cast<int>(i), even)) {
+        for (const docx::HeaderFooter& part : parts_of(sections[i], lay.kind, static_cast<int>(i), even, i > 0 || !cover_first_page)) {
             auto [action, did] = ensure_page_number_in_part(part, lay.alignment);
             if (!did) continue;
             if (action == "added") ++added;
@@ -229,7 +232,7 @@ Map apply_page_number(docx::Document& doc, const std::string& position) {
         }
     std::vector<std::string> left;
     for (std::size_t i = 0; i < sections.size(); ++i)
-        for (const docx::HeaderFooter& part : existing_parts_of(sections[i], other, static_cast<int>(i), even))
+        for (const docx::HeaderFooter& part : existing_parts_of(sections[i], other, static_cast<int>(i), even, i > 0 || !cover_first_page))
             if (int n = strip_page_numbers_in_part(part, &left)) {
                 removed += n;
                 changed = true;

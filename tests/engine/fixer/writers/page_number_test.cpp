@@ -166,6 +166,51 @@ TEST(PageNumber, TheCoversOwnSectionKeepsItsHeadersAndTheTextGetsTheNumber) {
     }
 }
 
+// A cover sharing its section with the text keeps its page's header where
+// it is exactly the section's first page: that page becomes the section's
+// distinct first page, showing what it showed, and the number goes on the
+// text's pages. A longer cover, or a section with a first-page header of
+// its own that a distinct first page would bring out, is numbered as the
+// text, as before.
+TEST(PageNumber, ACoverThatIsTheSectionsFirstPageKeepsItsHeader) {
+    const std::string cover = para("本科生毕业论文", CENTRED) + para("姓    名：") + para("学    号：") +
+                              para("导师姓名：") + para("二〇二二年六月", CENTRED);
+    const std::string page_break = "<w:p><w:r><w:br w:type=\"page\"/></w:r></w:p>";
+    const std::string declaration = para("原创性声明", CENTRED) + para("本人郑重声明：所呈交的论文是本人独立进行研究工作所取得的成果。");
+    const std::string text =
+        para("Students who read for pleasure at least one hour a week rated their own confidence higher.") +
+        para("The survey ran over two terms at three schools of the district.");
+    struct Case {
+        const char* name;
+        std::string pages;        // the body before its w:sectPr
+        bool own_first_header;    // a first-page header of its own, w:titlePg off
+        bool cover_kept;
+    };
+    const Case cases[] = {
+        {"one cover page", cover + page_break + text, false, true},
+        {"a cover and a declaration", cover + page_break + declaration + page_break + text, false, false},
+        {"a first-page header of its own", cover + page_break + text, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::DocxBuilder b;
+        std::string refs = header_ref(b.header(para("Northfield University")));
+        if (c.own_first_header) refs += header_ref(b.header(para("")), "first");
+        b.body(c.pages + sect_pr(refs));
+        auto doc = open(b);
+        const std::string shown = docx::serialize_element(doc.sections().at(0).header().root());
+
+        EXPECT_EQ(apply_page_number(doc, "top-right"), counts(1, 0, 0, 0));
+        const docx::Section section = doc.sections().at(0);
+        EXPECT_EQ(part_shape(section.header()), "'Northfield University' | FIELD");
+        EXPECT_EQ(section.different_first_page(), c.cover_kept);
+        if (c.cover_kept) {
+            EXPECT_EQ(docx::serialize_element(section.header(docx::HeaderFooterType::First).root()), shown);
+        }
+        EXPECT_TRUE(apply_page_number(doc, "top-right").empty());
+    }
+}
+
 TEST(PageNumber, UnknownPositionWritesRightAlignedHeaderAndClearsFooters) {
     testing::DocxBuilder b;
     const std::string fid = b.footer(para_xml(run("Page 3")));
