@@ -190,7 +190,8 @@ std::pair<Part*, std::string> add_blank_header_footer(Part& main, bool header) {
     Package& pkg = main.package();
     std::string name = pkg.next_part_name(header ? "/word/header" : "/word/footer", ".xml");
     std::string_view ct = header ? ctype::header : ctype::footer;
-    Part& part = pkg.add_part(name, ct, default_part_bytes(header ? DefaultPart::Header : DefaultPart::Footer), PartKind::Xml);
+    Part& part = pkg.add_part(
+        name, ct, default_part_bytes(header ? DefaultPart::Header : DefaultPart::Footer), PartKind::Xml);
     part.root();  // a provider's bad XML fails here, before anything refers to it
     std::string id = pkg.add_relationship(main, part, header ? reltype::header : reltype::footer);
     pkg.add_override(name, ct);

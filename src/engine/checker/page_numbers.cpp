@@ -92,7 +92,8 @@ void check_page_number(CheckRun& run) {
                  .severity = policy::page_number_severity(req.source, run.target),
                  .message = "Page number",
                  .expected = "Page number at " + place + " on every page, the first included",
-                 .actual = past_cover(run, "No page number on page 1: the first page has a header of its own without one"),
+                 .actual = past_cover(
+                     run, "No page number on page 1: the first page has a header of its own without one"),
                  .source = req.source});
     } else {
         run.add({.dimension = "page_number",

@@ -7,9 +7,9 @@
 #include "core/numbers.h"
 #include "engine/checker/area_support.h"
 #include "engine/checker/areas.h"
-#include "engine/profile/paper_size.h"
 #include "engine/policy/compare.h"
 #include "engine/policy/tolerances.h"
+#include "engine/profile/paper_size.h"
 #include "engine/specs/catalogue.h"
 
 namespace mq::engine::checker {

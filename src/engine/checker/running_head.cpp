@@ -74,7 +74,8 @@ void apa_running_head(CheckRun& run, Severity guide) {
                  .message = "Running head",
                  .expected = "Short title in the header (" + limit + ") + page number",
                  .actual = past_cover(
-                     run, "No running-head text detected in the header (APA Professional requires a short title)"),
+                     run,
+                     "No running-head text detected in the header (APA Professional requires a short title)"),
                  .source = "spec"});
         return;
     }
@@ -85,8 +86,9 @@ void apa_running_head(CheckRun& run, Severity guide) {
                  .severity = guide,
                  .message = "Running head length",
                  .expected = limit,
-                 .actual = past_cover(run, std::to_string(length) + " characters: " +
-                                               text::head(head, EXCERPT_CHARS) + (length > EXCERPT_CHARS ? "\u2026" : "")),
+                 .actual = past_cover(run, std::to_string(length) +
+                                               " characters: " + text::head(head, EXCERPT_CHARS) +
+                                               (length > EXCERPT_CHARS ? "\u2026" : "")),
                  .source = "spec"});
         return;
     }
@@ -165,7 +167,8 @@ void check_running_head_target(CheckRun& run) {
                      .severity = Severity::pass,
                      .message = "Running head",
                      .expected = "A running head in the header",
-                     .actual = past_cover(run, h.text.empty() ? std::string("(page number in header)") : h.excerpt),
+                     .actual =
+                         past_cover(run, h.text.empty() ? std::string("(page number in header)") : h.excerpt),
                      .source = origin});
         } else {
             run.add({.dimension = "running_head",

@@ -637,11 +637,13 @@ TEST(MeasureHeadersFooters, TheCoversOwnSectionIsNotRead) {
     const std::string cover_first = b.header(line(""));
     const std::string text_header = b.header(p(fixtures::page_field("2"), "<w:jc w:val=\"right\"/>"));
     const std::string cover = line("本科生毕业论文", "<w:jc w:val=\"center\"/>") + line("姓    名：") +
-                              line("学    号：") + line("导师姓名：") + line("二〇二二年六月", "<w:jc w:val=\"center\"/>");
+                              line("学    号：") + line("导师姓名：") +
+                              line("二〇二二年六月", "<w:jc w:val=\"center\"/>");
     const std::string body =
         cover +
         p("", "<w:sectPr><w:headerReference w:type=\"default\" r:id=\"" + cover_header +
-                  "\"/><w:headerReference w:type=\"first\" r:id=\"" + cover_first + "\"/><w:titlePg/></w:sectPr>") +
+                  "\"/><w:headerReference w:type=\"first\" r:id=\"" + cover_first +
+                  "\"/><w:titlePg/></w:sectPr>") +
         line("Students who read for pleasure at least one hour a week rated their own confidence higher.") +
         sect("<w:headerReference w:type=\"default\" r:id=\"" + text_header + "\"/>");
     const std::string path = testing::temp_path("cover-headers.docx");

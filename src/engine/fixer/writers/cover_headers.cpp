@@ -49,7 +49,8 @@ int own_parts_past_cover(docx::Document& doc, HeaderFooterKind kind, bool even_p
 
     // Every part of this kind a cover's section names or shows.
     std::vector<docx::Part*> cover_parts;
-    for (const HeaderFooterType type : {HeaderFooterType::Default, HeaderFooterType::First, HeaderFooterType::Even}) {
+    for (const HeaderFooterType type :
+         {HeaderFooterType::Default, HeaderFooterType::First, HeaderFooterType::Even}) {
         const std::vector<HeaderFooter> shown = docx::shown_header_footers(sections, kind, type);
         for (std::size_t i = 0; i < first && i < shown.size(); ++i)
             if (shown[i]) cover_parts.push_back(shown[i].part());
@@ -61,8 +62,8 @@ int own_parts_past_cover(docx::Document& doc, HeaderFooterKind kind, bool even_p
         for (const HeaderFooterType type : shown_types(section, even_pages)) {
             try {
                 const HeaderFooter part = section.header_footer(kind, type);
-                const bool cover_part =
-                    part && std::find(cover_parts.begin(), cover_parts.end(), part.part()) != cover_parts.end();
+                const bool cover_part = part && std::find(cover_parts.begin(), cover_parts.end(),
+                                                          part.part()) != cover_parts.end();
                 if ((part && !cover_part) || !would_write(part)) continue;
                 if (!part) {
                     if (section.add_own_header_footer(kind, type)) ++made;

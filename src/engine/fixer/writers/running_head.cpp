@@ -268,7 +268,8 @@ std::string running_head_to_write(const docx::Document& doc, const TargetProfile
     const std::vector<docx::Section> sections = sections_past_cover_pages(doc);
     const bool cover_first_page = detail::cover_is_first_page(doc);
     for (std::size_t i = 0; i < sections.size(); ++i)
-        for (const HeaderFooterType type : head_types(sections[i], i, even_pages, i > 0 || !cover_first_page)) {
+        for (const HeaderFooterType type :
+             head_types(sections[i], i, even_pages, i > 0 || !cover_first_page)) {
             try {
                 // A header no section names yet is made blank by the write.
                 const docx::HeaderFooter part = sections[i].header_footer(HeaderFooterKind::Header, type);
@@ -385,7 +386,8 @@ std::optional<RunningHeadResult> apply_running_head(docx::Document& doc, const T
     if (want.kind != "mla" && sections.size() > 1) {
         try {
             for (std::size_t i = 0; i < sections.size(); ++i)
-                for (const HeaderFooterType type : head_types(sections[i], i, even_pages, i > 0 || !cover_first_page))
+                for (const HeaderFooterType type :
+                     head_types(sections[i], i, even_pages, i > 0 || !cover_first_page))
                     (void)sections[i].get_or_add_header_footer(HeaderFooterKind::Header, type);
             for (const HeaderFooterType type : {HeaderFooterType::Default, HeaderFooterType::First,
                                                 HeaderFooterType::Even})
@@ -398,7 +400,8 @@ std::optional<RunningHeadResult> apply_running_head(docx::Document& doc, const T
     for (std::size_t i = 0; i < sections.size(); ++i) {
         RunningHeadBand own_band = band;
         if (const auto width = text_width_twips(sections[i], gutter_on_top)) own_band.right_tab = width;
-        for (const HeaderFooterType type : head_types(sections[i], i, even_pages, i > 0 || !cover_first_page)) {
+        for (const HeaderFooterType type :
+             head_types(sections[i], i, even_pages, i > 0 || !cover_first_page)) {
             try {
                 if (write_running_head_part(sections[i].get_or_add_header_footer(HeaderFooterKind::Header, type),
                                             want.running_head, want.kind, own_band))

@@ -98,7 +98,8 @@ inline const char* const CENTRED = "<w:jc w:val=\"center\"/>";
 inline std::string covered_paper(const std::string& cover_refs, const std::string& text_refs) {
     return para("本科生毕业论文", CENTRED) + para("姓    名：") + para("学    号：") + para("导师姓名：") +
            para("二〇二二年六月", CENTRED) + "<w:p><w:pPr>" + sect_pr(cover_refs) + "</w:pPr></w:p>" +
-           para("Students who read for pleasure at least one hour a week rated their own confidence higher.") +
+           para(
+               "Students who read for pleasure at least one hour a week rated their own confidence higher.") +
            para("The survey ran over two terms at three schools of the district.") + sect_pr(text_refs);
 }
 

@@ -141,7 +141,8 @@ TEST(PageNumber, TheCoversOwnSectionKeepsItsHeadersAndTheTextGetsTheNumber) {
         testing::DocxBuilder b;
         std::string cover_refs, text_refs;
         if (c.cover_header) cover_refs += header_ref(b.header(para("")));
-        if (c.cover_footer) cover_refs += footer_ref(b.footer(para_xml(complex_field(" PAGE ", "1"), CENTRED)));
+        if (c.cover_footer)
+            cover_refs += footer_ref(b.footer(para_xml(complex_field(" PAGE ", "1"), CENTRED)));
         if (c.text_header) text_refs += header_ref(b.header(para("")));
         b.body(covered_paper(cover_refs, text_refs));
         auto doc = open(b);
@@ -176,14 +177,15 @@ TEST(PageNumber, ACoverThatIsTheSectionsFirstPageKeepsItsHeader) {
     const std::string cover = para("本科生毕业论文", CENTRED) + para("姓    名：") + para("学    号：") +
                               para("导师姓名：") + para("二〇二二年六月", CENTRED);
     const std::string page_break = "<w:p><w:r><w:br w:type=\"page\"/></w:r></w:p>";
-    const std::string declaration = para("原创性声明", CENTRED) + para("本人郑重声明：所呈交的论文是本人独立进行研究工作所取得的成果。");
+    const std::string declaration =
+        para("原创性声明", CENTRED) + para("本人郑重声明：所呈交的论文是本人独立进行研究工作所取得的成果。");
     const std::string text =
         para("Students who read for pleasure at least one hour a week rated their own confidence higher.") +
         para("The survey ran over two terms at three schools of the district.");
     struct Case {
         const char* name;
-        std::string pages;        // the body before its w:sectPr
-        bool own_first_header;    // a first-page header of its own, w:titlePg off
+        std::string pages;      // the body before its w:sectPr
+        bool own_first_header;  // a first-page header of its own, w:titlePg off
         bool cover_kept;
     };
     const Case cases[] = {

@@ -306,6 +306,25 @@ TEST(RunningHead, TheCoversOwnSectionKeepsItsHeader) {
         EXPECT_EQ(running_head_to_write(doc, target, spec), "");
         EXPECT_FALSE(apply_running_head(doc, target, spec));
     }
+    {
+        SCOPED_TRACE("a one-page cover sharing the text's section");
+        testing::DocxBuilder b;
+        const std::string hid = b.header(para(""));
+        b.body(para("本科生毕业论文", CENTRED) + para("姓    名：") + para("学    号：") + para("导师姓名：") +
+               "<w:p><w:r><w:br w:type=\"page\"/></w:r></w:p>" +
+               para("Students who read for pleasure at least one hour a week rated their own confidence higher.") +
+               sect_pr(header_ref(hid)));
+        auto doc = open(b);
+        const std::string before = header_xml(doc.sections().at(0).header());
+        const TargetProfile target = target_for("APA-Professional");
+        const specs::StyleSpec spec = specs::get_spec("APA-Professional");
+        ASSERT_TRUE(apply_running_head(doc, target, spec));
+        const docx::Section section = doc.sections().at(0);
+        ASSERT_TRUE(section.different_first_page());
+        EXPECT_EQ(header_xml(section.header(HeaderFooterType::First)), before);
+        EXPECT_NE(header_xml(section.header()), before);
+        EXPECT_EQ(running_head_to_write(doc, target, spec), "");
+    }
 }
 
 TEST(RunningHead, KindOtherThanMlaAndMissingMarginsGiveAnApaLineWithoutTab) {
