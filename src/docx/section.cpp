@@ -1,6 +1,8 @@
 // Sections, headers and footers.
 #include "docx/section.h"
 
+#include <utility>
+
 #include "core/errors.h"
 #include "docx/defaults.h"
 #include "docx/errors.h"
@@ -85,6 +87,14 @@ void Section::set_header_distance(Emu v) { set_measure(w("pgMar"), w("header"), 
 void Section::set_footer_distance(Emu v) { set_measure(w("pgMar"), w("footer"), v, false); }
 
 std::optional<bool> Section::title_page() const { return read_on_off(el_.child(w("titlePg"))); }
+
+void Section::set_title_page(bool on) {
+    Element e = el_.get_or_add(w("titlePg"), order::sect_pr());
+    if (on)
+        e.remove_attr(w("val"));
+    else
+        e.set_attr(w("val"), "0");
+}
 
 bool Section::different_first_page() const {
     try {
@@ -171,6 +181,25 @@ std::vector<HeaderFooter> shown_header_footers(const std::vector<Section>& all, 
     return out;
 }
 
+namespace {
+
+// A new blank header or footer part from the provider, with its
+// relationship from `main` and its content type; returns it with the
+// relationship id.
+std::pair<Part*, std::string> add_blank_header_footer(Part& main, bool header) {
+    Package& pkg = main.package();
+    std::string name = pkg.next_part_name(header ? "/word/header" : "/word/footer", ".xml");
+    std::string_view ct = header ? ctype::header : ctype::footer;
+    Part& part = pkg.add_part(
+        name, ct, default_part_bytes(header ? DefaultPart::Header : DefaultPart::Footer), PartKind::Xml);
+    part.root();  // a provider's bad XML fails here, before anything refers to it
+    std::string id = pkg.add_relationship(main, part, header ? reltype::header : reltype::footer);
+    pkg.add_override(name, ct);
+    return {&part, id};
+}
+
+}  // namespace
+
 HeaderFooter Section::get_or_add_header_footer(HeaderFooterKind kind, HeaderFooterType type) {
     if (!main_ || !el_) return {};
     if (HeaderFooter found = header_footer(kind, type)) return found;
@@ -179,20 +208,21 @@ HeaderFooter Section::get_or_add_header_footer(HeaderFooterKind kind, HeaderFoot
     // No section up to this one names a part: a new one goes to the first.
     Section first = all.front();
     bool header = kind == HeaderFooterKind::Header;
-    Package& pkg = main_->package();
-    std::string name = pkg.next_part_name(header ? "/word/header" : "/word/footer", ".xml");
-    std::string_view ct = header ? ctype::header : ctype::footer;
-    Part& part = pkg.add_part(name, ct, default_part_bytes(header ? DefaultPart::Header : DefaultPart::Footer), PartKind::Xml);
-    part.root();  // a provider's bad XML fails here, before anything refers to it
-    std::string id = pkg.add_relationship(*main_, part, header ? reltype::header : reltype::footer);
-    pkg.add_override(name, ct);
+    auto [part, id] = add_blank_header_footer(*main_, header);
     // A reference of that type that names no part is replaced.
     if (Element stale = first.own_reference(kind, type)) stale.remove();
     Element ref = first.el_.make(header ? w("headerReference") : w("footerReference"));
     ref.set_attr(w("type"), header_footer_type_value(type));
     ref.set_attr(r("id"), id);
     first.el_.insert_ordered(ref, order::sect_pr());
-    return HeaderFooter(&part);
+    return HeaderFooter(part);
+}
+
+HeaderFooter Section::add_own_header_footer(HeaderFooterKind kind, HeaderFooterType type) {
+    if (!main_ || !el_) return {};
+    HeaderFooter part(add_blank_header_footer(*main_, kind == HeaderFooterKind::Header).first);
+    set_own_header_footer(kind, type, part);
+    return part;
 }
 
 void Section::set_own_header_footer(HeaderFooterKind kind, HeaderFooterType type, const HeaderFooter& part) {

@@ -88,6 +88,8 @@ public:
     std::optional<bool> title_page() const;
     // The same, with a missing or unreadable value counting as off.
     bool different_first_page() const;
+    // Writes w:titlePg at its schema place, on (no w:val) or off ("0").
+    void set_title_page(bool on);
 
     // No own w:headerReference / w:footerReference of that type.
     bool is_linked_to_previous(HeaderFooterKind kind, HeaderFooterType type) const;
@@ -112,6 +114,9 @@ public:
     // and its relationships, so pictures and links still resolve), made this
     // section's own of that type; empty when `source` is.
     HeaderFooter add_header_footer_copy(HeaderFooterKind kind, HeaderFooterType type, const HeaderFooter& source);
+    // A new blank part from the header/footer provider, made this section's
+    // own of that type (the sections before it keep what they show).
+    HeaderFooter add_own_header_footer(HeaderFooterKind kind, HeaderFooterType type);
 
     // Position in the document's section list, or -1.
     int index() const;

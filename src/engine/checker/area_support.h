@@ -1,5 +1,5 @@
-// Small helpers the caption, style-guide, byline, table, equation, contents
-// and abstract areas share.
+// Small helpers the caption, style-guide, byline, table, equation, contents,
+// abstract, page and header areas share.
 #pragma once
 
 #include <optional>
@@ -20,6 +20,14 @@ inline bool style_prefix_is(const CheckRun& run, std::string_view word) {
 
 // A point value in the general form followed by " pt" ("12 pt", "10.5 pt").
 inline std::string pt_text(double v) { return format_g(v) + " pt"; }
+
+// The reading, with the note that the cover's own sections were left out
+// (their pages keep their geometry, headers and footers).
+inline std::string past_cover(const CheckRun& run, std::string actual) {
+    if (run.prof.cover_sections <= 0) return actual;
+    return actual + (run.prof.cover_sections == 1 ? " (the cover's own section is left as it is)"
+                                                  : " (the cover's own sections are left as they are)");
+}
 
 // The measured value as a Number for the comparators (absent stays absent).
 inline std::optional<Number> as_measured(std::optional<double> v) {

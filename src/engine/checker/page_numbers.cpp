@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/text.h"
+#include "engine/checker/area_support.h"
 #include "engine/checker/areas.h"
 #include "engine/policy/compare.h"
 
@@ -70,7 +71,7 @@ void check_page_number(CheckRun& run) {
                  .severity = policy::page_number_severity(req.source, run.target),
                  .message = "Page number",
                  .expected = "Page number at " + place,
-                 .actual = "No page number found in the header or footer",
+                 .actual = past_cover(run, "No page number found in the header or footer"),
                  .source = req.source});
         return;
     }
@@ -84,21 +85,22 @@ void check_page_number(CheckRun& run) {
                  .severity = policy::page_number_severity(req.source, run.target),
                  .message = "Page number position",
                  .expected = place,
-                 .actual = "Page number is " + text::join(faults, " and "),
+                 .actual = past_cover(run, "Page number is " + text::join(faults, " and ")),
                  .source = req.source});
     } else if (prof.page_number_missing_on_first_page && requires_number_on_first_page(run)) {
         run.add({.dimension = "page_number",
                  .severity = policy::page_number_severity(req.source, run.target),
                  .message = "Page number",
                  .expected = "Page number at " + place + " on every page, the first included",
-                 .actual = "No page number on page 1: the first page has a header of its own without one",
+                 .actual = past_cover(
+                     run, "No page number on page 1: the first page has a header of its own without one"),
                  .source = req.source});
     } else {
         run.add({.dimension = "page_number",
                  .severity = Severity::pass,
                  .message = "Page number",
                  .expected = place,
-                 .actual = "Present at " + place,
+                 .actual = past_cover(run, "Present at " + place),
                  .source = req.source});
     }
 

@@ -5,10 +5,11 @@
 // the paper are not read, and the findings say so: the cover keeps its own
 // page.
 #include "core/numbers.h"
+#include "engine/checker/area_support.h"
 #include "engine/checker/areas.h"
-#include "engine/profile/paper_size.h"
 #include "engine/policy/compare.h"
 #include "engine/policy/tolerances.h"
+#include "engine/profile/paper_size.h"
 #include "engine/specs/catalogue.h"
 
 namespace mq::engine::checker {
@@ -19,13 +20,6 @@ using policy::cmp_margin;
 using policy::cmp_num;
 using policy::downgrade;
 using policy::origin_of;
-
-// The reading, with the note that a cover's own sections were left out.
-std::string past_cover(const CheckRun& run, std::string actual) {
-    if (run.prof.cover_sections <= 0) return actual;
-    return actual + (run.prof.cover_sections == 1 ? " (the cover's own section is left as it is)"
-                                                  : " (the cover's own sections are left as they are)");
-}
 
 void check_margins(CheckRun& run) {
     for (const specs::MarginDim& row : specs::MARGIN_DIMS) {

@@ -10,11 +10,13 @@
 //
 // The length limit holds for the head a page shows: the longest of the
 // sections' own header texts, not all of them joined (a short title shown
-// by two sections is still the same short title).
+// by two sections is still the same short title). The cover's own sections
+// are not read (their headers are left as they are), and the findings say so.
 #include <string>
 
 #include "core/regex.h"
 #include "core/text.h"
+#include "engine/checker/area_support.h"
 #include "engine/checker/areas.h"
 
 namespace mq::engine::checker {
@@ -71,8 +73,9 @@ void apa_running_head(CheckRun& run, Severity guide) {
                  .severity = guide,
                  .message = "Running head",
                  .expected = "Short title in the header (" + limit + ") + page number",
-                 .actual =
-                     "No running-head text detected in the header (APA Professional requires a short title)",
+                 .actual = past_cover(
+                     run,
+                     "No running-head text detected in the header (APA Professional requires a short title)"),
                  .source = "spec"});
         return;
     }
@@ -83,8 +86,9 @@ void apa_running_head(CheckRun& run, Severity guide) {
                  .severity = guide,
                  .message = "Running head length",
                  .expected = limit,
-                 .actual = std::to_string(length) + " characters: " + text::head(head, EXCERPT_CHARS) +
-                           (length > EXCERPT_CHARS ? "\u2026" : ""),
+                 .actual = past_cover(run, std::to_string(length) +
+                                               " characters: " + text::head(head, EXCERPT_CHARS) +
+                                               (length > EXCERPT_CHARS ? "\u2026" : "")),
                  .source = "spec"});
         return;
     }
@@ -92,7 +96,7 @@ void apa_running_head(CheckRun& run, Severity guide) {
              .severity = Severity::pass,
              .message = "Running head length",
              .expected = limit,
-             .actual = std::to_string(length) + " characters",
+             .actual = past_cover(run, std::to_string(length) + " characters"),
              .source = "spec"});
 }
 
@@ -118,6 +122,7 @@ void mla_running_head(CheckRun& run, Severity guide) {
         f.expected = "Your last name + page number";
         f.actual = h.excerpt;
     }
+    f.actual = past_cover(run, std::move(f.actual));
     run.add(std::move(f));
 }
 
@@ -162,14 +167,15 @@ void check_running_head_target(CheckRun& run) {
                      .severity = Severity::pass,
                      .message = "Running head",
                      .expected = "A running head in the header",
-                     .actual = h.text.empty() ? std::string("(page number in header)") : h.excerpt,
+                     .actual =
+                         past_cover(run, h.text.empty() ? std::string("(page number in header)") : h.excerpt),
                      .source = origin});
         } else {
             run.add({.dimension = "running_head",
                      .severity = Severity::warn,
                      .message = "Running head",
                      .expected = "A running head in the header (short title or last name + page number)",
-                     .actual = "No running-head text or page number detected in the header",
+                     .actual = past_cover(run, "No running-head text or page number detected in the header"),
                      .source = origin});
         }
     } else if (required && has_text) {
@@ -177,7 +183,7 @@ void check_running_head_target(CheckRun& run) {
                  .severity = Severity::info,
                  .message = "Running head (not required)",
                  .expected = "No running head required",
-                 .actual = "Header text detected: " + text::repr(h.excerpt),
+                 .actual = past_cover(run, "Header text detected: " + text::repr(h.excerpt)),
                  .source = origin});
     }
 
@@ -187,14 +193,14 @@ void check_running_head_target(CheckRun& run) {
                      .severity = Severity::pass,
                      .message = "Running head author name",
                      .expected = "Last name + page number",
-                     .actual = h.excerpt,
+                     .actual = past_cover(run, h.excerpt),
                      .source = origin});
         } else {
             run.add({.dimension = "running_head_name",
                      .severity = Severity::warn,
                      .message = "Running head author name",
                      .expected = "Your last name followed by the page number (e.g., 'Smith 1')",
-                     .actual = "No author name detected in the header",
+                     .actual = past_cover(run, "No author name detected in the header"),
                      .source = origin});
         }
     }

@@ -262,6 +262,22 @@ std::vector<Element> cover_sections(const docx::Document& doc) {
     return out;
 }
 
+bool cover_is_first_page(const docx::Document& doc) {
+    try {
+        const std::optional<structure::Cover> cover = structure::read_cover(doc);
+        if (!cover || cover->pages != 1 || !cover_sections(doc).empty()) return false;
+        const std::vector<docx::Section> sections = doc.sections();
+        if (sections.empty()) return false;
+        const docx::Section& first = sections.front();
+        if (first.different_first_page()) return true;
+        using docx::HeaderFooterKind;
+        return first.is_linked_to_previous(HeaderFooterKind::Header, docx::HeaderFooterType::First) &&
+               first.is_linked_to_previous(HeaderFooterKind::Footer, docx::HeaderFooterType::First);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 std::vector<docx::Section> sections_past_cover(const docx::Document& doc, const std::vector<docx::Section>& sections) {
     const std::vector<Element> covers = cover_sections(doc);
     if (covers.empty()) return sections;

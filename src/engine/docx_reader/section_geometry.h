@@ -98,6 +98,15 @@ std::vector<docx::Element> title_area_paragraphs(const docx::Document& doc);
 // Empty without a cover or when the body cannot be reached.
 std::vector<docx::Element> cover_sections(const docx::Document& doc);
 
+// Whether the cover is exactly the first page of the section it shares with
+// the text (one page opening the paper, no section of its own), and that
+// page is, or can be made, the section's distinct first page: w:titlePg is
+// on, or it is off and the section has no first-page header or footer of
+// its own (which turning it on would bring out). The first-page header and
+// footer are then the cover's, and they stay as they are. False without a
+// cover and when the body cannot be read.
+bool cover_is_first_page(const docx::Document& doc);
+
 // `sections` less the cover's own (cover_sections), for the readings of
 // the paper's page geometry; all of them when the cover's are all there are.
 std::vector<docx::Section> sections_past_cover(const docx::Document& doc, const std::vector<docx::Section>& sections);

@@ -52,7 +52,7 @@ void table_paragraphs(const Element& container, docx::Part* part, std::vector<do
 
 }  // namespace
 
-std::vector<RenderedPart> iter_header_footer_parts(const docx::Document& doc) {
+std::vector<RenderedPart> iter_header_footer_parts(const docx::Document& doc, std::size_t from) {
     std::vector<docx::Section> sections;
     try {
         sections = doc.sections();
@@ -76,7 +76,7 @@ std::vector<RenderedPart> iter_header_footer_parts(const docx::Document& doc) {
         for (int t = 0; t < 3; ++t)
             if (t < 2 || even) parts[k][t] = shown(kinds[k], types[t]);
     std::vector<RenderedPart> out;
-    for (std::size_t i = 0; i < sections.size(); ++i) {
+    for (std::size_t i = from; i < sections.size(); ++i) {
         const bool first = sections[i].different_first_page();
         for (int k = 0; k < 2; ++k) {
             const std::string name = k == 0 ? "header" : "footer";

@@ -14,6 +14,7 @@
 // content control.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -35,8 +36,10 @@ struct RenderedPart {
 // footer first, footer even, leaving out the first-page pair without a
 // different first page and the even pair without even-page headers. Never
 // fails: unreadable sections give an empty list, unreadable settings no even
-// parts, an unreadable w:titlePg no first page.
-std::vector<RenderedPart> iter_header_footer_parts(const docx::Document& doc);
+// parts, an unreadable w:titlePg no first page. The sections before `from`
+// (a cover's own, which keep their headers and footers) are left out; what
+// the later ones inherit from them still counts.
+std::vector<RenderedPart> iter_header_footer_parts(const docx::Document& doc, std::size_t from = 0);
 
 // The part's paragraphs in document order: its root's w:p children and the
 // w:p children of the first w:sdtContent of each top-level w:sdt (tables,

@@ -82,9 +82,9 @@ std::string page_number_alignment(const docx::Paragraph& para) {
     return word;
 }
 
-PageNumberInfo read_page_number_info(const docx::Document& doc) {
+PageNumberInfo read_page_number_info(const docx::Document& doc, std::size_t from) {
     PageNumberInfo info;
-    for (const RenderedPart& rp : iter_header_footer_parts(doc)) {
+    for (const RenderedPart& rp : iter_header_footer_parts(doc, from)) {
         bool ok = false;
         auto paras = listable_paragraphs(rp, ok);
         if (!ok) continue;
@@ -133,14 +133,14 @@ bool part_shows_page_number(const docx::HeaderFooter& part) {
 
 }  // namespace
 
-bool first_page_without_page_number(const docx::Document& doc) {
+bool first_page_without_page_number(const docx::Document& doc, std::size_t from) {
     try {
         const std::vector<docx::Section> sections = doc.sections();
-        if (sections.empty() || !sections.front().different_first_page()) return false;
+        if (from >= sections.size() || !sections[from].different_first_page()) return false;
         for (const docx::HeaderFooterKind kind : {docx::HeaderFooterKind::Header, docx::HeaderFooterKind::Footer}) {
             const std::vector<docx::HeaderFooter> shown =
                 docx::shown_header_footers(sections, kind, docx::HeaderFooterType::First);
-            if (!shown.empty() && part_shows_page_number(shown.front())) return false;
+            if (from < shown.size() && part_shows_page_number(shown[from])) return false;
         }
         return true;
     } catch (const std::exception&) {
@@ -148,9 +148,9 @@ bool first_page_without_page_number(const docx::Document& doc) {
     }
 }
 
-std::vector<std::string> main_header_texts(const docx::Document& doc) {
+std::vector<std::string> main_header_texts(const docx::Document& doc, std::size_t from) {
     std::vector<std::string> out;
-    for (const RenderedPart& rp : iter_header_footer_parts(doc)) {
+    for (const RenderedPart& rp : iter_header_footer_parts(doc, from)) {
         if (rp.kind != "header" || rp.scope != "main") continue;
         std::vector<docx::Paragraph> paras;
         try {
@@ -168,14 +168,14 @@ std::vector<std::string> main_header_texts(const docx::Document& doc) {
     return out;
 }
 
-HeaderFooterInfo read_header_footer_info(const docx::Document& doc) {
+HeaderFooterInfo read_header_footer_info(const docx::Document& doc, std::size_t from) {
     HeaderFooterInfo out;
-    out.section_texts = main_header_texts(doc);
+    out.section_texts = main_header_texts(doc, from);
     std::vector<std::string> texts;
     for (const std::string& t : out.section_texts)
         if (!t.empty()) texts.push_back(t);
     out.header_text = text::strip(text::join(texts, " "));
-    PageNumberInfo info = read_page_number_info(doc);
+    PageNumberInfo info = read_page_number_info(doc, from);
     out.page_number_present = info.present();
     if (out.page_number_present) out.page_number_right_aligned = info.alignment == "right";
     return out;

@@ -14,6 +14,7 @@
 //   a page shows one section's header, not all of them joined.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,15 +38,18 @@ bool page_field_pushed_right_by_tab(const docx::Paragraph& para);
 // whatever its text's own.
 std::string page_number_alignment(const docx::Paragraph& para);
 
-// A new record from every rendered part in listing order. Parts whose
-// paragraphs cannot be listed are skipped; other failures propagate.
-PageNumberInfo read_page_number_info(const docx::Document& doc);
+// A new record from every rendered part in listing order, the sections
+// before `from` (a cover's own) left out. Parts whose paragraphs cannot be
+// listed are skipped; other failures propagate.
+PageNumberInfo read_page_number_info(const docx::Document& doc, std::size_t from = 0);
 
 // Whether the first page shows no page number because the first section
 // has a different first page (w:titlePg) whose header and footer hold
 // neither a page-number field nor a typed number (or are not there at
-// all). False when the section cannot be read.
-bool first_page_without_page_number(const docx::Document& doc);
+// all). With `from`, the first page of section `from` (the first past a
+// cover's own sections) is the one judged. False when the section cannot
+// be read.
+bool first_page_without_page_number(const docx::Document& doc, std::size_t from = 0);
 
 struct HeaderFooterInfo {
     std::string header_text;  // the running head, "" when no main header holds text
@@ -58,11 +62,13 @@ struct HeaderFooterInfo {
 // The field-free text of each section's main header (its paragraphs, table
 // cells included, joined by one space), one entry per section in order; a
 // header shared through linking gives the same text to every section that
-// shows it. Parts whose paragraphs cannot be listed are skipped.
-std::vector<std::string> main_header_texts(const docx::Document& doc);
+// shows it. Parts whose paragraphs cannot be listed are skipped. The
+// sections before `from` are left out.
+std::vector<std::string> main_header_texts(const docx::Document& doc, std::size_t from = 0);
 
 // The main headers' texts joined by one space (the blank ones left out),
-// the page-number flags, and the text of each section's main header.
-HeaderFooterInfo read_header_footer_info(const docx::Document& doc);
+// the page-number flags, and the text of each section's main header, the
+// sections before `from` left out.
+HeaderFooterInfo read_header_footer_info(const docx::Document& doc, std::size_t from = 0);
 
 }  // namespace mq::engine::locators

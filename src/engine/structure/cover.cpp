@@ -99,6 +99,7 @@ std::optional<Cover> find_cover(const docx::Document& doc) {
         if (kind.empty()) return false;
         if (!cover) cover = Cover{kind, page.last, {}};
         cover->last = page.last;
+        ++cover->pages;
         cover->tables.insert(cover->tables.end(), page.tables.begin(), page.tables.end());
         if (pages.size() >= COVER_MAX_PAGES) return false;
         pages.emplace_back();

@@ -36,6 +36,7 @@ struct Cover {
     std::string kind;
     int last = 0;                       // the body paragraph that ends the cover pages
     std::vector<docx::Element> tables;  // the body tables on the cover pages
+    int pages = 0;                      // how many pages the cover holds
 };
 
 // The cover pages that open `doc`, or none. Only reads; never raises (a

@@ -79,6 +79,15 @@ TEST(PageNumberFindings, MessageFamily) {
            "surrounding text",
            "doc"}}},
         {"no position anywhere, even when typed", typed, positioned(std::nullopt, "", "IEEE-Conference"), {}},
+        {"a cover's own section is named as left out",
+         [] {
+             DocumentProfile p = numbered("header", "right");
+             p.cover_sections = 1;
+             return p;
+         }(),
+         positioned("top-right", "user"),
+         {{"page_number", Severity::pass, "Page number", "top-right of the header",
+           "Present at top-right of the header (the cover's own section is left as it is)", "user"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -627,6 +627,35 @@ TEST(MeasureHeadersFooters, FieldsTypedNumbersAndHeaderDistance) {
     EXPECT_EQ(prof.header_distance_in, 0.5);  // from the second section
 }
 
+// The cover's own section keeps its headers, and they are not read: its
+// centred number, its header text and its blank first page count for
+// nothing; the text's right-aligned number is the paper's.
+TEST(MeasureHeadersFooters, TheCoversOwnSectionIsNotRead) {
+    DocxBuilder b;
+    const std::string cover_header =
+        b.header(p(r("Northfield University") + fixtures::page_field("1"), "<w:jc w:val=\"center\"/>"));
+    const std::string cover_first = b.header(line(""));
+    const std::string text_header = b.header(p(fixtures::page_field("2"), "<w:jc w:val=\"right\"/>"));
+    const std::string cover = line("本科生毕业论文", "<w:jc w:val=\"center\"/>") + line("姓    名：") +
+                              line("学    号：") + line("导师姓名：") +
+                              line("二〇二二年六月", "<w:jc w:val=\"center\"/>");
+    const std::string body =
+        cover +
+        p("", "<w:sectPr><w:headerReference w:type=\"default\" r:id=\"" + cover_header +
+                  "\"/><w:headerReference w:type=\"first\" r:id=\"" + cover_first +
+                  "\"/><w:titlePg/></w:sectPr>") +
+        line("Students who read for pleasure at least one hour a week rated their own confidence higher.") +
+        sect("<w:headerReference w:type=\"default\" r:id=\"" + text_header + "\"/>");
+    const std::string path = testing::temp_path("cover-headers.docx");
+    docx::write_file_bytes(path, b.body(body).styles(NORMAL).bytes());
+    const DocumentProfile prof = read_docx(path);
+    EXPECT_EQ(prof.cover_sections, 1);
+    EXPECT_TRUE(prof.page_number_present);
+    EXPECT_EQ(prof.page_number_alignment, "right");
+    EXPECT_EQ(prof.header_text, "");
+    EXPECT_FALSE(prof.page_number_missing_on_first_page);
+}
+
 TEST(MeasureAbstract, StyledHeadingBodyAndKeywords) {
     const std::string styles =
         style("paragraph", "Normal", "Normal", "<w:rPr><w:sz w:val=\"22\"/></w:rPr>", "w:default=\"1\"") +

@@ -80,7 +80,7 @@ bool even_pages_on(const docx::Document& doc) {
 }
 
 std::vector<docx::HeaderFooter> parts_of(docx::Section& section, docx::HeaderFooterKind kind, int index,
-                                         bool even_pages) {
+                                         bool even_pages, bool first_page) {
     using docx::HeaderFooterType;
     std::vector<docx::HeaderFooter> out;
     bool own = true;
@@ -92,7 +92,8 @@ std::vector<docx::HeaderFooter> parts_of(docx::Section& section, docx::HeaderFoo
         }
     }
     if (own) out.push_back(section.get_or_add_header_footer(kind, HeaderFooterType::Default));
-    if (section.different_first_page()) out.push_back(section.get_or_add_header_footer(kind, HeaderFooterType::First));
+    if (first_page && section.different_first_page())
+        out.push_back(section.get_or_add_header_footer(kind, HeaderFooterType::First));
     if (even_pages) out.push_back(section.get_or_add_header_footer(kind, HeaderFooterType::Even));
     return out;
 }

@@ -36,8 +36,9 @@ bool even_pages_on(const docx::Document& doc);
 // from the default template where no section up to the first has one: its
 // default part unless a later section inherits it (an unreadable link state
 // counts as its own), its first-page part when w:titlePg is on (unreadable:
-// off), and its even-page part when `even_pages` is on.
+// off) and `first_page` holds (false: the first page is a cover's, left as
+// it is), and its even-page part when `even_pages` is on.
 std::vector<docx::HeaderFooter> parts_of(docx::Section& section, docx::HeaderFooterKind kind, int index,
-                                         bool even_pages);
+                                         bool even_pages, bool first_page = true);
 
 }  // namespace mq::engine::fixer

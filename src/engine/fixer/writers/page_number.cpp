@@ -7,6 +7,7 @@
 
 #include "core/regex.h"
 #include "core/text.h"
+#include "engine/fixer/writers/cover_headers.h"
 #include "engine/fixer/writers/header_page_number.h"
 #include "engine/locators/header_footer_parts.h"
 #include "engine/locators/page_fields.h"
@@ -142,8 +143,8 @@ bool strip_paragraph(const docx::Paragraph& p, std::vector<std::string>* left) {
 
 // The parts of `kind` a section shows, as the writing pass lists them, but
 // only those that exist: clearing never makes a part.
-std::vector<docx::HeaderFooter> existing_parts_of(const docx::Section& section, HeaderFooterKind kind, int index,
-                                                  bool even_pages) {
+std::vector<docx::HeaderFooter> existing_parts_of(const docx::Section& section, HeaderFooterKind kind,
+                                                  int index, bool even_pages, bool first_page) {
     using docx::HeaderFooterType;
     std::vector<docx::HeaderFooter> out;
     auto add = [&](HeaderFooterType type) {
@@ -160,13 +161,27 @@ std::vector<docx::HeaderFooter> existing_parts_of(const docx::Section& section, 
     if (own) add(HeaderFooterType::Default);
     bool first = false;
     try {
-        first = section.different_first_page();
+        first = first_page && section.different_first_page();
     } catch (const std::exception&) {
         first = false;
     }
     if (first) add(HeaderFooterType::First);
     if (even_pages) add(HeaderFooterType::Even);
     return out;
+}
+
+// Whether clearing would take anything out of the part.
+bool shows_page_number(const docx::HeaderFooter& part) {
+    if (!part) return false;
+    try {
+        for (const docx::Paragraph& p : locators::part_paragraphs(part))
+            if (locators::para_has_page_field(p) || locators::detect_static_page_number(p.text()))
+                return true;
+        for (const docx::Paragraph& p : locators::header_cell_paragraphs(part))
+            if (locators::para_has_page_field(p)) return true;
+    } catch (const std::exception&) {
+    }
+    return false;
 }
 
 }  // namespace
@@ -196,16 +211,20 @@ Map apply_page_number(docx::Document& doc, const std::string& position) {
     std::int64_t added = 0, replaced = 0, aligned = 0, removed = 0;
     bool changed = false;
 
-    std::vector<docx::Section> sections;
-    try {
-        sections = doc.sections();
-    } catch (const std::exception&) {
-        sections.clear();
-    }
     const bool even = even_pages_on(doc);
+    // The cover keeps its own headers and footers: the sections past it
+    // first get parts of their own where they would write into the cover's.
+    own_parts_past_cover(doc, lay.kind, even, [](const docx::HeaderFooter&) { return true; });
+    own_parts_past_cover(doc, other, even,
+                         [](const docx::HeaderFooter& part) { return shows_page_number(part); });
+    std::vector<docx::Section> sections = sections_past_cover_pages(doc);
+    // A cover sharing its section is left as it is where it is exactly the
+    // section's distinct first page.
+    const bool cover_first_page = give_cover_its_first_page(doc);
 
     for (std::size_t i = 0; i < sections.size(); ++i)
-        for (const docx::HeaderFooter& part : parts_of(sections[i], lay.kind, static_cast<int>(i), even)) {
+        for (const docx::HeaderFooter& part :
+             parts_of(sections[i], lay.kind, static_cast<int>(i), even, i > 0 || !cover_first_page)) {
             auto [action, did] = ensure_page_number_in_part(part, lay.alignment);
             if (!did) continue;
             if (action == "added") ++added;
@@ -216,7 +235,8 @@ Map apply_page_number(docx::Document& doc, const std::string& position) {
         }
     std::vector<std::string> left;
     for (std::size_t i = 0; i < sections.size(); ++i)
-        for (const docx::HeaderFooter& part : existing_parts_of(sections[i], other, static_cast<int>(i), even))
+        for (const docx::HeaderFooter& part :
+             existing_parts_of(sections[i], other, static_cast<int>(i), even, i > 0 || !cover_first_page))
             if (int n = strip_page_numbers_in_part(part, &left)) {
                 removed += n;
                 changed = true;

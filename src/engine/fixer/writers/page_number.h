@@ -14,6 +14,10 @@
 // other text on the line ("Confidential"). It sees the paragraphs inside
 // top-level content controls, where Word's page-number gallery puts them.
 // Paragraph elements are never removed.
+//
+// The sections that hold only the cover pages opening the paper keep their
+// headers and footers as they are (cover_headers.h): the number goes on the
+// sections past the cover.
 #pragma once
 
 #include <string>

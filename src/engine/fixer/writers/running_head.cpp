@@ -9,6 +9,8 @@
 #include "core/text.h"
 #include "docx/qname.h"
 #include "docx/values.h"
+#include "engine/docx_reader/section_geometry.h"
+#include "engine/fixer/writers/cover_headers.h"
 #include "engine/fixer/writers/header_paragraphs.h"
 #include "engine/fixer/writers/mla_surname.h"
 #include "engine/fixer/writers/page_field.h"
@@ -224,7 +226,8 @@ namespace {
 // The header types of section `index` that the running head goes into: its
 // default header unless it inherits the previous one, the first-page one
 // when w:titlePg is on, and the even-page one when `even_pages` is on.
-std::vector<HeaderFooterType> head_types(const docx::Section& section, std::size_t index, bool even_pages) {
+std::vector<HeaderFooterType> head_types(const docx::Section& section, std::size_t index, bool even_pages,
+                                         bool first_page = true) {
     std::vector<HeaderFooterType> types;
     bool own = true;
     if (index > 0) {
@@ -235,7 +238,7 @@ std::vector<HeaderFooterType> head_types(const docx::Section& section, std::size
         }
     }
     if (own) types.push_back(HeaderFooterType::Default);
-    if (section.different_first_page()) types.push_back(HeaderFooterType::First);
+    if (first_page && section.different_first_page()) types.push_back(HeaderFooterType::First);
     if (even_pages) types.push_back(HeaderFooterType::Even);
     return types;
 }
@@ -245,14 +248,6 @@ bool even_headers_on(const docx::Document& doc) {
         return doc.even_and_odd_headers().value_or(false);
     } catch (const std::exception&) {
         return false;
-    }
-}
-
-std::vector<docx::Section> sections_of(const docx::Document& doc) {
-    try {
-        return doc.sections();
-    } catch (const std::exception&) {
-        return {};
     }
 }
 
@@ -270,9 +265,11 @@ std::string running_head_to_write(const docx::Document& doc, const TargetProfile
     const RunningHeadResult want = wanted_head(doc, target, spec);
     if (want.running_head.empty()) return "";
     const bool even_pages = even_headers_on(doc);
-    const std::vector<docx::Section> sections = sections_of(doc);
+    const std::vector<docx::Section> sections = sections_past_cover_pages(doc);
+    const bool cover_first_page = detail::cover_is_first_page(doc);
     for (std::size_t i = 0; i < sections.size(); ++i)
-        for (const HeaderFooterType type : head_types(sections[i], i, even_pages)) {
+        for (const HeaderFooterType type :
+             head_types(sections[i], i, even_pages, i > 0 || !cover_first_page)) {
             try {
                 // A header no section names yet is made blank by the write.
                 const docx::HeaderFooter part = sections[i].header_footer(HeaderFooterKind::Header, type);
@@ -374,7 +371,14 @@ std::optional<RunningHeadResult> apply_running_head(docx::Document& doc, const T
     const RunningHeadBand band = running_head_band(doc, target);
     const bool even_pages = even_headers_on(doc);
     const bool gutter_on_top = gutter_at_top(doc);
-    std::vector<docx::Section> sections = sections_of(doc);
+    // The cover keeps its own headers: the sections past it first get
+    // headers of their own where the head would go into the cover's.
+    own_parts_past_cover(doc, HeaderFooterKind::Header, even_pages,
+                         [](const docx::HeaderFooter& part) { return !part || writable_header(part); });
+    std::vector<docx::Section> sections = sections_past_cover_pages(doc);
+    // A cover sharing its section keeps its page's header where it is
+    // exactly the section's distinct first page.
+    const bool cover_first_page = give_cover_its_first_page(doc);
 
     // The APA number sits at a tab stop at the text width, which is each
     // section's own: parts shared across widths are split first. A part no
@@ -382,7 +386,8 @@ std::optional<RunningHeadResult> apply_running_head(docx::Document& doc, const T
     if (want.kind != "mla" && sections.size() > 1) {
         try {
             for (std::size_t i = 0; i < sections.size(); ++i)
-                for (const HeaderFooterType type : head_types(sections[i], i, even_pages))
+                for (const HeaderFooterType type :
+                     head_types(sections[i], i, even_pages, i > 0 || !cover_first_page))
                     (void)sections[i].get_or_add_header_footer(HeaderFooterKind::Header, type);
             for (const HeaderFooterType type : {HeaderFooterType::Default, HeaderFooterType::First,
                                                 HeaderFooterType::Even})
@@ -395,7 +400,8 @@ std::optional<RunningHeadResult> apply_running_head(docx::Document& doc, const T
     for (std::size_t i = 0; i < sections.size(); ++i) {
         RunningHeadBand own_band = band;
         if (const auto width = text_width_twips(sections[i], gutter_on_top)) own_band.right_tab = width;
-        for (const HeaderFooterType type : head_types(sections[i], i, even_pages)) {
+        for (const HeaderFooterType type :
+             head_types(sections[i], i, even_pages, i > 0 || !cover_first_page)) {
             try {
                 if (write_running_head_part(sections[i].get_or_add_header_footer(HeaderFooterKind::Header, type),
                                             want.running_head, want.kind, own_band))

@@ -18,6 +18,8 @@
 // width of the section showing it, the header style's centre and right
 // stops cleared; a header shared by sections of different widths (a
 // landscape page) is first copied, so each width has a header of its own.
+// The sections that hold only the cover pages opening the paper keep their
+// headers (cover_headers.h): the head goes on the sections past the cover.
 #pragma once
 
 #include <cstdint>

@@ -92,6 +92,17 @@ inline std::string shape_of(const docx::Element& p) {
 
 inline const char* const CENTRED = "<w:jc w:val=\"center\"/>";
 
+// A cover of label/value lines on a page and section of its own, then the
+// text in a second section, with `cover_refs` on the cover's section and
+// `text_refs` on the text's.
+inline std::string covered_paper(const std::string& cover_refs, const std::string& text_refs) {
+    return para("本科生毕业论文", CENTRED) + para("姓    名：") + para("学    号：") + para("导师姓名：") +
+           para("二〇二二年六月", CENTRED) + "<w:p><w:pPr>" + sect_pr(cover_refs) + "</w:pPr></w:p>" +
+           para(
+               "Students who read for pleasure at least one hour a week rated their own confidence higher.") +
+           para("The survey ran over two terms at three schools of the district.") + sect_pr(text_refs);
+}
+
 // A title page: title, the given author paragraphs, then an Abstract line.
 inline docx::Document paper(const std::string& title, const std::vector<std::string>& authors) {
     std::string body = para(title, CENTRED);

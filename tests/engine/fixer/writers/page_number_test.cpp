@@ -118,6 +118,101 @@ TEST(PageNumber, VisitsTheSectionsFirstAndEvenPagePartsThatAreShown) {
     }
 }
 
+// The cover's own section keeps its headers and footers as they are: the
+// number goes on the text's section, which first gets a header of its own
+// where it showed the cover's through the link; a footer number the text
+// showed through the cover's footer goes from the text's copy only.
+TEST(PageNumber, TheCoversOwnSectionKeepsItsHeadersAndTheTextGetsTheNumber) {
+    struct Case {
+        const char* name;
+        bool cover_header;  // the cover's section has a (blank) header the text inherits
+        bool cover_footer;  // the cover's section has a footer number the text inherits
+        bool text_header;   // the text's section has a blank header of its own
+        Map want;
+    };
+    const Case cases[] = {
+        {"header shared through the link", true, false, false, counts(1, 0, 0, 0)},
+        {"no header anywhere", false, false, false, counts(1, 0, 0, 0)},
+        {"text has its own header", true, false, true, counts(1, 0, 0, 0)},
+        {"footer number shared through the link", true, true, false, counts(1, 0, 0, 1)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::DocxBuilder b;
+        std::string cover_refs, text_refs;
+        if (c.cover_header) cover_refs += header_ref(b.header(para("")));
+        if (c.cover_footer)
+            cover_refs += footer_ref(b.footer(para_xml(complex_field(" PAGE ", "1"), CENTRED)));
+        if (c.text_header) text_refs += header_ref(b.header(para("")));
+        b.body(covered_paper(cover_refs, text_refs));
+        auto doc = open(b);
+        auto xml_of = [](const docx::HeaderFooter& part) {
+            return part ? docx::serialize_element(part.root()) : std::string("(none)");
+        };
+        const std::vector<docx::Section> before = doc.sections();
+        const std::string cover_header = xml_of(before.at(0).header());
+        const std::string cover_footer = xml_of(before.at(0).footer());
+
+        EXPECT_EQ(apply_page_number(doc, "top-right"), c.want);
+        const std::vector<docx::Section> after = doc.sections();
+        EXPECT_EQ(xml_of(after.at(0).header()), cover_header);
+        EXPECT_EQ(xml_of(after.at(0).footer()), cover_footer);
+        EXPECT_EQ(part_shape(after.at(1).header()), "FIELD");
+        EXPECT_NE(after.at(1).header().part(), after.at(0).header().part());
+        if (c.cover_footer) {
+            EXPECT_EQ(part_shape(after.at(1).footer()), "");
+            EXPECT_NE(after.at(1).footer().part(), after.at(0).footer().part());
+        }
+        EXPECT_TRUE(apply_page_number(doc, "top-right").empty());
+    }
+}
+
+// A cover sharing its section with the text keeps its page's header where
+// it is exactly the section's first page: that page becomes the section's
+// distinct first page, showing what it showed, and the number goes on the
+// text's pages. A longer cover, or a section with a first-page header of
+// its own that a distinct first page would bring out, is numbered as the
+// text, as before.
+TEST(PageNumber, ACoverThatIsTheSectionsFirstPageKeepsItsHeader) {
+    const std::string cover = para("本科生毕业论文", CENTRED) + para("姓    名：") + para("学    号：") +
+                              para("导师姓名：") + para("二〇二二年六月", CENTRED);
+    const std::string page_break = "<w:p><w:r><w:br w:type=\"page\"/></w:r></w:p>";
+    const std::string declaration =
+        para("原创性声明", CENTRED) + para("本人郑重声明：所呈交的论文是本人独立进行研究工作所取得的成果。");
+    const std::string text =
+        para("Students who read for pleasure at least one hour a week rated their own confidence higher.") +
+        para("The survey ran over two terms at three schools of the district.");
+    struct Case {
+        const char* name;
+        std::string pages;      // the body before its w:sectPr
+        bool own_first_header;  // a first-page header of its own, w:titlePg off
+        bool cover_kept;
+    };
+    const Case cases[] = {
+        {"one cover page", cover + page_break + text, false, true},
+        {"a cover and a declaration", cover + page_break + declaration + page_break + text, false, false},
+        {"a first-page header of its own", cover + page_break + text, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::DocxBuilder b;
+        std::string refs = header_ref(b.header(para("Northfield University")));
+        if (c.own_first_header) refs += header_ref(b.header(para("")), "first");
+        b.body(c.pages + sect_pr(refs));
+        auto doc = open(b);
+        const std::string shown = docx::serialize_element(doc.sections().at(0).header().root());
+
+        EXPECT_EQ(apply_page_number(doc, "top-right"), counts(1, 0, 0, 0));
+        const docx::Section section = doc.sections().at(0);
+        EXPECT_EQ(part_shape(section.header()), "'Northfield University' | FIELD");
+        EXPECT_EQ(section.different_first_page(), c.cover_kept);
+        if (c.cover_kept) {
+            EXPECT_EQ(docx::serialize_element(section.header(docx::HeaderFooterType::First).root()), shown);
+        }
+        EXPECT_TRUE(apply_page_number(doc, "top-right").empty());
+    }
+}
+
 TEST(PageNumber, UnknownPositionWritesRightAlignedHeaderAndClearsFooters) {
     testing::DocxBuilder b;
     const std::string fid = b.footer(para_xml(run("Page 3")));

@@ -283,6 +283,50 @@ TEST(RunningHead, EveryHeaderWordShowsForTheSection) {
     }
 }
 
+// The head goes on the text past a cover in a section of its own, never
+// into the cover's header: the text's section first gets a header of its
+// own where it showed the cover's through the link.
+TEST(RunningHead, TheCoversOwnSectionKeepsItsHeader) {
+    for (const bool cover_header : {true, false}) {
+        SCOPED_TRACE(cover_header ? "header shared through the link" : "no header anywhere");
+        testing::DocxBuilder b;
+        b.body(covered_paper(cover_header ? header_ref(b.header(para(""))) : "", ""));
+        auto doc = open(b);
+        const docx::HeaderFooter cover_before = doc.sections().at(0).header();
+        const std::string before = cover_before ? header_xml(cover_before) : "(none)";
+        const TargetProfile target = target_for("APA-Professional");
+        const specs::StyleSpec spec = specs::get_spec("APA-Professional");
+        ASSERT_TRUE(apply_running_head(doc, target, spec));
+        const auto sections = doc.sections();
+        const docx::HeaderFooter cover = sections.at(0).header();
+        EXPECT_EQ(cover ? header_xml(cover) : "(none)", before);
+        const auto paras = locators::part_paragraphs(sections.at(1).header());
+        ASSERT_FALSE(paras.empty());
+        EXPECT_NE(paras[0].text().find("本科生毕业论文"), std::string::npos);
+        EXPECT_EQ(running_head_to_write(doc, target, spec), "");
+        EXPECT_FALSE(apply_running_head(doc, target, spec));
+    }
+    {
+        SCOPED_TRACE("a one-page cover sharing the text's section");
+        testing::DocxBuilder b;
+        const std::string hid = b.header(para(""));
+        b.body(para("本科生毕业论文", CENTRED) + para("姓    名：") + para("学    号：") + para("导师姓名：") +
+               "<w:p><w:r><w:br w:type=\"page\"/></w:r></w:p>" +
+               para("Students who read for pleasure at least one hour a week rated their own confidence higher.") +
+               sect_pr(header_ref(hid)));
+        auto doc = open(b);
+        const std::string before = header_xml(doc.sections().at(0).header());
+        const TargetProfile target = target_for("APA-Professional");
+        const specs::StyleSpec spec = specs::get_spec("APA-Professional");
+        ASSERT_TRUE(apply_running_head(doc, target, spec));
+        const docx::Section section = doc.sections().at(0);
+        ASSERT_TRUE(section.different_first_page());
+        EXPECT_EQ(header_xml(section.header(HeaderFooterType::First)), before);
+        EXPECT_NE(header_xml(section.header()), before);
+        EXPECT_EQ(running_head_to_write(doc, target, spec), "");
+    }
+}
+
 TEST(RunningHead, KindOtherThanMlaAndMissingMarginsGiveAnApaLineWithoutTab) {
     auto doc = open(testing::DocxBuilder().body(paper_body("<w:sectPr><w:pgSz w:w=\"12240\" w:h=\"15840\"/></w:sectPr>")));
     specs::StyleSpec spec = specs::get_spec("MLA");
