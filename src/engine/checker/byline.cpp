@@ -2,6 +2,7 @@
 // author-block size and, as a hint, how many author lines were found. The
 // block's text is never judged.
 #include <cmath>
+#include <string>
 
 #include "engine/checker/area_support.h"
 #include "engine/checker/areas.h"
@@ -33,7 +34,11 @@ void check_byline(CheckRun& run) {
     std::string actual;
     if (!measured) {
         sev = Severity::info;
-        actual = "No author block detected (no Author/Affiliation style and no title-page author lines)";
+        // Author lines found whose size cannot be read are no missing block.
+        const int found = run.prof.byline_line_count;
+        actual = found != 0 ? "Author block found (" + std::to_string(found) +
+                                  " line(s)), but its font size could not be read"
+                            : "No author block detected (no Author/Affiliation style and no title-page author lines)";
     } else {
         sev = std::fabs(*measured - *required) > BYLINE_TOL ? Severity::warn : Severity::pass;
         actual = pt_text(*measured);

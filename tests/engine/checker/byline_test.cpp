@@ -55,10 +55,11 @@ TEST(Byline, SizeThenContentsHint) {
          std::nullopt,
          0,
          {{"byline_size", Severity::info, "Author block font size", "11 pt", NO_BLOCK, "user"}}},
-        {"no size but lines: the hint still follows",
+        {"no size but lines: the block is found, its size unread, and the hint still follows",
          std::nullopt,
          1,
-         {{"byline_size", Severity::info, "Author block font size", "11 pt", NO_BLOCK, "user"},
+         {{"byline_size", Severity::info, "Author block font size", "11 pt",
+           "Author block found (1 line(s)), but its font size could not be read", "user"},
           {"byline_structure", Severity::info, "Author block contents", STRUCTURE_EXPECTED,
            "1 author line(s) found; check that every author has all four parts", "user"}}},
     };
