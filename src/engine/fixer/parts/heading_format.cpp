@@ -173,6 +173,11 @@ HeadingFormatResult detail::apply_heading_format(docx::Document& doc, const Targ
                                       : heading_comment_text(spec, level, rule, text_locked ? std::nullopt : prefix,
                                                              text_locked);
         if (marked) comment += " Added the end mark \"" + run_in_sep(rule) + "\".";
+        // Only the run-in heading's words were set: the comment says what
+        // the paragraph keeps.
+        if (opens_text)
+            comment += " Set on the run-in heading's words only; the text after them and the paragraph's "
+                       "alignment and indents keep their own formatting.";
         // A level's text that names no alignment ("indented, bold, ...")
         // still says where the heading now stands when the writer moved it.
         if (const std::string drawn_after = formatting::effective_para_alignment(para);
