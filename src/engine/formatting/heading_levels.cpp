@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <exception>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -202,28 +203,96 @@ bool is_long_heading_styled(const docx::Paragraph& para) {
     }
 }
 
+namespace {
+
+// Of a long paragraph in a heading style, the runs it opens with that are
+// set bold or italic by their own formatting, before text set in neither.
+std::size_t emphasised_opening_runs(const docx::Paragraph& para) {
+    const auto emphasised = [](const docx::Run& r) {
+        return r.font().bold().value_or(false) || r.font().italic().value_or(false);
+    };
+    const std::vector<docx::Run> runs = para.runs();
+    std::size_t opening = 0, chars = 0;  // the runs the heading takes, and its length
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        const std::string t = runs[i].text();
+        if (text::strip(t).empty()) continue;  // blanks go with what surrounds them
+        if (emphasised(runs[i])) {
+            chars += text::length(t);
+            opening = i + 1;
+            continue;
+        }
+        // The first plain text: the heading, if any, ends before it.
+        return chars <= LONG_HEADING_CHARS ? opening : 0;
+    }
+    return 0;
+}
+
+// Marks a run-in heading's words close with.
+bool ends_run_in_heading(std::string_view words) {
+    std::size_t pos = 0;
+    char32_t last = 0;
+    while (pos < words.size()) last = text::decode_next(words, pos);
+    return std::u32string_view(U".:\uFF1A?!\u2014\u2013\u3002\uFF0E\u2026").find(last) != std::u32string_view::npos;
+}
+
+// The bold or italic the paragraph's style chain gives its text; unreadable
+// counts as not given.
+std::optional<bool> style_chain_value(const docx::Paragraph& para, bool bold) {
+    try {
+        for (const docx::Style& style : detail::style_chain(para))
+            if (auto v = bold ? style.font().bold() : style.font().italic()) return v;
+    } catch (const std::exception&) {
+    }
+    return std::nullopt;
+}
+
+// Of a paragraph in a heading style, the runs before the first run with text
+// whose own formatting switches off the bold or italic the style gives, when
+// the words before it close with a heading's mark: the heading's look comes
+// from the style, and its text is set apart by that switch.
+std::size_t switched_off_opening_runs(const docx::Paragraph& para) {
+    if (!heading_level(para)) return 0;
+    const bool style_bold = style_chain_value(para, true).value_or(false);
+    const bool style_italic = style_chain_value(para, false).value_or(false);
+    if (!style_bold && !style_italic) return 0;
+    const std::vector<docx::Run> runs = para.runs();
+    std::string words;
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        const std::string t = runs[i].text();
+        if (text::strip(t).empty()) {
+            words += t;
+            continue;
+        }
+        const bool switches_off = (style_bold && runs[i].font().bold() == false) ||
+                                  (style_italic && runs[i].font().italic() == false);
+        if (switches_off) {
+            const std::string heading = text::strip(words);
+            const bool closed = !heading.empty() && text::length(heading) <= LONG_HEADING_CHARS &&
+                                ends_run_in_heading(heading);
+            return closed ? i : 0;
+        }
+        words += t;
+    }
+    return 0;
+}
+
+}  // namespace
+
 std::size_t run_in_heading_runs(const docx::Paragraph& para) {
     try {
-        if (!is_long_heading_styled(para)) return 0;
-        const auto emphasised = [](const docx::Run& r) {
-            return r.font().bold().value_or(false) || r.font().italic().value_or(false);
-        };
-        const std::vector<docx::Run> runs = para.runs();
-        std::size_t opening = 0, chars = 0;  // the runs the heading takes, and its length
-        for (std::size_t i = 0; i < runs.size(); ++i) {
-            const std::string t = runs[i].text();
-            if (text::strip(t).empty()) continue;  // blanks go with what surrounds them
-            if (emphasised(runs[i])) {
-                chars += text::length(t);
-                opening = i + 1;
-                continue;
-            }
-            // The first plain text: the heading, if any, ends before it.
-            return chars <= LONG_HEADING_CHARS ? opening : 0;
-        }
-        return 0;
+        if (is_long_heading_styled(para))
+            if (const std::size_t n = emphasised_opening_runs(para)) return n;
+        return switched_off_opening_runs(para);
     } catch (const std::exception&) {
         return 0;
+    }
+}
+
+bool is_text_in_heading_style(const docx::Paragraph& para) {
+    try {
+        return is_long_heading_styled(para) || switched_off_opening_runs(para) > 0;
+    } catch (const std::exception&) {
+        return false;
     }
 }
 

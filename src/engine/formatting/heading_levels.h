@@ -105,12 +105,22 @@ bool is_heading(const docx::Paragraph& para);
 inline constexpr std::size_t LONG_HEADING_CHARS = 200;
 bool is_long_heading_styled(const docx::Paragraph& para);
 
-// Of such a long paragraph, a run-in heading: it opens with runs of its own
-// set bold or italic, and the text after them is set in neither. The count
-// of its runs (as para.runs() lists them) the heading takes; 0 when the
-// paragraph is no long heading-styled one or opens no such way. Only those
-// runs are formatted as the heading. Never fails.
+// Of a paragraph in a heading style, a run-in heading opening its text. Of
+// a long one: it opens with runs of its own set bold or italic, and the text
+// after them is set in neither. Of any one: the first run with text whose own
+// formatting switches off the bold or italic the style gives (w:b / w:i off)
+// starts the text, and the words before it, the heading, close with a mark
+// (":" "." "—" ...). The count of its runs (as para.runs() lists them) the
+// heading takes; 0 when the paragraph opens no such way. Only those runs are
+// formatted as the heading. Never fails.
 std::size_t run_in_heading_runs(const docx::Paragraph& para);
+
+// A paragraph in a heading style that is text: a long one
+// (is_long_heading_styled), or one a run-in heading opens whose text
+// switches off the style's bold or italic (run_in_heading_runs). It keeps its
+// own paragraph formatting; a run-in heading's runs alone are formatted.
+// Never fails.
+bool is_text_in_heading_style(const docx::Paragraph& para);
 
 // A heading text put in the form of the matter-title lists: stripped,
 // lower-cased, trailing ':' and '：' removed, every U+0020 removed

@@ -8,6 +8,7 @@
 #include "core/text.h"
 #include "engine/formatting/bold_italic.h"
 #include "engine/formatting/fonts.h"
+#include "engine/formatting/heading_levels.h"
 #include "engine/formatting/line_spacing.h"
 #include "engine/formatting/sizes.h"
 #include "engine/formatting/spacing.h"
@@ -75,8 +76,13 @@ HeadingFormatSample sample_heading_format(const docx::Paragraph& para, const Doc
 
     s.alignment = align_word(declared_alignment(para)).value_or("left");
 
+    // A run-in heading opening a paragraph of text: its runs alone are the
+    // heading, as the fix formats them.
+    std::vector<docx::Run> runs = para.runs();
+    if (const std::size_t run_in = is_text_in_heading_style(para) ? run_in_heading_runs(para) : 0)
+        runs.resize(std::min(run_in, runs.size()));
     std::vector<docx::Run> sampled;
-    for (const docx::Run& run : para.runs())
+    for (const docx::Run& run : runs)
         if (run.has_visible_text()) sampled.push_back(run);
 
     std::vector<std::optional<bool>> bolds, italics;

@@ -347,7 +347,7 @@ bool starts_by_flow(const std::vector<docx::Paragraph>& paras, std::size_t i, bo
 
 bool heads_the_next(const docx::Paragraph& para) {
     try {
-        return !blank(para) && formatting::is_heading(para) && !formatting::is_long_heading_styled(para) &&
+        return !blank(para) && formatting::is_heading(para) && !formatting::is_text_in_heading_style(para) &&
                !is_caption_paragraph(para);
     } catch (const std::exception&) {
         return false;

@@ -234,5 +234,42 @@ TEST(HeadingLevels, RunInHeadingOpensALongHeadingStyledParagraph) {
     EXPECT_EQ(run_in_heading_runs(Doc(para(run("Sleep.", "<w:b/>") + run(text)), styles).para()), 0u);
 }
 
+// Of any paragraph in a heading style, the first text run that switches off
+// the bold or italic its style gives starts the text, when the words before
+// it close with a heading's mark; the paragraph is then text opened by a
+// run-in heading.
+TEST(HeadingLevels, RunInHeadingEndsWhereTheTextSwitchesTheStylesLookOff) {
+    const std::string styles = normal() + style("I3", "<w:name w:val=\"heading 3\"/><w:rPr><w:i/></w:rPr>") +
+                               style("B2", "<w:name w:val=\"heading 2\"/><w:rPr><w:b/></w:rPr>") +
+                               style("P3", "<w:name w:val=\"heading 3\"/>");
+    const std::string upright = "<w:i w:val=\"0\"/>";
+    struct Case {
+        const char* name;
+        const char* style;
+        std::string runs;
+        std::size_t opening;
+    };
+    const Case cases[] = {
+        {"colon, then upright text", "I3", run("Methods: ") + run("We did this.", upright), 1},
+        {"blank run between", "I3", run("Methods:") + run(" ") + run("We did this.", upright), 2},
+        {"full stop over two runs", "I3", run("Sleep ") + run("and recall.") + run(" We slept.", upright), 2},
+        {"dash", "I3", run("Methods \u2014 ") + run("we did this.", "<w:i w:val=\"false\"/>"), 1},
+        {"bold switched off", "B2", run("Scope. ") + run("What we did.", "<w:b w:val=\"off\"/>"), 1},
+        {"no closing mark", "I3", run("Methods ") + run("we did this.", upright), 0},
+        {"the first run switched off", "I3", run("We did this.", upright) + run(" More."), 0},
+        {"the style gives no italic", "P3", run("Methods: ") + run("We did this.", upright), 0},
+        {"only bold switched off under italic", "I3", run("Methods: ") + run("We did this.", "<w:b w:val=\"0\"/>"), 0},
+        {"nothing switched off", "I3", run("Methods: ") + run("We did this."), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Doc d(para(c.runs, pstyle(c.style)), styles);
+        EXPECT_EQ(run_in_heading_runs(d.para()), c.opening);
+        EXPECT_EQ(is_text_in_heading_style(d.para()), c.opening > 0);
+    }
+    // Outside a heading style no paragraph is one.
+    EXPECT_EQ(run_in_heading_runs(Doc(para(run("Methods: ", "<w:i/>") + run("We did.", upright)), styles).para()), 0u);
+}
+
 }  // namespace
 }  // namespace mq::engine::formatting

@@ -79,6 +79,16 @@ TEST(HeadingSampling, AttributesFromRunsParagraphStyleAndDefaults) {
     EXPECT_EQ(s6.page_break_before, false);
 }
 
+// A run-in heading opening its paragraph's text is sampled over its own
+// runs: the text after it, set upright and plain, is not the heading.
+TEST(HeadingSampling, ARunInHeadingIsSampledOverItsOwnRuns) {
+    const std::string styles = normal() + style("H3", "<w:name w:val=\"heading 3\"/><w:rPr><w:i/></w:rPr>");
+    Doc d(para(run("Methods: ", "<w:b/>") + run("We did this.", "<w:i w:val=\"0\"/>"), pstyle("H3")), styles);
+    const HeadingFormatSample s = sample_heading_format(d.para());
+    EXPECT_EQ(s.bold, true);
+    EXPECT_EQ(s.italic, true);
+}
+
 TEST(HeadingSampling, SpacingIsMeasuredAtTheHeadingsSize) {
     Doc d(para(run("Method", "<w:b/><w:sz w:val=\"40\"/>"),
                "<w:spacing w:beforeLines=\"100\" w:after=\"120\" w:line=\"360\"/>"),

@@ -132,7 +132,7 @@ HeadingFormatResult detail::apply_heading_format(docx::Document& doc, const Targ
         const specs::HeadingLevelFormat rule = section ? specs::section_heading_rule(spec, level_rule) : level_rule;
         // A run-in heading opening a paragraph of text: its runs alone are
         // formatted, and it is neither numbered nor counted.
-        const bool opens_text = formatting::is_long_heading_styled(para);
+        const bool opens_text = formatting::is_text_in_heading_style(para);
         const std::size_t run_in = opens_text ? formatting::run_in_heading_runs(para) : 0;
         const std::string heading_text = text::lower(text::strip(para.text()));
         const bool numbered = !opens_text && rule.number_prefix && !rule.number_prefix->empty() &&
@@ -173,6 +173,11 @@ HeadingFormatResult detail::apply_heading_format(docx::Document& doc, const Targ
                                       : heading_comment_text(spec, level, rule, text_locked ? std::nullopt : prefix,
                                                              text_locked);
         if (marked) comment += " Added the end mark \"" + run_in_sep(rule) + "\".";
+        // Only the run-in heading's words were set: the comment says what
+        // the paragraph keeps.
+        if (opens_text)
+            comment += " Set on the run-in heading's words only; the text after them and the paragraph's "
+                       "alignment and indents keep their own formatting.";
         // A level's text that names no alignment ("indented, bold, ...")
         // still says where the heading now stands when the writer moved it.
         if (const std::string drawn_after = formatting::effective_para_alignment(para);

@@ -143,7 +143,7 @@ Kept kept_with_references(docx::Document& doc, const IndexSet& ref_set, const El
         const bool heading = heading_ps ? heading_ps->count(para.element()) != 0 : formatting::is_heading(para);
         if (heading) continue;
         // Text in a heading style by mistake, and code, keep their own look.
-        if (formatting::is_long_heading_styled(para) || formatting::is_code_paragraph(para, fonts)) continue;
+        if (formatting::is_text_in_heading_style(para) || formatting::is_code_paragraph(para, fonts)) continue;
         const bool in_refs = ref_set.count(i) != 0;
         if (!in_refs && keeps_field_look(para)) continue;
         if (text::strip(para.text()).empty()) continue;

@@ -3,8 +3,8 @@
 // body text the check measures.
 //
 // Left out, in this order of tests: the byline (author block); headings
-// (the fix's own heading set when it has one, else is_heading); a long
-// paragraph in a heading style (is_long_heading_styled) and code
+// (the fix's own heading set when it has one, else is_heading); text in a
+// heading style (is_text_in_heading_style) and code
 // paragraphs (is_code_paragraph), which keep their own look; field
 // paragraphs outside the reference list that take their look from their
 // own styles and fields (contents entries, captions and other numbered

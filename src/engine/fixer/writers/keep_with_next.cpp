@@ -55,7 +55,7 @@ bool is_caption(const docx::Paragraph& para) {
 
 bool is_heading_line(const docx::Paragraph& para) {
     try {
-        return !trimmed(para).empty() && formatting::is_heading(para) && !formatting::is_long_heading_styled(para) &&
+        return !trimmed(para).empty() && formatting::is_heading(para) && !formatting::is_text_in_heading_style(para) &&
                !is_caption(para);
     } catch (const std::exception&) {
         return false;

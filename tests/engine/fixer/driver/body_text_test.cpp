@@ -12,9 +12,11 @@
 #include "driver_fixtures.h"
 #include "engine/checker/run_check.h"
 #include "engine/fixer/driver/fix_docx.h"
+#include "engine/questionnaire/build_target.h"
 #include <nlohmann/json.hpp>
 
 #include "core/json.h"
+#include "core/text.h"
 #include "support/docx_builder.h"
 #include "support/render.h"
 
@@ -394,6 +396,38 @@ TEST(BodyText, ALongParagraphInAHeadingStyleKeepsItsOwnFormatting) {
     EXPECT_FALSE(runs[2].rpr().child(w("b")));
     EXPECT_EQ(jc(f.paras[4]), "left");
     expect_drawn_like_the_original(f);
+}
+
+// A run-in heading whose look comes from its style (italic Heading 3) and
+// whose text switches that look off (an explicit w:i off): under IEEE only
+// the heading's runs take the level's look; the text stays upright and the
+// paragraph keeps its own alignment, indents and keep-with-next. A heading
+// of the same level without such text is formatted whole.
+TEST(BodyText, ARunInHeadingTakesTheLevelsLookAndItsTextStaysAsTheAuthorSetIt) {
+    const std::string styles =
+        NORMAL +
+        "<w:style w:type=\"paragraph\" w:styleId=\"Heading3\"><w:name w:val=\"heading 3\"/>"
+        "<w:basedOn w:val=\"Normal\"/><w:pPr><w:outlineLvl w:val=\"2\"/></w:pPr><w:rPr><w:i/></w:rPr></w:style>";
+    const std::string h3 = "<w:pStyle w:val=\"Heading3\"/>";
+    const std::string upright = "<w:i w:val=\"0\"/>";
+    const std::string body = para(run(sentence(1))) + para(run("Methods: ") + run("We did this.", upright), h3) +
+                             para(run(sentence(2))) + para(run("Results"), h3) + para(run(sentence(3)));
+    const Fixed f = fix(DocxBuilder().styles(styles).body(body),
+                        build_target(TargetSources{.spec_key = "IEEE-Conference"}));
+    const docx::Paragraph& run_in = f.paras[1];
+    EXPECT_EQ(run_in.text(), "Methods: We did this.");
+    std::vector<docx::Run> runs;
+    for (const docx::Run& r : run_in.runs())
+        if (!r.text().empty()) runs.push_back(r);
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_EQ(runs[1].font().italic(), false) << "the text keeps its explicit upright";
+    EXPECT_NE(runs[0].font().italic(), false);
+    for (const char* own : {"jc", "ind", "keepNext"}) EXPECT_FALSE(run_in.ppr().child(w(own))) << own;
+
+    const docx::Paragraph& whole = f.paras[3];
+    EXPECT_EQ(jc(whole), "left");
+    EXPECT_TRUE(whole.ppr().child(w("ind")));
+    EXPECT_EQ(text::strip(whole.text()), "Results:");
 }
 
 // Soft breaks split a paragraph into the lines the reader sees, and no
