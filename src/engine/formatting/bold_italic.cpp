@@ -53,6 +53,10 @@ std::optional<bool> run_bool_with_style(const std::vector<docx::Run>& runs, cons
         // The character-style step is abandoned; the paragraph style decides.
     }
 
+    return style_chain_bool(para, prop);
+}
+
+std::optional<bool> style_chain_bool(const docx::Paragraph& para, OnOffProp prop) {
     std::vector<docx::Style> chain;
     try {
         chain = detail::style_chain(para);

@@ -26,4 +26,9 @@ enum class OnOffProp { Bold, Italic };
 std::optional<bool> run_bool_with_style(const std::vector<docx::Run>& runs, const docx::Paragraph& para,
                                         OnOffProp prop);
 
+// The last step alone: what the paragraph's style chain gives its text (the
+// first style that writes the element decides); nullopt when none does or
+// the chain cannot be read.
+std::optional<bool> style_chain_bool(const docx::Paragraph& para, OnOffProp prop);
+
 }  // namespace mq::engine::formatting

@@ -11,6 +11,7 @@
 #include "core/regex.h"
 #include "core/text.h"
 #include "docx/node_memo.h"
+#include "engine/formatting/bold_italic.h"
 #include "engine/formatting/pseudo_headings.h"
 #include "engine/formatting/style_chain.h"
 
@@ -235,25 +236,14 @@ bool ends_run_in_heading(std::string_view words) {
     return std::u32string_view(U".:\uFF1A?!\u2014\u2013\u3002\uFF0E\u2026").find(last) != std::u32string_view::npos;
 }
 
-// The bold or italic the paragraph's style chain gives its text; unreadable
-// counts as not given.
-std::optional<bool> style_chain_value(const docx::Paragraph& para, bool bold) {
-    try {
-        for (const docx::Style& style : detail::style_chain(para))
-            if (auto v = bold ? style.font().bold() : style.font().italic()) return v;
-    } catch (const std::exception&) {
-    }
-    return std::nullopt;
-}
-
 // Of a paragraph in a heading style, the runs before the first run with text
 // whose own formatting switches off the bold or italic the style gives, when
 // the words before it close with a heading's mark: the heading's look comes
 // from the style, and its text is set apart by that switch.
 std::size_t switched_off_opening_runs(const docx::Paragraph& para) {
     if (!heading_level(para)) return 0;
-    const bool style_bold = style_chain_value(para, true).value_or(false);
-    const bool style_italic = style_chain_value(para, false).value_or(false);
+    const bool style_bold = style_chain_bool(para, OnOffProp::Bold).value_or(false);
+    const bool style_italic = style_chain_bool(para, OnOffProp::Italic).value_or(false);
     if (!style_bold && !style_italic) return 0;
     const std::vector<docx::Run> runs = para.runs();
     std::string words;

@@ -4,9 +4,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
 
 #include "core/text.h"
 #include "docx/qname.h"
+#include "engine/fixer/writers/header_paragraphs.h"
 #include "engine/formatting/effective.h"
 #include "engine/locators/page_breaks.h"
 #include "engine/locators/page_flow.h"
@@ -39,18 +42,14 @@ bool plain_properties(const Element& ppr) {
     return true;
 }
 
-bool holds_picture(const Element& p) {
-    return !p.descendants(w("drawing")).empty() || !p.descendants(w("pict")).empty() ||
-           !p.descendants(w("object")).empty();
-}
-
 // Text, a picture or a table: what a page's padding stands under.
 bool draws_content(const Element& e, docx::Part* part) {
     if (e.is(w("tbl"))) return true;
     if (!e.is(w("p"))) return false;
-    if (holds_picture(e)) return true;
+    const docx::Paragraph para(e, part);
+    if (holds_picture(para)) return true;
     try {
-        return !text::strip(docx::Paragraph(e, part).text()).empty();
+        return !text::strip(para.text()).empty();
     } catch (const std::exception&) {
         return false;
     }
@@ -73,6 +72,36 @@ bool opens_new_page(const Element& e, docx::Part* part) {
             if (child.is(w("t")) && !text::strip(child.text().value_or("")).empty()) return false;
         }
     return !draws_content(e, part) && locators::breaks_page_after(para);
+}
+
+// A run of padding among the body's elements, [first, end), that stands
+// right under text, a table or a picture that neither ends a section nor
+// breaks the page after it.
+struct PaddingRun {
+    std::size_t first = 0, end = 0;
+};
+
+std::vector<PaddingRun> padding_runs(const std::vector<Element>& children, docx::Part* part) {
+    std::vector<PaddingRun> runs;
+    const auto plain = [&](std::size_t k) { return is_plain_empty_paragraph(docx::Paragraph(children[k], part)); };
+    std::size_t i = 0;
+    while (i < children.size()) {
+        if (!plain(i)) {
+            ++i;
+            continue;
+        }
+        const std::size_t first = i;
+        while (i < children.size() && plain(i)) ++i;
+        if (first == 0) continue;
+        const Element above = children[first - 1];
+        if (!draws_content(above, part)) continue;
+        if (above.is(w("p"))) {
+            const docx::Paragraph para(above, part);
+            if (para.sect_pr() || locators::breaks_page_after(para)) continue;
+        }
+        runs.push_back({first, i});
+    }
+    return runs;
 }
 
 }  // namespace
@@ -105,30 +134,23 @@ std::vector<docx::Paragraph> headings_paged_by_padding(const docx::Document& doc
     constexpr std::size_t PADDING_MIN = 3;
     std::vector<docx::Paragraph> out;
     try {
+        docx::Part* part = &doc.main_part();
+        const std::vector<Element> children = doc.body_children();
         const std::vector<docx::Paragraph> paras = doc.paragraphs();
-        std::size_t i = 0;
-        while (i < paras.size()) {
-            if (!is_plain_empty_paragraph(paras[i])) {
-                ++i;
-                continue;
-            }
-            const std::size_t first = i;
-            while (i < paras.size() && is_plain_empty_paragraph(paras[i])) ++i;
-            if (first == 0 || i >= paras.size() || i - first < PADDING_MIN) continue;
-            // Right under text of the body, right above the heading.
-            const Element above = paras[first - 1].element();
-            if (above.next_sibling() != paras[first].element() || paras[i - 1].element().next_sibling() != paras[i].element())
-                continue;
-            if (!draws_content(above, paras[first - 1].part()) || paras[first - 1].sect_pr() ||
-                locators::breaks_page_after(paras[first - 1]))
-                continue;
-            const docx::Paragraph& heading = paras[i];
+        std::unordered_map<Element, std::size_t> index;
+        for (std::size_t k = 0; k < paras.size(); ++k) index.emplace(paras[k].element(), k);
+        for (const PaddingRun& run : padding_runs(children, part)) {
+            if (run.end - run.first < PADDING_MIN || run.end >= children.size()) continue;
+            const auto at = index.find(children[run.end]);
+            if (at == index.end()) continue;
+            const docx::Paragraph& heading = paras[at->second];
             if (text::strip(heading.text()).empty() || !locators::heads_the_next(heading)) continue;
             // The estimate knows pages, not columns.
             const std::optional<std::string> columns =
                 locators::section_properties_of(heading).child(w("cols")).attr(w("num"));
             if (columns && *columns != "1" && *columns != "0") continue;
-            if (locators::page_break_written_at(paras, i) || !locators::starts_new_page(paras, i, true)) continue;
+            if (locators::page_break_written_at(paras, at->second) || !locators::starts_new_page(paras, at->second, true))
+                continue;
             out.push_back(heading);
         }
     } catch (const std::exception&) {
@@ -138,54 +160,35 @@ std::vector<docx::Paragraph> headings_paged_by_padding(const docx::Document& doc
 
 std::vector<PaddingRemoved> remove_padding_before_breaks(docx::Document& doc, const ElementSet& keep) {
     docx::Part* part = &doc.main_part();
+    const std::vector<Element> children = doc.body_children();
     // Found first, taken out after: each run is judged on the body as the
     // author left it.
-    struct Run {
-        std::size_t first, last;  // taken out: [first, last)
-        PaddingRemoved removed;
-    };
-    std::vector<Run> runs;
-    const std::vector<Element> children = doc.body_children();
-    std::size_t i = 0;
-    while (i < children.size()) {
-        if (!is_plain_empty_paragraph(docx::Paragraph(children[i], part))) {
-            ++i;
-            continue;
-        }
-        const std::size_t first = i;
-        while (i < children.size() && is_plain_empty_paragraph(docx::Paragraph(children[i], part))) ++i;
-        const std::size_t end = i;  // the run is [first, end)
-        if (first == 0) continue;
-        const Element above = children[first - 1];
-        if (!draws_content(above, part)) continue;
-        if (above.is(w("p"))) {
-            const docx::Paragraph para(above, part);
-            if (para.sect_pr() || locators::breaks_page_after(para)) continue;
-        }
-        const bool at_end = end == children.size() || children[end].is(w("sectPr"));
-        if (!at_end && !opens_new_page(children[end], part)) continue;
+    std::vector<std::pair<PaddingRun, PaddingRemoved>> found;
+    for (const PaddingRun& run : padding_runs(children, part)) {
+        const Element above = children[run.first - 1];
+        const bool at_end = run.end == children.size() || children[run.end].is(w("sectPr"));
+        if (!at_end && !opens_new_page(children[run.end], part)) continue;
         bool kept = false;
-        for (std::size_t k = first; k < end; ++k) kept = kept || keep.count(children[k]);
+        for (std::size_t k = run.first; k < run.end; ++k) kept = kept || keep.count(children[k]);
         if (kept) continue;
         // A body that ended in a table would lose the paragraph Word keeps
         // under it.
-        const std::size_t last = at_end && above.is(w("tbl")) ? end - 1 : end;
-        if (last == first) continue;
-        Run r{first, last, {}};
-        if (above.is(w("p"))) r.removed.anchor = docx::Paragraph(above, part);
-        else if (last < children.size() && children[last].is(w("p")))
-            r.removed.anchor = docx::Paragraph(children[last], part);
-        r.removed.count = static_cast<int>(last - first);
-        r.removed.at_end = at_end;
-        runs.push_back(r);
+        const std::size_t last = at_end && above.is(w("tbl")) ? run.end - 1 : run.end;
+        if (last == run.first) continue;
+        PaddingRemoved r;
+        if (above.is(w("p"))) r.anchor = docx::Paragraph(above, part);
+        else if (last < children.size() && children[last].is(w("p"))) r.anchor = docx::Paragraph(children[last], part);
+        r.count = static_cast<int>(last - run.first);
+        r.at_end = at_end;
+        found.emplace_back(PaddingRun{run.first, last}, r);
     }
     std::vector<PaddingRemoved> removed;
-    for (Run& r : runs) {
-        for (std::size_t k = r.first; k < r.last; ++k) {
+    for (const auto& [run, r] : found) {
+        for (std::size_t k = run.first; k < run.end; ++k) {
             Element gone = children[k];
             gone.remove();
         }
-        removed.push_back(r.removed);
+        removed.push_back(r);
     }
     return removed;
 }
