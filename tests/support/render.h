@@ -52,10 +52,14 @@ bool available();
 std::string unavailable_reason();
 
 // Converts every .docx of `docx_paths` to PDF in one soffice run with a
-// private profile under `work_dir`; returns the PDF paths in the same order,
-// "" where LibreOffice made none. Papers may share file names. Throws
-// std::runtime_error when soffice cannot be run or outlives its limit.
-std::vector<std::string> render_batch(const std::vector<std::string>& docx_paths, const std::string& work_dir);
+// private profile under `work_dir` and the tests' font set
+// (support/fonts.conf); returns the PDF paths in the same order, "" where
+// LibreOffice made none. Papers may share file names. `environment` holds
+// assignments ("HOME=/tmp/x") set for soffice after the font set: another
+// machine, for the font set's own test. Throws std::runtime_error when
+// soffice cannot be run or outlives its limit.
+std::vector<std::string> render_batch(const std::vector<std::string>& docx_paths, const std::string& work_dir,
+                                      const std::vector<std::string>& environment = {});
 
 struct Box {
     double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
@@ -70,6 +74,7 @@ struct Word {
     Box box;
     std::string font;  // the family, without subset prefix or style ("Liberation Serif" is "LiberationSerif")
     bool bold = false, italic = false;
+    double size = 0;  // in points, as pdftohtml reads it (whole points); 0 where unknown
 };
 
 struct Line {
