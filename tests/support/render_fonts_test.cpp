@@ -27,11 +27,15 @@ std::uint32_t be32(const std::string& s, std::size_t at) {
            static_cast<std::uint32_t>(static_cast<unsigned char>(s[at + 3]));
 }
 std::uint16_t be16(const std::string& s, std::size_t at) {
-    return static_cast<std::uint16_t>(static_cast<unsigned char>(s[at]) << 8 | static_cast<unsigned char>(s[at + 1]));
+    return static_cast<std::uint16_t>(static_cast<unsigned char>(s[at]) << 8 |
+                                      static_cast<unsigned char>(s[at + 1]));
 }
-void put16(std::string& s, std::uint16_t v) { s += static_cast<char>(v >> 8), s += static_cast<char>(v & 0xFF); }
+void put16(std::string& s, std::uint16_t v) {
+    s += static_cast<char>(v >> 8), s += static_cast<char>(v & 0xFF);
+}
 void set32(std::string& s, std::size_t at, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) s[at + static_cast<std::size_t>(i)] = static_cast<char>((v >> (24 - 8 * i)) & 0xFF);
+    for (int i = 0; i < 4; ++i)
+        s[at + static_cast<std::size_t>(i)] = static_cast<char>((v >> (24 - 8 * i)) & 0xFF);
 }
 
 // A TrueType font under another family name: its name table's family,
@@ -42,7 +46,8 @@ std::string renamed_font(const std::string& font, const std::string& family) {
     const std::uint16_t tables = be16(font, 4);
     std::size_t record = 0;
     for (std::size_t i = 0; i < tables; ++i)
-        if (const std::size_t at = 12 + 16 * i; at + 16 <= font.size() && font.compare(at, 4, "name") == 0) record = at;
+        if (const std::size_t at = 12 + 16 * i; at + 16 <= font.size() && font.compare(at, 4, "name") == 0)
+            record = at;
     if (record == 0) return {};
     const std::size_t start = be32(font, record + 8);
     if (start + 6 > font.size() || be16(font, start) != 0) return {};
@@ -65,7 +70,8 @@ std::string renamed_font(const std::string& font, const std::string& family) {
             }
         }
         for (std::size_t k = 0; k < 4; ++k) put16(head, be16(font, r + 2 * k));
-        put16(head, static_cast<std::uint16_t>(text.size())), put16(head, static_cast<std::uint16_t>(data.size()));
+        put16(head, static_cast<std::uint16_t>(text.size())),
+            put16(head, static_cast<std::uint16_t>(data.size()));
         data += text;
     }
     std::string out = font;
@@ -84,20 +90,22 @@ std::string read_file(const fs::path& p) {
 
 // Where two drawings differ first: a word's text, font or place (0.1 pt).
 std::string first_difference(const Drawing& a, const Drawing& b) {
-    if (a.pages.size() != b.pages.size()) return std::to_string(a.pages.size()) + " pages against " + std::to_string(b.pages.size());
+    if (a.pages.size() != b.pages.size())
+        return std::to_string(a.pages.size()) + " pages against " + std::to_string(b.pages.size());
     for (std::size_t p = 0; p < a.pages.size(); ++p) {
         const auto& la = a.pages[p].lines;
         const auto& lb = b.pages[p].lines;
         if (la.size() != lb.size()) return "page " + std::to_string(p + 1) + ": another number of lines";
         for (std::size_t l = 0; l < la.size(); ++l) {
-            if (la[l].words.size() != lb[l].words.size()) return "“" + la[l].text() + "” against “" + lb[l].text() + "”";
+            if (la[l].words.size() != lb[l].words.size())
+                return "“" + la[l].text() + "” against “" + lb[l].text() + "”";
             for (std::size_t w = 0; w < la[l].words.size(); ++w) {
                 const Word &x = la[l].words[w], &y = lb[l].words[w];
-                const bool moved = std::abs(x.box.x0 - y.box.x0) > 0.1 || std::abs(x.box.x1 - y.box.x1) > 0.1 ||
-                                   std::abs(x.box.y0 - y.box.y0) > 0.1;
+                const bool moved = std::abs(x.box.x0 - y.box.x0) > 0.1 ||
+                                   std::abs(x.box.x1 - y.box.x1) > 0.1 || std::abs(x.box.y0 - y.box.y0) > 0.1;
                 if (x.text != y.text || x.font != y.font || moved)
-                    return "“" + x.text + "” (" + x.font + " at " + std::to_string(x.box.x0) + ") against “" + y.text +
-                           "” (" + y.font + " at " + std::to_string(y.box.x0) + ")";
+                    return "“" + x.text + "” (" + x.font + " at " + std::to_string(x.box.x0) + ") against “" +
+                           y.text + "” (" + y.font + " at " + std::to_string(y.box.x0) + ")";
             }
         }
     }
@@ -121,13 +129,16 @@ TEST(RenderFonts, AFontTheMachineHasBesidesChangesNoDrawing) {
     }
     const std::string paper = (dir / "paper.docx").string();
     DocxBuilder()
-        .body("<w:p><w:r><w:t>Students who read for pleasure at least one hour a week rated their confidence "
-              "higher than those who read less, in every year group.</w:t></w:r></w:p><w:p><w:r><w:t>Reading "
-              "Habits</w:t></w:r></w:p>")
-        .styles("<w:docDefaults><w:rPrDefault><w:rPr><w:rFonts w:ascii=\"Times New Roman\" w:hAnsi=\"Times New "
-                "Roman\"/><w:sz w:val=\"24\"/></w:rPr></w:rPrDefault></w:docDefaults>")
+        .body(
+            "<w:p><w:r><w:t>Students who read for pleasure at least one hour a week rated their confidence "
+            "higher than those who read less, in every year group.</w:t></w:r></w:p><w:p><w:r><w:t>Reading "
+            "Habits</w:t></w:r></w:p>")
+        .styles(
+            "<w:docDefaults><w:rPrDefault><w:rPr><w:rFonts w:ascii=\"Times New Roman\" w:hAnsi=\"Times New "
+            "Roman\"/><w:sz w:val=\"24\"/></w:rPr></w:rPrDefault></w:docDefaults>")
         .write(paper);
-    const std::vector<std::string> machine{"HOME=" + home.string(), "XDG_DATA_HOME=" + (home / ".local" / "share").string(),
+    const std::vector<std::string> machine{"HOME=" + home.string(),
+                                           "XDG_DATA_HOME=" + (home / ".local" / "share").string(),
                                            "XDG_CACHE_HOME=" + (home / ".cache").string()};
     std::vector<std::string> own_config = machine;
     own_config.push_back("FONTCONFIG_FILE=/etc/fonts/fonts.conf");  // what the machine would draw with
@@ -144,8 +155,9 @@ TEST(RenderFonts, AFontTheMachineHasBesidesChangesNoDrawing) {
     // font the machine holds besides.
     if (fs::exists("/etc/fonts/fonts.conf")) {
         const std::string moved = first_difference(plain, drawn("machine", own_config));
-        EXPECT_NE(moved, "") << "the machine's own fonts.conf does not read the user's font folders: the font set is "
-                                "not shown to matter";
+        EXPECT_NE(moved, "")
+            << "the machine's own fonts.conf does not read the user's font folders: the font set is "
+               "not shown to matter";
         std::cout << "[ fonts    ] with the machine's own fonts.conf: " << moved << "\n";
     }
 }
