@@ -1,0 +1,110 @@
+// What each part of a small built paper is read as, through `check` and
+// `fix` as a user runs them: the title and the lines that name its
+// authors, the cover, the reference list wherever Word keeps it, and the
+// captions. Each paper shows one misreading that once made a check report
+// the wrong thing and a fix format the wrong lines.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "cli_test_support.h"
+#include "docx/document.h"
+#include "docx/xml.h"
+#include "support/docx_builder.h"
+#include "support/programs.h"
+
+namespace mq::cli {
+namespace {
+
+using nlohmann::ordered_json;
+using testing::ProgramResult;
+
+std::string run_xml(const std::string& text, const std::string& rpr = "") {
+    return "<w:r>" + (rpr.empty() ? std::string() : "<w:rPr>" + rpr + "</w:rPr>") +
+           "<w:t xml:space=\"preserve\">" + text + "</w:t></w:r>";
+}
+std::string para(const std::string& text, const std::string& ppr = "", const std::string& rpr = "") {
+    return "<w:p>" + (ppr.empty() ? std::string() : "<w:pPr>" + ppr + "</w:pPr>") + run_xml(text, rpr) + "</w:p>";
+}
+std::string styled(const std::string& text, const std::string& style, const std::string& ppr = "") {
+    return para(text, "<w:pStyle w:val=\"" + style + "\"/>" + ppr);
+}
+std::string style(const std::string& id, const std::string& name, const std::string& inner = "") {
+    return "<w:style w:type=\"paragraph\" w:styleId=\"" + id + "\"><w:name w:val=\"" + name + "\"/>" + inner +
+           "</w:style>";
+}
+const std::string kPageBreak = "<w:p><w:r><w:br w:type=\"page\"/></w:r></w:p>";
+const std::string kPicture =
+    "<w:p><w:r><w:drawing><wp:inline><wp:extent cx=\"914400\" cy=\"914400\"/><wp:docPr id=\"1\" "
+    "name=\"Picture 1\"/></wp:inline></w:drawing></w:r></w:p>";
+const std::string kSection =
+    "<w:sectPr><w:pgSz w:w=\"12240\" w:h=\"15840\"/><w:pgMar w:top=\"1440\" w:right=\"1440\" w:bottom=\"1440\" "
+    "w:left=\"1440\" w:header=\"720\" w:footer=\"720\" w:gutter=\"0\"/></w:sectPr>";
+const std::string kStyles =
+    "<w:docDefaults><w:rPrDefault><w:rPr><w:rFonts w:ascii=\"Times New Roman\" w:hAnsi=\"Times New Roman\"/>"
+    "<w:sz w:val=\"24\"/></w:rPr></w:rPrDefault></w:docDefaults>" +
+    style("Normal", "Normal") +
+    style("Title", "Title", "<w:pPr><w:jc w:val=\"center\"/></w:pPr><w:rPr><w:b/><w:sz w:val=\"32\"/></w:rPr>") +
+    style("Heading1", "heading 1", "<w:pPr><w:keepNext/><w:outlineLvl w:val=\"0\"/></w:pPr><w:rPr><w:b/></w:rPr>");
+
+class PaperParts : public ::testing::Test {
+protected:
+    void write(const std::string& name, const std::string& body, const std::string& styles = kStyles) {
+        mq::testing::DocxBuilder().body(body + kSection).styles(styles).write(dir_ / name);
+    }
+    ProgramResult run(const std::string& args) { return testing::run_program(args, dir_.path()); }
+
+    // The findings of `check` under `guide` whose dimension begins with
+    // `prefix`, as "severity actual".
+    std::vector<std::string> findings(const std::string& paper, const std::string& guide, const std::string& prefix) {
+        const ProgramResult check = run("check " + paper + " --spec " + guide + " --json");
+        EXPECT_EQ(check.status, 0) << check.err;
+        std::vector<std::string> out;
+        const ordered_json report = ordered_json::parse(check.out);
+        for (const auto& f : report["findings"])
+            if (f["dimension"].get<std::string>().rfind(prefix, 0) == 0)
+                out.push_back(f["severity"].get<std::string>() + " " + f["actual"].get<std::string>());
+        return out;
+    }
+    // The body paragraphs of the copy `fix` writes under `guide` (and the
+    // options after it).
+    std::vector<docx::Paragraph> fixed(const std::string& paper, const std::string& guide) {
+        const ProgramResult fix = run("fix " + paper + " --spec " + guide + " --out copy.docx");
+        EXPECT_EQ(fix.status, 0) << fix.err;
+        copy_ = std::make_unique<docx::Document>(docx::Document::open(dir_ / "copy.docx"));
+        return copy_->paragraphs();
+    }
+    static std::string size_of(const docx::Paragraph& p) {
+        const docx::Element sz = p.runs().at(0).element().child(docx::w("rPr")).child(docx::w("sz"));
+        return sz.attr(docx::w("val")).value_or("");
+    }
+
+    testing::TempDir dir_;
+    std::unique_ptr<docx::Document> copy_;
+};
+
+// A caption is a paragraph of its own that opens with its label, numbered
+// or not; a sentence that opens with "Table 1" and talks about it is text.
+TEST_F(PaperParts, CaptionsWithoutNumbersAreCaptionsAndASentenceAboutATableIsText) {
+    const std::string small = "<w:sz w:val=\"20\"/>";
+    const std::string text =
+        "Table 1, seen below, lists the observations of the team over the two terms of the study in the ward.";
+    write("paper.docx", para("Patient Monitoring with Cheap Sensors", "<w:jc w:val=\"center\"/>") + kPicture +
+                            para("Fig. Pulse Sensor", "<w:jc w:val=\"center\"/>", small) +
+                            para(text, "", small) + kPicture + para("Fig. Temperature Sensor", "", small));
+    EXPECT_EQ(findings("paper.docx", "IEEE-Conference", "caption_size"), std::vector<std::string>{"warn 10 pt"});
+
+    std::ofstream(dir_ / "captions.json") << "{\"caption_font_size_pt\": 9}";
+    const std::vector<docx::Paragraph> copy = fixed("paper.docx", "IEEE-Conference --questionnaire captions.json");
+    ASSERT_EQ(copy.size(), 6u);
+    EXPECT_EQ(size_of(copy[2]), "18");
+    EXPECT_EQ(size_of(copy[5]), "18");
+    EXPECT_EQ(size_of(copy[3]), "20");  // the sentence keeps its size
+}
+
+}  // namespace
+}  // namespace mq::cli
