@@ -5,6 +5,7 @@
 // the wrong thing and a fix format the wrong lines.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -29,9 +30,6 @@ std::string run_xml(const std::string& text, const std::string& rpr = "") {
 }
 std::string para(const std::string& text, const std::string& ppr = "", const std::string& rpr = "") {
     return "<w:p>" + (ppr.empty() ? std::string() : "<w:pPr>" + ppr + "</w:pPr>") + run_xml(text, rpr) + "</w:p>";
-}
-std::string styled(const std::string& text, const std::string& style, const std::string& ppr = "") {
-    return para(text, "<w:pStyle w:val=\"" + style + "\"/>" + ppr);
 }
 std::string style(const std::string& id, const std::string& name, const std::string& inner = "") {
     return "<w:style w:type=\"paragraph\" w:styleId=\"" + id + "\"><w:name w:val=\"" + name + "\"/>" + inner +
@@ -104,6 +102,37 @@ TEST_F(PaperParts, CaptionsWithoutNumbersAreCaptionsAndASentenceAboutATableIsTex
     EXPECT_EQ(size_of(copy[2]), "18");
     EXPECT_EQ(size_of(copy[5]), "18");
     EXPECT_EQ(size_of(copy[3]), "20");  // the sentence keeps its size
+}
+
+// A reference list in a bibliography content control, as Word's citation
+// manager writes it, is the paper's list: the check reads its entries and
+// the fix formats its heading and entries in place, the control whole.
+TEST_F(PaperParts, AReferenceListInABibliographyControlIsReadAndFixedInPlace) {
+    const std::string text =
+        "Students who sleep more than seven hours a night remember more of what they read, and the effect "
+        "holds across every course that we observed during the two terms of the study.";
+    const std::string control =
+        "<w:sdt><w:sdtPr><w:docPartObj><w:docPartGallery w:val=\"Bibliographies\"/><w:docPartUnique/>"
+        "</w:docPartObj></w:sdtPr><w:sdtContent>" +
+        para("References", "<w:pStyle w:val=\"Heading1\"/><w:pageBreakBefore/>") +
+        "<w:sdt><w:sdtPr><w:bibliography/></w:sdtPr><w:sdtContent>" +
+        para("Adams, A. (2020). Sleep and memory. Journal of Sleep, 4(2), 10-20.") +
+        para("Baker, B. (2021). Reading tests. Press of the College.") + "</w:sdtContent></w:sdt>" +
+        "</w:sdtContent></w:sdt>";
+    write("paper.docx", para(text) + para(text) + control);
+    const std::vector<std::string> found = findings("paper.docx", "APA-Student", "reference");
+    EXPECT_NE(std::find(found.begin(), found.end(), "fail 0.0″ (deviation 0.50″)"), found.end())
+        << found.size();  // the hanging indent, read on the entries
+    for (const std::string& f : found) EXPECT_EQ(f.find("No reference"), std::string::npos) << f;
+
+    const std::vector<docx::Paragraph> copy = fixed("paper.docx", "APA-Student");
+    ASSERT_EQ(copy.size(), 5u);
+    EXPECT_EQ(copy_->body_children().size(), 4u);  // two paragraphs, the control, the section
+    EXPECT_TRUE(docx::is_bibliography_control(copy_->body_children()[2]));
+    for (std::size_t i = 2; i < 5; ++i) EXPECT_FALSE(copy[i].element().parent().is(docx::w("body")));
+    EXPECT_EQ(copy[2].format().alignment(), docx::Align::Center);
+    for (std::size_t i = 3; i < 5; ++i)
+        EXPECT_EQ(copy[i].element().child(docx::w("pPr")).child(docx::w("ind")).attr(docx::w("hanging")), "720");
 }
 
 }  // namespace

@@ -114,6 +114,8 @@ std::optional<Cover> find_cover(const docx::Document& doc) {
             add_table(pages.back(), doc, child);
             continue;
         }
+        // A reference list ends any cover before it.
+        if (docx::is_bibliography_control(child)) return cover;
         if (!child.is(w("p"))) continue;
         if (k >= paras.size() || paras[k].element() != child) return std::nullopt;  // not the body list
         if (k >= COVER_WINDOW) return cover;  // a page too long for a cover
