@@ -135,5 +135,43 @@ TEST_F(PaperParts, AReferenceListInABibliographyControlIsReadAndFixedInPlace) {
         EXPECT_EQ(copy[i].element().child(docx::w("pPr")).child(docx::w("ind")).attr(docx::w("hanging")), "720");
 }
 
+// A short paper whose first page runs straight from its title and byline
+// into its text has no title page: the check says so, and the fix centres
+// none of the text under the title.
+TEST_F(PaperParts, AShortPaperThatRunsIntoItsTextHasNoTitlePageToCentre) {
+    const std::vector<std::string> text = {
+        "Students who sleep more than seven hours a night remember more of what they read in every course.",
+        "We asked one hundred and twenty students to keep a sleep diary and to take a short reading test.",
+        "The diaries were collected every Friday and checked by two readers, who agreed on nearly all.",
+    };
+    write("paper.docx", para("Sleep and Reading in the First Year", "<w:pStyle w:val=\"Title\"/>") +
+                            para("Jane Doe") + para(text[0]) + para(text[1]) + para(text[2]) +
+                            para("Method", "<w:pStyle w:val=\"Heading1\"/>") + para(text[1]) + para(text[0]) +
+                            kPageBreak + para("References") +
+                            para("Adams, A. (2020). Sleep and memory. Journal of Sleep, 4(2), 10-20.") +
+                            para("Baker, B. (2021). Reading tests. Press of the College, 12-19."));
+    EXPECT_EQ(findings("paper.docx", "APA-Student", "title_page"),
+              std::vector<std::string>{"info No title page detected (the first page looks like body text)"});
+
+    const std::vector<docx::Paragraph> copy = fixed("paper.docx", "APA-Student");
+    ASSERT_EQ(copy.size(), 12u);
+    for (std::size_t i : {1, 2, 3, 4, 6, 7})  // "Method" (5) is a heading, centred as the guide sets them
+        EXPECT_NE(copy[i].format().alignment(), docx::Align::Center) << copy[i].text();
+}
+
+// A thesis's acknowledgements page, its section name over running text,
+// is no title page: its text is not centred.
+TEST_F(PaperParts, AnAcknowledgementsPageIsNoTitlePage) {
+    const std::string text = "感谢我的导师在论文写作中给予的指导和帮助，感谢我的家人一直以来的支持与鼓励。";
+    write("paper.docx", para("致 谢", "<w:jc w:val=\"center\"/>") + para(text) + para(text) + kPageBreak +
+                            para("摘要", "<w:jc w:val=\"center\"/>") + para(text) + para(text) + para(text));
+    EXPECT_EQ(findings("paper.docx", "APA-Student", "title_page"),
+              std::vector<std::string>{"info No title page detected (the first page looks like body text)"});
+    const std::vector<docx::Paragraph> copy = fixed("paper.docx", "APA-Student");
+    ASSERT_GE(copy.size(), 3u);
+    EXPECT_NE(copy[1].format().alignment(), docx::Align::Center);
+    EXPECT_NE(copy[2].format().alignment(), docx::Align::Center);
+}
+
 }  // namespace
 }  // namespace mq::cli
