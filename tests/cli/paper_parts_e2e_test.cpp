@@ -173,5 +173,37 @@ TEST_F(PaperParts, AnAcknowledgementsPageIsNoTitlePage) {
     EXPECT_NE(copy[2].format().alignment(), docx::Align::Center);
 }
 
+// A designed cover, its title over a full-page shape and the rest of its
+// lines in text boxes ("Prepared by: ..."), is read as a cover: the check
+// does not judge it as a title page, and the fix leaves it as it is.
+TEST_F(PaperParts, ADesignedCoverWithItsLinesInTextBoxesIsACover) {
+    auto box = [](const std::string& text) {
+        return "<w:r><w:drawing><wp:anchor><wp:docPr id=\"1\" name=\"Box\"/><a:graphic><a:graphicData>"
+               "<wps:wsp xmlns:wps=\"http://schemas.microsoft.com/office/word/2010/wordprocessingShape\"><wps:txbx>"
+               "<w:txbxContent>" + para(text) + "</w:txbxContent></wps:txbx></wps:wsp></a:graphicData></a:graphic>"
+               "</wp:anchor></w:drawing></w:r>";
+    };
+    const std::string cover = "<w:p><w:pPr><w:jc w:val=\"center\"/></w:pPr>" + box("Prepared for: Matt Spolar") +
+                              box("Prepared by: Chang Zhang") + box("June 6, 2021") +
+                              run_xml("Introducing Eboost to Germany", "<w:sz w:val=\"96\"/>") + "</w:p>" + kPageBreak;
+    const std::string text =
+        "Germany offers a promising market for the drink, as more of its consumers look for healthy products.";
+    write("paper.docx", cover + para("Executive Summary", "<w:pStyle w:val=\"Heading1\"/>") + para(text) + para(text));
+    EXPECT_EQ(findings("paper.docx", "APA-Student", "title_page"),
+              std::vector<std::string>{"info Not applicable: the paper opens with a cover in label/value lines, not a "
+                                       "paper's title page, so the title-page rule does not apply and a fix leaves it "
+                                       "as it is"});
+    const std::vector<docx::Paragraph> copy = fixed("paper.docx", "APA-Student");
+    ASSERT_GE(copy.size(), 3u);
+    docx::Element title;
+    for (const docx::Run& r : copy[0].runs())
+        if (r.text() == "Introducing Eboost to Germany") title = r.element();
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title.child(docx::w("rPr")).child(docx::w("sz")).attr(docx::w("val")), "96");
+    EXPECT_FALSE(title.child(docx::w("rPr")).child(docx::w("b")));
+    const docx::Element ppr = copy[0].element().child(docx::w("pPr"));
+    EXPECT_FALSE(ppr.child(docx::w("spacing")));  // no title-page or body spacing written on it
+}
+
 }  // namespace
 }  // namespace mq::cli
