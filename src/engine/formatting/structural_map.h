@@ -16,6 +16,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -35,6 +36,11 @@ inline constexpr std::string_view MATTER_TITLES[] = {
 
 // The deepest level a numbered section line gets.
 inline constexpr int NUMBERED_LINE_MAX_LEVEL = 5;
+
+// The depth of a heading's number: typed ("5.1 Rail Fence" in `text`, its
+// trimmed text) or drawn by its numbering ("5." at the list's first level
+// is 1); nullopt without one.
+std::optional<std::size_t> number_depth(const docx::Paragraph& para, const std::string& text);
 
 // `min_pt` is passed on to the pseudo-heading map (nullopt: its 10 pt);
 // no element of `exclude_ps` is ever a key. A new map owned by the caller;
