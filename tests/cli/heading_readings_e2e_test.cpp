@@ -64,9 +64,11 @@ const std::string kStyles =
     style("Normal", "Normal", "") + style("ListParagraph", "List Paragraph", "<w:pPr><w:ind w:left=\"720\"/></w:pPr>") +
     style("Heading1", "heading 1",
           "<w:pPr><w:keepNext/><w:outlineLvl w:val=\"0\"/></w:pPr><w:rPr><w:b/><w:sz w:val=\"32\"/></w:rPr>") +
+    style("Heading2", "heading 2", "<w:pPr><w:keepNext/><w:outlineLvl w:val=\"1\"/></w:pPr><w:rPr><w:i/></w:rPr>") +
+    style("Heading3", "heading 3", "<w:pPr><w:keepNext/><w:outlineLvl w:val=\"2\"/></w:pPr>") +
     // A template's section heading: no heading name, numbered by its style.
     style("SectionHead", "Section Head",
-          "<w:pPr><w:numPr><w:numId w:val=\"3\"/></w:numPr><w:jc w:val=\"center\"/></w:pPr><w:rPr><w:smallCaps/></w:rPr>");
+          "<w:pPr><w:numPr><w:numId w:val=\"3\"/></w:numPr></w:pPr><w:rPr><w:smallCaps/></w:rPr>");
 
 // numId 1: bullets; 2: decimal "1."; 3: upper roman "I." (the section heads').
 const std::string kNumbering =
@@ -106,7 +108,7 @@ protected:
         if (docx::RelatedPart part = copy.package().find_related(copy.main_part(), docx::reltype::comments))
             for (const docx::Element& c : part.part->root().children(docx::w("comment"))) {
                 std::string words;
-                for (const docx::Element& t : c.descendants(docx::w("t"))) words += t.text();
+                for (const docx::Element& t : c.descendants(docx::w("t"))) words += t.text().value_or("");
                 const std::size_t at = words.find(" Level ");
                 if (at != std::string::npos && words.find(" heading:", at) != std::string::npos)
                     level_of_comment[c.attr(docx::w("id")).value_or("")] = std::atoi(words.c_str() + at + 7);
@@ -130,6 +132,99 @@ protected:
     }
     mq::cli::testing::TempDir dir_;
 };
+
+// The check's "Heading levels" finding: what it read of the levels.
+std::string levels_read(const ordered_json& report) {
+    for (const auto& f : report["findings"])
+        if (f["message"] == "Heading levels") return f["actual"].get<std::string>();
+    return {};
+}
+
+// Two sections in Heading 1, set as the guides do not set a level 1: the
+// fix formats the paper's headings.
+std::string styled(const std::string& heading) { return para(heading, pstyle("Heading1")); }
+
+// Bullets, a list style's items and numbered items that follow one another
+// are list items: no level for the check, no heading for the fix, whatever
+// their look, their outline level or their words ("References" in a list).
+TEST_F(HeadingReadings, AListItemIsNoHeading) {
+    const std::string item_look = "<w:b/>";
+    const std::string body =
+        styled("Method") + text() + para("The template names these parts:") +
+        para("References", pstyle("ListParagraph") + numbered(1), item_look) +
+        para("Appendices", pstyle("ListParagraph") + numbered(1) + "<w:outlineLvl w:val=\"1\"/>", item_look) +
+        para("Then follow the steps:") + para("Decide the key", numbered(2), item_look) +
+        para("Write the text in columns", numbered(2), item_look) + text(1) + styled("Results") + text();
+    write(body);
+    EXPECT_EQ(levels_read(check("APA-Student")), "Detected 1 levels (styles: Heading 1)");
+    const auto copy = fix("APA-Student");
+    for (const char* item : {"References", "Appendices", "Decide the key", "Write the text"})
+        EXPECT_EQ(level_given(copy, item), 0) << item;
+    EXPECT_EQ(level_given(copy, "Method"), 1);
+    EXPECT_EQ(level_given(copy, "Results"), 1);
+}
+
+// Section heads of a template, numbered "I.", "II." by their style's list
+// numbering with text under each, are headings at the chain's level, and
+// their drawn numbers are their numbering: nothing to add by hand.
+TEST_F(HeadingReadings, HeadingsNumberedByTheirChainAreHeadingsWithTheirNumbers) {
+    const std::string head = pstyle("SectionHead");
+    write(para("Introduction", head) + text() + para("Method", head) + text() + para("Results", head) + text());
+    const ordered_json report = check("IEEE-Conference");
+    EXPECT_EQ(levels_read(report).rfind("Detected 1 levels", 0), 0u) << levels_read(report);
+    for (const auto& f : report["findings"])
+        EXPECT_EQ(f["message"].get<std::string>().find("numbering/case"), std::string::npos) << f.dump();
+    const auto copy = fix("IEEE-Conference");
+    for (const char* heading : {"Introduction", "Method", "Results"}) EXPECT_EQ(level_given(copy, heading), 1) << heading;
+}
+
+// The byline over the text and the steps of a procedure, bold or not, are
+// no headings of the fix.
+TEST_F(HeadingReadings, NamesOverTheTextAndStepsOfAProcedureAreNoHeadings) {
+    const std::string centred = "<w:jc w:val=\"center\"/>";
+    const std::string body =
+        para("Beyond performance: do urban students perceive science differently?", "", "<w:i/>") +
+        bold("Julian E. Gerez", centred) + para("American Institutes for Research") + styled("Introduction") +
+        text() + para("The steps of the method are these:") + bold("1. Find a point in each region") +
+        bold("2. Draw the diagram of the points") + text(1) + styled("Method") + text();
+    write(body);
+    const auto copy = fix("APA-Student");
+    EXPECT_EQ(level_given(copy, "Julian E. Gerez"), 0);
+    EXPECT_EQ(level_given(copy, "American Institutes"), 0);
+    EXPECT_EQ(level_given(copy, "1. Find a point"), 0);
+    EXPECT_EQ(level_given(copy, "2. Draw the diagram"), 0);
+    EXPECT_EQ(level_given(copy, "Introduction"), 1);
+    EXPECT_EQ(level_given(copy, "Method"), 1);
+}
+
+// Levels count down the paper's own hierarchy: a heading set by hand inside
+// a styled section stands below the section's heading, and "2.1" under
+// "2." in the same bold look a level below that.
+TEST_F(HeadingReadings, LevelsCountDownThePapersOwnHierarchy) {
+    // Styled levels 2 and 3 set as the guide does not set them, so that the
+    // fix formats those levels too.
+    write(styled("Method") + text() + bold("1. Participants") + text() + bold("2. Materials") + text() +
+          bold("2.1 Tests") + text() + styled("Results") + text() + para("Scores", pstyle("Heading2")) + text() +
+          para("By week", pstyle("Heading3")) + text());
+    const auto copy = fix("APA-Student");
+    EXPECT_EQ(level_given(copy, "Method"), 1);
+    EXPECT_EQ(level_given(copy, "1. Participants"), 2);
+    EXPECT_EQ(level_given(copy, "2. Materials"), 2);
+    EXPECT_EQ(level_given(copy, "2.1 Tests"), 3);
+    EXPECT_EQ(level_given(copy, "Scores"), 2);
+    EXPECT_EQ(level_given(copy, "By week"), 3);
+}
+
+// A caption that carries an outline level is a caption: no level for the
+// check, no heading for the fix.
+TEST_F(HeadingReadings, ACaptionWithAnOutlineLevelIsNoHeading) {
+    write(text() + para("Table 1. Scores by hours of sleep", "<w:outlineLvl w:val=\"0\"/>", "<w:i/>") + text() +
+          styled("Method") + text() + styled("Results") + text());
+    EXPECT_EQ(levels_read(check("APA-Student")), "Detected 1 levels (styles: Heading 1)");
+    const auto copy = fix("APA-Student");
+    EXPECT_EQ(level_given(copy, "Table 1."), 0);
+    EXPECT_EQ(level_given(copy, "Method"), 1);
+}
 
 }  // namespace
 }  // namespace mq::cli

@@ -141,6 +141,24 @@ int winning_level(const Group& g) {
 std::vector<std::optional<int>> drawn_alike_levels(const std::vector<docx::Paragraph>& paras,
                                                    std::vector<std::optional<int>> levels) {
     levels.resize(paras.size());
+    // A list item and a caption are no headings, whatever outline level
+    // they carry.
+    const ListReading lists = read_lists(paras);
+    for (std::size_t i = 0; i < paras.size(); ++i)
+        if (levels[i] && (lists.item[i] || locators::is_caption_paragraph(paras[i]))) levels[i].reset();
+    // Headings numbered by one chain: each level of the chain is one level
+    // of headings. Where the styles of its members give them all one level,
+    // that level holds; else the chain's own level does.
+    std::map<std::pair<std::string, int>, std::vector<std::size_t>> chain_levels;
+    for (std::size_t i = 0; i < paras.size(); ++i)
+        if (lists.chain[i] && lists.chain_level[i]) chain_levels[{*lists.chain[i], *lists.chain_level[i]}].push_back(i);
+    for (const auto& [key, members] : chain_levels) {
+        const std::optional<int> first = levels[members.front()];
+        const bool one_level = first && std::all_of(members.begin(), members.end(),
+                                                    [&](std::size_t i) { return levels[i] == first; });
+        if (!one_level)
+            for (std::size_t i : members) levels[i] = key.second;
+    }
     std::vector<std::string> texts(paras.size());
     std::unordered_map<std::string, Group> groups;
     std::unordered_set<std::string> patterns;
@@ -190,27 +208,9 @@ std::vector<std::optional<int>> drawn_alike_levels(const std::vector<docx::Parag
 }
 
 std::vector<std::optional<int>> drawn_heading_levels(const std::vector<docx::Paragraph>& paras) {
-    // A list item and a caption are no headings, whatever outline level
-    // they carry.
-    const ListReading lists = read_lists(paras);
     std::vector<std::optional<int>> levels;
     levels.reserve(paras.size());
-    for (std::size_t i = 0; i < paras.size(); ++i)
-        levels.push_back(lists.item[i] || locators::is_caption_paragraph(paras[i]) ? std::nullopt
-                                                                                  : heading_level(paras[i]));
-    // Headings numbered by one chain: each level of the chain is one level
-    // of headings. Where the styles of its members give them all one level,
-    // that level holds; else the chain's own level does.
-    std::map<std::pair<std::string, int>, std::vector<std::size_t>> chain_levels;
-    for (std::size_t i = 0; i < paras.size(); ++i)
-        if (lists.chain[i] && lists.chain_level[i]) chain_levels[{*lists.chain[i], *lists.chain_level[i]}].push_back(i);
-    for (const auto& [key, members] : chain_levels) {
-        const std::optional<int> first = levels[members.front()];
-        const bool one_level = first && std::all_of(members.begin(), members.end(),
-                                                    [&](std::size_t i) { return levels[i] == first; });
-        if (!one_level)
-            for (std::size_t i : members) levels[i] = key.second;
-    }
+    for (const docx::Paragraph& p : paras) levels.push_back(heading_level(p));
     return drawn_alike_levels(paras, std::move(levels));
 }
 

@@ -77,6 +77,11 @@ bool is_label_only(std::string_view text);
 //   Part 1: Reflection     centred, bold                  -> 3
 //   Part 2: Racism         centred, bold, outline level 3 -> 3
 //
+// First, what numbering makes of the levels (list_items.h): a list item
+// and a caption have none, whatever outline level they carry, and headings
+// numbered by one chain take the chain's levels where their styles do not
+// give them all one level.
+//
 // `levels[i]` is the level paragraph i has of its own (nullopt: none). In
 // each group of paragraphs drawn alike that holds at least one level, every
 // member takes the group's level: the level its style gives when the style

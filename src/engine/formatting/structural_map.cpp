@@ -119,6 +119,30 @@ bool runs_on(const docx::Paragraph& para, const std::string& t) {
     return false;
 }
 
+// Numbered lines of one depth that follow one another with no text between
+// are the steps of a procedure, not headings, however they are set (lines
+// in a heading style aside).
+std::vector<docx::Element> procedure_steps(const std::vector<docx::Paragraph>& paras) {
+    struct Numbered {
+        std::size_t at;
+        std::size_t depth;
+    };
+    std::vector<Numbered> lines;
+    for (std::size_t i = 0; i < paras.size(); ++i) {
+        if (!is_section_heading_line(paras[i]) || heading_level(paras[i])) continue;
+        if (const std::optional<SectionNumber> n = parse_section_number(paras[i].text())) lines.push_back({i, n->size()});
+    }
+    std::vector<bool> step(lines.size(), false);
+    for (std::size_t k = 0; k + 1 < lines.size(); ++k)
+        if (lines[k].depth == lines[k + 1].depth &&
+            !text_between(paras[lines[k].at].element(), paras[lines[k + 1].at].element(), paras[lines[k].at]))
+            step[k] = step[k + 1] = true;
+    std::vector<docx::Element> out;
+    for (std::size_t k = 0; k < lines.size(); ++k)
+        if (step[k]) out.push_back(paras[lines[k].at].element());
+    return out;
+}
+
 // A heading set in a size tier whose number is deeper than the one of a
 // heading above it ("5.1" under "5.") stands that many levels below it,
 // whatever its size.
@@ -170,6 +194,7 @@ LevelMap structural_heading_map(const std::vector<docx::Paragraph>& paras, std::
     texts.reserve(paras.size());
     for (const docx::Paragraph& para : paras) texts.push_back(text::strip(para.text()));
     ElementSet excluded = exclude_ps;
+    for (const docx::Element& step : procedure_steps(paras)) excluded.insert(step);
     {
         const std::vector<bool> items = list_items(paras);
         const ElementSet byline = opening_byline(paras);
@@ -195,7 +220,6 @@ LevelMap structural_heading_map(const std::vector<docx::Paragraph>& paras, std::
     const int base = static_cast<int>(renumbered.size());
 
     std::vector<NumberedRow> rows;
-    std::vector<std::size_t> row_at;  // the paragraph of each row
     for (std::size_t i = 0; i < paras.size(); ++i) {
         const docx::Paragraph& para = paras[i];
         const docx::Element el = para.element();
@@ -204,22 +228,6 @@ LevelMap structural_heading_map(const std::vector<docx::Paragraph>& paras, std::
         auto number = parse_section_number(para.text());
         if (!number) continue;
         rows.push_back({el, std::move(*number)});
-        row_at.push_back(i);
-    }
-    // Numbered lines of one depth that follow one another with no text
-    // between are the steps of a procedure, not headings (lines in a
-    // heading style aside).
-    {
-        std::vector<bool> step(rows.size(), false);
-        for (std::size_t k = 0; k + 1 < rows.size(); ++k) {
-            if (rows[k].number.size() != rows[k + 1].number.size()) continue;
-            if (heading_level(paras[row_at[k]]) || heading_level(paras[row_at[k + 1]])) continue;
-            if (!text_between(rows[k].element, rows[k + 1].element, paras[row_at[k]])) step[k] = step[k + 1] = true;
-        }
-        std::vector<NumberedRow> kept_rows;
-        for (std::size_t k = 0; k < rows.size(); ++k)
-            if (!step[k]) kept_rows.push_back(std::move(rows[k]));
-        rows = std::move(kept_rows);
     }
     if (rows.empty()) {
         place_by_number_depth(paras, texts, pseudo, map);
