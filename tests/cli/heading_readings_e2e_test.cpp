@@ -152,13 +152,14 @@ TEST_F(HeadingReadings, AListItemIsNoHeading) {
     const std::string body =
         styled("Method") + text() + para("The template names these parts:") +
         para("References", pstyle("ListParagraph") + numbered(1), item_look) +
-        para("Appendices", pstyle("ListParagraph") + numbered(1) + "<w:outlineLvl w:val=\"1\"/>", item_look) +
+        para("Sleep diaries", pstyle("ListParagraph") + numbered(1), item_look) +
+        para("Reading tests", pstyle("ListParagraph") + numbered(1) + "<w:outlineLvl w:val=\"1\"/>", item_look) +
         para("Then follow the steps:") + para("Decide the key", numbered(2), item_look) +
         para("Write the text in columns", numbered(2), item_look) + text(1) + styled("Results") + text();
     write(body);
     EXPECT_EQ(levels_read(check("APA-Student")), "Detected 1 levels (styles: Heading 1)");
     const auto copy = fix("APA-Student");
-    for (const char* item : {"References", "Appendices", "Decide the key", "Write the text"})
+    for (const char* item : {"References", "Sleep diaries", "Reading tests", "Decide the key", "Write the text"})
         EXPECT_EQ(level_given(copy, item), 0) << item;
     EXPECT_EQ(level_given(copy, "Method"), 1);
     EXPECT_EQ(level_given(copy, "Results"), 1);
