@@ -26,6 +26,7 @@
 #include "engine/formatting/structural_map.h"
 #include "engine/formatting/style_chain.h"
 #include "engine/locators/captions.h"
+#include "engine/locators/page_breaks.h"
 
 namespace mq::engine::formatting {
 
@@ -138,6 +139,34 @@ int winning_level(const Group& g) {
 
 }  // namespace
 
+namespace {
+constexpr std::size_t OPENING_PAGE_WINDOW = 40;
+const LazyRegex PAGE_SENTENCE_END{R"([.?!。？！]["'”’)]?$)"};
+}  // namespace
+
+
+std::size_t opening_page_without_text(const std::vector<docx::Paragraph>& paras) {
+    std::vector<std::string> texts;
+    for (std::size_t i = 0; i < paras.size() && i < OPENING_PAGE_WINDOW; ++i) {
+        try {
+            texts.push_back(text::strip(paras[i].text()));
+        } catch (const std::exception&) {
+            texts.emplace_back();
+        }
+    }
+    for (std::size_t i = 1; i < paras.size() && i < OPENING_PAGE_WINDOW; ++i) {
+        const std::string& t = texts[i - 1];
+        const std::size_t length = text::length(t);
+        if (length > 200 || (length > 100 && PAGE_SENTENCE_END->search(t))) return 0;
+        try {
+            if (locators::page_break_written_at(paras, i)) return i;
+        } catch (const std::exception&) {
+            return 0;
+        }
+    }
+    return 0;
+}
+
 std::vector<std::optional<int>> drawn_alike_levels(const std::vector<docx::Paragraph>& paras,
                                                    std::vector<std::optional<int>> levels) {
     levels.resize(paras.size());
@@ -146,6 +175,11 @@ std::vector<std::optional<int>> drawn_alike_levels(const std::vector<docx::Parag
     const ListReading lists = read_lists(paras);
     for (std::size_t i = 0; i < paras.size(); ++i)
         if (levels[i] && (lists.item[i] || locators::is_caption_paragraph(paras[i]))) levels[i].reset();
+    // An outline level on a cover or a title page makes no heading: its
+    // lines are the page's own.
+    const std::size_t opening_page = opening_page_without_text(paras);
+    for (std::size_t i = 0; i < opening_page; ++i)
+        if (levels[i] && !style_name_level(paras[i])) levels[i].reset();
     // Headings numbered by one chain: each level of the chain is one level
     // of headings. Where the styles of its members give them all one level,
     // that level holds; else the chain's own level does.
@@ -182,7 +216,7 @@ std::vector<std::optional<int>> drawn_alike_levels(const std::vector<docx::Parag
     }
     if (groups.empty()) return levels;
 
-    for (std::size_t i = 0; i < paras.size(); ++i) {
+    for (std::size_t i = opening_page; i < paras.size(); ++i) {
         if (levels[i]) continue;
         try {
             texts[i] = text::strip(paras[i].text());

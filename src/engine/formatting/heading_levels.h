@@ -96,6 +96,12 @@ bool is_label_only(std::string_view text);
 // Never fails: a paragraph whose look cannot be read keeps its level.
 std::vector<std::optional<int>> drawn_alike_levels(const std::vector<docx::Paragraph>& paras,
                                                    std::vector<std::optional<int>> levels);
+// How far the paper's first page runs, as a count of `paras`, where it is
+// a cover or a title page: it ends by a written break within the first 40
+// paragraphs and holds no running text (no sentence of two lines or
+// more). 0 otherwise. Its lines are the page's own, no headings.
+std::size_t opening_page_without_text(const std::vector<docx::Paragraph>& paras);
+
 // drawn_alike_levels over each paragraph's heading_level.
 std::vector<std::optional<int>> drawn_heading_levels(const std::vector<docx::Paragraph>& paras);
 

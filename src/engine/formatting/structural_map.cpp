@@ -188,13 +188,22 @@ std::optional<std::size_t> number_depth(const docx::Paragraph& para, const std::
 
 LevelMap structural_heading_map(const std::vector<docx::Paragraph>& paras, std::optional<double> min_pt,
                                 const ElementSet& exclude_ps) {
-    // What is never a heading, however it looks: a list item, a line of the
-    // byline the paper opens with, a line that runs on from the text above.
+    // What is never a heading, however it looks: a step of a procedure, a
+    // line of a cover or title page, a list item, a line of the byline the
+    // paper opens with, a line that runs on from the text above.
     std::vector<std::string> texts;
     texts.reserve(paras.size());
     for (const docx::Paragraph& para : paras) texts.push_back(text::strip(para.text()));
     ElementSet excluded = exclude_ps;
     for (const docx::Element& step : procedure_steps(paras)) excluded.insert(step);
+    if (!paras.empty()) {
+        // Read over the body's own paragraphs: the caller may pass a part.
+        std::vector<docx::Paragraph> body;
+        for (docx::Element e = paras.front().element().parent().first_child(); e && body.size() < 64;
+             e = e.next_sibling())
+            if (e.is(docx::w("p"))) body.emplace_back(e, paras.front().part());
+        for (std::size_t i = 0, end = opening_page_without_text(body); i < end; ++i) excluded.insert(body[i].element());
+    }
     {
         const std::vector<bool> items = list_items(paras);
         const ElementSet byline = opening_byline(paras);

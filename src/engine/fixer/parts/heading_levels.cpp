@@ -17,6 +17,7 @@
 #include "engine/formatting/list_items.h"
 #include "engine/formatting/structural_map.h"
 #include "engine/locators/title.h"
+#include "engine/locators/toc.h"
 
 namespace mq::engine::fixer {
 
@@ -133,6 +134,8 @@ HeadingLevelMap heading_level_map(const docx::Document& doc, const ElementSet& e
     for (std::size_t i = 0; i < paras.size(); ++i) {
         const docx::Paragraph& p = paras[i];
         if (para_has_field(p) || excluded.contains(p.element())) continue;
+        // The contents' heading has a writer of its own.
+        if (locators::is_toc_heading(p)) continue;
         // Text in a heading style is no heading, unless it opens with one run in.
         if (formatting::is_long_heading_styled(p) && !formatting::run_in_heading_runs(p)) continue;
         // A heading needs text: an empty paragraph in a heading style (often
