@@ -132,10 +132,20 @@ ListReading read_lists(const std::vector<docx::Paragraph>& paras) {
             headings = text_between;
         }
         if (!headings) continue;
+        // Its levels are the headings' levels where it is a heading's
+        // numbering: a heading style's or an outline level's among its
+        // members, or the numbering of the style its members share.
+        const bool declared = std::any_of(members.begin(), members.end(), [&](std::size_t i) {
+            return has_heading_style(paras[i]) || paras[i].ppr().child(docx::w("outlineLvl"));
+        });
+        const bool by_style = std::all_of(members.begin(), members.end(), [&](std::size_t i) {
+            return !paras[i].ppr().child(docx::w("numPr"));
+        });
         int top = ilvl_of[members.front()];
         for (std::size_t i : members) top = std::min(top, ilvl_of[i]);
         for (std::size_t i : members) {
             out.item[i] = false;
+            if (!declared && !by_style) continue;
             out.chain_level[i] = ilvl_of[i] - top + 1;
             out.chain[i] = num_id;
         }

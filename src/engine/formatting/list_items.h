@@ -33,8 +33,12 @@ bool is_list_style_name(std::string_view name);
 // each: `item[i]`, a list item, and so no heading, however it looks (a
 // paragraph whose style is a heading style, by name or by its outline
 // level, is none); `chain_level[i]`, for a heading numbered by a chain the
-// headings use, the level that chain gives it: 1 for its first level (its
-// w:ilvl 0), 2 for the next, and so on. Never fails: a paragraph that
+// headings use where the chain is a heading's numbering (a member has a
+// heading style or an outline level, or the members' style numbers them),
+// the level that chain gives it: 1 for its first level (its w:ilvl 0), 2
+// for the next, and so on. The members of a chain numbered paragraph by
+// paragraph are no list items, and take their levels as other headings
+// set by hand do. Never fails: a paragraph that
 // cannot be read is no list item and no numbered heading.
 struct ListReading {
     std::vector<bool> item;

@@ -107,14 +107,17 @@ bool text_between(const docx::Element& from, const docx::Element& to, const docx
 }
 
 // A line that runs on from the paragraph above it in the body: it opens in
-// lower case under a paragraph that ends no sentence.
+// lower case under a paragraph of text that ends no sentence.
 bool runs_on(const docx::Paragraph& para, const std::string& t) {
     if (!LOWER_START->search(t)) return false;
     for (docx::Element e = para.element().previous_sibling(); e; e = e.previous_sibling()) {
         if (e.is(docx::w("tbl"))) return false;
         if (!e.is(docx::w("p"))) continue;
         const std::string above = text::strip(docx::Paragraph(e, para.part()).text());
-        if (!above.empty()) return !SENTENCE_END->search(above) && !text::endswith(above, ":");
+        // Above it, running text that ends no sentence (a heading above a
+        // line labelled "c) ..." leaves it a line of its own).
+        if (!above.empty())
+            return text::length(above) > 80 && !SENTENCE_END->search(above) && !text::endswith(above, ":");
     }
     return false;
 }
