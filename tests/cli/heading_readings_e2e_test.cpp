@@ -179,8 +179,8 @@ TEST_F(HeadingReadings, HeadingsNumberedByTheirChainAreHeadingsWithTheirNumbers)
     for (const char* heading : {"Introduction", "Method", "Results"}) EXPECT_EQ(level_given(copy, heading), 1) << heading;
 }
 
-// The byline over the text and the steps of a procedure, bold or not, are
-// no headings of the fix.
+// The byline over the text, the title over it and the steps of a
+// procedure, bold or styled or not, are no headings of the fix.
 TEST_F(HeadingReadings, NamesOverTheTextAndStepsOfAProcedureAreNoHeadings) {
     const std::string centred = "<w:jc w:val=\"center\"/>";
     const std::string body =
@@ -196,6 +196,16 @@ TEST_F(HeadingReadings, NamesOverTheTextAndStepsOfAProcedureAreNoHeadings) {
     EXPECT_EQ(level_given(copy, "2. Draw the diagram"), 0);
     EXPECT_EQ(level_given(copy, "Introduction"), 1);
     EXPECT_EQ(level_given(copy, "Method"), 1);
+
+    // Set in a heading style, the title and the affiliation over the text
+    // are front matter all the same.
+    write(styled("Health Monitoring with Small Sensors") + para("Jane Q. Doe", centred) +
+          styled("Department of Computing, Example University") + styled("Introduction") + text() +
+          styled("Method") + text());
+    const auto styled_copy = fix("APA-Student");
+    EXPECT_EQ(level_given(styled_copy, "Health Monitoring"), 0);
+    EXPECT_EQ(level_given(styled_copy, "Department of Computing"), 0);
+    EXPECT_EQ(level_given(styled_copy, "Introduction"), 1);
 }
 
 // Levels count down the paper's own hierarchy: a heading set by hand inside

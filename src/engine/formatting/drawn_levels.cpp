@@ -122,6 +122,16 @@ std::optional<int> style_name_level(const docx::Paragraph& para) {
     }
 }
 
+// The paragraph's style names the paper's title ("Title"). Never fails.
+bool in_title_style(const docx::Paragraph& para) {
+    try {
+        const std::optional<docx::Style> style = detail::paragraph_style(para);
+        return is_doc_title_style_name(style ? style->name() : std::nullopt);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 struct Group {
     std::vector<std::size_t> members;
     std::optional<int> style_level;  // the style's own outline level
@@ -180,6 +190,10 @@ std::vector<std::optional<int>> drawn_alike_levels(const std::vector<docx::Parag
     const std::size_t opening_page = opening_page_without_text(paras);
     for (std::size_t i = 0; i < opening_page; ++i)
         if (levels[i] && !style_name_level(paras[i])) levels[i].reset();
+    // Nor is the byline over the text, or the title over it, a heading.
+    const ElementSet front = opening_front_lines(paras);
+    for (std::size_t i = 0; i < paras.size(); ++i)
+        if (levels[i] && front.count(paras[i].element()) && !in_title_style(paras[i])) levels[i].reset();
     // Headings numbered by one chain: each level of the chain is one level
     // of headings. Where the styles of its members give them all one level,
     // that level holds; else the chain's own level does.

@@ -44,6 +44,8 @@ bool top_sequence_holds(const std::vector<std::int64_t>& tops) {
 // An affiliation line: a department, a university, an institute ...
 const LazyRegex AFFILIATION{
     R"((?i)\b(departments?|universit(?:y|ies)|colleges?|schools?|institutes?|faculty|hospitals?|laborator(?:y|ies)|cent(?:er|re)s?)\b)"};
+// Names joined in a byline: "Jane Doe, John Roe", "Jane Doe and John Roe".
+const LazyRegex BYLINE_JOIN{R"(,\s*\p{Lu}|\s(and|&)\s+\p{Lu})"};
 // An initial inside a name: "Julian E. Gerez".
 const LazyRegex INITIAL{R"(\s\p{Lu}\.(\s|$))"};
 // A sentence's end, closing quotes and brackets allowed.
@@ -59,14 +61,17 @@ bool is_running_text(const std::string& t) {
     return words >= 15 && text::endswith(t, ".");
 }
 
+// A line that reads as a person's name; never one that opens with a
+// section's number ("A. Scope", "II. Method").
 bool names_a_person(const std::string& t) {
-    return structure::reads_as_person_name(structure::person_name_text(t));
+    return !parse_section_number(t) && structure::reads_as_person_name(structure::person_name_text(t));
 }
 
 // The lines of the byline the paper opens with, read over the body itself
 // (the caller may pass a part of it): among its first lines with text,
 // above its first running text and its first styled heading, names with
-// an initial or over an affiliation or another name, and affiliations.
+// an initial, names joined by a comma or "and", names over an affiliation,
+// and affiliations.
 // They are front matter, never headings.
 ElementSet opening_byline(const std::vector<docx::Paragraph>& paras) {
     ElementSet byline;
@@ -79,7 +84,9 @@ ElementSet opening_byline(const std::vector<docx::Paragraph>& paras) {
         const std::string t = text::strip(p.text());
         if (t.empty()) continue;
         if (is_running_text(t)) break;
-        if (heading_level(p) && !lines.empty()) break;
+        // A styled heading ends it, one that names a person or an
+        // affiliation aside.
+        if (heading_level(p) && !lines.empty() && !AFFILIATION->search(t) && !names_a_person(t)) break;
         lines.push_back({e, t});
     }
     for (std::size_t k = 0; k < lines.size(); ++k) {
@@ -90,7 +97,7 @@ ElementSet opening_byline(const std::vector<docx::Paragraph>& paras) {
         }
         if (!names_a_person(t)) continue;
         const std::string* next = k + 1 < lines.size() ? &lines[k + 1].second : nullptr;
-        if (INITIAL->search(t) || (next && (AFFILIATION->search(*next) || names_a_person(*next))))
+        if (INITIAL->search(t) || BYLINE_JOIN->search(t) || (next && AFFILIATION->search(*next)))
             byline.insert(lines[k].first);
     }
     return byline;
@@ -175,6 +182,22 @@ void place_by_number_depth(const std::vector<docx::Paragraph>& paras, const std:
 }
 
 }  // namespace
+
+ElementSet opening_front_lines(const std::vector<docx::Paragraph>& paras) {
+    ElementSet lines = opening_byline(paras);
+    if (lines.empty() || paras.empty()) return lines;
+    // The first line with text, over the byline that begins on one of the
+    // two lines under it: the paper's title.
+    const docx::Element body = paras.front().element().parent();
+    std::vector<docx::Element> first_lines;
+    for (docx::Element e = body.first_child(); e && first_lines.size() < 3; e = e.next_sibling())
+        if (e.is(docx::w("p")) && !text::strip(docx::Paragraph(e, paras.front().part()).text()).empty())
+            first_lines.push_back(e);
+    if (!first_lines.empty() && !lines.count(first_lines[0]) &&
+        std::any_of(first_lines.begin() + 1, first_lines.end(), [&](const docx::Element& e) { return lines.count(e) > 0; }))
+        lines.insert(first_lines[0]);
+    return lines;
+}
 
 std::optional<std::size_t> number_depth(const docx::Paragraph& para, const std::string& t) {
     if (const std::optional<SectionNumber> n = parse_section_number(t)) return n->size();
