@@ -316,7 +316,7 @@ public:
         std::filesystem::file_time_type time{};
         friend bool operator==(const FileStamp&, const FileStamp&) = default;
     };
-    static FileStamp file_stamp(const std::string& path);
+    static FileStamp _file_stamp(const std::string& path);
     struct AiFileCheck {
         std::string path;
         FileStamp stamp;

@@ -122,7 +122,7 @@ void App::_refresh_rows() {
 
 std::exception_ptr App::_ai_file_problem(const std::string& path) {
     if (path.empty()) return nullptr;
-    const FileStamp stamp = file_stamp(path);
+    const FileStamp stamp = _file_stamp(path);
     if (_ai_checked && _ai_checked->path == path && _ai_checked->stamp == stamp) return _ai_checked->problem;
     std::exception_ptr problem;
     try {
@@ -134,7 +134,7 @@ std::exception_ptr App::_ai_file_problem(const std::string& path) {
     return problem;
 }
 
-App::FileStamp App::file_stamp(const std::string& path) {
+App::FileStamp App::_file_stamp(const std::string& path) {
     FileStamp stamp;
     stamp.path = path;
     std::error_code ec;
@@ -147,14 +147,14 @@ App::FileStamp App::file_stamp(const std::string& path) {
 }
 
 std::vector<App::FileStamp> App::_input_stamp() const {
-    return {file_stamp(docx_path.get()), file_stamp(school_template.get()), file_stamp(ai_json.get())};
+    return {_file_stamp(docx_path.get()), _file_stamp(school_template.get()), _file_stamp(ai_json.get())};
 }
 
 void App::_watch_inputs() {
     if (_closing) return;
     // A file chosen, then deleted, moved or rewritten outside the window is
-    // shown as it now stands, without waiting for the next click.
-    // A path changed by the panel refreshes the rows itself.
+    // shown as it now stands, without waiting for the next click; a path
+    // the panel changed has refreshed the rows itself.
     const std::vector<FileStamp> now = _input_stamp();
     auto same_paths = [&] {
         if (now.size() != _inputs_seen.size()) return false;

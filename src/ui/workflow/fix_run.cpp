@@ -3,8 +3,8 @@
 // fix in memory and plans, in the interface language, the changes it makes;
 // writes nothing when the plan is empty, otherwise previews every change,
 // asks for confirmation and a path (never the paper, nor the school template
-// or AI file the student gave) and writes the corrected copy. Every way out that does
-// not write a copy returns the card to the check's result.
+// or AI file the student gave) and writes the corrected copy. Every way out
+// that does not write a copy returns the card to the check's result.
 #include <algorithm>
 #include <filesystem>
 #include <system_error>

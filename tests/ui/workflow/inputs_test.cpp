@@ -173,8 +173,10 @@ TEST_F(WorkflowTest, AFailedSourceIsNamedInTheWindowsLanguage) {
         SCOPED_TRACE(c.title);
         if (c.yaml) std::ofstream(ai) << c.yaml;
         a._apply_source_mode(c.mode);
-        if (c.yaml) a.ai_json.set(ai);
-        else a.school_template.set(school);
+        if (c.yaml)
+            a.ai_json.set(ai);
+        else
+            a.school_template.set(school);
         a._on_input_changed();
         for (const std::string lang : {"en", "zh"}) {
             a._set_lang(lang);
@@ -412,10 +414,11 @@ TEST_F(WorkflowTest, TheChangedBoxesInBothLanguages) {
         const engine::TargetValueError refused("font_size_pt", Value(500.0), "a size must be 1 pt or more and at most 200 pt");
         const struct {
             std::string name, title, text;
+            bool error;
         } boxes_shown[] = {
-            {"refusal", a.tr("q_value_refused_title"), ui::refused_value_text(refused, lang)},
-            {"copy_gone", a.tr("copy_gone_title"), a.tr("copy_gone", "/home/student/thesis_fixed.docx")},
-            {"template_refused", a.tr("msg_cannot_overwrite_title"), a.tr("msg_cannot_overwrite_template")},
+            {"refusal", a.tr("q_value_refused_title"), ui::refused_value_text(refused, lang), false},
+            {"copy_gone", a.tr("copy_gone_title"), a.tr("copy_gone", "/home/student/thesis_fixed.docx"), false},
+            {"template_refused", a.tr("msg_cannot_overwrite_title"), a.tr("msg_cannot_overwrite_template"), true},
         };
         for (const auto& b : boxes_shown) {
             SCOPED_TRACE(b.name);
@@ -427,9 +430,10 @@ TEST_F(WorkflowTest, TheChangedBoxesInBothLanguages) {
                 save_window_screenshot("box_" + b.name + "_" + lang, a.root.call({"winfo", "id", box}).str());
                 a.root.call({box + ".ok", "invoke"});
             });
-            if (b.name == "refusal") real->show_warning(b.title, b.text);
-            else if (b.name == "copy_gone") real->show_warning(b.title, b.text);
-            else real->show_error(b.title, b.text);
+            if (b.error)
+                real->show_error(b.title, b.text);
+            else
+                real->show_warning(b.title, b.text);
             EXPECT_TRUE(seen);
         }
     }
