@@ -120,7 +120,7 @@ int preview(const CommandArgs& args, const engine::TargetProfile& target, Consol
 
 std::string default_fixed_path(const std::string& input_path) {
     auto [base, ext] = splitext(input_path);
-    return base + "_fixed" + ext;
+    return path_that_fits(base, "_fixed" + ext, NUMBER_ROOM);
 }
 
 int cmd_fix(const CommandArgs& args, Session& session) {

@@ -66,18 +66,20 @@ std::optional<std::string> margin_problem(std::string_view key, double v, const 
 
 }  // namespace
 
-std::string value_error_text(std::string_view key, const mq::Value& value, std::string_view allowed) {
-    std::string shown;
-    if (const auto n = value.is_bool() ? std::nullopt : value.as_number())
-        shown = format_g(*n);
-    else if (value.is_text())
-        shown = *value.as_text();
-    else if (value.is_bool())
-        shown = value.truthy() ? "true" : "false";
-    else
-        shown = value.repr();
-    return std::string(key) + " = " + shown + ": " + std::string(allowed);
+std::string shown_value_text(const mq::Value& value) {
+    if (const auto n = value.is_bool() ? std::nullopt : value.as_number()) return format_g(*n);
+    if (value.is_text()) return *value.as_text();
+    if (value.is_bool()) return value.truthy() ? "true" : "false";
+    return value.repr();
 }
+
+std::string value_error_text(std::string_view key, const mq::Value& value, std::string_view allowed) {
+    return std::string(key) + " = " + shown_value_text(value) + ": " + std::string(allowed);
+}
+
+TargetValueError::TargetValueError(std::string_view key, const mq::Value& value, std::string_view allowed)
+    : ValueError(value_error_text(key, value, allowed)), key_(key), shown_(shown_value_text(value)),
+      allowed_(allowed) {}
 
 std::optional<std::string> value_limit_problem(std::string_view key, const mq::Value& value, const mq::Map& values) {
     if (value.is_none()) return std::nullopt;
@@ -113,15 +115,14 @@ void check_value_limits(const mq::Map& values, const HeadingFormats& headings) {
         const std::string* name = key.as_text();
         if (!name) continue;
         if (auto problem = value_limit_problem(*name, value, values))
-            throw TargetValueError(value_error_text(*name, value, *problem));
+            throw TargetValueError(*name, value, *problem);
     }
     for (const auto& [level, rule] : headings)
         for (const auto& [key, value] : rule) {
             const std::string* name = key.as_text();
             if (!name) continue;
             if (auto problem = value_limit_problem(*name, value, rule))
-                throw TargetValueError(
-                    value_error_text("heading level " + std::to_string(level) + " " + *name, value, *problem));
+                throw TargetValueError("heading level " + std::to_string(level) + " " + *name, value, *problem);
         }
 }
 

@@ -24,10 +24,21 @@ namespace mq::engine {
 class TargetValueError : public ValueError {
 public:
     using ValueError::ValueError;
+    // The text value_error_text makes, its parts kept for a caller that
+    // words them its own way (the window, in its language).
+    TargetValueError(std::string_view key, const mq::Value& value, std::string_view allowed);
+    const std::string& key() const noexcept { return key_; }
+    const std::string& shown_value() const noexcept { return shown_; }
+    const std::string& allowed() const noexcept { return allowed_; }
+
+private:
+    std::string key_, shown_, allowed_;
 };
 
 // "<key> = <value>: <allowed>", the value as the source wrote it.
 std::string value_error_text(std::string_view key, const mq::Value& value, std::string_view allowed);
+// The value as value_error_text writes it.
+std::string shown_value_text(const mq::Value& value);
 
 // What is wrong with `value` for `key`, or none when a page can hold it.
 // `values` holds the other values of the same source (the paper size and

@@ -84,7 +84,7 @@ TEST(ValueLimits, AQuestionnaireValueNoPageCanHoldIsOneErrorNamingIt) {
         SCOPED_TRACE(c.json);
         EXPECT_EQ(refusal(c.json), c.error);
     }
-    // Values a page holds pass, the unusual ones too (they get a warning in the check).
+    // Values a page holds pass, the unusual ones too (the check notes them).
     for (const char* fine : {R"({"font_size_pt": 100, "line_spacing": 5})", R"({"font_size_pt": 200, "line_spacing": 10})",
                              R"({"header_distance_in": 5.5})", R"({"margin_left_in": 3.5})",
                              R"({"space_after_pt": 0, "columns": 4})", R"({"first_line_indent_in": -0.5})"})
