@@ -12,6 +12,7 @@
 #include <new>
 
 #include "docx/errors.h"
+#include "docx/markup.h"
 #include "docx/xml.h"
 #include "docx/xml_detail.h"
 
@@ -64,48 +65,6 @@ void refuse_doctype(void* user, const xmlChar*, const xmlChar*, const xmlChar*) 
 
 std::string where(const std::string& part) { return part.empty() ? std::string("XML") : "XML in " + part; }
 
-// The most attributes one start tag holds, counted by their '=' outside
-// quoted values. The parser compares each attribute with those before it,
-// so a tag of hundreds of thousands takes minutes; comments, processing
-// instructions and CDATA sections are skipped whole.
-std::size_t most_attributes(std::string_view xml) {
-    std::size_t most = 0;
-    std::size_t at = 0;
-    const std::size_t n = xml.size();
-    auto skip_past = [&](std::string_view end) {
-        const std::size_t found = xml.find(end, at);
-        at = found == std::string_view::npos ? n : found + end.size();
-    };
-    while ((at = xml.find('<', at)) != std::string_view::npos) {
-        ++at;
-        if (xml.substr(at, 3) == "!--") {
-            skip_past("-->");
-            continue;
-        }
-        if (xml.substr(at, 8) == "![CDATA[") {
-            skip_past("]]>");
-            continue;
-        }
-        if (at < n && (xml[at] == '?' || xml[at] == '!')) {
-            skip_past(">");
-            continue;
-        }
-        std::size_t count = 0;
-        while (at < n && xml[at] != '>' && xml[at] != '<') {
-            const char c = xml[at];
-            if (c == '"' || c == '\'') {
-                const std::size_t close = xml.find(c, at + 1);
-                at = close == std::string_view::npos ? n : close + 1;
-                continue;
-            }
-            if (c == '=') ++count;
-            ++at;
-        }
-        most = std::max(most, count);
-    }
-    return most;
-}
-
 }  // namespace
 
 XmlDocument::XmlDocument(XmlDocument&& other) noexcept : doc_(other.doc_) { other.doc_ = nullptr; }
@@ -154,7 +113,7 @@ XmlDocument XmlDocument::parse(std::string_view bytes, const std::string& part) 
         xmlFreeParserCtxt(ctxt);
         throw ReadError(ReadErrorCode::BadXml, "malformed " + where(part) + ": part too large", part);
     }
-    if (most_attributes(bytes) > MAX_ATTRIBUTES) {
+    if (count_markup(bytes).most_attributes > MAX_ATTRIBUTES) {
         xmlFreeParserCtxt(ctxt);
         throw ReadError(ReadErrorCode::TooLarge,
                         (part.empty() ? std::string("the XML") : part) +

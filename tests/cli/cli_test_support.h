@@ -2,9 +2,11 @@
 // the command line in-process.
 #pragma once
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -112,6 +114,44 @@ inline ProgramResult run_program(const std::string& args, const std::string& cwd
     std::filesystem::remove(out);
     std::filesystem::remove(err);
     return r;
+}
+
+// One run of the built program as run_program makes it, with what it
+// cost: the wall time and the most memory the program held.
+struct ProgramCost {
+    ProgramResult result;
+    double seconds = 0;
+    long max_rss_kb = 0;
+};
+
+inline ProgramCost run_program_costed(const std::string& args, const std::string& cwd) {
+    static int runs = 0;
+    const std::string stem = (std::filesystem::temp_directory_path() /
+                              ("mq-cost-" + std::to_string(::getpid()) + "-" + std::to_string(++runs)))
+                                 .string();
+    // "exec" all the way down, so that the process waited for is the
+    // program itself and its usage is the program's.
+    const std::string cmd = "cd '" + cwd + "' && exec env -u QRM_VERSION COLUMNS=80 '" MQ_RUNTIME_DIR
+                            "/margentquire' " + args + " >'" + stem + ".out' 2>'" + stem + ".err'";
+    ProgramCost cost;
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::execl("/bin/sh", "sh", "-c", cmd.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    int status = 0;
+    struct rusage usage {};
+    if (pid > 0 && ::wait4(pid, &status, 0, &usage) == pid) {
+        cost.result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        cost.max_rss_kb = usage.ru_maxrss;
+    }
+    cost.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    cost.result.out = read_bytes(stem + ".out");
+    cost.result.err = read_bytes(stem + ".err");
+    std::filesystem::remove(stem + ".out");
+    std::filesystem::remove(stem + ".err");
+    return cost;
 }
 
 }  // namespace mq::cli::testing

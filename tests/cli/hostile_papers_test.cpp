@@ -1,0 +1,152 @@
+// Small papers whose shape once cost minutes or gigabytes: each runs check
+// and fix at about the cost of the same paper with a tenth of that shape,
+// or is refused at once with one error line. Costs are held as ratios, so
+// a slow machine or a sanitizer build slows both sides alike.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "cli/cli_test_support.h"
+#include "support/docx_builder.h"
+
+namespace mq::cli {
+namespace {
+
+using testing::ProgramCost;
+using testing::TempDir;
+
+std::string para(const std::string& text) { return "<w:p><w:r><w:t>" + text + "</w:t></w:r></w:p>"; }
+
+// Running text above the hostile part, as a real paper has.
+std::string opening() {
+    std::string out;
+    for (int i = 0; i < 20; ++i)
+        out += para("Paragraph " + std::to_string(i) + " of the running text, long enough to read as body text.");
+    return out;
+}
+
+std::string table(int rows, int cols, const std::string& first_span = {}) {
+    std::string t = "<w:tbl><w:tblPr/><w:tblGrid>";
+    for (int c = 0; c < cols; ++c) t += "<w:gridCol w:w=\"1000\"/>";
+    t += "</w:tblGrid>";
+    for (int r = 0; r < rows; ++r) {
+        t += "<w:tr>";
+        for (int c = 0; c < cols; ++c) {
+            const std::string pr =
+                r == 0 && c == 0 && !first_span.empty() ? "<w:tcPr><w:gridSpan w:val=\"" + first_span + "\"/></w:tcPr>" : "";
+            t += "<w:tc>" + pr + para("r" + std::to_string(r) + "c" + std::to_string(c)) + "</w:tc>";
+        }
+        t += "</w:tr>";
+    }
+    return t + "</w:tbl>";
+}
+
+std::string empties(int n) {
+    std::string out;
+    for (int i = 0; i < n; ++i) out += "<w:p/>";
+    return out;
+}
+
+// `n` sections, each with a short paragraph and a header part of its own.
+void sections_with_headers(mq::testing::DocxBuilder& b, int n) {
+    std::string body = opening();
+    for (int i = 0; i < n; ++i) {
+        const std::string id = b.header(para("Head " + std::to_string(i)));
+        body += para("Short " + std::to_string(i)) + "<w:p><w:pPr><w:sectPr><w:headerReference w:type=\"default\" r:id=\"" +
+                id + "\"/></w:sectPr></w:pPr></w:p>";
+    }
+    b.body(body + "<w:sectPr/>");
+}
+
+struct Shape {
+    const char* what;
+    // The paper with the hostile part at `scale` (10 for the whole, 1 for a tenth).
+    std::string (*paper)(int scale);
+    double most_time_ratio;
+    double most_memory_ratio;
+};
+
+const Shape kShapes[] = {
+    {"a long table (cells laid out from the first row per row)",
+     [](int scale) { return mq::testing::DocxBuilder().body(opening() + table(150 * scale, 6) + "<w:sectPr/>").bytes(); },
+     15, 4},
+    {"a span of a hundred million columns (expanded cell by cell)",
+     [](int scale) {
+         return mq::testing::DocxBuilder()
+             .body(opening() + table(2, 2, scale == 10 ? "100000000" : "2") + "<w:sectPr/>")
+             .bytes();
+     },
+     4, 2},
+    {"a run of empty paragraphs (each walked back over the run)",
+     [](int scale) {
+         return mq::testing::DocxBuilder().body(opening() + empties(2000 * scale) + para("end") + "<w:sectPr/>").bytes();
+     },
+     25, 4},
+    {"sections with headers of their own (every header read per paragraph)",
+     [](int scale) {
+         mq::testing::DocxBuilder b;
+         sections_with_headers(b, 200 * scale);
+         return b.bytes();
+     },
+     25, 4},
+};
+
+TEST(HostilePapers, ShapesThatWereQuadraticCostWhatTheirSizeDoes) {
+    TempDir dir;
+    for (const Shape& shape : kShapes) {
+        SCOPED_TRACE(shape.what);
+        std::ofstream(dir / "small.docx", std::ios::binary) << shape.paper(1);
+        std::ofstream(dir / "large.docx", std::ios::binary) << shape.paper(10);
+        for (const char* command : {"check", "fix"}) {
+            SCOPED_TRACE(command);
+            const ProgramCost small = testing::run_program_costed(std::string(command) + " small.docx", dir.path());
+            const ProgramCost large = testing::run_program_costed(std::string(command) + " large.docx", dir.path());
+            ASSERT_EQ(small.result.status, 0) << small.result.err;
+            ASSERT_EQ(large.result.status, 0) << large.result.err;
+            EXPECT_LT(large.seconds, shape.most_time_ratio * std::max(small.seconds, 0.05))
+                << large.seconds << " s against " << small.seconds << " s";
+            EXPECT_LT(static_cast<double>(large.max_rss_kb), shape.most_memory_ratio * static_cast<double>(small.max_rss_kb))
+                << large.max_rss_kb << " KB against " << small.max_rss_kb << " KB";
+        }
+    }
+}
+
+TEST(HostilePapers, PapersPastTheCapsAreRefusedWithOneLine) {
+    // Under every cap of one element or one part, each of these once took
+    // half a minute or a gigabyte: attributes in bulk, a 17 MiB text run,
+    // and more empty paragraphs than forty long papers hold.
+    std::string attributes;
+    for (int i = 0; i < 400; ++i) attributes += " x" + std::to_string(i) + "=\"1\"";
+    std::string bulk;
+    for (int i = 0; i < 2600; ++i) bulk += "<w:p><w:pPr" + attributes + "/></w:p>";
+    const std::string why = "Error: Cannot read the Word document: /word/document.xml is larger than a paper needs (the "
+                            "package holds more than ";
+    const std::string tail = ") (make sure it is a .docx file, not corrupted, and not encrypted)\n";
+    const struct {
+        const char* name;
+        std::string body;
+        std::string line;
+    } cases[] = {
+        {"attributes.docx", bulk, why + "1000000 XML attributes" + tail},
+        {"text.docx", para(std::string(17u << 20, 'x')), why + "16 MiB of text" + tail},
+        {"paragraphs.docx", empties(100001), why + "100000 paragraphs" + tail},
+    };
+    TempDir dir;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        mq::testing::DocxBuilder().body(opening() + c.body + "<w:sectPr/>").write(dir / c.name);
+        for (const char* command : {"check", "fix"}) {
+            SCOPED_TRACE(command);
+            const ProgramCost run = testing::run_program_costed(std::string(command) + " " + c.name, dir.path());
+            EXPECT_EQ(run.result.status, 2);
+            EXPECT_EQ(run.result.out, "");
+            EXPECT_EQ(run.result.err, c.line);
+        }
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir / "attributes_fixed.docx"));
+}
+
+}  // namespace
+}  // namespace mq::cli
