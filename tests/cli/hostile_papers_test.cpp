@@ -148,5 +148,34 @@ TEST(HostilePapers, PapersPastTheCapsAreRefusedWithOneLine) {
     EXPECT_FALSE(std::filesystem::exists(dir / "attributes_fixed.docx"));
 }
 
+TEST(UnwritableOutput, AFullStandardOutputIsOneErrorLineAndNamesTheSavedCopy) {
+    TempDir dir;
+    mq::testing::DocxBuilder().body(opening() + table(3, 2) + "<w:sectPr/>").write(dir / "paper.docx");
+    const auto run = [&](const std::string& args) {
+        const std::string cmd = "cd '" + dir.path() + "' && env -u QRM_VERSION '" MQ_RUNTIME_DIR "/margentquire' " +
+                                args + " >/dev/full 2>err.txt";
+        const int raw = std::system(cmd.c_str());
+        return std::make_pair(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, testing::read_bytes(dir / "err.txt"));
+    };
+    const std::string full = "Error: cannot write to standard output: [Errno 28] No space left on device";
+    const struct {
+        const char* args;
+        std::string line;
+    } cases[] = {
+        {"check paper.docx", full},
+        {"check paper.docx --json", full},
+        {"fix paper.docx --preview", full},
+        {"fix paper.docx --json", full + " (the corrected copy was saved to paper_fixed.docx)"},
+        {"fix paper.docx", full + " (the corrected copy was saved to paper_fixed-2.docx)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args);
+        const auto [status, err] = run(c.args);
+        EXPECT_EQ(status, 2);
+        EXPECT_EQ(err, c.line + "\n");
+    }
+    EXPECT_TRUE(std::filesystem::exists(dir / "paper_fixed-2.docx"));
+}
+
 }  // namespace
 }  // namespace mq::cli
