@@ -63,6 +63,18 @@ void refuse_doctype(void* user, const xmlChar*, const xmlChar*, const xmlChar*) 
     xmlStopParser(ctxt);
 }
 
+// The parser's message as a user can act on it: its hint to turn on the
+// parser's own limit switch (which no user can reach) left out, and its
+// nesting limit said in words.
+std::string plain_message(std::string msg) {
+    for (std::string_view hint : {" use XML_PARSE_HUGE option", "use XML_PARSE_HUGE option"})
+        if (const std::size_t at = msg.find(hint); at != std::string::npos) msg.erase(at, hint.size());
+    while (!msg.empty() && (msg.back() == ' ' || msg.back() == ',')) msg.pop_back();
+    constexpr std::string_view depth = "Excessive depth in document: ";
+    if (msg.starts_with(depth)) msg = "elements nested more than " + msg.substr(depth.size()) + " deep";
+    return msg;
+}
+
 std::string where(const std::string& part) { return part.empty() ? std::string("XML") : "XML in " + part; }
 
 }  // namespace
@@ -139,7 +151,8 @@ XmlDocument XmlDocument::parse(std::string_view bytes, const std::string& part) 
     if (cap.doctype) throw ReadError(ReadErrorCode::BadXml, "refused " + where(part) + ": a DOCTYPE declaration is not allowed", part);
     if (!doc || !well_formed || !xmlDocGetRootElement(doc)) {
         if (doc) xmlFreeDoc(doc);
-        std::string msg = "malformed " + where(part) + ": " + (cap.message.empty() ? "not well-formed" : cap.message);
+        std::string msg =
+            "malformed " + where(part) + ": " + (cap.message.empty() ? "not well-formed" : plain_message(cap.message));
         if (cap.line > 0) msg += " (line " + std::to_string(cap.line) + ", column " + std::to_string(cap.column) + ")";
         throw ReadError(ReadErrorCode::BadXml, msg, part);
     }
