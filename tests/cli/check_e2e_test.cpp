@@ -275,7 +275,10 @@ TEST_F(Check, DocumentThatIsNoWordDocument) {
     const ProgramResult school = run("check paper.docx --template missing-school.docx");
     EXPECT_EQ(school.status, 2);
     EXPECT_EQ(school.out, "");
-    EXPECT_EQ(school.err.rfind("Error: Cannot read the Word document: ", 0), 0u) << school.err;
+    EXPECT_EQ(school.err.rfind("Error: The template 'missing-school.docx' could not be read: Cannot read the Word "
+                               "document: ", 0),
+              0u)
+        << school.err;
 }
 
 TEST_F(Check, BadFormatSources) {

@@ -6,7 +6,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -117,10 +116,12 @@ inline ProgramResult run_program(const std::string& args, const std::string& cwd
 }
 
 // One run of the built program as run_program makes it, with what it
-// cost: the wall time and the most memory the program held.
+// cost: the processor time it took (user and system, which a busy machine
+// does not stretch as it stretches the wall time) and the most memory it
+// held.
 struct ProgramCost {
     ProgramResult result;
-    double seconds = 0;
+    double cpu_seconds = 0;
     long max_rss_kb = 0;
 };
 
@@ -134,7 +135,6 @@ inline ProgramCost run_program_costed(const std::string& args, const std::string
     const std::string cmd = "cd '" + cwd + "' && exec env -u QRM_VERSION COLUMNS=80 '" MQ_RUNTIME_DIR
                             "/margentquire' " + args + " >'" + stem + ".out' 2>'" + stem + ".err'";
     ProgramCost cost;
-    const auto start = std::chrono::steady_clock::now();
     const pid_t pid = ::fork();
     if (pid == 0) {
         ::execl("/bin/sh", "sh", "-c", cmd.c_str(), static_cast<char*>(nullptr));
@@ -145,8 +145,9 @@ inline ProgramCost run_program_costed(const std::string& args, const std::string
     if (pid > 0 && ::wait4(pid, &status, 0, &usage) == pid) {
         cost.result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         cost.max_rss_kb = usage.ru_maxrss;
+        const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+        cost.cpu_seconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
     }
-    cost.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     cost.result.out = read_bytes(stem + ".out");
     cost.result.err = read_bytes(stem + ".err");
     std::filesystem::remove(stem + ".out");

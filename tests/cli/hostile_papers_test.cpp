@@ -1,7 +1,8 @@
 // Small papers whose shape once cost minutes or gigabytes: each runs check
 // and fix at about the cost of the same paper with a tenth of that shape,
-// or is refused at once with one error line. Costs are held as ratios, so
-// a slow machine or a sanitizer build slows both sides alike.
+// or is refused at once with one error line. Costs are held as ratios of
+// processor time and memory, so a slow or busy machine or a sanitizer
+// build weighs on both sides alike.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -105,8 +106,8 @@ TEST(HostilePapers, ShapesThatWereQuadraticCostWhatTheirSizeDoes) {
             const ProgramCost large = testing::run_program_costed(std::string(command) + " large.docx", dir.path());
             ASSERT_EQ(small.result.status, 0) << small.result.err;
             ASSERT_EQ(large.result.status, 0) << large.result.err;
-            EXPECT_LT(large.seconds, shape.most_time_ratio * std::max(small.seconds, 0.05))
-                << large.seconds << " s against " << small.seconds << " s";
+            EXPECT_LT(large.cpu_seconds, shape.most_time_ratio * std::max(small.cpu_seconds, 0.05))
+                << large.cpu_seconds << " s against " << small.cpu_seconds << " s";
             EXPECT_LT(static_cast<double>(large.max_rss_kb), shape.most_memory_ratio * static_cast<double>(small.max_rss_kb))
                 << large.max_rss_kb << " KB against " << small.max_rss_kb << " KB";
         }
