@@ -72,6 +72,7 @@ void Part::set_bytes(std::string bytes) {
     bytes_dirty_ = true;
     parse_error_.reset();
     ++bytes_set_;
+    if (package_) ++package_->bytes_replaced_;
 }
 
 // ---- Package
@@ -88,6 +89,7 @@ Package::Package(Package&& other) noexcept
       package_rels_(std::move(other.package_rels_)),
       main_(other.main_) {
     xml_markup_ = other.xml_markup_;
+    bytes_replaced_ = other.bytes_replaced_;
     other.main_ = nullptr;
     other.related_memo_.clear();
     for (auto& p : parts_) p->package_ = this;
@@ -103,6 +105,7 @@ Package& Package::operator=(Package&& other) noexcept {
         package_rels_ = std::move(other.package_rels_);
         main_ = other.main_;
         xml_markup_ = other.xml_markup_;
+        bytes_replaced_ = other.bytes_replaced_;
         other.main_ = nullptr;
         related_memo_.clear();
         sections_memo_ = {};

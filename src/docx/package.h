@@ -141,6 +141,10 @@ public:
     // types); parsing a part leaves it. Equal marks taken at two moments
     // tell that nothing changed in between.
     std::uint64_t change_mark() const;
+    // How often the bytes of a part were replaced (Part::set_bytes), all
+    // parts together: with edits_of_any_tree() and the number of parts, a
+    // mark of the parts' content that costs nothing to take.
+    std::uint64_t bytes_replaced() const { return bytes_replaced_; }
 
     // The style sheet's root that styles_root (styles.cpp) last found in
     // `part`, kept for the next style read: empty once the main part's
@@ -203,6 +207,7 @@ private:
     // already; also refuses more bytes than an XML member may hold.
     void charge_markup(const std::string& name, std::string_view bytes, Markup& charged);
     Markup xml_markup_;  // all parts' markup counted so far
+    std::uint64_t bytes_replaced_ = 0;
     static Package open_archive(std::shared_ptr<const std::string> archive);
     void index_part(Part* part);
     Part* resolve(const Part* source, const Relationship& rel) const;

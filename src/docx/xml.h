@@ -215,6 +215,11 @@ private:
     _xmlNode* node_ = nullptr;
 };
 
+// A number that every edit of any tree the layer owns moves on, in the
+// whole process: equal at two moments, no tree was edited in between. For
+// answers that read many trees at once.
+std::uint64_t edits_of_any_tree();
+
 // The owner of one XML tree. Movable, not copyable.
 class XmlDocument {
 public:

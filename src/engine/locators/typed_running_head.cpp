@@ -43,14 +43,17 @@ std::string header_text(const docx::HeaderFooter& part) {
 bool some_header_shows(const docx::Package& package, const std::string& line) {
     struct Known {
         std::uint64_t main_tree = 0;  // the main part's tree, unique for the process
-        std::uint64_t mark = 0;
+        std::uint64_t edits = 0;
+        std::uint64_t replaced = 0;
+        std::size_t parts = 0;
         std::unordered_set<std::string> texts;
     };
     thread_local Known known;
     const std::uint64_t main_tree = package.main_part().root().tree_version().serial;
-    const std::uint64_t mark = package.change_mark();
-    if (main_tree == 0 || known.main_tree != main_tree || known.mark != mark) {
-        known = Known{main_tree, mark, {}};
+    const std::uint64_t edits = docx::edits_of_any_tree();
+    if (main_tree == 0 || known.main_tree != main_tree || known.edits != edits ||
+        known.replaced != package.bytes_replaced() || known.parts != package.part_count()) {
+        known = Known{main_tree, edits, package.bytes_replaced(), package.part_count(), {}};
         for (docx::Part* part : package.parts())
             if (part && part->content_type() == docx::ctype::header) known.texts.insert(header_text(docx::HeaderFooter(part)));
     }
