@@ -357,7 +357,8 @@ std::string why_skip() {
 #ifdef MQ_UNDER_SANITIZER
     return "the corpus render test runs in the release build only";
 #else
-    if (!fs::is_directory(corpus_dir())) return "no corpus at " + corpus_dir().string() + " (set MQ_CORPUS_DIR)";
+    if (!fs::is_directory(corpus_dir()) && !mq::testing::corpus_required())
+        return "no corpus at " + corpus_dir().string() + " (set MQ_CORPUS_DIR)";
     return render::unavailable_reason();
 #endif
 }
