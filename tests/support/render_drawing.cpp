@@ -186,6 +186,10 @@ void give_font(Word& w, const std::vector<Span>& spans) {
 
 Box box_of(const xmlNode* n) { return {num(n, "xMin"), num(n, "yMin"), num(n, "xMax"), num(n, "yMax")}; }
 
+// Whether a .docx holds fonts of its own (word/fonts/…): a ZIP archive
+// stores its members' names as they are, so they are found in its bytes.
+bool embeds_fonts(const fs::path& docx) { return read_file(docx).find("word/fonts/") != std::string::npos; }
+
 }  // namespace
 
 bool available() { return unavailable_reason().empty(); }
@@ -235,12 +239,21 @@ std::vector<std::string> render_batch(const std::vector<std::string>& docx_paths
         if (status == 124 || status == 137) throw std::runtime_error("soffice outlived its limit: " + cmd);
         if (status != 0) throw std::runtime_error("soffice failed (" + std::to_string(status) + "): " + cmd);
     };
-    std::vector<std::size_t> all(pdfs.size());
-    for (std::size_t i = 0; i < all.size(); ++i) all[i] = i;
-    if (all.empty()) return pdfs;
-    convert(all);
+    // LibreOffice keeps the fonts a document embeds for the rest of its run:
+    // a paper that embeds Calibri would have every later paper asking for
+    // Calibri drawn in it. Such a paper is drawn in a run of its own.
+    std::vector<std::size_t> shared;
+    std::vector<std::vector<std::size_t>> alone;
+    for (std::size_t i = 0; i < pdfs.size(); ++i) {
+        if (embeds_fonts(staged[i]))
+            alone.push_back({i});
+        else
+            shared.push_back(i);
+    }
+    if (!shared.empty()) convert(shared);
+    for (const auto& one : alone) convert(one);
     // A paper LibreOffice failed to load under a busy machine gets one more try.
-    if (const auto gone = missing(); !gone.empty()) convert(gone);
+    for (std::size_t i : missing()) convert({i});
     for (std::size_t i : missing()) pdfs[i].clear();
     return pdfs;
 }
