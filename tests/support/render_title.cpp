@@ -13,17 +13,33 @@ namespace {
 
 constexpr std::size_t npos = static_cast<std::size_t>(-1);
 
-// Running text: no line of it centred, its first filling most of its
-// column.
-bool body_paragraph(const Read& r, std::size_t i, const std::vector<std::vector<int>>& centred, double edge) {
+// How much of its column the first line of paragraph i fills, 0 where a
+// line of it is centred.
+double fills(const Read& r, std::size_t i, const std::vector<std::vector<int>>& centred, double edge) {
     const ParagraphPlace& place = r.at[i];
-    if (std::any_of(place.lines.begin(), place.lines.end(),
-                    [&](const auto& at) { return centred[at.first][at.second] == 1; }))
-        return false;
+    if (!place.found || std::any_of(place.lines.begin(), place.lines.end(),
+                                    [&](const auto& at) { return centred[at.first][at.second] == 1; }))
+        return 0;
     const Page& page = r.d.pages[place.lines.front().first];
     const Line& first = page.lines[place.lines.front().second];
-    const double column = column_of(page, first) >= 0 ? page.width / 2 - edge - 6 : page.width - 2 * edge;
-    return first.box.width() >= 0.75 * column;
+    return first.box.width() /
+           (column_of(page, first) >= 0 ? page.width / 2 - edge - 6 : page.width - 2 * edge);
+}
+
+// Running text: three lines or more whose first fills more than half its
+// column (a ragged line in a narrow column stops short), two under an
+// indented first one, or lines that fill the column paragraph after
+// paragraph (a title over two lines is none of these).
+bool body_paragraph(const Read& r, std::size_t i, const std::vector<std::vector<int>>& centred, double edge) {
+    const ParagraphPlace& place = r.at[i];
+    const double f = fills(r, i, centred, edge);
+    if (place.lines.size() >= 3 && f >= 0.6) return true;
+    if (place.lines.size() == 2 && f >= 0.75) {
+        const auto [p1, l1] = place.lines[0];
+        const auto [p2, l2] = place.lines[1];
+        if (r.d.pages[p1].lines[l1].box.x0 >= r.d.pages[p2].lines[l2].box.x0 + 9) return true;
+    }
+    return f >= 0.95 && i + 1 < r.at.size() && fills(r, i + 1, centred, edge) >= 0.95;
 }
 
 bool ends_title_block(const Read& r, std::size_t i, const std::vector<std::vector<int>>& centred,
@@ -39,7 +55,13 @@ bool ends_title_block(const Read& r, std::size_t i, const std::vector<std::vecto
             (cores.front().size() == o.size() ||
              !std::isalpha(static_cast<unsigned char>(cores.front()[o.size()]))))
             return true;
-    return body_paragraph(r, i, centred, edge);
+    if (body_paragraph(r, i, centred, edge)) return true;
+    // A line of its own set flush over the body text heads it (a heading
+    // typed in bold); a title over the text is centred.
+    const ParagraphPlace& place = r.at[i];
+    const auto [pi, li] = place.lines.front();
+    return place.lines.size() == 1 && centred[pi][li] != 1 && i + 1 < r.at.size() && r.at[i + 1].found &&
+           body_paragraph(r, i + 1, centred, edge);
 }
 
 bool in_text_area(const Page& p, const Box& pic) {
@@ -63,24 +85,31 @@ std::size_t page_of_picture(const Drawing& d, const Box& pic) {
 
 }  // namespace
 
+TitleBlock title_block(const Read& r) {
+    TitleBlock out;
+    if (r.d.pages.empty()) return out;
+    const std::vector<std::vector<int>> centred = centred_lines(r.d);
+    const std::map<int, double> edges = left_edges(r.d);
+    const double edge = edges.count(0) ? edges.at(0) : 72;
+    out.ends_at = r.d.pages[0].height;
+    for (std::size_t i = 0; i < r.at.size(); ++i) {
+        if (!r.at[i].found) continue;
+        if (r.at[i].page != 0) break;
+        if (ends_title_block(r, i, centred, edge)) {
+            out.ends_at = r.d.pages[0].lines[r.at[i].lines.front().second].box.y0;
+            break;
+        }
+        out.paragraphs.push_back(i);
+    }
+    return out;
+}
+
 void compare_title_block(const Read& a, const Read& b, const std::vector<std::size_t>& to_b,
                          Differences& out) {
     if (a.d.pages.empty() || b.d.pages.empty()) return;
-    const std::vector<std::vector<int>> centred = centred_lines(a.d);
-    const std::map<int, double> edges = left_edges(a.d);
-    const double edge = edges.count(0) ? edges.at(0) : 72;
-    std::vector<std::size_t> block;
-    double block_ends_at = a.d.pages[0].height;  // where the text after it starts on the first page
-    for (std::size_t i = 0; i < a.at.size(); ++i) {
-        if (!a.at[i].found) continue;
-        if (a.at[i].page != 0) break;
-        if (ends_title_block(a, i, centred, edge)) {
-            block_ends_at = a.d.pages[0].lines[a.at[i].lines.front().second].box.y0;
-            break;
-        }
-        block.push_back(i);
-    }
-    for (std::size_t i : block) {
+    const TitleBlock title = title_block(a);
+    const double block_ends_at = title.ends_at;
+    for (std::size_t i : title.paragraphs) {
         if (to_b[i] == npos || !b.at[to_b[i]].found) continue;
         const ParagraphPlace& now = b.at[to_b[i]];
         if (now.page != 0 || now.last_page != 0)
