@@ -18,6 +18,7 @@ struct Look {
     bool found = false;
     bool bold = false, caps = false, labelled = false;
     int centred = -1;  // 1, 0, or -1 where its line cannot tell
+    bool flush = false;  // three lines or more, those under the first at one left edge
     double size = 0;   // the median of its words'
     // Where its lines start, its label included, from its column's edge:
     // the leftmost of them (a hanging label, or the wrapped lines under an
@@ -83,6 +84,7 @@ std::vector<Look> looks_of(const Read& r) {
             low = std::min(low, x), high = std::max(high, x);
         }
         const bool ragged_left = place.lines.size() < 3 || high - low > 6;
+        k.flush = place.lines.size() >= 3 && high - low <= 3;
         k.centred = told_not ? 0 : told_centred >= 1 && ragged_left ? 1 : -1;
         if (!sizes.empty()) {
             std::nth_element(sizes.begin(), sizes.begin() + static_cast<std::ptrdiff_t>(sizes.size() / 2),
@@ -175,7 +177,7 @@ void compare_made_headings(const Read& a, const std::vector<Look>& la, const std
             if (now.caps && !was.caps && none([](const Look& n) { return n.caps; })) add("capitals");
         }
         // Running text set as a title: centred, or in a heading's size.
-        if (was.lines >= 3 && was.centred != 1) {
+        if (was.flush) {
             if (now.centred == 1) add("centred");
             if (now.size >= was.size + 4) add("larger");
         }

@@ -68,35 +68,38 @@ bool in_text_area(const Page& p, const Box& pic) {
     return pic.mid_y() > p.height / 8 && pic.mid_y() < p.height * 7 / 8;
 }
 
-// The copy's page that holds a picture of this shape (as wide for its
-// height within 3%), the first page first; npos for none.
-std::size_t page_of_picture(const Drawing& d, const Box& pic) {
+// Whether a page holds a picture of this shape (as wide for its height
+// within 3%).
+bool holds_picture(const Page& p, const Box& pic) {
     const double ratio = pic.width() / std::max(pic.height(), 1.0);
-    std::size_t out = npos;
-    for (std::size_t pi = 0; pi < d.pages.size() && out == npos; ++pi)
-        for (const Box& b : d.pages[pi].pictures)
-            if (in_text_area(d.pages[pi], b) &&
-                std::abs(b.width() / std::max(b.height(), 1.0) - ratio) <= 0.03 * ratio) {
-                out = pi;
-                break;
-            }
-    return out;
+    return std::any_of(p.pictures.begin(), p.pictures.end(), [&](const Box& b) {
+        return in_text_area(p, b) && std::abs(b.width() / std::max(b.height(), 1.0) - ratio) <= 0.03 * ratio;
+    });
 }
 
 }  // namespace
 
 TitleBlock title_block(const Read& r) {
     TitleBlock out;
-    if (r.d.pages.empty()) return out;
+    // The first page with text: a page of pictures alone before it (a
+    // sticker, a scanned cover) is none.
+    std::size_t page = npos;
+    for (const ParagraphPlace& p : r.at)
+        if (p.found) {
+            page = p.page;
+            break;
+        }
+    if (page == npos) return out;
+    out.page = page;
     const std::vector<std::vector<int>> centred = centred_lines(r.d);
     const std::map<int, double> edges = left_edges(r.d);
     const double edge = edges.count(0) ? edges.at(0) : 72;
-    out.ends_at = r.d.pages[0].height;
+    out.ends_at = r.d.pages[page].height;
     for (std::size_t i = 0; i < r.at.size(); ++i) {
         if (!r.at[i].found) continue;
-        if (r.at[i].page != 0) break;
+        if (r.at[i].page != page) break;
         if (ends_title_block(r, i, centred, edge)) {
-            out.ends_at = r.d.pages[0].lines[r.at[i].lines.front().second].box.y0;
+            out.ends_at = r.d.pages[page].lines[r.at[i].lines.front().second].box.y0;
             break;
         }
         out.paragraphs.push_back(i);
@@ -106,24 +109,35 @@ TitleBlock title_block(const Read& r) {
 
 void compare_title_block(const Read& a, const Read& b, const std::vector<std::size_t>& to_b,
                          Differences& out) {
-    if (a.d.pages.empty() || b.d.pages.empty()) return;
     const TitleBlock title = title_block(a);
-    const double block_ends_at = title.ends_at;
+    if (title.paragraphs.empty()) return;
+    // The copy's title page: the page of the block's first line found there,
+    // the original's where none is.
+    std::size_t target = title.page;
+    for (std::size_t i : title.paragraphs)
+        if (to_b[i] != npos && b.at[to_b[i]].found) {
+            target = b.at[to_b[i]].page;
+            break;
+        }
     for (std::size_t i : title.paragraphs) {
         if (to_b[i] == npos || !b.at[to_b[i]].found) continue;
         const ParagraphPlace& now = b.at[to_b[i]];
-        if (now.page != 0 || now.last_page != 0)
+        if (now.page != target || now.last_page != target)
             out[Kind::title_block_moved].push_back(opening(a.d.paragraphs[i]) + " of the title block on " +
-                                                   page_name(now.page == 0 ? now.last_page : now.page));
+                                                   page_name(now.page == target ? now.last_page : now.page));
     }
-    const Page& first = a.d.pages[0];
+    if (target >= b.d.pages.size()) return;
+    const Page& first = a.d.pages[title.page];
     for (const Box& pic : first.pictures) {
-        if (!in_text_area(first, pic) || pic.y0 >= block_ends_at) continue;
-        const std::size_t page = page_of_picture(b.d, pic);
-        if (page != npos && page != 0)
-            out[Kind::title_block_moved].push_back(
-                "the title page's picture (" + std::to_string(std::lround(pic.width())) + " \u00d7 " +
-                std::to_string(std::lround(pic.height())) + " pt) on " + page_name(page));
+        if (!in_text_area(first, pic) || pic.y0 >= title.ends_at || holds_picture(b.d.pages[target], pic))
+            continue;
+        for (std::size_t page = 0; page < b.d.pages.size(); ++page)
+            if (holds_picture(b.d.pages[page], pic)) {
+                out[Kind::title_block_moved].push_back(
+                    "the title page's picture (" + std::to_string(std::lround(pic.width())) + " \u00d7 " +
+                    std::to_string(std::lround(pic.height())) + " pt) on " + page_name(page));
+                break;
+            }
     }
 }
 
