@@ -132,10 +132,11 @@ bool alike(const Look& a, const Look& b) {
 // "Abstract" or "Keywords".
 bool heading_by_its_words(const Paragraph& p) {
     if (caption_label(p.text) || reference_heading(p.text)) return true;
-    const std::vector<std::string> cores = cores_of_text(p.text);
+    std::string word;  // a Chinese word comes as its characters
+    for (const std::string& c : cores_of_text(p.text)) word += c;
     static const std::vector<std::string> names{"abstract", "keywords", "summary", "\u6458\u8981",
                                                 "\u5173\u952e\u8bcd"};
-    return cores.size() == 1 && std::find(names.begin(), names.end(), cores.front()) != names.end();
+    return std::find(names.begin(), names.end(), word) != names.end();
 }
 
 void compare_made_headings(const Read& a, const std::vector<Look>& la, const std::vector<Look>& lb,
