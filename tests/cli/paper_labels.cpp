@@ -33,8 +33,12 @@ std::string folded(const std::string& text) {
     return out;
 }
 
+// The paragraph list writes "(empty)" for a paragraph without text (a
+// picture's, a blank line's): such a label opens only a paragraph whose
+// text is blank.
 bool opens_with(const std::string& text, const std::string& words) {
     const std::string t = folded(text), w = folded(words);
+    if (w == "(empty)") return t.empty();
     return w.empty() || t.rfind(w, 0) == 0;
 }
 
