@@ -84,6 +84,16 @@ double shared_edge(std::vector<Edge> at, bool lowest) {
     return at.front().at;
 }
 
+// A line ending in CJK punctuation (，。、) may hang it past the column's
+// right edge, as Chinese and Japanese typesetting does: its end tells
+// nothing of where the column ends.
+bool hangs_punctuation(const Line& l) {
+    const std::u32string text = decode(l.text());
+    if (text.empty()) return false;
+    static const std::u32string hanging = U"\u3001\u3002\uFF0C\uFF0E\uFF1A\uFF1B\uFF01\uFF1F\u300D\u300F\u300B\uFF09";
+    return hanging.find(text.back()) != std::u32string::npos;
+}
+
 // Pages of one width (in whole points): a paper of A4 and Letter pages, or
 // with a landscape page, sets its text in other columns on each.
 int width_of(const Page& p) { return static_cast<int>(std::lround(p.width)); }
@@ -101,7 +111,7 @@ Columns columns_of(const Drawing& d, const std::vector<Placed>& placed, int widt
         page_width = std::max(page_width, d.pages[pl.page].width);
         auto& [lefts, rights] = edges[{pl.columns, pl.column}];
         lefts.push_back({pl.line->box.x0, pl.page});
-        rights.push_back({pl.line->box.x1, pl.page});
+        if (!hangs_punctuation(*pl.line)) rights.push_back({pl.line->box.x1, pl.page});
     }
     // Short lines start at the column's edge too (the last lines of
     // paragraphs whose first lines are indented).
@@ -109,7 +119,8 @@ Columns columns_of(const Drawing& d, const std::vector<Placed>& placed, int widt
         if (width_of(d.pages[pl.page]) == width && !votes(d.pages[pl.page], *pl.line))
             if (auto it = edges.find({pl.columns, pl.column}); it != edges.end())
                 it->second.first.push_back({pl.line->box.x0, pl.page});
-    for (const auto& [at, e] : edges) c.boxes[at] = {shared_edge(e.first, true), 0, shared_edge(e.second, false), 0};
+    for (const auto& [at, e] : edges)
+        c.boxes[at] = {shared_edge(e.first, true), 0, e.second.empty() ? 0 : shared_edge(e.second, false), 0};
     std::map<int, double> widest;
     for (const auto& [at, box] : c.boxes) widest[at.first] = std::max(widest[at.first], box.width());
     for (auto& [at, box] : c.boxes) {
