@@ -109,6 +109,9 @@ struct FixState {
     std::optional<mq::Map> ref_info;
     mq::Map head_info;
     mq::Map tp_info;
+    // Why the running head the guide asks for was not written, said on the
+    // first paragraph of a copy that changes.
+    std::string running_head_left;
     int comments_added = 0;
     // Comments of the steps that add their own (the abstract heading's, the
     // labels kept with what they head), counted into comments_added.

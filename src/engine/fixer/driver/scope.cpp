@@ -15,6 +15,7 @@
 #include "engine/fixer/driver/fix_state.h"
 #include "engine/fixer/writers/padding.h"
 #include "engine/fixer/writers/exemptions.h"
+#include "engine/fixer/writers/running_text.h"
 #include "engine/formatting/effective.h"
 #include "engine/formatting/list_continuation.h"
 #include "engine/formatting/section_lines.h"
@@ -341,11 +342,36 @@ void gather_exemptions(FixState& s) {
         return formatting::draws_list_label(p) || formatting::is_hanging_entry(p) ||
                s.list_continuation_ps.count(p.element()) > 0;
     };
+    // Only running text takes the body's first-line indent: the paper's
+    // title and the lines that open it, typed lists of notes or entries, a
+    // paragraph that goes on with the sentence above, one whose first line
+    // typed spaces already draw in, and one with a left edge of its own
+    // (where most of the text stands at the margin) keep theirs.
+    ElementSet not_running = typed_headings;
+    if (s.tp_title) not_running.insert(s.tp_title);
+    if (const DocumentProfile* prof = s.profile()) {
+        if (prof->doc_title_index) add_element_at(paras, *prof->doc_title_index, not_running);
+        if (prof->mla_title_index) add_element_at(paras, *prof->mla_title_index, not_running);
+    }
+    {
+        const std::vector<bool> entries = typed_entry_lines(paras);
+        const std::vector<bool> opening = opening_lines(paras);
+        for (std::size_t i = 0; i < paras.size(); ++i)
+            if (entries[i] || opening[i]) not_running.insert(paras[i].element());
+    }
+    std::size_t text_paras = 0, own_left = 0;
+    for (const docx::Paragraph& p : s.indent_targets)
+        if (!text::strip(p.text()).empty()) {
+            ++text_paras;
+            own_left += has_own_left_indent(p) ? 1 : 0;
+        }
+    const bool keep_own_left = own_left * 2 < text_paras;
     s.first_line_targets.clear();
     for (const docx::Paragraph& p : s.indent_targets)
         if (!s.centred_ps.count(p.element()) && !s.front_matter_ps.count(p.element()) && !begins_with_tab(p) &&
-            !formatting::lays_out_with_tabs(p) &&
-            !in_list(p) && !locators::is_caption_paragraph(p) && !typed_headings.count(p.element()))
+            !formatting::lays_out_with_tabs(p) && !in_list(p) && !locators::is_caption_paragraph(p) &&
+            !not_running.count(p.element()) && !begins_with_typed_indent(p) && !continues_a_sentence(p) &&
+            !(keep_own_left && has_own_left_indent(p)))
             s.first_line_targets.push_back(p);
     s.centred_indent_targets.clear();
     for (const docx::Paragraph& p : s.body_only)

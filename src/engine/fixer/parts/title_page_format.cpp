@@ -85,7 +85,8 @@ TitlePageFormatResult apply_title_page_format(docx::Document& doc, const TargetP
     author_rule.alignment = alignment_of(author_centered);
     author_rule.font_family = font;
 
-    bool changed = title && format_heading_one(*title, title_rule);
+    const bool title_changed = title && format_heading_one(*title, title_rule);
+    bool changed = false;
     for (int i : author_lines) {
         const std::optional<docx::Paragraph> author = at(i);
         if (!author) continue;
@@ -100,23 +101,26 @@ TitlePageFormatResult apply_title_page_format(docx::Document& doc, const TargetP
         }
         changed = format_heading_one(*author, author_rule) || changed;
     }
-    if (!changed) return result;
+    const bool authors_changed = changed;
+    if (!title_changed && !authors_changed) return result;
 
-    // No title was formatted where it could not be told: the summary claims none.
-    result.title_formatted = changed && title ? 1 : 0;
+    // No title was formatted where it could not be told: the summary claims
+    // none. The comment names the parts that were written.
+    result.title_formatted = title ? 1 : 0;
     result.comments = 1;
     std::vector<std::string> detail;
-    if (title) {
+    if (title_changed) {
         if (title_centered.value_or(false)) detail.emplace_back("title centered");
         if (title_bold.value_or(false)) detail.emplace_back("title bold");
     }
-    if (author_centered.value_or(false) && !author_lines.empty()) detail.emplace_back("author/affiliation centered");
-    if (title) {
+    if (authors_changed && author_centered.value_or(false)) detail.emplace_back("author/affiliation centered");
+    if (authors_changed && !author_centered.value_or(true)) detail.emplace_back("author lines flush left");
+    if (title_changed) {
         if (before) detail.push_back(py_format("title space before %g pt", *before));
         if (after) detail.push_back(py_format("title space after %g pt", *after));
         if (size) detail.push_back(py_format("title %g pt", *size));
         if (font) detail.push_back("title font " + *font);
-    } else {
+    } else if (!title) {
         detail.emplace_back(
             "no line formatted as the title, since the first line reads as a name and it could not be told "
             "which line is the title");

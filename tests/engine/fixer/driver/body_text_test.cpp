@@ -427,7 +427,7 @@ TEST(BodyText, ARunInHeadingTakesTheLevelsLookAndItsTextStaysAsTheAuthorSetIt) {
     const docx::Paragraph& whole = f.paras[3];
     EXPECT_EQ(jc(whole), "left");
     EXPECT_TRUE(whole.ppr().child(w("ind")));
-    EXPECT_EQ(text::strip(whole.text()), "Results:");
+    EXPECT_EQ(text::strip(whole.text()), "Results") << "a heading on its own line gains no end mark";
 }
 
 // Soft breaks split a paragraph into the lines the reader sees, and no
