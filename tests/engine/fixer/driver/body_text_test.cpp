@@ -507,3 +507,175 @@ TEST(BodyText, TheAbstractHeadingKeepsTheAbstractsRuleNotItsLevels) {
 
 }  // namespace
 }  // namespace mq::engine::fixer
+
+namespace mq::engine::fixer {
+namespace {
+
+// Normal without a first-line indent: the body indent is written on each
+// paragraph that takes it.
+const std::string FLAT_NORMAL =
+    "<w:style w:type=\"paragraph\" w:default=\"1\" w:styleId=\"Normal\"><w:name w:val=\"Normal\"/>"
+    "<w:rPr><w:rFonts w:ascii=\"Times New Roman\" w:hAnsi=\"Times New Roman\"/><w:sz w:val=\"24\"/></w:rPr></w:style>"
+    "<w:style w:type=\"paragraph\" w:styleId=\"List2\"><w:name w:val=\"List 2\"/><w:basedOn w:val=\"Normal\"/>"
+    "<w:pPr><w:ind w:left=\"720\"/></w:pPr></w:style>";
+
+// Only running text takes the body's first-line indent: every other
+// paragraph keeps the indents its author gave it. One paper holds each kind
+// beside running text; the copy is drawn beside the original.
+TEST(BodyText, OnlyRunningTextTakesTheBodyIndent) {
+    struct Probe {
+        const char* name;
+        std::string paragraph;
+        bool indented;  // takes the body's 0.5 in
+        std::size_t count = 1;  // paragraphs it holds
+    };
+    const std::string long_words = " the words of the paragraph run on well past a line of the page, as any quotation "
+                                   "or annotation long enough to be set apart as a block does here.";
+    const std::vector<Probe> probes = {
+        {"block quotation", para(run("Quoted at length:" + long_words), "<w:ind w:left=\"720\"/>"), false},
+        {"nested block quotation", para(run("Quoted within it:" + long_words), "<w:ind w:left=\"1440\"/>"), false},
+        {"list level by its style", para(run("Second level item:" + long_words), "<w:pStyle w:val=\"List2\"/>"),
+         false},
+        {"centred line", para(run("A Centred Line Long Enough To Pass For Text In Any Reading Of The Paper At All, "
+                                  "Set In The Middle By Its Author"),
+                              "<w:jc w:val=\"center\"/>"),
+         false},
+        {"right-aligned line", para(run("Signed at the foot of the letter by its writer"), "<w:jc w:val=\"right\"/>"),
+         false},
+        {"typed leading spaces", para(run("    Typed spaces draw this first line in already," + long_words)), false},
+        {"a sentence going on", para(run("where each letter stands for a measure of the night," + long_words)), false},
+        {"notes list", para(run("[1] The first note of the list of notes at the end of the chapter.")) +
+                           para(run("[2] The second note of the list of notes at the end of the chapter.")),
+         false, 2},
+        {"a quoted title opening running text",
+         para(run("\"A Raisin in the Sun\" by Lorraine Hansberry shows a family's struggle," + long_words)), true},
+    };
+    // An MLA heading block in the order Word's template leaves it, then a
+    // centred title, then the text.
+    std::string body;
+    for (const char* line : {"Hong Zhang", "Monday, 9/27/10", "English 1101: Composition I", "Instructor: N. Ode"})
+        body += para(run(line));
+    body += para(run("A Job Fair Changed My Life"), "<w:jc w:val=\"center\"/>");
+    const std::size_t first_probe = 6;
+    body += para(run(sentence(1)));
+    for (const Probe& p : probes) body += p.paragraph + para(run(sentence(2)));
+    const Fixed f = fix(DocxBuilder().styles(FLAT_NORMAL).body(body), body_target(), {"first_line_indent"});
+    for (std::size_t i = 0; i < 4; ++i) EXPECT_FALSE(f.paras[i].ppr().child(w("ind"))) << "heading block line " << i;
+    EXPECT_EQ(ind(f.paras[5], "firstLine"), "720");
+    std::size_t at = first_probe;
+    for (const Probe& probe : probes) {
+        SCOPED_TRACE(probe.name);
+        for (std::size_t n = 0; n < probe.count; ++n, ++at)
+            EXPECT_EQ(ind(f.paras[at], "firstLine") == std::optional<std::string>("720"), probe.indented);
+        EXPECT_EQ(ind(f.paras[at++], "firstLine"), "720") << "the running text after it";
+    }
+    EXPECT_EQ(ind(f.paras[first_probe], "left"), "720");
+    EXPECT_EQ(ind(f.paras[first_probe + 2], "left"), "1440");
+    expect_drawn_like_the_original(f);
+}
+
+// A run-in heading typed into a heading style is read by its end mark,
+// wherever the style's bold or italic stands: Word's Heading 4 is italic and
+// not bold, and the sentence after "Sleep duration." keeps its look, in a
+// run of its own or in the heading's run (cut at the mark). A heading on its
+// own line keeps its words and keeps with the next.
+TEST(BodyText, ARunInHeadingIsReadByItsEndMarkInAnyHeadingStyle) {
+    const std::string styles =
+        NORMAL +
+        "<w:style w:type=\"paragraph\" w:styleId=\"Heading1\"><w:name w:val=\"heading 1\"/><w:basedOn "
+        "w:val=\"Normal\"/><w:pPr><w:outlineLvl w:val=\"0\"/></w:pPr></w:style>"
+        "<w:style w:type=\"paragraph\" w:styleId=\"Heading4\"><w:name w:val=\"heading 4\"/><w:basedOn "
+        "w:val=\"Normal\"/><w:pPr><w:outlineLvl w:val=\"3\"/></w:pPr><w:rPr><w:i/></w:rPr></w:style>";
+    const std::string h1 = "<w:pStyle w:val=\"Heading1\"/>", h4 = "<w:pStyle w:val=\"Heading4\"/>";
+    const std::string text = " Participants slept for seven hours on most nights of the study.";
+    const std::string body = para(run("Method"), h1) + para(run(sentence(1))) +
+                             para(run("Sleep duration.") + run(text), h4) +
+                             para(run("Sleep quality." + text), h4) + para(run(sentence(2)));
+    const Fixed f = fix(DocxBuilder().styles(styles).body(body), build_target(TargetSources{.spec_key = "APA-Student"}),
+                        {"heading"});
+    EXPECT_EQ(text::strip(f.paras[0].text()), "Method");
+    EXPECT_TRUE(f.paras[0].ppr().child(w("keepNext"))) << "a heading it formats keeps with what it heads";
+    for (std::size_t i : {2u, 3u}) {
+        SCOPED_TRACE(i);
+        const docx::Paragraph& p = f.paras[i];
+        EXPECT_EQ(p.text(), (i == 2 ? "Sleep duration." : "Sleep quality.") + text);
+        std::vector<docx::Run> runs;
+        for (const docx::Run& r : p.runs())
+            if (!r.text().empty()) runs.push_back(r);
+        ASSERT_EQ(runs.size(), 2u);
+        EXPECT_EQ(runs[0].font().bold(), true) << "the heading's words take the level's bold";
+        EXPECT_NE(runs[1].font().bold(), true) << "the sentence keeps its look";
+        EXPECT_FALSE(p.ppr().child(w("keepNext"))) << "a paragraph of text keeps its own flow";
+    }
+    expect_drawn_like_the_original(f);
+}
+
+// A paper whose only fault is a paragraph glued with Shift+Enter gets a copy
+// that splits it; a fix that moves no line (a page number alone) leaves the
+// empty paragraphs before a page break where they are.
+TEST(BodyText, EachRuleInItsOwnCase) {
+    const std::string glued = para("<w:r><w:t>" + sentence(1) + "</w:t><w:br/><w:t>" + sentence(2) + "</w:t></w:r>");
+    TargetProfile none;
+    none.spec_key = "APA-Student";
+    const std::string in = mq::testing::temp_path("glued.docx");
+    DocxBuilder().styles(NORMAL).body(glued + para(run(sentence(3)))).write(in);
+    const std::vector<Finding> nothing;
+    const mq::Map summary = fix_docx(in, in + ".fixed.docx", none, &nothing);
+    EXPECT_EQ(summary.find("applied")->as_map()->find("paragraphs_split")->as_int(), 1);
+    EXPECT_TRUE(summary_reports_a_change(summary)) << "the split is a change of its own";
+    EXPECT_EQ(docx::Document::open(in + ".fixed.docx").paragraphs().size(), 3u);
+
+    TargetProfile numbered = body_target();
+    numbered.page_number_position = "top-right";
+    const std::string empty = para("");
+    const Fixed f = fix(DocxBuilder().styles(NORMAL).body(para(run(sentence(1))) + empty + empty +
+                                                          para("<w:r><w:br w:type=\"page\"/></w:r>") +
+                                                          para(run(sentence(2))) + "<w:sectPr/>"),
+                        numbered, {"page_number"});
+    EXPECT_TRUE(f.applied.contains("page_number"));
+    EXPECT_FALSE(f.applied.contains("empty_paragraphs_removed")) << "no line moved";
+    EXPECT_EQ(f.paras.size(), 5u);
+}
+
+// A title page set apart in a section of its own whose header shows no
+// number is an unnumbered page: the check says so where the guide numbers
+// every page, and the fix numbers it.
+TEST(BodyText, ATitlePageInASectionOfItsOwnIsNumberedWhereTheGuideAsks) {
+    DocxBuilder paper;
+    const std::string page_field =
+        "<w:p><w:pPr><w:jc w:val=\"right\"/></w:pPr><w:r><w:fldChar w:fldCharType=\"begin\"/></w:r>"
+        "<w:r><w:instrText xml:space=\"preserve\"> PAGE </w:instrText></w:r><w:r><w:fldChar "
+        "w:fldCharType=\"separate\"/></w:r><w:r><w:t>2</w:t></w:r><w:r><w:fldChar w:fldCharType=\"end\"/></w:r></w:p>";
+    const std::string numbered = paper.header(page_field);
+    const std::string body =
+        para(run("The Effects of Sleep on Memory"), "<w:jc w:val=\"center\"/>") +
+        para(run("Jane Doe"), "<w:jc w:val=\"center\"/><w:sectPr><w:type w:val=\"nextPage\"/></w:sectPr>") +
+        para(run(sentence(1))) + para(run(sentence(2))) +
+        "<w:sectPr><w:headerReference w:type=\"default\" r:id=\"" + numbered + "\"/></w:sectPr>";
+    paper.styles(NORMAL).body(body);
+    TargetProfile target = body_target();
+    target.page_number_position = "top-right";
+    const std::string in = mq::testing::temp_path("sections.docx");
+    paper.write(in);
+    bool flagged = false;
+    for (const Finding& finding : run_check(in, target).findings)
+        if (finding.dimension == "page_number" && finding.severity != Severity::pass) flagged = true;
+    EXPECT_TRUE(flagged) << "page 1 shows no number";
+
+    const Fixed f = fix(paper, target, {"page_number"});
+    EXPECT_TRUE(f.applied.contains("page_number"));
+    const std::vector<docx::Section> sections = f.doc.sections();
+    ASSERT_EQ(sections.size(), 2u);
+    const std::vector<docx::HeaderFooter> shown =
+        docx::shown_header_footers(sections, docx::HeaderFooterKind::Header, docx::HeaderFooterType::Default);
+    ASSERT_TRUE(shown.at(0));
+    std::string instructions;
+    for (const docx::Paragraph& p : shown[0].paragraphs())
+        for (const docx::Element& e : p.element().descendants(w("instrText"))) instructions += e.text().value_or("");
+    EXPECT_NE(instructions.find("PAGE"), std::string::npos) << "the title page's own header now shows the number";
+    for (const Finding& finding : run_check(f.out, target).findings)
+        if (finding.dimension == "page_number") EXPECT_EQ(finding.severity, Severity::pass) << finding.actual;
+}
+
+}  // namespace
+}  // namespace mq::engine::fixer
