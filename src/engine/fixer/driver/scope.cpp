@@ -351,7 +351,9 @@ void gather_exemptions(FixState& s) {
     if (s.tp_title) not_running.insert(s.tp_title);
     if (const DocumentProfile* prof = s.profile()) {
         if (prof->doc_title_index) add_element_at(paras, *prof->doc_title_index, not_running);
-        if (prof->mla_title_index) add_element_at(paras, *prof->mla_title_index, not_running);
+        // The MLA title is read as a title only when it stands centred.
+        if (prof->mla_title_index && prof->mla_title_certain)
+            add_element_at(paras, *prof->mla_title_index, not_running);
     }
     {
         const std::vector<bool> entries = typed_entry_lines(paras);

@@ -176,7 +176,7 @@ HeadingFormatResult detail::apply_heading_format(docx::Document& doc, const Targ
             if (!changed) continue;
             // A heading it formats keeps with what it heads, so that no page
             // or column ends on it.
-            keep_with_next(para);
+            if (heads_what_follows(para)) keep_with_next(para);
         }
         ++result.formatted;
         if (is_pseudo) ++result.pseudo_formatted;

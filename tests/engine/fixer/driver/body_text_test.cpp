@@ -574,6 +574,19 @@ TEST(BodyText, OnlyRunningTextTakesTheBodyIndent) {
     expect_drawn_like_the_original(f);
 }
 
+// A paper opening straight with its text, justified: the first paragraph is
+// running text like the rest (no title stands centred above it), on the
+// paper and on its copy, so the first fix indents it and a second finds
+// nothing to write.
+TEST(BodyText, AJustifiedOpeningParagraphIsRunningText) {
+    const std::string justified = "<w:jc w:val=\"both\"/>";
+    const std::string body = para(run(sentence(1)), justified) + para(run(sentence(2)), justified) +
+                             para(run("Index:"), "<w:ind w:left=\"210\" w:hanging=\"210\"/>");
+    const Fixed f = fix(DocxBuilder().styles(FLAT_NORMAL).body(body), body_target(), {"first_line_indent"});
+    EXPECT_EQ(ind(f.paras[0], "firstLine"), "720");
+    EXPECT_EQ(ind(f.paras[1], "firstLine"), "720");
+}
+
 // A run-in heading typed into a heading style is read by its end mark,
 // wherever the style's bold or italic stands: Word's Heading 4 is italic and
 // not bold, and the sentence after "Sleep duration." keeps its look, in a
@@ -673,8 +686,11 @@ TEST(BodyText, ATitlePageInASectionOfItsOwnIsNumberedWhereTheGuideAsks) {
     for (const docx::Paragraph& p : shown[0].paragraphs())
         for (const docx::Element& e : p.element().descendants(w("instrText"))) instructions += e.text().value_or("");
     EXPECT_NE(instructions.find("PAGE"), std::string::npos) << "the title page's own header now shows the number";
-    for (const Finding& finding : run_check(f.out, target).findings)
-        if (finding.dimension == "page_number") EXPECT_EQ(finding.severity, Severity::pass) << finding.actual;
+    for (const Finding& finding : run_check(f.out, target).findings) {
+        if (finding.dimension == "page_number") {
+            EXPECT_EQ(finding.severity, Severity::pass) << finding.actual;
+        }
+    }
 }
 
 }  // namespace
