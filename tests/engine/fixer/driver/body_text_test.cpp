@@ -10,6 +10,7 @@
 
 #include "docx/document.h"
 #include "driver_fixtures.h"
+#include "fixed_paper.h"
 #include "engine/checker/run_check.h"
 #include "engine/fixer/driver/fix_docx.h"
 #include "engine/questionnaire/build_target.h"
@@ -25,22 +26,16 @@ namespace {
 
 using docx::w;
 using mq::testing::DocxBuilder;
+using testing::expect_drawn_like_the_original;
 using testing::finding_for;
+using testing::fix;
+using testing::Fixed;
+using testing::ind;
+using testing::run;
+using testing::sentence;
 namespace render = mq::testing::render;
 
-std::string run(const std::string& text, const std::string& rpr = {}) {
-    return "<w:r>" + (rpr.empty() ? std::string() : "<w:rPr>" + rpr + "</w:rPr>") +
-           "<w:t xml:space=\"preserve\">" + text + "</w:t></w:r>";
-}
-
-std::string para(const std::string& content, const std::string& ppr = {}) {
-    return "<w:p>" + (ppr.empty() ? std::string() : "<w:pPr>" + ppr + "</w:pPr>") + content + "</w:p>";
-}
-
-std::string sentence(int n) {
-    return "This is sentence number " + std::to_string(n) +
-           " of the body, long enough to be read as running text by any reader of the paper.";
-}
+std::string para(const std::string& content, const std::string& ppr = {}) { return testing::para_of(content, ppr); }
 
 // Normal: justified, first line 0.5 in, Times New Roman 12 pt.
 const std::string NORMAL =
@@ -48,51 +43,7 @@ const std::string NORMAL =
     "<w:pPr><w:ind w:firstLine=\"720\"/><w:jc w:val=\"both\"/></w:pPr>"
     "<w:rPr><w:rFonts w:ascii=\"Times New Roman\" w:hAnsi=\"Times New Roman\"/><w:sz w:val=\"24\"/></w:rPr></w:style>";
 
-struct Fixed {
-    std::vector<docx::Paragraph> paras;
-    docx::Document doc;
-    mq::Map applied;
-    std::string in, out;
-    mq::Map summary;
-};
-
-// Fixes the paper against `target` for `dimensions`; the copy and what the
-// summary says was applied. A second fix of the copy must write nothing.
-// With no dimensions given, the fix checks the paper itself.
-Fixed fix(const DocxBuilder& paper, const TargetProfile& target, const std::vector<std::string>& dimensions = {}) {
-    const std::string in = mq::testing::temp_path("paper.docx");
-    paper.write(in);
-    std::vector<Finding> findings;
-    // A heading finding names the levels it found wrong: here every one.
-    for (const std::string& d : dimensions)
-        findings.push_back(d == "heading" ? finding_for(d, Severity::warn, {1, 2, 3, 4, 5}) : finding_for(d));
-    const std::vector<Finding>* given = dimensions.empty() ? nullptr : &findings;
-    const std::string out = in + ".fixed.docx";
-    const mq::Map summary = fix_docx(in, out, target, given);
-    const mq::Map again = fix_docx(out, out + ".again.docx", target, given);
-    EXPECT_TRUE(again.find("applied")->as_map()->empty()) << "a second fix wrote again";
-    Fixed f{{}, docx::Document::open(out), *summary.find("applied")->as_map(), in, out, summary};
-    f.paras = f.doc.paragraphs();
-    return f;
-}
-
-// The copy as LibreOffice draws it holds the original's words, list labels,
-// centred lines and pages; only what the fix reported may differ.
-void expect_drawn_like_the_original(const Fixed& f) {
-    if (!render::available()) {
-        std::cout << "[ skipped render ] " << render::unavailable_reason() << "\n";
-        return;
-    }
-    const std::vector<render::Differences> diffs = render::render_and_compare(
-        {{f.in, f.out, render::Allowances::from_summary(mq::to_ordered_json(mq::Value(f.summary)))}},
-        mq::testing::temp_path("render"));
-    EXPECT_TRUE(diffs.at(0).empty()) << diffs.at(0).describe();
-}
-
 std::optional<std::string> jc(const docx::Paragraph& p) { return p.ppr().child(w("jc")).attr(w("val")); }
-std::optional<std::string> ind(const docx::Paragraph& p, const char* attr) {
-    return p.ppr().child(w("ind")).attr(w(attr));
-}
 
 TargetProfile body_target() {
     TargetProfile t;
