@@ -91,6 +91,8 @@ struct FixState {
     // list item (its hanging indent draws its label), not a line that begins
     // with a tab (drawn indented already), not a centred line.
     Paras first_line_targets;
+    // Running paragraphs that open with a tab: the tab draws their indent.
+    Paras tab_led_targets;
     // Centred lines of the body that show a first-line indent they should
     // not: they get 0, so they sit in the middle.
     Paras centred_indent_targets;

@@ -20,6 +20,8 @@
 #include "engine/fixer/parts/page_breaks.h"
 #include "engine/fixer/writers/mla_surname.h"
 #include "engine/fixer/writers/running_text.h"
+#include "engine/formatting/tab_indent.h"
+#include "engine/policy/compare.h"
 #include "engine/specs/lookup.h"
 
 namespace mq::engine::fixer::detail {
@@ -241,12 +243,39 @@ void fix_page_block(FixState& s) {
         // push it off-centre. Both writes are one change of the indent.
         // Nor does a line the body's alignment leaves centred or set right.
         std::erase_if(s.first_line_targets, [](const docx::Paragraph& p) { return drawn_centred_or_right(p); });
+        std::erase_if(s.tab_led_targets, [](const docx::Paragraph& p) { return drawn_centred_or_right(p); });
         Paras both = s.first_line_targets;
+        both.insert(both.end(), s.tab_led_targets.begin(), s.tab_led_targets.end());
         const bool centred_too =
             !s.centred_indent_targets.empty() && !page_value(page, "first_line_indent_in").is_none();
         if (centred_too) both.insert(both.end(), s.centred_indent_targets.begin(), s.centred_indent_targets.end());
         const DrawnBefore before(both, DrawnProp::first_line_indent);
-        bool wrote = c.apply_first_line_indent(page, s.first_line_targets);
+        // Typed spaces before the text count towards its indent: the indent
+        // written is what they leave of the body's. A leading tab is given a
+        // stop where the body's indent ends.
+        const std::optional<double> wanted_in = policy::to_real(page_value(page, "first_line_indent_in"));
+        Paras plain;
+        std::vector<std::pair<docx::Paragraph, docx::Emu>> spaced;
+        for (const docx::Paragraph& p : s.first_line_targets) {
+            if (!wanted_in || formatting::typed_space_width(p) == 0) {
+                plain.push_back(p);
+                continue;
+            }
+            const auto wanted = static_cast<docx::Emu>(*wanted_in * static_cast<double>(docx::EMU_PER_INCH));
+            if (const std::optional<docx::Emu> rest = indent_after_typed_spaces(p, wanted))
+                spaced.emplace_back(p, *rest);
+        }
+        bool wrote = c.apply_first_line_indent(page, plain);
+        for (const auto& [p, rest] : spaced) {
+            mq::Map own = page;
+            own["first_line_indent_in"] = static_cast<double>(rest) / static_cast<double>(docx::EMU_PER_INCH);
+            wrote = c.apply_first_line_indent(own, {p}) || wrote;
+        }
+        if (wanted_in)
+            for (const docx::Paragraph& p : s.tab_led_targets)
+                wrote = write_leading_tab_stop(
+                            p, static_cast<docx::Emu>(*wanted_in * static_cast<double>(docx::EMU_PER_INCH))) ||
+                        wrote;
         if (centred_too) {
             mq::Map centred = page;
             centred["first_line_indent_in"] = 0.0;

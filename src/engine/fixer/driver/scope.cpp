@@ -368,13 +368,17 @@ void gather_exemptions(FixState& s) {
             own_left += has_own_left_indent(p) ? 1 : 0;
         }
     const bool keep_own_left = own_left * 2 < text_paras;
+    // A running paragraph its author indented with a leading tab keeps the
+    // tab: the tab is its indent, drawn to where the indent should start.
     s.first_line_targets.clear();
-    for (const docx::Paragraph& p : s.indent_targets)
-        if (!s.centred_ps.count(p.element()) && !s.front_matter_ps.count(p.element()) && !begins_with_tab(p) &&
-            !formatting::lays_out_with_tabs(p) && !in_list(p) && !locators::is_caption_paragraph(p) &&
-            !not_running.count(p.element()) && !begins_with_typed_indent(p) && !continues_a_sentence(p) &&
-            !(keep_own_left && has_own_left_indent(p)))
-            s.first_line_targets.push_back(p);
+    s.tab_led_targets.clear();
+    for (const docx::Paragraph& p : s.indent_targets) {
+        if (s.centred_ps.count(p.element()) || s.front_matter_ps.count(p.element()) ||
+            formatting::lays_out_with_tabs(p) || in_list(p) || locators::is_caption_paragraph(p) ||
+            not_running.count(p.element()) || continues_a_sentence(p) || (keep_own_left && has_own_left_indent(p)))
+            continue;
+        (formatting::begins_with_tab(p) ? s.tab_led_targets : s.first_line_targets).push_back(p);
+    }
     s.centred_indent_targets.clear();
     for (const docx::Paragraph& p : s.body_only)
         if (s.centred_ps.count(p.element()) && !s.quote_ps.count(p.element()) && !in_list(p))

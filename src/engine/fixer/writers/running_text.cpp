@@ -1,5 +1,6 @@
 #include "engine/fixer/writers/running_text.h"
 
+#include <cstdlib>
 #include <exception>
 #include <optional>
 #include <string>
@@ -10,6 +11,8 @@
 #include "docx/units.h"
 #include "engine/formatting/effective.h"
 #include "engine/formatting/heading_levels.h"
+#include "engine/formatting/tab_indent.h"
+#include "engine/fixer/writers/stored_values.h"
 #include "engine/locators/page_breaks.h"
 
 namespace mq::engine::fixer {
@@ -20,8 +23,6 @@ constexpr std::size_t SHORT_LINE_CHARS = 100;
 // The most lines a paper's opening block holds (heading block, title,
 // byline and a date or two).
 constexpr std::size_t MOST_OPENING_LINES = 8;
-
-bool is_typed_space(char32_t c) { return c == U' ' || c == U'\u00A0' || c == U'\u3000' || c == U'\u2002' || c == U'\u2003'; }
 
 // The kinds of typed label an entry opens with; 0 for none.
 const LazyRegex BRACKETED{R"(^\[\d{1,3}\])"};
@@ -40,23 +41,6 @@ int label_kind(std::string_view text) {
 }
 
 }  // namespace
-
-bool begins_with_typed_indent(const docx::Paragraph& para) {
-    try {
-        const std::string t = para.text();
-        if (t.starts_with('\t')) return true;
-        std::size_t pos = 0, spaces = 0;
-        while (pos < t.size()) {
-            const char32_t c = text::decode_next(t, pos);
-            if (c == U'\t') return true;
-            if (!is_typed_space(c)) break;
-            ++spaces;
-        }
-        return spaces >= 2 && !text::strip(t).empty();
-    } catch (const std::exception&) {
-        return false;
-    }
-}
 
 bool continues_a_sentence(const docx::Paragraph& para) {
     try {
@@ -143,6 +127,32 @@ bool drawn_centred_or_right(const docx::Paragraph& para) {
     try {
         const docx::Align a = formatting::effective_alignment(para);
         return a == docx::Align::Center || a == docx::Align::Right;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+std::optional<docx::Emu> indent_after_typed_spaces(const docx::Paragraph& para, docx::Emu wanted) {
+    const docx::Emu spaces = formatting::typed_space_width(para);
+    if (spaces == 0) return wanted;
+    if (spaces >= wanted) return std::nullopt;
+    return wanted - spaces;
+}
+
+bool write_leading_tab_stop(const docx::Paragraph& para, docx::Emu wanted) {
+    try {
+        const docx::Emu at = as_stored_length(wanted);
+        if (at <= 0 || formatting::effective_first_line_indent(para).value_or(0) > 0) return false;
+        const docx::Emu reach = formatting::leading_tab_reach(para, 0, formatting::default_tab_stop(para));
+        if (std::llabs(reach - at) <= docx::EMU_PER_TWIP) return false;
+        docx::ParagraphFormat format = para.format();
+        for (const docx::TabStop& stop : format.tab_stops())
+            if (stop.position && *stop.position > 0 && *stop.position < at && stop.alignment != "clear")
+                docx::Element(stop.element).remove();
+        for (const docx::Emu stop : formatting::tab_stop_positions(para))
+            if (stop > 0 && stop < at) format.add_tab_stop(stop, "clear");
+        format.add_tab_stop(at, "left");
+        return true;
     } catch (const std::exception&) {
         return false;
     }

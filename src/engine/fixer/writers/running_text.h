@@ -4,9 +4,6 @@
 //   own left indent   a left edge of its own (a block quotation, an
 //                     annotation, a list level set by its style), where most
 //                     of the text stands at the margin
-//   typed indent      a first line already drawn in by a leading tab or by
-//                     typed spaces (two or more): the indent written over
-//                     them would push the line in twice
 //   continuation      a paragraph that opens in lower case: it goes on with
 //                     the sentence above it (after an equation or a quoted
 //                     list), flush as its author set it
@@ -19,17 +16,20 @@
 //                     of notes or entries
 //   drawn off-centre  a line Word draws centred or right-aligned once the
 //                     body's alignment is written
+//
+// Running text its author indented by typing keeps what was typed, and the
+// typing counts as the indent (formatting/tab_indent.h reads it so): after
+// typed spaces the indent written is what they leave of the body's; a
+// leading tab is given a stop where the body's indent ends.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "docx/paragraph.h"
+#include "docx/units.h"
 
 namespace mq::engine::fixer {
-
-// The paragraph's text begins with a tab or with two or more spaces
-// (no-break and ideographic ones included). Never fails.
-bool begins_with_typed_indent(const docx::Paragraph& para);
 
 // The first visible letter of the paragraph is a lower-case one. Never
 // fails.
@@ -50,5 +50,19 @@ std::vector<bool> opening_lines(const std::vector<docx::Paragraph>& paras);
 
 // Word draws the paragraph centred or right-aligned. Never fails.
 bool drawn_centred_or_right(const docx::Paragraph& para);
+
+// The first-line indent to write on a running paragraph that opens with
+// typed spaces so that its text starts `wanted` in: `wanted` less their
+// width; none where they reach that far alone (the paragraph keeps its
+// indent). Without typed spaces, `wanted`.
+std::optional<docx::Emu> indent_after_typed_spaces(const docx::Paragraph& para, docx::Emu wanted);
+
+// Gives a running paragraph that opens with a tab a left stop at `wanted`,
+// so that the tab takes its text there, clearing the stops short of it
+// (the paragraph's own go, its styles' are cleared on it). Nothing where
+// the tab already reaches `wanted` (within a twip), where `wanted` is not
+// positive, or where the paragraph's own first-line indent is positive
+// (drawn from there). True when written.
+bool write_leading_tab_stop(const docx::Paragraph& para, docx::Emu wanted);
 
 }  // namespace mq::engine::fixer

@@ -493,7 +493,6 @@ TEST(BodyText, OnlyRunningTextTakesTheBodyIndent) {
          false},
         {"right-aligned line", para(run("Signed at the foot of the letter by its writer"), "<w:jc w:val=\"right\"/>"),
          false},
-        {"typed leading spaces", para(run("    Typed spaces draw this first line in already," + long_words)), false},
         {"a sentence going on", para(run("where each letter stands for a measure of the night," + long_words)), false},
         {"notes list", para(run("[1] The first note of the list of notes at the end of the chapter.")) +
                            para(run("[2] The second note of the list of notes at the end of the chapter.")),
@@ -536,6 +535,57 @@ TEST(BodyText, AJustifiedOpeningParagraphIsRunningText) {
     const Fixed f = fix(DocxBuilder().styles(FLAT_NORMAL).body(body), body_target(), {"first_line_indent"});
     EXPECT_EQ(ind(f.paras[0], "firstLine"), "720");
     EXPECT_EQ(ind(f.paras[1], "firstLine"), "720");
+}
+
+// What its author typed before a paragraph's text counts as its indent: a
+// leading tab is given a stop where the guide's indent ends, and after
+// typed spaces the indent written is what they leave of it. On the drawn
+// copy every paragraph's text then starts at one place, and the check reads
+// the indent the pages show.
+TEST(BodyText, TypedIndentsCountAsTheIndent) {
+    TargetProfile target = body_target();
+    target.page["first_line_indent_in"] = 0.2;
+    const std::string sz = "<w:sz w:val=\"24\"/>";
+    const std::string tab = "<w:r><w:tab/></w:r>";
+    std::string body;
+    for (int i = 1; i <= 3; ++i) body += para(tab + run(sentence(i)));
+    body += para(run("    Four typed spaces open this paragraph, which runs on well past a line of the page, long "
+                     "enough to be read as running text by any reader of the paper.",
+                     sz)) +
+            para(run(sentence(5)));
+    const DocxBuilder paper = DocxBuilder().styles(FLAT_NORMAL).body(body);
+    const std::string in = mq::testing::temp_path("typed.docx");
+    paper.write(in);
+    const Finding* before = nullptr;
+    const std::vector<Finding> found = run_check(in, target).findings;
+    for (const Finding& finding : found)
+        if (finding.dimension == "first_line_indent") before = &finding;
+    ASSERT_TRUE(before);
+    EXPECT_NE(before->severity, Severity::pass) << "the tabs draw 0.5 in: " << before->actual;
+
+    const Fixed f = fix(paper, target, {"first_line_indent"});
+    for (std::size_t i = 0; i < 3; ++i) {
+        const docx::Element stop = f.paras[i].ppr().child(w("tabs")).child(w("tab"));
+        EXPECT_EQ(stop.attr(w("pos")), "288") << i;
+        EXPECT_FALSE(ind(f.paras[i], "firstLine")) << "the tab is the indent";
+    }
+    EXPECT_EQ(ind(f.paras[3], "firstLine"), "48") << "0.2 in less four spaces of 12 pt";
+    EXPECT_EQ(ind(f.paras[4], "firstLine"), "288");
+    for (const Finding& finding : run_check(f.out, target).findings) {
+        if (finding.dimension == "first_line_indent") {
+            EXPECT_EQ(finding.severity, Severity::pass) << finding.actual;
+        }
+    }
+
+    if (!render::available()) GTEST_SKIP() << render::unavailable_reason();
+    const std::vector<std::string> pdfs = render::render_batch({f.in, f.out}, mq::testing::temp_path("render"));
+    const render::Drawing drawn = render::read_drawing(pdfs.at(1));
+    std::vector<double> starts;
+    for (const render::Line& line : drawn.pages.at(0).lines)
+        for (const char* opening : {"This", "Four"})
+            if (!line.words.empty() && line.words.front().text == opening) starts.push_back(line.words.front().box.x0);
+    ASSERT_EQ(starts.size(), 5u);
+    for (double x : starts) EXPECT_NEAR(x, starts.back(), 1.5) << "every first line starts where the last one does";
 }
 
 // A run-in heading typed into a heading style is read by its end mark,
