@@ -180,9 +180,25 @@ HeadingFormatResult detail::apply_heading_format(docx::Document& doc, const Targ
         }
         ++result.formatted;
         if (is_pseudo) ++result.pseudo_formatted;
+        // A run-in level's end mark is never added: the comment claims it
+        // only where the heading's words end with it.
+        std::optional<bool> ends_with_mark;
+        if (rule.run_in) {
+            std::string words = para.text();
+            if (opens_text && run_in) {
+                const std::vector<docx::Run> runs = para.runs();
+                words.clear();
+                for (std::size_t k = 0; k < run_in && k < runs.size(); ++k) words += runs[k].text();
+            } else if (opens_text) {
+                if (const std::optional<std::size_t> end = formatting::run_in_heading_end(para))
+                    words = words.substr(0, *end);
+            }
+            words = text::strip(words);
+            ends_with_mark = text::endswith(words, run_in_sep(rule));
+        }
         std::string comment = section ? section_heading_comment(spec, rule)
                                       : heading_comment_text(spec, level, rule, text_locked ? std::nullopt : prefix,
-                                                             text_locked);
+                                                             text_locked, ends_with_mark);
         // Only the run-in heading's words were set: the comment says what
         // the paragraph keeps.
         if (opens_text)
