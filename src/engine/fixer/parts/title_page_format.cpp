@@ -1,5 +1,7 @@
 #include "engine/fixer/parts/title_page_format.h"
 
+#include <algorithm>
+#include <exception>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "engine/fixer/writers/exemptions.h"
 #include "engine/formatting/effective.h"
 #include "engine/specs/lookup.h"
+#include "engine/structure/abstract_section.h"
 #include "engine/structure/title_page_block.h"
 
 namespace mq::engine::fixer {
@@ -34,6 +37,17 @@ bool keeps_cover_centring(const docx::Paragraph& para) {
 }
 
 }  // namespace
+
+std::vector<int> abstract_paragraphs(const std::vector<docx::Paragraph>& paras) {
+    std::vector<int> out;
+    try {
+        const structure::AbstractSection abs = structure::find_abstract_section(paras);
+        if (abs.heading) out.push_back(*abs.heading);
+        out.insert(out.end(), abs.body.begin(), abs.body.end());
+    } catch (const std::exception&) {
+    }
+    return out;
+}
 
 TitlePageFormatResult apply_title_page_format(docx::Document& doc, const TargetProfile& target,
                                               const specs::StyleSpec* spec) {
@@ -65,11 +79,15 @@ TitlePageFormatResult apply_title_page_format(docx::Document& doc, const TargetP
         if (i < 0 || static_cast<std::size_t>(i) >= paras.size()) return std::nullopt;
         return paras[static_cast<std::size_t>(i)];
     };
-    // The title page's own lines other than the title take the author rule.
+    // The title page's own lines other than the title take the author rule;
+    // the abstract's lines are the abstract step's, wherever the block
+    // reaches.
     const int title_index = block->title.value_or(-1);
+    const std::vector<int> abstract = abstract_paragraphs(paras);
     std::vector<int> author_lines;
     for (int i : block->own)
-        if (i != title_index) author_lines.push_back(i);
+        if (i != title_index && std::find(abstract.begin(), abstract.end(), i) == abstract.end())
+            author_lines.push_back(i);
     const std::optional<docx::Paragraph> title = at(title_index);
     const std::optional<docx::Paragraph> anchor = title ? title : at(located->title);
     if (!anchor) return result;

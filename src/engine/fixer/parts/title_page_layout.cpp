@@ -10,6 +10,7 @@
 #include "core/text.h"
 #include "engine/comments/comments.h"
 #include "engine/fixer/common/labels.h"
+#include "engine/fixer/parts/title_page_format.h"
 #include "engine/fixer/writers/line_writes.h"
 #include "engine/fixer/writers/para_spacing.h"
 #include "engine/fixer/writers/readings.h"
@@ -158,7 +159,18 @@ TitlePageLayoutResult apply_title_page_layout(docx::Document& doc, const TargetP
         // The space under the last name or affiliation line places an author
         // note below it (in the page's lower half): it is no extra spacing.
         const bool note_below = structure::front_matter_below_own_lines(block);
-        for (int i : tp->authors) {
+        // Every line of the title page's block: once the title page ends
+        // in a written break, the next read takes them all for its lines.
+        std::vector<int> own_lines = tp->authors;
+        if (block)
+            for (int i : block->lines)
+                if (i != tp->title) own_lines.push_back(i);
+        std::sort(own_lines.begin(), own_lines.end());
+        own_lines.erase(std::unique(own_lines.begin(), own_lines.end()), own_lines.end());
+        // The abstract's lines keep the abstract step's spacing.
+        const std::vector<int> abstract = abstract_paragraphs(paras);
+        std::erase_if(own_lines, [&](int i) { return std::find(abstract.begin(), abstract.end(), i) != abstract.end(); });
+        for (int i : own_lines) {
             if (i < 0 || static_cast<std::size_t>(i) >= paras.size()) continue;
             if (blank_line_after && i <= title_last) continue;  // the title's own lines, set above
             const docx::Paragraph& line = paras[static_cast<std::size_t>(i)];
@@ -174,6 +186,7 @@ TitlePageLayoutResult apply_title_page_layout(docx::Document& doc, const TargetP
         if (block) lines.insert(lines.end(), block->lines.begin(), block->lines.end());
         std::sort(lines.begin(), lines.end());
         lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
+        std::erase_if(lines, [&](int i) { return std::find(abstract.begin(), abstract.end(), i) != abstract.end(); });
         for (int i : lines) {
             if (i < 0 || static_cast<std::size_t>(i) >= paras.size()) continue;
             const docx::Paragraph& line = paras[static_cast<std::size_t>(i)];

@@ -105,5 +105,52 @@ TEST(FrontMatterFix, TheBodySizeNeverReachesTheTitleOrByline) {
         EXPECT_NEAR(height(after, line), height(before, line), 0.5) << line << " is drawn at its own size";
 }
 
+std::string named_style(const std::string& id, const std::string& name, const std::string& inner = {},
+                        const std::string& based_on = {}) {
+    return "<w:style w:type=\"paragraph\" w:styleId=\"" + id + "\"" + (id == "Normal" ? " w:default=\"1\"" : "") +
+           "><w:name w:val=\"" + name + "\"/>" +
+           (based_on.empty() ? std::string() : "<w:basedOn w:val=\"" + based_on + "\"/>") + inner + "</w:style>";
+}
+
+// A converter's front matter runs into its abstract: the title page's
+// writers centre and space the title page's lines and leave the abstract,
+// which its own step sets, so that a second fix finds both agreeing (the
+// title page's centring and the abstract's justification undid each other
+// at every fix).
+TEST(FrontMatterFix, TheTitlePageWritersLeaveTheAbstractToItsOwnStep) {
+    // As a converter's reference document sets them.
+    const std::string left = "<w:pPr><w:keepNext/><w:jc w:val=\"left\"/></w:pPr>";
+    const std::string styles =
+        named_style("Normal", "Normal", "<w:pPr><w:spacing w:after=\"200\"/><w:jc w:val=\"left\"/></w:pPr>") +
+        named_style("Title", "Title", left + "<w:rPr><w:b/><w:sz w:val=\"44\"/></w:rPr>", "Normal") +
+        named_style("Subtitle", "Subtitle", left + "<w:rPr><w:sz w:val=\"30\"/></w:rPr>", "Title") +
+        named_style("Author", "Author", left + "<w:rPr><w:i/></w:rPr>") +
+        named_style("Date", "Date", left + "<w:rPr><w:i/></w:rPr>") +
+        named_style("Abstract", "Abstract", "<w:pPr><w:keepNext/><w:spacing w:before=\"300\" w:after=\"300\"/></w:pPr>",
+                    "Normal") +
+        named_style("Heading1", "heading 1", "<w:pPr><w:outlineLvl w:val=\"0\"/></w:pPr>", "Normal");
+    auto styled = [](const std::string& id, const std::string& words) {
+        return para_of(run(words), "<w:pStyle w:val=\"" + id + "\"/>");
+    };
+    // The converter's own sample of its styles, each paragraph its style's name.
+    const std::string body = para_of(run("Title"), "<w:pStyle w:val=\"Title\"/><w:spacing w:before=\"480\" w:after=\"240\"/>") +
+                             styled("Subtitle", "Subtitle") + styled("Author", "Author") + styled("Date", "Date") +
+                             styled("Abstract", "Abstract") +
+                             para_of(run("Introduction"), "<w:pStyle w:val=\"Heading1\"/><w:pageBreakBefore/>") +
+                             para_of(run(sentence(2))) + para_of(run(sentence(3)));
+    const TargetProfile target = build_target(TargetSources{.spec_key = "IEEE-Conference"});
+    const Fixed f = fix(DocxBuilder().styles(styles).body(body), target);
+    EXPECT_NE(f.paras[4].format().alignment(), docx::Align::Center) << "the abstract keeps its step's alignment";
+
+    // Drawn, the title page's lines stand centred, the abstract does not.
+    if (!render::available()) GTEST_SKIP() << render::unavailable_reason();
+    const render::Differences diff = render::render_and_compare(
+        {{f.in, f.out, render::Allowances::from_summary(to_ordered_json(mq::Value(f.summary)))}},
+        mq::testing::temp_path("render"))[0];
+    const std::vector<std::string>& centred = diff[render::Kind::newly_centred];
+    EXPECT_NE(std::find(centred.begin(), centred.end(), "\u201cAuthor\u201d"), centred.end()) << diff.describe();
+    EXPECT_EQ(std::find(centred.begin(), centred.end(), "\u201cAbstract\u201d"), centred.end()) << diff.describe();
+}
+
 }  // namespace
 }  // namespace mq::engine::fixer

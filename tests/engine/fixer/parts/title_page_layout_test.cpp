@@ -255,5 +255,23 @@ TEST(TitlePageLayout, TheBlankLineGoesAfterTheWholeTitleAndTheAuthorNoteSharesTh
     EXPECT_NE(e.ppr(0).find("w:after=\"480\""), std::string::npos) << e.ppr(0);
 }
 
+// Every line of the title page's block loses its extra spacing, also one
+// that the author-line reading passes over (a long byline holding an
+// e-mail): once a break ends the title page, the next read takes every line
+// above it for the title page's, and a second fix would zero it then.
+TEST(TitlePageLayout, EveryLineOfTheBlockLosesItsExtraSpacingAtTheFirstFix) {
+    const specs::StyleSpec& spec = specs::get_spec("APA-Student");
+    const DocumentProfile prof = profile();
+    const std::string spaced = "<w:spacing w:before=\"100\" w:after=\"200\"/>";
+    Doc d(para(run("A Study of Things")) + para(run("Jane Doe"), spaced) +
+          para(run("Jane Doe, Department of Electrical Engineering and Computer Science, University of Somewhere, "
+                   "jane@x.edu"),
+               spaced) +
+          para(run("Abstract")) + para(run("Body text.")));
+    EXPECT_TRUE(apply_title_page_layout(d.doc(), target_from_spec("APA-Student"), &prof, spec).changed);
+    EXPECT_NE(d.ppr(2).find("w:before=\"0\""), std::string::npos) << d.ppr(2);
+    EXPECT_NE(d.ppr(2).find("w:after=\"0\""), std::string::npos) << d.ppr(2);
+}
+
 }  // namespace
 }  // namespace mq::engine::fixer
