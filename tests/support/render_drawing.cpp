@@ -7,10 +7,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <stdexcept>
 
+#include "docx/zip.h"
 #include "support/programs.h"
 #include "support/render.h"
 
@@ -93,6 +95,7 @@ void each_descendant(xmlNode* n, const char* local, F&& f) {
 struct FontName {
     std::string family;
     bool bold = false, italic = false;
+    double size = 0;
 };
 FontName split_font(std::string name) {
     FontName f;
@@ -147,7 +150,11 @@ Spans read_spans(const std::string& xml) {
                 if (b.width() >= 36 && b.height() >= 36 && !(b.width() >= 0.9 * width && b.height() >= 0.9 * height))
                     pictures.push_back(b);
             }
-            if (named(c, "fontspec")) fonts.emplace_back(attr(c, "id"), split_font(attr(c, "family")));
+            if (named(c, "fontspec")) {
+                FontName f = split_font(attr(c, "family"));
+                f.size = num(c, "size");
+                fonts.emplace_back(attr(c, "id"), std::move(f));
+            }
             if (!named(c, "text")) continue;
             Span s;
             s.box.x0 = num(c, "left");
@@ -174,11 +181,28 @@ void give_font(Word& w, const std::vector<Span>& spans) {
             w.font = s.font.family;
             w.bold = s.font.bold;
             w.italic = s.font.italic;
+            w.size = s.font.size;
             return;
         }
 }
 
 Box box_of(const xmlNode* n) { return {num(n, "xMin"), num(n, "yMin"), num(n, "xMax"), num(n, "yMax")}; }
+
+// The fonts a .docx holds of its own (word/fonts/…), by name and size; ""
+// for none. A ZIP archive stores its members' names as they are, so a paper
+// without them is told from its bytes without inflating it.
+std::string own_fonts(const fs::path& docx) {
+    const std::string bytes = read_file(docx);
+    if (bytes.find("word/fonts/") == std::string::npos) return {};
+    std::string key;
+    try {
+        for (const docx::zip::Member& m : docx::zip::read_archive(bytes))
+            if (m.name.starts_with("word/fonts/")) key += m.name + ":" + std::to_string(m.data.size()) + ";";
+    } catch (const std::exception&) {
+        return docx.string();  // unreadable here: drawn alone, LibreOffice says what it makes of it
+    }
+    return key;
+}
 
 }  // namespace
 
@@ -191,7 +215,8 @@ std::string unavailable_reason() {
     return missing.empty() ? "" : missing + " not on PATH; nothing rendered";
 }
 
-std::vector<std::string> render_batch(const std::vector<std::string>& docx_paths, const std::string& work_dir) {
+std::vector<std::string> render_batch(const std::vector<std::string>& docx_paths, const std::string& work_dir,
+                                      const std::vector<std::string>& environment) {
     const fs::path work = fs::absolute(work_dir);
     const fs::path in = work / "render-in", out = work / "render-pdf", profile = work / "render-profile";
     fs::create_directories(in);
@@ -214,7 +239,11 @@ std::vector<std::string> render_batch(const std::vector<std::string>& docx_paths
         return gone;
     };
     const auto convert = [&](const std::vector<std::size_t>& which) {
-        std::string cmd = "timeout -k 10 " + std::to_string(kSofficeLimitSeconds) + " " +
+        std::string assignments = with_test_fonts();
+        for (const std::string& a : environment)
+            if (const std::size_t eq = a.find('='); eq != std::string::npos)
+                assignments += a.substr(0, eq + 1) + shell_quoted(a.substr(eq + 1)) + " ";
+        std::string cmd = assignments + "timeout -k 10 " + std::to_string(kSofficeLimitSeconds) + " " +
                           shell_quoted(program_on_path("soffice")) + " " +
                           shell_quoted("-env:UserInstallation=file://" + profile.string()) +
                           " --headless --norestore --convert-to pdf --outdir " + shell_quoted(out.string());
@@ -224,12 +253,15 @@ std::vector<std::string> render_batch(const std::vector<std::string>& docx_paths
         if (status == 124 || status == 137) throw std::runtime_error("soffice outlived its limit: " + cmd);
         if (status != 0) throw std::runtime_error("soffice failed (" + std::to_string(status) + "): " + cmd);
     };
-    std::vector<std::size_t> all(pdfs.size());
-    for (std::size_t i = 0; i < all.size(); ++i) all[i] = i;
-    if (all.empty()) return pdfs;
-    convert(all);
+    // LibreOffice keeps the fonts a document embeds for the rest of its run:
+    // a paper that embeds Calibri would have every later paper asking for
+    // Calibri drawn in it. Such a paper is drawn in a run of its own, with
+    // the papers that embed the same fonts (its fixed copies).
+    std::map<std::string, std::vector<std::size_t>> runs;
+    for (std::size_t i = 0; i < pdfs.size(); ++i) runs[own_fonts(staged[i])].push_back(i);
+    for (const auto& [fonts, which] : runs) convert(which);
     // A paper LibreOffice failed to load under a busy machine gets one more try.
-    if (const auto gone = missing(); !gone.empty()) convert(gone);
+    for (std::size_t i : missing()) convert({i});
     for (std::size_t i : missing()) pdfs[i].clear();
     return pdfs;
 }
@@ -243,16 +275,16 @@ std::string Line::text() const {
 Drawing read_drawing(const std::string& pdf_path) {
     const fs::path pdf = fs::absolute(pdf_path);
     const fs::path bbox = pdf.string() + ".bbox.html";
-    if (run_shell("pdftotext -q -bbox-layout " + shell_quoted(pdf.string()) + " " + shell_quoted(bbox.string()) + " >/dev/null 2>&1") !=
-        0)
+    if (run_shell(with_test_fonts() + "pdftotext -q -bbox-layout " + shell_quoted(pdf.string()) + " " +
+                  shell_quoted(bbox.string()) + " >/dev/null 2>&1") != 0)
         throw std::runtime_error("pdftotext cannot read " + pdf.string());
     // The images pdftohtml writes beside its XML go into a folder of their
     // own, removed once read: only their boxes count.
     const fs::path images = pdf.string() + ".images";
     fs::create_directories(images);
     const fs::path fonts = images / "page";
-    if (run_shell("pdftohtml -q -xml -zoom 1 -fontfullname " + shell_quoted(pdf.string()) + " " + shell_quoted(fonts.string()) +
-                  " >/dev/null 2>&1") != 0)
+    if (run_shell(with_test_fonts() + "pdftohtml -q -xml -zoom 1 -fontfullname " +
+                  shell_quoted(pdf.string()) + " " + shell_quoted(fonts.string()) + " >/dev/null 2>&1") != 0)
         throw std::runtime_error("pdftohtml cannot read " + pdf.string());
     const Spans read = read_spans(read_file(fonts.string() + ".xml"));
     std::error_code ignored;
@@ -275,7 +307,7 @@ Drawing read_drawing(const std::string& pdf_path) {
             Line line;
             line.box = box_of(l);
             each_descendant(l, "word", [&](xmlNode* w) {
-                Word word{content(w), box_of(w), {}, false, false};
+                Word word{content(w), box_of(w), {}, false, false, 0};
                 if (index < spans.size()) give_font(word, spans[index]);
                 if (!word.text.empty()) line.words.push_back(std::move(word));
             });
