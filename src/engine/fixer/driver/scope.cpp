@@ -27,6 +27,7 @@
 #include "engine/locators/front_matter.h"
 #include "engine/locators/reference_tests.h"
 #include "engine/locators/typed_running_head.h"
+#include "engine/structure/abstract_section.h"
 #include "engine/structure/cover.h"
 #include "engine/structure/reference_section.h"
 #include "engine/structure/title_page.h"
@@ -368,6 +369,13 @@ void gather_exemptions(FixState& s) {
         const std::vector<bool> opening = opening_lines(paras);
         for (std::size_t i = 0; i < paras.size(); ++i)
             if (entries[i] || opening[i]) not_running.insert(paras[i].element());
+    }
+    // An abstract whose end nothing marks keeps its first paragraph as its
+    // author set it: the guide sets an abstract apart from the text.
+    try {
+        if (const std::optional<int> opening = structure::unclosed_abstract_opening(paras))
+            add_element_at(paras, *opening, not_running);
+    } catch (const std::exception&) {
     }
     std::size_t text_paras = 0, own_left = 0;
     for (const docx::Paragraph& p : s.indent_targets)

@@ -497,6 +497,8 @@ TEST(BodyText, OnlyRunningTextTakesTheBodyIndent) {
         {"notes list", para(run("[1] The first note of the list of notes at the end of the chapter.")) +
                            para(run("[2] The second note of the list of notes at the end of the chapter.")),
          false, 2},
+        {"an abstract no keywords line closes",
+         para(run("Abstract"), "<w:jc w:val=\"center\"/>") + para(run("This study asks" + long_words)), false, 2},
         {"a quoted title opening running text",
          para(run("\"A Raisin in the Sun\" by Lorraine Hansberry shows a family's struggle," + long_words)), true},
     };
