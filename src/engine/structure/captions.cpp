@@ -19,17 +19,6 @@ using docx::w;
 
 namespace {
 
-std::optional<double> caption_size(const docx::Paragraph& caption) {
-    if (auto s = formatting::max_run_size_pt(caption)) return s;
-    try {
-        auto style = caption.style();
-        if (!style) return std::nullopt;
-        return formatting::pt(style->font().size());
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
-}
-
 bool empty_p(const docx::Element& el) {
     return el.is(w("p")) && text::strip(docx::paragraph_text(el)).empty();
 }
@@ -71,7 +60,7 @@ void sample_captions(const docx::Document& doc, DocumentProfile& prof) {
     Tally<double> sizes, befores, afters;
     std::vector<std::optional<double>> line_spacings;
     for (const auto& c : captions) {
-        if (auto s = caption_size(c)) sizes.add(*s);
+        if (auto s = formatting::max_drawn_size_pt(c)) sizes.add(*s);
         if (auto ls = formatting::line_spacing_of_para(c)) line_spacings.push_back(ls);
         formatting::SpacingPair sp = formatting::spacing_pair_of_para(c);
         befores.add(sp.before);

@@ -92,6 +92,7 @@ TEST(ProfileFixtures, ApaStudentPaper) {
     e.reference_heading_centered = true;
     e.reference_hanging_indent_in = 0.5;
     e.reference_font_family = "Times New Roman";  // the entries inherit the style chain's font
+    e.reference_size_pt = 12.0;                   // and the document defaults' size
     e.reference_line_spacing = 2.0;
     e.reference_space_before_pt = 0.0;
     e.reference_space_after_pt = 0.0;
@@ -243,8 +244,8 @@ TEST(ProfileFixtures, IeeeConferencePaper) {
     e.reference_hanging_indent_in = 0.25;
     e.reference_font_family = "Times New Roman";  // the entries inherit the style chain's font
     e.reference_size_pt = 8.0;
-    // The exact line height of the references style is no multiple.
-    e.reference_line_spacing = 1.0;
+    // The references style's exact 9 pt lines at 8 pt: just under single.
+    e.reference_line_spacing = 0.98;
     e.reference_space_before_pt = 0.0;
     e.reference_space_after_pt = 2.5;
     e.header_distance_in = 0.5;
@@ -372,6 +373,7 @@ TEST(ProfileFixtures, SoftLineBreaks) {
     e.reference_entries_bold = {false, false};
     e.reference_heading_centered = true;
     e.reference_hanging_indent_in = 0.5;
+    e.reference_size_pt = 10.0;  // no size written anywhere: Word's own
     e.reference_line_spacing = 1.0;
     e.reference_space_before_pt = 0.0;
     e.reference_space_after_pt = 0.0;

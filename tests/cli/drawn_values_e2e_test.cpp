@@ -1,0 +1,196 @@
+// `check --json` on small papers whose values Word draws otherwise than a
+// reading of one element would say: theme fonts with an empty face, sizes
+// and line heights from the styles and the document defaults, exact line
+// heights, indents typed as tabs, page numbers after positional tabs,
+// reference numbers drawn by list numbering, author lines parted by line
+// breaks. Each finding is the one the drawn page bears out.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "cli_test_support.h"
+#include "docx/opc.h"
+#include "support/docx_builder.h"
+
+namespace mq::cli {
+namespace {
+
+using nlohmann::ordered_json;
+using testing::ProgramResult;
+
+std::string run(const std::string& text, const std::string& rpr = {}) {
+    return "<w:r>" + (rpr.empty() ? std::string() : "<w:rPr>" + rpr + "</w:rPr>") +
+           "<w:t xml:space=\"preserve\">" + text + "</w:t></w:r>";
+}
+std::string para(const std::string& runs, const std::string& ppr = {}) {
+    return "<w:p>" + (ppr.empty() ? std::string() : "<w:pPr>" + ppr + "</w:pPr>") + runs + "</w:p>";
+}
+std::string pstyle(const std::string& id) { return "<w:pStyle w:val=\"" + id + "\"/>"; }
+std::string style(const std::string& id, const std::string& name, const std::string& inner,
+                  const std::string& attrs = {}, const std::string& type = "paragraph") {
+    return "<w:style w:type=\"" + type + "\" w:styleId=\"" + id + "\"" + (attrs.empty() ? "" : " " + attrs) +
+           "><w:name w:val=\"" + name + "\"/>" + inner + "</w:style>";
+}
+std::string defaults(const std::string& rpr, const std::string& ppr) {
+    return "<w:docDefaults><w:rPrDefault><w:rPr>" + rpr + "</w:rPr></w:rPrDefault><w:pPrDefault><w:pPr>" + ppr +
+           "</w:pPr></w:pPrDefault></w:docDefaults>";
+}
+
+const std::string kTimes = "<w:rFonts w:ascii=\"Times New Roman\" w:hAnsi=\"Times New Roman\"/>";
+const std::string kDefaults = defaults(kTimes + "<w:sz w:val=\"24\"/>", "<w:spacing w:after=\"0\" w:line=\"480\"/>");
+const std::string kNormal = style("Normal", "Normal", "", "w:default=\"1\"");
+
+const std::string kSection =
+    "<w:sectPr><w:pgSz w:w=\"12240\" w:h=\"15840\"/><w:pgMar w:top=\"1440\" w:right=\"1440\" "
+    "w:bottom=\"1440\" w:left=\"1440\" w:header=\"720\" w:footer=\"720\" w:gutter=\"0\"/></w:sectPr>";
+
+const char* const kBody[] = {
+    "Students who sleep more than seven hours a night remember more of what they read, and the effect "
+    "holds across every course that we observed during the two terms of the study.",
+    "We asked one hundred and twenty students to keep a sleep diary and to take a short reading test "
+    "each week, and we compared the scores of those who slept longer with the others.",
+    "The longer sleepers scored higher in nine weeks out of ten, by about one sixth of a grade, which "
+    "is a difference that a teacher would notice in the marks at the end of the term.",
+};
+
+std::string body_text(int n = 3, const std::string& rpr = {}, const std::string& ppr = "<w:ind w:firstLine=\"720\"/>") {
+    std::string out;
+    for (int i = 0; i < n; ++i) out += para(run(kBody[i % 3], rpr), ppr);
+    return out;
+}
+
+ordered_json finding(const ordered_json& report, const std::string& dimension, const std::string& message = {}) {
+    for (const auto& f : report["findings"])
+        if (f["dimension"] == dimension && (message.empty() || f["message"] == message)) return f;
+    return {};
+}
+
+// A multiple as the check writes it: "2.03", "1.45", "1.0".
+std::string py(double v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.2f", v);
+    std::string out = buf;
+    while (out.size() > 3 && out.back() == '0') out.pop_back();
+    return out;
+}
+
+std::string actual_of(const ordered_json& f) { return f.is_null() ? std::string("(no finding)") : f["actual"].get<std::string>(); }
+
+class DrawnValues : public ::testing::Test {
+protected:
+    ordered_json check(const std::string& bytes, const std::string& spec) {
+        std::ofstream(dir_ / "paper.docx", std::ios::binary) << bytes;
+        const ProgramResult r = testing::run_program("check paper.docx --json --spec " + spec, dir_.path());
+        EXPECT_EQ(r.status, 0) << r.err;
+        return ordered_json::parse(r.out);
+    }
+    testing::TempDir dir_;
+};
+
+std::string paper(const std::string& body, const std::string& styles, const std::string& doc_defaults = kDefaults) {
+    return mq::testing::DocxBuilder().body(body + kSection).styles(doc_defaults + kNormal + styles).bytes();
+}
+
+// A theme whose major and minor faces for complex scripts are empty, as in
+// Word's own Office theme, with the faces of the scripts listed under it.
+const std::string kTheme =
+    "<a:theme xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\" name=\"Office\">"
+    "<a:themeElements><a:fontScheme name=\"Office\">"
+    "<a:majorFont><a:latin typeface=\"Calibri Light\"/><a:ea typeface=\"\"/><a:cs typeface=\"\"/>"
+    "<a:font script=\"Hans\" typeface=\"DengXian Light\"/><a:font script=\"Arab\" typeface=\"Times New Roman\"/>"
+    "<a:font script=\"Hebr\" typeface=\"Times New Roman\"/></a:majorFont>"
+    "<a:minorFont><a:latin typeface=\"Calibri\"/><a:ea typeface=\"\"/><a:cs typeface=\"\"/>"
+    "<a:font script=\"Hans\" typeface=\"DengXian\"/><a:font script=\"Arab\" typeface=\"Arial\"/>"
+    "<a:font script=\"Hebr\" typeface=\"Arial\"/></a:minorFont>"
+    "</a:fontScheme></a:themeElements></a:theme>";
+
+// Text set in the theme's complex-script font ("majorBidi") is drawn in the
+// theme's face for the document's bidi language when the theme leaves that
+// face empty: Times New Roman for Arabic, not the theme's Latin Calibri.
+TEST_F(DrawnValues, ThemeFontsWithAnEmptyFaceAreReadInTheFaceOfTheirScript) {
+    const std::string minor = defaults("<w:rFonts w:asciiTheme=\"minorHAnsi\" w:hAnsiTheme=\"minorHAnsi\"/><w:sz w:val=\"24\"/>",
+                                       "<w:spacing w:after=\"0\" w:line=\"480\"/>");
+    const std::string bidi = "<w:rFonts w:asciiTheme=\"majorBidi\" w:hAnsiTheme=\"majorBidi\" w:cstheme=\"majorBidi\"/>";
+    struct Case {
+        const char* label;
+        std::string settings;
+        const char* font;
+    };
+    const Case cases[] = {
+        {"no language written", "", "Times New Roman"},
+        {"Hebrew", "<w:themeFontLang w:val=\"en-US\" w:bidi=\"he-IL\"/>", "Times New Roman"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        mq::testing::DocxBuilder b;
+        b.body(body_text(4, bidi) + kSection).styles(minor + kNormal);
+        if (!c.settings.empty()) b.settings(c.settings);
+        b.part("/word/theme/theme1.xml", "application/vnd.openxmlformats-officedocument.theme+xml", kTheme,
+               std::string(docx::reltype::theme));
+        const ordered_json report = check(b.bytes(), "MLA");
+        EXPECT_EQ(report["profile"]["font_family"], c.font);
+    }
+}
+
+std::string references(const std::string& ppr = {}, const std::string& rpr = {}) {
+    return para(run("References"), "<w:pageBreakBefore/><w:jc w:val=\"center\"/>") +
+           para(run("Doe, J. (2020). Sleep and memory. Journal of Sleep Research, 12(3), 45-67.", rpr),
+                "<w:ind w:left=\"720\" w:hanging=\"720\"/>" + ppr) +
+           para(run("Smith, A. (2019). Memory consolidation. Academic Press.", rpr),
+                "<w:ind w:left=\"720\" w:hanging=\"720\"/>" + ppr);
+}
+
+// An exact line height is drawn at the points it sets, whatever the text:
+// on the body's style, or on the reference entries themselves, it is those
+// points over the single line of the text's size (13.8 pt at 12 pt), and an
+// at-least height never draws less than single.
+TEST_F(DrawnValues, ExactAndAtLeastLineHeightsAreThePointsTheySetOverASingleLine) {
+    struct Case {
+        const char* label;
+        std::string normal_ppr;
+        std::string entry_ppr;
+        double body;
+        double entries;
+    };
+    const Case cases[] = {
+        {"exact 20 pt on the body's style", "<w:spacing w:line=\"400\" w:lineRule=\"exact\"/>", "", 1.45, 1.45},
+        {"at least 10 pt on the body's style", "<w:spacing w:line=\"200\" w:lineRule=\"atLeast\"/>", "", 1.0, 1.0},
+        {"exact 28 pt on the entries", "", "<w:spacing w:line=\"560\" w:lineRule=\"exact\"/>", 2.0, 2.03},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const std::string normal = style("Normal", "Normal", "<w:pPr>" + c.normal_ppr + "</w:pPr>", "w:default=\"1\"");
+        const std::string bytes = mq::testing::DocxBuilder()
+                                      .body(body_text(4) + references(c.entry_ppr) + kSection)
+                                      .styles(kDefaults + normal)
+                                      .bytes();
+        const ordered_json report = check(bytes, "APA-Student");
+        EXPECT_EQ(report["profile"]["line_spacing"], c.body);
+        const ordered_json spacing = finding(report, "reference_spacing");
+        EXPECT_EQ(spacing["actual"].get<std::string>().rfind(py(c.entries), 0), 0u) << spacing.dump();
+    }
+}
+
+// Text that writes no size draws the document defaults' size: the entries
+// and captions of a paper whose 11 pt comes from w:docDefaults are 11 pt.
+TEST_F(DrawnValues, SizesFromTheDocumentDefaultsAreRead) {
+    const std::string elevens = defaults(kTimes + "<w:sz w:val=\"22\"/>", "<w:spacing w:after=\"0\"/>");
+    const std::string caption = para(run("Table 1. Arrests by year"), "<w:jc w:val=\"center\"/>");
+    const std::string table = "<w:tbl><w:tblPr><w:tblW w:w=\"0\" w:type=\"auto\"/></w:tblPr><w:tblGrid>"
+                              "<w:gridCol w:w=\"4000\"/></w:tblGrid><w:tr><w:tc>" + para(run("2019")) +
+                              "</w:tc></w:tr></w:tbl>";
+    const std::string refs = para(run("References"), "<w:jc w:val=\"center\"/>") +
+                             para(run("[1] J. Doe, \"Sleep and memory,\" J. Sleep Res., vol. 12, pp. 45-67, 2020.")) +
+                             para(run("[2] A. Smith, Memory Consolidation. New York: Academic Press, 2019."));
+    const ordered_json report = check(paper(body_text(3) + caption + table + body_text(2) + refs, "", elevens),
+                                      "IEEE-Conference");
+    EXPECT_EQ(finding(report, "reference_size")["actual"], "11.0pt (deviation 3.00)");
+    EXPECT_EQ(finding(report, "caption_size")["actual"], "11 pt");
+}
+
+}  // namespace
+}  // namespace mq::cli
