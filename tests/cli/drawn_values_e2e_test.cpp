@@ -192,5 +192,32 @@ TEST_F(DrawnValues, SizesFromTheDocumentDefaultsAreRead) {
     EXPECT_EQ(finding(report, "caption_size")["actual"], "11 pt");
 }
 
+// An IEEE byline is judged at the size its lines are drawn (the runs' 9 pt,
+// not the Author style's 11 pt), and its lines are counted as drawn: one
+// paragraph of five lines parted by line breaks is five author lines, and
+// the subtitle set in the Author style above it is none.
+TEST_F(DrawnValues, TheBylineIsReadAsItsLinesAreDrawn) {
+    const std::string br = "</w:t><w:br/><w:t xml:space=\"preserve\">";
+    const std::string styles = style("Title", "Title", "<w:rPr><w:sz w:val=\"48\"/></w:rPr>") +
+                               style("Author", "Author", "<w:pPr><w:jc w:val=\"center\"/></w:pPr><w:rPr><w:sz w:val=\"22\"/></w:rPr>") +
+                               style("Heading1", "heading 1", "<w:pPr><w:outlineLvl w:val=\"0\"/></w:pPr>");
+    const std::string body =
+        para(run("Simulation of Mass Vaccination Programs"), pstyle("Title")) +
+        para(run("A practical and experimental approach between centralized and mobile vaccination programs",
+                 "<w:sz w:val=\"20\"/>"),
+             pstyle("Author")) +
+        para(run("Mohammed Guniem" + br + "Department of Electrical Engineering" + br + "University of Stavanger" + br +
+                     "Stavanger, Norway" + br + "m.guniem@stud.uis.no",
+                 "<w:sz w:val=\"18\"/>"),
+             pstyle("Author")) +
+        para(run("Introduction"), pstyle("Heading1")) + body_text(4);
+    const ordered_json report = check(paper(body, styles), "IEEE-Conference");
+    const ordered_json size = finding(report, "byline_size");
+    EXPECT_EQ(size["severity"], "warn") << size.dump();
+    EXPECT_EQ(size["actual"], "9 pt");
+    EXPECT_EQ(finding(report, "byline_structure")["actual"],
+              "5 author line(s) found; check that every author has all four parts");
+}
+
 }  // namespace
 }  // namespace mq::cli
