@@ -219,5 +219,32 @@ TEST_F(DrawnValues, TheBylineIsReadAsItsLinesAreDrawn) {
               "5 author line(s) found; check that every author has all four parts");
 }
 
+// A first line begins where the white space typed before its first word
+// ends, by one rule for every paper: a tab after a written half-inch indent
+// goes on to the next stop, and eight spaces at 12 pt draw a third of an
+// inch, not none.
+TEST_F(DrawnValues, TypedTabsAndSpacesAreReadAsTheIndentTheyDraw) {
+    const std::string tab = "<w:r><w:tab/></w:r>";
+    struct Case {
+        const char* label;
+        std::string lead;
+        std::string ppr;
+        const char* indent;
+    };
+    const Case cases[] = {
+        {"a tab alone", tab, "", "0.5\u2033"},
+        {"a tab after a written half inch", tab, "<w:ind w:firstLine=\"720\"/>", "1.0\u2033 (deviation 0.50)"},
+        {"eight spaces", run("        "), "", "0.333\u2033 (deviation 0.17)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        std::string body;
+        for (const char* text : kBody) body += para(c.lead + run(text), c.ppr);
+        body += body;
+        const ordered_json indent = finding(check(paper(body, ""), "MLA"), "first_line_indent");
+        EXPECT_EQ(actual_of(indent), c.indent);
+    }
+}
+
 }  // namespace
 }  // namespace mq::cli

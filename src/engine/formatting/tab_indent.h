@@ -1,11 +1,16 @@
-// A first line indented by a leading tab, as Word draws it.
+// A first line indented by typed white space, as Word draws it.
 //
-// A paragraph whose text begins with a tab (before any visible character,
-// at any depth of runs, hyperlinks, insertions and fields) draws its first
-// line from the first tab stop: the document's default tab stop
-// (w:settings/w:defaultTabStop, half an inch when none is written). Only
-// a paragraph that writes no positive first-line indent of its own takes
-// the tab's width; one that does already starts further in.
+// A paragraph whose text begins with white space (before any visible
+// character, at any depth of runs, hyperlinks, insertions and fields)
+// draws its first line where that white space ends: from the written
+// first-line indent, each space advances by its width (a quarter of the
+// size, half of it in an East Asian font, a whole one for an ideographic
+// space) and each tab to the next tab stop past it (the paragraph's own
+// and its styles' stops, the left indent under a hanging first line, then
+// every multiple of the document's default tab stop,
+// w:settings/w:defaultTabStop, half an inch when none is written). White
+// space counts as a typed indent when it holds a tab or two spaces or
+// more; a stray space before the first word does not.
 #pragma once
 
 #include <optional>
@@ -32,9 +37,13 @@ bool lays_out_with_tabs(const docx::Paragraph& para);
 // that read its runs for other answers.
 void remember_tab_layout(const docx::Paragraph& para, bool begins, bool lays_out);
 
+// The paragraph's text begins with a typed indent (the rule above). Never
+// fails.
+bool begins_with_typed_indent(const docx::Paragraph& para);
+
 // The first-line indent as drawn: `written` (the effective first-line
-// indent), or `tab_stop` when the paragraph begins with a tab and `written`
-// is absent or not positive.
+// indent) advanced past a typed indent by the rule above, with `tab_stop`
+// the default tab stop; `written` where the text begins with none.
 std::optional<docx::Emu> drawn_first_line_indent(const docx::Paragraph& para, std::optional<docx::Emu> written,
                                                  docx::Emu tab_stop);
 

@@ -13,7 +13,9 @@ using namespace test;
 constexpr docx::Emu HALF_INCH = docx::EMU_PER_INCH / 2;
 const std::string TAB = "<w:r><w:tab/></w:r>";
 
-TEST(TabIndent, ALeadingTabDrawsTheFirstLineIndented) {
+// A first line begins where the white space typed before its first word
+// ends: each tab at the next stop, each space its width further in.
+TEST(TabIndent, TypedWhiteSpaceDrawsTheFirstLineIndented) {
     struct Case {
         const char* name;
         std::string paragraph;
@@ -26,10 +28,16 @@ TEST(TabIndent, ALeadingTabDrawsTheFirstLineIndented) {
         {"a space run, then the tab", para(run(" ") + TAB + run("Text.")), HALF_INCH},
         {"a tab after the first word", para(run("Text") + TAB + run("more.")), std::nullopt},
         {"no tab, no indent", para(run("Text.")), std::nullopt},
-        {"a written indent wins over the tab", para(TAB + run("Text."), "<w:ind w:firstLine=\"360\"/>"),
-         docx::Emu{360 * docx::EMU_PER_TWIP}},
-        {"a hanging indent with a tab draws the tab", para(TAB + run("Text."), "<w:ind w:hanging=\"360\"/>"),
-         HALF_INCH},
+        {"a tab after a written indent goes on to the next stop",
+         para(TAB + run("Text."), "<w:ind w:firstLine=\"360\"/>"), HALF_INCH},
+        {"a tab under a hanging indent stops at the left indent", para(TAB + run("Text."), "<w:ind w:hanging=\"360\"/>"),
+         docx::Emu{0}},
+        {"a tab stops at the paragraph's own stop", para(TAB + run("Text."), "<w:tabs><w:tab w:val=\"left\" w:pos=\"284\"/></w:tabs>"),
+         docx::Emu{284 * docx::EMU_PER_TWIP}},
+        {"four spaces at 12 pt", para(run("    Text.", "<w:sz w:val=\"24\"/>")), docx::Emu{12 * docx::EMU_PER_PT}},
+        {"two ideographic spaces at 12 pt", para(run("\u3000\u3000Text.", "<w:sz w:val=\"24\"/>")),
+         docx::Emu{24 * docx::EMU_PER_PT}},
+        {"a stray space is no typed indent", para(run(" Text.", "<w:sz w:val=\"24\"/>")), std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

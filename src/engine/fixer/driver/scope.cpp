@@ -305,8 +305,8 @@ void gather_exemptions(FixState& s) {
     // take none. A caption ("Table 1", "Figure 2. Layout") sits flush left as
     // its guide sets it. A list item takes no indent at all: its hanging indent is
     // how Word draws its label; nor does a further paragraph of an item,
-    // standing under its text. A line that begins with a tab is already
-    // drawn indented, and one that lays out columns with tabs would have
+    // standing under its text. A line that begins with a tab or spaces is
+    // already drawn indented, and one that lays out columns with tabs would have
     // them align to other stops. The check's body indent reading leaves
     // these out the same way. And a heading typed as a plain paragraph
     // ("Introduction:" in bold between two paragraphs, as the check's
@@ -343,7 +343,8 @@ void gather_exemptions(FixState& s) {
     };
     s.first_line_targets.clear();
     for (const docx::Paragraph& p : s.indent_targets)
-        if (!s.centred_ps.count(p.element()) && !s.front_matter_ps.count(p.element()) && !begins_with_tab(p) &&
+        if (!s.centred_ps.count(p.element()) && !s.front_matter_ps.count(p.element()) &&
+            !formatting::begins_with_typed_indent(p) &&
             !formatting::lays_out_with_tabs(p) &&
             !in_list(p) && !locators::is_caption_paragraph(p) && !typed_headings.count(p.element()))
             s.first_line_targets.push_back(p);
