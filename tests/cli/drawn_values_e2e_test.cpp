@@ -246,5 +246,42 @@ TEST_F(DrawnValues, TypedTabsAndSpacesAreReadAsTheIndentTheyDraw) {
     }
 }
 
+std::string page_field() {
+    return "<w:r><w:fldChar w:fldCharType=\"begin\"/></w:r><w:r><w:instrText xml:space=\"preserve\"> PAGE "
+           "</w:instrText></w:r><w:r><w:fldChar w:fldCharType=\"separate\"/></w:r><w:r><w:t>1</w:t></w:r>"
+           "<w:r><w:fldChar w:fldCharType=\"end\"/></w:r>";
+}
+
+// The page number is where its line draws it: after a positional tab set
+// to the right margin it stands at the right; after fourteen tabs at the
+// default stops it runs past the line's end and Word starts it at the left
+// of the next line.
+TEST_F(DrawnValues, APageNumberStandsWhereItsTabsPutIt) {
+    std::string tabs;
+    for (int i = 0; i < 14; ++i) tabs += "<w:r><w:tab/></w:r>";
+    struct Case {
+        const char* label;
+        std::string header;
+        const char* severity;
+    };
+    const Case cases[] = {
+        {"a positional tab to the right margin",
+         para(run("SLEEP AND MEMORY ") + "<w:r><w:ptab w:relativeTo=\"margin\" w:alignment=\"right\" "
+              "w:leader=\"none\"/></w:r>" + page_field()),
+         "pass"},
+        {"fourteen tabs on a second line", para(run("SLEEP AND MEMORY")) + para(tabs + page_field()), "warn"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        mq::testing::DocxBuilder b;
+        const std::string id = b.header(c.header);
+        std::string section = kSection;
+        section.replace(section.find("<w:pgSz"), 0, "<w:headerReference w:type=\"default\" r:id=\"" + id + "\"/>");
+        b.body(body_text(4) + section).styles(kDefaults + kNormal);
+        const ordered_json number = finding(check(b.bytes(), "APA-Student"), "page_number");
+        EXPECT_EQ(number["severity"], c.severity) << number.dump();
+    }
+}
+
 }  // namespace
 }  // namespace mq::cli
