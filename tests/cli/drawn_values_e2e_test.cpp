@@ -283,5 +283,27 @@ TEST_F(DrawnValues, APageNumberStandsWhereItsTabsPutIt) {
     }
 }
 
+// A reference number drawn by Word's list numbering ("[%1]") is the
+// entry's number as the page shows it: "[1] Z. Yao ..." is IEEE's form.
+TEST_F(DrawnValues, AReferenceNumberDrawnByListNumberingIsANumberedEntry) {
+    const std::string numbering =
+        "<w:abstractNum w:abstractNumId=\"0\"><w:lvl w:ilvl=\"0\"><w:start w:val=\"1\"/><w:numFmt w:val=\"decimal\"/>"
+        "<w:lvlText w:val=\"[%1]\"/><w:pPr><w:ind w:left=\"360\" w:hanging=\"360\"/></w:pPr></w:lvl></w:abstractNum>"
+        "<w:num w:numId=\"1\"><w:abstractNumId w:val=\"0\"/></w:num>";
+    const std::string body =
+        body_text(4) + para(run("References"), "<w:jc w:val=\"center\"/>") +
+        para(run("Z. Yao, Y. Sun, and W. Ding, \u201cDynamic word embeddings for evolving semantic discovery,\u201d "
+                 "arXiv:1703.00607, Feb. 2018."),
+             "<w:numPr><w:ilvl w:val=\"0\"/><w:numId w:val=\"1\"/></w:numPr>");
+    const std::string bytes = mq::testing::DocxBuilder()
+                                  .body(body + kSection)
+                                  .styles(kDefaults + kNormal)
+                                  .numbering(numbering)
+                                  .bytes();
+    const ordered_json form = finding(check(bytes, "IEEE-Conference"), "reference");
+    EXPECT_EQ(form["severity"], "pass") << form.dump();
+    EXPECT_EQ(form["message"], "[IEEE] Numbered form matches (1/1 entries start with [n])");
+}
+
 }  // namespace
 }  // namespace mq::cli

@@ -238,6 +238,30 @@ void check_new_page(CheckRun& run) {
              .source = policy::origin_of(run.target, "reference_new_page", "school")});
 }
 
+// The entries as the page draws them: an entry that Word's list numbering
+// numbers starts with its drawn number ("[%1]" of the third such entry is
+// "[3]"); bullets and entries without numbering are their text.
+std::vector<std::string> drawn_entries(const DocumentProfile& prof) {
+    std::vector<std::string> out = prof.reference_entries;
+    const std::vector<std::string>& labels = prof.reference_entries_list_label;
+    int ordinal = 0;
+    for (std::size_t i = 0; i < out.size() && i < labels.size(); ++i) {
+        if (labels[i].find('%') == std::string::npos) continue;
+        ++ordinal;
+        std::string label;
+        for (std::size_t k = 0; k < labels[i].size(); ++k) {
+            if (labels[i][k] == '%' && k + 1 < labels[i].size() && labels[i][k + 1] >= '1' && labels[i][k + 1] <= '9') {
+                label += std::to_string(ordinal);
+                ++k;
+            } else {
+                label += labels[i][k];
+            }
+        }
+        out[i] = label + " " + out[i];
+    }
+    return out;
+}
+
 }  // namespace
 
 void check_reference_list(CheckRun& run) {
@@ -258,7 +282,7 @@ void check_reference_list(CheckRun& run) {
                                      run.prof.reference_entry_pictures),
                  .source = source});
     } else {
-        Finding entry_form = policy::check_reference(style_name, entries, &run.spec, source);
+        Finding entry_form = policy::check_reference(style_name, drawn_entries(run.prof), &run.spec, source);
         run.add(numbering_finding(run, std::move(entry_form), style_name, source));
     }
 
