@@ -305,5 +305,46 @@ TEST_F(DrawnValues, AReferenceNumberDrawnByListNumberingIsANumberedEntry) {
     EXPECT_EQ(form["message"], "[IEEE] Numbered form matches (1/1 entries start with [n])");
 }
 
+std::string works_cited(const std::vector<std::string>& entries, const std::string& heading = "Works Cited") {
+    std::string out = para(run(heading), "<w:pageBreakBefore/><w:jc w:val=\"center\"/>");
+    for (const std::string& e : entries) out += para(run(e), "<w:ind w:left=\"720\" w:hanging=\"720\"/>");
+    return out;
+}
+
+// What the reference checks count is what the entries hold as a reader reads
+// them: "and" between authors however the names are set, entries filed past
+// their opening quotation marks or under the name a "---." repeats, and a
+// stray letter under the list is no entry out of order.
+TEST_F(DrawnValues, ReferenceEntriesAreCountedAndSortedAsAReaderReadsThem) {
+    const ordered_json apa = check(
+        paper(body_text(4) + works_cited({"Cristianini, N. and J. Shawe-Taylor. (2000). Support vector machines. Cambridge.",
+                                          "Harrell, Frank E., Kerry L. Lee, and Daniel B. Mark. (1996). Prognostic models. Wiley.",
+                                          "Song, Xiyang, Xiong Jiao, and Ying Wang. (2019). Robot navigation. Springer."},
+                                         "References"),
+              ""),
+        "APA-Student");
+    EXPECT_EQ(finding(apa, "reference", "Reference author connector")["actual"],
+              "3 entries use 'and' between authors instead of '&'");
+
+    struct Case {
+        const char* label;
+        std::vector<std::string> entries;
+    };
+    const Case sorted[] = {
+        {"titles in quotation marks and a stray letter under the list",
+         {"Fisher, Gordon M. \u201cFrom Hunter to Orshansky.\u201d Social Security Bulletin, 1992.",
+          "\u201cGreat Depression History.\u201d History, A&amp;E Television Networks, 2009.",
+          "\u201cPoverty Facts.\u201d Poverty Solutions, University of Michigan, 2021.",
+          "Schansberg, D. E. \u201cReview Essay.\u201d Journal of Markets and Morality, 2013.", "s"}},
+        {"a repeated author", {"Morrison, Toni. Sula. Knopf, 1973.", "---. Beloved. Knopf, 1987.",
+                               "Walker, Alice. The Color Purple. Harcourt, 1982."}},
+    };
+    for (const Case& c : sorted) {
+        SCOPED_TRACE(c.label);
+        const ordered_json order = finding(check(paper(body_text(4) + works_cited(c.entries), ""), "MLA"), "reference_sort");
+        EXPECT_EQ(order["severity"], "pass") << order.dump();
+    }
+}
+
 }  // namespace
 }  // namespace mq::cli
