@@ -346,5 +346,38 @@ TEST_F(DrawnValues, ReferenceEntriesAreCountedAndSortedAsAReaderReadsThem) {
     }
 }
 
+// A reference list pushed down the page by empty lines, with no page
+// break before it, is said to be so, as a warning that asks for a page
+// break, wherever the lines happen to carry it; one that runs on under the
+// text does not begin a new page.
+TEST_F(DrawnValues, AReferenceListPushedDownByEmptyLinesIsToldToBreak) {
+    const std::string entries =
+        para(run("Doe, J. (2020). Sleep and memory. Journal of Sleep Research, 12(3), 45-67."),
+             "<w:ind w:left=\"720\" w:hanging=\"720\"/>") +
+        para(run("Smith, A. (2019). Memory consolidation. Academic Press."), "<w:ind w:left=\"720\" w:hanging=\"720\"/>");
+    const std::string heading = para(run("References", "<w:b/>"), "<w:jc w:val=\"center\"/>");
+    std::string empties;
+    for (int i = 0; i < 12; ++i) empties += "<w:p/>";
+    struct Case {
+        const char* label;
+        std::string above;
+        const char* severity;
+        const char* actual;
+    };
+    const Case cases[] = {
+        {"twelve empty lines above", empties, "warn",
+         "No page break before it: only empty lines above push it down the page, to a new page or not as the text "
+         "above falls; start it with a page break"},
+        {"straight under the text", "", "fail", "Does not begin on a new page"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const ordered_json report = check(paper(body_text(6) + c.above + heading + entries, ""), "APA-Student");
+        const ordered_json page = finding(report, "reference_new_page");
+        EXPECT_EQ(page["severity"], c.severity) << page.dump();
+        EXPECT_EQ(page["actual"], c.actual);
+    }
+}
+
 }  // namespace
 }  // namespace mq::cli

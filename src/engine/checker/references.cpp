@@ -226,6 +226,11 @@ void check_new_page(CheckRun& run) {
     } else if (*got == want) {
         sev = Severity::pass;
         actual = want ? "Starts on a new page" : "Does not force a new page";
+    } else if (want && run.prof.reference_page_by_flow) {
+        // Where it lands is up to the text above: any edit there moves it.
+        sev = Severity::warn;
+        actual = "No page break before it: only empty lines above push it down the page, to a new page or not as "
+                 "the text above falls; start it with a page break";
     } else {
         sev = Severity::fail;
         actual = want ? "Does not begin on a new page" : "Begins on a new page (a page break is present)";

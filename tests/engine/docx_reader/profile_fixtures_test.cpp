@@ -28,7 +28,7 @@ void expect_profile(const DocumentProfile& actual, const DocumentProfile& expect
         expected.reference_entries_list_label.assign(expected.reference_entries_numbered.size(), "");
     const auto got = profile_to_json(actual);
     const auto want = profile_to_json(expected);
-    ASSERT_EQ(got.size(), 146u);
+    ASSERT_EQ(got.size(), 147u);
     for (const auto& [field, value] : want.items()) EXPECT_EQ(got.at(field), value) << "field " << field;
 }
 
@@ -117,7 +117,9 @@ TEST(ProfileFixtures, ApaStudentPaper) {
     e.keywords_label_italic = true;
     e.keywords_indent_in = 0.5;
     e.text_break_before = true;
-    // Style-guide observations.
+    // Style-guide observations: the title page's five lines, drawn at the
+    // document defaults' 12 pt.
+    e.byline_size_pt = 12.0;
     e.byline_line_count = 5;
     e.body_title_repeat = true;
     e.mla_title_index = 0;
@@ -344,6 +346,7 @@ TEST(ProfileFixtures, TwoSectionsWithDifferentMargins) {
     e.tp_author_gap_paragraphs = 0;
     e.tp_author_block_text = "Prepared for the committee";
     e.tp_line_spacing = 1.0;
+    e.byline_size_pt = 10.0;  // no size written anywhere: Word's own
     e.byline_line_count = 1;
 
     expect_profile(read_bytes("two-sections.docx", fixtures::two_section_paper()), e);
