@@ -379,5 +379,42 @@ TEST_F(DrawnValues, AReferenceListPushedDownByEmptyLinesIsToldToBreak) {
     }
 }
 
+// A student title page's content is read from its lines as written: a day
+// with its ordinal set as a superscript ("January 12th, 2022") is a date,
+// and a month before a year ("30th May 2018") is no course number.
+TEST_F(DrawnValues, TitlePageDatesWithOrdinalsAreDatesAndMonthsAreNoCourses) {
+    const std::string centred = "<w:jc w:val=\"center\"/>";
+    auto title_page = [&](const std::vector<std::string>& lines) {
+        std::string out = "<w:p/><w:p/><w:p/>" + para(run("Sleep and Memory in First-Year Students", "<w:b/>"), centred) + "<w:p/>";
+        for (const std::string& line : lines) out += para(line, centred);
+        return out + para("<w:r><w:br w:type=\"page\"/></w:r>");
+    };
+    struct Case {
+        const char* label;
+        std::vector<std::string> lines;
+        const char* severity;
+        const char* actual;
+    };
+    const Case cases[] = {
+        {"a superscript ordinal",
+         {run("Jane Doe"), run("Department of Psychology, Example University"), run("PSY 101: Introduction to Psychology"),
+          run("Dr. Ann Smith"), run("January 12") + run("th", "<w:vertAlign w:val=\"superscript\"/>") + run(", 2022")},
+         "pass", "Matches"},
+        {"a month and year but no course",
+         {run("Candidate 148978"), run("School of Psychology, University of Sussex"), run("Prof. Karen McComb"),
+          run("30th May 2018")},
+         "info",
+         "Not found on the title page: course number and name. This tool never adds text, so please add these yourself"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const ordered_json report = check(paper(title_page(c.lines) + body_text(6), ""), "APA-Student");
+        const ordered_json content = finding(report, "title_page_content");
+        ASSERT_FALSE(content.is_null()) << finding(report, "title_page").dump();
+        EXPECT_EQ(content["severity"], c.severity) << content.dump();
+        EXPECT_EQ(content["actual"], c.actual);
+    }
+}
+
 }  // namespace
 }  // namespace mq::cli
