@@ -416,5 +416,24 @@ TEST_F(DrawnValues, TitlePageDatesWithOrdinalsAreDatesAndMonthsAreNoCourses) {
     }
 }
 
+std::string grid_table() {
+    const std::string line = "w:val=\"single\" w:sz=\"4\" w:space=\"0\" w:color=\"000000\"/>";
+    return "<w:tbl><w:tblPr><w:tblW w:w=\"0\" w:type=\"auto\"/><w:tblBorders><w:top " + line + "<w:bottom " + line +
+           "</w:tblBorders></w:tblPr><w:tblGrid><w:gridCol w:w=\"4000\"/></w:tblGrid><w:tr><w:tc>" + para(run("Hours")) +
+           "</w:tc></w:tr><w:tr><w:tc>" + para(run("12")) + "</w:tc></w:tr></w:tbl>";
+}
+
+// A table's caption set right under it belongs to the table: the gap below
+// is between the caption and the text, not between the table and its
+// caption.
+TEST_F(DrawnValues, ACaptionUnderItsTableIsPartOfTheTableForTheGapBelow) {
+    const std::string spaced = "<w:spacing w:before=\"480\" w:after=\"480\"/>";
+    const std::string body = body_text(2, "", "<w:ind w:firstLine=\"720\"/>" + spaced) + grid_table() +
+                             para(run("Table 1. Reading scores by hours of sleep"), "<w:spacing w:before=\"0\" w:after=\"480\"/>") +
+                             body_text(2);
+    const ordered_json gap = finding(check(paper(body, ""), "APA-Student"), "table_gap");
+    EXPECT_EQ(gap["severity"], "pass") << gap.dump();
+}
+
 }  // namespace
 }  // namespace mq::cli
