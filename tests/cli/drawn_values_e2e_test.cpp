@@ -435,5 +435,25 @@ TEST_F(DrawnValues, ACaptionUnderItsTableIsPartOfTheTableForTheGapBelow) {
     EXPECT_EQ(gap["severity"], "pass") << gap.dump();
 }
 
+// A "Keywords—" paragraph under a run-in abstract, with the first section
+// heading (in a heading style of the template's own name) under it, closes
+// the abstract; the guide's label for it is "Index Terms—".
+TEST_F(DrawnValues, AKeywordsLineThatClosesTheAbstractIsPlacedAndToldTheGuidesLabel) {
+    const std::string styles = style("IEEEHeading1", "IEEE Heading 1", "<w:pPr><w:jc w:val=\"center\"/></w:pPr>") +
+                               style("IEEEAbtract", "IEEE Abtract", "<w:rPr><w:b/><w:sz w:val=\"18\"/></w:rPr>");
+    const std::string body =
+        para(run("Forest Cover-Type Prediction", "<w:sz w:val=\"48\"/>"), "<w:jc w:val=\"center\"/>") +
+        para(run("Jane Doe, Dublin City University"), "<w:jc w:val=\"center\"/>") +
+        para(run("Abstract\u2014Predicting the forest cover type of a region helps to conserve and manage it."),
+             pstyle("IEEEAbtract")) +
+        "<w:p/>" + para(run("Keywords\u2014cover type, data mining, forest types")) +
+        para(run("INTRODUCTION"), pstyle("IEEEHeading1")) + body_text(4);
+    const ordered_json report = check(paper(body, styles), "IEEE-Conference");
+    const ordered_json placement = finding(report, "ieee_index_terms", "Index Terms placement");
+    EXPECT_EQ(placement["severity"], "pass") << placement.dump();
+    EXPECT_EQ(finding(report, "ieee_index_terms", "Index Terms label")["actual"],
+              "The paragraph opens with \"Keywords\": the guide labels it \"Index Terms\u2014\"");
+}
+
 }  // namespace
 }  // namespace mq::cli
