@@ -455,5 +455,29 @@ TEST_F(DrawnValues, AKeywordsLineThatClosesTheAbstractIsPlacedAndToldTheGuidesLa
               "The paragraph opens with \"Keywords\": the guide labels it \"Index Terms\u2014\"");
 }
 
+// Guidance a template or an author left in the text is found: a red line
+// that points to the guidelines, a red instruction in parentheses after a
+// title, a "TODO:" note. A title set in red is the author's colour.
+TEST_F(DrawnValues, GuidanceInRedAndNotesLeftToFillInAreTemplateText) {
+    const std::string red = "<w:color w:val=\"FF3333\"/>";
+    const std::string link = "<w:hyperlink r:id=\"rIdNone\"><w:r><w:t>https://www.fi.upm.es/?pagina=2031</w:t></w:r></w:hyperlink>";
+    struct Case {
+        const char* label;
+        std::string line;
+        const char* severity;
+    };
+    const Case cases[] = {
+        {"a red line with a link", para(run("Recomendaciones de formato y contenido de la memoria ", red) + link), "fail"},
+        {"a red instruction in parentheses", para(run("基于语言模型的日常任务规划研究") + run("（黑体小2号加粗居中）", red)), "fail"},
+        {"a note left to fill in", para(run("TODO: EXPLAIN THE LINE CLIPPING ALGORITHM")), "fail"},
+        {"a title set in red", para(run("Life Without Hope", red), "<w:jc w:val=\"center\"/>"), "pass"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const ordered_json text = finding(check(paper(c.line + body_text(4), ""), "Other"), "template_boilerplate");
+        EXPECT_EQ(text["severity"], c.severity) << text.dump();
+    }
+}
+
 }  // namespace
 }  // namespace mq::cli
