@@ -482,7 +482,8 @@ TEST(CorpusFix, EveryCopyOpensKeepsItsWordsPassesWhatItFixedAndStaysPut) {
         std::cout << "[ skipped  ] LibreOffice (soffice) is not on PATH; no copy converted\n";
     } else {
         TempDir lo;
-        std::string cmd = "\"" + soffice + "\" -env:UserInstallation=file://" + (lo / "profile") +
+        std::string cmd = ::mq::testing::with_test_fonts() + "\"" + soffice +
+                          "\" -env:UserInstallation=file://" + (lo / "profile") +
                           " --headless --convert-to pdf --outdir \"" + (lo / "pdf") + "\"";
         for (const auto& [producer, path] : sample) cmd += " \"" + path + "\"";
         cmd += " >/dev/null 2>&1";

@@ -531,7 +531,8 @@ TEST_F(Fix, CopiesOpenInLibreOfficeAndReadBack) {
 
     // One LibreOffice run converts every copy; the reader reads what it saved.
     const fs::path out = dir_ / "lo";
-    std::string cmd = "\"" + soffice + "\" -env:UserInstallation=file://" + (dir_ / "lo-profile") +
+    std::string cmd = ::mq::testing::with_test_fonts() + "\"" + soffice + "\" -env:UserInstallation=file://" +
+                      (dir_ / "lo-profile") +
                       " --headless --convert-to docx:\"MS Word 2007 XML\" --outdir \"" + out.string() + "\"";
     for (const auto& c : copies) cmd += " \"" + (dir_ / c) + "\"";
     cmd += " >/dev/null 2>&1";

@@ -15,10 +15,13 @@ namespace mq::engine::fixer {
 
 HeadingLevelMap assign_heading_levels(const docx::Document& doc, const TargetProfile& target,
                                       const ElementSet& exclude_ps) {
-    HeadingLevelMap map;
     const bool levels_set = target.heading_levels && *target.heading_levels != 0;
-    if (!levels_set && target.heading_formats.empty()) return map;
+    if (!levels_set && target.heading_formats.empty()) return {};
+    return heading_level_map(doc, exclude_ps);
+}
 
+HeadingLevelMap heading_level_map(const docx::Document& doc, const ElementSet& exclude_ps) {
+    HeadingLevelMap map;
     const std::vector<docx::Paragraph> paras = doc.paragraphs();
     ElementSet excluded = exclude_ps;
     if (const std::optional<int> title = locators::doc_title_index(doc);

@@ -27,4 +27,8 @@ namespace mq::engine::fixer {
 HeadingLevelMap assign_heading_levels(const docx::Document& doc, const TargetProfile& target,
                                       const ElementSet& exclude_ps = {});
 
+// The same reading whatever the target asks: the headings a fix takes
+// where the guide has heading rules.
+HeadingLevelMap heading_level_map(const docx::Document& doc, const ElementSet& exclude_ps = {});
+
 }  // namespace mq::engine::fixer
