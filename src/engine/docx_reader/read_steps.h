@@ -105,7 +105,7 @@ BaseStyle measure_page_setup(docx::Document& doc, const std::vector<docx::Sectio
 
 // Reference list: the reference-area soft-break split, the paragraph
 // snapshot, `reference_entries`, `reference_entries_numbered`,
-// `reference_entries_italic`, `reference_text`, `reference_heading_is_style`,
+// `reference_entries_italic`, `reference_text`, `reference_heading_text`, `reference_heading_is_style`,
 // `reference_heading_bold`, `reference_heading_centered`; starts `skip`.
 // Unguarded; the style-name narrowing and the numbering test are guarded inside.
 ReferenceList measure_reference_list(docx::Document& doc, DocumentProfile& prof, StyleCache& styles);

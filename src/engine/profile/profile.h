@@ -198,6 +198,7 @@ struct DocumentProfile {
     // Entries were found with no heading over them (a list found by its
     // bibliography style or a manager's field).
     bool reference_heading_missing = false;
+    std::string reference_heading_text;  // trimmed; "" without a heading
     bool reference_heading_is_style = false;
     bool reference_heading_bold = false;
     bool reference_heading_centered = false;
@@ -377,6 +378,7 @@ void visit_fields(Self& p, F&& f) {
     f("reference_number_citation_example", p.reference_number_citation_example);
     f("reference_entry_pictures", p.reference_entry_pictures);
     f("reference_heading_missing", p.reference_heading_missing);
+    f("reference_heading_text", p.reference_heading_text);
     f("reference_heading_is_style", p.reference_heading_is_style);
     f("reference_heading_bold", p.reference_heading_bold);
     f("reference_heading_centered", p.reference_heading_centered);

@@ -28,7 +28,7 @@ void expect_profile(const DocumentProfile& actual, const DocumentProfile& expect
         expected.reference_entries_list_label.assign(expected.reference_entries_numbered.size(), "");
     const auto got = profile_to_json(actual);
     const auto want = profile_to_json(expected);
-    ASSERT_EQ(got.size(), 147u);
+    ASSERT_EQ(got.size(), 148u);
     for (const auto& [field, value] : want.items()) EXPECT_EQ(got.at(field), value) << "field " << field;
 }
 
@@ -88,6 +88,7 @@ TEST(ProfileFixtures, ApaStudentPaper) {
     e.reference_entries_numbered = {false, false};
     e.reference_entries_italic = {true, true};
     e.reference_entries_bold = {false, false};
+    e.reference_heading_text = "References";
     e.reference_heading_bold = true;
     e.reference_heading_centered = true;
     e.reference_hanging_indent_in = 0.5;
@@ -171,6 +172,7 @@ TEST(ProfileFixtures, MlaPaper) {
     e.reference_entries_numbered = {false, false};
     e.reference_entries_italic = {true, true};
     e.reference_entries_bold = {false, false};
+    e.reference_heading_text = "Works Cited";
     e.reference_heading_centered = true;
     e.reference_hanging_indent_in = 0.5;
     e.reference_font_family = "Times New Roman";  // the entries inherit the style chain's font
@@ -242,6 +244,7 @@ TEST(ProfileFixtures, IeeeConferencePaper) {
     e.reference_entries_bold = {false, false};
     e.reference_number_citations = 2;  // the text cites "[1]" and "[2]"
     e.reference_number_citation_example = "[1]";
+    e.reference_heading_text = "References";
     e.reference_heading_centered = true;  // drawn centred by its Heading 5 style
     e.reference_hanging_indent_in = 0.25;
     e.reference_font_family = "Times New Roman";  // the entries inherit the style chain's font
@@ -374,6 +377,7 @@ TEST(ProfileFixtures, SoftLineBreaks) {
     e.reference_entries_numbered = {false, false};
     e.reference_entries_italic = {false, false};
     e.reference_entries_bold = {false, false};
+    e.reference_heading_text = "References";
     e.reference_heading_centered = true;
     e.reference_hanging_indent_in = 0.5;
     e.reference_size_pt = 10.0;  // no size written anywhere: Word's own

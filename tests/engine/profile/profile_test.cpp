@@ -25,7 +25,8 @@ constexpr const char* DEFAULT_PROFILE_JSON = R"({
   "reference_text": "", "reference_entries": [], "reference_entries_numbered": [],
   "reference_entries_italic": [], "reference_entries_bold": [], "reference_entries_list_label": [], "reference_manager": "", "reference_number_citations": 0, "reference_number_citation_example": "",
   "reference_entry_pictures": 0,
-  "reference_heading_missing": false, "reference_heading_is_style": false, "reference_heading_bold": false,
+  "reference_heading_missing": false, "reference_heading_text": "", "reference_heading_is_style": false,
+  "reference_heading_bold": false,
   "reference_heading_centered": false, "reference_hanging_indent_in": null, "reference_font_family": null,
   "reference_size_pt": null, "reference_line_spacing": null, "reference_space_before_pt": null,
   "reference_space_after_pt": null,
@@ -64,7 +65,7 @@ constexpr const char* DEFAULT_PROFILE_JSON = R"({
 TEST(DocumentProfile, DefaultsOfAllFieldsInDeclarationOrder) {
     const auto expected = nlohmann::ordered_json::parse(DEFAULT_PROFILE_JSON);
     const auto actual = profile_to_json(DocumentProfile{});
-    ASSERT_EQ(actual.size(), 147u);
+    ASSERT_EQ(actual.size(), 148u);
     // Compare key order as well as values: ordered_json equality is order-sensitive.
     std::vector<std::string> expected_keys, actual_keys;
     for (const auto& [k, v] : expected.items()) expected_keys.push_back(k);
