@@ -495,5 +495,20 @@ TEST_F(DrawnValues, AListHeadedOtherwiseIsToldTheGuidesLabel) {
                     .is_null());
 }
 
+// A caption label set off by a comma is told the guide's form; a number
+// drawn by a field counts as written.
+TEST_F(DrawnValues, ACaptionLabelSetOffByACommaIsToldTheGuidesForm) {
+    const std::string seq = "<w:fldSimple w:instr=\" SEQ Figure \\* ARABIC \"><w:r><w:t>1</w:t></w:r></w:fldSimple>";
+    const std::string body = body_text(2) + para("<w:r><w:drawing/></w:r>") +
+                             para(run("Figure ") + seq + run(", Hours of sleep per night"), pstyle("Caption")) +
+                             body_text(1) +
+                             para(run("Table 1. Reading scores")) + grid_table() + body_text(2);
+    const ordered_json label =
+        finding(check(paper(body, style("Caption", "caption", "<w:rPr><w:i/></w:rPr>")), "IEEE-Conference"), "caption_label");
+    EXPECT_EQ(label["actual"], "1 caption(s) set the label off with a comma: 'Figure 1, Hours of sleep per night'")
+        << label.dump();
+    EXPECT_EQ(label["expected"], "The label ends with a period: 'Fig. 1.', 'TABLE I.'");
+}
+
 }  // namespace
 }  // namespace mq::cli

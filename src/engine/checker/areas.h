@@ -44,7 +44,7 @@ void check_abstract_presence(CheckRun& run);       // "abstract"
 // captions.cpp
 void check_caption_size(CheckRun& run);            // "caption_size"
 void check_caption_typography(CheckRun& run);      // "caption_label_bold", "caption_title_italic"
-void check_caption_layout(CheckRun& run);          // "caption_spacing", ..., "caption_position_figure"
+void check_caption_layout(CheckRun& run);          // "caption_spacing", ..., "caption_position_figure", "caption_label"
 // style_guide.cpp
 void check_mla_title_block(CheckRun& run);         // "mla_title_bold", "mla_title_italic", "mla_title_alignment"
 void check_apa_mla_observations(CheckRun& run);    // "body_title_repeat", "numbered_body_heads", "author_note_*"

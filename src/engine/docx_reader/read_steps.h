@@ -192,7 +192,7 @@ void measure_abstract(DocumentProfile& prof, const ReferenceList& refs, StyleCac
 
 // Captions: `caption_count`, `caption_font_size_pt`, `caption_line_spacing`,
 // `caption_space_before_pt`, `caption_space_after_pt`,
-// `caption_table_positions`. Guarded by the reader.
+// `caption_table_positions`, `caption_comma_labels`. Guarded by the reader.
 void measure_captions(docx::Document& doc, DocumentProfile& prof);
 
 // Table of contents: `toc_detected`, `toc_entry_count`, `toc_heading_text`,

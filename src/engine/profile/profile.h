@@ -275,6 +275,9 @@ struct DocumentProfile {
     std::optional<double> caption_space_before_pt;
     std::optional<double> caption_space_after_pt;
     std::vector<std::string> caption_table_positions;  // "top" / "bottom"
+    // Captions whose label is set off by a comma ("Figure 1, Results"):
+    // their trimmed texts, cut to 60 characters, in order.
+    std::vector<std::string> caption_comma_labels;
     // Title and title page.
     std::string title_text;
     std::optional<std::string> title_alignment;
@@ -446,6 +449,7 @@ void visit_fields(Self& p, F&& f) {
     f("caption_space_before_pt", p.caption_space_before_pt);
     f("caption_space_after_pt", p.caption_space_after_pt);
     f("caption_table_positions", p.caption_table_positions);
+    f("caption_comma_labels", p.caption_comma_labels);
     f("title_text", p.title_text);
     f("title_alignment", p.title_alignment);
     f("title_bold", p.title_bold);

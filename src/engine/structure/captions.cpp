@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/regex.h"
 #include "core/text.h"
 #include "core/value.h"
 #include "engine/formatting/line_spacing.h"
@@ -18,6 +19,25 @@ namespace mq::engine::structure {
 using docx::w;
 
 namespace {
+
+// A caption's label set off by a comma: "Figure 1, Results", "Table 2,",
+// "Figure , Results" where the number is a field.
+const LazyRegex COMMA_LABEL_RE{R"(^(?:figure|fig\.|table|tab\.)\s*(?:\d+(?:[.\-]\d+)*|[ivxlc]+)?\s*,)",
+                               RegexFlag::ignorecase};
+constexpr std::size_t LABEL_TEXT_CAP = 60;
+
+// The text the caption draws: every w:t of it, the numbers of its simple
+// fields ("Figure <SEQ>1</SEQ>, ...") included, deleted text left out.
+std::string drawn_text(const docx::Paragraph& para) {
+    std::string out;
+    for (const docx::Element& t : para.element().descendants(w("t"))) {
+        bool deleted = false;
+        for (docx::Element up = t.parent(); up && up != para.element(); up = up.parent())
+            if (up.is(w("del"))) deleted = true;
+        if (!deleted) out += t.text().value_or("");
+    }
+    return text::strip(out);
+}
 
 bool empty_p(const docx::Element& el) {
     return el.is(w("p")) && text::strip(docx::paragraph_text(el)).empty();
@@ -65,6 +85,8 @@ void sample_captions(const docx::Document& doc, DocumentProfile& prof) {
         formatting::SpacingPair sp = formatting::spacing_pair_of_para(c);
         befores.add(sp.before);
         afters.add(sp.after);
+        const std::string t = drawn_text(c);
+        if (COMMA_LABEL_RE->match(t)) prof.caption_comma_labels.push_back(text::cut(t, LABEL_TEXT_CAP));
     }
     if (auto m = sizes.most_common()) prof.caption_font_size_pt = m;
     if (auto m = locators::most_common_caption_line_spacing(line_spacings)) prof.caption_line_spacing = m;
