@@ -510,5 +510,23 @@ TEST_F(DrawnValues, ACaptionLabelSetOffByACommaIsToldTheGuidesForm) {
     EXPECT_EQ(label["expected"], "The label ends with a period: 'Fig. 1.', 'TABLE I.'");
 }
 
+// Verse quoted as lines set in under the sentence that introduces it is a
+// block quotation: MLA spaces it like the text, and single spacing is
+// reported.
+TEST_F(DrawnValues, AVerseQuotationSetSingleSpacedIsReported) {
+    const std::string tab = "<w:r><w:tab/></w:r>";
+    const std::string single = "<w:spacing w:line=\"240\" w:lineRule=\"auto\"/>";
+    std::string verse;
+    for (const char* line : {"Cry, cry misfortune! I cannot bear to look.", "Many things I wish to ask",
+                             "I wish to learn, I wish to see,", "But you are blinding me with horror (1303-1306)."})
+        verse += para(tab + run(line), single);
+    const std::string body = body_text(2, "", "<w:ind w:firstLine=\"720\"/>") +
+                             para(run("Vision is brought up again and again, just as when the chorus learns about Oedipus,"),
+                                  "<w:ind w:firstLine=\"720\"/>") +
+                             verse + body_text(3);
+    const ordered_json spacing = finding(check(paper(body, ""), "MLA"), "block_quote_spacing");
+    EXPECT_EQ(spacing["actual"], "4 block quotation line(s) at 1.0x (deviation 1.00)") << spacing.dump();
+}
+
 }  // namespace
 }  // namespace mq::cli

@@ -120,7 +120,8 @@ std::vector<int> measure_title_page(docx::Document& doc, DocumentProfile& prof, 
                                     StyleCache& styles);
 
 // Document title and block quotes: `doc_title_index`, `doc_title_size_pt`,
-// `block_quote_candidates`. Unguarded; the two locator calls are guarded inside.
+// `block_quote_candidates`, `block_quote_line_count`,
+// `block_quote_line_spacing` (guarded inside). Unguarded; the two locator calls are guarded inside.
 void measure_doc_title_and_block_quotes(docx::Document& doc, DocumentProfile& prof, const ReferenceList& refs,
                                         const std::vector<int>& body_paras);
 

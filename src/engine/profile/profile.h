@@ -286,6 +286,10 @@ struct DocumentProfile {
     bool title_underline = false;
     int first_page_left_lines = 0;
     std::vector<BlockQuoteCandidate> block_quote_candidates;
+    // Lines of block quotations as the page sets them apart
+    // (locators::block_quote_lines) and their most frequent line spacing.
+    int block_quote_line_count = 0;
+    std::optional<double> block_quote_line_spacing;
     bool title_page_detected = false;
     std::optional<std::string> tp_title_alignment;
     std::optional<bool> tp_title_bold;
@@ -457,6 +461,8 @@ void visit_fields(Self& p, F&& f) {
     f("title_underline", p.title_underline);
     f("first_page_left_lines", p.first_page_left_lines);
     f("block_quote_candidates", p.block_quote_candidates);
+    f("block_quote_line_count", p.block_quote_line_count);
+    f("block_quote_line_spacing", p.block_quote_line_spacing);
     f("title_page_detected", p.title_page_detected);
     f("tp_title_alignment", p.tp_title_alignment);
     f("tp_title_bold", p.tp_title_bold);

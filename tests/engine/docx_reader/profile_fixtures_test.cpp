@@ -28,7 +28,7 @@ void expect_profile(const DocumentProfile& actual, const DocumentProfile& expect
         expected.reference_entries_list_label.assign(expected.reference_entries_numbered.size(), "");
     const auto got = profile_to_json(actual);
     const auto want = profile_to_json(expected);
-    ASSERT_EQ(got.size(), 149u);
+    ASSERT_EQ(got.size(), 151u);
     for (const auto& [field, value] : want.items()) EXPECT_EQ(got.at(field), value) << "field " << field;
 }
 
@@ -88,6 +88,8 @@ TEST(ProfileFixtures, ApaStudentPaper) {
     e.reference_entries_numbered = {false, false};
     e.reference_entries_italic = {true, true};
     e.reference_entries_bold = {false, false};
+    e.block_quote_line_count = 1;  // the quotation set in by its left indent
+    e.block_quote_line_spacing = 2.0;
     e.reference_heading_text = "References";
     e.reference_heading_bold = true;
     e.reference_heading_centered = true;

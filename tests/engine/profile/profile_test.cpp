@@ -50,7 +50,8 @@ constexpr const char* DEFAULT_PROFILE_JSON = R"({
   "caption_font_size_pt": null, "caption_line_spacing": null, "caption_space_before_pt": null,
   "caption_space_after_pt": null, "caption_table_positions": [], "caption_comma_labels": [],
   "title_text": "", "title_alignment": null, "title_bold": false, "title_italic": false,
-  "title_underline": false, "first_page_left_lines": 0, "block_quote_candidates": [],
+  "title_underline": false, "first_page_left_lines": 0, "block_quote_candidates": [], "block_quote_line_count": 0,
+  "block_quote_line_spacing": null,
   "title_page_detected": false, "tp_title_alignment": null, "tp_title_bold": null,
   "tp_author_alignment": null, "tp_title_space_before_pt": null, "tp_title_lead_pt": null, "tp_title_space_after_pt": null,
   "tp_next_break_before": null, "tp_author_space_max_pt": null, "tp_author_gap_paragraphs": null,
@@ -65,7 +66,7 @@ constexpr const char* DEFAULT_PROFILE_JSON = R"({
 TEST(DocumentProfile, DefaultsOfAllFieldsInDeclarationOrder) {
     const auto expected = nlohmann::ordered_json::parse(DEFAULT_PROFILE_JSON);
     const auto actual = profile_to_json(DocumentProfile{});
-    ASSERT_EQ(actual.size(), 149u);
+    ASSERT_EQ(actual.size(), 151u);
     // Compare key order as well as values: ordered_json equality is order-sensitive.
     std::vector<std::string> expected_keys, actual_keys;
     for (const auto& [k, v] : expected.items()) expected_keys.push_back(k);
