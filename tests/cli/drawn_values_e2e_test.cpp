@@ -528,5 +528,15 @@ TEST_F(DrawnValues, AVerseQuotationSetSingleSpacedIsReported) {
     EXPECT_EQ(spacing["actual"], "4 block quotation line(s) at 1.0x (deviation 1.00)") << spacing.dump();
 }
 
+// Where the guide sets the entries like the text, a list drawn in 9 pt
+// beside a 12 pt text is told so.
+TEST_F(DrawnValues, ReferenceEntriesMuchSmallerThanTheTextAreReported) {
+    std::string list = para(run("Works Cited"), "<w:pageBreakBefore/><w:jc w:val=\"center\"/>");
+    for (const char* e : {"Morrison, Toni. Sula. Knopf, 1973.", "Walker, Alice. The Color Purple. Harcourt, 1982."})
+        list += para(run(e, "<w:sz w:val=\"18\"/>"), "<w:ind w:left=\"720\" w:hanging=\"720\"/>");
+    const ordered_json size = finding(check(paper(body_text(4) + list, ""), "MLA"), "reference_size");
+    EXPECT_EQ(size["actual"], "The entries are 9 pt, the text 12 pt") << size.dump();
+}
+
 }  // namespace
 }  // namespace mq::cli

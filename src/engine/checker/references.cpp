@@ -9,6 +9,7 @@
 
 #include "core/numbers.h"
 #include "core/text.h"
+#include "engine/checker/area_support.h"
 #include "engine/checker/areas.h"
 #include "engine/formatting/effective.h"
 #include "engine/policy/compare.h"
@@ -267,6 +268,32 @@ std::vector<std::string> drawn_entries(const DocumentProfile& prof) {
     return out;
 }
 
+// Where no entry size is set, the entries are set like the text: APA and
+// MLA say so, and a list drawn 2 pt or more smaller or larger than the body
+// stands out on a paper no guide sets otherwise (IEEE sets its references
+// smaller). Held against the body size the target asks for, else the
+// paper's own.
+constexpr double ENTRY_SIZE_GAP_PT = 2.0;
+
+void check_entry_size_against_text(CheckRun& run) {
+    if (run.target.reference_size_pt || run.prof.reference_entries.empty() || !run.prof.reference_size_pt) return;
+    if (run.spec.reference.style_key == "IEEE" || style_prefix_is(run, "IEEE")) return;
+    std::optional<double> body;
+    std::string source = "doc";
+    if (const mq::Value* want = run.target.page.find("font_size_pt"); want && !want->is_none())
+        if ((body = policy::to_real(*want))) source = policy::origin_of(run.target, "font_size_pt", "spec");
+    if (!body) body = run.prof.font_size_pt;
+    if (!body) return;
+    const double got = *run.prof.reference_size_pt;
+    if (std::fabs(got - *body) < ENTRY_SIZE_GAP_PT) return;
+    run.add({.dimension = "reference_size",
+             .severity = Severity::info,
+             .message = "Reference entry font size",
+             .expected = "Entries in the size of the text: " + format_g(*body) + " pt",
+             .actual = py_format("The entries are %g pt, the text %g pt", got, *body),
+             .source = source});
+}
+
 }  // namespace
 
 void check_reference_list(CheckRun& run) {
@@ -316,6 +343,7 @@ void check_reference_list(CheckRun& run) {
          SPACE_TOL_FAIL, SPACE_TOL_WARN},
     };
     for (const EntryNumberRow& row : rows) check_entry_number(run, row);
+    check_entry_size_against_text(run);
     check_new_page(run);
     if (!run.prof.reference_manager.empty() && !entries.empty()) {
         const std::string& name = run.prof.reference_manager;
