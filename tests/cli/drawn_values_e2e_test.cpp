@@ -538,5 +538,24 @@ TEST_F(DrawnValues, ReferenceEntriesMuchSmallerThanTheTextAreReported) {
     EXPECT_EQ(size["actual"], "The entries are 9 pt, the text 12 pt") << size.dump();
 }
 
+// Hand-made headings (bold lines set apart) beside styled ones are the
+// fix's headings too: their level is held against the guide's rules as a
+// styled level is.
+TEST_F(DrawnValues, HandMadeHeadingsBesideStyledOnesAreJudged) {
+    const std::string styles = style("Heading2", "heading 2", "<w:pPr><w:outlineLvl w:val=\"1\"/></w:pPr><w:rPr><w:b/></w:rPr>");
+    std::string body;
+    for (const char* section : {"Method", "Results", "Discussion"}) {
+        body += para(run(section, "<w:b/><w:sz w:val=\"28\"/>"));
+        body += body_text(2);
+        body += para(run(std::string(section) + " in detail"), pstyle("Heading2"));
+        body += body_text(2);
+    }
+    const ordered_json report = check(paper(body, styles), "APA-Student");
+    const ordered_json level1 = finding(report, "heading", "Level 1 heading format");
+    ASSERT_FALSE(level1.is_null()) << report["findings"].dump();
+    EXPECT_NE(level1["severity"], "pass") << level1.dump();
+    EXPECT_NE(level1["actual"].get<std::string>().find("Left"), std::string::npos) << level1.dump();
+}
+
 }  // namespace
 }  // namespace mq::cli
