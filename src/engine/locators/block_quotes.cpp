@@ -87,7 +87,7 @@ std::vector<int> block_quote_lines(const std::vector<docx::Paragraph>& paras, co
                          j >= 0 && j < static_cast<std::ptrdiff_t>(paras.size()); j += step) {
                         const auto at = static_cast<std::size_t>(j);
                         if (text_at(at).empty()) continue;
-                        return prose_set_in(paras[at]) || formatting::is_heading(paras[at]);
+                        return !formatting::is_heading(paras[at]) && prose_set_in(paras[at]);
                     }
                     return false;
                 };

@@ -4,8 +4,8 @@
 //   - its style is named for a quote (formatting::in_quote_style); or
 //   - it is prose of PROSE_QUOTE_MIN_WORDS words or more set in by a left
 //     indent of 0.4 inch or more (w:ind w:left, not a list's), its first
-//     line not indented further, between paragraphs of text (headings
-//     aside) that are not set in so; or
+//     line not indented further, between paragraphs of text (or headings)
+//     that are not set in so; or
 //   - it is one of two or more short lines in a row (verse: each under
 //     VERSE_LINE_MAX_CHARS characters), each drawn set in by 0.4 inch or
 //     more (a left indent, or a typed tab or spaces), under a paragraph of
