@@ -184,15 +184,21 @@ LabelFile parse_labels(const std::string& text) {
     return file;
 }
 
-std::vector<std::string> content_control_texts(const std::string& docx_path) {
+std::vector<ControlParagraph> content_control_texts(const std::string& docx_path) {
     using docx::Element;
     using docx::w;
-    std::vector<std::string> out;
+    std::vector<ControlParagraph> out;
     docx::Document doc = engine::open_docx_package(docx_path);
+    const std::vector<docx::Paragraph> body = doc.paragraphs();
+    auto body_index = [&](const Element& p) -> std::optional<int> {
+        for (std::size_t i = 0; i < body.size(); ++i)
+            if (body[i].element() == p) return static_cast<int>(i);
+        return std::nullopt;
+    };
     auto walk = [&](auto&& self, const Element& sdt) -> void {
         for (const Element& child : sdt.child(w("sdtContent")).children()) {
             if (child.is(w("p")))
-                out.push_back(docx::Paragraph(child, &doc.main_part()).text());
+                out.push_back({docx::Paragraph(child, &doc.main_part()).text(), body_index(child)});
             else if (child.is(w("sdt")))
                 self(self, child);
         }
@@ -203,13 +209,13 @@ std::vector<std::string> content_control_texts(const std::string& docx_path) {
 }
 
 std::vector<Disagreement> compare(const LabelFile& file, const PaperReadings& readings,
-                                  const std::vector<std::string>& control_texts) {
+                                  const std::vector<ControlParagraph>& control_texts) {
     std::vector<Disagreement> out;
     const std::map<int, std::vector<std::string>> program = engine::fixer::roles_by_paragraph(readings);
     auto text_of = [&](const std::string& index) -> std::string {
         if (index[0] == 'c') {
             const std::size_t n = std::stoul(index.substr(1));
-            return n < control_texts.size() ? control_texts[n] : std::string();
+            return n < control_texts.size() ? control_texts[n].text : std::string();
         }
         const std::size_t n = std::stoul(index);
         return n < readings.texts.size() ? readings.texts[n] : std::string();
@@ -220,6 +226,13 @@ std::vector<Disagreement> compare(const LabelFile& file, const PaperReadings& re
     std::map<std::string, const Label*> labelled;
     for (const Label& l : file.labels) {
         std::string index = l.index;
+        // A paragraph of a content control that the body list holds (a
+        // bibliography's) is read under its body index.
+        if (index[0] == 'c') {
+            const std::size_t n = std::stoul(index.substr(1));
+            if (n < control_texts.size() && control_texts[n].body_index)
+                index = std::to_string(*control_texts[n].body_index);
+        }
         if (!opens_with(text_of(index), l.words)) {
             // The paragraph moved: the nearest one its words open.
             std::optional<std::size_t> found;

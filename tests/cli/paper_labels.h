@@ -54,14 +54,19 @@ struct Disagreement {
 };
 
 // The paper's paragraphs inside body-level content controls, in order (the
-// "cN" of the labels), as their text.
-std::vector<std::string> content_control_texts(const std::string& docx_path);
+// "cN" of the labels): their text, and their index in the body paragraph
+// list where it holds them (a bibliography control's).
+struct ControlParagraph {
+    std::string text;
+    std::optional<int> body_index;
+};
+std::vector<ControlParagraph> content_control_texts(const std::string& docx_path);
 
 // Every disagreement between the labels and the readings. A label whose
 // words do not open its paragraph is looked for among the paragraphs near
 // it; one found nowhere is a disagreement of reading "words".
 std::vector<Disagreement> compare(const LabelFile& labels, const engine::fixer::PaperReadings& readings,
-                                  const std::vector<std::string>& control_texts = {});
+                                  const std::vector<ControlParagraph>& control_texts = {});
 
 std::string describe(const Disagreement& d);
 

@@ -3,6 +3,7 @@
 #include <exception>
 #include <optional>
 #include <string>
+#include <unordered_set>
 
 #include "core/text.h"
 #include "docx/qname.h"
@@ -12,6 +13,7 @@
 #include "engine/formatting/style_chain.h"
 #include "engine/locators/captions.h"
 #include "engine/structure/abstract_section.h"
+#include "engine/structure/cover.h"
 
 namespace mq::engine::fixer {
 
@@ -108,8 +110,16 @@ std::vector<docx::Paragraph> labels_heading_what_follows(const docx::Document& d
             abstract_heading = paras[static_cast<std::size_t>(*loc.heading)].element();
     } catch (const std::exception&) {
     }
+    // A cover is left as its author laid it out: its lines keep no new
+    // bond to the next.
+    std::unordered_set<Element> cover;
+    if (const std::optional<structure::Cover> found = structure::read_cover(doc)) {
+        const std::vector<docx::Paragraph> paras = doc.paragraphs();
+        for (int i = 0; i <= found->last && static_cast<std::size_t>(i) < paras.size(); ++i)
+            cover.insert(paras[static_cast<std::size_t>(i)].element());
+    }
     for (std::size_t k = 0; k + 1 < seq.size(); ++k) {
-        if (!seq[k].is(w("p"))) continue;
+        if (!seq[k].is(w("p")) || cover.contains(seq[k])) continue;
         const docx::Paragraph para = para_at(k);
         const Element& next = seq[k + 1];
         const bool next_is_text = next.is(w("p")) && !trimmed(para_at(k + 1)).empty();
