@@ -557,5 +557,29 @@ TEST_F(DrawnValues, HandMadeHeadingsBesideStyledOnesAreJudged) {
     EXPECT_NE(level1["actual"].get<std::string>().find("Left"), std::string::npos) << level1.dump();
 }
 
+// What no run and no style of a heading sets is Word's default: a heading
+// set upright is read as not italic, one set flush left as at no indent,
+// never as a value that could not be read.
+TEST_F(DrawnValues, WhatNoLevelOfAHeadingSetsIsReadAsWordsDefault) {
+    const std::string styles =
+        style("Heading1", "heading 1", "<w:pPr><w:jc w:val=\"center\"/><w:outlineLvl w:val=\"0\"/></w:pPr><w:rPr><w:b/></w:rPr>") +
+        style("Heading3", "heading 3", "<w:pPr><w:outlineLvl w:val=\"2\"/></w:pPr><w:rPr><w:b/></w:rPr>") +
+        style("Heading4", "heading 4", "<w:pPr><w:outlineLvl w:val=\"3\"/></w:pPr><w:rPr><w:b/><w:i/></w:rPr>");
+    std::string body;
+    for (const char* section : {"Method", "Results"}) {
+        body += para(run(section), pstyle("Heading1")) + body_text(2);
+        body += para(run(std::string(section) + " in Detail"), pstyle("Heading3")) + body_text(2);
+        body += para(run(std::string(section) + " in Depth."), pstyle("Heading4")) + body_text(2);
+    }
+    const ordered_json report = check(paper(body, styles), "APA-Student");
+    for (const char* level : {"Level 3 heading format", "Level 4 heading format"}) {
+        SCOPED_TRACE(level);
+        const ordered_json f = finding(report, "heading", level);
+        ASSERT_FALSE(f.is_null()) << report["findings"].dump();
+        EXPECT_EQ(actual_of(f).find("could not read"), std::string::npos) << f.dump();
+        EXPECT_NE(f["severity"], "pass") << f.dump();
+    }
+}
+
 }  // namespace
 }  // namespace mq::cli
