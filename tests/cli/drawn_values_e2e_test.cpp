@@ -485,13 +485,13 @@ TEST_F(DrawnValues, AListHeadedOtherwiseIsToldTheGuidesLabel) {
     const std::vector<std::string> entries = {"Doe, J. (2020). Sleep and memory. Journal of Sleep Research, 12(3), 45-67.",
                                               "Smith, A. (2019). Memory consolidation. Academic Press."};
     const ordered_json bibliography =
-        finding(check(paper(body_text(4) + works_cited(entries, "Bibliography"), ""), "APA-Student"), "reference_heading",
-                "Reference heading label");
+        finding(check(paper(body_text(4) + works_cited(entries, "Bibliography"), ""), "APA-Student"),
+                "reference_heading_label", "Reference heading label");
     EXPECT_EQ(bibliography["severity"], "info") << bibliography.dump();
     EXPECT_EQ(bibliography["actual"], "The list is headed \"Bibliography\"; the guide's label is \"References\" (the tool "
                                       "never rewrites text: change the heading yourself)");
     EXPECT_TRUE(finding(check(paper(body_text(4) + works_cited(entries, "References:"), ""), "APA-Student"),
-                        "reference_heading", "Reference heading label")
+                        "reference_heading_label", "Reference heading label")
                     .is_null());
 }
 

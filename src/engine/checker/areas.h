@@ -29,7 +29,7 @@ void check_title_page_layout(CheckRun& run);       // "title_page_new_page", "ti
 void check_reference_list(CheckRun& run);          // "reference", "reference_hanging_indent", "reference_font", ...
 // reference_heading.cpp
 void check_reference_heading_target(CheckRun& run);    // "reference_heading"
-void check_reference_order_and_heading(CheckRun& run); // "reference_sort", "reference_heading"
+void check_reference_order_and_heading(CheckRun& run); // "reference_sort", "reference_heading", "reference_heading_label"
 // page_numbers.cpp
 void check_page_number(CheckRun& run);             // "page_number"
 void check_reference_page_break(CheckRun& run);    // "reference_new_page"

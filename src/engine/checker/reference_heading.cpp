@@ -156,7 +156,9 @@ void check_heading_label(CheckRun& run) {
     if (key != "APA" && key != "MLA") return;
     if (names_the_guides_list(key, prof.reference_heading_text)) return;
     const std::string& label = run.reference_label;
-    run.add({.dimension = "reference_heading",
+    // A dimension of its own: the fix formats the heading, never its words,
+    // so this stays after a fix and says nothing of what the fix changed.
+    run.add({.dimension = "reference_heading_label",
              .severity = Severity::info,
              .message = "Reference heading label",
              .expected = "The list is headed \"" + label + "\"",

@@ -150,6 +150,7 @@ TEST(ProfileFixtures, ApaStudentPaper) {
     e.tp_line_spacing = 2.0;  // title and author lines double-spaced
     e.heading_formats = {{1, heading("center", true, "Times New Roman", 0.0, 0.0, 2.0)},
                          {2, heading("left", true, "Times New Roman", 0.0, 0.0, 2.0)}};
+    for (auto& [level, sample] : e.heading_formats) sample.italic = false;  // no level sets italic: upright
 
     expect_profile(read_bytes("apa.docx", fixtures::apa_student_paper()), e);
 }
@@ -303,10 +304,13 @@ TEST(ProfileFixtures, IeeeConferencePaper) {
     e.tp_author_gap_paragraphs = 0;
     e.tp_author_block_text = "Jane Doe\nDept. of Electrical Engineering, Example University";
     e.tp_line_spacing = 1.0;
-    HeadingFormatSample h1 = heading("center", false, "Times New Roman", 8.0, 4.0, 1.0);  // no level sets bold
+    // No level sets bold or italic: drawn plain and upright.
+    HeadingFormatSample h1 = heading("center", false, "Times New Roman", 8.0, 4.0, 1.0);
+    h1.italic = false;
     h1.number_prefix = "roman";
     e.heading_formats = {{1, h1}};
-    e.section_heading_format = heading("center", false, "Times New Roman", 8.0, 4.0, 1.0);
+    e.section_heading_format = h1;
+    e.section_heading_format->number_prefix.reset();
     // The title is found through the title page only: a size, no index.
     e.doc_title_size_pt = 24.0;
 
