@@ -96,7 +96,10 @@ LevelDiff compare_level(const specs::HeadingLevelFormat& rule, const HeadingForm
     d.num_diff("size", rule.size_pt, got.size_pt, "pt");
     std::optional<double> indent = rule.indent_in;
     if (!indent && rule.indent) indent = 0.5;
-    d.num_diff("indent", indent, got.indent_in, "\u2033");
+    // A heading drawn flush left stands at no indent, which is a reading.
+    std::optional<double> got_indent = got.indent_in;
+    if (!got_indent && got.indent == false) got_indent = 0.0;
+    d.num_diff("indent", indent, got_indent, "\u2033");
     d.flag_diff("bold", rule.bold, got.bold, "bold", "not bold");
     // The guide's italic is for Latin type: East Asian words stay upright.
     if (!(rule.italic == true && got.east_asian_only))

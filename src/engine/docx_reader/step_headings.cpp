@@ -4,10 +4,10 @@
 // Styled pass: paragraphs with a declared level (style name or outline
 // level; headings the page draws alike at one level, as the fix reads them)
 // outside the reference list, the title page and the document title, and
-// not in a front-matter style. Only when it samples nothing, the pseudo
-// pass takes the headings that the structural heading map finds by shape
-// among the paragraphs without a declared level; its samples are marked as
-// pseudo. The deepest level counts declared levels only. A paper where
+// not in a front-matter style. The pseudo pass takes the headings that the
+// structural heading map finds by shape among the paragraphs without a
+// declared level, as the fix's level map does: beside styled headings it
+// gives the levels no style gives; alone, its samples are marked as pseudo. The deepest level counts declared levels only. A paper where
 // neither pass finds a heading is searched for lines that may still be
 // headings typed as plain paragraphs, so that the check can tell such a
 // paper from one whose text runs without sections.
@@ -145,12 +145,15 @@ void measure_heading_formats(docx::Document& doc, DocumentProfile& prof, const R
     prof.section_heading_format = section_heading_sample(prof, refs, base, styles);
     prof.heading_note_callouts = count_note_callouts(prof, refs, styles);
     std::map<int, HeadingFormatSample> styled = styled_pass(prof, refs, base, styles);
+    const formatting::ElementSet excluded = pseudo_pass_exclusions(doc, refs);
+    std::map<int, HeadingFormatSample> pseudo = pseudo_pass(refs, excluded, base);
     if (!styled.empty()) {
+        // Hand-made headings beside styled ones, at levels no style gives,
+        // are the fix's headings too: judged as the styled ones are.
+        for (auto& [level, sample] : pseudo) styled.emplace(level, std::move(sample));
         prof.heading_formats = std::move(styled);
         return;
     }
-    const formatting::ElementSet excluded = pseudo_pass_exclusions(doc, refs);
-    std::map<int, HeadingFormatSample> pseudo = pseudo_pass(refs, excluded, base);
     if (pseudo.empty()) {
         prof.typed_heading_lines = count_typed_heading_lines(refs, excluded);
         return;

@@ -28,8 +28,6 @@ namespace {
 using docx::Element;
 using docx::w;
 
-// Word's single line for the common text fonts, as a multiple of the size.
-constexpr double LINE_HEIGHT_FACTOR = 1.15;
 // The average advance of a character of running text, as a multiple of the size.
 constexpr double CHAR_WIDTH_EM = 0.47;
 // The size of text that writes none anywhere (Word's own default).
@@ -179,7 +177,7 @@ double size_of(const docx::Paragraph& para) {
 }
 
 double line_height_pt(const docx::Paragraph& para, double size) {
-    const double single = size * LINE_HEIGHT_FACTOR;
+    const double single = size * formatting::SINGLE_LINE_EM;
     try {
         if (auto raw = formatting::raw_line_pt(para); raw && raw->rule && *raw->rule != "auto") {
             if (auto twips = parse_float(raw->line)) {

@@ -315,8 +315,8 @@ void gather_exemptions(FixState& s) {
     // take none. A caption ("Table 1", "Figure 2. Layout") sits flush left as
     // its guide sets it. A list item takes no indent at all: its hanging indent is
     // how Word draws its label; nor does a further paragraph of an item,
-    // standing under its text. A line that begins with a tab is already
-    // drawn indented, and one that lays out columns with tabs would have
+    // standing under its text. A line that begins with a tab or spaces is
+    // already drawn indented, and one that lays out columns with tabs would have
     // them align to other stops. The check's body indent reading leaves
     // these out the same way. And a heading typed as a plain paragraph
     // ("Introduction:" in bold between two paragraphs, as the check's
