@@ -158,6 +158,16 @@ void check_title_page_format(CheckRun& run) {
                  .source = req.origin});
         return;
     }
+    // A title read by one guess is not judged: the fix leaves it as it is.
+    for (const UnsureReading& u : run.prof.unsure_readings)
+        if (u.part == "title")
+            run.add({.dimension = "doc_title",
+                     .severity = Severity::info,
+                     .message = "Document title",
+                     .expected = "",
+                     .actual = "Could not tell whether \"" + text::cut(u.text, 60) + "\" is the paper's title: " +
+                               u.why + ". The fix leaves it as it is",
+                     .source = "document"});
     const TitlePageComparison c = compare_title_page(run.prof, req.vals);
     const Severity sev = policy::downgrade(c.bad.empty() ? Severity::pass : Severity::fail, req.origin, true,
                                            "title_page", run.spec_key());

@@ -99,9 +99,11 @@ TEST(TitlePageSampling, TitleBoldness) {
         {"bold next to unset, style not bold", runs_p("Title", {{"A ", "<w:b/>"}, {"Study", ""}}), false},
         {"unset runs, bold style", runs_p("BoldTitle", {{"A Study", ""}}), true},
     };
+    // The title page stands on a page of its own, so its first line is the
+    // title by its place whether or not it is set bold.
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(sampled(c.title + p("Jane Doe") + p("Abstract")).tp_title_bold, c.bold);
+        EXPECT_EQ(sampled(c.title + p("Jane Doe") + p("Abstract", "<w:pageBreakBefore/>")).tp_title_bold, c.bold);
     }
 }
 

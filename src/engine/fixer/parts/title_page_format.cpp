@@ -13,6 +13,7 @@
 #include "engine/fixer/writers/exemptions.h"
 #include "engine/formatting/effective.h"
 #include "engine/specs/lookup.h"
+#include "engine/formatting/reading_basis.h"
 #include "engine/structure/title_page_block.h"
 
 namespace mq::engine::fixer {
@@ -66,10 +67,12 @@ TitlePageFormatResult apply_title_page_format(docx::Document& doc, const TargetP
         return paras[static_cast<std::size_t>(i)];
     };
     // The title page's own lines other than the title take the author rule.
-    const int title_index = block->title.value_or(-1);
+    // A title read by one guess is left as it is, as one not told.
+    const bool title_sure = block->title && formatting::is_sure(block->title_basis);
+    const int title_index = title_sure ? *block->title : -1;
     std::vector<int> author_lines;
     for (int i : block->own)
-        if (i != title_index) author_lines.push_back(i);
+        if (i != title_index && i != block->title) author_lines.push_back(i);
     const std::optional<docx::Paragraph> title = at(title_index);
     const std::optional<docx::Paragraph> anchor = title ? title : at(located->title);
     if (!anchor) return result;
@@ -116,6 +119,9 @@ TitlePageFormatResult apply_title_page_format(docx::Document& doc, const TargetP
         if (after) detail.push_back(py_format("title space after %g pt", *after));
         if (size) detail.push_back(py_format("title %g pt", *size));
         if (font) detail.push_back("title font " + *font);
+    } else if (block->title) {
+        detail.push_back("the first line left as it is, since it may not be the title: " +
+                         std::string(formatting::unsure_reason(block->title_basis)));
     } else {
         detail.emplace_back(
             "no line formatted as the title, since the first line reads as a name and it could not be told "
