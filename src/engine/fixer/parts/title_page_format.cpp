@@ -37,7 +37,7 @@ bool keeps_cover_centring(const docx::Paragraph& para) {
 }  // namespace
 
 TitlePageFormatResult apply_title_page_format(docx::Document& doc, const TargetProfile& target,
-                                              const specs::StyleSpec* spec) {
+                                              const specs::StyleSpec* spec, const DocumentProfile* prof) {
     TitlePageFormatResult result;
     const specs::TitlePageFormat* rule =
         spec && spec->title_page && specs::spec_is_baseline(target) ? &*spec->title_page : nullptr;
@@ -67,8 +67,14 @@ TitlePageFormatResult apply_title_page_format(docx::Document& doc, const TargetP
         return paras[static_cast<std::size_t>(i)];
     };
     // The title page's own lines other than the title take the author rule.
-    // A title read by one guess is left as it is, as one not told.
-    const bool title_sure = block->title && formatting::is_sure(block->title_basis);
+    // A title read by one guess is left as it is, as one not told: read so
+    // now, or on the paper before the fix set its title page apart.
+    std::string why(formatting::unsure_reason(block->title_basis));
+    if (prof && block->title)
+        for (const UnsureReading& u : prof->unsure_readings)
+            if (u.part == "title" && u.idx == *block->title && u.text == text::strip(paras[static_cast<std::size_t>(u.idx)].text()))
+                why = u.why;
+    const bool title_sure = block->title && why.empty();
     const int title_index = title_sure ? *block->title : -1;
     std::vector<int> author_lines;
     for (int i : block->own)
@@ -120,8 +126,7 @@ TitlePageFormatResult apply_title_page_format(docx::Document& doc, const TargetP
         if (size) detail.push_back(py_format("title %g pt", *size));
         if (font) detail.push_back("title font " + *font);
     } else if (block->title) {
-        detail.push_back("the first line left as it is, since it may not be the title: " +
-                         std::string(formatting::unsure_reason(block->title_basis)));
+        detail.push_back("the first line left as it is, since it may not be the title: " + why);
     } else {
         detail.emplace_back(
             "no line formatted as the title, since the first line reads as a name and it could not be told "
