@@ -239,7 +239,7 @@ TEST_F(PaperParts, APartReadByOneGuessIsLeftAsItIsAndTheCheckSaysSo) {
               std::vector<std::string>{
                   "info Could not tell whether \"Sleep and reading in the first year\" is the paper's title: it is "
                   "the first line, and nothing sets it apart from the lines under it (no title style, not bold or "
-                  "larger, not centred, no page of its own). The fix leaves it as it is"});
+                  "larger, not centred). The fix leaves it as it is"});
     const std::vector<docx::Paragraph> title = fixed("title.docx", "APA-Student");
     ASSERT_EQ(title.size(), 7u);
     EXPECT_NE(title[0].format().alignment(), docx::Align::Center);

@@ -85,8 +85,8 @@ std::string_view unsure_reason(ReadingBasis basis) {
         case ReadingBasis::one_look:
             return "only its look sets it apart, and no other heading of the paper is set so";
         case ReadingBasis::first_line:
-            return "it is the first line, and nothing sets it apart from the lines under it (no title style, "
-                   "not bold or larger, not centred, no page of its own)";
+            return "it is the first line, and nothing sets it apart from the lines under it (no title style, not "
+                   "bold or larger, not centred)";
         case ReadingBasis::not_told:
             return "the first line reads as a name and a line under it as a title, and nothing sets either apart";
         default: return "";

@@ -4,7 +4,7 @@
 // rests on a sign the paper gives: a style made for the part, an outline
 // level, a heading's numbering, a look the paper gives more than one such
 // paragraph, the part's own words ("References", "Title: ...") or the place
-// it stands in (a title page of its own). Where it rests on one guess (a
+// it stands in (centred over its byline). Where it rests on one guess (a
 // look no other heading shares, the first line with nothing setting it
 // apart, two lines either of which could be it), the fix leaves the
 // paragraph as it is and the check says what it could not tell.

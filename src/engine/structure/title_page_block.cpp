@@ -237,16 +237,12 @@ TitleChoice choose_title(const std::vector<docx::Paragraph>& paras, const std::v
     // line follows it; else, with a title-like line below it, it may be the
     // student's name over the title: not told.
     const int first = block.front();
-    // The first line is the title by its place where it stands centred, or
-    // heads a page of its own; flush left over lines set as it is, sharing
-    // its page with the text, it is one guess.
+    // The first line is the title by its place where it stands centred over
+    // its block; flush left over lines set as it is, it is one guess. A page
+    // of its own tells where the title page ends, not which of its lines is
+    // the title (and the fix's own page break would make a guess sure).
     auto first_line = [&]() -> TitleChoice {
         if (drawn_centred(at(first))) return {first, ReadingBasis::place};
-        try {
-            const std::size_t next = locators::next_text_paragraph(paras, static_cast<std::size_t>(block.back()) + 1);
-            if (next < paras.size() && locators::starts_new_page_after_block(paras, next)) return {first, ReadingBasis::place};
-        } catch (const std::exception&) {
-        }
         return {first, ReadingBasis::first_line};
     };
     // A byline of several names is never the title: the title is a line

@@ -40,10 +40,10 @@ struct TitlePageBlock {
     TitlePageLocation location;  // as detect_title_page gives it
     std::optional<int> title;    // the title line; none when it cannot be told
     // What the title's reading rests on: a title style, the one line set
-    // bold or larger, its place (centred, an MLA heading block over it, a
-    // page of its own), the words of a title under a byline; or a guess (the
-    // first line, flush left over lines set as it is, sharing its page with
-    // the text), or not told (no title). Only a sure title is formatted.
+    // bold or larger, its place (centred, an MLA heading block over it),
+    // the words of a title under a byline; or a guess (the first line,
+    // flush left over lines set as it is), or not told (no title). Only a
+    // sure title is formatted.
     formatting::ReadingBasis title_basis = formatting::ReadingBasis::not_told;
     std::vector<int> lines;      // the block's other paragraphs with text, ascending
     // The title page's own lines, ascending, the title among them: the

@@ -95,15 +95,13 @@ TEST(TitlePageSampling, TitleBoldness) {
         {"all runs bold", runs_p("Title", {{"A ", "<w:b/>"}, {"Study", "<w:b/>"}}), true},
         {"a white-space run takes no part",
          runs_p("Title", {{"A", "<w:b/>"}, {" ", ""}, {"Study", "<w:b/>"}}), true},
-        {"all runs not bold", runs_p("BoldTitle", {{"A Study", "<w:b w:val=\"0\"/>"}}), false},
+        {"all runs not bold", runs_p("Title", {{"A Study", "<w:b w:val=\"0\"/>"}}), false},
         {"bold next to unset, style not bold", runs_p("Title", {{"A ", "<w:b/>"}, {"Study", ""}}), false},
         {"unset runs, bold style", runs_p("BoldTitle", {{"A Study", ""}}), true},
     };
-    // The title page stands on a page of its own, so its first line is the
-    // title by its place whether or not it is set bold.
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(sampled(c.title + p("Jane Doe") + p("Abstract", "<w:pageBreakBefore/>")).tp_title_bold, c.bold);
+        EXPECT_EQ(sampled(c.title + p("Jane Doe") + p("Abstract")).tp_title_bold, c.bold);
     }
 }
 
