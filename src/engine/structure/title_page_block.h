@@ -18,7 +18,8 @@
 // a line in a Title style, else the centred line under an MLA heading block
 // (two or more lines drawn flush left, in any order), else the one line
 // drawn bold, or larger than every other line, else the first line (a guess
-// where nothing sets it apart). Where the first line reads as a person's name and a later
+// where nothing sets it apart); a subtitle or a second line of a bold title
+// goes on with it. Where the first line reads as a person's name and a later
 // line reads as a title, and nothing sets either apart, the title cannot be
 // told: `title` is then none and no line is to be formatted as the title.
 #pragma once
@@ -45,6 +46,11 @@ struct TitlePageBlock {
     // flush left over lines set as it is), or not told (no title). Only a
     // sure title is formatted.
     formatting::ReadingBasis title_basis = formatting::ReadingBasis::not_told;
+    // The lines right under the title that go on with it, ascending: its
+    // subtitle (in a Subtitle style) or its further lines, drawn bold and
+    // aligned as the bold title is, none of them a name or a front-matter
+    // cue. The title's spacing after goes under the last of them.
+    std::vector<int> title_more;
     std::vector<int> lines;      // the block's other paragraphs with text, ascending
     // The title page's own lines, ascending, the title among them: the
     // block's lines above an author note, without those that name a note,
@@ -52,6 +58,10 @@ struct TitlePageBlock {
     std::vector<int> own;
     int last = 0;                // the block's last paragraph with text
 };
+
+// The last line of the title: the title line, or the last line that goes
+// on with it; none when the title cannot be told.
+std::optional<int> title_last_line(const TitlePageBlock& block);
 
 // The text reads as a person's name: two to four capitalised words or
 // initials, none of them a word that joins a title's words.

@@ -16,6 +16,8 @@
 // break may since have set its page apart.
 #pragma once
 
+#include <vector>
+
 #include "docx/document.h"
 #include "engine/profile/profile.h"
 #include "engine/questionnaire/target_profile.h"
@@ -30,6 +32,11 @@ struct TitlePageFormatResult {
     int comments = 0;
     friend bool operator==(const TitlePageFormatResult&, const TitlePageFormatResult&) = default;
 };
+
+// The abstract's heading and paragraphs (structure/abstract_section.h), by
+// index: the abstract step's, never the title page writers', wherever the
+// title page's block reaches. Never fails: none when it cannot be read.
+std::vector<int> abstract_paragraphs(const std::vector<docx::Paragraph>& paras);
 
 // `spec` and `prof` may be null. Errors of the locator, the layer and
 // add_comment reach the caller.
