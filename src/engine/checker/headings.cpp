@@ -305,6 +305,24 @@ void note_heading_callouts(CheckRun& run) {
              .source = "spec"});
 }
 
+// A line that may be a heading whose reading rests on one guess: the fix
+// leaves it as it is, and the check says what it could not tell. Only
+// where the target has heading rules (elsewhere no heading is formatted).
+void note_unsure_headings(CheckRun& run) {
+    const TargetProfile& target = run.target;
+    if (!(target.heading_levels && *target.heading_levels != 0) && target.heading_formats.empty()) return;
+    for (const UnsureReading& u : run.prof.unsure_readings) {
+        if (u.part != "heading") continue;
+        run.add({.dimension = "heading",
+                 .severity = Severity::info,
+                 .message = "Heading or text",
+                 .expected = "",
+                 .actual = "Could not tell whether \"" + text::cut(u.text, 60) + "\" is a heading: " + u.why +
+                           ". The fix leaves it as it is",
+                 .source = "document"});
+    }
+}
+
 }  // namespace
 
 void check_headings(CheckRun& run) {
@@ -313,6 +331,7 @@ void check_headings(CheckRun& run) {
     check_level_formats(run);
     check_section_heading(run);
     note_heading_callouts(run);
+    note_unsure_headings(run);
 }
 
 }  // namespace mq::engine::checker

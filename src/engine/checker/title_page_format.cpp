@@ -164,6 +164,16 @@ void check_title_page_format(CheckRun& run) {
                  .source = req.origin});
         return;
     }
+    // A title read by one guess is not judged: the fix leaves it as it is.
+    for (const UnsureReading& u : run.prof.unsure_readings)
+        if (u.part == "title")
+            run.add({.dimension = "doc_title",
+                     .severity = Severity::info,
+                     .message = "Document title",
+                     .expected = "",
+                     .actual = "Could not tell whether \"" + text::cut(u.text, 60) + "\" is the paper's title: " +
+                               u.why + ". The fix leaves it as it is",
+                     .source = "document"});
     const TitlePageComparison c = compare_title_page(run.prof, req.vals);
     // A setting that could not be read is not passed.
     const Severity sev = c.bad.empty() && c.unread

@@ -131,7 +131,26 @@ void visit_fields(Self& r, F&& f) {
     f("has_quote", r.has_quote);
 }
 
-// The measured formatting of one document: 146 fields, each with its default.
+// A part of the paper whose reading rests on one guess: the fix leaves the
+// paragraph as it is, and the check says what it could not tell.
+struct UnsureReading {
+    std::string part;  // "heading", "title"
+    int idx = 0;       // body paragraph index
+    std::string text;  // the paragraph's trimmed text
+    std::string why;   // what the reading rests on, in the check's words
+
+    friend bool operator==(const UnsureReading&, const UnsureReading&) = default;
+};
+
+template <detail::SelfOf<UnsureReading> Self, class F>
+void visit_fields(Self& r, F&& f) {
+    f("part", r.part);
+    f("idx", r.idx);
+    f("text", r.text);
+    f("why", r.why);
+}
+
+// The measured formatting of one document: 147 fields, each with its default.
 struct DocumentProfile {
     // Page setup.
     OrderedMap<std::string, std::optional<double>> margins;  // "top", "bottom", "left", "right"
@@ -333,13 +352,15 @@ struct DocumentProfile {
     // Document title.
     std::optional<int> doc_title_index;
     std::optional<double> doc_title_size_pt;
+    // The title and the headings read by one guess, in paragraph order.
+    std::vector<UnsureReading> unsure_readings;
     // Word comments of the document.
     std::vector<TemplateComment> template_comments;
 
     friend bool operator==(const DocumentProfile&, const DocumentProfile&) = default;
 };
 
-// Calls f(name, field) for all 146 fields of the profile, in declaration order.
+// Calls f(name, field) for all 147 fields of the profile, in declaration order.
 template <detail::SelfOf<DocumentProfile> Self, class F>
 void visit_fields(Self& p, F&& f) {
     f("margins", p.margins);
@@ -492,6 +513,7 @@ void visit_fields(Self& p, F&& f) {
     f("section_heading_format", p.section_heading_format);
     f("doc_title_index", p.doc_title_index);
     f("doc_title_size_pt", p.doc_title_size_pt);
+    f("unsure_readings", p.unsure_readings);
     f("template_comments", p.template_comments);
 }
 

@@ -74,8 +74,13 @@ void sample_title_page(const docx::Document& doc, DocumentProfile& prof) {
     if (!title || !block) return;
 
     // The title's look is read from the line set apart as the title, and
-    // from none when that cannot be told.
-    if (const std::optional<docx::Paragraph> shown = block->title ? fetch(paras, *block->title) : std::nullopt) {
+    // from none when that cannot be told or rests on one guess.
+    const bool sure = block->title && formatting::is_sure(block->title_basis);
+    if (block->title && !sure)
+        if (const std::optional<docx::Paragraph> guessed = fetch(paras, *block->title))
+            prof.unsure_readings.push_back({"title", *block->title, text::strip(guessed->text()),
+                                            std::string(formatting::unsure_reason(block->title_basis))});
+    if (const std::optional<docx::Paragraph> shown = sure ? fetch(paras, *block->title) : std::nullopt) {
         prof.tp_title_alignment = alignment_word(*shown);
         prof.tp_title_bold = title_bold(*shown);
     }

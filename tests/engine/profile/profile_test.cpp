@@ -60,13 +60,13 @@ constexpr const char* DEFAULT_PROFILE_JSON = R"({
   "abstract_heading_italic": null, "keywords_label_italic": null, "keywords_indent_in": null,
   "heading_formats": {}, "heading_formats_are_pseudo": false, "typed_heading_lines": 0,
   "section_heading_format": null,
-  "doc_title_index": null, "doc_title_size_pt": null, "template_comments": []
+  "doc_title_index": null, "doc_title_size_pt": null, "unsure_readings": [], "template_comments": []
 })";
 
 TEST(DocumentProfile, DefaultsOfAllFieldsInDeclarationOrder) {
     const auto expected = nlohmann::ordered_json::parse(DEFAULT_PROFILE_JSON);
     const auto actual = profile_to_json(DocumentProfile{});
-    ASSERT_EQ(actual.size(), 151u);
+    ASSERT_EQ(actual.size(), 152u);
     // Compare key order as well as values: ordered_json equality is order-sensitive.
     std::vector<std::string> expected_keys, actual_keys;
     for (const auto& [k, v] : expected.items()) expected_keys.push_back(k);

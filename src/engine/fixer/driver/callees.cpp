@@ -182,8 +182,8 @@ FixCallees make_default_callees() {
         m["hierarchy_inferred"] = r.hierarchy_inferred;
         return m;
     };
-    c.apply_title_page_format = [](Doc& doc, const Target& target, const Spec& spec) {
-        const TitlePageFormatResult r = apply_title_page_format(doc, target, &spec);
+    c.apply_title_page_format = [](Doc& doc, const Target& target, const Spec& spec, const DocumentProfile* prof) {
+        const TitlePageFormatResult r = apply_title_page_format(doc, target, &spec, prof);
         mq::Map m;
         m["title_formatted"] = r.title_formatted;
         m["comments"] = r.comments;

@@ -138,7 +138,7 @@ struct FixCallees {
         apply_reference_format;
     std::function<mq::Map(Doc&, const Target&, const Spec&, const HeadingLevelMap&, const std::set<int>& only_levels)>
         apply_heading_format;
-    std::function<mq::Map(Doc&, const Target&, const Spec&)> apply_title_page_format;
+    std::function<mq::Map(Doc&, const Target&, const Spec&, const DocumentProfile*)> apply_title_page_format;
     std::function<mq::Map(Doc&, double gap_pt, OptNum min_pt)> apply_table_gap;
 };
 

@@ -139,7 +139,7 @@ void comment_cover_left(FixState& s) {
 void fix_title_page_format(FixState& s) {
     s.tp_info = title_page_default_record();
     if (s.wants("title_page") && s.callees.apply_title_page_format)
-        s.tp_info = s.callees.apply_title_page_format(s.document(), s.target, *s.spec);
+        s.tp_info = s.callees.apply_title_page_format(s.document(), s.target, *s.spec, s.profile());
     record_title_page_step(s.summary, s.tp_info);
     comment_cover_left(s);
 }
