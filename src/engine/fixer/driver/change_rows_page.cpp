@@ -47,6 +47,9 @@ std::string page_number_bullet(const Value& p) {
     if (set(p, "removed_elsewhere"))
         parts.push_back(plain(get(p, "removed_elsewhere")) +
                         " page number(s) removed from the other location so two numbers never appear on a page");
+    if (set(p, "counted_on"))
+        parts.push_back("the numbering of " + plain(get(p, "counted_on")) +
+                        " section(s) now counts on from the section before instead of starting again (or at 0)");
     if (const Value& left = get(p, "left_text"); left.is_list())
         for (const Value& t : *left.as_list())
             parts.push_back("the words typed around the old number stay as you typed them: \"" + plain(t) +
@@ -372,6 +375,39 @@ void add_page_rows(std::vector<ChangeRow>& rows) {
                     [](const ChangeView& v, Out& out) {
                         out.push_back("Tables → " + plain(applied(v, "tables_fitted")) +
                                       " fitted to the narrower column's width");
+                    }});
+    rows.push_back({"columns_scaled", {},
+                    [](const ChangeView& v) { return applied_set(v, "columns_scaled"); },
+                    [](const ChangeView& v, Out& out) {
+                        out.push_back("Columns: the unequal columns of " + plain(applied(v, "columns_scaled")) +
+                                      " section(s) were scaled with the new text width, widths and gaps in "
+                                      "proportion, so they neither touch nor run past the margin");
+                    },
+                    [](const ChangeView& v, Out& out) {
+                        out.push_back("Unequal columns → " + plain(applied(v, "columns_scaled")) +
+                                      " section(s) scaled to the new text width");
+                    }});
+    rows.push_back({"pictures_fitted", {},
+                    [](const ChangeView& v) { return applied_set(v, "pictures_fitted"); },
+                    [](const ChangeView& v, Out& out) {
+                        out.push_back("Pictures: " + plain(applied(v, "pictures_fitted")) +
+                                      " picture(s) wider than the new, narrower text column were scaled to its "
+                                      "width or placed in it, so none lies over the text (each has its comment)");
+                    },
+                    [](const ChangeView& v, Out& out) {
+                        out.push_back("Pictures → " + plain(applied(v, "pictures_fitted")) +
+                                      " fitted to the narrower column");
+                    }});
+    rows.push_back({"pictures_left", {},
+                    [](const ChangeView& v) { return applied_set(v, "pictures_left"); },
+                    [](const ChangeView& v, Out& out) {
+                        out.push_back("Pictures: " + plain(applied(v, "pictures_left")) +
+                                      " picture(s) wider than the new column are drawn in a form the fix cannot "
+                                      "scale and were left as they are (each has its comment)");
+                    },
+                    [](const ChangeView& v, Out& out) {
+                        out.push_back("Pictures wider than the column → " + plain(applied(v, "pictures_left")) +
+                                      " left as they are");
                     }});
     rows.push_back({"header_room_in", {},
                     [](const ChangeView& v) { return applied_given(v, "header_room_in"); },

@@ -98,6 +98,8 @@ struct FixState {
     // ---- steps 12 to 27
     // Each section's line width before the page setup changed it.
     LineWidths line_widths_before;
+    // Each section's text width (page less side margins) before it.
+    LineWidths text_widths_before;
     mq::Map summary;
     mq::Map applied;
     // applied key -> how far its drawn change reached (DrawnChange::record).

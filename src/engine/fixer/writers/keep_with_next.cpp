@@ -11,6 +11,7 @@
 #include "engine/formatting/heading_levels.h"
 #include "engine/formatting/style_chain.h"
 #include "engine/locators/captions.h"
+#include "engine/samplers/table_lines.h"
 #include "engine/structure/abstract_section.h"
 
 namespace mq::engine::fixer {
@@ -108,9 +109,45 @@ std::vector<docx::Paragraph> labels_heading_what_follows(const docx::Document& d
             abstract_heading = paras[static_cast<std::size_t>(*loc.heading)].element();
     } catch (const std::exception&) {
     }
+    auto blank_at = [&](std::size_t k) {
+        return seq[k].is(w("p")) && trimmed(para_at(k)).empty() && !holds_picture(seq[k]);
+    };
+    // The next paragraph or table past the empty paragraphs from k + 1 on.
+    auto past_blanks = [&](std::size_t k) {
+        std::size_t j = k + 1;
+        while (j < seq.size() && blank_at(j)) ++j;
+        return j;
+    };
     for (std::size_t k = 0; k + 1 < seq.size(); ++k) {
+        if (seq[k].is(w("tbl"))) {
+            // A table's caption rows and its header row keep with its first
+            // body row.
+            const docx::Table table(seq[k], part);
+            try {
+                const std::vector<docx::Row> rows = table.rows();
+                const std::size_t head = samplers::caption_rows(doc, rows);
+                if (rows.size() >= 3 && (head > 0 || (k > 0 && seq[k - 1].is(w("p")) && is_caption(para_at(k - 1)))))
+                    for (std::size_t r = 0; r <= head; ++r)
+                        for (const Element& tc : rows[r].element().children(w("tc")))
+                            for (const Element& p : tc.children(w("p"))) out.emplace_back(p, part);
+            } catch (const std::exception&) {
+            }
+            continue;
+        }
         if (!seq[k].is(w("p"))) continue;
         const docx::Paragraph para = para_at(k);
+        // A picture or a caption label parted from what belongs to it by
+        // empty paragraphs keeps with it across them.
+        if (const std::size_t j = past_blanks(k); j > k + 1 && j < seq.size() && seq[j].is(w("p"))) {
+            const bool picture_over_caption = picture_only(para) && is_caption(para_at(j));
+            const bool label_over_figure = is_caption(para) && !(k > 0 && is_figure_or_table(seq[k - 1], part)) &&
+                                           is_figure_or_table(seq[j], part);
+            if (picture_over_caption || label_over_figure) {
+                for (std::size_t i = k; i < j; ++i) out.push_back(para_at(i));
+                k = j - 1;
+                continue;
+            }
+        }
         const Element& next = seq[k + 1];
         const bool next_is_text = next.is(w("p")) && !trimmed(para_at(k + 1)).empty();
         if (is_caption(para)) {

@@ -204,7 +204,8 @@ TEST(PageNumber, ACoverThatIsTheSectionsFirstPageKeepsItsHeader) {
 
         EXPECT_EQ(apply_page_number(doc, "top-right"), counts(1, 0, 0, 0));
         const docx::Section section = doc.sections().at(0);
-        EXPECT_EQ(part_shape(section.header()), "'Northfield University' | FIELD");
+        // The number ends the header's one line of text, at a right tab.
+        EXPECT_EQ(part_shape(section.header()), "'Northfield University' '\t' FIELD");
         EXPECT_EQ(section.different_first_page(), c.cover_kept);
         if (c.cover_kept) {
             EXPECT_EQ(docx::serialize_element(section.header(docx::HeaderFooterType::First).root()), shown);
