@@ -52,6 +52,7 @@ std::vector<Recorded> every_change() {
         {"tab_stops_moved", applied("tab_stops_moved", 40)},
         {"tables_fitted", applied("tables_fitted", 2)},
         {"columns_scaled", applied("columns_scaled", 1)},
+        {"page_breaks_moved", applied("page_breaks_moved", 1)},
         {"pictures_fitted", applied("pictures_fitted", 2)},
         {"pictures_left", applied("pictures_left", 1)},
         {"running_head", applied("running_head", Map{{"running_head", "SHORT TITLE"}, {"kind", "apa"}})},

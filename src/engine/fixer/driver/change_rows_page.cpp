@@ -364,6 +364,18 @@ void add_page_rows(std::vector<ChangeRow>& rows) {
                         out.push_back("Empty paragraphs before page breaks and at the end → " +
                                       plain(applied(v, "empty_paragraphs_removed")) + " removed");
                     }});
+    rows.push_back({"page_breaks_moved", {},
+                    [](const ChangeView& v) { return applied_given(v, "page_breaks_moved"); },
+                    [](const ChangeView& v, Out& out) {
+                        out.push_back("Page breaks: " + plain(applied(v, "page_breaks_moved")) +
+                                      " page break(s) that stood alone in an empty paragraph now start the paragraph "
+                                      "under them, so the moved lines cannot carry them to the top of a page and draw "
+                                      "it empty (each place has its comment)");
+                    },
+                    [](const ChangeView& v, Out& out) {
+                        out.push_back("Lone page breaks → " + plain(applied(v, "page_breaks_moved")) +
+                                      " moved onto the paragraph they begin");
+                    }});
     // Also a consequence of the page setup, named by its preview lines.
     rows.push_back({"tables_fitted", {},
                     [](const ChangeView& v) { return applied_set(v, "tables_fitted"); },

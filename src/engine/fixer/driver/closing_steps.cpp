@@ -176,6 +176,31 @@ void keep_labels_with_next(FixState& s) {
 
 // Before the headings and the title page are formatted, so that those
 // writers read the paper as the next fix will.
+namespace {
+
+// A page break standing alone in a paragraph goes onto the paragraph under
+// it, so that the moved lines cannot carry it to a page's top and draw a
+// page empty; the cover keeps its own, and the title page's break, which
+// its own writers set, stays where they left it.
+void move_page_breaks_onto_text(FixState& s) {
+    ElementSet keep = s.cover_ps;
+    keep.insert(s.tp_ps.begin(), s.tp_ps.end());
+    keep.insert(s.tp_block_ps.begin(), s.tp_block_ps.end());
+    const std::vector<docx::Paragraph> moved = move_lone_page_breaks(s.document(), keep);
+    if (moved.empty()) return;
+    s.applied["page_breaks_moved"] = static_cast<int>(moved.size());
+    if (!s.callees.add_comment) return;
+    for (const docx::Paragraph& p : moved) {
+        s.callees.add_comment(s.document(), p,
+                              "Page break moved onto this paragraph: it stood alone in an empty paragraph above, "
+                              "which the moved lines could carry to the top of a page, drawing that page empty; "
+                              "this paragraph still begins a new page.");
+        ++s.extra_comments;
+    }
+}
+
+}  // namespace
+
 void remove_padding(FixState& s) {
     // What each writer changed, read off the drawn values: a key that drew
     // nothing new goes, so the lines moved only where a key is left.
@@ -199,6 +224,7 @@ void remove_padding(FixState& s) {
     }
     if (broken > 0) s.applied["padded_pages_broken"] = broken;
     const std::vector<PaddingRemoved> removed = remove_padding_before_breaks(s.document(), s.cover_ps);
+    move_page_breaks_onto_text(s);
     if (removed.empty()) return;
     int total = 0;
     for (const PaddingRemoved& r : removed) {

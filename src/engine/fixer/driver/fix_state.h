@@ -58,6 +58,10 @@ struct FixState {
     // The cover pages that open the paper in place of a title page: no
     // writer changes them.
     ElementSet cover_ps;
+    // The paragraphs of the first page that anchor shapes placed on the
+    // page (a cover drawn in boxes): they keep their spacing, which sets
+    // their lines against the shapes.
+    ElementSet page_anchor_ps;
     // The headings the author began a page with by empty paragraphs alone,
     // read before any write (writers/padding.h).
     std::vector<docx::Element> padded_page_starts;

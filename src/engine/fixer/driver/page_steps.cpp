@@ -54,7 +54,7 @@ Paras line_spacing_targets(FixState& s) {
             extra.push_back(*prof->doc_title_index);
     for (long long i : extra) {
         const docx::Paragraph& p = paras[static_cast<std::size_t>(i)];
-        if (s.cover_ps.count(p.element())) continue;
+        if (s.cover_ps.count(p.element()) || s.page_anchor_ps.count(p.element())) continue;
         if (seen.insert(p.element()).second) out.push_back(p);
     }
     return out;

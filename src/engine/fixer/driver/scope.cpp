@@ -10,6 +10,7 @@
 #include <cmath>
 #include <exception>
 
+#include "core/regex.h"
 #include "core/text.h"
 #include "docx/units.h"
 #include "engine/fixer/driver/fix_state.h"
@@ -23,6 +24,7 @@
 #include "engine/formatting/typed_headings.h"
 #include "engine/locators/captions.h"
 #include "engine/locators/front_matter.h"
+#include "engine/locators/page_flow.h"
 #include "engine/locators/reference_tests.h"
 #include "engine/locators/typed_running_head.h"
 #include "engine/structure/cover.h"
@@ -33,6 +35,52 @@
 namespace mq::engine::fixer::detail {
 
 namespace {
+
+// "Abstract—This paper …", "Abstract: …": an abstract set run in, its label
+// and its text in one paragraph, as IEEE papers open. It is set flush, as
+// its label shows where it begins; no guide indents it.
+const LazyRegex RUN_IN_ABSTRACT{R"(^\s*abstract\s*[\x{2014}\x{2013}:]\s*\S)", RegexFlag::ignorecase};
+
+bool opens_run_in_abstract(const docx::Paragraph& p) {
+    try {
+        return RUN_IN_ABSTRACT->search(p.text()).has_value();
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+// Whether the paragraph anchors a shape placed against the page or its
+// margins (DrawingML or VML), rather than one that flows with its line.
+bool anchors_page_shape(const docx::Element& p) {
+    for (const docx::Element& anchor : p.descendants(docx::QName{docx::ns::wp, "anchor"})) {
+        const std::string from =
+            anchor.child(docx::QName{docx::ns::wp, "positionV"}).attr(docx::QName{"", "relativeFrom"}).value_or("");
+        if (from == "page" || from == "margin" || from == "topMargin" || from == "bottomMargin") return true;
+    }
+    for (const docx::Element& e : p.descendants(docx::w("pict")))
+        for (const docx::Element& shape : e.children()) {
+            const std::string style = shape.attr(docx::QName{"", "style"}).value_or("");
+            if (style.find("position:absolute") != std::string::npos &&
+                (style.find("mso-position-vertical-relative:page") != std::string::npos ||
+                 style.find("mso-position-vertical-relative:margin") != std::string::npos))
+                return true;
+        }
+    return false;
+}
+
+// The paragraphs of the first page that anchor shapes placed on the page.
+ElementSet first_page_anchors(const Paras& paras) {
+    ElementSet out;
+    for (const docx::Paragraph& p : paras) {
+        try {
+            if (locators::breaks_page_before(p) && !out.empty()) break;
+            if (anchors_page_shape(p.element())) out.insert(p.element());
+            if (locators::breaks_page_after(p)) break;
+        } catch (const std::exception&) {
+        }
+    }
+    return out;
+}
 
 // The element of paragraph `index`, when the index is in range.
 void add_element_at(const Paras& paras, long long index, ElementSet& into) {
@@ -165,9 +213,13 @@ void select_body(FixState& s) {
         s.no_heading = s.callees.select_paragraphs(s.document(), s.ref_set, true, heading_ps);
         s.body_only = s.callees.select_paragraphs(s.document(), s.ref_set, false, heading_ps);
     }
-    // A cover keeps its layout, alignment and spacing.
+    // A cover keeps its layout, alignment and spacing; so do the lines set
+    // against the shapes a first page draws.
     s.no_heading = without(s.no_heading, s.cover_ps);
     s.body_only = without(s.body_only, s.cover_ps);
+    s.page_anchor_ps = first_page_anchors(s.document().paragraphs());
+    s.no_heading = without(s.no_heading, s.page_anchor_ps);
+    s.body_only = without(s.body_only, s.page_anchor_ps);
     // A list that a reference manager makes is rebuilt by it on its next
     // refresh: the body writers leave its entries as they are, as the
     // reference step does.
@@ -345,7 +397,8 @@ void gather_exemptions(FixState& s) {
     for (const docx::Paragraph& p : s.indent_targets)
         if (!s.centred_ps.count(p.element()) && !s.front_matter_ps.count(p.element()) && !begins_with_tab(p) &&
             !formatting::lays_out_with_tabs(p) &&
-            !in_list(p) && !locators::is_caption_paragraph(p) && !typed_headings.count(p.element()))
+            !in_list(p) && !locators::is_caption_paragraph(p) && !typed_headings.count(p.element()) &&
+            !opens_run_in_abstract(p))
             s.first_line_targets.push_back(p);
     s.centred_indent_targets.clear();
     for (const docx::Paragraph& p : s.body_only)
