@@ -55,6 +55,8 @@ std::vector<Recorded> every_change() {
         {"page_breaks_moved", applied("page_breaks_moved", 1)},
         {"pictures_fitted", applied("pictures_fitted", 2)},
         {"pictures_left", applied("pictures_left", 1)},
+        {"pictures_cleared", applied("pictures_cleared", 1)},
+        {"title_page_held", applied("title_page_held", Map{{"empties_removed", 2}, {"picture_scaled", false}})},
         {"running_head", applied("running_head", Map{{"running_head", "SHORT TITLE"}, {"kind", "apa"}})},
         {"page_number", applied("page_number", Map{{"removed_elsewhere", 1}})},
         {"title_page_new_page", applied("title_page_new_page", Map{{"changed", true}, {"new_page", false}})},

@@ -191,6 +191,7 @@ DrawnProps drawn_props(const std::string& docx_path, bool split) {
     for (const docx::Paragraph& p : doc.paragraphs()) {
         out.paragraphs.push_back(paragraph_props(p, fonts, default_size));
         out.padding.push_back(engine::fixer::is_plain_empty_paragraph(p));
+        out.lone_break.push_back(engine::fixer::is_lone_page_break(p));
         const Element e = p.element();
         out.blank.push_back(p.text().empty() && e.descendants(w("br")).empty() && e.descendants(w("drawing")).empty() &&
                             e.descendants(w("pict")).empty() && e.descendants(w("object")).empty());
@@ -242,6 +243,18 @@ std::map<std::string, int> drawn_differences(const DrawnProps& a, const DrawnPro
         if (gone) {
             out["empty_removed"] += static_cast<int>(k - i);
             i = k;
+            continue;
+        }
+        // A page break alone in its paragraph, moved onto the text under it.
+        if (flag(a.lone_break, i) && i + 1 < a.paragraphs.size() && j < b.paragraphs.size() &&
+            !flag(b.lone_break, j) && text(a.paragraphs, i + 1) == text(b.paragraphs, j)) {
+            ++out["break_moved"];
+            std::map<std::string, std::string> under = a.paragraphs[i + 1];
+            if (const auto it = b.paragraphs[j].find("page_break"); it != b.paragraphs[j].end())
+                under["page_break"] = it->second;
+            kept.push_back(std::move(under));
+            i += 2;
+            ++j;
             continue;
         }
         kept.push_back(a.paragraphs[i]);

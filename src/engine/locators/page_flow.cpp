@@ -130,6 +130,22 @@ DrawnSpacing drawn_spacing(const docx::Paragraph& para) {
     return out;
 }
 
+// The height of the tallest picture set in the paragraph's lines (a
+// DrawingML inline drawing of its own runs), in points; 0 without one.
+double tallest_inline_picture_pt(const docx::Paragraph& para) {
+    double tallest = 0.0;
+    try {
+        for (const Element& run : para.element().children(w("r")))
+            for (const Element& drawing : run.children(w("drawing")))
+                for (const Element& frame : drawing.children({docx::ns::wp, "inline"}))
+                    if (const auto cy = frame.child({docx::ns::wp, "extent"}).attr({"", "cy"}))
+                        if (const auto emu = parse_float(*cy); emu && *emu > 0)
+                            tallest = std::max(tallest, *emu / static_cast<double>(docx::EMU_PER_PT));
+    } catch (const std::exception&) {
+    }
+    return tallest;
+}
+
 double height_in(const docx::Paragraph& para, double width) {
     const double size = size_of(para);
     const double line = line_height_pt(para, size);
@@ -140,7 +156,19 @@ double height_in(const docx::Paragraph& para, double width) {
     } catch (const std::exception&) {
     }
     const DrawnSpacing sp = drawn_spacing(para);
-    return lines * line + sp.before + sp.after;
+    // A picture set in the line makes that line its own height (an exact
+    // line height clips it).
+    double drawn = lines * line;
+    if (const double picture = tallest_inline_picture_pt(para); picture > 0.0) {
+        double picture_line = picture;
+        try {
+            const auto raw = formatting::raw_line_pt(para);
+            if (raw && raw->rule && *raw->rule == "exact") picture_line = line;
+        } catch (const std::exception&) {
+        }
+        drawn = std::max(drawn, (lines - 1.0) * line + std::max(line, picture_line));
+    }
+    return drawn + sp.before + sp.after;
 }
 
 // Whether the document draws the space between two paragraphs once, as
@@ -374,6 +402,27 @@ bool starts_new_page(const std::vector<docx::Paragraph>& paras, std::size_t i, b
 bool starts_new_page_after_block(const std::vector<docx::Paragraph>& paras, std::size_t i) {
     if (i >= paras.size()) return false;
     return starts_new_page(paras, i) || starts_by_flow(paras, i, true, false);
+}
+
+bool block_page_ends_at_written_break(const std::vector<docx::Paragraph>& paras, std::size_t last) {
+    // A note's closing lines: a paragraph or two of a few lines each,
+    // among empty ones.
+    constexpr std::size_t MOST_PARAGRAPHS = 8;
+    constexpr std::size_t MOST_WITH_TEXT = 2;
+    constexpr std::size_t MOST_CHARS = 400;
+    std::size_t with_text = 0;
+    for (std::size_t j = last + 1; j < paras.size() && j <= last + MOST_PARAGRAPHS; ++j) {
+        if (starts_new_page(paras, j, false)) return with_text > 0;
+        if (blank(paras[j])) continue;
+        try {
+            if (formatting::heading_level(paras[j]) || heads_the_next(paras[j]) ||
+                text::length(text::strip(paras[j].text())) > MOST_CHARS || ++with_text > MOST_WITH_TEXT)
+                return false;
+        } catch (const std::exception&) {
+            return false;
+        }
+    }
+    return false;
 }
 
 std::size_t page_top_for(const std::vector<docx::Paragraph>& paras, std::size_t i, std::size_t floor) {

@@ -376,6 +376,20 @@ void add_page_rows(std::vector<ChangeRow>& rows) {
                         out.push_back("Lone page breaks → " + plain(applied(v, "page_breaks_moved")) +
                                       " moved onto the paragraph they begin");
                     }});
+    rows.push_back({"title_page_held", {},
+                    [](const ChangeView& v) { return applied_set(v, "title_page_held"); },
+                    [](const ChangeView& v, Out& out) {
+                        const Value& held = applied(v, "title_page_held");
+                        std::string what;
+                        if (set(held, "empties_removed"))
+                            what = plain(get(held, "empties_removed")) + " empty paragraph(s) between its parts taken out";
+                        if (get(held, "picture_scaled").truthy())
+                            what += std::string(what.empty() ? "" : " and ") + "its picture made smaller";
+                        out.push_back("Title page: held to its page (" + what +
+                                      "), as the new page setup and spacing would have pushed its last lines onto "
+                                      "the next page (see the comment on the title)");
+                    },
+                    [](const ChangeView&, Out& out) { out.push_back("Title page → held to its own page"); }});
     // Also a consequence of the page setup, named by its preview lines.
     rows.push_back({"tables_fitted", {},
                     [](const ChangeView& v) { return applied_set(v, "tables_fitted"); },
@@ -409,6 +423,19 @@ void add_page_rows(std::vector<ChangeRow>& rows) {
                     [](const ChangeView& v, Out& out) {
                         out.push_back("Pictures → " + plain(applied(v, "pictures_fitted")) +
                                       " fitted to the narrower column");
+                    }});
+    rows.push_back({"pictures_cleared", {},
+                    [](const ChangeView& v) { return applied_set(v, "pictures_cleared"); },
+                    [](const ChangeView& v, Out& out) {
+                        out.push_back("Pictures: " + plain(applied(v, "pictures_cleared")) +
+                                      " picture(s) that left too little of their column beside them, or spanned "
+                                      "the columns, now have the text above and below them, so the moved lines "
+                                      "neither break into strips beside them nor run under them (each has its "
+                                      "comment)");
+                    },
+                    [](const ChangeView& v, Out& out) {
+                        out.push_back("Pictures → " + plain(applied(v, "pictures_cleared")) +
+                                      " set with the text above and below");
                     }});
     rows.push_back({"pictures_left", {},
                     [](const ChangeView& v) { return applied_set(v, "pictures_left"); },

@@ -16,6 +16,8 @@
 #include "engine/fixer/driver/summary_text.h"
 #include "engine/fixer/common/labels.h"
 #include "engine/fixer/parts/page_breaks.h"
+#include "engine/fixer/parts/title_page_hold.h"
+#include "engine/fixer/writers/column_fit.h"
 #include "engine/fixer/writers/keep_with_next.h"
 #include "engine/fixer/writers/padding.h"
 #include "engine/specs/lookup.h"
@@ -143,6 +145,28 @@ void fix_title_page_format(FixState& s) {
     comment_cover_left(s);
 }
 
+void keep_title_page_on_its_page(FixState& s) {
+    if (!s.tp_page_fitted) return;
+    const TitlePageHeld held = hold_title_page(s.document());
+    if (!held.changed()) return;
+    mq::Map record;
+    record["empties_removed"] = held.empties_removed;
+    record["picture_scaled"] = held.picture_scaled;
+    s.applied["title_page_held"] = std::move(record);
+    if (!s.callees.add_comment || !s.tp_title || !s.tp_title.parent()) return;
+    std::vector<std::string> what;
+    if (held.empties_removed > 0)
+        what.push_back(held.empties_removed == 1 ? "1 empty paragraph between its parts was taken out"
+                                                 : std::to_string(held.empties_removed) +
+                                                       " empty paragraphs between its parts were taken out");
+    if (held.picture_scaled) what.push_back("its picture was made smaller, its proportions kept");
+    s.callees.add_comment(s.document(), docx::Paragraph(s.tp_title, &s.document().main_part()),
+                          "Title page held to its page: with the new page setup and spacing its lines no longer "
+                          "fitted above the page break after it, so " +
+                              text::join(what, " and ") + ", and none of it runs onto the next page alone.");
+    ++s.extra_comments;
+}
+
 void fix_table_gap(FixState& s) {
     if (!s.wants("table_gap")) return;
     OptNum gap = s.target.table_gap_pt;
@@ -178,6 +202,22 @@ void keep_labels_with_next(FixState& s) {
 // writers read the paper as the next fix will.
 namespace {
 
+// Pictures the moved lines would wrap beside in strips, or run under where
+// they span the columns, get the text above and below them.
+void clear_text_around_pictures(FixState& s) {
+    const std::vector<docx::Paragraph> cleared = keep_text_clear_of_pictures(s.document());
+    if (cleared.empty()) return;
+    s.applied["pictures_cleared"] = static_cast<int>(cleared.size());
+    if (!s.callees.add_comment) return;
+    for (const docx::Paragraph& p : cleared) {
+        s.callees.add_comment(s.document(), p,
+                              "Picture set with the text above and below it: it leaves too little of its column "
+                              "beside it (or spans the columns), so the lines the fix moved would have run beside it "
+                              "in strips a word or two wide, or under it.");
+        ++s.extra_comments;
+    }
+}
+
 // A page break standing alone in a paragraph goes onto the paragraph under
 // it, so that the moved lines cannot carry it to a page's top and draw a
 // page empty; the cover keeps its own, and the title page's break, which
@@ -208,6 +248,7 @@ void remove_padding(FixState& s) {
     bool moved = false;
     for (const auto& [key, value] : s.applied) moved = moved || key != LEFT_UNDONE;
     if (!moved) return;
+    clear_text_around_pictures(s);
     // A page the author began with padding keeps its start by a break.
     int broken = 0;
     for (const docx::Element& e : s.padded_page_starts) {

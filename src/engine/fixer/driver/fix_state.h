@@ -62,6 +62,9 @@ struct FixState {
     // page (a cover drawn in boxes): they keep their spacing, which sets
     // their lines against the shapes.
     ElementSet page_anchor_ps;
+    // The title page fitted its own page as its author left it, by the page
+    // flow's estimate (parts/title_page_hold.h).
+    bool tp_page_fitted = false;
     // The headings the author began a page with by empty paragraphs alone,
     // read before any write (writers/padding.h).
     std::vector<docx::Element> padded_page_starts;
@@ -158,6 +161,9 @@ void fix_references(FixState& s);
 // Steps 21 to 27.
 void fix_headings(FixState& s);
 void fix_title_page_format(FixState& s);
+// A title page that fitted its page and no longer does is held to it
+// (parts/title_page_hold.h).
+void keep_title_page_on_its_page(FixState& s);
 void fix_table_gap(FixState& s);
 void keep_labels_with_next(FixState& s);
 // Empty paragraphs left before page breaks and at the end of the text

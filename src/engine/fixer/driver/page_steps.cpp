@@ -110,9 +110,10 @@ void comment_fitted_table(FixState& s, const FittedTable& f) {
                   "): the page setup narrowed the text, so its columns were narrowed in proportion and no cell "
                   "runs past the column's edge." +
                   (f.words_whole ? std::string()
-                                 : " The column is too narrow for every word of its cells to keep whole: the "
-                                   "longest words break across lines; a page or section of one column would "
-                                   "give the table room.")
+                                 : " The column is too narrow for every word of its cells to keep whole: each "
+                                   "column was given room in proportion to its longest word, and the longest "
+                                   "may break across lines; a page or section of one column would give the "
+                                   "table room.")
             : "Table moved inside the column: the page setup narrowed the text, and its indent pushed it past the "
               "column's edge (" + inches_text(f.column_twips) + " wide).";
     s.callees.add_comment(s.document(), paras.front(), text);
@@ -124,21 +125,27 @@ void comment_fitted_table(FixState& s, const FittedTable& f) {
 void comment_fitted_picture(FixState& s, const FittedPicture& f) {
     if (!s.callees.add_comment) return;
     const auto inches = [](std::int64_t emu) { return inches_text(emu / docx::EMU_PER_TWIP); };
+    const std::string sizes = inches(f.was_emu) + ", the column is " + inches(f.column_emu);
     std::string text;
-    if (!f.scaled && !f.placed_in_column) {
-        text = "Picture left at its width (" + inches(f.was_emu) + ", the column is " + inches(f.column_emu) +
-               "): the page setup narrowed the text, but this picture is drawn in a form the fix cannot scale, so "
-               "it runs past the column's edge; make it smaller or give it a page of one column.";
+    if (!f.moved()) {
+        text = "Picture left at its width (" + sizes +
+               "): the page setup narrowed the text, but this picture is drawn in a form the fix cannot scale (a "
+               "text box, whose text does not shrink with it, or an older drawing), so it runs past the column's "
+               "edge; make it smaller or give it a page of one column.";
     } else {
         if (f.scaled)
-            text = "Picture scaled to the column's width (it was " + inches(f.was_emu) + ", the column is " +
-                   inches(f.column_emu) + "): the page setup narrowed the text, so it was made smaller, its "
-                   "proportions kept, and no part of it runs past the column.";
+            text = "Picture scaled to the column's width (it was " + sizes +
+                   "): the page setup narrowed the text, so it was made smaller, its proportions kept, and no part of "
+                   "it runs past the column.";
         if (f.placed_in_column)
             text += std::string(text.empty() ? "" : " ") +
                     "Picture placed in its column: it was placed against the page, and in the new columns it "
                     "would lie over their text, so it now stands at its column's edge with the text above and "
                     "below it.";
+        if (f.brought_in)
+            text += std::string(text.empty() ? "" : " ") +
+                    "Picture moved left to end at its column's right edge: at its old place it ran past the "
+                    "narrower column, over the next column's text or past the margin.";
     }
     s.callees.add_comment(s.document(), f.paragraph, text);
     ++s.extra_comments;
@@ -356,7 +363,7 @@ void fix_page_furniture(FixState& s) {
     if (!s.line_widths_before.empty() && c.fit_pictures_to_columns) {
         int fitted = 0, left = 0;
         for (const FittedPicture& f : c.fit_pictures_to_columns(s.document(), s.line_widths_before)) {
-            ++(f.scaled || f.placed_in_column ? fitted : left);
+            ++(f.moved() ? fitted : left);
             comment_fitted_picture(s, f);
         }
         if (fitted > 0) s.applied["pictures_fitted"] = fitted;

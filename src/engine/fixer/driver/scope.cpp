@@ -14,6 +14,7 @@
 #include "core/text.h"
 #include "docx/units.h"
 #include "engine/fixer/driver/fix_state.h"
+#include "engine/fixer/parts/title_page_hold.h"
 #include "engine/fixer/writers/padding.h"
 #include "engine/fixer/writers/exemptions.h"
 #include "engine/formatting/effective.h"
@@ -141,6 +142,7 @@ void locate_title_page(FixState& s) {
     s.tp_ps.clear();
     s.front_matter_ps.clear();
     s.tp_title = {};
+    s.tp_page_fitted = false;
     s.cover_ps.clear();
     if (const std::optional<structure::Cover> cover = structure::read_cover(s.document())) {
         const Paras paras = s.document().paragraphs();
@@ -176,6 +178,8 @@ void locate_title_page(FixState& s) {
     if (const std::optional<structure::TitlePageBlock> block = structure::read_title_page_block(paras, *loc))
         last = std::max(last, block->last);
     for (int i = first; i <= last; ++i) add_element_at(paras, i, s.tp_block_ps);
+    const std::optional<TitlePageSpan> page = title_page_span(s.document());
+    s.tp_page_fitted = page && title_page_fits(paras, *page);
 }
 
 void exclude_from_heading_detection(FixState& s) {

@@ -1,5 +1,6 @@
 #include "engine/fixer/writers/column_fit.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <optional>
@@ -7,6 +8,7 @@
 #include <utility>
 
 #include "core/numbers.h"
+#include "core/text.h"
 #include "docx/qname.h"
 #include "docx/units.h"
 #include "docx/values.h"
@@ -94,6 +96,56 @@ std::vector<Element> shape_extents(const Element& graphic) {
     return out;
 }
 
+// A chart draws its text at the sizes its part writes, whatever size its
+// frame has: scaled down with its frame alone, its legend and axis labels
+// no longer fit the places its layout keeps for them and are left out.
+// Its text is scaled with it (sizes in hundredths of a point, never below
+// one point), so it is drawn as it was, only smaller; a chart that writes
+// no size gets its default 10 pt scaled at its top.
+void scale_chart_text(docx::Document& doc, const Element& graphic, double factor) {
+    constexpr std::string_view CHART_NS = "http://schemas.openxmlformats.org/drawingml/2006/chart";
+    for (const Element& ref : graphic.descendants(QName{CHART_NS, "chart"})) {
+        const std::optional<std::string> id = ref.attr(QName{docx::ns::r, "id"});
+        docx::Part* part = id ? doc.package().part_by_rel_id(doc.main_part(), *id) : nullptr;
+        if (!part) continue;
+        try {
+            Element space = part->root();
+            bool sized = false;
+            for (Element e : space.self_and_descendants()) {
+                if (e.ns_uri() != docx::ns::a) continue;
+                const std::string_view name = e.local_name();
+                if (name != "defRPr" && name != "rPr" && name != "endParaRPr") continue;
+                const std::optional<std::int64_t> sz = whole_attr(e, QName{"", "sz"});
+                if (!sz) continue;
+                e.set_attr(QName{"", "sz"},
+                           std::to_string(std::max<std::int64_t>(100, std::llround(static_cast<double>(*sz) * factor))));
+                sized = true;
+            }
+            if (sized || space.child(QName{CHART_NS, "txPr"})) continue;
+            // c:txPr stands after c:chart and c:spPr, before the rest.
+            Element tx = space.make(QName{CHART_NS, "txPr"});
+            tx.append_new(QName{docx::ns::a, "bodyPr"});
+            tx.append_new(QName{docx::ns::a, "lstStyle"});
+            tx.append_new(QName{docx::ns::a, "p"})
+                .append_new(QName{docx::ns::a, "pPr"})
+                .append_new(QName{docx::ns::a, "defRPr"})
+                .set_attr(QName{"", "sz"}, std::to_string(std::max<std::int64_t>(100, std::llround(1000.0 * factor))));
+            Element after;
+            for (Element c = space.first_child(); c; c = c.next_sibling())
+                if (c.ns_uri() == CHART_NS &&
+                    (c.local_name() == "externalData" || c.local_name() == "printSettings" ||
+                     c.local_name() == "userShapes" || c.local_name() == "extLst")) {
+                    after = c;
+                    break;
+                }
+            if (after) after.insert_before(tx);
+            else space.append(tx);
+        } catch (const std::exception&) {
+            // a chart part that cannot be read keeps its text
+        }
+    }
+}
+
 void scale_ext(Element ext, double factor) {
     for (const char* side : {"cx", "cy"})
         if (const std::optional<std::int64_t> v = whole_attr(ext, QName{"", side}))
@@ -124,7 +176,41 @@ bool place_in_column(Element anchor) {
     return wrote;
 }
 
+// A text box: its text keeps its size whatever its frame's.
+bool holds_text(const Element& frame) { return !frame.descendants(w("txbxContent")).empty(); }
+
+// Within the form of a drawing that stands in for another for older
+// readers (mc:Fallback): the fix writes the other.
+bool in_fallback(const Element& e) {
+    for (Element up = e.parent(); up; up = up.parent())
+        if (up.ns_uri() == docx::ns::mc && up.local_name() == "Fallback") return true;
+    return false;
+}
+
+// An anchored drawing placed against its column or the margin at an
+// offset that now carries it past the column's right edge is brought in
+// so that it ends there (at the column's left edge at most). True when
+// the offset was written.
+bool keep_inside_column(Element anchor, std::int64_t column_emu) {
+    Element pos = anchor.child(wp("positionH"));
+    const std::string from = pos.attr(QName{"", "relativeFrom"}).value_or("");
+    if (from != "column" && from != "margin") return false;
+    Element offset = pos.child(wp("posOffset"));
+    const std::optional<std::int64_t> cx = whole_attr(anchor.child(wp("extent")), QName{"", "cx"});
+    if (!offset || !cx) return false;
+    const std::optional<std::int64_t> at = parse_int(text::strip(offset.text().value_or("")));
+    if (!at || *at <= 0 || *at + *cx <= column_emu) return false;
+    offset.set_text(std::to_string(std::max<std::int64_t>(0, column_emu - *cx)));
+    return true;
+}
+
 }  // namespace
+
+void scale_drawing(docx::Document& doc, const docx::Element& frame, double factor) {
+    scale_ext(frame.child(wp("extent")), factor);
+    for (const Element& ext : shape_extents(frame.child(a("graphic")))) scale_ext(ext, factor);
+    scale_chart_text(doc, frame.child(a("graphic")), factor);
+}
 
 LineWidths text_widths(const docx::Document& doc) {
     LineWidths out;
@@ -193,20 +279,25 @@ std::vector<FittedPicture> fit_pictures_to_columns(docx::Document& doc, const Li
                 const std::optional<std::int64_t> cx = whole_attr(extent, QName{"", "cx"});
                 if (!cx || *cx <= 0) continue;
                 FittedPicture fitted{docx::Paragraph(p, &doc.main_part()), *cx, column};
+                if (*cx > column && holds_text(frame)) {
+                    // Its text would not shrink with its frame: it keeps its
+                    // size and its place.
+                    out.push_back(std::move(fitted));
+                    continue;
+                }
                 if (*cx > column) {
-                    const double factor = static_cast<double>(column) / static_cast<double>(*cx);
-                    scale_ext(extent, factor);
-                    for (const Element& ext : shape_extents(frame.child(a("graphic")))) scale_ext(ext, factor);
+                    scale_drawing(doc, frame, static_cast<double>(column) / static_cast<double>(*cx));
                     fitted.scaled = true;
                 }
                 if (anchored && in_columns) fitted.placed_in_column = place_in_column(frame);
-                if (fitted.scaled || fitted.placed_in_column) out.push_back(std::move(fitted));
+                fitted.brought_in = anchored && keep_inside_column(frame, column);
+                if (fitted.moved()) out.push_back(std::move(fitted));
             }
         }
         // A VML picture wider than the column: the fix cannot scale it.
         for (const Element& shape : p.self_and_descendants()) {
             if (shape.local_name() != "shape" || shape.ns_uri() != "urn:schemas-microsoft-com:vml") continue;
-            if (!shape.parent() || !shape.parent().is(w("pict"))) continue;
+            if (!shape.parent() || !shape.parent().is(w("pict")) || in_fallback(shape)) continue;
             const std::string style = shape.attr(QName{"", "style"}).value_or("");
             const std::size_t at = style.find("width:");
             if (at == std::string::npos) continue;
@@ -220,6 +311,56 @@ std::vector<FittedPicture> fit_pictures_to_columns(docx::Document& doc, const Li
             } catch (const std::exception&) {
             }
         }
+    }
+    return out;
+}
+
+std::vector<docx::Paragraph> keep_text_clear_of_pictures(docx::Document& doc) {
+    // Less room than this beside a picture cuts the lines into strips.
+    constexpr std::int64_t NARROWEST_EMU = 914400;
+    const LineWidths widths = line_widths(doc);
+    std::vector<Element> open;
+    std::vector<std::pair<Element, Element>> paras;
+    paragraphs_by_section(doc.body(), open, paras);
+    if (Element last = doc.body().child(w("sectPr")))
+        for (const Element& p : open) paras.emplace_back(p, last);
+    std::vector<docx::Paragraph> out;
+    for (const auto& [p, sect] : paras) {
+        const auto width = widths.find(sect);
+        if (width == widths.end() || width->second <= 0) continue;
+        const std::int64_t column = width->second * docx::EMU_PER_TWIP;
+        bool wrote = false;
+        for (const Element& anchor : p.descendants(wp("anchor"))) {
+            if (const std::optional<std::string> behind = anchor.attr(QName{"", "behindDoc"}))
+                if (*behind == "1" || *behind == "true") continue;
+            Element wrap;
+            for (const char* kind : {"wrapSquare", "wrapTight", "wrapThrough"})
+                if (!wrap) wrap = anchor.child(wp(kind));
+            const std::optional<std::int64_t> cx = whole_attr(anchor.child(wp("extent")), QName{"", "cx"});
+            if (!wrap || !cx) continue;
+            // The room its column leaves beside it, on the wider side.
+            std::int64_t left = 0;
+            const Element pos = anchor.child(wp("positionH"));
+            const std::string from = pos.attr(QName{"", "relativeFrom"}).value_or("");
+            if (from == "column" || from == "margin") {
+                const std::string align = text::strip(pos.child(wp("align")).text().value_or(""));
+                if (const Element offset = pos.child(wp("posOffset")))
+                    left = parse_int(text::strip(offset.text().value_or(""))).value_or(0);
+                else if (align == "center")
+                    left = (column - *cx) / 2;
+                else if (align == "right" || align == "outside")
+                    left = column - *cx;
+            } else {
+                continue;
+            }
+            const std::int64_t room = std::max(left, column - left - *cx);
+            if (room >= NARROWEST_EMU) continue;
+            Element around = wrap.make(wp("wrapTopAndBottom"));
+            wrap.insert_before(around);
+            wrap.remove();
+            wrote = true;
+        }
+        if (wrote) out.emplace_back(p, &doc.main_part());
     }
     return out;
 }

@@ -18,9 +18,13 @@
 // placed against its column instead, at the column's left edge, and one
 // set in front of the text gets the text kept above and below it, so that
 // it covers no line of either column; one set behind the text (a
-// watermark) stays. A picture drawn as VML, which the fix cannot scale,
-// is left and reported. A second fix finds the widths unchanged and does
-// nothing.
+// watermark) stays. An anchored picture placed against its column or the
+// margin at an offset that now carries it past the column's right edge is
+// moved left to end there. A chart scaled down has its text scaled with
+// it. A text box wider than the new column, whose text would not shrink
+// with its frame, and a picture drawn as VML, which the fix cannot scale,
+// are left as they are and reported. A second fix finds the widths
+// unchanged and does nothing.
 #pragma once
 
 #include <cstdint>
@@ -31,6 +35,10 @@
 #include "engine/fixer/writers/tab_stops.h"
 
 namespace mq::engine::fixer {
+
+// Scales a drawing's frame (wp:inline or wp:anchor) by `factor`, its
+// aspect kept: its extent, its shape's own size and a chart's text.
+void scale_drawing(docx::Document& doc, const docx::Element& frame, double factor);
 
 // The text width of every section (page width less its side margins and
 // gutter), in twips, by its w:sectPr.
@@ -46,10 +54,21 @@ struct FittedPicture {
     std::int64_t column_emu = 0;    // the column's
     bool scaled = false;            // false: left as it was (drawn as VML)
     bool placed_in_column = false;  // an anchored picture moved into its column
+    bool brought_in = false;        // an anchored picture moved left to end at the column's edge
+    // Whether anything was written; false for a picture left as it was.
+    bool moved() const { return scaled || placed_in_column || brought_in; }
 };
 
 // Fits the pictures of each section whose line width is now smaller than
 // in `before`, and of each section whose columns grew in number.
 std::vector<FittedPicture> fit_pictures_to_columns(docx::Document& doc, const LineWidths& before);
+
+// A picture anchored in front of the text that the text wraps around
+// (square, tight or through), placed against its column or the margin, and
+// that leaves less than an inch of its column beside it, cuts the lines
+// the fix moved past it into strips of a word or two, or, spanning the
+// columns, lies over the next column's text: it gets the text above and
+// below it instead. The paragraphs that anchor the pictures written.
+std::vector<docx::Paragraph> keep_text_clear_of_pictures(docx::Document& doc);
 
 }  // namespace mq::engine::fixer

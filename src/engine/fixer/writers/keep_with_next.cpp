@@ -137,11 +137,21 @@ std::vector<docx::Paragraph> labels_heading_what_follows(const docx::Document& d
         if (!seq[k].is(w("p"))) continue;
         const docx::Paragraph para = para_at(k);
         // A picture or a caption label parted from what belongs to it by
-        // empty paragraphs keeps with it across them.
+        // empty paragraphs keeps with it across them. A caption belongs to
+        // the nearer of the figures above and below it (the one above it
+        // where they stand as near): a label set over the next figure is
+        // not the caption of the picture above it.
         if (const std::size_t j = past_blanks(k); j > k + 1 && j < seq.size() && seq[j].is(w("p"))) {
-            const bool picture_over_caption = picture_only(para) && is_caption(para_at(j));
-            const bool label_over_figure = is_caption(para) && !(k > 0 && is_figure_or_table(seq[k - 1], part)) &&
-                                           is_figure_or_table(seq[j], part);
+            const std::size_t gap = j - k - 1;
+            const std::size_t below = past_blanks(j);
+            const bool caption_heads_below =
+                below < seq.size() && below - j - 1 < gap && is_figure_or_table(seq[below], part);
+            std::size_t above = k;
+            while (above > 0 && blank_at(above - 1)) --above;
+            const bool label_under_above =
+                above > 0 && k - above <= gap && is_figure_or_table(seq[above - 1], part);
+            const bool picture_over_caption = picture_only(para) && is_caption(para_at(j)) && !caption_heads_below;
+            const bool label_over_figure = is_caption(para) && !label_under_above && is_figure_or_table(seq[j], part);
             if (picture_over_caption || label_over_figure) {
                 for (std::size_t i = k; i < j; ++i) out.push_back(para_at(i));
                 k = j - 1;

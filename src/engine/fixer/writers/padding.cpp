@@ -197,11 +197,8 @@ std::vector<PaddingRemoved> remove_padding_before_breaks(docx::Document& doc, co
     return removed;
 }
 
-namespace {
-
-// Nothing but a page break: runs of a page break and blank text, plain
-// properties, no section end.
-bool holds_only_page_break(const Element& p) {
+bool is_lone_page_break(const docx::Paragraph& para) {
+    const Element p = para.element();
     if (!p.is(w("p")) || !p.parent().is(w("body"))) return false;
     bool page_break = false;
     for (const Element& child : p.children()) {
@@ -224,8 +221,6 @@ bool holds_only_page_break(const Element& p) {
     return page_break;
 }
 
-}  // namespace
-
 std::vector<docx::Paragraph> move_lone_page_breaks(docx::Document& doc, const ElementSet& keep) {
     docx::Part* part = &doc.main_part();
     std::vector<docx::Paragraph> moved;
@@ -239,7 +234,7 @@ std::vector<docx::Paragraph> move_lone_page_breaks(docx::Document& doc, const El
         Element lone = children[k];
         Element next = children[k + 1];
         if (keep.count(lone) || keep.count(next) || (k > 0 && keep.count(children[k - 1])) ||
-            !holds_only_page_break(lone) || !next.is(w("p")))
+            !is_lone_page_break(docx::Paragraph(lone, part)) || !next.is(w("p")))
             continue;
         if (!draws_content(next, part)) continue;
         docx::Paragraph target(next, part);

@@ -57,6 +57,10 @@ std::vector<docx::Paragraph> headings_paged_by_padding(const docx::Document& doc
 // them). The runs taken out, in document order.
 std::vector<PaddingRemoved> remove_padding_before_breaks(docx::Document& doc, const ElementSet& keep);
 
+// A body paragraph of nothing but a page break: runs holding a page break
+// and blank text, plain properties (no section end), bookmarks.
+bool is_lone_page_break(const docx::Paragraph& para);
+
 // A body paragraph that holds nothing but a page break draws a blank page
 // when the moved lines carry it to the top of a page: the break then ends
 // an empty page of its own. Each such paragraph (not one in `keep` or

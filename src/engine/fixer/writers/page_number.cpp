@@ -8,6 +8,7 @@
 #include "core/numbers.h"
 #include "core/regex.h"
 #include "core/text.h"
+#include "docx/schema_order.h"
 #include "engine/fixer/writers/cover_headers.h"
 #include "engine/fixer/writers/header_page_number.h"
 #include "engine/fixer/writers/running_head.h"
@@ -197,14 +198,24 @@ std::string number_format(const docx::Section& section) {
 // Makes the numbered sections count on from one another: a restart in the
 // same number format as the section before goes (the pages would read
 // "1, 1, 2"; a restart where the format changes, as from roman front
-// matter to the text, stays), and no section starts at 0. Returns how many
-// sections were written.
-std::int64_t count_on(const std::vector<docx::Section>& sections) {
+// matter to the text, stays), and no section starts at 0. Where the
+// numbered sections follow a cover's own, left unnumbered, the first of
+// them starts at 1: the cover's pages are not the paper's. Returns how
+// many sections were written.
+std::int64_t count_on(const std::vector<docx::Section>& sections, bool after_cover) {
     std::int64_t written = 0;
     for (std::size_t i = 0; i < sections.size(); ++i) {
-        Element type = sections[i].element().child(w("pgNumType"));
+        Element sect = sections[i].element();
+        Element type = sect.child(w("pgNumType"));
         const std::optional<std::string> start = type.attr(w("start"));
-        if (!start) continue;
+        if (!start) {
+            if (i == 0 && after_cover) {
+                if (!type) type = sect.get_or_add(w("pgNumType"), docx::order::sect_pr());
+                type.set_attr(w("start"), "1");
+                ++written;
+            }
+            continue;
+        }
         const std::optional<std::int64_t> from = parse_int(*start);
         if (i > 0 && number_format(sections[i]) == number_format(sections[i - 1])) {
             type.remove_attr(w("start"));
@@ -274,7 +285,8 @@ Map apply_page_number(docx::Document& doc, const std::string& position) {
             changed = true;
         }
     // The pages the fix numbers read 1, 2, 3 on.
-    const std::int64_t counted_on = added + replaced > 0 ? count_on(sections) : 0;
+    const std::int64_t counted_on =
+        added + replaced > 0 ? count_on(sections, sections.size() < doc.sections().size()) : 0;
     if (counted_on > 0) changed = true;
     std::vector<std::string> left;
     for (std::size_t i = 0; i < sections.size(); ++i)

@@ -92,6 +92,80 @@ std::string inline_picture(const std::string& rid, long long cx, long long cy) {
            "</wp:inline></w:drawing></w:r></w:p>";
 }
 
+// A bar chart of two series, its text at 12 pt and its legend set at its
+// top right by a layout of its own, as Word and Excel write them.
+const std::string CHART =
+    std::string("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>") +
+    "<c:chartSpace xmlns:c=\"http://schemas.openxmlformats.org/drawingml/2006/chart\" "
+    "xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\"><c:chart><c:autoTitleDeleted val=\"1\"/>"
+    "<c:plotArea><c:layout/><c:barChart><c:barDir val=\"col\"/><c:grouping val=\"clustered\"/>"
+    "<c:varyColors val=\"0\"/>" +
+    [] {
+        std::string series;
+        int idx = 0;
+        for (const char* name : {"Northfield", "Southfield"}) {
+            const std::string i = std::to_string(idx++);
+            series += "<c:ser><c:idx val=\"" + i + "\"/><c:order val=\"" + i +
+                      "\"/><c:tx><c:strRef><c:f>Sheet1!$B$1</c:f><c:strCache><c:ptCount val=\"1\"/>"
+                      "<c:pt idx=\"0\"><c:v>" + name + "</c:v></c:pt></c:strCache></c:strRef></c:tx><c:cat><c:strRef>"
+                      "<c:f>Sheet1!$A$2:$A$3</c:f><c:strCache><c:ptCount val=\"2\"/><c:pt idx=\"0\"><c:v>Spring</c:v>"
+                      "</c:pt><c:pt idx=\"1\"><c:v>Autumn</c:v></c:pt></c:strCache></c:strRef></c:cat><c:val><c:numRef>"
+                      "<c:f>Sheet1!$B$2:$B$3</c:f><c:numCache><c:formatCode>General</c:formatCode><c:ptCount val=\"2\"/>"
+                      "<c:pt idx=\"0\"><c:v>" + std::to_string(4 + idx) + "</c:v></c:pt><c:pt idx=\"1\"><c:v>" +
+                      std::to_string(7 - idx) + "</c:v></c:pt></c:numCache></c:numRef></c:val></c:ser>";
+        }
+        return series;
+    }() +
+    "<c:axId val=\"1\"/><c:axId val=\"2\"/></c:barChart><c:catAx><c:axId val=\"1\"/><c:scaling><c:orientation "
+    "val=\"minMax\"/></c:scaling><c:delete val=\"0\"/><c:axPos val=\"b\"/><c:crossAx val=\"2\"/></c:catAx><c:valAx>"
+    "<c:axId val=\"2\"/><c:scaling><c:orientation val=\"minMax\"/></c:scaling><c:delete val=\"0\"/><c:axPos "
+    "val=\"l\"/><c:crossAx val=\"1\"/></c:valAx></c:plotArea><c:legend><c:legendPos val=\"r\"/><c:layout>"
+    "<c:manualLayout><c:xMode val=\"edge\"/><c:yMode val=\"edge\"/><c:x val=\"0.72\"/><c:y val=\"0.04\"/>"
+    "<c:w val=\"0.26\"/><c:h val=\"0.14\"/></c:manualLayout></c:layout><c:overlay val=\"0\"/></c:legend>"
+    "<c:plotVisOnly val=\"1\"/></c:chart><c:txPr><a:bodyPr/><a:lstStyle/><a:p><a:pPr><a:defRPr sz=\"1200\"/>"
+    "</a:pPr><a:endParaRPr lang=\"en-US\"/></a:p></c:txPr></c:chartSpace>";
+
+std::string inline_chart(const std::string& rid, long long cx, long long cy) {
+    return "<w:p><w:pPr>" + CENTRED + "</w:pPr><w:r><w:drawing><wp:inline distT=\"0\" distB=\"0\" distL=\"0\" "
+           "distR=\"0\"><wp:extent cx=\"" + std::to_string(cx) + "\" cy=\"" + std::to_string(cy) +
+           "\"/><wp:docPr id=\"3\" name=\"Chart\"/><a:graphic><a:graphicData "
+           "uri=\"http://schemas.openxmlformats.org/drawingml/2006/chart\"><c:chart "
+           "xmlns:c=\"http://schemas.openxmlformats.org/drawingml/2006/chart\" r:id=\"" + rid +
+           "\"/></a:graphicData></a:graphic></wp:inline></w:drawing></w:r></w:p>";
+}
+
+// A picture `cx` × `cy` EMU anchored behind the text against its column,
+// `left` EMU from the column's left edge, just under its paragraph.
+std::string picture_behind_text(const std::string& rid, long long cx, long long cy, long long left) {
+    return "<w:p><w:r><w:drawing><wp:anchor distT=\"0\" distB=\"0\" distL=\"0\" distR=\"0\" simplePos=\"0\" "
+           "relativeHeight=\"2\" behindDoc=\"1\" locked=\"0\" layoutInCell=\"1\" allowOverlap=\"1\">"
+           "<wp:simplePos x=\"0\" y=\"0\"/><wp:positionH relativeFrom=\"column\"><wp:posOffset>" +
+           std::to_string(left) +
+           "</wp:posOffset></wp:positionH><wp:positionV relativeFrom=\"paragraph\"><wp:posOffset>0</wp:posOffset>"
+           "</wp:positionV><wp:extent cx=\"" + std::to_string(cx) + "\" cy=\"" + std::to_string(cy) +
+           "\"/><wp:effectExtent l=\"0\" t=\"0\" r=\"0\" b=\"0\"/><wp:wrapNone/><wp:docPr id=\"4\" name=\"Diagram\"/>"
+           "<wp:cNvGraphicFramePr/>" + picture_graphic(rid, cx, cy) + "</wp:anchor></w:drawing></w:r></w:p>";
+}
+
+// A picture `cx` × `cy` EMU at its column's left edge, the text wrapping
+// round it, anchored at the start of a paragraph of `text`.
+std::string picture_text_wraps(const std::string& rid, long long cx, long long cy, const std::string& text) {
+    return "<w:p><w:r><w:drawing><wp:anchor distT=\"0\" distB=\"0\" distL=\"114300\" distR=\"114300\" "
+           "simplePos=\"0\" relativeHeight=\"2\" behindDoc=\"0\" locked=\"0\" layoutInCell=\"1\" "
+           "allowOverlap=\"1\"><wp:simplePos x=\"0\" y=\"0\"/><wp:positionH relativeFrom=\"column\"><wp:posOffset>0"
+           "</wp:posOffset></wp:positionH><wp:positionV relativeFrom=\"paragraph\"><wp:posOffset>0</wp:posOffset>"
+           "</wp:positionV><wp:extent cx=\"" + std::to_string(cx) + "\" cy=\"" + std::to_string(cy) +
+           "\"/><wp:effectExtent l=\"0\" t=\"0\" r=\"0\" b=\"0\"/><wp:wrapSquare wrapText=\"bothSides\"/>"
+           "<wp:docPr id=\"5\" name=\"Map\"/><wp:cNvGraphicFramePr/>" + picture_graphic(rid, cx, cy) +
+           "</wp:anchor></w:drawing></w:r><w:r><w:t>" + text + "</w:t></w:r></w:p>";
+}
+
+// A label/value line of a cover, its label and its value apart by a tab.
+std::string cover_line(const std::string& label, const std::string& value) {
+    return "<w:p><w:r><w:t xml:space=\"preserve\">" + label + "</w:t></w:r><w:r><w:tab/><w:t>" + value +
+           "</w:t></w:r></w:p>";
+}
+
 std::string add_pixel(mq::testing::DocxBuilder& b) {
     return b.part("/word/media/image1.png", "image/png", PIXEL,
                   "http://schemas.openxmlformats.org/officeDocument/2006/relationships/image");
@@ -253,10 +327,10 @@ std::vector<Paper> papers() {
              const docx::Table table = d.tables().at(0);
              EXPECT_EQ(table.width_twips(), column);
              const std::vector<std::int64_t> grid = *table.grid_twips();
-             // "Identification" needs about 1.3″ with the cell's margins: a
-             // share in proportion (under a fifth of the column) would print
-             // it a few letters a line.
-             EXPECT_GE(grid.at(0), 1800);
+             // "Identification" needs about an inch with the cell's margins:
+             // a share in proportion (under a fifth of the column, 0.66″)
+             // would print it a few letters a line.
+             EXPECT_GE(grid.at(0), 1400);
              EXPECT_EQ(table.rows()[0].cells()[0].tc_pr().child(w("tcW")).attr(w("w")), std::to_string(grid[0]));
          },
          [](const render::Drawing&, const render::Drawing& copy) {
@@ -457,6 +531,176 @@ std::vector<Paper> papers() {
              EXPECT_EQ(title.ppr().child(w("spacing")).attr(w("line")), "240");
          },
          nullptr},
+        {"a chart scaled to the new column keeps its text in proportion and draws its legend", "IEEE-Conference",
+         [](mq::testing::DocxBuilder& b) {
+             const std::string rid =
+                 b.part("/word/charts/chart1.xml", "application/vnd.openxmlformats-officedocument.drawingml.chart+xml",
+                        CHART, "http://schemas.openxmlformats.org/officeDocument/2006/relationships/chart");
+             return ieee_front() + p("Abstract\u2014We study the layout of papers.") + p(BODY) +
+                    inline_chart(rid, 5486400, 2743200) + p("Fig. 1. Visits by season.") + p(BODY) + p(BODY) +
+                    sect("<w:type w:val=\"continuous\"/>");
+         },
+         [](docx::Document& d, const mq::Map& applied) {
+             EXPECT_EQ(applied_value(applied, "pictures_fitted"), mq::Value(1));
+             const docx::Element extent = d.body().descendants({docx::ns::wp, "extent"}).at(0);
+             const double factor = std::stod(*extent.attr({"", "cx"})) / 5486400.0;
+             docx::Part* chart = d.package().part("/word/charts/chart1.xml");
+             ASSERT_TRUE(chart);
+             const docx::Element size = chart->root().descendants({docx::ns::a, "defRPr"}).at(0);
+             EXPECT_NEAR(std::stod(*size.attr({"", "sz"})), 1200.0 * factor, 1.0) << "its text follows its frame";
+         },
+         [](const render::Drawing& before, const render::Drawing& copy) {
+             const auto drawn = [](const render::Drawing& d, const std::string& text) {
+                 for (const render::Page& page : d.pages)
+                     for (const render::Line& line : page.lines)
+                         for (const render::Word& word : line.words)
+                             if (word.text == text) return true;
+                 return false;
+             };
+             for (const char* name : {"Northfield", "Southfield"}) {
+                 EXPECT_TRUE(drawn(before, name)) << name;
+                 EXPECT_TRUE(drawn(copy, name)) << name << ", in the legend of the smaller chart";
+             }
+         }},
+        {"a picture behind the text at an offset in its column ends at the narrower column's edge",
+         "IEEE-Conference",
+         [](mq::testing::DocxBuilder& b) {
+             const std::string rid = add_pixel(b);
+             // 4″ wide, 1.5″ into the column: inside the 6.5″ of one column,
+             // past the edge of either of two.
+             std::string body = ieee_front() + p("Abstract\u2014We study the layout of papers.") + p(BODY) +
+                                picture_behind_text(rid, 3657600, 1371600, 1371600);
+             for (int i = 0; i < 7; ++i) body += "<w:p/>";
+             for (int i = 0; i < 8; ++i) body += p(BODY);
+             return body + sect("<w:type w:val=\"continuous\"/>");
+         },
+         [](docx::Document& d, const mq::Map& applied) {
+             EXPECT_EQ(applied_value(applied, "pictures_fitted"), mq::Value(1));
+             const std::optional<std::int64_t> column = line_width_twips(d.sections().back(), false);
+             ASSERT_TRUE(column);
+             const docx::Element anchor = d.body().descendants({docx::ns::wp, "anchor"}).at(0);
+             const std::int64_t cx = std::stoll(*anchor.child({docx::ns::wp, "extent"}).attr({"", "cx"}));
+             const std::int64_t at =
+                 std::stoll(*anchor.child({docx::ns::wp, "positionH"}).child({docx::ns::wp, "posOffset"}).text());
+             EXPECT_LE(at + cx, *column * 635);
+             EXPECT_TRUE(anchor.child({docx::ns::wp, "wrapNone"})) << "behind the text, it stays there";
+         },
+         [](const render::Drawing& before, const render::Drawing& copy) {
+             EXPECT_EQ(lines_under_pictures(before), 0u);
+             EXPECT_EQ(lines_under_pictures(copy), 0u);
+         }},
+        {"a title page that filled its A4 page keeps its picture on it on Letter", "APA-Student",
+         [](mq::testing::DocxBuilder& b) {
+             const std::string rid = add_pixel(b);
+             const auto empties = [](int n) {
+                 std::string out;
+                 for (int i = 0; i < n; ++i) out += "<w:p><w:pPr>" + CENTRED + "</w:pPr></w:p>";
+                 return out;
+             };
+             std::string body = empties(3) + p("Coastal Communities and Climate", CENTRED) + empties(4);
+             for (const char* line : {"Lena Hart", "Department of Geography, Northfield University",
+                                      "GEO 210: Coastal Change", "Dr. Sam Reed", "March 3, 2024"})
+                 body += p(line, CENTRED);
+             // The crest at the page's foot: 5.5″ tall, the A4 page filled.
+             body += empties(5) + inline_picture(rid, 3657600, 5029200) +
+                     "<w:p><w:pPr><w:pageBreakBefore/></w:pPr><w:r><w:t>" + BODY + "</w:t></w:r></w:p>";
+             for (int i = 0; i < 6; ++i) body += p(BODY);
+             return body +
+                    "<w:sectPr><w:pgSz w:w=\"11906\" w:h=\"16838\"/><w:pgMar w:top=\"1440\" w:right=\"1440\" "
+                    "w:bottom=\"1440\" w:left=\"1440\" w:header=\"720\" w:footer=\"720\" w:gutter=\"0\"/></w:sectPr>";
+         },
+         [](docx::Document&, const mq::Map& applied) {
+             const mq::Value& held = applied_value(applied, "title_page_held");
+             ASSERT_TRUE(held.is_map());
+             EXPECT_GT(held.get("empties_removed")->as_int().value_or(0), 0);
+         },
+         [](const render::Drawing& before, const render::Drawing& copy) {
+             ASSERT_GE(before.pages.size(), 2u);
+             ASSERT_GE(copy.pages.size(), 2u);
+             EXPECT_EQ(before.pages[0].pictures.size(), 1u);
+             EXPECT_EQ(copy.pages[0].pictures.size(), 1u) << "the crest stays on the title page";
+             EXPECT_TRUE(copy.pages[1].pictures.empty());
+             EXPECT_TRUE(copy.pages[1].lines.size() > 3) << "page 2 holds the text, not the crest alone";
+         }},
+        {"the text past a cover left unnumbered is numbered from 1", "APA-Student",
+         [](mq::testing::DocxBuilder&) {
+             std::string body = p("Northfield University", CENTRED) + cover_line("Name:", "Lena Hart") +
+                                cover_line("Student ID:", "20231234") + cover_line("Course:", "Coastal Change") +
+                                "<w:p><w:pPr>" + sect("") + "</w:pPr><w:r><w:t>Instructor:</w:t></w:r><w:r><w:tab/>"
+                                "<w:t>Dr. Sam Reed</w:t></w:r></w:p>";
+             for (int i = 0; i < 14; ++i) body += p(BODY);
+             return body + sect("");
+         },
+         [](docx::Document& d, const mq::Map&) {
+             const auto sections = d.sections();
+             ASSERT_EQ(sections.size(), 2u);
+             EXPECT_EQ(sections[1].element().child(w("pgNumType")).attr(w("start")), "1");
+         },
+         [](const render::Drawing&, const render::Drawing& copy) {
+             const std::vector<std::string> numbers = drawn_page_numbers(copy);
+             ASSERT_GE(numbers.size(), 3u);
+             EXPECT_EQ(numbers[0], "") << "the cover stays unnumbered";
+             for (std::size_t i = 1; i < numbers.size(); ++i) EXPECT_EQ(numbers[i], std::to_string(i));
+         }},
+        {"no title-page break above a note's closing line when the author's own break ends the page",
+         "APA-Student",
+         [](mq::testing::DocxBuilder&) {
+             const std::string bold_centred = "<w:p><w:pPr>" + CENTRED +
+                                              "</w:pPr><w:r><w:rPr><w:b/></w:rPr><w:t>Coastal Communities and "
+                                              "Climate</w:t></w:r></w:p>";
+             std::string body = "<w:p/><w:p/><w:p/>" + bold_centred + "<w:p/>";
+             for (const char* line : {"Lena Hart", "Department of Geography, Northfield University",
+                                      "GEO 210: Coastal Change", "Dr. Sam Reed", "March 3, 2024"})
+                 body += p(line, CENTRED);
+             body += "<w:p/><w:p/>" +
+                     p("The author thanks the staff of the coastal survey for their patient help with the field "
+                       "work.", CENTRED) +
+                     "<w:p><w:pPr><w:pageBreakBefore/>" + CENTRED + "</w:pPr><w:r><w:t>Abstract</w:t></w:r></w:p>" +
+                     p(BODY) + p(BODY) + "<w:p><w:pPr><w:pageBreakBefore/>" + CENTRED +
+                     "</w:pPr><w:r><w:t>Coastal Communities and Climate</w:t></w:r></w:p>";
+             for (int i = 0; i < 6; ++i) body += p(BODY);
+             return body + sect("");
+         },
+         [](docx::Document&, const mq::Map& applied) {
+             EXPECT_FALSE(applied.contains("title_page_new_page"));
+             EXPECT_FALSE(applied.contains("title_page_flow_break"));
+         },
+         [](const render::Drawing& before, const render::Drawing& copy) {
+             ASSERT_GE(before.pages.size(), 3u);
+             EXPECT_EQ(copy.pages.size(), before.pages.size()) << "no page of the note's line alone";
+             bool on_title_page = false;
+             for (const render::Line& line : copy.pages[0].lines) on_title_page |= line.text().find("thanks") != std::string::npos;
+             EXPECT_TRUE(on_title_page);
+         }},
+        {"text the fix moves beside a wrapped picture is set below it, not in strips", "IEEE-Conference",
+         [](mq::testing::DocxBuilder& b) {
+             const std::string rid = add_pixel(b);
+             // 3″ wide: 3.5″ of the column beside it in one column, a
+             // strip under half an inch in either of two.
+             std::string body = ieee_front() + p("Abstract\u2014We study the layout of papers.") + p(BODY) +
+                                picture_text_wraps(rid, 2743200, 1828800, BODY + " " + BODY);
+             for (int i = 0; i < 6; ++i) body += p(BODY);
+             return body + sect("<w:type w:val=\"continuous\"/>");
+         },
+         [](docx::Document& d, const mq::Map& applied) {
+             EXPECT_EQ(applied_value(applied, "pictures_cleared"), mq::Value(1));
+             const docx::Element anchor = d.body().descendants({docx::ns::wp, "anchor"}).at(0);
+             EXPECT_TRUE(anchor.child({docx::ns::wp, "wrapTopAndBottom"}));
+         },
+         [](const render::Drawing& before, const render::Drawing& copy) {
+             // A line of body text under an inch wide, beside the picture.
+             const auto strips = [](const render::Drawing& d) {
+                 std::size_t n = 0;
+                 for (const render::Page& page : d.pages)
+                     for (const render::Line& line : page.lines)
+                         for (const render::Box& pic : page.pictures)
+                             if (!line.furniture && line.box.width() < 72 && line.box.y0 < pic.y1 && line.box.y1 > pic.y0)
+                                 ++n;
+                 return n;
+             };
+             EXPECT_EQ(strips(before), 0u);
+             EXPECT_EQ(strips(copy), 0u);
+         }},
     };
 }
 
@@ -497,12 +741,14 @@ TEST(ReflowFix, WhatTheAuthorPlacedFollowsTheNewPage) {
         SCOPED_TRACE(all[i].name);
         const std::string& copy_pdf = pdfs[pairs.size() + i];
         ASSERT_FALSE(pdfs[i].empty() || copy_pdf.empty());
-        // MQ_KEEP_DRAWINGS=<dir> keeps both drawings of each paper there.
+        // MQ_KEEP_DRAWINGS=<dir> keeps each paper, its copy and both
+        // drawings there.
         if (const char* keep = std::getenv("MQ_KEEP_DRAWINGS")) {
-            fs::copy_file(pdfs[i], fs::path(keep) / ("paper-" + std::to_string(i) + ".pdf"),
-                          fs::copy_options::overwrite_existing);
-            fs::copy_file(copy_pdf, fs::path(keep) / ("copy-" + std::to_string(i) + ".pdf"),
-                          fs::copy_options::overwrite_existing);
+            const std::string n = std::to_string(i);
+            for (const auto& [from, to] : {std::pair{pdfs[i], "paper-" + n + ".pdf"}, {copy_pdf, "copy-" + n + ".pdf"},
+                                           {pairs[i].original, "paper-" + n + ".docx"},
+                                           {pairs[i].copy, "copy-" + n + ".docx"}})
+                fs::copy_file(from, fs::path(keep) / to, fs::copy_options::overwrite_existing);
         }
         const render::Differences diff = render::compare(pdfs[i], copy_pdf, pairs[i].allowed);
         EXPECT_EQ(diff.count(render::Kind::words_lost), 0u) << diff.describe();
