@@ -233,28 +233,30 @@ std::map<std::string, int> drawn_differences(const DrawnProps& a, const DrawnPro
         return it == v[i].end() ? std::string() : it->second;
     };
     for (std::size_t i = 0, j = 0; i < a.paragraphs.size();) {
-        // A run of padding the copy no longer has: the copy goes on with
-        // what stood under it (or ends).
+        // A run of padding the copy no longer has, and a page break alone in
+        // its paragraph under it that the copy moved onto the text below:
+        // the copy goes on with what stood under them (or ends).
         std::size_t k = i;
         while (k < a.paragraphs.size() && flag(a.padding, k)) ++k;
+        const bool moved = flag(a.lone_break, k) && k + 1 < a.paragraphs.size() && j < b.paragraphs.size() &&
+                           !flag(b.lone_break, j) && text(a.paragraphs, k + 1) == text(b.paragraphs, j);
+        if (moved) {
+            out["empty_removed"] += static_cast<int>(k - i);
+            ++out["break_moved"];
+            std::map<std::string, std::string> under = a.paragraphs[k + 1];
+            if (const auto it = b.paragraphs[j].find("page_break"); it != b.paragraphs[j].end())
+                under["page_break"] = it->second;
+            kept.push_back(std::move(under));
+            i = k + 2;
+            ++j;
+            continue;
+        }
         const bool gone = k > i && !flag(b.blank, j) &&
                           (j >= b.paragraphs.size() ? k == a.paragraphs.size()
                                                     : k < a.paragraphs.size() && text(a.paragraphs, k) == text(b.paragraphs, j));
         if (gone) {
             out["empty_removed"] += static_cast<int>(k - i);
             i = k;
-            continue;
-        }
-        // A page break alone in its paragraph, moved onto the text under it.
-        if (flag(a.lone_break, i) && i + 1 < a.paragraphs.size() && j < b.paragraphs.size() &&
-            !flag(b.lone_break, j) && text(a.paragraphs, i + 1) == text(b.paragraphs, j)) {
-            ++out["break_moved"];
-            std::map<std::string, std::string> under = a.paragraphs[i + 1];
-            if (const auto it = b.paragraphs[j].find("page_break"); it != b.paragraphs[j].end())
-                under["page_break"] = it->second;
-            kept.push_back(std::move(under));
-            i += 2;
-            ++j;
             continue;
         }
         kept.push_back(a.paragraphs[i]);

@@ -205,7 +205,8 @@ namespace {
 // Pictures the moved lines would wrap beside in strips, or run under where
 // they span the columns, get the text above and below them.
 void clear_text_around_pictures(FixState& s) {
-    const std::vector<docx::Paragraph> cleared = keep_text_clear_of_pictures(s.document());
+    if (s.line_widths_before.empty()) return;
+    const std::vector<docx::Paragraph> cleared = keep_text_clear_of_pictures(s.document(), s.line_widths_before);
     if (cleared.empty()) return;
     s.applied["pictures_cleared"] = static_cast<int>(cleared.size());
     if (!s.callees.add_comment) return;

@@ -53,11 +53,14 @@ bool opens_run_in_abstract(const docx::Paragraph& p) {
 // Whether the paragraph anchors a shape placed against the page or its
 // margins (DrawingML or VML), rather than one that flows with its line.
 bool anchors_page_shape(const docx::Element& p) {
-    for (const docx::Element& anchor : p.descendants(docx::QName{docx::ns::wp, "anchor"})) {
-        const std::string from =
-            anchor.child(docx::QName{docx::ns::wp, "positionV"}).attr(docx::QName{"", "relativeFrom"}).value_or("");
-        if (from == "page" || from == "margin" || from == "topMargin" || from == "bottomMargin") return true;
-    }
+    const auto on_page = [](const std::string& from) {
+        return from == "page" || from == "margin" || from == "topMargin" || from == "bottomMargin" ||
+               from == "leftMargin" || from == "rightMargin";
+    };
+    for (const docx::Element& anchor : p.descendants(docx::QName{docx::ns::wp, "anchor"}))
+        for (const char* axis : {"positionV", "positionH"})
+            if (on_page(anchor.child(docx::QName{docx::ns::wp, axis}).attr(docx::QName{"", "relativeFrom"}).value_or("")))
+                return true;
     for (const docx::Element& e : p.descendants(docx::w("pict")))
         for (const docx::Element& shape : e.children()) {
             const std::string style = shape.attr(docx::QName{"", "style"}).value_or("");

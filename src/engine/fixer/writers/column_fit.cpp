@@ -315,9 +315,11 @@ std::vector<FittedPicture> fit_pictures_to_columns(docx::Document& doc, const Li
     return out;
 }
 
-std::vector<docx::Paragraph> keep_text_clear_of_pictures(docx::Document& doc) {
-    // Less room than this beside a picture cuts the lines into strips.
+std::vector<docx::Paragraph> keep_text_clear_of_pictures(docx::Document& doc, const LineWidths& before) {
+    // Less room than an inch beside a picture cuts the lines into strips;
+    // under a seventh of an inch takes none.
     constexpr std::int64_t NARROWEST_EMU = 914400;
+    constexpr std::int64_t SLIVER_EMU = 130000;
     const LineWidths widths = line_widths(doc);
     std::vector<Element> open;
     std::vector<std::pair<Element, Element>> paras;
@@ -327,7 +329,8 @@ std::vector<docx::Paragraph> keep_text_clear_of_pictures(docx::Document& doc) {
     std::vector<docx::Paragraph> out;
     for (const auto& [p, sect] : paras) {
         const auto width = widths.find(sect);
-        if (width == widths.end() || width->second <= 0) continue;
+        const auto was = before.find(sect);
+        if (width == widths.end() || width->second <= 0 || was == before.end() || width->second >= was->second) continue;
         const std::int64_t column = width->second * docx::EMU_PER_TWIP;
         bool wrote = false;
         for (const Element& anchor : p.descendants(wp("anchor"))) {
@@ -353,8 +356,17 @@ std::vector<docx::Paragraph> keep_text_clear_of_pictures(docx::Document& doc) {
             } else {
                 continue;
             }
-            const std::int64_t room = std::max(left, column - left - *cx);
-            if (room >= NARROWEST_EMU) continue;
+            // The sides the text may take, and whether one of them is a strip
+            // (room for a word or two; less than a few letters draws none).
+            const std::int64_t right = column - left - *cx;
+            const auto strip = [](std::int64_t room) { return room > SLIVER_EMU && room < NARROWEST_EMU; };
+            const std::string sides = wrap.attr(QName{"", "wrapText"}).value_or("bothSides");
+            const bool strips = sides == "left"      ? strip(left)
+                                : sides == "right"   ? strip(right)
+                                : sides == "largest" ? strip(std::max(left, right))
+                                                     : strip(left) || strip(right);
+            const bool spans = right < 0 || left < 0;
+            if (!strips && !spans) continue;
             Element around = wrap.make(wp("wrapTopAndBottom"));
             wrap.insert_before(around);
             wrap.remove();

@@ -64,11 +64,15 @@ struct FittedPicture {
 std::vector<FittedPicture> fit_pictures_to_columns(docx::Document& doc, const LineWidths& before);
 
 // A picture anchored in front of the text that the text wraps around
-// (square, tight or through), placed against its column or the margin, and
-// that leaves less than an inch of its column beside it, cuts the lines
-// the fix moved past it into strips of a word or two, or, spanning the
-// columns, lies over the next column's text: it gets the text above and
-// below it instead. The paragraphs that anchor the pictures written.
-std::vector<docx::Paragraph> keep_text_clear_of_pictures(docx::Document& doc);
+// (square, tight or through), placed against its column or the margin, in
+// a section whose lines the page setup narrowed (`before`: the line widths
+// before it), and that now leaves a strip of less than an inch of its
+// column on a side the text may take, cuts the lines the fix moved past it
+// into strips of a word or two, or, running past the column, lies over the
+// next column's text: it gets the text above and below it instead. Where
+// the page setup left the lines as they were, the author's wrapping stands
+// (a caption in a box of its own may be set against it). The paragraphs
+// that anchor the pictures written.
+std::vector<docx::Paragraph> keep_text_clear_of_pictures(docx::Document& doc, const LineWidths& before);
 
 }  // namespace mq::engine::fixer

@@ -54,6 +54,18 @@ bool is_caption(const docx::Paragraph& para) {
     }
 }
 
+// A caption set in a text box of its own, anchored in a paragraph without
+// text: the box's first paragraph with text reads as a caption.
+bool is_caption_box(const docx::Paragraph& para) {
+    if (!trimmed(para).empty()) return false;
+    for (const Element& box : para.element().descendants(w("txbxContent")))
+        for (const Element& p : box.children(w("p"))) {
+            const docx::Paragraph inner(p, para.part());
+            if (!trimmed(inner).empty()) return is_caption(inner);
+        }
+    return false;
+}
+
 bool is_heading_line(const docx::Paragraph& para) {
     try {
         return !trimmed(para).empty() && formatting::is_heading(para) && !formatting::is_text_in_heading_style(para) &&
@@ -150,7 +162,8 @@ std::vector<docx::Paragraph> labels_heading_what_follows(const docx::Document& d
             while (above > 0 && blank_at(above - 1)) --above;
             const bool label_under_above =
                 above > 0 && k - above <= gap && is_figure_or_table(seq[above - 1], part);
-            const bool picture_over_caption = picture_only(para) && is_caption(para_at(j)) && !caption_heads_below;
+            const bool picture_over_caption =
+                picture_only(para) && (is_caption(para_at(j)) || is_caption_box(para_at(j))) && !caption_heads_below;
             const bool label_over_figure = is_caption(para) && !label_under_above && is_figure_or_table(seq[j], part);
             if (picture_over_caption || label_over_figure) {
                 for (std::size_t i = k; i < j; ++i) out.push_back(para_at(i));
@@ -174,7 +187,7 @@ std::vector<docx::Paragraph> labels_heading_what_follows(const docx::Document& d
                 ++k;
             }
         } else if (picture_only(para)) {
-            if (next.is(w("p")) && is_caption(para_at(k + 1))) out.push_back(para);
+            if (next.is(w("p")) && (is_caption(para_at(k + 1)) || is_caption_box(para_at(k + 1)))) out.push_back(para);
         } else if ((is_heading_line(para) || (abstract_heading && seq[k] == abstract_heading)) &&
                    (next_is_text || is_figure_or_table(next, part))) {
             out.push_back(para);

@@ -303,6 +303,8 @@ std::vector<Paper> papers() {
              // IEEE's side margins are under an inch.
              EXPECT_EQ(past_the_margins(copy, 40), 0u);
              EXPECT_EQ(lines_under_pictures(copy), 0u);
+             for (const render::Page& page : copy.pages)
+                 for (const render::Box& pic : page.pictures) EXPECT_LT(pic.width(), page.width / 2) << "in its column";
          }},
         {"table widths with a fraction and a shared indent are read and fitted, words kept whole",
          "IEEE-Conference",
@@ -571,7 +573,8 @@ std::vector<Paper> papers() {
              std::string body = ieee_front() + p("Abstract\u2014We study the layout of papers.") + p(BODY) +
                                 picture_behind_text(rid, 3657600, 1371600, 1371600);
              for (int i = 0; i < 7; ++i) body += "<w:p/>";
-             for (int i = 0; i < 8; ++i) body += p(BODY);
+             // Enough text to fill the column beside it in two.
+             for (int i = 0; i < 24; ++i) body += p(BODY);
              return body + sect("<w:type w:val=\"continuous\"/>");
          },
          [](docx::Document& d, const mq::Map& applied) {
@@ -654,7 +657,7 @@ std::vector<Paper> papers() {
                  body += p(line, CENTRED);
              body += "<w:p/><w:p/>" +
                      p("The author thanks the staff of the coastal survey for their patient help with the field "
-                       "work.", CENTRED) +
+                       "work.") +
                      "<w:p><w:pPr><w:pageBreakBefore/>" + CENTRED + "</w:pPr><w:r><w:t>Abstract</w:t></w:r></w:p>" +
                      p(BODY) + p(BODY) + "<w:p><w:pPr><w:pageBreakBefore/>" + CENTRED +
                      "</w:pPr><w:r><w:t>Coastal Communities and Climate</w:t></w:r></w:p>";
@@ -675,10 +678,10 @@ std::vector<Paper> papers() {
         {"text the fix moves beside a wrapped picture is set below it, not in strips", "IEEE-Conference",
          [](mq::testing::DocxBuilder& b) {
              const std::string rid = add_pixel(b);
-             // 3″ wide: 3.5″ of the column beside it in one column, a
-             // strip under half an inch in either of two.
+             // 2.5″ wide: 4″ of the column beside it in one column, a strip
+             // of under an inch in either of two.
              std::string body = ieee_front() + p("Abstract\u2014We study the layout of papers.") + p(BODY) +
-                                picture_text_wraps(rid, 2743200, 1828800, BODY + " " + BODY);
+                                picture_text_wraps(rid, 2286000, 1828800, BODY + " " + BODY);
              for (int i = 0; i < 6; ++i) body += p(BODY);
              return body + sect("<w:type w:val=\"continuous\"/>");
          },
@@ -688,7 +691,8 @@ std::vector<Paper> papers() {
              EXPECT_TRUE(anchor.child({docx::ns::wp, "wrapTopAndBottom"}));
          },
          [](const render::Drawing& before, const render::Drawing& copy) {
-             // A line of body text under an inch wide, beside the picture.
+             // Lines of body text under an inch wide beside the picture (in
+             // the original only a paragraph's short last line).
              const auto strips = [](const render::Drawing& d) {
                  std::size_t n = 0;
                  for (const render::Page& page : d.pages)
@@ -698,8 +702,8 @@ std::vector<Paper> papers() {
                                  ++n;
                  return n;
              };
-             EXPECT_EQ(strips(before), 0u);
-             EXPECT_EQ(strips(copy), 0u);
+             EXPECT_LE(strips(before), 1u);
+             EXPECT_LE(strips(copy), strips(before));
          }},
     };
 }
