@@ -1,16 +1,27 @@
-// Prints the paragraphs of a Word document as check and fix number them: the
-// body paragraph list after soft breaks are split, one line a paragraph,
-// with what its XML says of it (style, numbering, alignment, breaks) and its
-// first words. Paragraphs the list does not hold but the page draws between
-// them (inside a body-level content control, tables) are shown where they
-// stand, marked, so that a reader labelling the drawn pages can place them.
+// What the program reads the paragraphs of a Word document to be, and the
+// paragraphs themselves as check and fix number them.
 //
+//   build/release/paper_readings paper.docx [--spec <guide>]
+//       the program's own readings, one paragraph a line in the form a
+//       paper's labels take (title page, cover, title, front matter,
+//       headings at the levels the fix formats them, abstract, keywords,
+//       contents, reference list, captions, list items, ...), under the
+//       guide given (else the one the paper's file name names, else
+//       APA-Student);
 //   build/release/paper_readings --paragraphs paper.docx
-//
-// Nothing here reads what a paragraph is: that is for the reader of the
-// drawn pages to say.
+//       the body paragraph list after soft breaks are split, one line a
+//       paragraph, with what its XML says of it (style, numbering,
+//       alignment, breaks) and its first words. Paragraphs the list does
+//       not hold but the page draws between them (inside a body-level
+//       content control, tables) are shown where they stand, marked, so
+//       that a reader labelling the drawn pages can place them. Nothing
+//       there reads what a paragraph is: that is for the reader of the
+//       drawn pages to say.
+#include <algorithm>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
+#include <optional>
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -21,6 +32,9 @@
 #include "docx/xml.h"
 #include "engine/docx_boot/soft_breaks.h"
 #include "engine/docx_reader/read_docx.h"
+#include "engine/fixer/driver/paper_readings.h"
+#include "engine/questionnaire/build_target.h"
+#include "engine/specs/catalogue.h"
 
 namespace {
 
@@ -28,31 +42,7 @@ using mq::docx::Element;
 using mq::docx::Paragraph;
 using mq::docx::w;
 
-// The first `limit` characters of `text` (whole UTF-8 characters), white
-// space folded.
-std::string first_words(std::string_view text, std::size_t limit = 90) {
-    std::string out;
-    bool space = false;
-    std::size_t chars = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        if (c == ' ' || c == '\t' || c == '\n' || c == '\r') {
-            space = !out.empty();
-            continue;
-        }
-        if ((c & 0xC0) != 0x80) {
-            if (chars == limit) {
-                out += " …";
-                return out;
-            }
-            if (space) out += ' ';
-            space = false;
-            ++chars;
-        }
-        out += static_cast<char>(c);
-    }
-    return out;
-}
+using mq::engine::fixer::first_words;
 
 std::string style_name(const Paragraph& p) {
     try {
@@ -121,17 +111,44 @@ int list_paragraphs(const std::string& path) {
     return 0;
 }
 
+// The guide a corpus file name names ("paper__MLA__essay.docx"), when it
+// names one.
+std::optional<std::string> guide_of(const std::string& path) {
+    const std::string name = std::filesystem::path(path).filename().string();
+    if (name.rfind("paper__", 0) != 0) return std::nullopt;
+    const std::size_t end = name.find("__", 7);
+    if (end == std::string::npos) return std::nullopt;
+    return name.substr(7, end - 7);
+}
+
+int print_readings(const std::string& path, const std::string& guide) {
+    if (std::find(mq::specs::SPEC_ORDER.begin(), mq::specs::SPEC_ORDER.end(), guide) ==
+        mq::specs::SPEC_ORDER.end()) {
+        std::cerr << "Error: no style guide named " << guide << "\n";
+        return 2;
+    }
+    mq::engine::TargetSources sources;
+    sources.spec_key = guide;
+    const mq::engine::TargetProfile target = mq::engine::build_target(sources);
+    const std::string readings = mq::engine::fixer::in_label_form(mq::engine::fixer::read_paper_readings(path, target));
+    std::cout << "# " << path << " read under " << guide << "\n" << readings;
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3 || std::string_view(argv[1]) != "--paragraphs") {
-        std::cerr << "usage: paper_readings --paragraphs <paper.docx>\n";
-        return 2;
-    }
+    const std::vector<std::string> args(argv + 1, argv + argc);
     try {
-        return list_paragraphs(argv[2]);
+        if (args.size() == 2 && args[0] == "--paragraphs") return list_paragraphs(args[1]);
+        if (args.size() == 1 && args[0].rfind("--", 0) != 0)
+            return print_readings(args[0], guide_of(args[0]).value_or("APA-Student"));
+        if (args.size() == 3 && args[0].rfind("--", 0) != 0 && args[1] == "--spec") return print_readings(args[0], args[2]);
     } catch (const std::exception& e) {
         std::cerr << "Error: " << e.what() << "\n";
         return 2;
     }
+    std::cerr << "usage: paper_readings <paper.docx> [--spec <guide>]\n"
+                 "       paper_readings --paragraphs <paper.docx>\n";
+    return 2;
 }

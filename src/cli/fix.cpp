@@ -120,7 +120,7 @@ int preview(const CommandArgs& args, const engine::TargetProfile& target, Consol
 
 std::string default_fixed_path(const std::string& input_path) {
     auto [base, ext] = splitext(input_path);
-    return base + "_fixed" + ext;
+    return path_that_fits(base, "_fixed" + ext, NUMBER_ROOM);
 }
 
 int cmd_fix(const CommandArgs& args, Session& session) {
@@ -186,6 +186,7 @@ int cmd_fix(const CommandArgs& args, Session& session) {
                              })
                            : ran_or_reported(console, [&] { plan->fix.save(output); });
     if (!saved) return 2;
+    session.saved_copy = output;
 
     // A copy is written only for a planned change, so the list is never
     // empty; should the summary name none, the planned lines stand in.

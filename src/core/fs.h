@@ -2,6 +2,7 @@
 // OS failures throw OSError / FileNotFoundError ("[Errno N] ...: 'path'").
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -62,8 +63,19 @@ void write_file_atomic(const std::string& path, std::string_view data);
 // The same in text mode, as write_text_file writes.
 void write_text_file_atomic(const std::string& path, std::string_view text);
 
+// The longest file name, in bytes, that the file system holding `folder`
+// ("" for the working folder) takes; 255 where it cannot be asked, as for a
+// folder not made yet.
+std::size_t name_limit(const std::string& folder);
+
+// The longest start of `s` of at most `n` bytes that ends between two
+// UTF-8 characters; never empty when `s` is not and `n` > 0 (one whole
+// character is kept).
+std::string cut_to_bytes(const std::string& s, std::size_t n);
+
 // A new hidden name in the folder of `path` for a file being written
-// (".NAME.mqPID-N.tmp"), unique within this process.
+// (".NAME.mqPID-N.tmp"), unique within this process; NAME is cut when the
+// whole name would be longer than the folder takes.
 std::string temporary_path_beside(const std::string& path);
 // Removes from `folder` ("" for the working folder) the temporary files
 // that runs of this program which have ended (killed, or the machine went

@@ -111,12 +111,32 @@ pid_t temporary_owner(std::string_view name) {
 
 }  // namespace
 
+std::size_t name_limit(const std::string& folder) {
+    constexpr std::size_t fallback = 255;
+    const long limit = ::pathconf(folder.empty() ? "." : folder.c_str(), _PC_NAME_MAX);
+    return limit > 0 ? static_cast<std::size_t>(limit) : fallback;
+}
+
+std::string cut_to_bytes(const std::string& s, std::size_t n) {
+    if (n >= s.size()) return s;
+    std::size_t end = n;
+    while (end > 0 && (static_cast<unsigned char>(s[end]) & 0xC0) == 0x80) --end;
+    if (end == 0 && n > 0)  // one whole character, however long
+        while (++end < s.size() && (static_cast<unsigned char>(s[end]) & 0xC0) == 0x80) {
+        }
+    return s.substr(0, end);
+}
+
 std::string temporary_path_beside(const std::string& path) {
     static std::atomic<unsigned> counter{0};
     const std::size_t slash = path.rfind('/');
     const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
-    return folder_of(path) + "." + base + std::string(TEMP_MARK) + std::to_string(::getpid()) + "-" +
-           std::to_string(++counter) + std::string(TEMP_END);
+    const std::string folder = folder_of(path);
+    const std::string tail =
+        std::string(TEMP_MARK) + std::to_string(::getpid()) + "-" + std::to_string(++counter) + std::string(TEMP_END);
+    const std::size_t limit = name_limit(folder);
+    const std::size_t room = limit > tail.size() + 1 ? limit - tail.size() - 1 : 1;
+    return folder + "." + cut_to_bytes(base, room) + tail;
 }
 
 void remove_stale_temporaries(const std::string& folder) noexcept {

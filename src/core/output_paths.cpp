@@ -1,9 +1,9 @@
 #include "core/output_paths.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <system_error>
@@ -29,7 +29,28 @@ std::string resolved(const std::string& path) {
     }
 }
 
+// `path` itself for n = 1, else base-n.ext, fitted to the folder's limit.
+std::string numbered(const std::string& path, long n) {
+    if (n == 1) return path;
+    auto [base, ext] = splitext(path);
+    return path_that_fits(base, "-" + std::to_string(n) + ext);
+}
+
 }  // namespace
+
+std::string path_that_fits(const std::string& base, const std::string& tail, std::size_t room) {
+#ifdef _WIN32
+    const std::size_t slash = base.find_last_of("/\\");
+#else
+    const std::size_t slash = base.find_last_of('/');
+#endif
+    const std::string folder = slash == std::string::npos ? std::string() : base.substr(0, slash + 1);
+    const std::string stem = slash == std::string::npos ? base : base.substr(slash + 1);
+    const std::size_t limit = name_limit(folder.empty() ? "." : folder);
+    if (stem.size() + tail.size() + room <= limit) return base + tail;
+    const std::size_t keep = limit > tail.size() + room ? limit - tail.size() - room : 0;
+    return folder + cut_to_bytes(stem, std::max<std::size_t>(keep, 1)) + tail;
+}
 
 bool same_file(const std::string& a, const std::string& b) noexcept {
     if (a.empty() || b.empty()) return false;
@@ -57,27 +78,9 @@ bool same_file(const std::string& a, const std::string& b) noexcept {
 
 std::string unique_output_path(const std::string& path) {
     if (!exists(path)) return path;
-    auto [base, ext] = splitext(path);
     for (long n = 2;; ++n) {
-        std::string candidate = base + "-" + std::to_string(n) + ext;
+        std::string candidate = numbered(path, n);
         if (!exists(candidate)) return candidate;
-    }
-}
-
-ReservedPath reserve_output_path(const std::string& path) {
-    auto [base, ext] = splitext(path);
-    for (long n = 1;; ++n) {
-        std::string candidate = n == 1 ? path : base + "-" + std::to_string(n) + ext;
-        if (exists(candidate)) continue;
-        // Created exclusively: of two runs choosing at once, one gets the
-        // name and the other goes on to the next (so does a dangling link).
-        const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0) {
-            ::close(fd);
-            return {candidate, true};
-        }
-        if (errno == EEXIST) continue;
-        return {candidate, false};  // the save that follows reports why
     }
 }
 
@@ -113,9 +116,8 @@ std::string save_at_free_name(const std::string& path, const std::function<void(
         (void)::unlink(tmp.c_str());
         throw;
     }
-    auto [base, ext] = splitext(path);
     for (long n = 1;; ++n) {
-        std::string candidate = n == 1 ? path : base + "-" + std::to_string(n) + ext;
+        std::string candidate = numbered(path, n);
         if (exists(candidate)) continue;
         // A link fails when anything, even a dangling link, has the name.
         if (::link(tmp.c_str(), candidate.c_str()) == 0) {
@@ -141,12 +143,6 @@ std::string save_at_free_name(const std::string& path, const std::function<void(
         (void)::unlink(tmp.c_str());
         throw_os_error(err, candidate);
     }
-}
-
-void ReservedPath::release() const noexcept {
-    struct stat st {};
-    if (reserved && ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size == 0)
-        (void)::unlink(path.c_str());
 }
 
 }  // namespace mq

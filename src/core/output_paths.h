@@ -3,6 +3,7 @@
 // output, so that a new copy never writes over an earlier one.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -19,22 +20,19 @@ bool same_file(const std::string& a, const std::string& b) noexcept;
 // `path` when nothing (file, folder, or what a link points to) exists there;
 // else the first of base-2.ext, base-3.ext, ... at which nothing exists,
 // where ext is the extension of the last path step (leading dots are none:
-// ".docx" gives ".docx-2"). There is no upper limit.
+// ".docx" gives ".docx-2"). There is no upper limit. A numbered name too
+// long for its folder has its stem cut as path_that_fits cuts it.
 std::string unique_output_path(const std::string& path);
 
-// A name chosen as unique_output_path chooses it, and held: an empty file
-// is created there exclusively, so that two runs choosing at the same time
-// never pick the same name. `reserved` is false when the file could not be
-// created (a folder we may not write in); the name is then the free one,
-// and saving there reports the cause.
-struct ReservedPath {
-    std::string path;
-    bool reserved = false;
-    // Removes the held file when nothing was written into it (the save
-    // failed). Never throws.
-    void release() const noexcept;
-};
-ReservedPath reserve_output_path(const std::string& path);
+// `base` + `tail`, where `base` is a path without its extension and `tail`
+// what follows the stem ("_fixed.docx"): when the last step would be longer
+// than its folder takes, with `room` bytes kept free for a number added
+// later ("-2"), the stem is cut at a character boundary; `tail` always
+// stays whole. A stem cut to nothing keeps its first character.
+std::string path_that_fits(const std::string& base, const std::string& tail, std::size_t room = 0);
+
+// The room path_that_fits keeps for unique_output_path's numbers ("-999").
+inline constexpr std::size_t NUMBER_ROOM = 4;
 
 // Saves a new file under the first free name unique_output_path would choose
 // for `path`, so that no moment leaves an empty or partial file under that

@@ -18,14 +18,48 @@ Document Document::blank() { return open_bytes(builtin_blank_document()); }
 
 Document::Document(Package package) : package_(std::move(package)) {}
 
+bool is_bibliography_control(const Element& sdt) {
+    if (!sdt.is(w("sdt"))) return false;
+    const Element pr = sdt.child(w("sdtPr"));
+    if (pr.child(w("bibliography"))) return true;
+    const std::optional<std::string> gallery = pr.child(w("docPartObj")).child(w("docPartGallery")).attr(w("val"));
+    return gallery == "Bibliographies";
+}
+
+namespace {
+
+// The paragraphs of a content control's content, those of the controls
+// nested in it included, in document order.
+void control_paragraphs(const Element& sdt, Part* part, std::vector<Paragraph>& out) {
+    for (const Element& child : sdt.child(w("sdtContent")).children()) {
+        if (child.is(w("p")))
+            out.emplace_back(child, part);
+        else if (child.is(w("sdt")))
+            control_paragraphs(child, part, out);
+    }
+}
+
+std::vector<Paragraph> body_paragraphs(const Element& body, Part* part) {
+    std::vector<Paragraph> out;
+    for (const Element& child : body.children()) {
+        if (child.is(w("p")))
+            out.emplace_back(child, part);
+        else if (is_bibliography_control(child))
+            control_paragraphs(child, part, out);
+    }
+    return out;
+}
+
+}  // namespace
+
 std::vector<Paragraph> Document::paragraphs() const {
     const Element b = body();
     const TreeVersion version = b.tree_version();
     // A tree the layer does not count changes of is listed afresh each time.
-    if (version.serial == 0) return paragraphs_in(b, &main_part());
+    if (version.serial == 0) return body_paragraphs(b, &main_part());
     ParagraphSnapshot& last = paragraph_snapshot_;
     if (!(last.body == b && last.version == version)) {
-        last.list = paragraphs_in(b, &main_part());
+        last.list = body_paragraphs(b, &main_part());
         last.body = b;
         last.version = version;
     }

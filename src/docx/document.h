@@ -1,10 +1,14 @@
 // A Word document: the package plus the WordprocessingML views of its main
 // part.
 //
-// The body paragraph list is the direct w:p children of w:body in order;
-// `paragraphs()` gives a fresh snapshot whenever the tree changed (splitting
-// paragraphs changes it; an unchanged tree gives the last one again), and paragraphs in tables, content controls, text boxes,
-// headers, footers and notes are not in it.
+// The body paragraph list is the direct w:p children of w:body in order,
+// with the paragraphs of a body-level bibliography content control where
+// the control stands (Word's citation manager writes the reference list
+// there, heading and entries; a writer edits them in place, so the control
+// stays whole). `paragraphs()` gives a fresh snapshot whenever the tree
+// changed (splitting paragraphs changes it; an unchanged tree gives the
+// last one again), and paragraphs in tables, other content controls, text
+// boxes, headers, footers and notes are not in it.
 #pragma once
 
 #include <optional>
@@ -38,6 +42,10 @@ ContentVersions content_versions(Part& main);
 // The same with the tree of `main` at a version that passes over the
 // formatting edits in `passed_over` (Element::version_without).
 ContentVersions content_versions(Part& main, FormatEdits passed_over);
+
+// The element is a w:sdt that holds a bibliography: its w:sdtPr names one
+// (w:bibliography) or its building-block gallery is "Bibliographies".
+bool is_bibliography_control(const Element& sdt);
 
 class Document {
 public:

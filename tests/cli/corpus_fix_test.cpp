@@ -74,10 +74,11 @@ const std::map<std::string, std::string> REASONS{
      "of a wholly bold short line without a size of its own (the size writer keeps it, since the body size written "
      "on it would make it a pseudo heading for the next read)"},
     {"bibliography-only",
-     "the annotated bibliography has no body text: after its title page every paragraph is in its reference list "
-     "(the entries, their annotations and the \"Part\" group headings), so the re-check finds no paragraph to "
-     "read the body's alignment, size and line spacing on; the copy draws the annotations at 10 pt and 1.14 lines "
-     "in their own block, and the entries as the IEEE list"},
+     "the annotated bibliography's running text is its annotations: after its title page every paragraph is in its "
+     "reference list (the entries, their annotations and the \"Part\" group headings), so the body is read from the "
+     "annotations under the entries; the body alignment is written on the entries only (the annotations keep the "
+     "list's own alignment, as the reference heading does), so the re-check still reads the annotations "
+     "left-aligned while the copy draws the entries justified as the IEEE list"},
     {"untitled-front-matter-as-body",
      "open, no issue mends it yet: the test document is a Title-style line, an Author-style line and one sentence, "
      "with no title page; the first read measures the title and author lines as body text as well, so the "
@@ -129,8 +130,6 @@ const std::vector<Known> KNOWN{
     {"paper__APA-Student__nursing-diversity-essay.docx --spec APA-Professional", "title_page_layout re-checks warn", 1, "title-below-empty-paragraphs"},
     {"paper__APA-Student__nursing-diversity-essay.docx --spec APA-Student", "title_page_layout re-checks warn", 1, "title-below-empty-paragraphs"},
     {"paper__APA-Student__nursing-diversity-essay.docx --spec IEEE-Conference", "alignment re-checks info", 1, "bibliography-only"},
-    {"paper__APA-Student__nursing-diversity-essay.docx --spec IEEE-Conference", "font_size re-checks info", 1, "bibliography-only"},
-    {"paper__APA-Student__nursing-diversity-essay.docx --spec IEEE-Conference", "line_spacing re-checks info", 1, "bibliography-only"},
 };
 
 // One difference a run shows: the run, its kind ("text changed", "font_size
@@ -322,7 +321,7 @@ void hold_against_known(const std::vector<Problem>& problems) {
 
 TEST(CorpusFix, EveryCopyOpensKeepsItsWordsPassesWhatItFixedAndStaysPut) {
     const fs::path dir = corpus_dir();
-    if (!fs::is_directory(dir)) GTEST_SKIP() << "no corpus at " << dir << " (set MQ_CORPUS_DIR)";
+    MQ_NEED_CORPUS(dir);
     std::vector<fs::path> files;
     for (const auto& e : fs::directory_iterator(dir))
         if (e.path().extension() == ".docx") files.push_back(e.path());
@@ -484,7 +483,8 @@ TEST(CorpusFix, EveryCopyOpensKeepsItsWordsPassesWhatItFixedAndStaysPut) {
         std::cout << "[ skipped  ] LibreOffice (soffice) is not on PATH; no copy converted\n";
     } else {
         TempDir lo;
-        std::string cmd = "\"" + soffice + "\" -env:UserInstallation=file://" + (lo / "profile") +
+        std::string cmd = ::mq::testing::with_test_fonts() + "\"" + soffice +
+                          "\" -env:UserInstallation=file://" + (lo / "profile") +
                           " --headless --convert-to pdf --outdir \"" + (lo / "pdf") + "\"";
         for (const auto& [producer, path] : sample) cmd += " \"" + path + "\"";
         cmd += " >/dev/null 2>&1";

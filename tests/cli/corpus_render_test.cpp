@@ -66,9 +66,9 @@ const std::vector<Known> KNOWN{
      "the appendix opens a page of its own by the paper's own break and holds its heading and one sentence, as on the original's page 9; under the guide's two columns the rest of that page stays empty: the fix writes no break and moves no text"},
     {"paper__APA-Professional__quarto-template.docx", "IEEE-Conference", "paragraphs_moved", 5,
      "the body reflows under the guide's spacing and columns: a page that ends in the paper's own break holds more or less than a page now, so its last paragraphs spill onto the next page before the break, or the text before it comes up; nothing is lost and the break stands"},
-    {"paper__APA-Professional__quarto-template.docx", "IEEE-Conference", "words_added", 40,
+    {"paper__APA-Professional__quarto-template.docx", "IEEE-Conference", "words_added", 32,
      "IEEE-Conference sets section headings in small capitals, and pdftotext reads a small-capital word as its capital and the rest apart (“D” “ISCUSSION” for “Discussion”): each heading word counts as lost and its halves as added, while every heading is drawn"},
-    {"paper__APA-Professional__quarto-template.docx", "IEEE-Conference", "words_lost", 20,
+    {"paper__APA-Professional__quarto-template.docx", "IEEE-Conference", "words_lost", 16,
      "IEEE-Conference sets section headings in small capitals, and pdftotext reads a small-capital word as its capital and the rest apart (“D” “ISCUSSION” for “Discussion”): each heading word counts as lost and its halves as added, while every heading is drawn"},
     {"paper__APA-Professional__quarto-template.docx", "MLA", "paragraphs_moved", 3,
      "the body reflows into the guide's spacing: the reference list's page, which ends in the paper's own break before what follows, spills onto a second page (or, in two columns, takes up the list's entries from the next); the break stands"},
@@ -158,9 +158,9 @@ const std::vector<Known> KNOWN{
      "a negative number at a line's end: one drawing sets “-0.04,” whole, the other breaks it after the minus (“-”, then “0.04,” on the next line), and the comparison joins a word broken at a hyphen only between letters; every number is drawn"},
     {"paper__APA-Student__psychology-research-report.docx", "APA-Student", "words_lost", 3,
      "a negative number at a line's end: one drawing sets “-0.04,” whole, the other breaks it after the minus (“-”, then “0.04,” on the next line), and the comparison joins a word broken at a hyphen only between letters; every number is drawn"},
-    {"paper__APA-Student__psychology-research-report.docx", "IEEE-Conference", "words_added", 77,
+    {"paper__APA-Student__psychology-research-report.docx", "IEEE-Conference", "words_added", 49,
      "IEEE-Conference sets section headings in small capitals, and pdftotext reads a small-capital word as its capital and the rest apart (“D” “ISCUSSION” for “Discussion”): each heading word counts as lost and its halves as added, while every heading is drawn"},
-    {"paper__APA-Student__psychology-research-report.docx", "IEEE-Conference", "words_lost", 36,
+    {"paper__APA-Student__psychology-research-report.docx", "IEEE-Conference", "words_lost", 22,
      "IEEE-Conference sets section headings in small capitals, and pdftotext reads a small-capital word as its capital and the rest apart (“D” “ISCUSSION” for “Discussion”): each heading word counts as lost and its halves as added, while every heading is drawn"},
     {"paper__APA-Student__psychology-research-report.docx", "MLA", "newly_centred", 1,
      "a one-word table cell (“Stress”) standing alone at its height in the reflowed table measures centred; the table is not changed"},
@@ -184,10 +184,6 @@ const std::vector<Known> KNOWN{
      "open, no issue mends it yet: a data-set URL in parentheses (“(https://raw.githubusercontent.com/…/heart.csv”) is broken after its opening bracket in one drawing and whole in the other, and IEEE's small-capital headings read apart (“L” “OGISTIC”); every word is drawn but these: LibreOffice leaves the two small paragraphs under Table I, the table footnote \u201cSample of a Table footnote. (Table footnote)\u201d and the caption \u201cFig. 1. Example of a figure caption. (figure caption)\u201d, unpainted where they stand in this copy's flow, their space kept: both are written exactly as in the original, and with a line more or less above them LibreOffice draws them"},
     {"paper__IEEE-Conference__a4-template-paper.docx", "IEEE-Conference", "labels_vanished", 1,
      "no label is lost: the original's \u201c1.\u201d is the last word of the left column's list item \u201c\u2026 belonging to class 1.\u201d, wrapped alone onto a line of its own, and the comparison takes that lone word for the label of the right column's line beside it (\u201cmore than 8 authors.\u201d, the run-in level-3 heading's last line); in the copy the two lines no longer stand side by side. The heading's own label \u201c1)\u201d is drawn in both"},
-    {"paper__IEEE-Conference__a4-template-paper.docx", "IEEE-Conference", "words_added", 8,
-     "IEEE-Conference sets section headings in small capitals, and pdftotext reads a small-capital word as its capital and the rest apart (“D” “ISCUSSION” for “Discussion”): each heading word counts as lost and its halves as added, while every heading is drawn"},
-    {"paper__IEEE-Conference__a4-template-paper.docx", "IEEE-Conference", "words_lost", 4,
-     "IEEE-Conference sets section headings in small capitals, and pdftotext reads a small-capital word as its capital and the rest apart (“D” “ISCUSSION” for “Discussion”): each heading word counts as lost and its halves as added, while every heading is drawn"},
     {"paper__IEEE-Conference__a4-template-paper.docx", "MLA", "labels_parted", 1,
      "\u201ca) Selection: Highlight all author and affiliation lines.\u201d is a run-in heading and its text in one paragraph of the template's heading-4 style: it heads nothing below it, and the page breaks after the whole paragraph, before the next item \u201cb) Change number of columns: \u2026\u201d; the author set no keep-with-next on it and the fix writes none"},
     {"paper__IEEE-Conference__a4-template-paper.docx", "MLA", "words_added", 3,
@@ -361,7 +357,8 @@ std::string why_skip() {
 #ifdef MQ_UNDER_SANITIZER
     return "the corpus render test runs in the release build only";
 #else
-    if (!fs::is_directory(corpus_dir())) return "no corpus at " + corpus_dir().string() + " (set MQ_CORPUS_DIR)";
+    if (!fs::is_directory(corpus_dir()) && !mq::testing::corpus_required())
+        return "no corpus at " + corpus_dir().string() + " (set MQ_CORPUS_DIR)";
     return render::unavailable_reason();
 #endif
 }

@@ -531,7 +531,8 @@ TEST_F(Fix, CopiesOpenInLibreOfficeAndReadBack) {
 
     // One LibreOffice run converts every copy; the reader reads what it saved.
     const fs::path out = dir_ / "lo";
-    std::string cmd = "\"" + soffice + "\" -env:UserInstallation=file://" + (dir_ / "lo-profile") +
+    std::string cmd = ::mq::testing::with_test_fonts() + "\"" + soffice + "\" -env:UserInstallation=file://" +
+                      (dir_ / "lo-profile") +
                       " --headless --convert-to docx:\"MS Word 2007 XML\" --outdir \"" + out.string() + "\"";
     for (const auto& c : copies) cmd += " \"" + (dir_ / c) + "\"";
     cmd += " >/dev/null 2>&1";
@@ -741,6 +742,83 @@ TEST_F(Fix, MathKeepsItsOwnFont) {
     const std::string tnr = "Times New Roman/Times New Roman";
     EXPECT_EQ(fonts, (std::vector<std::string>{tnr, tnr, tnr, tnr, "DejaVu Math TeX Gyre/DejaVu Math TeX Gyre", tnr,
                                                "Cambria Math/Cambria Math", tnr, "Cambria Math/Cambria Math"}));
+}
+
+}  // namespace
+}  // namespace mq::cli
+
+namespace mq::cli {
+namespace {
+
+// A body font and size asked for by an AI file are in the copy when the fix
+// says so, and its check finds them: also on a paper whose whole text is
+// its reference list (an annotated bibliography, each entry with the
+// annotation under it). A second fix of that copy writes nothing.
+TEST_F(Fix, AReportedBodyFontIsInTheCopyAndReChecksAsConforming) {
+    const std::string tnr = "<w:rPr><w:rFonts w:ascii=\"Times New Roman\" w:hAnsi=\"Times New Roman\"/>"
+                            "<w:sz w:val=\"24\"/></w:rPr>";
+    auto line = [&](const std::string& text, const std::string& ppr = "") {
+        return "<w:p><w:pPr>" + ppr + "</w:pPr><w:r>" + tnr + "<w:t xml:space=\"preserve\">" + text +
+               "</w:t></w:r></w:p>";
+    };
+    std::string body = line("Annotated Bibliography", "<w:jc w:val=\"center\"/>");
+    const char* const authors[] = {"Adams, R.", "Baker, T.", "Chen, L.", "Diaz, M."};
+    for (int i = 0; i < 4; ++i) {
+        body += line(std::string(authors[i]) + " (202" + std::to_string(i) +
+                         "). A study of care across cultures in clinical practice. Journal of Nursing, " +
+                         std::to_string(10 + i) + "(2), 11-19.",
+                     "<w:ind w:left=\"720\" w:hanging=\"720\"/>");
+        body += line("This source reviews how nurses meet patients of other cultures and what training helps them, "
+                     "and it will support the part of my paper on the limits of what one course can teach.",
+                     "<w:ind w:left=\"720\"/>");
+    }
+    write("annotated.docx", mq::testing::DocxBuilder().body(body).bytes());
+    write("ai.yaml", "font_family: Arial\nfont_size_pt: 11\n");
+    const std::string args = " --spec APA-Student --ai ai.yaml";
+
+    const ProgramResult fixed = run("fix annotated.docx" + args + " --out copy.docx");
+    ASSERT_EQ(fixed.status, 0) << fixed.err;
+    ASSERT_NE(fixed.out.find("\n    Body font \u2192 Arial 11.0pt\n"), std::string::npos) << fixed.out;
+
+    const ProgramResult check = run("check copy.docx" + args + " --json");
+    ASSERT_EQ(check.status, 0) << check.err;
+    const ordered_json doc = ordered_json::parse(check.out);
+    EXPECT_EQ(doc["profile"]["font_family"], "Arial");
+    EXPECT_EQ(doc["profile"]["font_size_pt"], 11.0);
+    for (const auto& f : doc["findings"]) {
+        if (f["dimension"] == "font" || f["dimension"] == "font_size") {
+            EXPECT_EQ(f["severity"], "pass") << f.dump();
+        }
+    }
+
+    const ProgramResult again = run("fix copy.docx" + args + " --out again.docx");
+    EXPECT_EQ(again.status, 0) << again.err;
+    EXPECT_TRUE(says_noop(again.out)) << again.out;
+    EXPECT_FALSE(has("again.docx"));
+}
+
+// A paper whose name leaves no room for "_fixed" gets a copy whose stem is
+// cut to fit the file system's limit, at a character boundary; "_fixed" and
+// the extension stay whole, and a second copy is numbered within the limit.
+TEST_F(Fix, ACopyNameTooLongForTheFileSystemIsShortened) {
+    std::string stem;
+    while (stem.size() < 249) stem += "\u00e9";  // two bytes each: 250 bytes
+    const std::string paper = stem + ".docx";  // 255 bytes, the limit
+    fs::copy_file(dir_ / "paper.docx", dir_ / paper);
+    for (int run_no = 1; run_no <= 2; ++run_no) {
+        SCOPED_TRACE(run_no);
+        const ProgramResult r = run("fix " + paper);
+        ASSERT_EQ(r.status, 0) << r.err;
+        const std::string prefix = "✓ Fixed document generated: ";
+        ASSERT_EQ(r.out.rfind(prefix, 0), 0u) << r.out;
+        const std::string name = r.out.substr(prefix.size(), r.out.find('\n') - prefix.size());
+        EXPECT_LE(name.size(), 255u) << name;
+        EXPECT_TRUE(has(name)) << name;
+        EXPECT_TRUE(name.ends_with(run_no == 1 ? "_fixed.docx" : "_fixed-2.docx")) << name;
+        EXPECT_EQ(name.rfind(stem.substr(0, 200), 0), 0u) << "the stem is kept as far as it fits";
+        EXPECT_TRUE(Regex("^(\u00e9)+_fixed(-2)?\\.docx$").fullmatch(name)) << "cut between characters: " << name;
+    }
+    fs::remove(dir_ / paper);
 }
 
 }  // namespace

@@ -88,28 +88,6 @@ TEST_F(OutputPaths, UniqueOutputPathNumbersTakenNames) {
     EXPECT_EQ(unique_output_path("dangling.docx"), "dangling.docx");
 }
 
-TEST_F(OutputPaths, ReservedNamesAreHeldUntilReleased) {
-    // Each reservation holds its name, so the next one takes the next name;
-    // a dangling link is passed over, since the exclusive create refuses it.
-    std::filesystem::create_symlink(at("gone.docx"), "copy.docx");
-    const ReservedPath first = reserve_output_path("copy.docx");
-    const ReservedPath second = reserve_output_path("copy.docx");
-    EXPECT_EQ(first.path, "copy-2.docx");
-    EXPECT_EQ(second.path, "copy-3.docx");
-    EXPECT_TRUE(first.reserved && second.reserved);
-    EXPECT_TRUE(std::filesystem::is_regular_file("copy-2.docx"));
-    // A release removes the held file only while it is still empty.
-    std::ofstream("copy-3.docx") << "written";
-    first.release();
-    second.release();
-    EXPECT_FALSE(std::filesystem::exists("copy-2.docx"));
-    EXPECT_TRUE(std::filesystem::exists("copy-3.docx"));
-    // A folder that cannot take the file: the free name, not held.
-    const ReservedPath nowhere = reserve_output_path("no-such-folder/copy.docx");
-    EXPECT_EQ(nowhere.path, "no-such-folder/copy.docx");
-    EXPECT_FALSE(nowhere.reserved);
-}
-
 std::vector<std::string> names_in(const std::string& dir) {
     std::vector<std::string> names;
     for (const auto& e : std::filesystem::directory_iterator(dir)) names.push_back(e.path().filename().string());

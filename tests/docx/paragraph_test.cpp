@@ -194,6 +194,30 @@ TEST(BodyParagraphs, DirectChildrenOnlyAndFreshPerCall) {
     EXPECT_EQ(doc.paragraphs()[0].text(), "only");
 }
 
+// The reference list Word's citation manager keeps in a bibliography
+// content control stands in the body list where the control stands, the
+// paragraphs of a control nested in it too; other controls' do not. A
+// paragraph added after one of its entries stays inside the control.
+TEST(BodyParagraphs, ABibliographyControlsParagraphsStandWhereItStands) {
+    auto text = [](const char* t) { return std::string("<w:p><w:r><w:t>") + t + "</w:t></w:r></w:p>"; };
+    const std::string gallery =
+        "<w:sdt><w:sdtPr><w:docPartObj><w:docPartGallery w:val=\"Bibliographies\"/></w:docPartObj></w:sdtPr>"
+        "<w:sdtContent>" + text("References") +
+        "<w:sdt><w:sdtPr><w:bibliography/></w:sdtPr><w:sdtContent>" + text("Adams") + text("Baker") +
+        "</w:sdtContent></w:sdt></w:sdtContent></w:sdt>";
+    const std::string contents =
+        "<w:sdt><w:sdtPr><w:docPartObj><w:docPartGallery w:val=\"Table of Contents\"/></w:docPartObj></w:sdtPr>"
+        "<w:sdtContent>" + text("Contents") + "</w:sdtContent></w:sdt>";
+    auto doc = doc_with(contents + text("Text") + gallery + text("After") + "<w:sectPr/>");
+    std::vector<std::string> texts;
+    for (const Paragraph& p : doc.paragraphs()) texts.push_back(p.text());
+    EXPECT_EQ(texts, (std::vector<std::string>{"Text", "References", "Adams", "Baker", "After"}));
+    doc.paragraphs()[3].insert_paragraph_after();
+    EXPECT_EQ(doc.paragraphs().size(), 6u);
+    EXPECT_TRUE(doc.paragraphs()[4].element().parent().is(w("sdtContent")));
+    EXPECT_EQ(doc.body_children().size(), 5u);
+}
+
 TEST(RunTextWrites, ReplaceAppendPrefixAndTransform) {
     auto doc = doc_with("<w:p><w:r><w:rPr><w:i/></w:rPr><w:t>old</w:t><w:br/></w:r></w:p>");
     docx::Run run = doc.paragraphs()[0].runs()[0];

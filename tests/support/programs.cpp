@@ -19,4 +19,12 @@ std::string program_on_path(std::string_view name) {
     return {};
 }
 
+std::string test_fonts_conf() { return MQ_TEST_FONTS_CONF; }
+
+std::string with_test_fonts() {
+    std::string quoted = "'";
+    for (char c : test_fonts_conf()) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return "FONTCONFIG_FILE=" + quoted + "' ";
+}
+
 }  // namespace mq::testing

@@ -26,13 +26,25 @@
 //     depend on its columns' lines standing level); only a paragraph's own
 //     line is judged (not a wrapped line, a fragment cut apart at a tab, or a
 //     line too wide to show its alignment);
+//   - a picture's box (pdftohtml's) lying over half a word or more, words
+//     drawn a third over each other, words past the page's edge or run on
+//     from the left column into the right one's text are counted word by
+//     word against the original's, so that what the author set so counts
+//     only where the copy covers more;
+//   - page numbers are read off the headers and footers: each in sequence,
+//     none twice, no "0", none on a page the original left unnumbered;
 //   - paragraphs are found on the pages by their words (read_paragraphs):
 //     a page that ends in a break keeps the paragraphs it held, a block
 //     indent stays a block indent; headings and caption labels ("Figure 3",
 //     "Table 2", "表 1") stay with what follows them, a caption with its
 //     picture; a page of one or two lines the original had nowhere is
 //     reported, and so are numeric citations left in the text when the
-//     reference list's numbers were taken away.
+//     reference list's numbers were taken away;
+//   - a paragraph drawn like its neighbours (weight, size, alignment, case)
+//     or as a list item stays so, unless the original marks it as a heading;
+//     a list's stepped levels keep their steps; the title block (the first
+//     page's lines above its first heading or body paragraph, and a picture
+//     among them) stays on the first page.
 //
 // Coordinates are PDF points, y growing downwards from the top of the page.
 #pragma once
@@ -52,10 +64,14 @@ bool available();
 std::string unavailable_reason();
 
 // Converts every .docx of `docx_paths` to PDF in one soffice run with a
-// private profile under `work_dir`; returns the PDF paths in the same order,
-// "" where LibreOffice made none. Papers may share file names. Throws
-// std::runtime_error when soffice cannot be run or outlives its limit.
-std::vector<std::string> render_batch(const std::vector<std::string>& docx_paths, const std::string& work_dir);
+// private profile under `work_dir` and the tests' font set
+// (support/fonts.conf); returns the PDF paths in the same order, "" where
+// LibreOffice made none. Papers may share file names. `environment` holds
+// assignments ("HOME=/tmp/x") set for soffice after the font set: another
+// machine, for the font set's own test. Throws std::runtime_error when
+// soffice cannot be run or outlives its limit.
+std::vector<std::string> render_batch(const std::vector<std::string>& docx_paths, const std::string& work_dir,
+                                      const std::vector<std::string>& environment = {});
 
 struct Box {
     double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
@@ -70,6 +86,7 @@ struct Word {
     Box box;
     std::string font;  // the family, without subset prefix or style ("Liberation Serif" is "LiberationSerif")
     bool bold = false, italic = false;
+    double size = 0;  // in points, as pdftohtml reads it (whole points); 0 where unknown
 };
 
 struct Line {
@@ -99,6 +116,10 @@ struct Paragraph {
     // section break that starts a new page ending the paragraph before.
     bool starts_page = false;
     bool heading = false;  // an outline level of its own or through its style chain
+    // A list item: numbered of its own or through its style chain, or in a
+    // list style ("List 2", "List Bullet").
+    bool listed = false;
+    bool in_table = false;  // in a table's cell
 };
 
 struct Drawing {
@@ -143,6 +164,10 @@ struct Allowances {
     std::size_t realigned_lines = 0;
     bool comments_read = false;
     std::vector<std::string> realigned_texts;  // squeezed: lower case, no white space
+    // The paragraphs the fix's comments name as the paper's title ("Title
+    // page formatted per …"), squeezed: a title set bold and centred as its
+    // guide asks is no line made a heading.
+    std::vector<std::string> titles;
     bool title_page_realigned = false;         // the lines of the first page
     // The body first-line indent was written: centred lines take none, so a
     // centred line the indent pushed off the middle may come out centred.
@@ -168,6 +193,8 @@ struct Allowances {
     void add_comments(const std::string& copy_docx);
     // Whether a drawn line lies in one of those paragraphs.
     bool realigned(std::string_view line) const;
+    // Whether a paragraph's text is one the comments name as the title.
+    bool titled(std::string_view paragraph) const;
     // Whether a word of the copy ends in an end mark the fix reports adding:
     // headings were formatted and, once the comments are read, the word is
     // one of end_marked.
@@ -190,13 +217,30 @@ enum class Kind : std::size_t {
     // and the copy's page moved them later ("moved to a later page") or
     // took others in ("joined").
     paragraphs_moved,
-    near_empty_pages,     // a page with one or two lines of text the original has nowhere
-    labels_parted,        // a heading or caption label last on its page or column, apart from what it heads
-    captions_parted,      // a caption no longer on its picture's page and column
-    block_indents_lost,   // a paragraph indented as a block now starts its lines at the edge
-    citations_orphaned,   // numeric citations left where the list's numbers were removed
+    near_empty_pages,    // a page with one or two lines of text the original has nowhere
+    labels_parted,       // a heading or caption label last on its page or column, apart from what it heads
+    captions_parted,     // a caption no longer on its picture's page and column
+    block_indents_lost,  // a paragraph indented as a block now starts its lines at the edge
+    citations_orphaned,  // numeric citations left where the list's numbers were removed
+    // A picture lying over words of a line, or text drawn over other text
+    // (a text box), that the original left clear.
+    pictures_over_text,
+    // Text or a table cell drawn past the page's edge, or from the left
+    // column on into the right column's text.
+    beyond_the_edge,
+    // The page numbers as drawn: "0", a number twice or out of sequence, a
+    // number on a page the original left unnumbered while it numbered others.
+    page_numbers,
+    // A paragraph the original drew like its neighbours (or as a list item)
+    // drawn set apart as a heading: bold, centred, larger or in capitals,
+    // where the paper marks it as no heading.
+    lines_made_headings,
+    list_levels_flattened,  // a list's further levels drawn at the edge of its first
+    // A line or picture of the original's title block (its first page above
+    // the first heading or body paragraph) no longer on the first page.
+    title_block_moved,
 };
-inline constexpr std::size_t KIND_COUNT = 17;
+inline constexpr std::size_t KIND_COUNT = 23;
 // "words_lost", "labels_changed", ... as spelled above.
 std::string_view kind_name(Kind kind);
 

@@ -32,7 +32,7 @@ void Allowances::add_comments(const std::string& copy_docx) {
     static const Regex end_mark(R"re(Added the end mark "([^"]+)")re");
     static const std::string ours = "Margent Quire";
     docx::Document doc = docx::Document::open(copy_docx);
-    std::set<std::string> realigning;              // comment ids
+    std::set<std::string> realigning, titling;     // comment ids
     std::map<std::string, std::string> marking;    // comment id -> the end mark it reports
     if (docx::Part* part = doc.comments_part())
         for (const Element& c : part->root().children(w("comment"))) {
@@ -42,13 +42,14 @@ void Allowances::add_comments(const std::string& copy_docx) {
             if (text.find("Format adjustments applied to this document") != std::string::npos) continue;
             const std::string id = c.attr(w("id")).value_or("");
             if (auto m = end_mark.search(text)) marking[id] = m->str(1);
+            if (text.starts_with("Title page formatted per")) titling.insert(id);
             if (!alignment.search(text)) continue;
             realigning.insert(id);
             // The title-page comment stands for every line of the title page.
             if (text.starts_with("Title page")) title_page_realigned = true;
         }
     comments_read = true;
-    if (realigning.empty() && marking.empty()) return;
+    if (realigning.empty() && marking.empty() && titling.empty()) return;
     std::set<std::string> open;
     for (const Element& p : doc.body().descendants(w("p"))) {
         std::set<std::string> ids(open.begin(), open.end());
@@ -68,6 +69,8 @@ void Allowances::add_comments(const std::string& copy_docx) {
                 break;
             }
         }
+        if (std::any_of(ids.begin(), ids.end(), [&](const std::string& id) { return titling.count(id) > 0; }))
+            titles.push_back(squeezed_text);
         const std::string trimmed = text.substr(0, text.find_last_not_of(" \t") + 1);
         const std::size_t space = trimmed.find_last_of(" \t");
         const std::string last = space == std::string::npos ? trimmed : trimmed.substr(space + 1);
@@ -88,6 +91,11 @@ bool Allowances::realigned(std::string_view line) const {
         for (const std::string& p : realigned_texts)
             if (!l.empty() && p.find(l) != std::string::npos) return true;
     return false;
+}
+
+bool Allowances::titled(std::string_view paragraph) const {
+    const std::string text = squeezed(paragraph);
+    return !text.empty() && std::find(titles.begin(), titles.end(), text) != titles.end();
 }
 
 bool Allowances::end_mark_added(std::string_view copy_word) const {

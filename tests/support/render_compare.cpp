@@ -24,11 +24,12 @@ using namespace detail;
 
 std::string_view kind_name(Kind kind) {
     static constexpr std::array<std::string_view, KIND_COUNT> names{
-        "words_lost",      "words_added",       "labels_changed", "labels_appeared",
-        "labels_vanished", "doubled_markers",   "blank_pages",    "no_longer_centred",
-        "newly_centred",   "fonts_changed",     "columns_changed", "paragraphs_moved",
-        "near_empty_pages", "labels_parted",    "captions_parted", "block_indents_lost",
-        "citations_orphaned"};
+        "words_lost",          "words_added",           "labels_changed",   "labels_appeared",
+        "labels_vanished",     "doubled_markers",       "blank_pages",      "no_longer_centred",
+        "newly_centred",       "fonts_changed",         "columns_changed",  "paragraphs_moved",
+        "near_empty_pages",    "labels_parted",         "captions_parted",  "block_indents_lost",
+        "citations_orphaned",  "pictures_over_text",    "beyond_the_edge",  "page_numbers",
+        "lines_made_headings", "list_levels_flattened", "title_block_moved"};
     return names[static_cast<std::size_t>(kind)];
 }
 
@@ -98,6 +99,8 @@ Differences compare(const Drawing& original, const Drawing& copy, const Allowanc
     compare_layout(original, copy, allowed, d);
     compare_fonts(original, copy, allowed, d);
     compare_pages(original, copy, allowed, d);
+    compare_overlaps(original, copy, d);
+    compare_edges(original, copy, d);
     return d;
 }
 

@@ -93,6 +93,7 @@ void each_descendant(xmlNode* n, const char* local, F&& f) {
 struct FontName {
     std::string family;
     bool bold = false, italic = false;
+    double size = 0;
 };
 FontName split_font(std::string name) {
     FontName f;
@@ -147,7 +148,11 @@ Spans read_spans(const std::string& xml) {
                 if (b.width() >= 36 && b.height() >= 36 && !(b.width() >= 0.9 * width && b.height() >= 0.9 * height))
                     pictures.push_back(b);
             }
-            if (named(c, "fontspec")) fonts.emplace_back(attr(c, "id"), split_font(attr(c, "family")));
+            if (named(c, "fontspec")) {
+                FontName f = split_font(attr(c, "family"));
+                f.size = num(c, "size");
+                fonts.emplace_back(attr(c, "id"), std::move(f));
+            }
             if (!named(c, "text")) continue;
             Span s;
             s.box.x0 = num(c, "left");
@@ -174,6 +179,7 @@ void give_font(Word& w, const std::vector<Span>& spans) {
             w.font = s.font.family;
             w.bold = s.font.bold;
             w.italic = s.font.italic;
+            w.size = s.font.size;
             return;
         }
 }
@@ -191,7 +197,8 @@ std::string unavailable_reason() {
     return missing.empty() ? "" : missing + " not on PATH; nothing rendered";
 }
 
-std::vector<std::string> render_batch(const std::vector<std::string>& docx_paths, const std::string& work_dir) {
+std::vector<std::string> render_batch(const std::vector<std::string>& docx_paths, const std::string& work_dir,
+                                      const std::vector<std::string>& environment) {
     const fs::path work = fs::absolute(work_dir);
     const fs::path in = work / "render-in", out = work / "render-pdf", profile = work / "render-profile";
     fs::create_directories(in);
@@ -214,7 +221,11 @@ std::vector<std::string> render_batch(const std::vector<std::string>& docx_paths
         return gone;
     };
     const auto convert = [&](const std::vector<std::size_t>& which) {
-        std::string cmd = "timeout -k 10 " + std::to_string(kSofficeLimitSeconds) + " " +
+        std::string assignments = with_test_fonts();
+        for (const std::string& a : environment)
+            if (const std::size_t eq = a.find('='); eq != std::string::npos)
+                assignments += a.substr(0, eq + 1) + shell_quoted(a.substr(eq + 1)) + " ";
+        std::string cmd = assignments + "timeout -k 10 " + std::to_string(kSofficeLimitSeconds) + " " +
                           shell_quoted(program_on_path("soffice")) + " " +
                           shell_quoted("-env:UserInstallation=file://" + profile.string()) +
                           " --headless --norestore --convert-to pdf --outdir " + shell_quoted(out.string());
@@ -243,16 +254,16 @@ std::string Line::text() const {
 Drawing read_drawing(const std::string& pdf_path) {
     const fs::path pdf = fs::absolute(pdf_path);
     const fs::path bbox = pdf.string() + ".bbox.html";
-    if (run_shell("pdftotext -q -bbox-layout " + shell_quoted(pdf.string()) + " " + shell_quoted(bbox.string()) + " >/dev/null 2>&1") !=
-        0)
+    if (run_shell(with_test_fonts() + "pdftotext -q -bbox-layout " + shell_quoted(pdf.string()) + " " +
+                  shell_quoted(bbox.string()) + " >/dev/null 2>&1") != 0)
         throw std::runtime_error("pdftotext cannot read " + pdf.string());
     // The images pdftohtml writes beside its XML go into a folder of their
     // own, removed once read: only their boxes count.
     const fs::path images = pdf.string() + ".images";
     fs::create_directories(images);
     const fs::path fonts = images / "page";
-    if (run_shell("pdftohtml -q -xml -zoom 1 -fontfullname " + shell_quoted(pdf.string()) + " " + shell_quoted(fonts.string()) +
-                  " >/dev/null 2>&1") != 0)
+    if (run_shell(with_test_fonts() + "pdftohtml -q -xml -zoom 1 -fontfullname " +
+                  shell_quoted(pdf.string()) + " " + shell_quoted(fonts.string()) + " >/dev/null 2>&1") != 0)
         throw std::runtime_error("pdftohtml cannot read " + pdf.string());
     const Spans read = read_spans(read_file(fonts.string() + ".xml"));
     std::error_code ignored;
@@ -275,7 +286,7 @@ Drawing read_drawing(const std::string& pdf_path) {
             Line line;
             line.box = box_of(l);
             each_descendant(l, "word", [&](xmlNode* w) {
-                Word word{content(w), box_of(w), {}, false, false};
+                Word word{content(w), box_of(w), {}, false, false, 0};
                 if (index < spans.size()) give_font(word, spans[index]);
                 if (!word.text.empty()) line.words.push_back(std::move(word));
             });

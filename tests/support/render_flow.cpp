@@ -28,7 +28,17 @@ bool on(const Element& e) {
 struct StyleSays {
     std::optional<bool> page_break;
     bool outline = false;
+    std::optional<bool> numbered;
+    bool list_style = false;
 };
+
+// Numbered by this numPr: a list it names, not "0" (numbering switched off).
+std::optional<bool> numbered_by(const Element& ppr) {
+    const Element num = ppr.child(w("numPr"));
+    if (!num) return std::nullopt;
+    const Element id = num.child(w("numId"));
+    return !id || id.attr(w("val")).value_or("0") != "0";
+}
 
 StyleSays style_says(std::optional<docx::Style> s) {
     StyleSays out;
@@ -37,9 +47,11 @@ StyleSays style_says(std::optional<docx::Style> s) {
         if (!out.page_break)
             if (const Element b = ppr.child(w("pageBreakBefore"))) out.page_break = on(b);
         if (const Element o = ppr.child(w("outlineLvl")); o && o.attr(w("val")).value_or("9") < "9") out.outline = true;
+        if (!out.numbered) out.numbered = numbered_by(ppr);
         std::string name = s->name().value_or("");
         std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
         if (name.starts_with("heading ") && name.size() == 9 && name[8] >= '1' && name[8] <= '9') out.outline = true;
+        if (name.starts_with("list")) out.list_style = true;
         s = s->base();
     }
     return out;
@@ -51,6 +63,14 @@ bool out_of_flow(Element e) {
         const std::string_view n = e.local_name();
         if (n == "txbxContent" || n == "Fallback" || n == "footnote" || n == "endnote") return true;
         if (n == "body") return false;
+    }
+    return false;
+}
+
+bool in_cell(Element e) {
+    for (e = e.parent(); e; e = e.parent()) {
+        if (e.local_name() == "tc") return true;
+        if (e.local_name() == "body") return false;
     }
     return false;
 }
@@ -295,6 +315,8 @@ void read_paragraphs(Drawing& d, const std::string& docx_path) {
         para.starts_page = pending || (own_break ? detail::on(own_break) : style.page_break.value_or(false));
         const Element outline = ppr.child(w("outlineLvl"));
         para.heading = outline ? outline.attr(w("val")).value_or("9") < "9" : style.outline;
+        para.listed = detail::numbered_by(ppr).value_or(style.numbered.value_or(false)) || style.list_style;
+        para.in_table = detail::in_cell(p);
         bool text_seen = false, break_after = false;
         for (const Element& r : p.descendants(w("r"))) {
             if (detail::out_of_flow(r) && !detail::out_of_flow(p)) continue;

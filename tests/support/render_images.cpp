@@ -48,8 +48,9 @@ std::optional<Image> read_ppm(const fs::path& file) {
 }
 
 std::optional<Image> draw_page(const std::string& pdf, int page, const fs::path& scratch) {
-    const std::string cmd = quoted(program_on_path("pdftoppm")) + " -r 50 -singlefile -f " + std::to_string(page) + " -l " +
-                            std::to_string(page) + " " + quoted(pdf) + " " + quoted(scratch.string()) + " >/dev/null 2>&1";
+    const std::string cmd = with_test_fonts() + quoted(program_on_path("pdftoppm")) +
+                            " -r 50 -singlefile -f " + std::to_string(page) + " -l " + std::to_string(page) +
+                            " " + quoted(pdf) + " " + quoted(scratch.string()) + " >/dev/null 2>&1";
     const int raw = std::system(cmd.c_str());
     if (raw == -1 || !WIFEXITED(raw) || WEXITSTATUS(raw) != 0) return std::nullopt;
     auto img = read_ppm(scratch.string() + ".ppm");
@@ -112,7 +113,8 @@ bool write_png(const Image& img, const fs::path& file) {
 }
 
 int page_count(const std::string& pdf) {
-    const std::string cmd = quoted(program_on_path("pdfinfo")) + " " + quoted(pdf) + " 2>/dev/null";
+    const std::string cmd =
+        with_test_fonts() + quoted(program_on_path("pdfinfo")) + " " + quoted(pdf) + " 2>/dev/null";
     std::unique_ptr<FILE, int (*)(FILE*)> p(popen(cmd.c_str(), "r"), pclose);
     if (!p) return 0;
     std::array<char, 256> buf{};

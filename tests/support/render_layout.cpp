@@ -269,6 +269,21 @@ std::string shortened(const std::string& text) {
 
 }  // namespace
 
+std::vector<std::vector<int>> centred_lines(const Drawing& d) {
+    const Layout l = layout_of(d);
+    std::vector<std::vector<int>> out(d.pages.size());
+    for (std::size_t pi = 0; pi < d.pages.size(); ++pi) out[pi].assign(d.pages[pi].lines.size(), -1);
+    for (std::size_t i = 0; i < l.placed.size(); ++i) {
+        const Placed& pl = l.placed[i];
+        const Box col = l.columns.of(pl, d.pages[pl.page]);
+        if (fragment_of_line(l, i) || too_wide_to_tell(pl.line->box, col) || !own_paragraph(l, i, col))
+            continue;
+        out[pl.page][static_cast<std::size_t>(pl.line - d.pages[pl.page].lines.data())] =
+            centred(pl.line->box, col) ? 1 : 0;
+    }
+    return out;
+}
+
 void compare_layout(const Drawing& a, const Drawing& b, const Allowances& allowed, Differences& out) {
     const Layout la = layout_of(a), lb = layout_of(b);
     std::vector<std::string> lost_centre, new_centre, columns;

@@ -11,11 +11,7 @@
 #include "support/render_parts.h"
 
 namespace mq::testing::render::detail {
-namespace {
 
-constexpr std::size_t npos = static_cast<std::size_t>(-1);
-
-// At most `n` bytes of the text, cut where a character begins.
 std::string clipped(const std::string& text, std::size_t n) {
     if (text.size() <= n) return text;
     while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
@@ -24,7 +20,6 @@ std::string clipped(const std::string& text, std::size_t n) {
 
 std::string page_name(std::size_t page) { return "page " + std::to_string(page + 1); }
 
-// The first words of a paragraph, for an item.
 std::string opening(const Paragraph& p) {
     const std::vector<std::string> words = words_of(p.text);
     std::string out;
@@ -32,12 +27,10 @@ std::string opening(const Paragraph& p) {
     return "\u201c" + out + (words.size() > 6 ? "\u2026" : "") + "\u201d";
 }
 
-struct Read {
-    const Drawing& d;
-    std::vector<ParagraphPlace> at;
-};
+namespace {
 
-std::map<int, double> left_edges(const Drawing& d);
+constexpr std::size_t npos = static_cast<std::size_t>(-1);
+
 
 // Whether the title page may end before paragraph `i` of the original: an
 // abstract, a heading or body text begins there, not one more centred line
@@ -319,10 +312,11 @@ void compare_captions(const Read& a, const Read& b, Differences& out) {
     }
 }
 
-// The left edge of the text in each column (0 for the left or only one,
-// 1 for the right): the leftmost start that lines of some width share,
-// at least two of them and a twentieth of the column's (indented lines
-// may outnumber those at the edge, a stray line may stand left of it).
+}  // namespace
+
+// The leftmost start that lines of some width share, at least two of them
+// and a twentieth of the column's (indented lines may outnumber those at
+// the edge, a stray line may stand left of it).
 std::map<int, double> left_edges(const Drawing& d) {
     std::map<int, std::map<long, std::size_t>> votes;
     std::map<int, std::size_t> lines;
@@ -345,6 +339,8 @@ std::map<int, double> left_edges(const Drawing& d) {
     }
     return out;
 }
+
+namespace {
 
 const Line& line_at(const Drawing& d, std::pair<std::size_t, std::size_t> at) { return d.pages[at.first].lines[at.second]; }
 
@@ -390,10 +386,13 @@ void compare_pages(const Drawing& a, const Drawing& b, const Allowances& allowed
     const std::vector<std::size_t> to_b = match_paragraphs(a, b);
     compare_near_empty(ra, rb, to_b, allowed, out);
     compare_captions(ra, rb, out);
+    compare_page_numbers(ra, rb, to_b, out);
     if (a.paragraphs.empty() || b.paragraphs.empty()) return;
     compare_breaks(ra, rb, to_b, allowed, out);
     compare_parted(ra, rb, to_b, out);
     compare_block_indents(ra, rb, to_b, out);
+    compare_looks(ra, rb, to_b, allowed, out);
+    compare_title_block(ra, rb, to_b, out);
 }
 
 }  // namespace mq::testing::render::detail

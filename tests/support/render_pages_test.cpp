@@ -194,6 +194,70 @@ TEST(RenderPages, AHeadingInSmallCapitalsIsFoundWhereItIsDrawn) {
     expect_cases(original, {{"the opening word at a page's foot", copy, {}}});
 }
 
+// The numbers read off the footers: roman then arabic, a count of pages
+// beside the number or a year in the footer are no fault; a number shown
+// twice or out of sequence is.
+TEST(RenderPages, PageNumbersAreReadOffTheFootersInSequence) {
+    const auto numbered = [](const std::vector<std::string>& footers) {
+        std::vector<Sheet> pages;
+        for (const std::string& f : footers)
+            pages.push_back({body(100, 20) + std::vector<Drawn>{{f, 280, 740, 340}}});
+        return drawing(pages);
+    };
+    struct Case {
+        const char* name;
+        std::vector<std::string> original, copy;
+        bool reported;
+    };
+    const std::vector<Case> cases{
+        {"front matter in roman numerals, reflowed onto another page",
+         {"i", "ii", "1", "2"},
+         {"i", "ii", "iii", "1", "2", "3"},
+         false},
+        {"the count of pages beside the number",
+         {"Page 1 of 3", "Page 2 of 3", "Page 3 of 3"},
+         {"Page 1 of 4", "Page 2 of 4", "Page 3 of 4", "Page 4 of 4"},
+         false},
+        {"a year in the footer",
+         {"Spring 2024 1", "Spring 2024 2", "Spring 2024 3"},
+         {"Spring 2024 1", "Spring 2024 2", "Spring 2024 3"},
+         false},
+        {"a number twice", {"1", "2", "3"}, {"1", "1", "2", "3"}, true},
+        {"a number out of sequence", {"1", "2", "3"}, {"1", "3", "4"}, true},
+        {"the title page shows 0", {"1", "2", "3"}, {"0", "1", "2"}, true},
+    };
+    for (const Case& c : cases) {
+        const Differences d = compare(numbered(c.original), numbered(c.copy));
+        EXPECT_EQ(d.count(Kind::page_numbers) > 0, c.reported) << c.name << "\n" << d.describe();
+    }
+}
+
+// A picture the author laid over a line (a logo over the heading) is no
+// fault; one the copy lays over more words is, and so are lines drawn over
+// each other, not lines merely set close.
+TEST(RenderPages, APictureOrTextOverTextCountsWhereTheCopyCoversMore) {
+    const Box logo{240, 96, 380, 118};
+    const Drawing original = drawing({{body(100, 10), {logo}}});
+    Drawing close = drawing({{body(100, 10), {logo}}});
+    for (Line& l : close.pages[0].lines)
+        if (l.box.y0 > 110) l.box.y0 -= 3, l.box.y1 -= 3;  // 9 pt apart: ascenders and descenders touch
+    for (Line& l : close.pages[0].lines)
+        for (Word& w : l.words) w.box.y0 = l.box.y0, w.box.y1 = l.box.y1;
+    Drawing overlaid = drawing({{body(100, 10)}});
+    Line over = line_of({"Prepared for the board", 100, 150, 300});
+    overlaid.pages[0].lines.push_back(over);
+    expect_cases(
+        original,
+        {
+            {"the same picture over the same line", original, {}},
+            {"lines set closer", close, {}},
+            {"the picture over two more lines",
+             drawing({{body(100, 10), {Box{240, 96, 380, 178}}}}),
+             {"pictures_over_text"}},
+            {"a line drawn over the text, the logo gone", overlaid, {"pictures_over_text", "words_added"}},
+        });
+}
+
 TEST(RenderPages, ACaptionStaysOnItsPicturesPageAndColumn) {
     const std::vector<Paragraph> paras =
         body_paragraphs(4) + std::vector<Paragraph>{{"Fig. 3. Reward over time"}} + body_paragraphs(6);

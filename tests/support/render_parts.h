@@ -2,6 +2,7 @@
 // page numbers recognised, the body words of a drawing.
 #pragma once
 
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -71,7 +72,41 @@ bool reference_heading(std::string_view text);
 // columns, -1 for a line across them or a page of one column.
 int column_of(const Page& p, const Line& l);
 
+// A drawing with the places of its paragraphs.
+struct Read {
+    const Drawing& d;
+    std::vector<ParagraphPlace> at;
+};
+
+// How each line of a drawing is set in its column, [page][line]: 1 centred,
+// 0 not, -1 where the line cannot tell (furniture, a fragment of a line cut
+// apart at a tab, a line too wide to show it, a line of a paragraph that
+// goes on below it or carries on the one above).
+std::vector<std::vector<int>> centred_lines(const Drawing& d);
+// The left edge of the text in each column (0 for the left or only one, 1
+// for the right).
+std::map<int, double> left_edges(const Drawing& d);
+// The first words of a paragraph, quoted, for an item.
+std::string opening(const Paragraph& p);
+std::string page_name(std::size_t page);
+// At most `n` bytes of the text, cut where a character begins.
+std::string clipped(const std::string& text, std::size_t n);
+
 void compare_pages(const Drawing& a, const Drawing& b, const Allowances& allowed, Differences& out);
 void compare_citations(const Drawing& b, const std::set<int>& numbers_removed, Differences& out);
+// Pictures and text drawn over text; text past the page's edge or into the
+// next column.
+void compare_overlaps(const Drawing& a, const Drawing& b, Differences& out);
+void compare_edges(const Drawing& a, const Drawing& b, Differences& out);
+// The page numbers as drawn.
+void compare_page_numbers(const Read& a, const Read& b, const std::vector<std::size_t>& to_b,
+                          Differences& out);
+// Lines drawn as headings that the original drew as the text around them;
+// list levels drawn at one edge.
+void compare_looks(const Read& a, const Read& b, const std::vector<std::size_t>& to_b,
+                   const Allowances& allowed, Differences& out);
+// The title block of the original's first page on the copy's first page.
+void compare_title_block(const Read& a, const Read& b, const std::vector<std::size_t>& to_b,
+                         Differences& out);
 
 }  // namespace mq::testing::render::detail

@@ -118,7 +118,7 @@ TEST(RenderComparison, ReportsEachFaultOfACopyUnderItsKindAndNothingElse) {
         {"a page break before the byline",
          [](Paper& p) { p.name_ppr = CENTRE + "<w:pageBreakBefore/>"; },
          {},
-         {"paragraphs_moved", "near_empty_pages"}},
+         {"paragraphs_moved", "near_empty_pages", "title_block_moved"}},
         {"a page break before the byline through its style's base",
          [](Paper& p) {
              p.name_ppr = "<w:pStyle w:val=\"Byline\"/>" + CENTRE;
@@ -127,7 +127,7 @@ TEST(RenderComparison, ReportsEachFaultOfACopyUnderItsKindAndNothingElse) {
                              "<w:name w:val=\"Byline\"/><w:basedOn w:val=\"Break\"/></w:style>";
          },
          {},
-         {"paragraphs_moved", "near_empty_pages"}},
+         {"paragraphs_moved", "near_empty_pages", "title_block_moved"}},
         {"title set flush left", [](Paper& p) { p.title_ppr = "<w:jc w:val=\"left\"/>"; }, {},
          {"no_longer_centred"}},
         {"title set flush left by a reported title-page format",

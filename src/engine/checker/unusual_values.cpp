@@ -1,7 +1,8 @@
 // A value a questionnaire, an AI file or a template's comment states that a
 // page can hold but that lies outside the usual range of its entry (the
-// range `export-schema` prints) is used as given, with a warning that names
-// the usual range, so a typing slip does not pass unseen.
+// range `export-schema` prints) is used as given, with a note that names
+// the usual range, so a typing slip does not pass unseen. The note is about
+// the target, not the paper: it is "info", no issue to correct in Word.
 #include "engine/checker/unusual_values.h"
 
 #include <string>
@@ -32,7 +33,7 @@ void add_unusual_value_findings(const TargetProfile& target, std::vector<Finding
         if (*n >= low - 1e-9 && *n <= high + 1e-9) continue;
         Finding f;
         f.dimension = key;
-        f.severity = Severity::warn;
+        f.severity = Severity::info;
         f.message = "Unusual target value: " + key;
         f.expected = "usual range " + range.low.str() + " to " + range.high.str();
         f.actual = key + " = " + format_g(*n) + " (used as given)";

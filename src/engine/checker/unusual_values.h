@@ -8,7 +8,7 @@
 
 namespace mq::engine::checker {
 
-// Appends one "warn" finding (no fix) per stated value outside its usual range.
+// Appends one "info" finding (no fix) per stated value outside its usual range.
 void add_unusual_value_findings(const TargetProfile& target, std::vector<Finding>& findings);
 
 }  // namespace mq::engine::checker

@@ -122,6 +122,28 @@ std::int64_t comment_id_for(const Element& root, const NextCommentId& known) {
 
 }  // namespace
 
+namespace {
+
+// Where a paragraph's comment stands. Inside the content control that
+// holds Word's bibliography field (w:bibliography), a comment makes
+// LibreOffice leave the paragraph undrawn: the comment goes on the body
+// paragraph just above the control (else the one below it), the control
+// kept as Word wrote it.
+Element comment_anchor(const Element& p) {
+    Element control;
+    for (Element e = p.parent(); e; e = e.parent())
+        if (e.is(w("sdt")) && e.child(w("sdtPr")).child(w("bibliography"))) control = e;
+    if (!control) return p;
+    while (control.parent() && !control.parent().is(w("body"))) control = control.parent();
+    for (Element e = control.previous_sibling(); e; e = e.previous_sibling())
+        if (e.is(w("p"))) return e;
+    for (Element e = control.next_sibling(); e; e = e.next_sibling())
+        if (e.is(w("p"))) return e;
+    return p;
+}
+
+}  // namespace
+
 std::int64_t add_comment(docx::Document& document, const docx::Paragraph& paragraph, std::string_view text) {
     if (!docx::is_xml_legal(text)) throw ValueError("Cannot add a comment: its text holds characters XML cannot hold");
     docx::Part& part = get_or_create_comments_part(document);
@@ -138,7 +160,7 @@ std::int64_t add_comment(docx::Document& document, const docx::Paragraph& paragr
         next = NextCommentId{};
 
     const std::string id_text = std::to_string(id);
-    Element p = paragraph.element();
+    Element p = comment_anchor(paragraph.element());
     Element start = make_with_id(p, "commentRangeStart", id_text);
     if (Element ppr = p.child(w("pPr")))
         ppr.insert_after(start);

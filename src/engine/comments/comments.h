@@ -52,7 +52,9 @@ std::int64_t next_comment_id(const docx::Element& root);
 // Appends one tool comment to `paragraph` (a paragraph of the main part):
 // creates the comments part when the document has none, appends the
 // comment, and puts the range start after the paragraph's w:pPr (else
-// first), the range end and the reference run last. Returns the new id.
+// first), the range end and the reference run last; a paragraph inside the
+// content control of Word's bibliography field has its comment on the body
+// paragraph above the control (else below it). Returns the new id.
 // Throws ValueError, before anything changes, for a text that XML cannot
 // hold or when the main part relates more than one comments part.
 std::int64_t add_comment(docx::Document& document, const docx::Paragraph& paragraph, std::string_view text);

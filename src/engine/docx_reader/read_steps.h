@@ -52,6 +52,9 @@ struct ReferenceList {
     // Paragraphs that are not body text: the reference heading and entries,
     // then the title-page title and author lines.
     std::set<int> skip;
+    // The paragraphs that belong to an entry without being one (an
+    // annotation under it, a line of it set apart), ascending; in `skip`.
+    std::set<int> ref_continuations;
 
     const docx::Paragraph& at(std::size_t i) const { return paras.at(i); }
     const std::string& trimmed(std::size_t i) const { return facts.trimmed(paras.at(i), i); }

@@ -220,8 +220,11 @@ void sample_layout(docx::Document& doc, DocumentProfile& prof, const ReferenceLi
         const auto align = formatting::declared_alignment(p);
         const std::optional<std::string> label = align ? formatting::align_word(align) : std::string("left");
         if (label) align_counter.add(*label);
+        // A reference entry and the lines under it (the body of a paper that
+        // is only its reference list) keep the list's own indents.
         const bool own_indent = formatting::draws_list_label(p) || formatting::is_hanging_entry(p) ||
-                                continues_list[static_cast<std::size_t>(i)] || formatting::in_quote_style(p);
+                                continues_list[static_cast<std::size_t>(i)] || formatting::in_quote_style(p) ||
+                                refs.skip.count(i) != 0;
         if (!own_indent && !formatting::lays_out_with_tabs(p) && !typed.count(p.element()))
             indent_counter.add(
                 formatting::inch(

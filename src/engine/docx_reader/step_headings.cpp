@@ -27,6 +27,7 @@
 #include "engine/locators/page_breaks.h"
 #include "engine/locators/reference_tests.h"
 #include "engine/locators/title.h"
+#include "engine/locators/toc.h"
 
 namespace mq::engine::steps {
 
@@ -54,6 +55,8 @@ std::map<int, HeadingFormatSample> styled_pass(const DocumentProfile& prof, cons
         if (!level) continue;
         if (refs.trimmed(i).empty()) continue;
         if (locators::is_section_heading_title(refs.trimmed(i))) continue;
+        // The contents' heading is no level's sample.
+        if (locators::is_toc_heading(p)) continue;
         if (samples.count(*level)) continue;
         samples.emplace(*level, sample_at(refs, i, base));
     }

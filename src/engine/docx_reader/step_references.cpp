@@ -45,6 +45,7 @@ ReferenceList measure_reference_list(docx::Document& doc, DocumentProfile& prof,
     refs.ref_start = found.heading;
     prof.reference_entry_pictures = found.pictures;
     refs.ref_indices = std::move(found.entries);
+    refs.ref_continuations.insert(found.continuations.begin(), found.continuations.end());
     refs.skip.insert(found.continuations.begin(), found.continuations.end());
 
     prof.reference_entries.clear();

@@ -10,7 +10,9 @@
 // Word draws with a list label), answer scales ("1 2 3 4 5", "Strongly
 // disagree … Strongly agree") and the paragraphs after the reference list
 // (appendix items, questionnaires) count only when no other is left; when
-// nothing is left, only the first five tests apply.
+// nothing is left, only the first five tests apply; and when that leaves
+// nothing either, the paragraphs under the reference list's entries (the
+// annotations of an annotated bibliography), else the entries, are the body.
 //
 // The centred title is the first paragraph outside that set whose own w:jc
 // centres it (centring taken from a style does not count), headings
@@ -105,7 +107,22 @@ std::vector<int> select_body(const ReferenceList& refs, StyleCache& styles) {
     std::vector<int> relaxed;
     for (std::size_t i = 0; i < paras.size(); ++i)
         if (passes_relaxed(refs, i)) relaxed.push_back(static_cast<int>(i));
-    return relaxed;
+    if (!relaxed.empty()) return relaxed;
+    // A paper whose whole text is its reference list (an annotated
+    // bibliography) has its running text in the annotations under the
+    // entries, which the fix sets in the body's font, size and spacing;
+    // the entries themselves take the reference list's own, and are read
+    // only where the list has no annotation.
+    auto listed = [&](const auto& indices) {
+        std::vector<int> out;
+        for (int i : indices)
+            if (i >= 0 && static_cast<std::size_t>(i) < paras.size() &&
+                !refs.trimmed(static_cast<std::size_t>(i)).empty() && !refs.is_heading(static_cast<std::size_t>(i)))
+                out.push_back(i);
+        return out;
+    };
+    if (std::vector<int> annotations = listed(refs.ref_continuations); !annotations.empty()) return annotations;
+    return listed(refs.ref_indices);
 }
 
 void measure_centred_title(DocumentProfile& prof, const ReferenceList& refs) {

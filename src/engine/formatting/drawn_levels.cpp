@@ -20,10 +20,13 @@
 #include "engine/formatting/bold_italic.h"
 #include "engine/formatting/effective.h"
 #include "engine/formatting/heading_levels.h"
+#include "engine/formatting/list_items.h"
 #include "engine/formatting/section_lines.h"
 #include "engine/formatting/sizes.h"
 #include "engine/formatting/structural_map.h"
 #include "engine/formatting/style_chain.h"
+#include "engine/locators/captions.h"
+#include "engine/locators/page_breaks.h"
 
 namespace mq::engine::formatting {
 
@@ -119,6 +122,16 @@ std::optional<int> style_name_level(const docx::Paragraph& para) {
     }
 }
 
+// The paragraph's style names the paper's title ("Title"). Never fails.
+bool in_title_style(const docx::Paragraph& para) {
+    try {
+        const std::optional<docx::Style> style = detail::paragraph_style(para);
+        return is_doc_title_style_name(style ? style->name() : std::nullopt);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 struct Group {
     std::vector<std::size_t> members;
     std::optional<int> style_level;  // the style's own outline level
@@ -136,9 +149,64 @@ int winning_level(const Group& g) {
 
 }  // namespace
 
+namespace {
+constexpr std::size_t OPENING_PAGE_WINDOW = 40;
+const LazyRegex PAGE_SENTENCE_END{R"([.?!。？！]["'”’)]?$)"};
+}  // namespace
+
+
+std::size_t opening_page_without_text(const std::vector<docx::Paragraph>& paras) {
+    std::vector<std::string> texts;
+    for (std::size_t i = 0; i < paras.size() && i < OPENING_PAGE_WINDOW; ++i) {
+        try {
+            texts.push_back(text::strip(paras[i].text()));
+        } catch (const std::exception&) {
+            texts.emplace_back();
+        }
+    }
+    for (std::size_t i = 1; i < paras.size() && i < OPENING_PAGE_WINDOW; ++i) {
+        const std::string& t = texts[i - 1];
+        const std::size_t length = text::length(t);
+        if (length > 200 || (length > 100 && PAGE_SENTENCE_END->search(t))) return 0;
+        try {
+            if (locators::page_break_written_at(paras, i)) return i;
+        } catch (const std::exception&) {
+            return 0;
+        }
+    }
+    return 0;
+}
+
 std::vector<std::optional<int>> drawn_alike_levels(const std::vector<docx::Paragraph>& paras,
                                                    std::vector<std::optional<int>> levels) {
     levels.resize(paras.size());
+    // A list item and a caption are no headings, whatever outline level
+    // they carry.
+    const ListReading lists = read_lists(paras);
+    for (std::size_t i = 0; i < paras.size(); ++i)
+        if (levels[i] && (lists.item[i] || locators::is_caption_paragraph(paras[i]))) levels[i].reset();
+    // An outline level on a cover or a title page makes no heading: its
+    // lines are the page's own.
+    const std::size_t opening_page = opening_page_without_text(paras);
+    for (std::size_t i = 0; i < opening_page; ++i)
+        if (levels[i] && !style_name_level(paras[i])) levels[i].reset();
+    // Nor is the byline over the text, or the title over it, a heading.
+    const ElementSet front = opening_front_lines(paras);
+    for (std::size_t i = 0; i < paras.size(); ++i)
+        if (levels[i] && front.count(paras[i].element()) && !in_title_style(paras[i])) levels[i].reset();
+    // Headings numbered by one chain: each level of the chain is one level
+    // of headings. Where the styles of its members give them all one level,
+    // that level holds; else the chain's own level does.
+    std::map<std::pair<std::string, int>, std::vector<std::size_t>> chain_levels;
+    for (std::size_t i = 0; i < paras.size(); ++i)
+        if (lists.chain[i] && lists.chain_level[i]) chain_levels[{*lists.chain[i], *lists.chain_level[i]}].push_back(i);
+    for (const auto& [key, members] : chain_levels) {
+        const std::optional<int> first = levels[members.front()];
+        const bool one_level = first && std::all_of(members.begin(), members.end(),
+                                                    [&](std::size_t i) { return levels[i] == first; });
+        if (!one_level)
+            for (std::size_t i : members) levels[i] = key.second;
+    }
     std::vector<std::string> texts(paras.size());
     std::unordered_map<std::string, Group> groups;
     std::unordered_set<std::string> patterns;
@@ -162,7 +230,7 @@ std::vector<std::optional<int>> drawn_alike_levels(const std::vector<docx::Parag
     }
     if (groups.empty()) return levels;
 
-    for (std::size_t i = 0; i < paras.size(); ++i) {
+    for (std::size_t i = opening_page; i < paras.size(); ++i) {
         if (levels[i]) continue;
         try {
             texts[i] = text::strip(paras[i].text());

@@ -77,6 +77,11 @@ bool is_label_only(std::string_view text);
 //   Part 1: Reflection     centred, bold                  -> 3
 //   Part 2: Racism         centred, bold, outline level 3 -> 3
 //
+// First, what numbering makes of the levels (list_items.h): a list item
+// and a caption have none, whatever outline level they carry, and headings
+// numbered by one chain take the chain's levels where their styles do not
+// give them all one level.
+//
 // `levels[i]` is the level paragraph i has of its own (nullopt: none). In
 // each group of paragraphs drawn alike that holds at least one level, every
 // member takes the group's level: the level its style gives when the style
@@ -91,6 +96,12 @@ bool is_label_only(std::string_view text);
 // Never fails: a paragraph whose look cannot be read keeps its level.
 std::vector<std::optional<int>> drawn_alike_levels(const std::vector<docx::Paragraph>& paras,
                                                    std::vector<std::optional<int>> levels);
+// How far the paper's first page runs, as a count of `paras`, where it is
+// a cover or a title page: it ends by a written break within the first 40
+// paragraphs and holds no running text (no sentence of two lines or
+// more). 0 otherwise. Its lines are the page's own, no headings.
+std::size_t opening_page_without_text(const std::vector<docx::Paragraph>& paras);
+
 // drawn_alike_levels over each paragraph's heading_level.
 std::vector<std::optional<int>> drawn_heading_levels(const std::vector<docx::Paragraph>& paras);
 

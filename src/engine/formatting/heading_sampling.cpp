@@ -152,12 +152,29 @@ HeadingFormatSample sample_heading_format(const docx::Paragraph& para, const Doc
         s.page_break_before.reset();
     }
     s.number_prefix = detect_number_prefix(stripped);
+    // A number Word draws through the heading's list numbering is its
+    // number as much as a typed one.
+    if (!s.number_prefix) s.number_prefix = drawn_number_prefix(para);
 
     const SpacingPair spacing = spacing_pair_of_para(para, s.size_pt);
     s.space_before_pt = spacing.before;
     s.space_after_pt = spacing.after;
     s.line_spacing = line_spacing_of_para(para);
     return s;
+}
+
+std::optional<std::string> drawn_number_prefix(const docx::Paragraph& para) {
+    const std::optional<std::string> label = drawn_list_label(para);
+    if (!label || label->find('%') == std::string::npos) return std::nullopt;
+    const std::string format = numbering_level(para).child(docx::w("numFmt")).attr(docx::w("val")).value_or("decimal");
+    if (format == "decimal" || format == "decimalZero")
+        return std::string(label->find(')') != std::string::npos && label->find('.') == std::string::npos ? "number_paren"
+                                                                                                          : "number");
+    if (format == "upperRoman") return std::string("roman");
+    if (format == "upperLetter") return std::string("upper_letter");
+    if (format == "lowerRoman") return std::string("lower_roman");
+    if (format == "lowerLetter") return std::string("lower_letter");
+    return std::nullopt;
 }
 
 std::optional<std::string> detect_number_prefix(std::string_view t) {

@@ -44,6 +44,10 @@ HeadingFormatSample sample_heading_format(const docx::Paragraph& para);
 // "3) Method" -> "number_paren", "IV. Results" -> "roman", "A. Overview" ->
 // "upper_letter", "iii. Notes" -> "lower_roman", "b) Data" and "(c) Data" ->
 // "lower_letter"), or nullopt. Every form needs white space after the prefix.
+// The number-prefix kind of the number Word draws before the paragraph
+// through its list numbering ("%1." in decimal: "number", upper roman:
+// "roman", ...); nullopt without a drawn number.
+std::optional<std::string> drawn_number_prefix(const docx::Paragraph& para);
 std::optional<std::string> detect_number_prefix(std::string_view text);
 
 // The sample as a mapping of its thirteen keys in field order, nullopt values

@@ -6,9 +6,14 @@
 #include <set>
 #include <string>
 
+#include "core/regex.h"
+#include "core/text.h"
+#include "engine/formatting/effective.h"
 #include "engine/formatting/heading_levels.h"
+#include "engine/formatting/list_items.h"
 #include "engine/formatting/pseudo_headings.h"
 #include "engine/formatting/section_lines.h"
+#include "engine/structure/title_page_block.h"
 
 namespace mq::engine::formatting {
 
@@ -36,11 +41,203 @@ bool top_sequence_holds(const std::vector<std::int64_t>& tops) {
     return true;
 }
 
+// An affiliation line: a department, a university, an institute ...
+const LazyRegex AFFILIATION{
+    R"((?i)\b(departments?|universit(?:y|ies)|colleges?|schools?|institutes?|faculty|hospitals?|laborator(?:y|ies)|cent(?:er|re)s?)\b)"};
+// Names joined in a byline: "Jane Doe, John Roe", "Jane Doe and John Roe".
+const LazyRegex BYLINE_JOIN{R"(,\s*\p{Lu}|\s(and|&)\s+\p{Lu})"};
+// An initial inside a name: "Julian E. Gerez".
+const LazyRegex INITIAL{R"(\s\p{Lu}\.(\s|$))"};
+// A sentence's end, closing quotes and brackets allowed.
+const LazyRegex SENTENCE_END{R"([.?!。？！]["'”’)]?$)"};
+const LazyRegex LOWER_START{R"(^\p{Ll})"};
+
+// Running text: a paragraph of about three lines or more, or a sentence
+// of fifteen words or more (a title may ask a question).
+bool is_running_text(const std::string& t) {
+    if (text::length(t) > 200) return true;
+    std::size_t words = 1;
+    for (char c : t) words += c == ' ' ? 1 : 0;
+    return words >= 15 && text::endswith(t, ".");
+}
+
+// A line that reads as a person's name; never one that opens with a
+// section's number ("A. Scope", "II. Method").
+bool names_a_person(const std::string& t) {
+    return !parse_section_number(t) && structure::reads_as_person_name(structure::person_name_text(t));
+}
+
+// The lines of the byline the paper opens with, read over the body itself
+// (the caller may pass a part of it): among its first lines with text,
+// above its first running text and its first styled heading, names with
+// an initial, names joined by a comma or "and", names over an affiliation,
+// and affiliations.
+// They are front matter, never headings.
+ElementSet opening_byline(const std::vector<docx::Paragraph>& paras) {
+    ElementSet byline;
+    if (paras.empty()) return byline;
+    const docx::Element body = paras.front().element().parent();
+    std::vector<std::pair<docx::Element, std::string>> lines;
+    for (docx::Element e = body.first_child(); e && lines.size() < 8; e = e.next_sibling()) {
+        if (!e.is(docx::w("p"))) continue;
+        const docx::Paragraph p(e, paras.front().part());
+        const std::string t = text::strip(p.text());
+        if (t.empty()) continue;
+        if (is_running_text(t)) break;
+        // A styled heading ends it, one that names a person or an
+        // affiliation aside.
+        if (heading_level(p) && !lines.empty() && !AFFILIATION->search(t) && !names_a_person(t)) break;
+        lines.push_back({e, t});
+    }
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        const std::string& t = lines[k].second;
+        if (AFFILIATION->search(t) && text::length(t) <= 120) {
+            byline.insert(lines[k].first);
+            continue;
+        }
+        if (!names_a_person(t)) continue;
+        const std::string* next = k + 1 < lines.size() ? &lines[k + 1].second : nullptr;
+        if (INITIAL->search(t) || BYLINE_JOIN->search(t) || (next && AFFILIATION->search(*next)))
+            byline.insert(lines[k].first);
+    }
+    return byline;
+}
+
+// Whether a paragraph with text, or a table, stands in the body between
+// two paragraphs (the caller may pass a part of the body).
+bool text_between(const docx::Element& from, const docx::Element& to, const docx::Paragraph& like) {
+    for (docx::Element e = from.next_sibling(); e && e != to; e = e.next_sibling()) {
+        if (e.is(docx::w("tbl"))) return true;
+        if (e.is(docx::w("p")) && !text::strip(docx::Paragraph(e, like.part()).text()).empty()) return true;
+    }
+    return false;
+}
+
+// A line that runs on from the paragraph above it in the body: it opens in
+// lower case under a paragraph of text that ends no sentence.
+bool runs_on(const docx::Paragraph& para, const std::string& t) {
+    if (!LOWER_START->search(t)) return false;
+    for (docx::Element e = para.element().previous_sibling(); e; e = e.previous_sibling()) {
+        if (e.is(docx::w("tbl"))) return false;
+        if (!e.is(docx::w("p"))) continue;
+        const std::string above = text::strip(docx::Paragraph(e, para.part()).text());
+        // Above it, running text that ends no sentence (a heading above a
+        // line labelled "c) ..." leaves it a line of its own).
+        if (!above.empty())
+            return text::length(above) > 80 && !SENTENCE_END->search(above) && !text::endswith(above, ":");
+    }
+    return false;
+}
+
+// Numbered lines of one depth that follow one another with no text between
+// are the steps of a procedure, not headings, however they are set (lines
+// in a heading style aside).
+std::vector<docx::Element> procedure_steps(const std::vector<docx::Paragraph>& paras) {
+    struct Numbered {
+        std::size_t at;
+        std::size_t depth;
+    };
+    std::vector<Numbered> lines;
+    for (std::size_t i = 0; i < paras.size(); ++i) {
+        if (!is_section_heading_line(paras[i]) || heading_level(paras[i])) continue;
+        if (const std::optional<SectionNumber> n = parse_section_number(paras[i].text())) lines.push_back({i, n->size()});
+    }
+    std::vector<bool> step(lines.size(), false);
+    for (std::size_t k = 0; k + 1 < lines.size(); ++k)
+        if (lines[k].depth == lines[k + 1].depth &&
+            !text_between(paras[lines[k].at].element(), paras[lines[k + 1].at].element(), paras[lines[k].at]))
+            step[k] = step[k + 1] = true;
+    std::vector<docx::Element> out;
+    for (std::size_t k = 0; k < lines.size(); ++k)
+        if (step[k]) out.push_back(paras[lines[k].at].element());
+    return out;
+}
+
+// A heading set in a size tier whose number is deeper than the one of a
+// heading above it ("5.1" under "5.") stands that many levels below it,
+// whatever its size.
+void place_by_number_depth(const std::vector<docx::Paragraph>& paras, const std::vector<std::string>& texts,
+                           const LevelMap& pseudo, LevelMap& map) {
+    struct Numbered {
+        std::size_t depth;
+        int level;
+    };
+    std::vector<Numbered> above;
+    for (std::size_t i = 0; i < paras.size(); ++i) {
+        const std::optional<int> level = map.find(paras[i].element());
+        if (!level) continue;
+        const std::optional<std::size_t> depth = number_depth(paras[i], texts[i]);
+        if (!depth) continue;
+        int placed = *level;
+        // A numbered line has its place by its number already.
+        if (pseudo.contains(paras[i].element()))
+            for (auto it = above.rbegin(); it != above.rend(); ++it)
+                if (it->depth < *depth) {
+                    placed = std::max(placed, std::min(9, it->level + static_cast<int>(*depth - it->depth)));
+                    break;
+                }
+        if (placed != *level) map.set(paras[i].element(), placed);
+        above.push_back({*depth, placed});
+    }
+}
+
 }  // namespace
+
+ElementSet opening_front_lines(const std::vector<docx::Paragraph>& paras) {
+    ElementSet lines = opening_byline(paras);
+    if (lines.empty() || paras.empty()) return lines;
+    // The first line with text, over the byline that begins on one of the
+    // two lines under it: the paper's title.
+    const docx::Element body = paras.front().element().parent();
+    std::vector<docx::Element> first_lines;
+    for (docx::Element e = body.first_child(); e && first_lines.size() < 3; e = e.next_sibling())
+        if (e.is(docx::w("p")) && !text::strip(docx::Paragraph(e, paras.front().part()).text()).empty())
+            first_lines.push_back(e);
+    if (!first_lines.empty() && !lines.count(first_lines[0]) &&
+        std::any_of(first_lines.begin() + 1, first_lines.end(), [&](const docx::Element& e) { return lines.count(e) > 0; }))
+        lines.insert(first_lines[0]);
+    return lines;
+}
+
+std::optional<std::size_t> number_depth(const docx::Paragraph& para, const std::string& t) {
+    if (const std::optional<SectionNumber> n = parse_section_number(t)) return n->size();
+    const std::optional<std::string> label = drawn_list_label(para);
+    if (!label || label->find('%') == std::string::npos) return std::nullopt;
+    const std::optional<NumberingUse> use = numbering_use(para);
+    if (!use) return std::nullopt;
+    try {
+        return static_cast<std::size_t>(std::stoi(use->ilvl.empty() ? "0" : use->ilvl)) + 1;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
 
 LevelMap structural_heading_map(const std::vector<docx::Paragraph>& paras, std::optional<double> min_pt,
                                 const ElementSet& exclude_ps) {
-    const LevelMap pseudo = pseudo_heading_level_map(paras, min_pt, exclude_ps);
+    // What is never a heading, however it looks: a step of a procedure, a
+    // line of a cover or title page, a list item, a line of the byline the
+    // paper opens with, a line that runs on from the text above.
+    std::vector<std::string> texts;
+    texts.reserve(paras.size());
+    for (const docx::Paragraph& para : paras) texts.push_back(text::strip(para.text()));
+    ElementSet excluded = exclude_ps;
+    for (const docx::Element& step : procedure_steps(paras)) excluded.insert(step);
+    if (!paras.empty()) {
+        // Read over the body's own paragraphs: the caller may pass a part.
+        std::vector<docx::Paragraph> body;
+        for (docx::Element e = paras.front().element().parent().first_child(); e && body.size() < 64;
+             e = e.next_sibling())
+            if (e.is(docx::w("p"))) body.emplace_back(e, paras.front().part());
+        for (std::size_t i = 0, end = opening_page_without_text(body); i < end; ++i) excluded.insert(body[i].element());
+    }
+    {
+        const std::vector<bool> items = list_items(paras);
+        const ElementSet byline = opening_byline(paras);
+        for (std::size_t i = 0; i < paras.size(); ++i)
+            if (items[i] || byline.count(paras[i].element()) || (!texts[i].empty() && runs_on(paras[i], texts[i])))
+                excluded.insert(paras[i].element());
+    }
+    const LevelMap pseudo = pseudo_heading_level_map(paras, min_pt, excluded);
 
     // Every entry is one of `paras`; its text is read from its element.
     std::vector<LevelMap::Entry> kept;
@@ -58,15 +255,19 @@ LevelMap structural_heading_map(const std::vector<docx::Paragraph>& paras, std::
     const int base = static_cast<int>(renumbered.size());
 
     std::vector<NumberedRow> rows;
-    for (const docx::Paragraph& para : paras) {
+    for (std::size_t i = 0; i < paras.size(); ++i) {
+        const docx::Paragraph& para = paras[i];
         const docx::Element el = para.element();
-        if (exclude_ps.count(el) || map.contains(el)) continue;
+        if (excluded.count(el) || map.contains(el)) continue;
         if (!is_section_heading_line(para)) continue;
         auto number = parse_section_number(para.text());
         if (!number) continue;
         rows.push_back({el, std::move(*number)});
     }
-    if (rows.empty()) return map;
+    if (rows.empty()) {
+        place_by_number_depth(paras, texts, pseudo, map);
+        return map;
+    }
 
     std::map<std::size_t, std::vector<const NumberedRow*>> by_depth;
     for (const NumberedRow& row : rows) by_depth[row.number.size()].push_back(&row);
@@ -84,6 +285,7 @@ LevelMap structural_heading_map(const std::vector<docx::Paragraph>& paras, std::
         for (const NumberedRow* row : group)
             if (top_numbers.count(row->number.front())) map.set(row->element, level);
     }
+    place_by_number_depth(paras, texts, pseudo, map);
     return map;
 }
 

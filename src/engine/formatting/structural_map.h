@@ -16,6 +16,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -35,6 +36,19 @@ inline constexpr std::string_view MATTER_TITLES[] = {
 
 // The deepest level a numbered section line gets.
 inline constexpr int NUMBERED_LINE_MAX_LEVEL = 5;
+
+// The lines the paper opens with above its first running text and its
+// first styled heading that name its authors and their affiliations (a
+// name with an initial, names joined by a comma or "and", a name over an
+// affiliation, an affiliation), and its first line where they begin on one of the two
+// lines under it: its title. They are front
+// matter, never headings, however they are set.
+ElementSet opening_front_lines(const std::vector<docx::Paragraph>& paras);
+
+// The depth of a heading's number: typed ("5.1 Rail Fence" in `text`, its
+// trimmed text) or drawn by its numbering ("5." at the list's first level
+// is 1); nullopt without one.
+std::optional<std::size_t> number_depth(const docx::Paragraph& para, const std::string& text);
 
 // `min_pt` is passed on to the pseudo-heading map (nullopt: its 10 pt);
 // no element of `exclude_ps` is ever a key. A new map owned by the caller;

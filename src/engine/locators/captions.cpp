@@ -8,16 +8,69 @@
 #include "core/text.h"
 #include "core/value.h"
 #include "docx/node_memo.h"
+#include "docx/qname.h"
+#include "engine/locators/toc.h"
 
 namespace mq::engine::locators {
 
 namespace {
 
-const LazyRegex CAPTION_PREFIX_RE{R"(^(?:table|figure|fig\.|tab\.|表|图)\s*(?=[0-9a-z]*\d)[0-9a-z]+\b)",
-                                  RegexFlag::ignorecase};
+// The label and its number: "Table 3", "Fig. 1", "Fig 1", "Figure: 2",
+// "表1", "图。 1", and IEEE's "TABLE I." with a Roman numeral before its stop.
+const LazyRegex CAPTION_PREFIX_RE{
+    R"(^(?:table|figure|fig\.?|tab\.|表|图)\s*(?:[:：。]\s*)?(?:(?=[0-9a-z]*\d)[0-9a-z]+\b|(?-i:[IVXLC]+)(?=\s*(?:[.:：—–-]|$))))",
+    RegexFlag::ignorecase};
 const LazyRegex CAPTION_MENTION_RE{
     R"(^\s*(?:table|figure|fig\.|tab\.|表|图)\s*\d+\s*(?:below|above|shows?|lists?|presents?|summari[sz]es?|reports?|displays?|provides?|illustrates?|contains?|gives?)\b)",
     RegexFlag::ignorecase};
+// A sentence about a numbered table or figure: its number runs on into a
+// comma ("Table 1, seen below, lists ..."), or into a word in lower case in
+// a text that ends as a sentence ("Table 6 has two faults.", "TABLE I.
+// summaries the times.").
+const LazyRegex CAPTION_RUN_ON_RE{
+    R"(^\s*(?:table|figure|fig\.?|tab\.|表|图)\s*(?:\d+(?:\.\d+)*(?:\s*,|\s+)|(?-i:[IVXLC]+)\.?\s+)(?-i:\p{Ll})\S*\s.*[.?!]["'”’)]?$|^\s*(?:table|figure|fig\.?|tab\.|表|图)\s*\d+(?:\.\d+)*\s*,)",
+    RegexFlag::ignorecase};
+// A label without a number: the abbreviation with its stop over a title
+// ("Fig. Pulse Sensor"), or the word and a mark that sets it off ("Figure:
+// Layout", "图：流程").
+const LazyRegex ABBREVIATED_LABEL_RE{R"(^(?:fig|tab)\.\s*(?-i:[\p{Lu}\p{Lo}]))", RegexFlag::ignorecase};
+const LazyRegex MARKED_LABEL_RE{R"(^(?:table|figure|fig|表|图)\s*[.:：。\-–—]\s*\S)", RegexFlag::ignorecase};
+// A contents line: its title, a tab and the page it stands on.
+const LazyRegex PAGE_REFERENCE_END_RE{R"(\S\s+\S.*\t\s*(?:\d+|[ivxlc]+)\s*$)", RegexFlag::ignorecase};
+
+// The longest caption without a number.
+constexpr std::size_t UNNUMBERED_CAPTION_MAX_CHARS = 150;
+
+bool holds_picture_or_is_table(const docx::Element& e) {
+    if (e.is(docx::w("tbl"))) return true;
+    for (const docx::Element& d : e.self_and_descendants())
+        if (d.is(docx::w("drawing")) || d.is(docx::w("pict")) || d.is(docx::w("object"))) return true;
+    return false;
+}
+
+bool is_empty_paragraph(const docx::Element& e) {
+    if (!e.is(docx::w("p"))) return false;
+    for (const docx::Element& t : e.descendants(docx::w("t")))
+        if (!text::strip(t.text().value_or("")).empty()) return false;
+    return true;
+}
+
+// The paragraph holds a picture, or the nearest element before or after it
+// past empty paragraphs is a table or holds a picture (a picture-only
+// paragraph is empty, and is the one looked for).
+bool next_to_picture_or_table(const docx::Paragraph& para) {
+    const docx::Element p = para.element();
+    if (holds_picture_or_is_table(p)) return true;
+    for (docx::Element e = p.previous_sibling(); e; e = e.previous_sibling()) {
+        if (holds_picture_or_is_table(e)) return true;
+        if (!is_empty_paragraph(e)) break;
+    }
+    for (docx::Element e = p.next_sibling(); e; e = e.next_sibling()) {
+        if (holds_picture_or_is_table(e)) return true;
+        if (!is_empty_paragraph(e)) break;
+    }
+    return false;
+}
 
 std::string style_name_lower(const docx::Paragraph& para) {
     try {
@@ -33,13 +86,19 @@ std::string style_name_lower(const docx::Paragraph& para) {
 namespace {
 
 bool compute_is_caption(const docx::Paragraph& para) {
+    const std::string t = text::strip(para.text());
+    // A line of a list of figures or tables is no caption, whatever its style.
+    if (PAGE_REFERENCE_END_RE->search(para.text()) || toc_entry_level(para)) return false;
     const std::string name = style_name_lower(para);
     for (std::string_view k : CAPTION_STYLE_KEYWORDS)
         if (text::contains(name, k)) return true;
-    const std::string t = text::strip(para.text());
     if (t.empty()) return false;
-    if (!CAPTION_PREFIX_RE->match(t)) return false;
-    return !CAPTION_MENTION_RE->match(t);
+    if (CAPTION_PREFIX_RE->match(t)) return !CAPTION_MENTION_RE->match(t) && !CAPTION_RUN_ON_RE->match(t);
+    // A label without a number is a caption on a line of its own: short, and
+    // the abbreviation's own, or set off by its mark next to what it names.
+    if (text::length(t) > UNNUMBERED_CAPTION_MAX_CHARS) return false;
+    if (ABBREVIATED_LABEL_RE->match(t)) return true;
+    return MARKED_LABEL_RE->match(t) && next_to_picture_or_table(para);
 }
 
 }  // namespace

@@ -2,7 +2,13 @@
 // by the caption samplers, the table-gap sampler and the fixer. A paragraph
 // in a caption style is a caption whatever its text; any other paragraph is
 // one when its text opens with a label and a number ("Table 3", "Fig. 1",
-// "表 1", "图2-1") and is not a sentence about it ("Figure 2 shows ...").
+// "Fig 1", "表 1", "图2-1", "TABLE I.") and is not a sentence about it
+// ("Figure 2 shows ...", "Table 1, seen below, lists ..."). A label without
+// a number makes a caption of a short line of its own: after the
+// abbreviation ("Fig. Pulse Sensor"), or set off by a mark next to the
+// picture or table it names ("Figure: Layout", "图：流程"). A line of a list
+// of figures (a contents style or field, or its page number after a tab) is
+// none.
 #pragma once
 
 #include <array>
@@ -22,11 +28,10 @@ inline constexpr std::array<std::string_view, 19> CAPTION_STYLE_KEYWORDS = {
     "题注",        "beschriftung", "légende",    "didascalia",  "bijschrift",
 };
 
-// True when the paragraph's style name (lower-cased; empty when the style or
-// its name cannot be read) holds one of CAPTION_STYLE_KEYWORDS, or when its
-// trimmed text opens with a caption label (table, figure, fig., tab., 表 or
-// 图, any case, then a token of a-z and 0-9 holding a digit and ending at a
-// word boundary) and is not a mention ("Table 1 shows ...").
+// True when the paragraph is no contents line and its style name
+// (lower-cased; empty when the style or its name cannot be read) holds one
+// of CAPTION_STYLE_KEYWORDS, or its trimmed text opens with a caption label
+// as above.
 bool is_caption_paragraph(const docx::Paragraph& para);
 
 // The caption line spacing the caption sampler reports: each known multiple

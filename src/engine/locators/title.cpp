@@ -79,6 +79,8 @@ std::optional<int> doc_title_index(const docx::Document& doc) {
     while (idx0 < paras.size() && !is_non_empty(paras[idx0])) ++idx0;
     if (idx0 == paras.size()) return std::nullopt;
     const docx::Paragraph& first = paras[idx0];
+    // A section's name ("Acknowledgements", "致 谢") heads its section, no paper.
+    if (structure::opens_a_section(first.text())) return std::nullopt;
     // Where no title page holds it, the title named as such is the title
     // however it is set, even in a heading style; in a title style, or set
     // apart over the byline, it is the title however it is aligned, unless

@@ -10,6 +10,7 @@
 #include "engine/formatting/units_align.h"
 #include "engine/locators/page_breaks.h"
 #include "engine/locators/reference_tests.h"
+#include "engine/structure/title_page.h"
 
 namespace mq::engine::observations {
 
@@ -33,7 +34,7 @@ MlaTitleSample sample_mla_title(const docx::Document& doc) {
         // A section's own heading ("Works Cited", "References", "Appendix")
         // is never the paper's title, however it is aligned, and the title
         // comes before every such section.
-        if (locators::is_section_heading_title(text)) return sample;
+        if (locators::is_section_heading_title(text) || structure::opens_a_section(text)) return sample;
         // The heading block: lines Word shows flush left, whether their
         // own w:jc, their style or nothing at all says so.
         if (formatting::effective_alignment(paras[i]) == docx::Align::Left) continue;

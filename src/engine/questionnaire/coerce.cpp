@@ -198,7 +198,7 @@ mq::Map coerce(const std::vector<QuestionnaireField>& schema, const mq::Map& raw
         if (!converted) {
             // White space alone is a blank field, as good as no answer.
             if (const std::string* t = answer->as_text(); t && text::strip(*t).empty()) continue;
-            throw TargetValueError(value_error_text(field.key, *answer, expected_of(field)));
+            throw TargetValueError(field.key, *answer, expected_of(field));
         }
         out.set(Value(field.key), std::move(*converted));
     }

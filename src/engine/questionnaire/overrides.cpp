@@ -163,7 +163,7 @@ void apply_page_overrides(TargetProfile& target, const PageEdits& edits) {
         const mq::Value* was = before.find(key);
         if (!v || (was && *was == *v)) continue;  // only the values the user changed
         if (auto problem = value_limit_problem(key, *v, values))
-            throw TargetValueError(value_error_text(key, *v, *problem));
+            throw TargetValueError(key, *v, *problem);
     }
     target = std::move(edited);
 }

@@ -20,6 +20,9 @@ constexpr double MAX_LINE_SPACING = 10;
 constexpr double MIN_TEXT_IN = 1;
 constexpr std::int64_t MAX_COLUMNS = 4;
 constexpr double MAX_LENGTH_IN = 22;  // Word's largest page side
+constexpr std::size_t MAX_FONT_NAME_CHARS = 31;  // Word's longest font name
+// A stated text longer than this is shown cut short in the error line.
+constexpr std::size_t MAX_SHOWN_CHARS = 40;
 
 std::optional<double> number_of(const mq::Value& v) {
     if (v.is_bool()) return std::nullopt;
@@ -66,23 +69,29 @@ std::optional<std::string> margin_problem(std::string_view key, double v, const 
 
 }  // namespace
 
-std::string value_error_text(std::string_view key, const mq::Value& value, std::string_view allowed) {
-    std::string shown;
-    if (const auto n = value.is_bool() ? std::nullopt : value.as_number())
-        shown = format_g(*n);
-    else if (value.is_text())
-        shown = *value.as_text();
-    else if (value.is_bool())
-        shown = value.truthy() ? "true" : "false";
-    else
-        shown = value.repr();
-    return std::string(key) + " = " + shown + ": " + std::string(allowed);
+std::string shown_value_text(const mq::Value& value) {
+    if (const auto n = value.is_bool() ? std::nullopt : value.as_number()) return format_g(*n);
+    if (value.is_text())
+        return text::length(*value.as_text()) > MAX_SHOWN_CHARS ? text::slice(*value.as_text(), 0, MAX_SHOWN_CHARS) + "…"
+                                                                 : *value.as_text();
+    if (value.is_bool()) return value.truthy() ? "true" : "false";
+    return value.repr();
 }
+
+std::string value_error_text(std::string_view key, const mq::Value& value, std::string_view allowed) {
+    return std::string(key) + " = " + shown_value_text(value) + ": " + std::string(allowed);
+}
+
+TargetValueError::TargetValueError(std::string_view key, const mq::Value& value, std::string_view allowed)
+    : ValueError(value_error_text(key, value, allowed)), key_(key), shown_(shown_value_text(value)),
+      allowed_(allowed) {}
 
 std::optional<std::string> value_limit_problem(std::string_view key, const mq::Value& value, const mq::Map& values) {
     if (value.is_none()) return std::nullopt;
     if (is_font_key(key)) {
         const std::string* name = value.as_text();
+        if (name && text::length(text::strip(*name)) > MAX_FONT_NAME_CHARS)
+            return "a font name is at most 31 characters, as in Word";
         if (name && !number_of(*name) && !text::strip(*name).empty()) return std::nullopt;
         if (name && text::strip(*name).empty()) return std::nullopt;
         return "a font name is expected, such as Times New Roman";
@@ -113,15 +122,14 @@ void check_value_limits(const mq::Map& values, const HeadingFormats& headings) {
         const std::string* name = key.as_text();
         if (!name) continue;
         if (auto problem = value_limit_problem(*name, value, values))
-            throw TargetValueError(value_error_text(*name, value, *problem));
+            throw TargetValueError(*name, value, *problem);
     }
     for (const auto& [level, rule] : headings)
         for (const auto& [key, value] : rule) {
             const std::string* name = key.as_text();
             if (!name) continue;
             if (auto problem = value_limit_problem(*name, value, rule))
-                throw TargetValueError(
-                    value_error_text("heading level " + std::to_string(level) + " " + *name, value, *problem));
+                throw TargetValueError("heading level " + std::to_string(level) + " " + *name, value, *problem);
         }
 }
 

@@ -5,8 +5,9 @@
 // written as 0), no negative spacing or margin, left and right margins that
 // leave at least 1 inch of text width and top and bottom margins that leave
 // at least 1 inch of text height on the paper, 1 to 4 columns, a font name
-// that is not a number. Measurements read from a template document are
-// never held against these limits.
+// that is not a number and at most 31 characters long (as in Word).
+// Measurements read from a template document are never held against these
+// limits.
 #pragma once
 
 #include <optional>
@@ -24,10 +25,21 @@ namespace mq::engine {
 class TargetValueError : public ValueError {
 public:
     using ValueError::ValueError;
+    // The text value_error_text makes, its parts kept for a caller that
+    // words them its own way (the window, in its language).
+    TargetValueError(std::string_view key, const mq::Value& value, std::string_view allowed);
+    const std::string& key() const noexcept { return key_; }
+    const std::string& shown_value() const noexcept { return shown_; }
+    const std::string& allowed() const noexcept { return allowed_; }
+
+private:
+    std::string key_, shown_, allowed_;
 };
 
 // "<key> = <value>: <allowed>", the value as the source wrote it.
 std::string value_error_text(std::string_view key, const mq::Value& value, std::string_view allowed);
+// The value as value_error_text writes it.
+std::string shown_value_text(const mq::Value& value);
 
 // What is wrong with `value` for `key`, or none when a page can hold it.
 // `values` holds the other values of the same source (the paper size and

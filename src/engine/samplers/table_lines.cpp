@@ -1,6 +1,7 @@
 // Table line sampling and its English description.
 #include "engine/samplers/table_lines.h"
 
+#include <algorithm>
 #include <exception>
 #include <string_view>
 
@@ -55,6 +56,16 @@ bool is_caption_row(const docx::Document& doc, const docx::Row& row) {
     return any;
 }
 
+// The distinct cells' w:tcPr of each of `rows`, the table laid out once
+// when `rows` are its rows.
+std::vector<std::vector<docx::Element>> tc_prs_by_row(const docx::Table& table, const std::vector<docx::Row>& rows) {
+    std::vector<std::vector<docx::Element>> out = table_tc_prs(table);
+    if (out.size() == rows.size()) return out;
+    out.clear();
+    for (const docx::Row& row : rows) out.push_back(row_tc_prs(row));
+    return out;
+}
+
 }  // namespace
 
 std::size_t caption_rows(const docx::Document& doc, const std::vector<docx::Row>& rows) {
@@ -73,17 +84,18 @@ TableLineState table_line_state(docx::Document& doc, const docx::Table& table,
     st.rows = static_cast<int>(rows.size());
     if (rows.empty()) return st;
     const Resolver res = resolver_for(doc, table, rows);
+    const std::vector<std::vector<docx::Element>> grid = tc_prs_by_row(table, rows);
 
     // A caption set in the table's first rows is not its header: the rules
     // open at the first row of column headings.
-    const std::size_t head = caption_rows(doc, rows);
-    std::vector<docx::Element> first = row_tc_prs(rows[head]);
-    std::vector<docx::Element> last = row_tc_prs(rows.back());
+    const std::size_t head = std::min(caption_rows(doc, rows), grid.size() - 1);
+    const std::vector<docx::Element>& first = grid[head];
+    const std::vector<docx::Element>& last = grid.back();
     st.cols = static_cast<int>(first.size());
     st.has_top = res.any_drawn(first, head, side::top);
     st.has_bottom = res.any_drawn(last, rows.size() - 1, side::bottom);
     for (std::size_t r = 0; r < rows.size(); ++r) {
-        const std::vector<docx::Element> cells = row_tc_prs(rows[r]);
+        const std::vector<docx::Element>& cells = grid[r];
         for (std::size_t j = 0; j < cells.size(); ++j) {
             const CellPlace at = res.place(r, j, cells.size());
             if (res.drawn(cells[j], at, side::left) || res.drawn(cells[j], at, side::right) ||
@@ -99,8 +111,9 @@ TableLineState table_line_state(docx::Document& doc, const docx::Table& table,
 
 bool draws_no_border(docx::Document& doc, const docx::Table& table, const std::vector<docx::Row>& rows) {
     const Resolver res = resolver_for(doc, table, rows);
+    const std::vector<std::vector<docx::Element>> grid = tc_prs_by_row(table, rows);
     for (std::size_t r = 0; r < rows.size(); ++r) {
-        const std::vector<docx::Element> cells = row_tc_prs(rows[r]);
+        const std::vector<docx::Element>& cells = grid[r];
         for (std::size_t j = 0; j < cells.size(); ++j)
             for (std::string_view s : {side::top, side::bottom, side::left, side::right, side::inside_h, side::inside_v})
                 if (res.drawn(cells[j], res.place(r, j, cells.size()), s)) return false;

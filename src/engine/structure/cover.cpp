@@ -8,6 +8,7 @@
 #include "core/regex.h"
 #include "core/text.h"
 #include "docx/qname.h"
+#include "engine/formatting/heading_levels.h"
 #include "engine/locators/page_flow.h"
 
 namespace mq::engine::structure {
@@ -20,6 +21,8 @@ using docx::w;
 // A label before its colon: a few words without digits. The value may
 // follow or stand in the next cell; a URL's colon is none.
 const LazyRegex label_re{R"(^\s*([^:：\d]{1,24}?)\s*[:：](?!//))"};
+// What a label over a blank never holds: a digit or a colon of its own.
+const LazyRegex label_chars_re{R"([\d:：])"};
 // Labels that name a title page's own lines, never a cover's.
 const LazyRegex front_label_re{
     R"((?i)^(title|subtitle|running head|keywords?|key words|index terms|word count|words|correspondence\b.*|e-?mail|author notes?|abstract|notes?|orcid|doi|url|https?|draft)$)"};
@@ -35,11 +38,13 @@ constexpr std::size_t COVER_LINE_MAX_CHARS = 150;
 constexpr std::size_t LABEL_MAX_WORDS = 3;
 constexpr std::size_t LABEL_MAX_LETTERS = 8;
 constexpr std::size_t DECLARATION_HEADING_MAX_CHARS = 40;
+constexpr std::size_t FILL_IN_LABEL_MAX_CHARS = 24;
 constexpr int FORM_MIN_EMPTY_CELLS = 4;
 
 // What one page holds.
 struct Page {
-    std::vector<std::string> lines;  // its lines with text, cells included, in order
+    std::vector<std::string> lines;  // its lines with text, cells and text boxes included, in order
+    int fill_in_lines = 0;           // lines of a label over an underlined blank or value
     int cells = 0, empty_cells = 0;
     bool running_text = false;  // a body paragraph of running text
     int last = -1;              // its last body paragraph
@@ -58,8 +63,8 @@ void add_table(Page& page, const docx::Document& doc, const Element& tbl) {
     page.tables.push_back(tbl);
     const docx::Table table(tbl, &doc.main_part());
     std::unordered_set<Element> seen;
-    for (const docx::Row& row : table.rows())
-        for (const docx::Cell& cell : row.cells()) {
+    for (const std::vector<docx::Cell>& cells : table.cell_rows())
+        for (const docx::Cell& cell : cells) {
             if (!seen.insert(cell.element()).second) continue;
             ++page.cells;
             bool any = false;
@@ -80,12 +85,40 @@ std::string kind_of(const Page& page) {
         declaration_re->search(page.lines.front()))
         return "a declaration page";
     if (page.running_text) return "";
-    std::size_t labelled = 0;
+    std::size_t labelled = static_cast<std::size_t>(page.fill_in_lines);
     for (const std::string& line : page.lines)
         if (is_label_value_line(line)) ++labelled;
     if (labelled >= 2 && labelled * 2 >= page.lines.size() - labelled) return "a cover in label/value lines";
     if (page.empty_cells >= FORM_MIN_EMPTY_CELLS && page.empty_cells * 4 >= page.cells) return "a form";
     return "";
+}
+
+// The lines of the text boxes a body paragraph anchors ("Prepared by:
+// ..."), each box read once (not again from its fallback drawing).
+std::vector<std::string> text_box_lines(const docx::Document& doc, const Element& p) {
+    std::vector<std::string> out;
+    for (const Element& box : p.descendants(w("txbxContent"))) {
+        bool fallback = false;
+        for (Element e = box.parent(); e && e != p; e = e.parent())
+            if (e.local_name() == "Fallback") fallback = true;
+        if (fallback) continue;
+        for (const Element& q : box.descendants(w("p"))) {
+            const std::string t = line_text(docx::Paragraph(q, &doc.main_part()).text());
+            if (!t.empty()) out.push_back(t);
+        }
+    }
+    return out;
+}
+
+// A heading in a heading style (its style's outline level or name, not a
+// level written on the line itself) opens the text after a declaration.
+bool in_heading_style(const docx::Paragraph& p) {
+    try {
+        if (p.element().child(w("pPr")).child(w("outlineLvl"))) return false;
+        return formatting::heading_level(p).has_value();
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 std::optional<Cover> find_cover(const docx::Document& doc) {
@@ -114,19 +147,29 @@ std::optional<Cover> find_cover(const docx::Document& doc) {
             add_table(pages.back(), doc, child);
             continue;
         }
+        // A reference list ends any cover before it.
+        if (docx::is_bibliography_control(child)) return cover;
         if (!child.is(w("p"))) continue;
         if (k >= paras.size() || paras[k].element() != child) return std::nullopt;  // not the body list
         if (k >= COVER_WINDOW) return cover;  // a page too long for a cover
         const docx::Paragraph& p = paras[k];
         const std::string t = line_text(p.text());
         if (!t.empty()) {
-            const bool new_page =
-                k > 0 && (pending || locators::breaks_page_before(p) || locators::starts_new_page(paras, k, false));
+            // A declaration page ends where a heading of the paper's own
+            // follows its statement on the same page.
+            const bool text_opens = !pages.back().empty() && kind_of(pages.back()) == "a declaration page" &&
+                                    in_heading_style(p);
+            const bool new_page = k > 0 && (pending || text_opens || locators::breaks_page_before(p) ||
+                                            locators::starts_new_page(paras, k, false));
             if (new_page && !pages.back().empty() && !close_page()) return cover;
             pages.back().lines.push_back(t);
+            if (is_fill_in_line(p)) ++pages.back().fill_in_lines;
             if (is_running_text(t)) pages.back().running_text = true;
             pages.back().last = static_cast<int>(k);
             pending = locators::breaks_page_after(p);
+        }
+        for (std::string& line : text_box_lines(doc, child)) pages.back().lines.push_back(std::move(line));
+        if (!t.empty()) {
         } else {
             // Empty paragraphs after the page's end open the next page.
             if (!pending) pages.back().last = static_cast<int>(k);
@@ -139,6 +182,35 @@ std::optional<Cover> find_cover(const docx::Document& doc) {
 }
 
 }  // namespace
+
+bool is_fill_in_line(const docx::Paragraph& para) {
+    try {
+        std::string label;
+        bool underlined = false;
+        for (const docx::Run& run : para.runs()) {
+            const std::string t = run.text();
+            if (t.empty()) continue;
+            const std::optional<std::string> u = run.font().underline();
+            const bool under = u && *u != "none";
+            if (under) {
+                underlined = true;
+                continue;
+            }
+            // A plain run after the blank: the line is no label over its blank.
+            if (underlined) return text::strip(t).empty();
+            label += t;
+        }
+        label = text::strip(label);
+        if (!underlined || label.empty() || text::length(label) > FILL_IN_LABEL_MAX_CHARS || label_chars_re->search(label))
+            return false;
+        const std::vector<std::string> words = text::split(label);
+        const bool spaced_out =
+            std::all_of(words.begin(), words.end(), [](const std::string& w) { return text::length(w) == 1; });
+        return words.size() <= (spaced_out ? LABEL_MAX_LETTERS : LABEL_MAX_WORDS) && !front_label_re->match(label);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
 
 bool is_label_value_line(const std::string& text) {
     const std::string line = line_text(text);

@@ -1,6 +1,7 @@
 // Cover pages that open a paper and are not a paper's title page: a cover
 // laid out in label/value lines ("姓 名：", "导师姓名：", "Name: …"), typed
-// with tabs or set in a table; a declaration or statement page (原创性声明,
+// with tabs, over underlined blanks, in text boxes ("Prepared by: …") or set
+// in a table; a declaration or statement page (原创性声明,
 // 版权声明, "Declaration", "Statement of Originality"); a form (a table with
 // empty cells to fill in or sign). Their author laid them out by hand: no
 // guide's title-page rule applies to them, and neither the title-page nor
@@ -48,5 +49,10 @@ std::optional<Cover> read_cover(const docx::Document& doc);
 // label without digits before a colon, that names none of a title page's
 // own lines (title, running head, keywords, correspondence, ...).
 bool is_label_value_line(const std::string& text);
+
+// The paragraph is a label over its blank, as a printed form sets it: a
+// short label, plain, then an underlined value or blank to fill in ("姓 名
+// ____刘长江____").
+bool is_fill_in_line(const docx::Paragraph& para);
 
 }  // namespace mq::engine::structure

@@ -12,6 +12,7 @@
 #include "engine/formatting/effective.h"
 #include "engine/locators/captions.h"
 #include "engine/locators/page_flow.h"
+#include "engine/locators/reference_tests.h"
 
 namespace mq::engine::structure {
 
@@ -24,6 +25,18 @@ const LazyRegex annotation_re{R"((?i)annotation)"};
 const LazyRegex appendix_re{R"((?i)^(?:appendix|appendices|annex)\b)"};
 const LazyRegex biography_re{
     R"(^\p{Lu}[\p{L}.'\- ]{2,60}?\s(?:\((?:[SM]|SM|LSM|F|LF)'\d{2}[^)]*\)\s*)?(?:received|was born|is (?:currently|with|a|an)\b))"};
+// A line that is a web address or a DOI and nothing else.
+const LazyRegex LINK_LINE_RE{R"(^(?:https?://|www\.|doi:\s*|(?:https?://)?dx\.doi\.org/)\S+$)", RegexFlag::ignorecase};
+// An entry's last words left unfinished: it ends on a letter or a comma, not
+// on the stop, quotation mark, bracket or number that closes an entry.
+const LazyRegex UNFINISHED_END_RE{R"([\p{L},;&]$)"};
+// A label that opens what follows ("Reviewer notes:", "Notes:").
+const LazyRegex LABEL_LINE_RE{R"([:：]$)"};
+// The most words of a fragment an entry wraps onto a line of its own
+// ("Passport.", "Grand View.").
+constexpr std::size_t FRAGMENT_MAX_WORDS = 2;
+constexpr std::size_t FRAGMENT_MAX_CHARS = 25;
+constexpr std::size_t LABEL_MAX_WORDS = 6;
 // The longest "Appendix" line taken as a heading.
 constexpr std::size_t APPENDIX_MAX_CHARS = 80;
 // How much further right a continuation line starts, in EMU (0.2 inch).
@@ -114,8 +127,41 @@ std::optional<docx::Emu> numbered_text_start(const docx::Paragraph& entry) {
 
 }  // namespace
 
+bool is_label_line(const std::string& text) {
+    const std::string t = text::strip(text);
+    return !t.empty() && LABEL_LINE_RE->search(t) && text::split(t).size() <= LABEL_MAX_WORDS &&
+           !locators::looks_like_reference_entry(t);
+}
+
+namespace {
+
+// The paragraph comes right after the entry, with no paragraph or table
+// between them.
+bool right_under(const docx::Paragraph& entry, const docx::Paragraph& para) {
+    for (Element e = para.element().previous_sibling(); e; e = e.previous_sibling()) {
+        if (e == entry.element()) return true;
+        if (e.is(w("p")) || e.is(w("tbl")) || e.is(w("sdt"))) return false;
+    }
+    return false;
+}
+
+}  // namespace
+
 bool continues_entry(const docx::Paragraph& entry, const docx::Paragraph& para) {
     try {
+        const std::string t = text::strip(para.text());
+        // An entry's address on a line of its own, and a word or two the
+        // entry wrapped onto one ("Passport."), belong to it.
+        if (LINK_LINE_RE->match(t)) return true;
+        if (!t.empty() && text::length(t) <= FRAGMENT_MAX_CHARS && text::split(t).size() <= FRAGMENT_MAX_WORDS &&
+            !LABEL_LINE_RE->search(t) && !locators::looks_like_reference_entry(t) &&
+            !formatting::draws_list_label(para))
+            return true;
+        // Under an entry Word numbers and that stops short ("..., Kaouthar"),
+        // the paragraph right under it that draws no number is its rest.
+        if (formatting::draws_list_label(entry) && !formatting::draws_list_label(para) &&
+            UNFINISHED_END_RE->search(text::strip(entry.text())) && right_under(entry, para))
+            return true;
         // Under an entry Word numbers, a paragraph that draws no number and
         // starts where the entry's text starts ("Available online: ...").
         if (const std::optional<docx::Emu> start = numbered_text_start(entry);

@@ -17,12 +17,19 @@
 // a fifth of an inch or more further right than the entry's own lines (its
 // first line not hanging), or a paragraph in an annotation style. Under an entry that Word's list numbering numbers, a
 // paragraph that draws no number and whose first line starts under the
-// entry's text continues it as well.
+// entry's text continues it as well, and so does one right under such an
+// entry that stops short of its end ("Afef Mdhaffar, Tarak Chaari,
+// Kaouthar"). A line that is the entry's web address or DOI alone, and a
+// word or two the entry wrapped onto a line of its own ("Passport."), belong
+// to the entry above.
+//
+// A label after the entries ("Reviewer notes:") ends the list.
 //
 // Namespace mq::engine::structure.
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include "docx/paragraph.h"
@@ -33,6 +40,10 @@ namespace mq::engine::structure {
 // The paragraph at `k` (after at least one entry, empty or not) or something
 // between it and the paragraph before it ends the reference list.
 bool ends_reference_list(const std::vector<docx::Paragraph>& paras, std::size_t k);
+
+// The text is a short label that opens what follows it: a few words
+// ending with a colon, no entry's shape.
+bool is_label_line(const std::string& text);
 
 // `para` continues the entry whose first paragraph is `entry`.
 bool continues_entry(const docx::Paragraph& entry, const docx::Paragraph& para);

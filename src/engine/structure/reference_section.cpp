@@ -30,6 +30,16 @@ bool holds_picture(const docx::Paragraph& para) {
     return !p.descendants(docx::w("drawing")).empty() || !p.descendants(docx::w("pict")).empty();
 }
 
+// The heading's name is "Citations" (after a number or a title, before
+// end punctuation).
+bool names_citing(const std::string& heading) {
+    std::string low = text::lower(heading);
+    if (const std::size_t colon = low.find_last_of(":："); colon != std::string::npos && colon + 1 < low.size())
+        low = low.substr(colon + 1);
+    low = text::strip(text::rstrip(text::strip(low), ":：.。"));
+    return low.ends_with("citations") && text::split(low).size() <= 2;
+}
+
 // The longest line taken as a group heading inside a list.
 constexpr std::size_t GROUP_HEADING_MAX_CHARS = 80;
 
@@ -120,6 +130,8 @@ ReferenceSection collect_entries(const std::vector<docx::Paragraph>& paras, cons
             continue;
         }
         if (has_level(paras[k])) break;
+        // A label after the entries opens something else ("Reviewer notes:").
+        if (!out.entries.empty() && is_label_line(trimmed[k])) break;
         // A continuation line belongs to the entry above it; the template's
         // guidance left in the list is none of its entries.
         if (!out.entries.empty() && continues_entry(paras[static_cast<std::size_t>(out.entries.back())], paras[k])) {
@@ -189,6 +201,13 @@ ReferenceSection locate_reference_section(const std::vector<docx::Paragraph>& pa
             continue;
         ReferenceSection found = collect_entries(paras, trimmed, j, level);
         if (found.entries.empty()) continue;
+        // "Citations" names a list, or a chapter about citing: a list only
+        // where most of what stands under it is shaped as entries.
+        if (names_citing(trimmed[i])) {
+            std::size_t shaped = 0;
+            for (int e : found.entries) shaped += locators::looks_like_reference_entry(trimmed[e]) ? 1 : 0;
+            if (shaped * 2 < found.entries.size()) continue;
+        }
         found.heading = static_cast<int>(i);
         return found;
     }

@@ -25,7 +25,18 @@ const LazyRegex signal_re{R"((?i)\babstract\b|\bkeywords\b)"};
 const LazyRegex stop_re{R"((?i)\b(abstract|keywords)\b)"};
 // The heading that opens a paper's text, never its title.
 const LazyRegex opening_heading_re{
-    R"((?i)^(?:(?:\d+(?:\.\d+)*|[ivx]+)[.)]?\s*)?(?:introduction|background|overview|preface|literature review|methods?|(?:table of )?contents|chapter\b.*)[.:]?$)"};
+    R"((?i)^(?:(?:\d+(?:\.\d+)*|[ivx]+)[.)]?\s*)?(?:introduction|background|overview|preface|literature review|methods?|(?:table of )?contents|chapter\b.*|acknowledge?ments?|declaration|dedication)[.:]?$)"};
+// The same names in Chinese, read with their spaces taken out ("致 谢").
+const LazyRegex opening_heading_cjk_re{R"(^(?:致谢|目录|目次|前言|绪论|引言)$)"};
+// The abstract opening with its label ("Abstract—Chronic disease ..."):
+// never a title.
+const LazyRegex abstract_label_re{R"((?i)^\s*abstract\s*[-–—:.])"};
+// A heading's name set in a heading style under a converter's title: the
+// text begins, and no title page holds it.
+const LazyRegex text_heading_re{
+    R"((?i)^(?:(?:\d+(?:\.\d+)*|[ivx]+)[.)]?\s*)?(?:introduction|background|methods?|results|discussion|conclusions?|literature review)[.:]?$)"};
+
+
 
 std::optional<std::string> style_name(const docx::Paragraph& para) {
     auto style = para.style();
@@ -77,6 +88,7 @@ bool fits_one_page(const std::vector<docx::Paragraph>& paras, std::size_t end) {
 std::optional<std::size_t> title_page_end(const std::vector<docx::Paragraph>& paras, std::size_t title,
                                           bool converter_title) {
     std::size_t lines = 0;
+    bool cued = false;  // a front-matter cue ("Author Note", "Correspondence") stood above
     for (std::size_t k = title; k < paras.size(); ++k) {
         const std::string t = text::strip(paras[k].text());
         if (t.empty()) continue;
@@ -97,6 +109,15 @@ std::optional<std::size_t> title_page_end(const std::vector<docx::Paragraph>& pa
         if (formatting::numbering_level(paras[k])) return std::nullopt;  // a list item
         if (locators::toc_entry_level(paras[k])) return std::nullopt;     // a contents line
         if (!is_centred(paras[k]) && !converter_title) return std::nullopt;
+        if (converter_title && k > title) {
+            // Under a converter's title, the text's first heading or its
+            // running text ends any title page: the page runs on into the
+            // paper. An author note's sentences, under its cue, are front
+            // matter.
+            if (formatting::heading_level(paras[k]) && text_heading_re->match(t)) return std::nullopt;
+            if (names_front_matter(t)) cued = true;
+            if (!cued && reads_as_running_text(t)) return std::nullopt;
+        }
         ++lines;
     }
     return std::nullopt;
@@ -121,8 +142,8 @@ std::string signal_text(const docx::Document& doc, const std::vector<docx::Parag
     std::string signal = text::join(lines, "\n");
     try {
         for (const docx::Table& table : doc.tables())
-            for (const docx::Row& row : table.rows())
-                for (const docx::Cell& cell : row.cells()) signal += "\n" + cell.text();
+            for (const std::vector<docx::Cell>& cells : table.cell_rows())
+                for (const docx::Cell& cell : cells) signal += "\n" + cell.text();
     } catch (const std::exception&) {
         // What was gathered so far stands.
     }
@@ -142,7 +163,10 @@ std::optional<TitlePageLocation> heading_title_over_names(const docx::Document& 
     for (std::size_t i = title + 1; i < window_end; ++i) {
         const std::string t = text::strip(paras[i].text());
         if (t.empty()) continue;
-        if (stop_re->search(t) || formatting::is_heading(paras[i])) break;
+        if (stop_re->search(t)) break;
+        // An affiliation or a name set in the heading's style is a byline line.
+        if (formatting::is_heading(paras[i]) && !names_affiliation(t) && !reads_as_signed_name(t))
+            break;
         if (text::length(t) > TITLE_PAGE_AUTHOR_MAX_CHARS) break;
         loc.authors.push_back(static_cast<int>(i));
     }
@@ -166,7 +190,12 @@ std::optional<TitlePageLocation> locate_title_page(const docx::Document& doc) {
     const std::size_t title = *found;
     const docx::Paragraph& cand = paras[title];
 
-    if (opening_heading_re->match(text::strip(cand.text()))) return std::nullopt;
+    const std::string cand_text = text::strip(cand.text());
+    if (opens_a_section(cand_text)) return std::nullopt;
+    // The abstract, or a paragraph of running text, heads the paper: the
+    // title, if any, stands elsewhere (a header, a text box).
+    if (abstract_label_re->search(cand_text)) return std::nullopt;
+    if (text::length(cand_text) > TITLE_PAGE_LINE_MAX_CHARS && reads_as_running_text(cand_text)) return std::nullopt;
     const bool chapter_style =
         formatting::heading_level(cand) && !formatting::is_doc_title_style_name(style_name(cand));
     // A title in a heading style: name lines under it, then a written new
@@ -211,6 +240,14 @@ std::optional<TitlePageLocation> locate_title_page(const docx::Document& doc) {
 }
 
 }  // namespace
+
+bool opens_a_section(const std::string& text) {
+    const std::string t = text::strip(text);
+    if (opening_heading_re->match(t)) return true;
+    std::string compact;
+    for (const std::string& w : text::split(t)) compact += w;
+    return opening_heading_cjk_re->match(compact).has_value();
+}
 
 std::optional<TitlePageLocation> detect_title_page(const docx::Document& doc) {
     // Asked by many steps of one read and one fix: the answer stands while

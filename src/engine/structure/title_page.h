@@ -42,6 +42,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "docx/document.h"
@@ -69,5 +70,10 @@ struct TitlePageLocation {
 // page. Errors of the layer and of the heading and alignment tests reach
 // the caller; the style name and the table walk never fail the call.
 std::optional<TitlePageLocation> detect_title_page(const docx::Document& doc);
+
+// The line names a section that opens a paper's front or text matter
+// ("Introduction", "Contents", "Acknowledgements", "致 谢"): the page it
+// heads is no title page, and it is no title.
+bool opens_a_section(const std::string& text);
 
 }  // namespace mq::engine::structure

@@ -24,7 +24,10 @@ const LazyRegex front_cue_re{
     R"((?i)(\b(correspond\w*|e-?mail|word count|words?\s*:|draft|running head|author note|key\s*words?|orcid|preprint|manuscript|submitted|accepted|received|conflicts? of interest|disclosure|funding|acknowledg\w*|(?:current )?address)\b|@))"};
 // Lines that name an affiliation, at any length.
 const LazyRegex affiliation_re{
-    R"((?i)\b(department|university|college|school|institute|faculty|hospital|laboratory|cent(?:er|re))\b)"};
+    R"((?i)\b(department|university|college|school|institute|faculty|hospital|laboratory|cent(?:er|re))\b|\b(?:univers(?:i|e)\w*|departa?ment\w*|d[ée]partement\w*|institut\w*|facult\w*|laborat\w*|escuela|école|hochschule|academ(?:y|ia|ie))\b)"};
+// An affiliation opening with the mark that ties it to its author's name
+// ("1Grupo de Ecoloxía ...", "² School of Medicine").
+const LazyRegex affiliation_mark_re{R"(^(?:\d{1,2}(?=\p{Lu}\p{Ll})|[¹²³⁴⁵⁶⁷⁸⁹⁰*†‡§]\s?\p{Lu}))"};
 // An Abstract heading, or the abstract's text opening with the word.
 const LazyRegex abstract_re{R"((?i)^\s*(abstract|摘\s*要)\b)"};
 // The names of the sections that open a paper's text.
@@ -32,13 +35,19 @@ const LazyRegex section_name_re{
     R"((?i)^(?:(?:\d+(?:\.\d+)*|[ivx]+)[.)]?\s*)?(?:introduction|background|overview|preface|literature review|methods?|results|discussion|conclusions?|references|(?:table of )?contents|chapter\b.*)[.:]?$)"};
 const LazyRegex author_note_re{R"((?i)^\s*author\s*note\s*[.:]?\s*$)"};
 const LazyRegex lower_word_re{R"(^\p{Ll})"};
+// A word of letters alone ("car", "sector,"), no code or number.
+const LazyRegex letter_word_re{R"(^\p{L}[\p{L}'’\-]*[.,:;?!]?$)"};
 // The end of a sentence.
 const LazyRegex sentence_end_re{R"([.?!]["'”’)]?$)"};
 // Words that join a title's words and never a person's name.
 const LazyRegex title_word_re{
     R"((?i)\b(of|the|and|in|on|for|to|with|from|as|at|by|how|what|why|when|is|are|vs\.?|versus|toward|towards|through|between|among|under|into|its|their)\b|[:?!,;]|\d)"};
-// A person's name: two to four capitalised words or initials.
-const LazyRegex name_re{R"(^(\p{Lu}[\p{L}'’\-]*\.?)(\s+\p{Lu}[\p{L}'’\-]*\.?){1,3}$)"};
+// A person's name: two to four capitalised words or initials ("V.A.",
+// "Mr.Kadam S.B.").
+const LazyRegex name_re{
+    R"(^((?:\p{Lu}\.){1,3}|\p{Lu}[\p{L}'’\-]*\.?(?:\p{Lu}[\p{L}'’\-]*)?)(\s+(?:(?:\p{Lu}\.){1,3}|\p{Lu}[\p{L}'’\-]*\.?)){1,3}$)"};
+// Where a byline joins its names ("Ann Lee & Bo Chan", "Ann Lee, Bo Chan").
+const LazyRegex name_joint_re{R"(\s*(?:,|;|&|\band\b)\s*)"};
 
 // Where a byline's first name ends: a comma, "and", "&", a semicolon.
 const LazyRegex name_split_re{R"(\s*(,|;|&|\band\b))"};
@@ -116,11 +125,15 @@ int block_last(const std::vector<docx::Paragraph>& paras, const TitlePageLocatio
         // A heading ends the block; a line in a Title style does not, nor,
         // under a first line that names a person, a centred line that looks
         // like a heading only by being set apart (the title itself).
-        if (formatting::is_heading(p) && !in_title_style(p) &&
+        const std::size_t n = text::length(t);
+        const bool cue = front_cue_re->search(t).has_value() || names_affiliation(t);
+        // A byline or an affiliation set in a heading style is still front
+        // matter: a converter's or a template's look, not a heading.
+        const bool front_line = (names_affiliation(t) || reads_as_signed_name(t)) && !section_name_re->match(t) &&
+                                n <= FRONT_CUE_LINE_MAX_CHARS;
+        if (formatting::is_heading(p) && !in_title_style(p) && !front_line &&
             !(name_first && !formatting::heading_level(p) && drawn_centred(p) && !section_name_re->match(t)))
             break;
-        const std::size_t n = text::length(t);
-        const bool cue = front_cue_re->search(t).has_value() || affiliation_re->search(t).has_value();
         if (author_note && n <= FRONT_CUE_LINE_MAX_CHARS * 2) {
             last = static_cast<int>(k);
             continue;
@@ -168,6 +181,18 @@ bool in_title_style(const docx::Paragraph& p) {
            formatting::is_doc_title_style_name(name);
 }
 
+// Two names or more, joined as a byline joins them, each with its marks.
+bool reads_as_byline(const std::string& t) {
+    std::size_t names = 0;
+    for (const std::string& part : text::split(name_joint_re->sub("\n", t), "\n")) {
+        const std::string name = text::strip(mark_tail_re->sub("", text::strip(part)));
+        if (name.empty()) continue;
+        if (!reads_as_person_name(name)) return false;
+        ++names;
+    }
+    return names >= 2;
+}
+
 bool reads_as_title(const std::string& t) { return word_count(t) >= 3 && title_word_re->search(t).has_value(); }
 
 // The block's one line that `test` picks out, when exactly one does.
@@ -205,7 +230,20 @@ std::optional<int> choose_title(const std::vector<docx::Paragraph>& paras, const
     // line follows it; else, with a title-like line below it, it may be the
     // student's name over the title: not told.
     const int first = block.front();
-    if (!reads_as_person_name(trimmed(at(first)))) return first;
+    // A byline of several names is never the title: the title is a line
+    // under it that reads as one, or it is not in the body (a header, a
+    // text box, a content control).
+    const std::string first_text = trimmed(at(first));
+    if (reads_as_byline(first_text)) {
+        for (std::size_t k = 1; k < block.size(); ++k) {
+            const std::string t = trimmed(at(block[k]));
+            std::size_t letter_words = 0;
+            for (const std::string& w : text::split(t)) letter_words += letter_word_re->match(w) ? 1 : 0;
+            if (letter_words >= 3 && reads_as_title(t) && !reads_as_byline(t) && !names_front_matter(t)) return block[k];
+        }
+        return std::nullopt;
+    }
+    if (!reads_as_person_name(first_text)) return first;
     if (block.size() > 1 && reads_as_person_name(person_name_text(trimmed(at(block[1]))))) return first;
     for (std::size_t k = 1; k < block.size(); ++k)
         if (reads_as_title(trimmed(at(block[k])))) return std::nullopt;
@@ -213,6 +251,22 @@ std::optional<int> choose_title(const std::vector<docx::Paragraph>& paras, const
 }
 
 }  // namespace
+
+bool names_front_matter(const std::string& t) {
+    return front_cue_re->search(t).has_value() || affiliation_re->search(t).has_value();
+}
+
+bool names_affiliation(const std::string& t) {
+    return affiliation_re->search(t).has_value() || affiliation_mark_re->search(t).has_value();
+}
+
+bool reads_as_signed_name(const std::string& t) {
+    if (reads_as_byline(t)) return true;
+    const std::string name = person_name_text(t);
+    return reads_as_person_name(name) && (name != text::strip(t) || text::contains(name, "."));
+}
+
+bool reads_as_running_text(const std::string& t) { return text::length(t) > FRONT_LINE_MAX_CHARS || is_running_sentence(t); }
 
 bool reads_as_person_name(const std::string& t) {
     return text::length(t) <= 40 && name_re->match(t).has_value() && !title_word_re->search(t);

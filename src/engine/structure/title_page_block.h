@@ -48,6 +48,18 @@ struct TitlePageBlock {
 // The text reads as a person's name: two to four capitalised words or
 // initials, none of them a word that joins a title's words.
 bool reads_as_person_name(const std::string& text);
+// The line names what front matter holds: a correspondence, e-mail,
+// note, count, date-of-submission cue, or an affiliation.
+bool names_front_matter(const std::string& text);
+// The line names an affiliation (a department, a university, ...).
+bool names_affiliation(const std::string& text);
+// The line signs a person's name as a byline does: several names joined,
+// or one with its initials or affiliation marks ("Prof. Dhotre V.A.",
+// "Kim A. Park,1"), not two capitalised words alone ("Author Note").
+bool reads_as_signed_name(const std::string& text);
+// The line is running text: longer than a front-matter line, or a
+// sentence of eight words or more.
+bool reads_as_running_text(const std::string& text);
 // The first name of a byline line, without affiliation marks: "Jane Doe1,2
 // and John Roe3" -> "Jane Doe".
 std::string person_name_text(const std::string& line);

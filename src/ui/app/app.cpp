@@ -74,7 +74,16 @@ App::App(tk::Interp& root_, AppServices services_)
     _apply_window_icon();
 
     // 9. the root's handlers
-    keep_command(root.bind(".", "<Configure>", [this](const tk::Event&) { _on_resize(); }, false));
+    keep_command(root.bind(".", "<Configure>", [this](const tk::Event& e) {
+        _on_resize();
+        // Once the window's own size stops changing, every card is measured
+        // again: a label rewrapped on the way can leave a card sized for the
+        // text it had, cut off, with no event left to say so.
+        if (e.widget == ".")
+            _settle_after = root.after(SETTLE_MS, [this] {
+                if (!_closing) guarded([&] { _relayout_all(); });
+            });
+    }, false));
     keep_command(root.bind(".", "<Destroy>", [this](const tk::Event& e) { _on_destroy(&e); }, true));
     guarded([&] {
         keep_command(root.bind(".", "<Map>", [this](const tk::Event& e) { _on_window_mapped(&e); }, false));
@@ -102,6 +111,7 @@ App::~App() {
     for (const char* seq : {"<Configure>", "<Map>", "<Destroy>", "<MouseWheel>", "<Button-4>", "<Button-5>"})
         guarded([&] { root.call({"bind", ".", seq, ""}); });
     _resize_after.reset();
+    _settle_after.reset();
     timers_.clear();
     idle_relayouts_.clear();
     _extra_cards.clear();

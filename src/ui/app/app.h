@@ -13,6 +13,8 @@
 #pragma once
 
 #include <array>
+#include <exception>
+#include <filesystem>
 #include <functional>
 #include <iosfwd>
 #include <map>
@@ -61,6 +63,8 @@ inline constexpr std::string_view OKC = SUCCESS;
 inline constexpr int _BASE_W = 1180;  // preferred start width
 inline constexpr std::string_view APP_WINDOW_TITLE = "Margent Quire";
 inline constexpr std::string_view LINK_HOVER = "#33465c";
+
+struct FailureTitles;  // workflow/workflow.h
 
 // A text that must survive a language switch: its key and arguments.
 struct TextSpec {
@@ -161,6 +165,9 @@ public:
     bool _paint_frozen = false;
     bool _closing = false;
     std::optional<tk::Timer> _resize_after;
+    // The relayout pass that follows the window's last size change.
+    std::optional<tk::Timer> _settle_after;
+    static constexpr int SETTLE_MS = 80;
     bool _first_layout_done = false;
     std::string _phase = "idle";
     std::optional<int> _last_issues;
@@ -298,6 +305,32 @@ public:
     void _clear_input(std::string_view which);
     void _set_clear_visible(const std::string& btn, bool show);
     void _on_input_changed();
+    // What the AI file at `path` fails with when read as the check reads
+    // it; null when it can be used or none is chosen. Read again only once
+    // the file has changed.
+    std::exception_ptr _ai_file_problem(const std::string& path);
+    struct FileStamp {
+        std::string path;
+        bool exists = false;
+        std::uintmax_t size = 0;
+        std::filesystem::file_time_type time{};
+        friend bool operator==(const FileStamp&, const FileStamp&) = default;
+    };
+    static FileStamp _file_stamp(const std::string& path);
+    struct AiFileCheck {
+        std::string path;
+        FileStamp stamp;
+        std::exception_ptr problem;
+    };
+    std::optional<AiFileCheck> _ai_checked;
+    // The paper's, the template's and the AI file's stamps, in that order.
+    std::vector<FileStamp> _input_stamp() const;
+    std::vector<FileStamp> _inputs_seen;  // as the rows last showed them
+    // Looks at the chosen files every INPUT_WATCH_MS and refreshes the rows
+    // when one of them has changed on disk.
+    void _watch_inputs();
+    static constexpr int INPUT_WATCH_MS = 1000;
+    tk::Timer _watch_timer;
     void _refresh_recent_combos();
     void _on_manual_recent_pick();
     void _on_ai_recent_pick();
@@ -317,7 +350,7 @@ public:
     std::string _paper_name, _drop_hint, _paper_sub, _paper_clear, _paper_inner;
     std::string _source_cb, _adv_chev, _adv_title, _adv_body;
     std::string _school_frame, _manual_frame, _ai_frame;
-    std::string _tpl_name, _tpl_clear, _school_ref_cb, _q_name, _ai_name, _ai_clear;
+    std::string _tpl_name, _tpl_clear, _school_ref_cb, _q_name, _ai_name, _ai_clear, _ai_error;
     std::string _manual_recent, _ai_recent;
     std::unique_ptr<RoundCard> _paper_drop, _adv_card;
     std::unique_ptr<RoundButton> _export_btn;
@@ -375,6 +408,8 @@ public:
     void _sync_ui_state();
     void _set_step(int index);
     void _update_guidance();
+    // The guidance line of a check's result with `issues` issues.
+    std::string _results_guidance(int issues) const;
     void _set_busy(bool busy);
     void _invalidate_results();
     std::string _render_summary(const std::optional<TextSpec>& spec) const;
@@ -385,15 +420,22 @@ public:
     std::optional<std::string> _missing_source_input();
     void _execute_check(engine::TargetProfile target, const std::string& win = {});
     void _fail(const std::string& title, const std::string& detail);
-    // _fail with the title's text key, kept so that the failure is shown
-    // again in the new language after a switch.
-    void _fail_key(const std::string& title_key, const std::string& detail);
-    // The failure's report text, status line and bar state, as _fail shows them.
-    void _show_failure(const std::string& title, const std::string& detail);
+    // _fail with the title's text key and the error that failed, told in
+    // the window's language (failure_text) and kept so that the failure is
+    // shown again in the new language after a switch.
+    void _fail_key(const std::string& title_key, const std::exception_ptr& cause);
+    // The failure's report text, status line and bar state, as _fail shows
+    // them; `engine` is the engine's own text of the cause, kept after the
+    // detail in the report text where the detail words it otherwise.
+    void _show_failure(const std::string& title, const std::string& detail, const std::string& engine = {});
     struct Failure {
         std::string title_key;
-        std::string detail;
+        std::exception_ptr cause;
     };
+    // The text keys of the titles of a failure to build the target: a
+    // school template that cannot be read, an AI file that cannot be used,
+    // or any other source's.
+    FailureTitles _target_failure_titles();
     std::optional<Failure> _failure;  // the failure shown, when its title has a key
     // The warnings and failures the last fix left for the student to
     // correct; empty before a fix and after any input change.
@@ -409,6 +451,11 @@ public:
     // a result, a failure, a step's status and the status bar's state.
     void _clear_outcome();
     void _run_fix();
+    // The text key refusing `out` as a path to write: the paper, the school
+    // template or the AI file it names; none for any other path.
+    std::optional<std::string> _input_named_by(const std::string& out);
+    // The fix's confirmation or save dialog is open: nothing is written yet.
+    bool _awaiting_confirmation = false;
     void _review_changes();
     void _save_report();
     void _confirm_dialog(engine::TargetProfile target);

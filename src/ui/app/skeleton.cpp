@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "ui/app/app.h"
+#include "ui/workflow/failure_text.h"
 #include "ui/widgets/wheel.h"
 
 namespace mq::ui {
@@ -104,7 +105,7 @@ void App::_build() {
     if (_failure) {
         // The failure told again, its title in the new language.
         const Failure failure = *_failure;
-        _show_failure(tr(failure.title_key), failure.detail);
+        _show_failure(tr(failure.title_key), failure_text(failure.cause, lang), engine_text(failure.cause));
         _failure = failure;
     } else {
         const StatusSpec status = _status_spec;
@@ -117,6 +118,7 @@ void App::_build() {
         if (!_closing) _relayout_all();
     }));
     _start_launch_check();
+    if (!_watch_timer.pending()) _watch_inputs();
 }
 
 void App::_sync_columns(std::optional<int> event_width) {

@@ -8,6 +8,7 @@
 #include "ui/app/app.h"
 #include "ui/dialogs/questionnaire_dialog.h"
 #include "ui/services/questionnaire_labels.h"
+#include "ui/workflow/failure_text.h"
 
 namespace mq::ui {
 
@@ -36,31 +37,6 @@ constexpr HeadingFlag HEADING_FLAGS[] = {{"bold", "bold"},
                                          {"page_break_before", "page_break_before"}};
 
 bool outside(double v, double low, double high) { return !(v >= low && v <= high); }
-
-// The reason a value is refused, in the interface language: the check's own
-// words in English, the same limit in Chinese.
-std::string limit_text(const std::string& problem, std::string_view lang) {
-    if (lang != "zh") return problem;
-    struct Reason {
-        std::string_view starts, key;
-    };
-    static constexpr Reason REASONS[] = {
-        {"a font name is expected", "limit_font"},
-        {"a finite number", "limit_finite"},
-        {"a size must", "limit_size"},
-        {"line spacing must", "limit_line_spacing"},
-        {"spacing must", "limit_spacing"},
-        {"the header distance", "limit_header_distance"},
-        {"the number of columns", "limit_columns"},
-        {"a margin must", "limit_margin_negative"},
-        {"the left and right margins", "limit_margin_width"},
-        {"the top and bottom margins", "limit_margin_height"},
-        {"a length must", "limit_length"},
-    };
-    for (const Reason& r : REASONS)
-        if (std::string_view(problem).starts_with(r.starts)) return t(lang, r.key);
-    return problem;
-}
 
 }  // namespace
 

@@ -18,6 +18,7 @@
 #include "engine/specs/lookup.h"
 #include "ui/app/app.h"
 #include "ui/services/questionnaire_labels.h"
+#include "ui/workflow/failure_text.h"
 #include "ui/workflow/workflow.h"
 
 namespace mq::ui {
@@ -349,11 +350,11 @@ void App::_confirm_dialog(engine::TargetProfile target) {
         edits["columns"] = columns_edit_value(dlg->columns_var.get(), dlg->none_txt, dlg->two_txt);
         edits["paper_size"] = dlg->paper_var.get();
         edits["page_number_position"] = dlg->pn_var.get();
-        // A value no page can hold is refused with the command line's text.
+        // A value no page can hold is refused as the questionnaire refuses it.
         try {
             engine::apply_page_overrides(dlg->target, edits);
         } catch (const engine::TargetValueError& e) {
-            dialogs().show_warning(tr("q_bad_number_title"), e.what());
+            dialogs().show_warning(tr("q_value_refused_title"), refused_value_text(e, lang));
             return;
         }
         _execute_check(dlg->target, dlg->win->path());

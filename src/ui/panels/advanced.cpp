@@ -196,6 +196,12 @@ void App::_build_adv_custom(const std::string& parent) {
     _ai_name = ai.status;
     _ai_recent = ai.recent;
     _ai_clear = ai.clear;
+    // Under the file's name, across the row, what keeps the file from being
+    // used (not packed while there is nothing to say).
+    _ai_error = _ai_frame + ".error";
+    root.call({"label", _ai_error, "-text", "", "-bg", s(SURFACE), "-fg", s(ERROR), "-font", (*F)[F_HELP], "-anchor",
+               "w", "-justify", "left"});
+    _auto_wrap(*this, _ai_error, _ai_frame, 0);
     bind_on(root, _ai_recent, "<<ComboboxSelected>>", [this](const tk::Event&) { _on_ai_recent_pick(); });
     bind_on(root, _ai_clear, "<Button-1>", [this](const tk::Event&) {
         _clear_input("ai");

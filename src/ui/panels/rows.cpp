@@ -4,6 +4,8 @@
 #include <filesystem>
 
 #include "core/fs.h"
+#include "engine/questionnaire/ai_file.h"
+#include "ui/workflow/failure_text.h"
 #include "ui/panels/panel_util.h"
 
 namespace mq::ui {
@@ -94,6 +96,18 @@ void App::_refresh_rows() {
         set(_ai_name, tr("st_ai_set", cut_middle(basename(ai), 32, 14)), SUCCESS);
     else
         set(_ai_name, tr("st_ai_none"), TEXT_3);
+    if (!_ai_error.empty()) {
+        const std::exception_ptr unusable = _ai_file_problem(ai);
+        guarded([&] {
+            const bool shown = manager_of(root, _ai_error) == "pack";
+            if (unusable) {
+                root.call({_ai_error, "configure", "-text", tr("st_ai_unreadable", failure_text(unusable, lang))});
+                if (!shown) root.call({"pack", _ai_error, "-after", _ai_frame + ".row", "-fill", "x", "-pady", pad(2, 0)});
+            } else if (shown) {
+                root.call({"pack", "forget", _ai_error});
+            }
+        });
+    }
 
     if (!_checked_path.empty() && _checked_path != paper) _invalidate_results();
     if (!paper.empty() && isfile(paper) && (_phase == "idle" || _phase == "error")) _phase = "ready";
@@ -102,7 +116,57 @@ void App::_refresh_rows() {
     _set_clear_visible(_tpl_clear, !school_template.get().empty());
     _set_clear_visible(_ai_clear, !ai.empty());
     _paint_advanced_state();
+    _inputs_seen = _input_stamp();
     _sync_ui();
+}
+
+std::exception_ptr App::_ai_file_problem(const std::string& path) {
+    if (path.empty()) return nullptr;
+    const FileStamp stamp = _file_stamp(path);
+    if (_ai_checked && _ai_checked->path == path && _ai_checked->stamp == stamp) return _ai_checked->problem;
+    std::exception_ptr problem;
+    try {
+        (void)engine::target_from_ai(path);
+    } catch (...) {
+        problem = std::current_exception();
+    }
+    _ai_checked = AiFileCheck{path, stamp, problem};
+    return problem;
+}
+
+App::FileStamp App::_file_stamp(const std::string& path) {
+    FileStamp stamp;
+    stamp.path = path;
+    std::error_code ec;
+    const std::filesystem::path p = std::filesystem::u8path(path);
+    if (path.empty() || !std::filesystem::is_regular_file(p, ec)) return stamp;
+    stamp.exists = true;
+    stamp.size = std::filesystem::file_size(p, ec);
+    stamp.time = std::filesystem::last_write_time(p, ec);
+    return stamp;
+}
+
+std::vector<App::FileStamp> App::_input_stamp() const {
+    return {_file_stamp(docx_path.get()), _file_stamp(school_template.get()), _file_stamp(ai_json.get())};
+}
+
+void App::_watch_inputs() {
+    if (_closing) return;
+    // A file chosen, then deleted, moved or rewritten outside the window is
+    // shown as it now stands, without waiting for the next click; a path
+    // the panel changed has refreshed the rows itself.
+    const std::vector<FileStamp> now = _input_stamp();
+    auto same_paths = [&] {
+        if (now.size() != _inputs_seen.size()) return false;
+        for (std::size_t i = 0; i < now.size(); ++i)
+            if (now[i].path != _inputs_seen[i].path) return false;
+        return true;
+    };
+    if (!same_paths())
+        _inputs_seen = now;
+    else if (!_busy && now != _inputs_seen)
+        guarded([&] { _refresh_rows(); });
+    guarded([&] { _watch_timer = root.after(INPUT_WATCH_MS, [this] { _watch_inputs(); }); });
 }
 
 void App::_set_clear_visible(const std::string& btn, bool show) {

@@ -12,6 +12,7 @@
 #include "engine/profile/profile.h"
 #include "engine/report/markdown.h"
 #include "ui/app/app.h"
+#include "ui/workflow/failure_text.h"
 #include "ui/workflow/workflow.h"
 
 namespace mq::ui {
@@ -53,8 +54,9 @@ void App::_run() {
     // A target that cannot be built (an unreadable school template, a
     // malformed AI file) ends here like any other check failure.
     std::optional<engine::TargetProfile> target;
-    if (!ran_or_reported([&] { target = (target_builder ? target_builder() : _build_target()); }, CHECK_FAILED,
-                         [this](const char* title, const std::string& what) { _fail_key(title, what); }))
+    if (!ran_or_reported([&] { target = (target_builder ? target_builder() : _build_target()); },
+                         _target_failure_titles(),
+                         [this](const char* title, const std::exception_ptr& e) { _fail_key(title, e); }))
         return;
     _confirm_dialog(std::move(*target));
 }
@@ -98,18 +100,35 @@ void App::_execute_check(engine::TargetProfile target, const std::string& win) {
                 _set_status(tr("state_issues", issues), "warn", TextSpec{"state_issues", {FmtArg(std::int64_t{issues})}});
             _set_bar("ok");
         },
-        CHECK_FAILED, [this](const char* title, const std::string& what) { _fail_key(title, what); });
+        CHECK_FAILED, [this](const char* title, const std::exception_ptr& e) { _fail_key(title, e); });
     _set_busy(false);
 }
 
-void App::_fail_key(const std::string& title_key, const std::string& detail) {
-    _fail(tr(title_key), detail);
-    _failure = Failure{title_key, detail};
+FailureTitles App::_target_failure_titles() {
+    const std::string mode = source_mode.get();
+    if (mode == "src_school")
+        return {"msg_template_read_error_title", "msg_check_error_unexpected", "msg_template_read_error_title"};
+    if (mode == "src_ai") return {"msg_ai_read_error_title", "msg_check_error_unexpected"};
+    return CHECK_FAILED;
 }
 
-void App::_show_failure(const std::string& title, const std::string& detail_in) {
+void App::_fail_key(const std::string& title_key, const std::exception_ptr& cause) {
+    _phase = "error";
+    _failure.reset();
+    _set_busy(false);
+    _show_failure(tr(title_key), failure_text(cause, lang), engine_text(cause));
+    if (_main_scroll) guarded([&] { _main_scroll->scroll_to_top(); });
+    _failure = Failure{title_key, cause};
+}
+
+void App::_show_failure(const std::string& title, const std::string& detail_in, const std::string& engine) {
     const std::string detail = text::strip(detail_in);
-    if (!detail.empty()) _set_report(title + "\n\n" + detail);
+    const std::string own = text::strip(engine);
+    std::string kept = detail;
+    // Where the window words the cause its own way, the engine's text
+    // follows in the report text, as the command line would print it.
+    if (!own.empty() && own != detail) kept += (kept.empty() ? "" : "\n\n") + own;
+    if (!kept.empty()) _set_report(title + "\n\n" + kept);
     std::string line = first_line(detail);
     if (text::length(line) > 150) line = text::head(line, 147) + "\u2026";
     _set_status(line.empty() ? title : title + " \u2014 " + line, "err");

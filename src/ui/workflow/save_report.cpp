@@ -56,6 +56,16 @@ void App::_save_report() {
             return;
         }
     }
+    // The report never takes the place of the paper or a format source.
+    auto refused = [&](const std::string& where) {
+        const std::optional<std::string> refusal = _input_named_by(where);
+        if (refusal) {
+            dialogs().show_error(tr("msg_cannot_overwrite_title"), tr(*refusal));
+            _heal_display(snap);
+        }
+        return refusal.has_value();
+    };
+    if (refused(path)) return;
     const bool docx_name = !markdown_chosen && text::lower(path).ends_with(".docx");
     try {
         if (docx_name && record) {
@@ -65,6 +75,7 @@ void App::_save_report() {
                 // The dialog confirmed the .docx name, not this one: an
                 // existing file of the Markdown name is asked about first.
                 path = path.substr(0, path.size() - 5) + ".md";
+                if (refused(path)) return;
                 std::error_code ec;
                 if (std::filesystem::exists(path, ec) &&
                     !dialogs().ask_yes_no(

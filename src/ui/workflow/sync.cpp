@@ -94,6 +94,11 @@ void App::_sync_ui_state() {
         step = !paper ? 0 : (_phase == "fixing" ? 2 : 1);
         caption = tr("btn_check_busy");
         enabled = false;
+    } else if (_awaiting_confirmation) {
+        // The fix waits for its confirmation: it is what the button began.
+        step = 2;
+        caption = issues > 0 ? tr("btn_fix_n", issues) : tr("btn_check");
+        enabled = false;
     } else if (!paper) {
         step = 0;
         caption = tr("btn_check");
@@ -152,7 +157,7 @@ void App::_update_guidance() {
         else if (_phase == "fixing" && !_busy)
             text = tr("guide_fix_confirm");
         else if (_phase == "results")
-            text = issues == 1 ? tr("guide_fix_one") : issues > 0 ? tr("guide_fix", issues) : tr("guide_ok");
+            text = _results_guidance(issues);
         else if (_busy)
             text = tr("guide_checking");
         else if (_phase == "ready" || is_file(docx_path.get()))
@@ -161,6 +166,18 @@ void App::_update_guidance() {
             text = tr(_drop_target ? "guide_pick" : "guide_pick_choose");
         if (!_guide_lbl.empty()) root.call({_guide_lbl, "configure", "-text", text});
     });
+}
+
+std::string App::_results_guidance(int issues) const {
+    if (issues <= 0) return tr("guide_ok");
+    // The fix is promised only for the issues a writer acts on.
+    int fixable = 0;
+    if (_last_report)
+        for (const engine::Finding& f : _last_report->findings)
+            if (f.fix && (f.severity == engine::Severity::warn || f.severity == engine::Severity::fail)) ++fixable;
+    if (fixable == 0) return issues == 1 ? tr("guide_fix_none_one") : tr("guide_fix_none", issues);
+    if (fixable < issues) return tr("guide_fix_some", issues, fixable);
+    return issues == 1 ? tr("guide_fix_one") : tr("guide_fix", issues);
 }
 
 void App::_set_busy(bool busy) {

@@ -20,7 +20,8 @@ namespace mq::ui {
 std::string preview_text(const std::string& header, const std::vector<std::string>& lines);
 
 // The proposed name of the fixed copy: the paper's file name without its
-// last extension, then "_fixed.docx".
+// last extension, then "_fixed.docx"; a name too long for the paper's
+// folder has its stem cut to fit, with room for a number.
 std::string default_fixed_name(const std::string& paper);
 
 // The name the save dialog proposes: default_fixed_name, or when a file
@@ -29,11 +30,9 @@ std::string default_fixed_name(const std::string& paper);
 // replace the first copy.
 std::string free_fixed_name(const std::string& paper);
 
-// The warnings and failures of a fix's check that the fix leaves for the
-// student: those no writer acts on (no fix action, or one whose change the
-// fix summary shows it did not make); every one when `nothing_changes`.
-std::vector<engine::Finding> left_for_the_student(const std::vector<engine::Finding>& findings,
-                                                  const engine::fixer::FixSummary& fix, bool nothing_changes);
+// What is left for the student after a fix: the warnings and failures
+// of the copy's own check (of the paper's, when nothing was written).
+std::vector<engine::Finding> left_for_the_student(const std::vector<engine::Finding>& copy_findings);
 
 // A finding's name in the interface language: its dimension's Chinese
 // label in Chinese where there is one, else its English title.
@@ -47,29 +46,30 @@ std::string columns_display_value(const Value& columns, const std::string& none_
                                   const std::string& two_txt);
 std::string columns_edit_value(const std::string& display, const std::string& none_txt, const std::string& two_txt);
 
-// The interface-text keys that name a failed step: an unreadable paper has
-// its own title; a refused value or a file-system failure takes `failed`,
-// anything else `unexpected`.
+// The interface-text keys that name a failed step: an unreadable Word
+// document takes `read`, a refused value or a file-system failure
+// `failed`, anything else `unexpected`.
 struct FailureTitles {
     const char* failed;
     const char* unexpected;
+    const char* read = "msg_read_error_title";
 };
 
-// Runs `work`; when it throws, calls `report(title key, message)` and gives
-// false.
+// Runs `work`; when it throws, calls `report(title key, the error)` and
+// gives false.
 template <class Work, class Report>
 bool ran_or_reported(Work&& work, FailureTitles titles, Report&& report) {
     try {
         work();
         return true;
-    } catch (const engine::DocxReadError& e) {
-        report("msg_read_error_title", e.what());
-    } catch (const ValueError& e) {
-        report(titles.failed, e.what());
-    } catch (const OSError& e) {
-        report(titles.failed, e.what());
-    } catch (const std::exception& e) {
-        report(titles.unexpected, e.what());
+    } catch (const engine::DocxReadError&) {
+        report(titles.read, std::current_exception());
+    } catch (const ValueError&) {
+        report(titles.failed, std::current_exception());
+    } catch (const OSError&) {
+        report(titles.failed, std::current_exception());
+    } catch (const std::exception&) {
+        report(titles.unexpected, std::current_exception());
     }
     return false;
 }

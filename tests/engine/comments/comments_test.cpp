@@ -100,6 +100,26 @@ TEST(AddComment, AnchorsTheRangeAroundTheWholeParagraph) {
     EXPECT_FALSE(paras[0].element().last_child().child(w("rPr")));
 }
 
+// A paragraph of the control holding Word's bibliography field keeps no
+// comment of its own (LibreOffice then leaves it undrawn): its comment goes
+// on the body paragraph above the control, else the one below it.
+TEST(AddComment, AParagraphOfABibliographyFieldsControlIsCommentedOutsideIt) {
+    const std::string control =
+        "<w:sdt><w:sdtPr><w:bibliography/></w:sdtPr><w:sdtContent><w:p><w:r><w:t>References</w:t></w:r></w:p>"
+        "<w:p><w:r><w:t>Adams</w:t></w:r></w:p></w:sdtContent></w:sdt>";
+    Document doc = open(DocxBuilder().body("<w:p><w:r><w:t>Text</w:t></w:r></w:p>" + control +
+                                           "<w:p><w:r><w:t>After</w:t></w:r></w:p>"));
+    auto paras = doc.paragraphs();
+    ASSERT_EQ(paras.size(), 4u);
+    add_comment(doc, paras[1], "a");
+    EXPECT_EQ(shape(paras[0].element()), "start:0 r end:0 ref:0");
+    EXPECT_EQ(shape(paras[1].element()), "r");
+    Document first = open(DocxBuilder().body(control + "<w:p><w:r><w:t>After</w:t></w:r></w:p>"));
+    auto those = first.paragraphs();
+    add_comment(first, those[0], "a");
+    EXPECT_EQ(shape(those[2].element()), "start:0 r end:0 ref:0");
+}
+
 TEST(AddComment, NewIdsFollowTheLargestWholeNumberId) {
     struct Case {
         const char* name;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -83,10 +85,30 @@ TEST(StructuralHeadingMap, PseudoHeadingsAndNumberedLines) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        Doc d(body_of(c.lines), normal());
+        // Each numbered line heads some text, as a section's does.
+        std::vector<Line> lines;
+        for (const Line& l : c.lines) {
+            lines.push_back(l);
+            if (std::isdigit(static_cast<unsigned char>(l.text[0]))) lines.push_back({"Text of the section."});
+        }
+        Doc d(body_of(lines), normal());
         const auto paras = d.paras();
         EXPECT_EQ(entries_of(paras, structural_heading_map(paras)), c.expected);
     }
+}
+
+// Numbered lines of one depth with no text between them are the steps of a
+// procedure; a deeper line right under its parent still heads a section.
+TEST(StructuralHeadingMap, StepsOfAProcedureAreNoHeadings) {
+    Doc steps(body_of({{"The steps are these:"}, {"1. Find a point"}, {"2. Draw the diagram"}, {"3. Compare them"},
+                       {"Text after the steps."}}),
+              normal());
+    EXPECT_TRUE(structural_heading_map(steps.paras()).empty());
+    Doc sections(body_of({{"1. Introduction"}, {"Text of the section."}, {"2. Method"}, {"2.1 Sample"},
+                          {"Text of the section."}}),
+                 normal());
+    EXPECT_EQ(entries_of(sections.paras(), structural_heading_map(sections.paras())),
+              (Entries{{"1. Introduction", 1}, {"2. Method", 1}, {"2.1 Sample", 2}}));
 }
 
 TEST(StructuralHeadingMap, ExclusionsAndEmptyInput) {

@@ -33,7 +33,7 @@ TEST(CaptionParagraphs, ByStyleOrByLabel) {
         {"", "Table S2: Extra", true},
         {"", "Table IV Results", false},
         {"", "Fig. 4 Network layout", true},
-        {"", "Fig 4 Network layout", false},
+        {"", "Fig 4 Network layout", true},
         {"", "Tab. 2 Scores", true},
         {"", "Tab 2 Scores", false},
         {"", "Figure 1.2 Flow", true},
@@ -49,6 +49,26 @@ TEST(CaptionParagraphs, ByStyleOrByLabel) {
         {"", "表\uFF11 实验结果", false},
         {"", "图2-1 系统结构", true},
         {"", "The Table 1 data", false},
+        // A sentence about a table, however its words run on.
+        {"", "Table 1, seen below, lists the team's own observations.", false},
+        {"", "Table 6 has multiple problems. At first glance the sums do not agree.", false},
+        {"", "Figure 3.1: This is a running kitten. The caption goes on.", true},
+        {"", "TABLE I. summaries the time taken by the players.", false},
+        {"", "Table 1a. N (no. of valid videos), mean, and deviation.", true},
+        // IEEE's Roman numerals, before the caption's stop only.
+        {"", "TABLE I. ACCOMPLISHMENTS BY GOALS", true},
+        {"", "TABLE IV", true},
+        {"", "Table I think is wrong", false},
+        // A label without a number: after the abbreviation, a title.
+        {"", "Fig. Pulse Sensor", true},
+        {"", "Fig. shows the sensor", false},
+        {"", "图。 1.基本的ICN内容分发模型。", true},
+        // Set off by a mark, a caption only next to a picture or table.
+        {"", "Figure: Layout of the ward", false},
+        {"", "表：实验结果", false},
+        // A line of a list of figures: its page after a tab.
+        {"", "Figure 1- Frequency of key actions\t7", false},
+        {"TabText", "Table 2 Participants\tiv", false},
         {"", "", false},
     };
     std::string styles = normal_style() + pstyle("Cap", "Caption") + pstyle("TabHead", "Table Heading") +
@@ -57,6 +77,34 @@ TEST(CaptionParagraphs, ByStyleOrByLabel) {
         SCOPED_TRACE(std::string(c.style) + "|" + c.text);
         auto doc = open(DocxBuilder().styles(styles).body(*c.style ? styled(c.style, c.text) : para(c.text)));
         EXPECT_EQ(is_caption_paragraph(doc.paragraphs().at(0)), c.expected);
+    }
+}
+
+// A label set off by a mark and no number names the picture or table it
+// stands by, past empty paragraphs; text between them makes it a line of
+// text.
+TEST(CaptionParagraphs, AnUnnumberedLabelStandsByAPictureOrTable) {
+    const std::string picture = para_xml("<w:r><w:drawing/></w:r>");
+    const std::string table = "<w:tbl><w:tr><w:tc><w:p/></w:tc></w:tr></w:tbl>";
+    const std::string caption = para("Figure: Layout of the ward");
+    struct Case {
+        std::string body;
+        bool expected;
+    };
+    const Case cases[] = {
+        {picture + para("") + caption, true},
+        {caption + table, true},
+        {para_xml("<w:r><w:drawing/></w:r>" + run("Figure: Layout of the ward")), true},
+        {picture + para("The ward was drawn by the nurses.") + caption, false},
+        {caption + para("The ward was drawn by the nurses."), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.body);
+        auto doc = open(DocxBuilder().styles(normal_style()).body(c.body));
+        bool found = false;
+        for (const docx::Paragraph& p : doc.paragraphs())
+            if (p.text().find("Layout") != std::string::npos) found = is_caption_paragraph(p);
+        EXPECT_EQ(found, c.expected);
     }
 }
 

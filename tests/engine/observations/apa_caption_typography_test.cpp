@@ -64,9 +64,9 @@ TEST(CaptionTypography, Verdicts) {
          {label("Table 1", "<w:b/>"), styled("Caption", "Results", "<w:i/>")},
          {true, std::nullopt, 1}},
         {"plain title is not italic", {label("Table 1"), para("Results")}, {false, false, 1}},
-        {"Fig 4 as plain text is no caption",
+        {"Fig 4 without its stop is a caption too",
          {para("Fig 4", "", "<w:b/>"), para("Results")},
-         {std::nullopt, std::nullopt, 0}},
+         {true, false, 1}},
         {"Fig 4 in a caption style is", {label("Fig 4", "<w:b/>"), para("Results")}, {true, false, 1}},
     };
     for (const auto& c : cases) {

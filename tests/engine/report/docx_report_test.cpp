@@ -249,9 +249,10 @@ TEST(WordReport, ConvertsToPdfWithLibreOffice) {
         SCOPED_TRACE(s.name);
         const fs::path docx_file = write_report(s, s.name + ".docx");
         const fs::path dir = docx_file.parent_path();
-        const std::string cmd = "\"" + soffice + "\" -env:UserInstallation=file://" +
-                                (dir / "lo-profile").string() + " --headless --convert-to pdf --outdir \"" +
-                                dir.string() + "\" \"" + docx_file.string() + "\" >/dev/null 2>&1";
+        const std::string cmd = ::mq::testing::with_test_fonts() + "\"" + soffice +
+                                "\" -env:UserInstallation=file://" + (dir / "lo-profile").string() +
+                                " --headless --convert-to pdf --outdir \"" + dir.string() + "\" \"" +
+                                docx_file.string() + "\" >/dev/null 2>&1";
         ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
         const fs::path pdf = dir / (s.name + ".pdf");
         ASSERT_TRUE(fs::exists(pdf)) << pdf;

@@ -13,6 +13,8 @@ using namespace fixtures;
 const std::string kCentred = "<w:jc w:val=\"center\"/>";
 const std::string kPageBreak = "<w:p><w:r><w:br w:type=\"page\"/></w:r></w:p>";
 const std::string kSectionBreak = "<w:p><w:pPr><w:sectPr/></w:pPr></w:p>";
+std::string run(const std::string& text) { return "<w:r><w:t xml:space=\"preserve\">" + text + "</w:t></w:r>"; }
+
 const std::string kBody =
     p("Students who read for pleasure at least one hour a week rated their own confidence higher.") +
     p("The survey ran over two terms at three schools of the district.");
@@ -58,6 +60,28 @@ TEST(CoverReading, CoverPagesAndWhatIsNone) {
                                        p("Jordan A. Lee", kCentred) + p("Northfield College", kCentred) +
                                        p("PSY 101: Introduction to Psychology", kCentred) +
                                        p("October 14, 2024", kCentred) + kPageBreak;
+    // A printed form's lines: a plain label over its underlined blank.
+    auto fill_in = [](const std::string& label, const std::string& value) {
+        return "<w:p>" + run(label) + "<w:r><w:rPr><w:u w:val=\"single\"/></w:rPr><w:t xml:space=\"preserve\">  " +
+               value + "  </w:t></w:r></w:p>";
+    };
+    const std::string form_lines = p("本科生毕业设计[论文]", kCentred) + p("基于框架的后台管理系统的设计与实现", kCentred) +
+                                   fill_in("院    系", "软件学院") + fill_in("姓    名", "刘长江") +
+                                   fill_in("指导教师", "方少红") + p("2019年 6月 8 日", kCentred) + kSectionBreak;
+    // A designed cover: its title over a picture, the rest in text boxes.
+    auto box = [](const std::string& text) {
+        return "<w:r><w:drawing><wp:anchor><wp:docPr id=\"1\" name=\"Box\"/><a:graphic><a:graphicData>"
+               "<wps:wsp xmlns:wps=\"http://schemas.microsoft.com/office/word/2010/wordprocessingShape\"><wps:txbx>"
+               "<w:txbxContent>" + p(text) + "</w:txbxContent></wps:txbx></wps:wsp></a:graphicData></a:graphic>"
+               "</wp:anchor></w:drawing></w:r>";
+    };
+    const std::string designed = "<w:p><w:pPr><w:jc w:val=\"center\"/></w:pPr>" + box("Prepared for: Matt Spolar") +
+                                 box("Prepared by: Chang Zhang") + box("June 6, 2021") +
+                                 run("Introducing Eboost to Germany") + "</w:p>" + kPageBreak;
+    // A declaration page whose heading of the text follows on the page.
+    const std::string declaration_then_text =
+        p("学位论文原创性声明", kCentred) + p("本人郑重声明：所呈交的论文是本人在导师的指导下独立进行研究所取得的成果。") +
+        p("作者签名： 年 月 日") + styled("基于框架的后台管理系统的设计与实现", "Heading1") + kBody;
     struct Case {
         const char* name;
         std::string body;
@@ -73,6 +97,10 @@ TEST(CoverReading, CoverPagesAndWhatIsNone) {
         {"a form follows the cover", table_cover + form + kBody, "a cover in label/value lines", 4, 2},
         {"a declaration page opens the paper", declaration + kBody, "a declaration page", 2, 0},
         {"an APA title page", apa_title_page + kBody, std::nullopt, 0, 0},
+        {"a form of labels over underlined blanks", form_lines + kBody, "a cover in label/value lines", 6, 0},
+        {"a designed cover with its lines in text boxes", designed + kBody, "a cover in label/value lines", 1, 0},
+        {"a declaration page ends at the text's heading", form_lines + declaration_then_text,
+         "a cover in label/value lines", 9, 0},
         // A page that ends only by flow, or never, is no cover page.
         {"label lines without a break", p("Name: Jordan Lee") + p("Course: Reading") + kBody, std::nullopt, 0, 0},
         {"label lines over running text",

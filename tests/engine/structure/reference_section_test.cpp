@@ -151,6 +151,14 @@ TEST(ReferenceSection, WhereTheListEndsAndWhatAnEntryIs) {
         {"ends at an author biography",
          heading + p(apa) + p("Jane Doe (M'19) received the B.S. degree from the University of Somewhere."), {1}, {}},
         {"ends at a new section", heading + p(apa, "<w:sectPr/>") + p(apa) + "<w:sectPr/>", {1}, {}},
+        // A label after the entries opens something else.
+        {"ends at a label", heading + p(apa) + p(apa) + p("Reviewer notes:") + p("What led to the choice? I ask.", ""),
+         {1, 2}, {}},
+        // An entry's address, and a word it wrapped, on lines of their own.
+        {"a web address or a wrapped word under its entry",
+         heading + p("Euromonitor International. (2020). Energy Drinks in Germany.") + p("Passport.") +
+             p("https://www.portal.euromonitor.com/portal/analysis/tab") + p(apa) + p("doi:10.1037/a0022"),
+         {1, 4}, {2, 3, 5}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -207,6 +215,60 @@ TEST(ReferenceSection, GroupHeadingsInsideTheList) {
         EXPECT_EQ(found.groups, c.groups);
         EXPECT_EQ(found.continuations, c.continuations);
     }
+}
+
+// Under an entry Word numbers that stops short, the unnumbered paragraph
+// right under it is the entry's rest; after an empty paragraph, or under an
+// entry that ends as entries end, it is none.
+TEST(ReferenceSection, TheRestOfANumberedEntryOnALineOfItsOwn) {
+    const std::string numbering =
+        "<w:abstractNum w:abstractNumId=\"2\"><w:lvl w:ilvl=\"0\"><w:numFmt w:val=\"decimal\"/>"
+        "<w:lvlText w:val=\"[%1]\"/></w:lvl></w:abstractNum><w:num w:numId=\"2\"><w:abstractNumId w:val=\"2\"/></w:num>";
+    const std::string num = "<w:numPr><w:ilvl w:val=\"0\"/><w:numId w:val=\"2\"/></w:numPr>";
+    const std::string rest = "Larbi, Mohamed Jmaiel and Bernd Freisleben, \u201cIoT-based Health Monitoring\u201d, 2017.";
+    const std::string whole = "Yena Kim and SuKyoung Lee, \u201cCoexistence of ZigBee and WiFi\u201d, IEEE, 2015.";
+    struct Case {
+        const char* name;
+        std::string body;
+        std::vector<int> entries;
+        std::vector<int> continuations;
+    };
+    const Case cases[] = {
+        {"stops short", styled("References", "Heading1") + p("Afef Mdhaffar, Tarak Chaari, Kaouthar", num) + p(rest) + p(whole, num),
+         {1, 3}, {2}},
+        {"an empty paragraph between", styled("References", "Heading1") + p("Afef Mdhaffar, Tarak Chaari, Kaouthar", num) + p("") +
+                                           p(rest) + p(whole, num),
+         {1, 3, 4}, {}},
+        {"the entry ends", styled("References", "Heading1") + p(whole, num) + p(rest) + p(whole, num), {1, 2, 3}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::DocxBuilder b;
+        b.body(c.body).styles(kLocatorStyles).numbering(numbering);
+        const docx::Document doc = docx::Document::open_bytes(b.bytes());
+        const ReferenceSection found = find_reference_section(doc.paragraphs());
+        EXPECT_EQ(found.heading, 0);
+        EXPECT_EQ(found.entries, c.entries);
+        EXPECT_EQ(found.continuations, c.continuations);
+    }
+}
+
+// A heading whose words are "Citations" heads a list only where entries
+// stand under it; a chapter about citing is text.
+TEST(ReferenceSection, AChapterAboutCitationsIsNoList) {
+    const std::string entry = "Smith, J. (2019). A study of things. Journal of Things, 1(2), 3-4.";
+    auto found = [](const std::string& body) {
+        const docx::Document doc = open(body, kLocatorStyles);
+        return find_reference_section(doc.paragraphs());
+    };
+    const ReferenceSection chapter =
+        found(styled("Citations", "Heading1") + p("Word keeps every source you cite in one list") +
+              p("Insert a citation where the text quotes a source, then pick its style") + p("\\cite{key}"));
+    EXPECT_EQ(chapter.heading, std::nullopt);
+    EXPECT_TRUE(chapter.entries.empty());
+    const ReferenceSection list = found(styled("Citations", "Heading1") + p(entry) + p(entry));
+    EXPECT_EQ(list.heading, 0);
+    EXPECT_EQ(list.entries, (std::vector<int>{1, 2}));
 }
 
 // A list item or a line of code that reads "Bibliography" is not the

@@ -53,6 +53,13 @@ TEST(TitlePageBlock, TheFrontMatterIsOneBlockUpToTheText) {
                "Stockholm, Sweden") +
              p("martin@example.se") + styled("Abstract", "Heading1") + p(kBody),
          5},
+        {"affiliations in other languages, marked, and the corresponding author",
+         styled("palaeoverse: a package for palaeobiology", "Title") + p("\u2014") +
+             p("Lewis A. Jones1, William Gearty2") + p("\u2014") +
+             p("1Grupo de Ecoloxía Animal, Departamento de Ecoloxía e Bioloxía Animal, Universidade de Vigo, Spain.") +
+             p("2Division of Paleontology, American Museum of Natural History, New York, NY, 10024 USA.") +
+             p("\u2014") + p("Corresponding author: lewis@example.es") + styled("Abstract", "Heading1") + p(kBody),
+         7},
         {"an author note and its paragraphs, then the abstract",
          author_note + p("Abstract", kCentred, kBold) + p(kBody), 5},
         {"the title repeated over the text",
@@ -76,6 +83,8 @@ TEST(TitlePageBlock, TheFrontMatterIsOneBlockUpToTheText) {
         EXPECT_EQ(block->last, c.last);
     }
 }
+
+std::string kPageBreakXml() { return "<w:p><w:r><w:br w:type=\"page\"/></w:r></w:p>"; }
 
 TEST(TitlePageBlock, TheTitleIsTheLineSetApartAsOne) {
     struct Case {
@@ -103,6 +112,12 @@ TEST(TitlePageBlock, TheTitleIsTheLineSetApartAsOne) {
          4},
         {"a Title style wins over a bold line",
          p("Jane Doe", kCentred, kBold) + styled("Effects of Sleep on Memory", "Title") + abstract, 1},
+        {"a byline first over no title: the title is not in the body",
+         p("Gianni Monteban &amp; Martijn Vogelaar") + p("s1047546 &amp; s1047391") + kPageBreakXml() + abstract,
+         std::nullopt},
+        {"a byline first over the title", p("Jane Doe and John Roe") + p("Effects of Sleep on the Memory of Students") +
+                                             kPageBreakXml() + abstract,
+         1},
         {"a bold Author Note heading is no title",
          centred_lines({"Effects of Sleep on Memory", "Jane Doe"}) + p("Author Note", kCentred, kBold) +
              p("We have no known conflict of interest to disclose.") + abstract,
@@ -123,6 +138,12 @@ TEST(TitlePageBlock, BylineNames) {
     EXPECT_TRUE(reads_as_person_name("Jane A. Doe"));
     EXPECT_FALSE(reads_as_person_name("Effects of Sleep"));
     EXPECT_FALSE(reads_as_person_name("Department of Psychology"));
+    EXPECT_TRUE(reads_as_person_name("Prof. Dhotre V.A."));
+    EXPECT_TRUE(reads_as_signed_name("Mr.Kadam S.B., Mr.Mane Y.L., Mane Y.H."));
+    EXPECT_TRUE(reads_as_signed_name("Kim A. Park,1 James P. Bavis,1 and Ahn G. Nu2"));
+    EXPECT_FALSE(reads_as_signed_name("Author Note"));
+    EXPECT_FALSE(reads_as_signed_name("Related Work"));
+    EXPECT_TRUE(names_affiliation("1Grupo de Ecoloxía Animal, Departamento de Ecoloxía, Universidade de Vigo"));
 }
 
 }  // namespace

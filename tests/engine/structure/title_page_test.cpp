@@ -164,6 +164,37 @@ TEST(TitlePageDetection, EndedByANewPageWithoutAnAbstract) {
         {"a converter's title: Title style, names not centred",
          styled("A Study", "Title") + p("Jane Doe") + p("May 2024") + kPageBreak + p(kBodyText),
          TitlePageLocation{0, {1, 2}}},
+
+        // A short paper: its first page runs on into its text.
+        {"a converter's title over running text and a heading",
+         styled("A Study", "Title") + p("Jane Doe") +
+             p("Students who sleep more than seven hours remember more of what they read in every course.") +
+             p("We asked one hundred students to keep a sleep diary and to take a reading test each week.") +
+             styled("Method", "Heading1") + p("The diaries were collected every Friday.") + kPageBreak + p(kBodyText),
+         std::nullopt},
+        {"a converter's title over an author note's sentences",
+         styled("A Study", "Title") + p("Jane Doe") + p("Author Note") +
+             p("We have no known conflict of interest to disclose, and the study had no funding at all.") +
+             kPageBreak + p(kBodyText),
+         TitlePageLocation{0, {1, 2, 3}}},
+        // A section's name over its text heads no title page.
+        {"an acknowledgements page", centred({"Acknowledgements", "My thanks go to my supervisor", "and my family"}) +
+                                         kPageBreak + p("Abstract") + p(kBodyText),
+         std::nullopt},
+        {"致谢 spaced out", centred({"致 谢", "感谢我的导师", "感谢我的家人"}) + kPageBreak + p("Abstract") + p(kBodyText),
+         std::nullopt},
+        // The abstract with its label heads the paper: the title is elsewhere.
+        {"the abstract first", p("Abstract-Chronic disease lasts for a long time and is managed, not cured.") +
+                                   p("INTRODUCTION") + p(kBodyText),
+         std::nullopt},
+        // A Heading 1 title over a byline of initials and an affiliation
+        // set in Heading 1 too.
+        {"a Heading 1 title over a byline with initials, an abstract below",
+         styled("IoT Health Monitoring", "Heading1", kCentered) + p("Prof. Dhotre V.A.", kCentered) +
+             styled("CSE Department, Solapur University", "Heading1", kCentered) +
+             p("Mr.Kadam S.B., Mr.Mane Y.L.", kCentered) + p("") + p("Abstract— Health is a prime incentive.") +
+             p(kBodyText),
+         TitlePageLocation{0, {1, 2, 3}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -238,3 +238,45 @@ TEST_F(ShownApp, RelayoutRefreshesNestedCardsBeforeTheColumns) {
 
 }  // namespace
 }  // namespace mq::test
+
+namespace mq::test {
+namespace {
+
+// A window made small and large again, with no input event after it,
+// leaves every card holding all of its content: none is cut off under the
+// text it had while narrow, and the scroll area's bar follows.
+TEST_F(ShownApp, CardsHoldTheirContentAfterTheWindowShrinksAndGrowsAgain) {
+    MQ_NEED_DISPLAY();
+    ui::App& a = shown(1180, 800);
+    a.docx_path.set(source_icon());  // any existing file stands for the paper
+    a._phase = "results";
+    a._last_issues = 3;
+    a._checked_path = source_icon();
+    a._set_report("x", false,
+                  std::string("Pass 30 · Info 11 · Warn 2 · Fail 1 — the full report is exported with “Save report”, "
+                              "in words enough to wrap the summary over several lines of the card."));
+    a._set_status("3 issues still need your hand: Reference entries in bold; Title page position and spacing; "
+                  "Template guidance text still in the document.",
+                  "warn");
+    a._sync_ui();
+    settle();
+    for (const char* geometry : {"800x560", "1180x800"}) {
+        call({"wm", "geometry", ".", geometry});
+        for (int i = 0; i < 20; ++i) tk->pump_for(50);  // the event loop alone, as after a drag
+    }
+    std::vector<ui::RoundCard*> cards(a._extra_cards.begin(), a._extra_cards.end());
+    cards.push_back(a._left_card.get());
+    cards.push_back(a._right_card.get());
+    for (ui::RoundCard* c : cards) {
+        if (!c) continue;
+        SCOPED_TRACE(c->path());
+        EXPECT_EQ(winfo("height", c->inner()), winfo("reqheight", c->inner()));
+        EXPECT_GE(winfo("height", c->path()), winfo("reqheight", c->inner()));
+    }
+    const std::string inner = a._main_scroll->inner();
+    EXPECT_EQ(a._main_scroll->bar_needed(), winfo("reqheight", inner) > winfo("height", a._main_scroll->path()));
+    EXPECT_EQ(a._main_scroll->bar_shown(), a._main_scroll->bar_needed());
+}
+
+}  // namespace
+}  // namespace mq::test

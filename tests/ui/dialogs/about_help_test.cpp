@@ -121,6 +121,31 @@ TEST_F(AppTest, TheSmartScreenNoteShowsOnlyWhereTheSystemWarns) {
     }
 }
 
+// About and Help name only the choices the guide selector offers, and say
+// what a fix adds to the text rather than that it never touches it.
+TEST_P(DialogTest, AboutAndHelpSayWhatTheWindowOffersAndWhatAFixChanges) {
+    MQ_NEED_DISPLAY();
+    const std::string lang = GetParam();
+    ASSERT_TRUE(ui::save_lang(lang));
+    ui::App& a = make_app();
+    for (const auto& [spec, mode] : a._source_map)
+        ASSERT_NE(spec.value_or(""), "Other") << "the selector offers Other after all";
+    a._about_dialog();
+    a._help_dialog();
+    std::vector<std::string> texts;
+    for (const std::string& win : a._popups)
+        for (const std::string& text : labels_of(inner_of(win))) texts.push_back(text);
+    ASSERT_GT(texts.size(), 10u);
+    for (const std::string& text : texts) EXPECT_EQ(text.find("Other"), std::string::npos) << text;
+    // The fix's step and the question on writing name the text a fix adds.
+    const std::string markers = lang == "en" ? "reference markers" : "参考文献编号";
+    const auto steps = ui::t_list(lang, "help_steps");
+    const auto faqs = ui::t_list(lang, "help_faqs");
+    for (const std::string& text : {steps.back().text, faqs[1].text, ui::t(lang, "preview_header")})
+        EXPECT_NE(text.find(markers), std::string::npos) << text;
+    a._close_popups();
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, DialogTest, ::testing::Values("en", "zh"),
                          [](const auto& info) { return std::string(info.param); });
 

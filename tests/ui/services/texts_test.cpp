@@ -20,7 +20,7 @@ TEST(Texts, BothTablesHoldTheSameKeysWithTheSamePlaceholders) {
     ASSERT_EQ(tables.size(), 2u);
     const TextTable& en = tables.at("en");
     const TextTable& zh = tables.at("zh");
-    EXPECT_EQ(en.size(), 253u);
+    EXPECT_EQ(en.size(), 383u);
     for (const auto& [key, entry] : en) {
         SCOPED_TRACE(key);
         auto other = zh.find(key);

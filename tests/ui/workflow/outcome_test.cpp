@@ -107,11 +107,11 @@ TEST_F(WorkflowTest, MessagesGoWithTheirCause) {
     a._on_input_changed();
     expect_cleared("source file");
 
-    // A failure shown when the language changes is told in the new one.
+    // A failure shown when the language changes is told in the new one,
+    // its cause too: one the window cannot word is said to be kept.
     a._run();
     a._set_lang("zh");
-    EXPECT_EQ(text_of(a.status_lbl).rfind(ui::t("zh", "msg_check_error_title") + " \u2014 font_size_pt", 0), 0u)
-        << text_of(a.status_lbl);
+    EXPECT_EQ(text_of(a.status_lbl), ui::t("zh", "msg_check_error_title") + " \u2014 " + ui::t("zh", "err_detail_kept"));
     EXPECT_EQ(call({a.bar_right, "cget", "-text"}), ui::t("zh", "bar_error"));
     a._set_lang("en");
 

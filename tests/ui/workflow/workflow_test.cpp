@@ -200,13 +200,14 @@ TEST_F(WorkflowTest, ReviewDialogOverridesReachCheckAndFix) {
     EXPECT_NE(a._phase, "results");  // not checked; the dialog stays
     EXPECT_TRUE(d.win->exists());
 
-    // A value no page can hold is refused with the command line's text.
+    // A value no page can hold is refused as the questionnaire refuses it,
+    // the field named by its label, in the window's language.
     var("margin_top_in").set("25");
     d.win->primary_button()->on_click();
-    EXPECT_EQ(boxes.boxes.back(), "warning: " + ui::t("en", "q_bad_number_title"));
+    EXPECT_EQ(boxes.boxes.back(), "warning: " + ui::t("en", "q_value_refused_title"));
     EXPECT_EQ(boxes.last_warning,
-              "margin_top_in = 25: the top and bottom margins must leave at least 1 in of text height on Letter "
-              "paper (11 in high)");
+              "\u201cTop margin\u201d cannot be 25: the top and bottom margins must leave at least 1 in of text height "
+              "on Letter paper (11 in high).");
     EXPECT_NE(a._phase, "results");
 
     var("margin_top_in").set("1.5");

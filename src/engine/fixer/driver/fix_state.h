@@ -159,6 +159,10 @@ void fix_tables_equations_contents(FixState& s);
 void fix_references(FixState& s);
 
 // Steps 21 to 27.
+// The level map as the heading writer is given it: without the abstract
+// heading where the target rules the abstract heading's look (the abstract
+// writer owns it then).
+HeadingLevelMap without_ruled_abstract_heading(FixState& s);
 void fix_headings(FixState& s);
 void fix_title_page_format(FixState& s);
 // A title page that fitted its page and no longer does is held to it

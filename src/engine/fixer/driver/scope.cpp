@@ -20,6 +20,7 @@
 #include "engine/formatting/effective.h"
 #include "engine/formatting/list_continuation.h"
 #include "engine/formatting/section_lines.h"
+#include "engine/formatting/structural_map.h"
 #include "engine/formatting/heading_levels.h"
 #include "engine/formatting/tab_indent.h"
 #include "engine/formatting/typed_headings.h"
@@ -159,6 +160,13 @@ void locate_title_page(FixState& s) {
         span.reset();
     }
     std::optional<structure::TitlePageLocation> loc = structure::detect_title_page(s.document());
+    // The byline the paper opens with, and the title over it, keep their
+    // own look where no title page holds them: they are no headings and no
+    // body text.
+    if (!loc) {
+        const Paras all = s.document().paragraphs();
+        for (const docx::Element& e : formatting::opening_front_lines(all)) s.front_matter_ps.insert(e);
+    }
     if (span) {
         const Paras all = s.document().paragraphs();
         if (span->last >= 0 && span->last < static_cast<int>(all.size()))

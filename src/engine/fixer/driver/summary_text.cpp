@@ -1,5 +1,6 @@
 #include "engine/fixer/driver/summary_text.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,11 +44,21 @@ std::string own_comments_sentence(const Map& head_info, const Map* tp_info, cons
     return " The changes to " + list + " are explained in their own comments as well.";
 }
 
+// Values the user typed over the built target (the window's review
+// dialog marks them "user") are credited too, unless a questionnaire,
+// whose answers carry that origin as well, is named already.
+std::string with_typed_values(const TargetProfile& target, std::string label, bool questionnaire_named = false) {
+    if (questionnaire_named) return label;
+    for (const auto& [key, origin] : target.resolution)
+        if (origin == "user") return label + " + your own values";
+    return label;
+}
+
 // The source the user chose: the style guide when the target is built on
 // one, else the questionnaire, AI file or school template it came from.
 std::string source_label(const TargetProfile& target, const specs::StyleSpec* spec) {
     const std::string& source = target.source;
-    if (source.empty() || source == "custom" || source == "spec") return spec_label(spec);
+    if (source.empty() || source == "custom" || source == "spec") return with_typed_values(target, spec_label(spec));
     std::vector<std::string> names;
     std::size_t start = 0;
     while (start <= source.size()) {
@@ -63,7 +74,8 @@ std::string source_label(const TargetProfile& target, const specs::StyleSpec* sp
     }
     std::string out;
     for (const auto& n : names) out += (out.empty() ? "" : " + ") + n;
-    return out;
+    const bool questionnaire = std::find(names.begin(), names.end(), "questionnaire") != names.end();
+    return with_typed_values(target, out, questionnaire);
 }
 
 }  // namespace

@@ -1,24 +1,127 @@
 #include "engine/fixer/parts/heading_levels.h"
 
+#include <algorithm>
+#include <exception>
+#include <map>
 #include <optional>
+#include <unordered_map>
 #include <string>
 #include <vector>
 
 #include "core/text.h"
 #include "engine/fixer/common/tables.h"
 #include "engine/fixer/writers/body_selection.h"
+#include "engine/formatting/bold_italic.h"
 #include "engine/formatting/heading_levels.h"
+#include "engine/formatting/sizes.h"
+#include "engine/formatting/list_items.h"
 #include "engine/formatting/structural_map.h"
 #include "engine/locators/title.h"
+#include "engine/locators/toc.h"
 
 namespace mq::engine::fixer {
 
+namespace {
+
+// A heading that opens a section of the text: not a front- or back-matter
+// title, an appendix aside (its headings stand below it).
+bool opens_a_section(const std::string& text) {
+    const std::string norm = formatting::norm_matter_title(text);
+    if (norm.rfind("appendi", 0) == 0 || norm.rfind("附录", 0) == 0) return true;
+    return std::find(std::begin(formatting::MATTER_TITLES), std::end(formatting::MATTER_TITLES), norm) ==
+           std::end(formatting::MATTER_TITLES);
+}
+
+// How a heading is set, as far as one level is told from another: bold,
+// italic, in capitals, its size.
+std::string look_of(const docx::Paragraph& p) {
+    try {
+        std::vector<docx::Run> runs;
+        for (const docx::Run& r : p.runs())
+            if (!text::strip(r.text()).empty()) runs.push_back(r);
+        auto tri = [](std::optional<bool> v) { return v ? (*v ? '1' : '0') : '-'; };
+        const std::optional<double> size = formatting::font_size_hint(p);
+        return std::string{tri(formatting::run_bool_with_style(runs, p, formatting::OnOffProp::Bold)),
+                           tri(formatting::run_bool_with_style(runs, p, formatting::OnOffProp::Italic)),
+                           text::isupper(text::strip(p.text())) ? 'C' : '-'} +
+               (size ? std::to_string(static_cast<int>(*size * 2 + 0.5)) : "-");
+    } catch (const std::exception&) {
+        return "?";
+    }
+}
+
+// Headings set by hand inside a section a styled or numbered heading opens
+// stand below it, in the order of their own levels: the paper's own
+// hierarchy counts down from the headings it declares, where it declares
+// two or more. Those above every such heading keep their levels.
+void place_below_their_sections(const std::vector<docx::Paragraph>& paras, HeadingLevelMap& map) {
+    std::unordered_map<docx::Element, std::size_t> at;
+    for (std::size_t k = 0; k < map.size(); ++k) at.emplace(map[k].first, k);
+    // Only a hierarchy the paper repeats: two or more declared headings.
+    std::size_t declared = 0;
+    for (const docx::Paragraph& p : paras)
+        if (auto it = at.find(p.element()); it != at.end() && !map[it->second].second.is_pseudo && opens_a_section(p.text()))
+            ++declared;
+    if (declared < 2) return;
+    std::optional<int> section;  // the level of the declared heading above
+    std::map<std::string, int> declared_looks;  // the look of each declared level, the first one met
+    for (const docx::Paragraph& p : paras) {
+        auto it = at.find(p.element());
+        if (it == at.end()) continue;
+        HeadingLevel& h = map[it->second].second;
+        if (!h.is_pseudo) {
+            if (opens_a_section(p.text())) {
+                section = h.level;
+                declared_looks.emplace(look_of(p), h.level);
+            }
+            continue;
+        }
+        if (!section || FORMATTABLE_MATTER_TITLES.contains(formatting::norm_matter_title(p.text()))) continue;
+        // Drawn as a declared level is: that level.
+        if (auto same = declared_looks.find(look_of(p)); same != declared_looks.end())
+            h.level = same->second;
+        else
+            h.level = *section + h.level;
+    }
+}
+
+// A heading set by hand whose number is deeper than the one of a heading
+// above it ("5.1" under "5.") stands that many levels below it.
+void place_by_number_depth(const std::vector<docx::Paragraph>& paras, HeadingLevelMap& map) {
+    std::unordered_map<docx::Element, std::size_t> at;
+    for (std::size_t k = 0; k < map.size(); ++k) at.emplace(map[k].first, k);
+    struct Numbered {
+        std::size_t depth;
+        int level;
+    };
+    std::vector<Numbered> above;
+    for (const docx::Paragraph& p : paras) {
+        auto it = at.find(p.element());
+        if (it == at.end()) continue;
+        HeadingLevel& h = map[it->second].second;
+        const std::optional<std::size_t> depth = formatting::number_depth(p, text::strip(p.text()));
+        if (!depth) continue;
+        if (h.is_pseudo)
+            for (auto up = above.rbegin(); up != above.rend(); ++up)
+                if (up->depth < *depth) {
+                    h.level = std::max(h.level, std::min(9, up->level + static_cast<int>(*depth - up->depth)));
+                    break;
+                }
+        above.push_back({*depth, h.level});
+    }
+}
+
+}  // namespace
+
 HeadingLevelMap assign_heading_levels(const docx::Document& doc, const TargetProfile& target,
                                       const ElementSet& exclude_ps) {
-    HeadingLevelMap map;
     const bool levels_set = target.heading_levels && *target.heading_levels != 0;
-    if (!levels_set && target.heading_formats.empty()) return map;
+    if (!levels_set && target.heading_formats.empty()) return {};
+    return heading_level_map(doc, exclude_ps);
+}
 
+HeadingLevelMap heading_level_map(const docx::Document& doc, const ElementSet& exclude_ps) {
+    HeadingLevelMap map;
     const std::vector<docx::Paragraph> paras = doc.paragraphs();
     ElementSet excluded = exclude_ps;
     if (const std::optional<int> title = locators::doc_title_index(doc);
@@ -31,6 +134,8 @@ HeadingLevelMap assign_heading_levels(const docx::Document& doc, const TargetPro
     for (std::size_t i = 0; i < paras.size(); ++i) {
         const docx::Paragraph& p = paras[i];
         if (para_has_field(p) || excluded.contains(p.element())) continue;
+        // The contents' heading has a writer of its own.
+        if (locators::is_toc_heading(p)) continue;
         // Text in a heading style is no heading, unless it opens with one run in.
         if (formatting::is_long_heading_styled(p) && !formatting::run_in_heading_runs(p)) continue;
         // A heading needs text: an empty paragraph in a heading style (often
@@ -44,12 +149,19 @@ HeadingLevelMap assign_heading_levels(const docx::Document& doc, const TargetPro
     if (candidates.empty()) return map;
 
     const formatting::LevelMap pseudo = formatting::structural_heading_map(candidates, std::nullopt, excluded);
+    const std::vector<bool> items = formatting::list_items(paras);
+    ElementSet list_items;
+    for (std::size_t i = 0; i < paras.size(); ++i)
+        if (items[i]) list_items.insert(paras[i].element());
     for (const docx::Paragraph& p : candidates) {
         if (const std::optional<int> level = pseudo.find(p.element()))
             map.push_back({p.element(), {*level, true}});
-        else if (FORMATTABLE_MATTER_TITLES.contains(formatting::norm_matter_title(p.text())))
+        else if (!list_items.contains(p.element()) &&
+                 FORMATTABLE_MATTER_TITLES.contains(formatting::norm_matter_title(p.text())))
             map.push_back({p.element(), {1, true}});
     }
+    place_below_their_sections(paras, map);
+    place_by_number_depth(paras, map);
     return map;
 }
 

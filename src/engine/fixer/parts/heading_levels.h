@@ -6,13 +6,21 @@
 //   1. never a heading: a paragraph without text, one with a field, hyperlink or note
 //      reference (para_has_field: a bookmark is an anchor and does not
 //      count), one the caller excludes (the title
-//      page, the reference list), and the paper's title (doc_title_index);
+//      page, the reference list), the paper's title (doc_title_index), the
+//      contents' heading, a list item and a caption (drawn_heading_levels);
 //   2. a declared level (style name or outline level), headings the page
-//      draws alike at one level (drawn_heading_levels)   -> (level, false)
+//      draws alike at one level, headings numbered by a chain the headings
+//      use, at its levels (drawn_heading_levels)           -> (level, false)
 //   3. the structural recogniser over all other paragraphs at once (bold
 //      pseudo headings by size tier, numbered section lines) -> (level, true)
 //   4. a plain front- or back-matter title ("References:", "Works Cited",
-//      "参考文献"; never "Abstract" or "Keywords")          -> (1, true)
+//      "参考文献"; never "Abstract" or "Keywords"; never a list item)
+//                                                         -> (1, true)
+// Then the paper's own hierarchy: a heading of 3 or 4 that stands in a
+// section a declared heading opens (where the paper declares two or more)
+// takes that heading's level where it is drawn alike, else stands below it;
+// and one whose number is deeper than the one of a heading above it ("5.1"
+// under "5.") stands that many levels below it.
 #pragma once
 
 #include "docx/document.h"
@@ -26,5 +34,9 @@ namespace mq::engine::fixer {
 // recogniser reach the caller.
 HeadingLevelMap assign_heading_levels(const docx::Document& doc, const TargetProfile& target,
                                       const ElementSet& exclude_ps = {});
+
+// The same reading whatever the target asks: the headings a fix takes
+// where the guide has heading rules.
+HeadingLevelMap heading_level_map(const docx::Document& doc, const ElementSet& exclude_ps = {});
 
 }  // namespace mq::engine::fixer

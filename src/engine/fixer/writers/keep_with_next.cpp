@@ -3,6 +3,7 @@
 #include <exception>
 #include <optional>
 #include <string>
+#include <unordered_set>
 
 #include "core/text.h"
 #include "docx/qname.h"
@@ -13,6 +14,7 @@
 #include "engine/locators/captions.h"
 #include "engine/samplers/table_lines.h"
 #include "engine/structure/abstract_section.h"
+#include "engine/structure/cover.h"
 
 namespace mq::engine::fixer {
 
@@ -121,15 +123,29 @@ std::vector<docx::Paragraph> labels_heading_what_follows(const docx::Document& d
             abstract_heading = paras[static_cast<std::size_t>(*loc.heading)].element();
     } catch (const std::exception&) {
     }
-    auto blank_at = [&](std::size_t k) {
-        return seq[k].is(w("p")) && trimmed(para_at(k)).empty() && !holds_picture(seq[k]);
-    };
+    // A cover is left as its author laid it out: its lines keep no new
+    // bond to the next.
+    std::unordered_set<Element> cover;
+    if (const std::optional<structure::Cover> found = structure::read_cover(doc)) {
+        const std::vector<docx::Paragraph> paras = doc.paragraphs();
+        for (int i = 0; i <= found->last && static_cast<std::size_t>(i) < paras.size(); ++i)
+            cover.insert(paras[static_cast<std::size_t>(i)].element());
+    }
+    // Each empty paragraph is read once: a long run of them is walked in
+    // one pass, not once for each paragraph above it.
+    std::vector<char> blank(seq.size(), 0);
+    for (std::size_t k = 0; k < seq.size(); ++k)
+        blank[k] = seq[k].is(w("p")) && trimmed(para_at(k)).empty() && !holds_picture(seq[k]);
+    // next_kept[k]: the first paragraph or table from k on that is not empty
+    // (seq.size() when none); first_blank[k]: where the run of empty
+    // paragraphs that ends just above k starts (k itself when none).
+    std::vector<std::size_t> next_kept(seq.size() + 1, seq.size());
+    for (std::size_t k = seq.size(); k-- > 0;) next_kept[k] = blank[k] ? next_kept[k + 1] : k;
+    std::vector<std::size_t> first_blank(seq.size(), 0);
+    for (std::size_t k = 0; k < seq.size(); ++k)
+        first_blank[k] = (k > 0 && blank[k - 1]) ? first_blank[k - 1] : k;
     // The next paragraph or table past the empty paragraphs from k + 1 on.
-    auto past_blanks = [&](std::size_t k) {
-        std::size_t j = k + 1;
-        while (j < seq.size() && blank_at(j)) ++j;
-        return j;
-    };
+    auto past_blanks = [&](std::size_t k) { return next_kept[k + 1]; };
     for (std::size_t k = 0; k + 1 < seq.size(); ++k) {
         if (seq[k].is(w("tbl"))) {
             // A table's caption rows and its header row keep with its first
@@ -146,20 +162,19 @@ std::vector<docx::Paragraph> labels_heading_what_follows(const docx::Document& d
             }
             continue;
         }
-        if (!seq[k].is(w("p"))) continue;
+        if (!seq[k].is(w("p")) || cover.contains(seq[k])) continue;
         const docx::Paragraph para = para_at(k);
         // A picture or a caption label parted from what belongs to it by
         // empty paragraphs keeps with it across them. A caption belongs to
         // the nearer of the figures above and below it (the one above it
         // where they stand as near): a label set over the next figure is
         // not the caption of the picture above it.
-        if (const std::size_t j = past_blanks(k); j > k + 1 && j < seq.size() && seq[j].is(w("p"))) {
+        if (const std::size_t j = past_blanks(k); !blank[k] && j > k + 1 && j < seq.size() && seq[j].is(w("p"))) {
             const std::size_t gap = j - k - 1;
             const std::size_t below = past_blanks(j);
             const bool caption_heads_below =
                 below < seq.size() && below - j - 1 < gap && is_figure_or_table(seq[below], part);
-            std::size_t above = k;
-            while (above > 0 && blank_at(above - 1)) --above;
+            const std::size_t above = first_blank[k];
             const bool label_under_above =
                 above > 0 && k - above <= gap && is_figure_or_table(seq[above - 1], part);
             const bool picture_over_caption =

@@ -20,6 +20,7 @@
 //
 // The paragraph's own w:keepNext is written only where neither it nor its
 // style chain keeps it with the next already; nothing is ever switched off.
+// A cover that opens the paper is left as it is: its lines are none of them.
 #pragma once
 
 #include <vector>

@@ -41,7 +41,8 @@ TEST(FixedCopies, OpenInLibreOfficeAndReadBack) {
     fix_docx(once, twice, target);
 
     const fs::path out = dir / "lo";
-    const std::string cmd = "\"" + soffice + "\" -env:UserInstallation=file://" + (dir / "lo-profile").string() +
+    const std::string cmd = ::mq::testing::with_test_fonts() + "\"" + soffice +
+                            "\" -env:UserInstallation=file://" + (dir / "lo-profile").string() +
                             " --headless --convert-to docx:\"MS Word 2007 XML\" --outdir \"" + out.string() +
                             "\" \"" + once + "\" \"" + twice + "\" >/dev/null 2>&1";
     ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;

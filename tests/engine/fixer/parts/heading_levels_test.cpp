@@ -59,8 +59,10 @@ TEST(AssignHeadingLevels, StylesOutlinesPseudoHeadingsAndMatterTitlesByPrecedenc
     const ElementSet excluded{d.para(12).element()};
     const ElementSet copy = excluded;
     const HeadingLevelMap map = assign_heading_levels(d.doc(), with_levels(), excluded);
+    // The headings made by hand stand inside the section "Results" opens,
+    // so below it.
     const std::vector<std::tuple<int, int, bool>> want = {
-        {1, 1, false}, {3, 2, false}, {4, 1, false}, {5, 1, true},   {6, 2, true},
+        {1, 1, false}, {3, 2, false}, {4, 1, false}, {5, 2, true},   {6, 3, true},
         {7, 2, false}, {8, 1, true},  {11, 3, false}, {14, 1, true}, {15, 1, true},
     };
     EXPECT_EQ(by_index(d, map), want);

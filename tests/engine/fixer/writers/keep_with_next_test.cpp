@@ -48,6 +48,12 @@ TEST(KeepWithNext, LabelsKeepWithWhatTheyHead) {
         {"a caption under its picture does not keep with the next picture",
          PICTURE + para(run("Fig. 3. Sleep.")) + PICTURE + para(run("Fig. 4. Memory.")), {"[picture]", "[picture]"}},
         {"a mention is no caption", para(run("Table 1 shows the results.")) + TABLE, {}},
+        // A cover's lines, their outline levels direct, are its author's.
+        {"a cover of label lines with outline levels",
+         para(run("本科生毕业设计"), "<w:outlineLvl w:val=\"0\"/>") + para(run("院 系： 软件学院"), "<w:outlineLvl w:val=\"0\"/>") +
+             para(run("姓 名： 刘长江"), "<w:outlineLvl w:val=\"0\"/>") + "<w:p><w:pPr><w:sectPr/></w:pPr></w:p>" +
+             para(run("Method"), pstyle("Heading1")) + para(run("We did.")) + "<w:sectPr/>",
+         {"Method"}},
         {"a long caption over text then a figure", para(run("Figure 2. A caption long enough to be no label.")) +
                                                         para(run("Text.")) + PICTURE,
          {}},

@@ -144,9 +144,10 @@ TEST(WrittenCopies, OpenInLibreOfficeAndReadBack) {
         doc.save(file.string());
         files += " \"" + file.string() + "\"";
     }
-    const std::string cmd = "\"" + soffice + "\" -env:UserInstallation=file://" + (dir / "lo-profile").string() +
-                            " --headless --convert-to docx:\"MS Word 2007 XML\" --outdir \"" + out.string() + "\"" +
-                            files + " >/dev/null 2>&1";
+    const std::string cmd = ::mq::testing::with_test_fonts() + "\"" + soffice +
+                            "\" -env:UserInstallation=file://" + (dir / "lo-profile").string() +
+                            " --headless --convert-to docx:\"MS Word 2007 XML\" --outdir \"" + out.string() +
+                            "\"" + files + " >/dev/null 2>&1";
     ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
     for (const Fixture& f : all) {
         SCOPED_TRACE(f.name);

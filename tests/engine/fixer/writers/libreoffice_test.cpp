@@ -150,7 +150,8 @@ TEST(WritersInLibreOffice, FixedCopiesOpenAndTheHeaderShowsLogoAndNumber) {
         docx::Document::open(out.string());  // our own reader opens the copy
         files += " \"" + out.string() + "\"";
     }
-    const std::string cmd = "\"" + soffice + "\" -env:UserInstallation=file://" + (dir / "lo-profile").string() +
+    const std::string cmd = ::mq::testing::with_test_fonts() + "\"" + soffice +
+                            "\" -env:UserInstallation=file://" + (dir / "lo-profile").string() +
                             " --headless --convert-to pdf --outdir \"" + dir.string() + "\"" + files +
                             " >/dev/null 2>&1";
     ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
@@ -167,9 +168,11 @@ TEST(WritersInLibreOffice, FixedCopiesOpenAndTheHeaderShowsLogoAndNumber) {
     const fs::path pdf = dir / "header_logo_number.pdf";
     const fs::path artifacts = fs::path(MQ_ARTIFACTS_DIR);
     fs::create_directories(artifacts);
-    const std::string png_cmd = "\"" + pdftoppm + "\" -r 60 -f 1 -l 1 -singlefile -png \"" + pdf.string() + "\" \"" +
+    const std::string png_cmd = ::mq::testing::with_test_fonts() + "\"" + pdftoppm +
+                                "\" -r 60 -f 1 -l 1 -singlefile -png \"" + pdf.string() + "\" \"" +
                                 (artifacts / "writers_header_logo_number").string() + "\"";
-    const std::string ppm_cmd = "\"" + pdftoppm + "\" -r 60 -f 1 -l 1 -singlefile \"" + pdf.string() + "\" \"" +
+    const std::string ppm_cmd = ::mq::testing::with_test_fonts() + "\"" + pdftoppm +
+                                "\" -r 60 -f 1 -l 1 -singlefile \"" + pdf.string() + "\" \"" +
                                 (dir / "header").string() + "\"";
     ASSERT_EQ(std::system(png_cmd.c_str()), 0) << png_cmd;
     ASSERT_EQ(std::system(ppm_cmd.c_str()), 0) << ppm_cmd;

@@ -1,0 +1,158 @@
+#include "engine/formatting/list_items.h"
+
+#include <algorithm>
+#include <exception>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "core/text.h"
+#include "docx/qname.h"
+#include "engine/formatting/bold_italic.h"
+#include "engine/formatting/effective.h"
+#include "engine/formatting/heading_levels.h"
+#include "engine/formatting/section_lines.h"
+#include "engine/formatting/style_chain.h"
+
+namespace mq::engine::formatting {
+
+namespace {
+
+// The level the paragraph's style gives it, by its name or its own
+// outline level.
+bool has_heading_style(const docx::Paragraph& para) {
+    try {
+        const std::optional<docx::Style> style = detail::paragraph_style(para);
+        return heading_level_from_name(style ? style->name() : std::nullopt) || style_outline_level(para);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool in_list_style(const docx::Paragraph& para) {
+    try {
+        const std::optional<docx::Style> style = detail::paragraph_style(para);
+        const std::optional<std::string> name = style ? style->name() : std::nullopt;
+        return name && is_list_style_name(*name);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+// The paragraph's style chain draws its text in capitals or small capitals.
+bool style_sets_capitals(const docx::Paragraph& para) {
+    try {
+        std::optional<docx::Style> style = detail::paragraph_style(para);
+        for (int depth = 0; style && depth < 20; ++depth, style = style->base()) {
+            const docx::Element rpr = style->rpr();
+            for (const char* name : {"caps", "smallCaps"})
+                if (const docx::Element e = rpr.child(docx::w(name)))
+                    return e.attr(docx::w("val")).value_or("1") != "0" && e.attr(docx::w("val")).value_or("1") != "false";
+        }
+    } catch (const std::exception&) {
+    }
+    return false;
+}
+
+// Short, without a closing mark (a label's colon allowed), and drawn apart
+// from text: bold, italic, underlined, in capitals, or in a heading style.
+bool reads_as_heading_line(const docx::Paragraph& para, const std::string& text) {
+    if (!is_standalone_heading_text(without_closing_colon(text))) return false;
+    if (has_heading_style(para) || text::isupper(text)) return true;
+    try {
+        std::vector<docx::Run> runs;
+        for (const docx::Run& r : para.runs())
+            if (!text::strip(r.text()).empty()) runs.push_back(r);
+        if (runs.empty()) return false;
+        if (run_bool_with_style(runs, para, OnOffProp::Bold) == true ||
+            run_bool_with_style(runs, para, OnOffProp::Italic) == true)
+            return true;
+        const docx::FontView first = runs.front().font();
+        return first.underline().value_or("none") != "none" || first.small_caps().value_or(false) ||
+               first.rpr().child(docx::w("caps")) || style_sets_capitals(para);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+}  // namespace
+
+bool is_list_style_name(std::string_view name) {
+    const std::string n = normalize_style_name(name);
+    return n.rfind("list", 0) == 0 || n.rfind("列表", 0) == 0;
+}
+
+ListReading read_lists(const std::vector<docx::Paragraph>& paras) {
+    ListReading out{std::vector<bool>(paras.size(), false), std::vector<std::optional<int>>(paras.size()),
+                    std::vector<std::optional<std::string>>(paras.size())};
+    std::vector<std::string> texts(paras.size());
+    std::vector<std::optional<std::string>> chain_of(paras.size());
+    std::vector<int> ilvl_of(paras.size(), 0);
+    std::map<std::string, std::vector<std::size_t>> chains;
+    std::map<std::string, bool> numbers;  // every label of the chain is a number
+    for (std::size_t i = 0; i < paras.size(); ++i) {
+        const docx::Paragraph& p = paras[i];
+        try {
+            texts[i] = text::strip(p.text());
+        } catch (const std::exception&) {
+            continue;
+        }
+        if (texts[i].empty()) continue;
+        const bool heading_style = has_heading_style(p);
+        const std::optional<std::string> label = drawn_list_label(p);
+        if (!label) {
+            out.item[i] = !heading_style && in_list_style(p);
+            continue;
+        }
+        out.item[i] = !heading_style;
+        const std::optional<NumberingUse> use = numbering_use(p);
+        if (!use) continue;
+        chains[use->num_id].push_back(i);
+        if (!numbers.count(use->num_id)) numbers[use->num_id] = true;
+        if (label->find('%') == std::string::npos) numbers[use->num_id] = false;
+        chain_of[i] = use->num_id;
+        try {
+            ilvl_of[i] = use->ilvl.empty() ? 0 : std::stoi(use->ilvl);
+        } catch (const std::exception&) {
+        }
+    }
+    // A chain whose numbers head the text: at least two, each a heading's
+    // line, text of another kind between each two of one level.
+    for (const auto& [num_id, members] : chains) {
+        if (!numbers[num_id] || members.size() < 2) continue;
+        bool headings = true;
+        for (std::size_t k = 0; headings && k < members.size(); ++k) {
+            const std::size_t i = members[k];
+            headings = reads_as_heading_line(paras[i], texts[i]);
+            if (!headings || k + 1 == members.size() || ilvl_of[members[k + 1]] > ilvl_of[i]) continue;
+            bool text_between = false;
+            for (std::size_t j = i + 1; j < members[k + 1] && !text_between; ++j)
+                text_between = !texts[j].empty() && chain_of[j] != num_id;
+            headings = text_between;
+        }
+        if (!headings) continue;
+        // Its levels are the headings' levels where it is a heading's
+        // numbering: a heading style's or an outline level's among its
+        // members, or the numbering of the style its members share.
+        const bool declared = std::any_of(members.begin(), members.end(), [&](std::size_t i) {
+            return has_heading_style(paras[i]) || paras[i].ppr().child(docx::w("outlineLvl"));
+        });
+        const bool by_style = std::all_of(members.begin(), members.end(), [&](std::size_t i) {
+            return !paras[i].ppr().child(docx::w("numPr"));
+        });
+        int top = ilvl_of[members.front()];
+        for (std::size_t i : members) top = std::min(top, ilvl_of[i]);
+        for (std::size_t i : members) {
+            out.item[i] = false;
+            if (!declared && !by_style) continue;
+            out.chain_level[i] = ilvl_of[i] - top + 1;
+            out.chain[i] = num_id;
+        }
+    }
+    return out;
+}
+
+std::vector<bool> list_items(const std::vector<docx::Paragraph>& paras) { return read_lists(paras).item; }
+
+}  // namespace mq::engine::formatting

@@ -1,0 +1,241 @@
+// Which lines of a paper are headings, and at which level, through `check`
+// and `fix` as a user runs them, on small papers built the way real ones
+// are: a list item, a name line, a step of a procedure or a caption is no
+// heading however it looks; a number Word draws is a heading's number where
+// the headings use it; a typed number deeper than the one above, and a
+// heading set by hand inside a styled section, stand below it.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "cli_test_support.h"
+#include "docx/document.h"
+#include "docx/opc.h"
+#include "docx/qname.h"
+#include "support/docx_builder.h"
+
+namespace mq::cli {
+namespace {
+
+using nlohmann::ordered_json;
+using testing::ProgramResult;
+
+std::string run(const std::string& text, const std::string& rpr = {}) {
+    return "<w:r>" + (rpr.empty() ? std::string() : "<w:rPr>" + rpr + "</w:rPr>") +
+           "<w:t xml:space=\"preserve\">" + text + "</w:t></w:r>";
+}
+std::string para(const std::string& text, const std::string& ppr = {}, const std::string& rpr = {}) {
+    return "<w:p>" + (ppr.empty() ? std::string() : "<w:pPr>" + ppr + "</w:pPr>") + run(text, rpr) + "</w:p>";
+}
+std::string bold(const std::string& text, const std::string& ppr = {}) { return para(text, ppr, "<w:b/>"); }
+std::string pstyle(const std::string& id) { return "<w:pStyle w:val=\"" + id + "\"/>"; }
+std::string numbered(int num_id, int ilvl = 0) {
+    return "<w:numPr><w:ilvl w:val=\"" + std::to_string(ilvl) + "\"/><w:numId w:val=\"" + std::to_string(num_id) +
+           "\"/></w:numPr>";
+}
+std::string style(const std::string& id, const std::string& name, const std::string& inner) {
+    return "<w:style w:type=\"paragraph\" w:styleId=\"" + id + "\"><w:name w:val=\"" + name + "\"/>" + inner +
+           "</w:style>";
+}
+
+const char* const kText[] = {
+    "Students who sleep more than seven hours a night remember more of what they read, and the effect "
+    "holds across every course that we observed during the two terms of the study.",
+    "We asked one hundred and twenty students to keep a sleep diary and to take a short reading test "
+    "each week, and we compared the scores of those who slept longer with the others.",
+    "The longer sleepers scored higher in nine weeks out of ten, by about one sixth of a grade, which "
+    "is a difference that a teacher would notice in the marks at the end of the term.",
+};
+std::string text(int n = 2) {
+    std::string out;
+    for (int i = 0; i < n; ++i) out += para(kText[i % 3], "<w:ind w:firstLine=\"720\"/>");
+    return out;
+}
+
+const std::string kStyles =
+    "<w:docDefaults><w:rPrDefault><w:rPr><w:rFonts w:ascii=\"Times New Roman\" w:hAnsi=\"Times New Roman\"/>"
+    "<w:sz w:val=\"24\"/></w:rPr></w:rPrDefault><w:pPrDefault><w:pPr><w:spacing w:after=\"0\" w:line=\"480\" "
+    "w:lineRule=\"auto\"/></w:pPr></w:pPrDefault></w:docDefaults>" +
+    style("Normal", "Normal", "") + style("ListParagraph", "List Paragraph", "<w:pPr><w:ind w:left=\"720\"/></w:pPr>") +
+    style("Heading1", "heading 1",
+          "<w:pPr><w:keepNext/><w:outlineLvl w:val=\"0\"/></w:pPr><w:rPr><w:b/><w:sz w:val=\"32\"/></w:rPr>") +
+    style("Heading2", "heading 2", "<w:pPr><w:keepNext/><w:outlineLvl w:val=\"1\"/></w:pPr><w:rPr><w:i/></w:rPr>") +
+    style("Heading3", "heading 3", "<w:pPr><w:keepNext/><w:outlineLvl w:val=\"2\"/></w:pPr>") +
+    // A template's section heading: no heading name, numbered by its style.
+    style("SectionHead", "Section Head",
+          "<w:pPr><w:numPr><w:numId w:val=\"3\"/></w:numPr></w:pPr><w:rPr><w:smallCaps/></w:rPr>");
+
+// numId 1: bullets; 2: decimal "1."; 3: upper roman "I." (the section heads').
+const std::string kNumbering =
+    "<w:abstractNum w:abstractNumId=\"0\"><w:lvl w:ilvl=\"0\"><w:numFmt w:val=\"bullet\"/><w:lvlText "
+    "w:val=\"\u2022\"/><w:pPr><w:ind w:left=\"720\" w:hanging=\"360\"/></w:pPr></w:lvl></w:abstractNum>"
+    "<w:abstractNum w:abstractNumId=\"1\"><w:lvl w:ilvl=\"0\"><w:start w:val=\"1\"/><w:numFmt w:val=\"decimal\"/>"
+    "<w:lvlText w:val=\"%1.\"/><w:pPr><w:ind w:left=\"720\" w:hanging=\"360\"/></w:pPr></w:lvl></w:abstractNum>"
+    "<w:abstractNum w:abstractNumId=\"2\"><w:lvl w:ilvl=\"0\"><w:start w:val=\"1\"/><w:numFmt w:val=\"upperRoman\"/>"
+    "<w:lvlText w:val=\"%1.\"/></w:lvl></w:abstractNum>"
+    "<w:num w:numId=\"1\"><w:abstractNumId w:val=\"0\"/></w:num>"
+    "<w:num w:numId=\"2\"><w:abstractNumId w:val=\"1\"/></w:num>"
+    "<w:num w:numId=\"3\"><w:abstractNumId w:val=\"2\"/></w:num>";
+
+const std::string kSection =
+    "<w:sectPr><w:pgSz w:w=\"12240\" w:h=\"15840\"/><w:pgMar w:top=\"1440\" w:right=\"1440\" "
+    "w:bottom=\"1440\" w:left=\"1440\" w:header=\"720\" w:footer=\"720\" w:gutter=\"0\"/></w:sectPr>";
+
+class HeadingReadings : public ::testing::Test {
+protected:
+    void write(const std::string& body) {
+        mq::testing::DocxBuilder().body(body + kSection).styles(kStyles).numbering(kNumbering).write(dir_ / "paper.docx");
+    }
+    ordered_json check(const std::string& spec) {
+        const ProgramResult r = testing::run_program("check paper.docx --json --spec " + spec, dir_.path());
+        EXPECT_EQ(r.status, 0) << r.err;
+        return ordered_json::parse(r.out);
+    }
+    // Fixes the paper and gives, for each paragraph of the copy, the level
+    // its heading comment names ("APA 7 (Student) Level 2 heading: ..."),
+    // 0 where the fix formatted no heading, by the paragraph's first words.
+    std::vector<std::pair<std::string, int>> fix(const std::string& spec) {
+        const ProgramResult r =
+            testing::run_program("fix paper.docx --spec " + spec + " --out fixed.docx", dir_.path());
+        EXPECT_EQ(r.status, 0) << r.err;
+        const docx::Document copy = docx::Document::open(dir_ / "fixed.docx");
+        std::map<std::string, int> level_of_comment;
+        if (docx::RelatedPart part = copy.package().find_related(copy.main_part(), docx::reltype::comments))
+            for (const docx::Element& c : part.part->root().children(docx::w("comment"))) {
+                std::string words;
+                for (const docx::Element& t : c.descendants(docx::w("t"))) words += t.text().value_or("");
+                const std::size_t at = words.find(" Level ");
+                if (at != std::string::npos && words.find(" heading:", at) != std::string::npos)
+                    level_of_comment[c.attr(docx::w("id")).value_or("")] = std::atoi(words.c_str() + at + 7);
+            }
+        std::vector<std::pair<std::string, int>> out;
+        for (const docx::Paragraph& p : copy.paragraphs()) {
+            int level = 0;
+            for (const docx::Element& ref : p.element().descendants(docx::w("commentReference")))
+                if (auto it = level_of_comment.find(ref.attr(docx::w("id")).value_or("")); it != level_of_comment.end())
+                    level = it->second;
+            out.push_back({p.text(), level});
+        }
+        return out;
+    }
+    // The level the fix gave the paragraph that opens with `words`.
+    static int level_given(const std::vector<std::pair<std::string, int>>& copy, const std::string& words) {
+        for (const auto& [text, level] : copy)
+            if (text.rfind(words, 0) == 0) return level;
+        ADD_FAILURE() << "no paragraph opens with " << words;
+        return -1;
+    }
+    mq::cli::testing::TempDir dir_;
+};
+
+// The check's "Heading levels" finding: what it read of the levels.
+std::string levels_read(const ordered_json& report) {
+    for (const auto& f : report["findings"])
+        if (f["message"] == "Heading levels") return f["actual"].get<std::string>();
+    return {};
+}
+
+// Two sections in Heading 1, set as the guides do not set a level 1: the
+// fix formats the paper's headings.
+std::string styled(const std::string& heading) { return para(heading, pstyle("Heading1")); }
+
+// Bullets, a list style's items and numbered items that follow one another
+// are list items: no level for the check, no heading for the fix, whatever
+// their look, their outline level or their words ("References" in a list).
+TEST_F(HeadingReadings, AListItemIsNoHeading) {
+    const std::string item_look = "<w:b/>";
+    const std::string body =
+        styled("Method") + text() + para("The template names these parts:") +
+        para("References", pstyle("ListParagraph") + numbered(1), item_look) +
+        para("Sleep diaries", pstyle("ListParagraph") + numbered(1), item_look) +
+        para("Reading tests", pstyle("ListParagraph") + numbered(1) + "<w:outlineLvl w:val=\"1\"/>", item_look) +
+        para("Then follow the steps:") + para("Decide the key", numbered(2), item_look) +
+        para("Write the text in columns", numbered(2), item_look) + text(1) + styled("Results") + text();
+    write(body);
+    EXPECT_EQ(levels_read(check("APA-Student")), "Detected 1 levels (styles: Heading 1)");
+    const auto copy = fix("APA-Student");
+    for (const char* item : {"References", "Sleep diaries", "Reading tests", "Decide the key", "Write the text"})
+        EXPECT_EQ(level_given(copy, item), 0) << item;
+    EXPECT_EQ(level_given(copy, "Method"), 1);
+    EXPECT_EQ(level_given(copy, "Results"), 1);
+}
+
+// Section heads of a template, numbered "I.", "II." by their style's list
+// numbering with text under each, are headings at the chain's level, and
+// their drawn numbers are their numbering: nothing to add by hand.
+TEST_F(HeadingReadings, HeadingsNumberedByTheirChainAreHeadingsWithTheirNumbers) {
+    const std::string head = pstyle("SectionHead");
+    write(para("Introduction", head) + text() + para("Method", head) + text() + para("Results", head) + text());
+    const ordered_json report = check("IEEE-Conference");
+    EXPECT_EQ(levels_read(report).rfind("Detected 1 levels", 0), 0u) << levels_read(report);
+    for (const auto& f : report["findings"])
+        EXPECT_EQ(f["message"].get<std::string>().find("numbering/case"), std::string::npos) << f.dump();
+    const auto copy = fix("IEEE-Conference");
+    for (const char* heading : {"Introduction", "Method", "Results"}) EXPECT_EQ(level_given(copy, heading), 1) << heading;
+}
+
+// The byline over the text, the title over it and the steps of a
+// procedure, bold or styled or not, are no headings of the fix.
+TEST_F(HeadingReadings, NamesOverTheTextAndStepsOfAProcedureAreNoHeadings) {
+    const std::string centred = "<w:jc w:val=\"center\"/>";
+    const std::string body =
+        para("Beyond performance: do urban students perceive science differently?", "", "<w:i/>") +
+        bold("Julian E. Gerez", centred) + para("American Institutes for Research") + styled("Introduction") +
+        text() + para("The steps of the method are these:") + bold("1. Find a point in each region") +
+        bold("2. Draw the diagram of the points") + text(1) + styled("Method") + text();
+    write(body);
+    const auto copy = fix("APA-Student");
+    EXPECT_EQ(level_given(copy, "Julian E. Gerez"), 0);
+    EXPECT_EQ(level_given(copy, "American Institutes"), 0);
+    EXPECT_EQ(level_given(copy, "1. Find a point"), 0);
+    EXPECT_EQ(level_given(copy, "2. Draw the diagram"), 0);
+    EXPECT_EQ(level_given(copy, "Introduction"), 1);
+    EXPECT_EQ(level_given(copy, "Method"), 1);
+
+    // Set in a heading style, the title and the affiliation over the text
+    // are front matter all the same.
+    write(styled("Health Monitoring with Small Sensors") + para("Jane Q. Doe", centred) +
+          styled("Department of Computing, Example University") + styled("Introduction") + text() +
+          styled("Method") + text());
+    const auto styled_copy = fix("APA-Student");
+    EXPECT_EQ(level_given(styled_copy, "Health Monitoring"), 0);
+    EXPECT_EQ(level_given(styled_copy, "Department of Computing"), 0);
+    EXPECT_EQ(level_given(styled_copy, "Introduction"), 1);
+}
+
+// Levels count down the paper's own hierarchy: a heading set by hand inside
+// a styled section stands below the section's heading, and "2.1" under
+// "2." in the same bold look a level below that.
+TEST_F(HeadingReadings, LevelsCountDownThePapersOwnHierarchy) {
+    // Styled levels 2 and 3 set as the guide does not set them, so that the
+    // fix formats those levels too.
+    write(styled("Method") + text() + bold("1. Participants") + text() + bold("2. Materials") + text() +
+          bold("2.1 Tests") + text() + styled("Results") + text() + para("Scores", pstyle("Heading2")) + text() +
+          para("By week", pstyle("Heading3")) + text());
+    const auto copy = fix("APA-Student");
+    EXPECT_EQ(level_given(copy, "Method"), 1);
+    EXPECT_EQ(level_given(copy, "1. Participants"), 2);
+    EXPECT_EQ(level_given(copy, "2. Materials"), 2);
+    EXPECT_EQ(level_given(copy, "2.1 Tests"), 3);
+    EXPECT_EQ(level_given(copy, "Scores"), 2);
+    EXPECT_EQ(level_given(copy, "By week"), 3);
+}
+
+// A caption that carries an outline level is a caption: no level for the
+// check, no heading for the fix.
+TEST_F(HeadingReadings, ACaptionWithAnOutlineLevelIsNoHeading) {
+    write(text() + para("Table 1. Scores by hours of sleep", "<w:outlineLvl w:val=\"0\"/>", "<w:i/>") + text() +
+          styled("Method") + text() + styled("Results") + text());
+    EXPECT_EQ(levels_read(check("APA-Student")), "Detected 1 levels (styles: Heading 1)");
+    const auto copy = fix("APA-Student");
+    EXPECT_EQ(level_given(copy, "Table 1."), 0);
+    EXPECT_EQ(level_given(copy, "Method"), 1);
+}
+
+}  // namespace
+}  // namespace mq::cli

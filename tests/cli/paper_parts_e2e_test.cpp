@@ -1,0 +1,212 @@
+// What each part of a small built paper is read as, through `check` and
+// `fix` as a user runs them: the title and the lines that name its
+// authors, the cover, the reference list wherever Word keeps it, and the
+// captions. Each paper shows one misreading that once made a check report
+// the wrong thing and a fix format the wrong lines.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "cli_test_support.h"
+#include "docx/document.h"
+#include "docx/xml.h"
+#include "support/docx_builder.h"
+#include "support/programs.h"
+
+namespace mq::cli {
+namespace {
+
+using nlohmann::ordered_json;
+using testing::ProgramResult;
+
+std::string run_xml(const std::string& text, const std::string& rpr = "") {
+    return "<w:r>" + (rpr.empty() ? std::string() : "<w:rPr>" + rpr + "</w:rPr>") +
+           "<w:t xml:space=\"preserve\">" + text + "</w:t></w:r>";
+}
+std::string para(const std::string& text, const std::string& ppr = "", const std::string& rpr = "") {
+    return "<w:p>" + (ppr.empty() ? std::string() : "<w:pPr>" + ppr + "</w:pPr>") + run_xml(text, rpr) + "</w:p>";
+}
+std::string style(const std::string& id, const std::string& name, const std::string& inner = "") {
+    return "<w:style w:type=\"paragraph\" w:styleId=\"" + id + "\"><w:name w:val=\"" + name + "\"/>" + inner +
+           "</w:style>";
+}
+const std::string kPageBreak = "<w:p><w:r><w:br w:type=\"page\"/></w:r></w:p>";
+const std::string kPicture =
+    "<w:p><w:r><w:drawing><wp:inline><wp:extent cx=\"914400\" cy=\"914400\"/><wp:docPr id=\"1\" "
+    "name=\"Picture 1\"/></wp:inline></w:drawing></w:r></w:p>";
+const std::string kSection =
+    "<w:sectPr><w:pgSz w:w=\"12240\" w:h=\"15840\"/><w:pgMar w:top=\"1440\" w:right=\"1440\" w:bottom=\"1440\" "
+    "w:left=\"1440\" w:header=\"720\" w:footer=\"720\" w:gutter=\"0\"/></w:sectPr>";
+const std::string kStyles =
+    "<w:docDefaults><w:rPrDefault><w:rPr><w:rFonts w:ascii=\"Times New Roman\" w:hAnsi=\"Times New Roman\"/>"
+    "<w:sz w:val=\"24\"/></w:rPr></w:rPrDefault></w:docDefaults>" +
+    style("Normal", "Normal") +
+    style("Title", "Title", "<w:pPr><w:jc w:val=\"center\"/></w:pPr><w:rPr><w:b/><w:sz w:val=\"32\"/></w:rPr>") +
+    style("Heading1", "heading 1", "<w:pPr><w:keepNext/><w:outlineLvl w:val=\"0\"/></w:pPr><w:rPr><w:b/></w:rPr>");
+
+class PaperParts : public ::testing::Test {
+protected:
+    void write(const std::string& name, const std::string& body, const std::string& styles = kStyles) {
+        mq::testing::DocxBuilder().body(body + kSection).styles(styles).write(dir_ / name);
+    }
+    ProgramResult run(const std::string& args) { return testing::run_program(args, dir_.path()); }
+
+    // The findings of `check` under `guide` whose dimension begins with
+    // `prefix`, as "severity actual".
+    std::vector<std::string> findings(const std::string& paper, const std::string& guide, const std::string& prefix) {
+        const ProgramResult check = run("check " + paper + " --spec " + guide + " --json");
+        EXPECT_EQ(check.status, 0) << check.err;
+        std::vector<std::string> out;
+        const ordered_json report = ordered_json::parse(check.out);
+        for (const auto& f : report["findings"])
+            if (f["dimension"].get<std::string>().rfind(prefix, 0) == 0)
+                out.push_back(f["severity"].get<std::string>() + " " + f["actual"].get<std::string>());
+        return out;
+    }
+    // The body paragraphs of the copy `fix` writes under `guide` (and the
+    // options after it).
+    std::vector<docx::Paragraph> fixed(const std::string& paper, const std::string& guide) {
+        const ProgramResult fix = run("fix " + paper + " --spec " + guide + " --out copy.docx");
+        EXPECT_EQ(fix.status, 0) << fix.err;
+        copy_ = std::make_unique<docx::Document>(docx::Document::open(dir_ / "copy.docx"));
+        return copy_->paragraphs();
+    }
+    static std::string size_of(const docx::Paragraph& p) {
+        const docx::Element sz = p.runs().at(0).element().child(docx::w("rPr")).child(docx::w("sz"));
+        return sz.attr(docx::w("val")).value_or("");
+    }
+
+    testing::TempDir dir_;
+    std::unique_ptr<docx::Document> copy_;
+};
+
+// A caption is a paragraph of its own that opens with its label, numbered
+// or not; a sentence that opens with "Table 1" and talks about it is text.
+TEST_F(PaperParts, CaptionsWithoutNumbersAreCaptionsAndASentenceAboutATableIsText) {
+    const std::string small = "<w:sz w:val=\"20\"/>";
+    const std::string text =
+        "Table 1, seen below, lists the observations of the team over the two terms of the study in the ward.";
+    write("paper.docx", para("Patient Monitoring with Cheap Sensors", "<w:jc w:val=\"center\"/>") + kPicture +
+                            para("Fig. Pulse Sensor", "<w:jc w:val=\"center\"/>", small) +
+                            para(text, "", small) + kPicture + para("Fig. Temperature Sensor", "", small));
+    EXPECT_EQ(findings("paper.docx", "IEEE-Conference", "caption_size"), std::vector<std::string>{"warn 10 pt"});
+
+    std::ofstream(dir_ / "captions.json") << "{\"caption_font_size_pt\": 9}";
+    const std::vector<docx::Paragraph> copy = fixed("paper.docx", "IEEE-Conference --questionnaire captions.json");
+    ASSERT_EQ(copy.size(), 6u);
+    EXPECT_EQ(size_of(copy[2]), "18");
+    EXPECT_EQ(size_of(copy[5]), "18");
+    EXPECT_EQ(size_of(copy[3]), "20");  // the sentence keeps its size
+}
+
+// A reference list in a bibliography content control, as Word's citation
+// manager writes it, is the paper's list: the check reads its entries and
+// the fix formats its heading and entries in place, the control whole.
+TEST_F(PaperParts, AReferenceListInABibliographyControlIsReadAndFixedInPlace) {
+    const std::string text =
+        "Students who sleep more than seven hours a night remember more of what they read, and the effect "
+        "holds across every course that we observed during the two terms of the study.";
+    const std::string control =
+        "<w:sdt><w:sdtPr><w:docPartObj><w:docPartGallery w:val=\"Bibliographies\"/><w:docPartUnique/>"
+        "</w:docPartObj></w:sdtPr><w:sdtContent>" +
+        para("References", "<w:pStyle w:val=\"Heading1\"/><w:pageBreakBefore/>") +
+        "<w:sdt><w:sdtPr><w:bibliography/></w:sdtPr><w:sdtContent>" +
+        para("Adams, A. (2020). Sleep and memory. Journal of Sleep, 4(2), 10-20.") +
+        para("Baker, B. (2021). Reading tests. Press of the College.") + "</w:sdtContent></w:sdt>" +
+        "</w:sdtContent></w:sdt>";
+    write("paper.docx", para(text) + para(text) + control);
+    const std::vector<std::string> found = findings("paper.docx", "APA-Student", "reference");
+    EXPECT_NE(std::find(found.begin(), found.end(), "fail 0.0″ (deviation 0.50″)"), found.end())
+        << found.size();  // the hanging indent, read on the entries
+    for (const std::string& f : found) EXPECT_EQ(f.find("No reference"), std::string::npos) << f;
+
+    const std::vector<docx::Paragraph> copy = fixed("paper.docx", "APA-Student");
+    ASSERT_EQ(copy.size(), 5u);
+    EXPECT_EQ(copy_->body_children().size(), 4u);  // two paragraphs, the control, the section
+    EXPECT_TRUE(docx::is_bibliography_control(copy_->body_children()[2]));
+    for (std::size_t i = 2; i < 5; ++i) EXPECT_FALSE(copy[i].element().parent().is(docx::w("body")));
+    EXPECT_EQ(copy[2].format().alignment(), docx::Align::Center);
+    for (std::size_t i = 3; i < 5; ++i)
+        EXPECT_EQ(copy[i].element().child(docx::w("pPr")).child(docx::w("ind")).attr(docx::w("hanging")), "720");
+}
+
+// A short paper whose first page runs straight from its title and byline
+// into its text has no title page: the check says so, and the fix centres
+// none of the text under the title.
+TEST_F(PaperParts, AShortPaperThatRunsIntoItsTextHasNoTitlePageToCentre) {
+    const std::vector<std::string> text = {
+        "Students who sleep more than seven hours a night remember more of what they read in every course.",
+        "We asked one hundred and twenty students to keep a sleep diary and to take a short reading test.",
+        "The diaries were collected every Friday and checked by two readers, who agreed on nearly all.",
+    };
+    write("paper.docx", para("Sleep and Reading in the First Year", "<w:pStyle w:val=\"Title\"/>") +
+                            para("Jane Doe") + para(text[0]) + para(text[1]) + para(text[2]) +
+                            para("Method", "<w:pStyle w:val=\"Heading1\"/>") + para(text[1]) + para(text[0]) +
+                            kPageBreak + para("References") +
+                            para("Adams, A. (2020). Sleep and memory. Journal of Sleep, 4(2), 10-20.") +
+                            para("Baker, B. (2021). Reading tests. Press of the College, 12-19."));
+    EXPECT_EQ(findings("paper.docx", "APA-Student", "title_page"),
+              std::vector<std::string>{"info No title page detected (the first page looks like body text)"});
+
+    // The paragraph holding only the page break becomes a break before
+    // "References".
+    const std::vector<docx::Paragraph> copy = fixed("paper.docx", "APA-Student");
+    ASSERT_EQ(copy.size(), 11u);
+    EXPECT_TRUE(copy[8].format().page_break_before().value_or(false)) << copy[8].text();
+    for (std::size_t i : {1, 2, 3, 4, 6, 7})  // "Method" (5) is a heading, centred as the guide sets them
+        EXPECT_NE(copy[i].format().alignment(), docx::Align::Center) << copy[i].text();
+}
+
+// A thesis's acknowledgements page, its section name over running text,
+// is no title page: its text is not centred.
+TEST_F(PaperParts, AnAcknowledgementsPageIsNoTitlePage) {
+    const std::string text = "感谢我的导师在论文写作中给予的指导和帮助，感谢我的家人一直以来的支持与鼓励。";
+    write("paper.docx", para("致 谢", "<w:jc w:val=\"center\"/>") + para(text) + para(text) + kPageBreak +
+                            para("摘要", "<w:jc w:val=\"center\"/>") + para(text) + para(text) + para(text));
+    EXPECT_EQ(findings("paper.docx", "APA-Student", "title_page"),
+              std::vector<std::string>{"info No title page detected (the first page looks like body text)"});
+    const std::vector<docx::Paragraph> copy = fixed("paper.docx", "APA-Student");
+    ASSERT_GE(copy.size(), 3u);
+    EXPECT_NE(copy[1].format().alignment(), docx::Align::Center);
+    EXPECT_NE(copy[2].format().alignment(), docx::Align::Center);
+}
+
+// A designed cover, its title over a full-page shape and the rest of its
+// lines in text boxes ("Prepared by: ..."), is read as a cover: the check
+// does not judge it as a title page, and the fix leaves it as it is.
+TEST_F(PaperParts, ADesignedCoverWithItsLinesInTextBoxesIsACover) {
+    auto box = [](const std::string& text) {
+        return "<w:r><w:drawing><wp:anchor><wp:docPr id=\"1\" name=\"Box\"/><a:graphic><a:graphicData>"
+               "<wps:wsp xmlns:wps=\"http://schemas.microsoft.com/office/word/2010/wordprocessingShape\"><wps:txbx>"
+               "<w:txbxContent>" + para(text) + "</w:txbxContent></wps:txbx></wps:wsp></a:graphicData></a:graphic>"
+               "</wp:anchor></w:drawing></w:r>";
+    };
+    const std::string cover = "<w:p><w:pPr><w:jc w:val=\"center\"/></w:pPr>" + box("Prepared for: Matt Spolar") +
+                              box("Prepared by: Chang Zhang") + box("June 6, 2021") +
+                              run_xml("Introducing Eboost to Germany", "<w:sz w:val=\"96\"/>") + "</w:p>" + kPageBreak;
+    const std::string text =
+        "Germany offers a promising market for the drink, as more of its consumers look for healthy products.";
+    write("paper.docx", cover + para("Executive Summary", "<w:pStyle w:val=\"Heading1\"/>") + para(text) + para(text));
+    EXPECT_EQ(findings("paper.docx", "APA-Student", "title_page"),
+              std::vector<std::string>{"info Not applicable: the paper opens with a cover in label/value lines, not a "
+                                       "paper's title page, so the title-page rule does not apply and a fix leaves it "
+                                       "as it is"});
+    const std::vector<docx::Paragraph> copy = fixed("paper.docx", "APA-Student");
+    ASSERT_GE(copy.size(), 3u);
+    docx::Element title;
+    for (const docx::Run& r : copy[0].runs())
+        if (r.text() == "Introducing Eboost to Germany") title = r.element();
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title.child(docx::w("rPr")).child(docx::w("sz")).attr(docx::w("val")), "96");
+    EXPECT_FALSE(title.child(docx::w("rPr")).child(docx::w("b")));
+    const docx::Element ppr = copy[0].element().child(docx::w("pPr"));
+    EXPECT_FALSE(ppr.child(docx::w("spacing")));  // no title-page or body spacing written on it
+}
+
+}  // namespace
+}  // namespace mq::cli
