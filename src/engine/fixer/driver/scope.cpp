@@ -73,13 +73,20 @@ bool anchors_page_shape(const docx::Element& p) {
     return false;
 }
 
-// The paragraphs of the first page that anchor shapes placed on the page.
+// A paragraph of running text: longer than the line or two a cover's
+// title or label sets beside its shapes.
+constexpr std::size_t MOST_COVER_LINE_CHARS = 150;
+
+// The lines of the first page that anchor shapes placed on the page. A
+// paragraph of running text that anchors one is text like any other: it
+// takes the body's look.
 ElementSet first_page_anchors(const Paras& paras) {
     ElementSet out;
     for (const docx::Paragraph& p : paras) {
         try {
             if (locators::breaks_page_before(p) && !out.empty()) break;
-            if (anchors_page_shape(p.element())) out.insert(p.element());
+            if (anchors_page_shape(p.element()) && text::length(text::strip(p.text())) <= MOST_COVER_LINE_CHARS)
+                out.insert(p.element());
             if (locators::breaks_page_after(p)) break;
         } catch (const std::exception&) {
         }

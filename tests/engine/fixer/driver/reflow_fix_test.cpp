@@ -533,6 +533,21 @@ std::vector<Paper> papers() {
              EXPECT_EQ(title.ppr().child(w("spacing")).attr(w("line")), "240");
          },
          nullptr},
+        {"running text that anchors a shape on the first page takes the body's look", "APA-Student",
+         [](mq::testing::DocxBuilder&) {
+             const std::string box =
+                 "<w:r><w:pict><v:rect style=\"position:absolute;margin-left:0;margin-top:500pt;width:200pt;"
+                 "height:80pt;z-index:1;mso-position-horizontal-relative:margin;mso-position-vertical-relative:"
+                 "page\" fillcolor=\"#D0D0D0\" stroked=\"f\"/></w:pict></w:r>";
+             return p(BODY) + "<w:p><w:pPr><w:spacing w:line=\"240\" w:lineRule=\"auto\"/></w:pPr>" + box +
+                    "<w:r><w:t>" + BODY + "</w:t></w:r></w:p>" + p(BODY) + sect("");
+         },
+         [](docx::Document& d, const mq::Map&) {
+             const docx::Paragraph text = d.paragraphs().at(1);
+             EXPECT_EQ(text.ppr().child(w("spacing")).attr(w("line")), "480");
+             EXPECT_EQ(text.ppr().child(w("ind")).attr(w("firstLine")), "720");
+         },
+         nullptr},
         {"a chart scaled to the new column keeps its text in proportion and draws its legend", "IEEE-Conference",
          [](mq::testing::DocxBuilder& b) {
              const std::string rid =
