@@ -177,9 +177,11 @@ std::map<std::string, std::string> members(const std::string& path) {
 }
 
 // The parts a fix may rewrite: the main part and its relationships, the
-// content types, comments, styles, settings, numbering, headers, footers.
+// content types, comments, styles, settings, numbering, headers, footers,
+// and the charts (a chart fitted to a narrower column has its text scaled
+// with it).
 bool fix_may_touch(const std::string& name) {
-    static const Regex may(R"(^(\[Content_Types\]\.xml|word/(_rels/)?[^/]*\.xml(\.rels)?)$)");
+    static const Regex may(R"(^(\[Content_Types\]\.xml|word/(_rels/)?[^/]*\.xml(\.rels)?|word/charts/chart[0-9]*\.xml)$)");
     static const Regex never(R"(^word/(fontTable|webSettings|footnotes|endnotes|glossary|people)\.xml$)");
     return may.match(name).has_value() && !never.match(name).has_value();
 }

@@ -153,8 +153,11 @@ TEST_F(PaperParts, AShortPaperThatRunsIntoItsTextHasNoTitlePageToCentre) {
     EXPECT_EQ(findings("paper.docx", "APA-Student", "title_page"),
               std::vector<std::string>{"info No title page detected (the first page looks like body text)"});
 
+    // The paragraph holding only the page break becomes a break before
+    // "References".
     const std::vector<docx::Paragraph> copy = fixed("paper.docx", "APA-Student");
-    ASSERT_EQ(copy.size(), 12u);
+    ASSERT_EQ(copy.size(), 11u);
+    EXPECT_TRUE(copy[8].format().page_break_before().value_or(false)) << copy[8].text();
     for (std::size_t i : {1, 2, 3, 4, 6, 7})  // "Method" (5) is a heading, centred as the guide sets them
         EXPECT_NE(copy[i].format().alignment(), docx::Align::Center) << copy[i].text();
 }

@@ -162,7 +162,11 @@ void sample_title_page(const docx::Document& doc, DocumentProfile& prof) {
     try {
         if (fetch(paras, last_tp + 1)) {
             const std::size_t next = locators::next_text_paragraph(paras, static_cast<std::size_t>(last_tp) + 1);
-            prof.tp_next_break_before = next < paras.size() && locators::starts_new_page_after_block(paras, next);
+            // A note's closing lines under the block stand on its page, which
+            // the author's own break under them ends.
+            prof.tp_next_break_before =
+                (next < paras.size() && locators::starts_new_page_after_block(paras, next)) ||
+                locators::block_page_ends_at_written_break(paras, static_cast<std::size_t>(last_tp));
         }
     } catch (const std::exception&) {
         prof.tp_next_break_before = std::nullopt;
