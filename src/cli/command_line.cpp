@@ -170,7 +170,20 @@ int main(const std::vector<std::string>& argv, Session& session) {
         }
         return cmd_gui(args, session);
     }
-    return args.func(args, session);
+    try {
+        return args.func(args, session);
+    } catch (const StandardOutputError& e) {
+        // A report that cannot be printed is the user's to see fixed (a
+        // full disk, a closed file), not an internal fault; a copy already
+        // saved stays and is named.
+        std::string line = std::string("Error: cannot write to standard output: ") + e.what();
+        if (!session.saved_copy.empty()) line += " (the corrected copy was saved to " + session.saved_copy + ")";
+        try {
+            session.console.print_error(line);
+        } catch (const std::exception&) {
+        }
+        return 2;
+    }
 }
 
 }  // namespace mq::cli

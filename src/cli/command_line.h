@@ -60,6 +60,8 @@ struct Session {
     // Turns a school template (--template) into its target; empty means
     // default_template_reader().
     engine::TemplateTargetReader template_reader;
+    // Where fix saved its copy, once it has (an error after that says so).
+    std::string saved_copy;
     // Terminal width for help screens; 0 reads COLUMNS, then the terminal
     // on standard output, then 80.
     int columns = 0;

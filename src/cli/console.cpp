@@ -125,8 +125,12 @@ void Console::init() noexcept {
 
 void Console::print(std::string_view line) {
     if (!out_.exists()) return;
-    out_.write_text(std::string(line) + "\n");
-    out_.flush();
+    try {
+        out_.write_text(std::string(line) + "\n");
+        out_.flush();
+    } catch (const OSError& e) {
+        throw StandardOutputError(e.errno_value());
+    }
 }
 
 void Console::print_error(std::string_view line) {
@@ -183,8 +187,12 @@ void Console::write_json(std::string_view text) {
         out_.reconfigure(out_.encoding(), true);
     } catch (...) {
     }
-    out_.write_text(std::string(text) + "\n");
-    out_.flush();
+    try {
+        out_.write_text(std::string(text) + "\n");
+        out_.flush();
+    } catch (const OSError& e) {
+        throw StandardOutputError(e.errno_value());
+    }
 }
 
 }  // namespace mq::cli

@@ -16,6 +16,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/errors.h"
+
 namespace mq::cli {
 
 class Stream {
@@ -47,6 +49,13 @@ private:
     bool terminal_ = false;
     std::string encoding_ = "UTF-8";
     bool replace_ = false;
+};
+
+// Standard output could not take what a command printed (a full disk, a
+// closed file): the command's work is done, only what it printed is lost.
+class StandardOutputError : public OSError {
+public:
+    using OSError::OSError;
 };
 
 class Console {

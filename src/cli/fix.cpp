@@ -186,6 +186,7 @@ int cmd_fix(const CommandArgs& args, Session& session) {
                              })
                            : ran_or_reported(console, [&] { plan->fix.save(output); });
     if (!saved) return 2;
+    session.saved_copy = output;
 
     // A copy is written only for a planned change, so the list is never
     // empty; should the summary name none, the planned lines stand in.

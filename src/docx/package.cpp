@@ -72,6 +72,7 @@ void Part::set_bytes(std::string bytes) {
     bytes_dirty_ = true;
     parse_error_.reset();
     ++bytes_set_;
+    if (package_) ++package_->bytes_replaced_;
 }
 
 // ---- Package
@@ -87,7 +88,8 @@ Package::Package(Package&& other) noexcept
       content_types_(std::move(other.content_types_)),
       package_rels_(std::move(other.package_rels_)),
       main_(other.main_) {
-    xml_tags_ = other.xml_tags_;
+    xml_markup_ = other.xml_markup_;
+    bytes_replaced_ = other.bytes_replaced_;
     other.main_ = nullptr;
     other.related_memo_.clear();
     for (auto& p : parts_) p->package_ = this;
@@ -102,7 +104,8 @@ Package& Package::operator=(Package&& other) noexcept {
         content_types_ = std::move(other.content_types_);
         package_rels_ = std::move(other.package_rels_);
         main_ = other.main_;
-        xml_tags_ = other.xml_tags_;
+        xml_markup_ = other.xml_markup_;
+        bytes_replaced_ = other.bytes_replaced_;
         other.main_ = nullptr;
         related_memo_.clear();
         sections_memo_ = {};
@@ -113,9 +116,9 @@ Package& Package::operator=(Package&& other) noexcept {
     return *this;
 }
 
-void Package::charge_xml(Part& part) { charge_markup(part.name_, part.bytes_, part.tags_charged_); }
+void Package::charge_xml(Part& part) { charge_markup(part.name_, part.bytes_, part.charged_); }
 
-void Package::charge_markup(const std::string& name, std::string_view bytes, std::uint64_t& charged) {
+void Package::charge_markup(const std::string& name, std::string_view bytes, Markup& charged) {
     // The byte cap holds for whatever is parsed as XML, whatever its name
     // (the archive reader can only go by the name).
     const std::uint64_t max_bytes = zip::Limits{}.max_xml_member_size;
@@ -123,16 +126,24 @@ void Package::charge_markup(const std::string& name, std::string_view bytes, std
         throw ReadError(ReadErrorCode::TooLarge, name + " is larger than " + std::to_string(max_bytes >> 20) + " MiB",
                         name);
     // A tree costs memory by the node, and tiny paragraphs make many nodes
-    // of few bytes, so the bytes alone do not bound it.
-    const auto tags = static_cast<std::uint64_t>(std::count(bytes.begin(), bytes.end(), '<'));
-    if (tags <= charged) return;
-    if (xml_tags_ + (tags - charged) > MAX_XML_TAGS)
-        throw ReadError(ReadErrorCode::TooLarge,
-                        name + " is larger than a paper needs (the package holds more than " +
-                            std::to_string(MAX_XML_TAGS) + " XML tags)",
-                        name);
-    xml_tags_ += tags - charged;
-    charged = tags;
+    // of few bytes, so the bytes alone do not bound it. Bytes parsed again
+    // (replaced ones) are charged for what they hold beyond the last count.
+    const Markup now = count_markup(bytes);
+    const auto refuse_over = [&](std::uint64_t Markup::*count, std::uint64_t cap, const std::string& what) {
+        const std::uint64_t more = now.*count > charged.*count ? now.*count - charged.*count : 0;
+        if (xml_markup_.*count + more > cap)
+            throw ReadError(ReadErrorCode::TooLarge,
+                            name + " is larger than a paper needs (the package holds more than " + what + ")", name);
+    };
+    refuse_over(&Markup::tags, MAX_XML_TAGS, std::to_string(MAX_XML_TAGS) + " XML tags");
+    refuse_over(&Markup::paragraphs, MAX_XML_PARAGRAPHS, std::to_string(MAX_XML_PARAGRAPHS) + " paragraphs");
+    refuse_over(&Markup::attributes, MAX_XML_ATTRIBUTES, std::to_string(MAX_XML_ATTRIBUTES) + " XML attributes");
+    refuse_over(&Markup::text_bytes, MAX_XML_TEXT_BYTES, std::to_string(MAX_XML_TEXT_BYTES >> 20) + " MiB of text");
+    for (std::uint64_t Markup::*count : {&Markup::tags, &Markup::paragraphs, &Markup::attributes, &Markup::text_bytes})
+        if (now.*count > charged.*count) {
+            xml_markup_.*count += now.*count - charged.*count;
+            charged.*count = now.*count;
+        }
 }
 
 Package Package::open(const std::string& path) {
@@ -154,7 +165,7 @@ Package Package::open_archive(std::shared_ptr<const std::string> archive) {
     if (!ct_member) throw ReadError(ReadErrorCode::NoContentTypes, "the package has no [Content_Types].xml");
     // Every XML member counts against the package's caps before it is
     // parsed: the table and the relationships now, the parts below.
-    std::uint64_t charged = 0;
+    Markup charged;
     pkg.charge_markup("/" + ct_member->name, ct_member->data, charged);
     pkg.content_types_ = ContentTypes::parse(ct_member->data);
 
@@ -166,7 +177,7 @@ Package Package::open_archive(std::shared_ptr<const std::string> archive) {
             continue;
         }
         if (auto source = rels_source(name)) {
-            charged = 0;
+            charged = {};
             pkg.charge_markup(name, m.data, charged);
             rels_by_source[ascii_lower(*source)] = Relationships::parse(m.data, name);
             pkg.members_.push_back(m);
@@ -231,7 +242,7 @@ Package Package::copy() const {
     out.archive_ = archive_;
     out.content_types_ = content_types_;
     out.package_rels_ = package_rels_;
-    out.xml_tags_ = xml_tags_;
+    out.xml_markup_ = xml_markup_;
     out.parts_.reserve(parts_.size());
     for (const auto& p : parts_) {
         auto c = std::make_unique<Part>();
@@ -239,7 +250,7 @@ Package Package::copy() const {
         c->name_ = p->name_;
         c->content_type_ = p->content_type_;
         c->bytes_ = p->bytes_;
-        c->tags_charged_ = p->tags_charged_;
+        c->charged_ = p->charged_;
         c->tree_ = p->tree_.copy();
         c->rels_ = p->rels_;
         c->kind_ = p->kind_;

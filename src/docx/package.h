@@ -17,6 +17,7 @@
 
 #include "docx/content_types.h"
 #include "docx/errors.h"
+#include "docx/markup.h"
 #include "docx/relationships.h"
 #include "docx/xml.h"
 #include "docx/zip.h"
@@ -73,7 +74,7 @@ private:
     bool from_archive_ = false;
     bool typed_ = true;  // false when the table gave no type (octet-stream assumed)
     zip::Member record_;  // name, method, date and attributes of the member; no data
-    std::uint64_t tags_charged_ = 0;  // markup of this part counted against the package
+    Markup charged_;  // markup of this part counted against the package
     std::optional<ReadError> parse_error_;  // why these bytes did not parse
 };
 
@@ -140,6 +141,10 @@ public:
     // types); parsing a part leaves it. Equal marks taken at two moments
     // tell that nothing changed in between.
     std::uint64_t change_mark() const;
+    // How often the bytes of a part were replaced (Part::set_bytes), all
+    // parts together: with edits_of_any_tree() and the number of parts, a
+    // mark of the parts' content that costs nothing to take.
+    std::uint64_t bytes_replaced() const { return bytes_replaced_; }
 
     // The style sheet's root that styles_root (styles.cpp) last found in
     // `part`, kept for the next style read: empty once the main part's
@@ -182,6 +187,15 @@ public:
     // into trees together: about ten times what the longest real paper
     // holds, and well within memory.
     static constexpr std::uint64_t MAX_XML_TAGS = 4'000'000;
+    // The same for the attributes, the paragraphs and the text of all XML
+    // parts together. Each is some forty times what the longest real paper
+    // holds (30,000 attributes, 2,500 paragraphs, 250 KB of text), and each
+    // bounds what a check costs where tags alone do not: a paragraph costs
+    // every measuring pass its own work however empty it is, and every
+    // byte of text is searched and compared again and again.
+    static constexpr std::uint64_t MAX_XML_ATTRIBUTES = 1'000'000;
+    static constexpr std::uint64_t MAX_XML_PARAGRAPHS = 100'000;
+    static constexpr std::uint64_t MAX_XML_TEXT_BYTES = 16ull << 20;
 
 private:
     friend class Part;
@@ -189,10 +203,11 @@ private:
     // Counts the markup of `part` before its tree is parsed; throws
     // ReadError(TooLarge) when the package would go over MAX_XML_TAGS.
     void charge_xml(Part& part);
-    // The same for XML bytes of `name` of which `charged` tags are counted
+    // The same for XML bytes of `name` of which `charged` is counted
     // already; also refuses more bytes than an XML member may hold.
-    void charge_markup(const std::string& name, std::string_view bytes, std::uint64_t& charged);
-    std::uint64_t xml_tags_ = 0;
+    void charge_markup(const std::string& name, std::string_view bytes, Markup& charged);
+    Markup xml_markup_;  // all parts' markup counted so far
+    std::uint64_t bytes_replaced_ = 0;
     static Package open_archive(std::shared_ptr<const std::string> archive);
     void index_part(Part* part);
     Part* resolve(const Part* source, const Relationship& rel) const;

@@ -133,7 +133,12 @@ bool Section::is_linked_to_previous(HeaderFooterKind kind, HeaderFooterType type
 
 HeaderFooter Section::referenced(const Element& ref) const {
     auto id = ref.attr(r("id"));
-    return HeaderFooter(id ? main_->package().part_by_rel_id(*main_, *id) : nullptr);
+    Part* part = id ? main_->package().part_by_rel_id(*main_, *id) : nullptr;
+    // A reference whose target is no header or footer part (the main part
+    // itself, a style sheet) shows nothing, as a missing one does: a writer
+    // handed it would write into that part.
+    if (part && part->content_type() != ctype::header && part->content_type() != ctype::footer) part = nullptr;
+    return HeaderFooter(part);
 }
 
 HeaderFooter Section::header_footer(HeaderFooterKind kind, HeaderFooterType type) const {

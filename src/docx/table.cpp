@@ -1,6 +1,7 @@
 // Tables and the cell grid.
 #include "docx/table.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <exception>
@@ -28,18 +29,33 @@ bool continues_merge(const Element& tc) {
     return !v || *v == "continue";
 }
 
+// Word's widest table. A row covers no column past its table's grid (this
+// many columns when the table writes no grid, and never more), so a cell's
+// span stops at the grid's last column: a span of a hundred million is one
+// of the few columns left.
+constexpr int MAX_GRID_COLUMNS = 63;
+
+int grid_columns(const Element& tbl) {
+    const std::size_t n = tbl.child(w("tblGrid")).children(w("gridCol")).size();
+    return n > 0 ? static_cast<int>(std::min<std::size_t>(n, MAX_GRID_COLUMNS)) : MAX_GRID_COLUMNS;
+}
+
+using GridRow = std::vector<std::pair<int, Element>>;
+
 // For each grid column a row covers, the w:tc that stands there (the start
-// cell of a vertical merge for continuing cells). `above` is the layout of
-// the previous row.
-std::vector<std::pair<int, Element>> layout(const Element& tr, const std::vector<std::pair<int, Element>>& above) {
-    std::vector<std::pair<int, Element>> out;
-    int col = Row(tr, nullptr).grid_before();
+// cell of a vertical merge for continuing cells), by ascending column.
+// `above` is the layout of the previous row; `columns` the table's grid.
+// Every present cell covers at least one column, past the grid too.
+GridRow layout(const Element& tr, const GridRow& above, int columns) {
+    GridRow out;
+    int col = std::min(Row(tr, nullptr).grid_before(), columns);
     for (Element tc : tr.children(w("tc"))) {
-        int span = std::max(1, Cell(tc, nullptr).grid_span());
+        const int span = std::clamp(Cell(tc, nullptr).grid_span(), 1, std::max(1, columns - col));
         Element stands = tc;
         if (continues_merge(tc)) {
-            for (const auto& [c, start] : above)
-                if (c == col) stands = start;
+            auto at = std::lower_bound(above.begin(), above.end(), col,
+                                       [](const std::pair<int, Element>& e, int c) { return e.first < c; });
+            if (at != above.end() && at->first == col) stands = at->second;
         }
         for (int k = 0; k < span; ++k) out.emplace_back(col + k, stands);
         col += span;
@@ -124,14 +140,15 @@ int Row::grid_after() const { return int_val(tr_pr().child(w("gridAfter")), 0); 
 std::vector<Cell> Row::cells() const {
     std::vector<Cell> out;
     Element tbl = el_.parent();
-    std::vector<std::pair<int, Element>> grid;
+    GridRow grid;
     if (tbl) {
+        const int columns = grid_columns(tbl);
         for (Element tr : tbl.children(w("tr"))) {
-            grid = layout(tr, grid);
+            grid = layout(tr, grid, columns);
             if (tr == el_) break;
         }
     } else {
-        grid = layout(el_, {});
+        grid = layout(el_, {}, MAX_GRID_COLUMNS);
     }
     for (const auto& [col, tc] : grid) out.emplace_back(tc, part_);
     return out;
@@ -140,6 +157,19 @@ std::vector<Cell> Row::cells() const {
 std::vector<Row> Table::rows() const {
     std::vector<Row> out;
     for (Element tr : el_.children(w("tr"))) out.emplace_back(tr, part_);
+    return out;
+}
+
+std::vector<std::vector<Cell>> Table::cell_rows() const {
+    std::vector<std::vector<Cell>> out;
+    const int columns = grid_columns(el_);
+    GridRow grid;
+    for (Element tr : el_.children(w("tr"))) {
+        grid = layout(tr, grid, columns);
+        std::vector<Cell>& cells = out.emplace_back();
+        cells.reserve(grid.size());
+        for (const auto& [col, tc] : grid) cells.emplace_back(tc, part_);
+    }
     return out;
 }
 

@@ -1,7 +1,8 @@
 // Tables, rows and cells.
 //
 // `Row::cells()` gives one entry per grid column that a present cell
-// covers: w:gridSpan n repeats the cell n times; a w:vMerge with no value
+// covers: w:gridSpan n repeats the cell n times, up to the last column of
+// the table's grid (a present cell always covers one); a w:vMerge with no value
 // or "continue" stands for the cell that starts the merge, found at the same
 // grid position in the rows above; w:gridBefore / w:gridAfter columns give
 // no entry. Cells compare by their w:tc, so callers de-duplicate by it.
@@ -53,6 +54,8 @@ public:
     Element tr_pr() const { return el_.child(w("trPr")); }
     int grid_before() const;
     int grid_after() const;
+    // Lays out the table's rows from the first down to this one: for a
+    // walk over every row, Table::cell_rows() lays the table out once.
     std::vector<Cell> cells() const;
 
 private:
@@ -72,6 +75,9 @@ public:
     // w:tblPr/w:tblStyle/@w:val as written.
     std::optional<std::string> style_id() const { return tbl_pr().child(w("tblStyle")).attr(w("val")); }
     std::vector<Row> rows() const;
+    // Row::cells() of every row, in the order of rows(), from one layout of
+    // the table.
+    std::vector<std::vector<Cell>> cell_rows() const;
 
     // Widths in twips. The width the table is laid out at: w:tblW given in
     // twips, else (auto, nil, absent or 0) the sum of its grid columns; none

@@ -215,6 +215,11 @@ private:
     _xmlNode* node_ = nullptr;
 };
 
+// A number that every edit of any tree the layer owns moves on, in the
+// whole process: equal at two moments, no tree was edited in between. For
+// answers that read many trees at once.
+std::uint64_t edits_of_any_tree();
+
 // The owner of one XML tree. Movable, not copyable.
 class XmlDocument {
 public:
@@ -231,8 +236,11 @@ public:
     // element with more than MAX_ATTRIBUTES attributes is refused before
     // parsing, ReadError(TooLarge).
     static XmlDocument parse(std::string_view bytes, const std::string& part = {});
-    // Far more than any element of WordprocessingML carries.
-    static constexpr std::size_t MAX_ATTRIBUTES = 4096;
+    // Many times what any element of a real paper carries (under forty,
+    // its namespace declarations included). The parser appends each
+    // attribute after walking past those before it, so one element costs
+    // the square of its attributes.
+    static constexpr std::size_t MAX_ATTRIBUTES = 512;
     // An independent copy of the whole tree (empty for an empty document),
     // as dirty as this one; nodes detached from the tree are not copied.
     XmlDocument copy() const;

@@ -12,6 +12,7 @@
 #include <new>
 
 #include "docx/errors.h"
+#include "docx/markup.h"
 #include "docx/xml.h"
 #include "docx/xml_detail.h"
 
@@ -62,49 +63,19 @@ void refuse_doctype(void* user, const xmlChar*, const xmlChar*, const xmlChar*) 
     xmlStopParser(ctxt);
 }
 
-std::string where(const std::string& part) { return part.empty() ? std::string("XML") : "XML in " + part; }
-
-// The most attributes one start tag holds, counted by their '=' outside
-// quoted values. The parser compares each attribute with those before it,
-// so a tag of hundreds of thousands takes minutes; comments, processing
-// instructions and CDATA sections are skipped whole.
-std::size_t most_attributes(std::string_view xml) {
-    std::size_t most = 0;
-    std::size_t at = 0;
-    const std::size_t n = xml.size();
-    auto skip_past = [&](std::string_view end) {
-        const std::size_t found = xml.find(end, at);
-        at = found == std::string_view::npos ? n : found + end.size();
-    };
-    while ((at = xml.find('<', at)) != std::string_view::npos) {
-        ++at;
-        if (xml.substr(at, 3) == "!--") {
-            skip_past("-->");
-            continue;
-        }
-        if (xml.substr(at, 8) == "![CDATA[") {
-            skip_past("]]>");
-            continue;
-        }
-        if (at < n && (xml[at] == '?' || xml[at] == '!')) {
-            skip_past(">");
-            continue;
-        }
-        std::size_t count = 0;
-        while (at < n && xml[at] != '>' && xml[at] != '<') {
-            const char c = xml[at];
-            if (c == '"' || c == '\'') {
-                const std::size_t close = xml.find(c, at + 1);
-                at = close == std::string_view::npos ? n : close + 1;
-                continue;
-            }
-            if (c == '=') ++count;
-            ++at;
-        }
-        most = std::max(most, count);
-    }
-    return most;
+// The parser's message as a user can act on it: its hint to turn on the
+// parser's own limit switch (which no user can reach) left out, and its
+// nesting limit said in words.
+std::string plain_message(std::string msg) {
+    for (std::string_view hint : {" use XML_PARSE_HUGE option", "use XML_PARSE_HUGE option"})
+        if (const std::size_t at = msg.find(hint); at != std::string::npos) msg.erase(at, hint.size());
+    while (!msg.empty() && (msg.back() == ' ' || msg.back() == ',')) msg.pop_back();
+    constexpr std::string_view depth = "Excessive depth in document: ";
+    if (msg.starts_with(depth)) msg = "elements nested more than " + msg.substr(depth.size()) + " deep";
+    return msg;
 }
+
+std::string where(const std::string& part) { return part.empty() ? std::string("XML") : "XML in " + part; }
 
 }  // namespace
 
@@ -154,7 +125,7 @@ XmlDocument XmlDocument::parse(std::string_view bytes, const std::string& part) 
         xmlFreeParserCtxt(ctxt);
         throw ReadError(ReadErrorCode::BadXml, "malformed " + where(part) + ": part too large", part);
     }
-    if (most_attributes(bytes) > MAX_ATTRIBUTES) {
+    if (count_markup(bytes).most_attributes > MAX_ATTRIBUTES) {
         xmlFreeParserCtxt(ctxt);
         throw ReadError(ReadErrorCode::TooLarge,
                         (part.empty() ? std::string("the XML") : part) +
@@ -180,7 +151,8 @@ XmlDocument XmlDocument::parse(std::string_view bytes, const std::string& part) 
     if (cap.doctype) throw ReadError(ReadErrorCode::BadXml, "refused " + where(part) + ": a DOCTYPE declaration is not allowed", part);
     if (!doc || !well_formed || !xmlDocGetRootElement(doc)) {
         if (doc) xmlFreeDoc(doc);
-        std::string msg = "malformed " + where(part) + ": " + (cap.message.empty() ? "not well-formed" : cap.message);
+        std::string msg =
+            "malformed " + where(part) + ": " + (cap.message.empty() ? "not well-formed" : plain_message(cap.message));
         if (cap.line > 0) msg += " (line " + std::to_string(cap.line) + ", column " + std::to_string(cap.column) + ")";
         throw ReadError(ReadErrorCode::BadXml, msg, part);
     }

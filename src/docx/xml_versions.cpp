@@ -2,6 +2,7 @@
 // change a paragraph text, and the edits of paragraph and run formatting by
 // their kind, for the versions of Element (tree_version, text_version,
 // version_without).
+#include <atomic>
 #include <bit>
 
 #include "docx/qname.h"
@@ -159,12 +160,18 @@ bool shows_text(xmlNodePtr child, xmlNodePtr parent) {
 
 bool attrs_show_text(xmlNodePtr element) { return local_is(element, "br") && !in_properties(element); }
 
+std::atomic<std::uint64_t>& edits_of_every_tree() {
+    static std::atomic<std::uint64_t> edits{0};
+    return edits;
+}
+
 void count_edit(xmlNodePtr node, bool text, int format) {
     if (!node) return;
     DocState* st = state_of(node->doc);
     if (!st) return;
     st->dirty = true;
     ++st->generation;
+    edits_of_every_tree().fetch_add(1, std::memory_order_relaxed);
     if (text) ++st->text_generation;
     if (format != FORMAT_OTHER) {
         ++st->format_edits[static_cast<std::size_t>(format)];
@@ -194,6 +201,8 @@ int format_kind(xmlNodePtr node, bool whole) {
 }
 
 }  // namespace detail
+
+std::uint64_t edits_of_any_tree() { return detail::edits_of_every_tree().load(std::memory_order_relaxed); }
 
 TreeVersion Element::tree_version() const {
     if (!node_) return {};

@@ -275,7 +275,10 @@ TEST_F(Check, DocumentThatIsNoWordDocument) {
     const ProgramResult school = run("check paper.docx --template missing-school.docx");
     EXPECT_EQ(school.status, 2);
     EXPECT_EQ(school.out, "");
-    EXPECT_EQ(school.err.rfind("Error: Cannot read the Word document: ", 0), 0u) << school.err;
+    EXPECT_EQ(school.err.rfind("Error: The template 'missing-school.docx' could not be read: Cannot read the Word "
+                               "document: ", 0),
+              0u)
+        << school.err;
 }
 
 TEST_F(Check, BadFormatSources) {
@@ -330,13 +333,67 @@ TEST_F(Check, BadFormatSources) {
                      kTargetFailed + std::string("'big.json' is larger than 4 MiB"));
     }
     expect_error(run("check paper.docx --template pipe"),
-                 "Error: Cannot read the Word document: not a regular file: 'pipe' (make sure it is a .docx file, "
-                 "not corrupted, and not encrypted)");
+                 "Error: The template 'pipe' could not be read: Cannot read the Word document: not a regular file: "
+                 "'pipe' (make sure it is a .docx file, not corrupted, and not encrypted)");
     fs::remove(dir_ / "pipe");
 
     // The questionnaire is read before the template is touched.
     expect_error(run("check paper.docx --questionnaire missing.json --template missing.docx"),
                  kTargetFailed + std::string("[Errno 2] No such file or directory: 'missing.json'"));
+}
+
+TEST_F(Check, ATemplateIsHeldToWhatAPageCanHoldAndNamedWhenItFails) {
+    // Measured or asked for in a comment, a value no page can hold was
+    // written into the copy (a line spacing of 8947848x, a hanging indent of
+    // 1439999998560 twips) or ended the run with an overflow.
+    const auto body = [](const std::string& ppr) {
+        std::string out;
+        for (int i = 0; i < 6; ++i)
+            out += "<w:p><w:pPr>" + ppr + "</w:pPr><w:r><w:t>Body text of the template, long enough to be read as "
+                   "the body of a school template.</w:t></w:r></w:p>";
+        return out;
+    };
+    std::string deep = "<w:p>";
+    for (int i = 0; i < 300; ++i) deep += "<w:r>";
+    for (int i = 0; i < 300; ++i) deep += "</w:r>";
+    deep += "</w:p>";
+    const std::string comment =
+        "<w:comment w:id=\"0\" w:author=\"School\"><w:p><w:r><w:t>References: hanging indent of 999999999 "
+        "inches.</w:t></w:r></w:p></w:comment>";
+    const std::string limit = "Error: The template 'tpl.docx' asks for a value no page can hold: ";
+    const struct {
+        const char* what;
+        std::string bytes;
+        std::string line;
+    } cases[] = {
+        {"a line past 32 bits", mq::testing::DocxBuilder().body(body("<w:spacing w:line=\"2147483648\"/>")).bytes(),
+         limit + "line_spacing = 8.94785e+06: line spacing must be 0.01 or more and at most 10 (a multiple of "
+                 "single spacing)"},
+        {"a line past 64 bits",
+         mq::testing::DocxBuilder().body(body("<w:spacing w:line=\"9223372036854775808\"/>")).bytes(),
+         limit + "line_spacing = 3.84307e+16: line spacing must be 0.01 or more and at most 10 (a multiple of "
+                 "single spacing)"},
+        {"negative margins",
+         mq::testing::DocxBuilder()
+             .body(body("") + "<w:sectPr><w:pgMar w:top=\"-1440\" w:bottom=\"720\" w:left=\"720\" "
+                              "w:right=\"720\"/></w:sectPr>")
+             .bytes(),
+         limit + "margin_top_in = -1: a margin must be 0 in or more"},
+        {"a comment's hanging indent", mq::testing::DocxBuilder().body(body("")).comments(comment).bytes(),
+         limit + "reference_hanging_indent_in = 1e+09: a length must lie within 22 in, the largest page"},
+        // The parser's hint about its own switch is no help to a user.
+        {"elements nested too deep", mq::testing::DocxBuilder().body(deep).bytes(),
+         "Error: The template 'tpl.docx' could not be read: Cannot read the Word document: malformed XML in "
+         "/word/document.xml: elements nested more than 256 deep (line 2, column 1955) (make sure it is a .docx "
+         "file, not corrupted, and not encrypted)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        write("tpl.docx", c.bytes);
+        expect_error(run("check paper.docx --template tpl.docx"), c.line);
+        expect_error(run("fix paper.docx --template tpl.docx"), c.line);
+        EXPECT_FALSE(has("paper_fixed.docx"));
+    }
 }
 
 TEST_F(Check, APaperOverTheCapsEndsTheRunOnce) {
@@ -349,12 +406,17 @@ TEST_F(Check, APaperOverTheCapsEndsTheRunOnce) {
     for (int i = 0; i < 10000; ++i) body += "<w:p><w:r><w:t>x</w:t></w:r></w:p>";
     mq::testing::DocxBuilder().body(body).styles(styles).write(dir_ / "big.docx");
     const std::string line =
-        "Error: Cannot read the Word document: /word/styles.xml is larger than a paper needs (the package holds "
+        "Cannot read the Word document: /word/styles.xml is larger than a paper needs (the package holds "
         "more than 4000000 XML tags) (make sure it is a .docx file, not corrupted, and not encrypted)";
-    for (const char* args : {"check big.docx", "fix big.docx", "check paper.docx --template big.docx"}) {
+    const std::pair<const char*, std::string> runs[] = {
+        {"check big.docx", "Error: " + line},
+        {"fix big.docx", "Error: " + line},
+        {"check paper.docx --template big.docx", "Error: The template 'big.docx' could not be read: " + line},
+    };
+    for (const auto& [args, error] : runs) {
         SCOPED_TRACE(args);
         const auto start = std::chrono::steady_clock::now();
-        expect_error(run(args), line);
+        expect_error(run(args), error);
         EXPECT_LT(std::chrono::steady_clock::now() - start, mq::testing::time_limit(std::chrono::seconds(20)));
     }
     EXPECT_FALSE(has("big_fixed.docx"));

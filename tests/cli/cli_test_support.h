@@ -2,6 +2,7 @@
 // the command line in-process.
 #pragma once
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -112,6 +113,46 @@ inline ProgramResult run_program(const std::string& args, const std::string& cwd
     std::filesystem::remove(out);
     std::filesystem::remove(err);
     return r;
+}
+
+// One run of the built program as run_program makes it, with what it
+// cost: the processor time it took (user and system, which a busy machine
+// does not stretch as it stretches the wall time) and the most memory it
+// held.
+struct ProgramCost {
+    ProgramResult result;
+    double cpu_seconds = 0;
+    long max_rss_kb = 0;
+};
+
+inline ProgramCost run_program_costed(const std::string& args, const std::string& cwd) {
+    static int runs = 0;
+    const std::string stem = (std::filesystem::temp_directory_path() /
+                              ("mq-cost-" + std::to_string(::getpid()) + "-" + std::to_string(++runs)))
+                                 .string();
+    // "exec" all the way down, so that the process waited for is the
+    // program itself and its usage is the program's.
+    const std::string cmd = "cd '" + cwd + "' && exec env -u QRM_VERSION COLUMNS=80 '" MQ_RUNTIME_DIR
+                            "/margentquire' " + args + " >'" + stem + ".out' 2>'" + stem + ".err'";
+    ProgramCost cost;
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::execl("/bin/sh", "sh", "-c", cmd.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    int status = 0;
+    struct rusage usage {};
+    if (pid > 0 && ::wait4(pid, &status, 0, &usage) == pid) {
+        cost.result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        cost.max_rss_kb = usage.ru_maxrss;
+        const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+        cost.cpu_seconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
+    }
+    cost.result.out = read_bytes(stem + ".out");
+    cost.result.err = read_bytes(stem + ".err");
+    std::filesystem::remove(stem + ".out");
+    std::filesystem::remove(stem + ".err");
+    return cost;
 }
 
 }  // namespace mq::cli::testing

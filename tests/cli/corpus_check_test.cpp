@@ -33,7 +33,7 @@ using namespace testing::corpus;
 
 TEST(CorpusCheck, EveryDocumentWithEveryStyleIsReportedOrRefusedCleanly) {
     const fs::path dir = corpus_dir();
-    if (!fs::is_directory(dir)) GTEST_SKIP() << "no corpus at " << dir << " (set MQ_CORPUS_DIR)";
+    MQ_NEED_CORPUS(dir);
     std::vector<fs::path> files;
     for (const auto& e : fs::directory_iterator(dir))
         if (e.path().extension() == ".docx") files.push_back(e.path());

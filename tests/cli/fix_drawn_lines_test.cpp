@@ -174,7 +174,7 @@ std::string own_guide(const std::string& file) {
 
 TEST(FixDrawnLines, EveryLineOfARealPaperShowsInTheCopyAndEveryDrawnChangeHasALine) {
     const fs::path dir = corpus_dir();
-    if (!fs::is_directory(dir)) GTEST_SKIP() << "no corpus at " << dir << " (set MQ_CORPUS_DIR)";
+    MQ_NEED_CORPUS(dir);
     std::vector<fs::path> files;
     for (const auto& e : fs::directory_iterator(dir))
         if (e.path().filename().string().starts_with("paper__") && e.path().extension() == ".docx")

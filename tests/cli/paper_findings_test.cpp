@@ -86,7 +86,7 @@ Current current_findings(const nlohmann::json& report) {
 
 TEST(PaperFindings, EachRealPaperGivesTheFindingsItsReaderAgreesWith) {
     const fs::path dir = corpus_dir();
-    if (!fs::is_directory(dir)) GTEST_SKIP() << "no corpus at " << dir << " (set MQ_CORPUS_DIR)";
+    MQ_NEED_CORPUS(dir);
     std::vector<fs::path> papers;
     for (const auto& e : fs::directory_iterator(dir)) {
         const std::string name = e.path().filename().string();

@@ -175,15 +175,22 @@ TEST_F(FilesTest, FailedAtomicWriteLeavesTheOldFileIntact) {
     write_file_bytes(path("plain"), "x");
     EXPECT_FALSE(atomic_write_text(path("plain/child.json"), "new"));
 
-    // An unwritable folder (permissions do not bind the superuser).
-    if (::geteuid() != 0) {
-        std::string locked = path("locked");
-        stdfs::create_directory(locked);
-        write_file_bytes(locked + "/f.json", "old");
-        ::chmod(locked.c_str(), 0500);
-        EXPECT_FALSE(atomic_write_text(locked + "/f.json", "new"));
-        EXPECT_EQ(read_file_bytes(locked + "/f.json"), "old");
-    }
+    // An unwritable folder. Permissions do not bind the superuser, so the
+    // write runs in a child that first gives up those rights (to "nobody"):
+    // the case runs in every run, CI's as root included.
+    const std::string locked = path("locked");
+    stdfs::create_directory(locked);
+    write_file_bytes(locked + "/f.json", "old");
+    ::chmod(dir.c_str(), 0755);
+    ::chmod(locked.c_str(), 0555);
+    ::chmod((locked + "/f.json").c_str(), 0644);
+    EXPECT_EXIT(
+        {
+            if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) std::_Exit(3);
+            const bool refused = !atomic_write_text(locked + "/f.json", "new");
+            std::_Exit(refused && read_file_bytes(locked + "/f.json") == "old" ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(FilesTest, AtomicWriteIsPrivateAndNeverFollowsALink) {
@@ -247,10 +254,11 @@ TEST_F(FilesTest, InputFilesAreTestedBeforeTheyAreRead) {
     stdfs::create_directory(path("folder"));
     write_file_bytes(path("answers.json"), "{\"a\": 1}");
     write_file_bytes(path("big.json"), std::string(2049, ' '));
+    write_file_bytes(path("full.json"), std::string(2048, ' '));
     stdfs::create_symlink(path("answers.json"), path("link.json"));
     struct Case {
         std::string path;
-        const char* want;  // the bytes, or the error's text
+        std::string want;  // the bytes, or the error's text
     } cases[] = {
         {path("answers.json"), "{\"a\": 1}"},
         {path("link.json"), "{\"a\": 1}"},  // a link to a file reads the file
@@ -258,6 +266,7 @@ TEST_F(FilesTest, InputFilesAreTestedBeforeTheyAreRead) {
         {"/dev/zero", "not a regular file: '/dev/zero'"},
         {path("folder"), "[Errno 21] Is a directory: '"},
         {path("big.json"), "big.json' is larger than 2048 bytes"},
+        {path("full.json"), std::string(2048, ' ')},  // the limit itself is within it
         {path("missing"), "[Errno 2] No such file or directory"},
     };
     for (const Case& c : cases) {

@@ -154,6 +154,18 @@ quoted:
 
 TEST(YamlRead, AnchorsAndAliasesAreExpanded) {
     EXPECT_EQ(parse_yaml("a: &x [1, 2]\nb: *x\n").repr(), "{'a': [1, 2], 'b': [1, 2]}");
+    // A node that holds an alias of itself never ends; it is refused where
+    // the alias stands, before anything is expanded.
+    for (const char* text : {"a: &x [*x]\n", "a: &x {b: *x}\n", "a: &x [1, [2, *x]]\n"}) {
+        SCOPED_TRACE(text);
+        try {
+            parse_yaml(text);
+            ADD_FAILURE() << "accepted";
+        } catch (const YamlError& e) {
+            EXPECT_NE(std::string(e.what()).find("found an alias to a node that contains it, 'x'"), std::string::npos)
+                << e.what();
+        }
+    }
 }
 
 // Errors: every reader failure is a YamlError, which is not a value error.

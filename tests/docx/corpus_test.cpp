@@ -67,7 +67,7 @@ void walk(Document& doc, Tally& t, std::size_t& unreadable) {
 
 TEST(Corpus, EveryDocumentOpensAndListsItsContent) {
     auto dir = corpus_dir();
-    if (!std::filesystem::is_directory(dir)) GTEST_SKIP() << "no corpus at " << dir << " (set MQ_CORPUS_DIR)";
+    MQ_NEED_CORPUS(dir);
     std::size_t opened = 0, refused = 0, unreadable = 0, converted_count = 0;
     Tally t;
     std::vector<std::filesystem::path> files;

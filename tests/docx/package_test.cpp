@@ -161,6 +161,105 @@ TEST(PackageOpen, XmlPartsAreBoundedByTheirBytesAndTheirMarkup) {
     }
 }
 
+// The tags of every XML member of `package`, counted as "<".
+std::uint64_t tags_in(const std::string& package) {
+    std::uint64_t n = 0;
+    for (const zip::Member& m : zip::read_archive(package))
+        if (zip::is_xml_member(m.name)) n += static_cast<std::uint64_t>(std::count(m.data.begin(), m.data.end(), '<'));
+    return n;
+}
+
+std::string repeated(std::string_view piece, std::uint64_t n) {
+    std::string out;
+    out.reserve(piece.size() * n);
+    for (std::uint64_t i = 0; i < n; ++i) out += piece;
+    return out;
+}
+
+// Whether the package opens; a refusal must be for its size.
+::testing::AssertionResult opens(const std::string& package, const std::string& over = {}) {
+    try {
+        Package::open_bytes(package);
+        return ::testing::AssertionSuccess();
+    } catch (const ReadError& e) {
+        if (e.code() != ReadErrorCode::TooLarge || std::string(e.what()).find(over) == std::string::npos)
+            return ::testing::AssertionFailure() << "refused otherwise: " << e.what();
+        return ::testing::AssertionFailure() << e.what();
+    }
+}
+
+TEST(PackageOpen, PartsUnderTheTagCapEachAddUpPastIt) {
+    // Half the cap in the main part and half in the styles, to the tag:
+    // each part alone is far under it, the package at it opens and one
+    // tag more is refused.
+    const auto package = [](std::uint64_t extra) {
+        return DocxBuilder()
+            .body(repeated("<w:r/>", Package::MAX_XML_TAGS / 2))
+            .styles(repeated("<w:b/>", Package::MAX_XML_TAGS / 4 + extra))
+            .bytes();
+    };
+    const std::uint64_t base = tags_in(package(0));
+    ASSERT_LT(base, Package::MAX_XML_TAGS);
+    const std::uint64_t room = Package::MAX_XML_TAGS - base;
+    EXPECT_TRUE(opens(package(room)));
+    EXPECT_FALSE(opens(package(room + 1), "the package holds more than 4000000 XML tags"));
+}
+
+TEST(PackageOpen, AttributesParagraphsAndTextOfAllPartsAreBounded) {
+    // Each split over the main part and a header, each part under the cap
+    // alone: real papers hold some forty times less.
+    const auto split = [](const std::string& body_piece, const std::string& header_piece, std::uint64_t n) {
+        DocxBuilder b;
+        b.header(repeated(header_piece, n / 2 + 1));
+        return b.body(repeated(body_piece, n / 2 + 1)).bytes();
+    };
+    const std::string attrs = " a=\"1\" b=\"2\" c=\"3\" d=\"4\"";
+    const struct {
+        const char* what;
+        std::string over, under;
+        const char* message;
+    } cases[] = {
+        {"attributes", split("<w:p><w:pPr" + attrs + "/></w:p>", "<w:p><w:pPr" + attrs + "/></w:p>",
+                             Package::MAX_XML_ATTRIBUTES / 4),
+         split("<w:r" + attrs + "/>", "<w:r" + attrs + "/>", Package::MAX_XML_ATTRIBUTES / 8),
+         "the package holds more than 1000000 XML attributes"},
+        {"paragraphs", split("<w:p/>", "<w:p/>", Package::MAX_XML_PARAGRAPHS),
+         split("<w:p/>", "<w:p/>", Package::MAX_XML_PARAGRAPHS - 10), "the package holds more than 100000 paragraphs"},
+        {"text", split("<w:p><w:r><w:t>" + std::string(1 << 20, 'x') + "</w:t></w:r></w:p>",
+                       "<w:p><w:r><w:t>" + std::string(1 << 20, 'y') + "</w:t></w:r></w:p>", 16),
+         split("<w:p><w:r><w:t>" + std::string(1 << 20, 'x') + "</w:t></w:r></w:p>", "<w:p/>", 28),
+         "the package holds more than 16 MiB of text"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_FALSE(opens(c.over, c.message));
+        EXPECT_TRUE(opens(c.under));
+    }
+}
+
+TEST(PackageOpen, AMemberLargerThanItsHeadersSayIsCountedAsItInflates) {
+    // Both headers of the member claim 100 bytes; it inflates to 5,000.
+    std::string zip = zip_of({{"a.bin", std::string(5000, 'x')}});
+    const auto declare = [&zip](std::string_view signature, std::size_t size_at) {
+        const std::size_t at = zip.find(signature);
+        ASSERT_NE(at, std::string::npos);
+        const unsigned char small[4] = {100, 0, 0, 0};
+        zip.replace(at + size_at, 4, reinterpret_cast<const char*>(small), 4);
+    };
+    declare("PK\x03\x04", 22);
+    declare("PK\x01\x02", 24);
+    try {
+        zip::read_archive(zip, zip::Limits{10, 4999, 1 << 20});
+        ADD_FAILURE() << "read past the cap";
+    } catch (const ReadError& e) {
+        EXPECT_EQ(e.code(), ReadErrorCode::TooLarge) << e.what();
+        EXPECT_EQ(std::string(e.what()).rfind("/a.bin is larger than", 0), 0u) << e.what();
+    }
+    const std::vector<zip::Member> read = zip::read_archive(zip, zip::Limits{10, 5000, 1 << 20});
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_EQ(read[0].data, std::string(5000, 'x'));
+}
+
 // A package of its table, its relationships and a main part `main_name`,
 // with `extra` markup inside the table's and the relationships' roots.
 std::string package_with(const std::string& main_name, const std::string& main_xml, const std::string& types_extra,

@@ -203,6 +203,34 @@ TEST(HeadersFooters, CopyGivesASectionItsOwnPartAndAReferenceCanPointBack) {
     EXPECT_EQ(t[0].header().paragraphs().size(), 1u);
 }
 
+TEST(HeadersFooters, AReferenceToAPartOfAnotherKindShowsNothing) {
+    // A header relationship to the main part itself: the page-number writer
+    // wrote its paragraph after the body, into word/document.xml. Such a
+    // reference counts as missing, and a header made for the section
+    // replaces it.
+    const std::string rels =
+        "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+        "<Relationship Id=\"rSelf\" Type=\"" + std::string(reltype::header) + "\" Target=\"document.xml\"/>"
+        "<Relationship Id=\"rStyles\" Type=\"" + std::string(reltype::footer) + "\" Target=\"styles.xml\"/>"
+        "</Relationships>";
+    auto doc = Document::open_bytes(
+        DocxBuilder()
+            .body("<w:p/><w:sectPr><w:headerReference w:type=\"default\" r:id=\"rSelf\"/>"
+                  "<w:footerReference w:type=\"default\" r:id=\"rStyles\"/></w:sectPr>")
+            .styles("")
+            .without("word/_rels/document.xml.rels")
+            .member("word/_rels/document.xml.rels", rels)
+            .bytes());
+    Section section = doc.sections()[0];
+    EXPECT_FALSE(section.header());
+    EXPECT_FALSE(section.footer());
+    HeaderFooter header = section.get_or_add_header_footer(HeaderFooterKind::Header, HeaderFooterType::Default);
+    ASSERT_TRUE(header);
+    EXPECT_EQ(header.part()->content_type(), ctype::header);
+    EXPECT_NE(header.part(), &doc.main_part());
+    EXPECT_EQ(section.header().part(), header.part());
+}
+
 TEST(HeadersFooters, ProviderFailurePropagatesAndChangesNothingReferenced) {
     install_default_part_provider(DefaultPart::Header, [] () -> std::string { throw_os_error(2, "/t/default-header.xml"); });
     auto doc = Document::open_bytes(DocxBuilder().body("<w:sectPr/>").bytes());

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "docx/document.h"
 #include "support/docx_builder.h"
 
@@ -39,6 +42,41 @@ TEST(Tables, GridSpanVerticalMergeAndGridBeforeAfter) {
     EXPECT_EQ(texts(rows[3]), (std::vector<std::string>{"f", "g", ""}));
     EXPECT_EQ(rows[1].cells()[2], rows[0].cells()[2]);
     EXPECT_EQ(rows[0].cells()[0], rows[0].cells()[1]);
+}
+
+TEST(Tables, ASpanStopsAtTheGridsLastColumn) {
+    // A span of a hundred million columns was laid out cell by cell: seconds
+    // and gigabytes for one row. It covers what is left of the grid, the
+    // cell after it one column still, and the merge below finds its start.
+    const std::string grid = "<w:tblGrid><w:gridCol/><w:gridCol/><w:gridCol/></w:tblGrid>";
+    const std::string rows = "<w:tr>" + tc("a") + tc("b", "<w:gridSpan w:val=\"100000000\"/><w:vMerge w:val=\"restart\"/>") +
+                             tc("c") + "</w:tr><w:tr>" + tc("d") + tc("", "<w:vMerge/>") + "</w:tr>";
+    // Without a grid a span stops at Word's widest table, 63 columns.
+    std::vector<std::string> widest{"a"};
+    widest.insert(widest.end(), 62, "b");
+    widest.push_back("c");
+    const struct {
+        const char* what;
+        std::string tbl;
+        std::vector<std::string> first, second;
+    } cases[] = {
+        {"a grid of three columns", "<w:tbl>" + grid + rows + "</w:tbl>", {"a", "b", "b", "c"}, {"d", "b"}},
+        {"no grid", "<w:tbl>" + rows + "</w:tbl>", widest, {"d", "b"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto doc = Document::open_bytes(testing::DocxBuilder().body(c.tbl).bytes());
+        const Table table = doc.tables()[0];
+        const std::vector<std::vector<Cell>> grid_rows = table.cell_rows();
+        ASSERT_EQ(grid_rows.size(), 2u);
+        std::vector<std::string> first, second;
+        for (const Cell& cell : grid_rows[0]) first.push_back(cell.text());
+        for (const Cell& cell : grid_rows[1]) second.push_back(cell.text());
+        EXPECT_EQ(first, c.first);
+        EXPECT_EQ(second, c.second);
+        // One row asked alone lays out the same.
+        EXPECT_EQ(table.rows()[1].cells(), grid_rows[1]);
+    }
 }
 
 TEST(Tables, CellParagraphsNestedTablesAndText) {

@@ -168,7 +168,7 @@ bool is_xml_member(const std::string& name) { return text::endswith(name, ".xml"
 // writes libxml2's bytes.
 TEST(XmlSerialize, EveryCorpusPartWritesAsLibxmlWritesIt) {
     const auto dir = corpus_dir();
-    if (!std::filesystem::is_directory(dir)) GTEST_SKIP() << "no corpus at " << dir << " (set MQ_CORPUS_DIR)";
+    MQ_NEED_CORPUS(dir);
     std::vector<std::filesystem::path> files;
     for (const auto& e : std::filesystem::directory_iterator(dir))
         if (e.path().extension() == ".docx") files.push_back(e.path());

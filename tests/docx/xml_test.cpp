@@ -340,7 +340,7 @@ TEST(XmlParse, AnElementWithTooManyAttributesIsRefusedBeforeParsing) {
         FAIL() << "parsed";
     } catch (const ReadError& e) {
         EXPECT_EQ(e.code(), ReadErrorCode::TooLarge);
-        EXPECT_STREQ(e.what(), "/word/document.xml is larger than a paper needs (an element with more than 4096 attributes)");
+        EXPECT_STREQ(e.what(), "/word/document.xml is larger than a paper needs (an element with more than 512 attributes)");
     }
     EXPECT_LT(std::chrono::steady_clock::now() - start, mq::testing::time_limit(std::chrono::seconds(10)));
     EXPECT_NO_THROW(XmlDocument::parse(element_with(XmlDocument::MAX_ATTRIBUTES)));

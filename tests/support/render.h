@@ -165,8 +165,8 @@ struct Allowances {
     bool comments_read = false;
     std::vector<std::string> realigned_texts;  // squeezed: lower case, no white space
     // The paragraphs the fix's comments name as the paper's title ("Title
-    // page formatted per …"), squeezed: a title set bold and centred as its
-    // guide asks is no line made a heading.
+    // page formatted per …", "Title page layout …"), squeezed: a title set
+    // bold and centred as its guide asks is no line made a heading.
     std::vector<std::string> titles;
     bool title_page_realigned = false;         // the lines of the first page
     // The body first-line indent was written: centred lines take none, so a

@@ -42,7 +42,8 @@ void Allowances::add_comments(const std::string& copy_docx) {
             if (text.find("Format adjustments applied to this document") != std::string::npos) continue;
             const std::string id = c.attr(w("id")).value_or("");
             if (auto m = end_mark.search(text)) marking[id] = m->str(1);
-            if (text.starts_with("Title page formatted per")) titling.insert(id);
+            if (text.starts_with("Title page formatted per") || text.starts_with("Title page layout"))
+                titling.insert(id);
             if (!alignment.search(text)) continue;
             realigning.insert(id);
             // The title-page comment stands for every line of the title page.

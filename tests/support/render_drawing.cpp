@@ -7,10 +7,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <stdexcept>
 
+#include "docx/zip.h"
 #include "support/programs.h"
 #include "support/render.h"
 
@@ -186,6 +188,22 @@ void give_font(Word& w, const std::vector<Span>& spans) {
 
 Box box_of(const xmlNode* n) { return {num(n, "xMin"), num(n, "yMin"), num(n, "xMax"), num(n, "yMax")}; }
 
+// The fonts a .docx holds of its own (word/fonts/…), by name and size; ""
+// for none. A ZIP archive stores its members' names as they are, so a paper
+// without them is told from its bytes without inflating it.
+std::string own_fonts(const fs::path& docx) {
+    const std::string bytes = read_file(docx);
+    if (bytes.find("word/fonts/") == std::string::npos) return {};
+    std::string key;
+    try {
+        for (const docx::zip::Member& m : docx::zip::read_archive(bytes))
+            if (m.name.starts_with("word/fonts/")) key += m.name + ":" + std::to_string(m.data.size()) + ";";
+    } catch (const std::exception&) {
+        return docx.string();  // unreadable here: drawn alone, LibreOffice says what it makes of it
+    }
+    return key;
+}
+
 }  // namespace
 
 bool available() { return unavailable_reason().empty(); }
@@ -235,12 +253,15 @@ std::vector<std::string> render_batch(const std::vector<std::string>& docx_paths
         if (status == 124 || status == 137) throw std::runtime_error("soffice outlived its limit: " + cmd);
         if (status != 0) throw std::runtime_error("soffice failed (" + std::to_string(status) + "): " + cmd);
     };
-    std::vector<std::size_t> all(pdfs.size());
-    for (std::size_t i = 0; i < all.size(); ++i) all[i] = i;
-    if (all.empty()) return pdfs;
-    convert(all);
+    // LibreOffice keeps the fonts a document embeds for the rest of its run:
+    // a paper that embeds Calibri would have every later paper asking for
+    // Calibri drawn in it. Such a paper is drawn in a run of its own, with
+    // the papers that embed the same fonts (its fixed copies).
+    std::map<std::string, std::vector<std::size_t>> runs;
+    for (std::size_t i = 0; i < pdfs.size(); ++i) runs[own_fonts(staged[i])].push_back(i);
+    for (const auto& [fonts, which] : runs) convert(which);
     // A paper LibreOffice failed to load under a busy machine gets one more try.
-    if (const auto gone = missing(); !gone.empty()) convert(gone);
+    for (std::size_t i : missing()) convert({i});
     for (std::size_t i : missing()) pdfs[i].clear();
     return pdfs;
 }

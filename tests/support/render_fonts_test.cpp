@@ -4,6 +4,7 @@
 // the same places.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -160,6 +161,68 @@ TEST(RenderFonts, AFontTheMachineHasBesidesChangesNoDrawing) {
                "not shown to matter";
         std::cout << "[ fonts    ] with the machine's own fonts.conf: " << moved << "\n";
     }
+}
+
+// A paper in Calibri that embeds its own Calibri (a sans font under that
+// name, obfuscated with its key as Word stores it) or asks for it only.
+std::string calibri_paper(const std::string& own_font) {
+    DocxBuilder b;
+    if (!own_font.empty()) {
+        const std::string key = "{6C4A2B1D-3E5F-4A7B-8C9D-0E1F2A3B4C5D}";
+        std::string hex;
+        for (char c : key)
+            if (std::isxdigit(static_cast<unsigned char>(c))) hex += c;
+        std::string odttf = own_font;
+        for (std::size_t i = 0; i < 32; ++i)
+            odttf[i] = static_cast<char>(odttf[i] ^ std::stoi(hex.substr(30 - 2 * (i % 16), 2), nullptr, 16));
+        b.part("/word/fonts/font1.odttf", "application/vnd.openxmlformats-officedocument.obfuscatedFont",
+               odttf);
+        b.member("word/_rels/fontTable.xml.rels",
+                 "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Relationships "
+                 "xmlns=\"http://schemas.openxmlformats.org/"
+                 "package/2006/relationships\"><Relationship Id=\"rIdF1\" "
+                 "Type=\"http://schemas.openxmlformats.org/"
+                 "officeDocument/2006/relationships/font\" Target=\"fonts/font1.odttf\"/></Relationships>");
+        b.part("/word/fontTable.xml",
+               "application/vnd.openxmlformats-officedocument.wordprocessingml.fontTable+xml",
+               std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?><w:fonts ") + WORD_NAMESPACES +
+                   "><w:font w:name=\"Calibri\"><w:embedRegular r:id=\"rIdF1\" w:fontKey=\"" + key +
+                   "\"/></w:font></w:fonts>",
+               "http://schemas.openxmlformats.org/officeDocument/2006/relationships/fontTable");
+        b.settings("<w:embedTrueTypeFonts/>");
+    }
+    return b
+        .body(
+            "<w:p><w:r><w:rPr><w:rFonts w:ascii=\"Calibri\" w:hAnsi=\"Calibri\"/></w:rPr><w:t>Reading habits "
+            "of "
+            "first-year students</w:t></w:r></w:p>")
+        .bytes();
+}
+
+// LibreOffice keeps a document's own fonts for the rest of its run: a paper
+// that embeds a font is drawn apart, so that the papers after it are drawn
+// with the font set.
+TEST(RenderFonts, APapersOwnFontsDrawThatPaperAlone) {
+    if (!available()) GTEST_SKIP() << unavailable_reason();
+    const fs::path installed = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    if (!fs::exists(installed)) GTEST_SKIP() << installed << " is missing: run scripts/setup";
+    const fs::path dir = fs::path(temp_path("x")).parent_path();
+    const std::string fake = renamed_font(read_file(installed), "Calibri");
+    ASSERT_FALSE(fake.empty());
+    std::vector<std::string> papers;
+    for (const std::string name : {"embeds", "asks", "asks-too"}) {
+        papers.push_back((dir / (name + ".docx")).string());
+        std::ofstream(papers.back(), std::ios::binary) << calibri_paper(name == "embeds" ? fake : "");
+    }
+    const std::vector<std::string> pdfs = render_batch(papers, (dir / "run").string());
+    const auto font = [&](std::size_t i) {
+        const Drawing d = read_drawing(pdfs.at(i));
+        return d.pages.empty() || d.pages[0].lines.empty() ? std::string()
+                                                           : d.pages[0].lines[0].words.at(0).font;
+    };
+    EXPECT_EQ(font(0), "Calibri");  // its own font
+    EXPECT_EQ(font(1), "Carlito");
+    EXPECT_EQ(font(2), "Carlito");
 }
 
 }  // namespace

@@ -258,8 +258,8 @@ std::string with_list(bool stepped, int margin = 1440) {
 }
 
 // A title page that ends by flow (the body text under it on the same
-// page), a crest above it; `break_before` a page break before the paragraph
-// of that text ("college" or "crest").
+// page), a crest above it; `break_before` a page break before the college
+// line ("college"), or between the crest and the title ("title").
 std::string with_title_block(const std::string& break_before = {}, int margin = 1440) {
     DocxBuilder b = paper();
     const std::string rid =
@@ -268,7 +268,7 @@ std::string with_title_block(const std::string& break_before = {}, int margin = 
     const std::string centre = "<w:jc w:val=\"center\"/>";
     const std::string crest = inline_picture(rid);
     const std::string block =
-        (break_before == "crest" ? PAGE_BREAK : "") + crest +
+        crest + (break_before == "title" ? PAGE_BREAK : "") +
         para("Reading Habits of First-Year Students", centre) + para("Jordan Lee", centre) +
         para("Northfield College", centre + (break_before == "college" ? "<w:pageBreakBefore/>" : ""));
     return b.body(block + body_text(2) + section(margin)).bytes();
@@ -349,8 +349,8 @@ TEST(RenderKinds, EachHarmAReaderSeesIsReportedUnderItsKindAndTheSamePaperReflow
          {"title_block_moved"}},
         {"the crest on a page of its own",
          with_title_block(),
-         with_title_block("crest"),
-         {"title_block_moved", "blank_pages"}},
+         with_title_block("title"),
+         {"title_block_moved"}},
     };
     const fs::path dir = fs::path(temp_path("x")).parent_path();
     std::vector<std::string> docs;

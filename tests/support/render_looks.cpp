@@ -18,6 +18,7 @@ struct Look {
     bool found = false;
     bool bold = false, caps = false, labelled = false;
     int centred = -1;  // 1, 0, or -1 where its line cannot tell
+    bool flush = false;  // three lines or more, those under the first at one left edge
     double size = 0;   // the median of its words'
     // Where its lines start, its label included, from its column's edge:
     // the leftmost of them (a hanging label, or the wrapped lines under an
@@ -74,9 +75,17 @@ std::vector<Look> looks_of(const Read& r) {
         }
         k.bold = words > 0 && bold * 10 >= words * 9;
         k.caps = upper_letters >= 3 && lower_letters == 0;
-        // Centred where its lines say so, two of them where it has more than
-        // one (a line of running text may happen to stand in the middle).
-        k.centred = told_not ? 0 : told_centred >= std::min<std::size_t>(2, place.lines.size()) ? 1 : -1;
+        // Centred where its lines say so and, where it has more than one, they
+        // do not share a left edge (a line of running text may happen to
+        // stand in the middle of its column).
+        double low = 1e9, high = -1e9;
+        for (std::size_t n = 1; n < place.lines.size(); ++n) {
+            const double x = r.d.pages[place.lines[n].first].lines[place.lines[n].second].box.x0;
+            low = std::min(low, x), high = std::max(high, x);
+        }
+        const bool ragged_left = place.lines.size() < 3 || high - low > 6;
+        k.flush = place.lines.size() >= 3 && high - low <= 3;
+        k.centred = told_not ? 0 : told_centred >= 1 && ragged_left ? 1 : -1;
         if (!sizes.empty()) {
             std::nth_element(sizes.begin(), sizes.begin() + static_cast<std::ptrdiff_t>(sizes.size() / 2),
                              sizes.end());
@@ -123,15 +132,19 @@ bool alike(const Look& a, const Look& b) {
 // "Abstract" or "Keywords".
 bool heading_by_its_words(const Paragraph& p) {
     if (caption_label(p.text) || reference_heading(p.text)) return true;
-    const std::vector<std::string> cores = cores_of_text(p.text);
+    std::string word;  // a Chinese word comes as its characters
+    for (const std::string& c : cores_of_text(p.text)) word += c;
     static const std::vector<std::string> names{"abstract", "keywords", "summary", "\u6458\u8981",
                                                 "\u5173\u952e\u8bcd"};
-    return cores.size() == 1 && std::find(names.begin(), names.end(), cores.front()) != names.end();
+    return std::find(names.begin(), names.end(), word) != names.end();
 }
 
 void compare_made_headings(const Read& a, const std::vector<Look>& la, const std::vector<Look>& lb,
                            const std::vector<std::size_t>& to_b, const Allowances& allowed,
                            Differences& out) {
+    // The lines of the title block (names, affiliations, a course) head
+    // nothing, however the author set them.
+    const std::vector<std::size_t> block = title_block(a).paragraphs;
     for (std::size_t i = 0; i < la.size(); ++i) {
         const Paragraph& p = a.d.paragraphs[i];
         if (!la[i].found || p.heading || p.in_table || heading_by_its_words(p) || to_b[i] == npos ||
@@ -150,17 +163,22 @@ void compare_made_headings(const Read& a, const std::vector<Look>& la, const std
         const auto add = [&](const char* how) {
             if (std::find(apart.begin(), apart.end(), how) == apart.end()) apart.push_back(how);
         };
-        const bool plain = !around_a.empty() && std::all_of(around_a.begin(), around_a.end(),
-                                                            [&](std::size_t n) { return alike(was, la[n]); });
+        const bool plain =
+            std::find(block.begin(), block.end(), i) != block.end() ||
+            (!around_a.empty() &&
+             std::all_of(around_a.begin(), around_a.end(), [&](std::size_t n) { return alike(was, la[n]); }));
         if (plain && !around_b.empty()) {
             if (now.bold && !was.bold && none([](const Look& n) { return n.bold; })) add("bold");
             if (now.centred == 1 && was.centred == 0 && none([](const Look& n) { return n.centred == 1; }))
                 add("centred");
-            if (now.lines <= 2 && none([&](const Look& n) { return now.size < n.size + 4; })) add("larger");
+            const bool was_larger = std::any_of(around_a.begin(), around_a.end(),
+                                                [&](std::size_t n) { return was.size >= la[n].size + 4; });
+            if (now.lines <= 2 && !was_larger && none([&](const Look& n) { return now.size < n.size + 4; }))
+                add("larger");
             if (now.caps && !was.caps && none([](const Look& n) { return n.caps; })) add("capitals");
         }
         // Running text set as a title: centred, or in a heading's size.
-        if (was.lines >= 3 && was.centred != 1) {
+        if (was.flush) {
             if (now.centred == 1) add("centred");
             if (now.size >= was.size + 4) add("larger");
         }

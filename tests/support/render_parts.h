@@ -105,6 +105,15 @@ void compare_page_numbers(const Read& a, const Read& b, const std::vector<std::s
 // list levels drawn at one edge.
 void compare_looks(const Read& a, const Read& b, const std::vector<std::size_t>& to_b,
                    const Allowances& allowed, Differences& out);
+// The title block: the paragraphs of the first page with text above its
+// first heading or body paragraph, and where the text after it starts on
+// that page.
+struct TitleBlock {
+    std::vector<std::size_t> paragraphs;
+    std::size_t page = 0;  // the first page with text
+    double ends_at = 0;
+};
+TitleBlock title_block(const Read& r);
 // The title block of the original's first page on the copy's first page.
 void compare_title_block(const Read& a, const Read& b, const std::vector<std::size_t>& to_b,
                          Differences& out);

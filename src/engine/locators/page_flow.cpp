@@ -1,26 +1,17 @@
 #include "engine/locators/page_flow.h"
 
 #include <algorithm>
-#include <cmath>
 #include <exception>
 #include <optional>
 #include <string>
-#include <string_view>
 
-#include "core/numbers.h"
 #include "core/text.h"
-#include "docx/opc.h"
-#include "docx/package.h"
 #include "docx/qname.h"
-#include "docx/section.h"
-#include "docx/values.h"
 #include "engine/formatting/heading_levels.h"
-#include "engine/formatting/line_spacing.h"
-#include "engine/formatting/sizes.h"
-#include "engine/formatting/spacing.h"
-#include "engine/formatting/style_chain.h"
 #include "engine/locators/captions.h"
+#include "engine/locators/flow_index.h"
 #include "engine/locators/page_breaks.h"
+#include "engine/locators/page_heights.h"
 #include "engine/locators/typed_running_head.h"
 
 namespace mq::engine::locators {
@@ -30,145 +21,16 @@ namespace {
 using docx::Element;
 using docx::w;
 
-// Word's single line for the common text fonts, as a multiple of the size.
-constexpr double LINE_HEIGHT_FACTOR = 1.15;
-// The average advance of a character of running text, as a multiple of the size.
-constexpr double CHAR_WIDTH_EM = 0.47;
-// Letter with 1-inch margins.
-constexpr double DEFAULT_TEXT_HEIGHT_PT = 648.0;
-constexpr double DEFAULT_TEXT_WIDTH_PT = 468.0;
-// The size of text that writes none anywhere (Word's own default).
-constexpr double FALLBACK_SIZE_PT = 11.0;
-
-bool blank(const docx::Paragraph& para) {
-    try {
-        return text::strip(para.text()).empty();
-    } catch (const std::exception&) {
-        return true;
-    }
-}
-
-struct PageBox {
-    double height = DEFAULT_TEXT_HEIGHT_PT;
-    double width = DEFAULT_TEXT_WIDTH_PT;
-};
-
-double pt_of(std::optional<docx::Emu> v, double fallback) {
-    return v ? static_cast<double>(*v) / static_cast<double>(docx::EMU_PER_PT) : fallback;
-}
-
-PageBox page_box(const docx::Paragraph& para) {
-    PageBox box;
-    try {
-        Element s = section_properties_of(para);
-        if (!s) return box;
-        docx::Section sec(s, nullptr);
-        const double h = pt_of(sec.page_height(), 792.0) - pt_of(sec.top_margin(), 72.0) - pt_of(sec.bottom_margin(), 72.0);
-        const double wd = pt_of(sec.page_width(), 612.0) - pt_of(sec.left_margin(), 72.0) - pt_of(sec.right_margin(), 72.0);
-        if (h > 72.0) box.height = h;
-        if (wd > 72.0) box.width = wd;
-    } catch (const std::exception&) {
-    }
-    return box;
-}
-
-std::optional<double> half_points(const Element& rpr) {
-    if (auto v = rpr.child(w("sz")).attr(w("val")))
-        if (auto n = parse_float(*v); n && *n > 0) return *n / 2.0;
-    return std::nullopt;
-}
-
-// The size the paragraph draws its lines at: its text's, the paragraph
-// mark's for an empty one, else its style chain's, else the document's.
-double size_of(const docx::Paragraph& para) {
-    try {
-        if (blank(para))
-            if (auto s = half_points(para.element().child(w("pPr")).child(w("rPr")))) return *s;
-        if (auto s = formatting::font_size_hint(para)) return *s;
-        Element defaults = formatting::detail::styles_of(para).root().child(w("docDefaults"));
-        if (auto s = half_points(defaults.child(w("rPrDefault")).child(w("rPr")))) return *s;
-    } catch (const std::exception&) {
-    }
-    return FALLBACK_SIZE_PT;
-}
-
-double line_height_pt(const docx::Paragraph& para, double size) {
-    const double single = size * LINE_HEIGHT_FACTOR;
-    try {
-        if (auto raw = formatting::raw_line_pt(para); raw && raw->rule && *raw->rule != "auto") {
-            if (auto twips = parse_float(raw->line)) {
-                const double pt = *twips / 20.0;
-                return *raw->rule == "exact" ? pt : std::max(pt, single);
-            }
-        }
-        return single * formatting::line_spacing_of_para(para).value_or(1.0);
-    } catch (const std::exception&) {
-        return single;
-    }
-}
-
-// Space before and after as drawn (14 pt on a side spaced automatically),
-// and which sides are automatic.
-struct DrawnSpacing {
-    double before = 0.0;
-    double after = 0.0;
-    bool auto_before = false;
-    bool auto_after = false;
-};
-
-DrawnSpacing drawn_spacing(const docx::Paragraph& para) {
-    DrawnSpacing out;
-    try {
-        const formatting::SpacingPair sp = formatting::spacing_pair_of_para(para);
-        out.before = sp.before;
-        out.after = sp.after;
-    } catch (const std::exception&) {
-    }
-    const formatting::AutoSpacing automatic = formatting::auto_spacing_of_para(para);
-    out.auto_before = automatic.before;
-    out.auto_after = automatic.after;
-    return out;
-}
-
-double height_in(const docx::Paragraph& para, double width) {
-    const double size = size_of(para);
-    const double line = line_height_pt(para, size);
-    double lines = 1.0;
-    try {
-        const auto chars = static_cast<double>(text::length(text::strip(para.text())));
-        lines = std::max(1.0, std::ceil(chars * size * CHAR_WIDTH_EM / width));
-    } catch (const std::exception&) {
-    }
-    const DrawnSpacing sp = drawn_spacing(para);
-    return lines * line + sp.before + sp.after;
-}
-
-// Whether the document draws the space between two paragraphs once, as
-// the larger of the space after the one and before the other: a document
-// with settings that do not ask for web-style spacing to be left out
-// (w:doNotUseHTMLParagraphAutoSpacing) is drawn so by LibreOffice; one
-// without settings adds the two.
-bool draws_shared_space_once(const docx::Paragraph& para) {
-    try {
-        if (!para.part()) return false;
-        docx::Package& package = para.part()->package();
-        const docx::RelatedPart settings = package.find_related(package.main_part(), docx::reltype::settings);
-        if (!settings) return false;
-        Element flag = settings.part->root().child(w("compat")).child(w("doNotUseHTMLParagraphAutoSpacing"));
-        return !flag || !docx::read_on_off(flag).value_or(true);
-    } catch (const std::exception&) {
-        return false;
-    }
-}
+using detail::blank;
+using detail::FlowIndex;
+using detail::height_in;
+using detail::keeps_with_next;
+using detail::line_height_pt;
+using detail::page_box;
+using detail::PageBox;
+using detail::size_of;
 
 }  // namespace
-
-double shared_space_pt(const docx::Paragraph& above, const docx::Paragraph& below) {
-    const DrawnSpacing a = drawn_spacing(above);
-    const DrawnSpacing b = drawn_spacing(below);
-    const bool once = a.auto_after || b.auto_before || draws_shared_space_once(below);
-    return once ? std::min(a.after, b.before) : 0.0;
-}
 
 double estimated_run_pt(const std::vector<docx::Paragraph>& paras, std::size_t from, std::size_t to) {
     to = std::min(to, paras.size());
@@ -178,38 +40,6 @@ double estimated_run_pt(const std::vector<docx::Paragraph>& paras, std::size_t f
         if (k > from) sum -= shared_space_pt(paras[k - 1], paras[k]);
     }
     return sum;
-}
-
-namespace {
-
-// An on/off paragraph property as Word applies it: the paragraph's own,
-// else the first style of its chain that writes it; false when none does.
-bool paragraph_on_off(const docx::Paragraph& para, std::string_view name) {
-    try {
-        if (Element own = para.element().child(w("pPr")).child(w(name))) return docx::read_on_off(own).value_or(false);
-        for (const docx::Style& style : formatting::detail::style_chain(para))
-            if (Element e = style.ppr().child(w(name))) return docx::read_on_off(e).value_or(false);
-    } catch (const std::exception&) {
-    }
-    return false;
-}
-
-bool keeps_with_next(const docx::Paragraph& para) { return paragraph_on_off(para, "keepNext"); }
-
-bool hard_start(const std::vector<docx::Paragraph>& paras, std::size_t k) {
-    if (breaks_page_before(paras[k]) || para_starts_with_page_break(paras[k])) return true;
-    return k > 0 && breaks_page_after(paras[k - 1]);
-}
-
-}  // namespace
-
-Element section_properties_of(const docx::Paragraph& para) {
-    for (Element e = para.element(); e; e = e.next_sibling()) {
-        if (e.is(w("sectPr"))) return e;
-        if (e.is(w("p")))
-            if (Element s = e.child(w("pPr")).child(w("sectPr"))) return s;
-    }
-    return {};
 }
 
 bool ends_section_on_new_page(const docx::Paragraph& para) {
@@ -253,9 +83,10 @@ double text_height_pt(const docx::Paragraph& para) { return page_box(para).heigh
 std::optional<double> empty_lead_pt(const std::vector<docx::Paragraph>& paras, std::size_t i) {
     if (i == 0 || i >= paras.size()) return std::nullopt;
     if (breaks_page_before(paras[i]) || para_starts_with_page_break(paras[i])) return std::nullopt;
+    FlowIndex& fx = FlowIndex::of(paras);
     std::size_t first = i;
-    while (first > 0 && blank(paras[first - 1]) && !hard_start(paras, first)) --first;
-    if (first == i || (first > 0 && !hard_start(paras, first))) return std::nullopt;
+    while (first > 0 && fx.blank(first - 1) && !fx.hard_start(first)) --first;
+    if (first == i || (first > 0 && !fx.hard_start(first))) return std::nullopt;
     const double width = page_box(paras[i]).width;
     double lead = 0.0;
     for (std::size_t k = first; k < i; ++k) lead += height_in(paras[k], width);
@@ -266,8 +97,8 @@ std::optional<double> empty_lead_pt(const std::vector<docx::Paragraph>& paras, s
 }
 
 std::size_t next_text_paragraph(const std::vector<docx::Paragraph>& paras, std::size_t from) {
-    while (from < paras.size() && blank(paras[from])) ++from;
-    return from;
+    if (from >= paras.size()) return from;
+    return FlowIndex::of(paras).next_text(from);
 }
 
 namespace {
@@ -292,8 +123,7 @@ bool running_head_over(const docx::Paragraph& line, const docx::Paragraph& headi
 
 // The nearest paragraph with text above `i`, or none.
 std::optional<std::size_t> text_above(const std::vector<docx::Paragraph>& paras, std::size_t i) {
-    std::size_t above = i;
-    while (above > 0 && blank(paras[above - 1])) --above;
+    const std::size_t above = FlowIndex::of(paras).first_empty(i);
     if (above == 0) return std::nullopt;
     return above - 1;
 }
@@ -301,45 +131,28 @@ std::optional<std::size_t> text_above(const std::vector<docx::Paragraph>& paras,
 // With `gap` false the estimated flow counts even where no empty
 // paragraph stands between the text above and `i`.
 bool starts_by_flow(const std::vector<docx::Paragraph>& paras, std::size_t i, bool estimate, bool gap = true) {
-    if (breaks_page_before(paras[i]) || para_starts_with_page_break(paras[i])) return true;
-    std::size_t first_empty = i;
-    while (first_empty > 0 && blank(paras[first_empty - 1])) --first_empty;
-    for (std::size_t k = first_empty > 0 ? first_empty - 1 : 0; k < i; ++k) {
-        if (breaks_page_after(paras[k])) return true;
-        if (k >= first_empty && breaks_page_before(paras[k])) return true;  // an empty paragraph on the new page
-    }
+    FlowIndex& fx = FlowIndex::of(paras);
+    if (fx.opens_page(i)) return true;
+    const std::size_t first_empty = fx.first_empty(i);
+    // A break after the text above or on an empty paragraph between (one on
+    // the new page).
+    if (fx.break_in_gap(i)) return true;
     // Nothing pushes, or nothing above to push from: text that merely runs
     // over the page is left alone, since an edit above moves it.
     if (!estimate || (gap && first_empty == i) || first_empty == 0) return false;
 
     // The flow from the last certain page start down to `i`.
-    std::size_t start = first_empty - 1;
-    while (start > 0 && !hard_start(paras, start)) --start;
+    const std::size_t start = fx.last_hard_start(first_empty - 1);
     const PageBox box = page_box(paras[i]);
-    double y = 0.0;
-    int page = 0, text_page = 0;
-    for (std::size_t k = start; k < i; ++k) {
-        double h = height_in(paras[k], box.width);
-        if (y > 0.0 && k > start) h -= shared_space_pt(paras[k - 1], paras[k]);
-        if (y > 0.0 && y + h > box.height) {
-            if (blank(paras[k]) || h <= box.height / 4) {
-                ++page;
-                y = h;
-            } else {
-                y += h;
-                while (y > box.height) y -= box.height, ++page;
-            }
-        } else {
-            y += h;
-        }
-        if (k + 1 == first_empty) text_page = page;
-    }
+    const int text_page = fx.flow_after(start, box, first_empty - 1).page;
+    const FlowIndex::Place end = fx.flow_after(start, box, i - 1);
+    int page = end.page;
     // What must fit below the text above: the first line, or a heading
     // kept with the next paragraph together with two of its lines.
     double need = line_height_pt(paras[i], size_of(paras[i]));
     if (keeps_with_next(paras[i]) && i + 1 < paras.size())
         need = height_in(paras[i], box.width) + 2 * line_height_pt(paras[i + 1], size_of(paras[i + 1]));
-    if (y > 0.0 && y + need > box.height) ++page;
+    if (end.y > 0.0 && end.y + need > box.height) ++page;
     return page > text_page;
 }
 

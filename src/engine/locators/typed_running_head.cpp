@@ -1,7 +1,9 @@
 #include "engine/locators/typed_running_head.h"
 
 #include <exception>
+#include <cstdint>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "core/text.h"
@@ -45,13 +47,27 @@ std::string header_text(const docx::HeaderFooter& part) {
 }
 
 // Whether any header part of the package shows `line`: far cheaper than
-// finding the paragraph's section and the headers it shows, which walks the
-// body, and false for nearly every paragraph asked.
+// finding the paragraph's section and the headers it shows, and false for
+// nearly every paragraph asked. The headers' texts are read once per state
+// of the package, not once per paragraph asked.
 bool some_header_shows(const docx::Package& package, const std::string& line) {
-    for (docx::Part* part : package.parts())
-        if (part && part->content_type() == docx::ctype::header && header_text(docx::HeaderFooter(part)) == line)
-            return true;
-    return false;
+    struct Known {
+        std::uint64_t main_tree = 0;  // the main part's tree, unique for the process
+        std::uint64_t edits = 0;
+        std::uint64_t replaced = 0;
+        std::size_t parts = 0;
+        std::unordered_set<std::string> texts;
+    };
+    thread_local Known known;
+    const std::uint64_t main_tree = package.main_part().root().tree_version().serial;
+    const std::uint64_t edits = docx::edits_of_any_tree();
+    if (main_tree == 0 || known.main_tree != main_tree || known.edits != edits ||
+        known.replaced != package.bytes_replaced() || known.parts != package.part_count()) {
+        known = Known{main_tree, edits, package.bytes_replaced(), package.part_count(), {}};
+        for (docx::Part* part : package.parts())
+            if (part && part->content_type() == docx::ctype::header) known.texts.insert(header_text(docx::HeaderFooter(part)));
+    }
+    return known.texts.count(line) != 0;
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "engine/questionnaire/build_target.h"
 
 #include <algorithm>
+#include <optional>
+#include <string_view>
+#include <type_traits>
 
 #include "core/errors.h"
 #include "engine/docx_reader/read_docx.h"
@@ -8,6 +11,7 @@
 #include "engine/questionnaire/questionnaire_target.h"
 #include "engine/questionnaire/spec_target.h"
 #include "engine/questionnaire/template_target.h"
+#include "engine/questionnaire/value_limits.h"
 #include "engine/specs/catalogue.h"
 
 namespace mq::engine {
@@ -121,9 +125,45 @@ TargetProfile& overlay_one(TargetProfile& merged, const TargetProfile& extra,
 
 }  // namespace detail
 
+namespace {
+
+// Every value of a target that a page must hold: its page values and each
+// number and font name it requires.
+mq::Map held_values(const TargetProfile& target) {
+    mq::Map out = stated_values(target);
+    visit_fields(target, [&out](std::string_view key, const auto& field) {
+        using Field = std::decay_t<decltype(field)>;
+        if constexpr (std::is_same_v<Field, std::optional<double>> || std::is_same_v<Field, std::optional<int>> ||
+                      std::is_same_v<Field, std::optional<std::string>>) {
+            if (field && !out.find(key)) out.set(Value(std::string(key)), Value(*field));
+        }
+    });
+    return out;
+}
+
+}  // namespace
+
 TargetProfile read_template_target(const std::string& path,
                                    const std::optional<std::string>& reference_style) {
-    return target_from_template_docx(read_docx(path), reference_style);
+    // Which file failed is said first: the paper and the template fail
+    // with the same causes.
+    const std::string named = "The template '" + path + "' ";
+    std::optional<DocumentProfile> measured;
+    try {
+        measured.emplace(read_docx(path));
+    } catch (const DocxReadError& e) {
+        throw DocxReadError(named + "could not be read: " + e.what(), std::current_exception());
+    }
+    TargetProfile target = target_from_template_docx(*measured, reference_style);
+    // What the template's pages measure, and what its comments ask for, are
+    // held against what a page can hold like any other source: a line
+    // spacing read as 2147483648 twips would be written into the copy.
+    try {
+        check_value_limits(held_values(target), target.heading_formats);
+    } catch (const TargetValueError& e) {
+        throw TargetValueError(named + "asks for a value no page can hold: " + e.what());
+    }
+    return target;
 }
 
 mq::Map questionnaire_answers(const Value& questionnaire) {

@@ -20,6 +20,9 @@ constexpr double MAX_LINE_SPACING = 10;
 constexpr double MIN_TEXT_IN = 1;
 constexpr std::int64_t MAX_COLUMNS = 4;
 constexpr double MAX_LENGTH_IN = 22;  // Word's largest page side
+constexpr std::size_t MAX_FONT_NAME_CHARS = 31;  // Word's longest font name
+// A stated text longer than this is shown cut short in the error line.
+constexpr std::size_t MAX_SHOWN_CHARS = 40;
 
 std::optional<double> number_of(const mq::Value& v) {
     if (v.is_bool()) return std::nullopt;
@@ -68,7 +71,9 @@ std::optional<std::string> margin_problem(std::string_view key, double v, const 
 
 std::string shown_value_text(const mq::Value& value) {
     if (const auto n = value.is_bool() ? std::nullopt : value.as_number()) return format_g(*n);
-    if (value.is_text()) return *value.as_text();
+    if (value.is_text())
+        return text::length(*value.as_text()) > MAX_SHOWN_CHARS ? text::slice(*value.as_text(), 0, MAX_SHOWN_CHARS) + "…"
+                                                                 : *value.as_text();
     if (value.is_bool()) return value.truthy() ? "true" : "false";
     return value.repr();
 }
@@ -85,6 +90,8 @@ std::optional<std::string> value_limit_problem(std::string_view key, const mq::V
     if (value.is_none()) return std::nullopt;
     if (is_font_key(key)) {
         const std::string* name = value.as_text();
+        if (name && text::length(text::strip(*name)) > MAX_FONT_NAME_CHARS)
+            return "a font name is at most 31 characters, as in Word";
         if (name && !number_of(*name) && !text::strip(*name).empty()) return std::nullopt;
         if (name && text::strip(*name).empty()) return std::nullopt;
         return "a font name is expected, such as Times New Roman";

@@ -5,8 +5,9 @@
 // written as 0), no negative spacing or margin, left and right margins that
 // leave at least 1 inch of text width and top and bottom margins that leave
 // at least 1 inch of text height on the paper, 1 to 4 columns, a font name
-// that is not a number. Measurements read from a template document are
-// never held against these limits.
+// that is not a number and at most 31 characters long (as in Word).
+// Measurements read from a template document are never held against these
+// limits.
 #pragma once
 
 #include <optional>

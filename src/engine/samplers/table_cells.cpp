@@ -8,19 +8,13 @@ namespace mq::engine::samplers {
 
 std::vector<docx::Cell> readable_cells(const docx::Table& table) {
     std::vector<docx::Cell> out;
-    std::vector<docx::Row> rows;
+    std::vector<std::vector<docx::Cell>> rows;
     try {
-        rows = table.rows();
+        rows = table.cell_rows();
     } catch (const std::exception&) {
         return out;
     }
-    for (const docx::Row& row : rows) {
-        try {
-            std::vector<docx::Cell> cells = row.cells();
-            out.insert(out.end(), cells.begin(), cells.end());
-        } catch (const std::exception&) {
-        }
-    }
+    for (const std::vector<docx::Cell>& cells : rows) out.insert(out.end(), cells.begin(), cells.end());
     return out;
 }
 
@@ -57,15 +51,29 @@ std::vector<docx::Paragraph> table_paragraphs(const docx::Document& doc) {
     return out;
 }
 
-std::vector<docx::Element> row_tc_prs(const docx::Row& row) {
+std::vector<docx::Element> distinct_tc_prs(const std::vector<docx::Cell>& cells) {
     std::vector<docx::Element> out;
+    std::unordered_set<docx::Element> seen;
+    for (const docx::Cell& cell : cells) {
+        docx::Element tc = cell.element();
+        if (!tc || !seen.insert(tc).second) continue;
+        out.push_back(tc.child(docx::w("tcPr")));
+    }
+    return out;
+}
+
+std::vector<docx::Element> row_tc_prs(const docx::Row& row) {
     try {
-        std::unordered_set<docx::Element> seen;
-        for (const docx::Cell& cell : row.cells()) {
-            docx::Element tc = cell.element();
-            if (!tc || !seen.insert(tc).second) continue;
-            out.push_back(tc.child(docx::w("tcPr")));
-        }
+        return distinct_tc_prs(row.cells());
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+std::vector<std::vector<docx::Element>> table_tc_prs(const docx::Table& table) {
+    std::vector<std::vector<docx::Element>> out;
+    try {
+        for (const std::vector<docx::Cell>& cells : table.cell_rows()) out.push_back(distinct_tc_prs(cells));
     } catch (const std::exception&) {
         return {};
     }

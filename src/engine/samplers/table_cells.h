@@ -46,4 +46,8 @@ std::vector<docx::Paragraph> table_paragraphs(const docx::Document& doc);
 // cannot be listed. Never throws.
 std::vector<docx::Element> row_tc_prs(const docx::Row& row);
 
+// row_tc_prs of every row of the table, in row order, from one layout of
+// the table. Empty when its cells cannot be listed. Never throws.
+std::vector<std::vector<docx::Element>> table_tc_prs(const docx::Table& table);
+
 }  // namespace mq::engine::samplers

@@ -43,6 +43,16 @@ Resolver resolver_for(docx::Document& doc, const docx::Table& table, const std::
     return res;
 }
 
+// The distinct cells' w:tcPr of each of `rows`, the table laid out once
+// when `rows` are its rows.
+std::vector<std::vector<docx::Element>> tc_prs_by_row(const docx::Table& table, const std::vector<docx::Row>& rows) {
+    std::vector<std::vector<docx::Element>> out = table_tc_prs(table);
+    if (out.size() == rows.size()) return out;
+    out.clear();
+    for (const docx::Row& row : rows) out.push_back(row_tc_prs(row));
+    return out;
+}
+
 }  // namespace
 
 TableLineState table_line_state(docx::Document& doc, const docx::Table& table,
@@ -51,14 +61,15 @@ TableLineState table_line_state(docx::Document& doc, const docx::Table& table,
     st.rows = static_cast<int>(rows.size());
     if (rows.empty()) return st;
     const Resolver res = resolver_for(doc, table, rows);
+    const std::vector<std::vector<docx::Element>> grid = tc_prs_by_row(table, rows);
 
-    std::vector<docx::Element> first = row_tc_prs(rows.front());
-    std::vector<docx::Element> last = row_tc_prs(rows.back());
+    const std::vector<docx::Element>& first = grid.front();
+    const std::vector<docx::Element>& last = grid.back();
     st.cols = static_cast<int>(first.size());
     st.has_top = res.any_drawn(first, 0, side::top);
     st.has_bottom = res.any_drawn(last, rows.size() - 1, side::bottom);
     for (std::size_t r = 0; r < rows.size(); ++r) {
-        const std::vector<docx::Element> cells = row_tc_prs(rows[r]);
+        const std::vector<docx::Element>& cells = grid[r];
         for (std::size_t j = 0; j < cells.size(); ++j) {
             const CellPlace at = res.place(r, j, cells.size());
             if (res.drawn(cells[j], at, side::left) || res.drawn(cells[j], at, side::right) ||
@@ -74,8 +85,9 @@ TableLineState table_line_state(docx::Document& doc, const docx::Table& table,
 
 bool draws_no_border(docx::Document& doc, const docx::Table& table, const std::vector<docx::Row>& rows) {
     const Resolver res = resolver_for(doc, table, rows);
+    const std::vector<std::vector<docx::Element>> grid = tc_prs_by_row(table, rows);
     for (std::size_t r = 0; r < rows.size(); ++r) {
-        const std::vector<docx::Element> cells = row_tc_prs(rows[r]);
+        const std::vector<docx::Element>& cells = grid[r];
         for (std::size_t j = 0; j < cells.size(); ++j)
             for (std::string_view s : {side::top, side::bottom, side::left, side::right, side::inside_h, side::inside_v})
                 if (res.drawn(cells[j], res.place(r, j, cells.size()), s)) return false;

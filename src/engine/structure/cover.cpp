@@ -63,8 +63,8 @@ void add_table(Page& page, const docx::Document& doc, const Element& tbl) {
     page.tables.push_back(tbl);
     const docx::Table table(tbl, &doc.main_part());
     std::unordered_set<Element> seen;
-    for (const docx::Row& row : table.rows())
-        for (const docx::Cell& cell : row.cells()) {
+    for (const std::vector<docx::Cell>& cells : table.cell_rows())
+        for (const docx::Cell& cell : cells) {
             if (!seen.insert(cell.element()).second) continue;
             ++page.cells;
             bool any = false;

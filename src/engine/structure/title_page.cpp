@@ -142,8 +142,8 @@ std::string signal_text(const docx::Document& doc, const std::vector<docx::Parag
     std::string signal = text::join(lines, "\n");
     try {
         for (const docx::Table& table : doc.tables())
-            for (const docx::Row& row : table.rows())
-                for (const docx::Cell& cell : row.cells()) signal += "\n" + cell.text();
+            for (const std::vector<docx::Cell>& cells : table.cell_rows())
+                for (const docx::Cell& cell : cells) signal += "\n" + cell.text();
     } catch (const std::exception&) {
         // What was gathered so far stands.
     }

@@ -171,7 +171,7 @@ using mq::testing::corpus_dir;
 
 TEST(ReadDocx, EveryCorpusDocumentReadsOrFailsCleanly) {
     const auto dir = corpus_dir();
-    if (!std::filesystem::is_directory(dir)) GTEST_SKIP() << "no corpus at " << dir << " (set MQ_CORPUS_DIR)";
+    MQ_NEED_CORPUS(dir);
     int read = 0, documents = 0;
     for (const auto& entry : std::filesystem::directory_iterator(dir)) {
         if (entry.path().extension() != ".docx") continue;

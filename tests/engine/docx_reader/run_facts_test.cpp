@@ -149,7 +149,7 @@ TEST(RunFacts, AwkwardParagraphsGiveWhatEachWalkGives) {
 
 TEST(RunFacts, EveryCorpusParagraphGivesWhatEachWalkGives) {
     const std::filesystem::path dir = mq::testing::corpus_dir();
-    if (!std::filesystem::is_directory(dir)) GTEST_SKIP() << "no corpus at " << dir;
+    MQ_NEED_CORPUS(dir);
     int documents = 0;
     for (const auto& entry : std::filesystem::directory_iterator(dir)) {
         if (entry.path().extension() != ".docx") continue;

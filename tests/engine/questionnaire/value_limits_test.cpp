@@ -32,8 +32,8 @@ std::string refusal(const std::string& json) {
 
 TEST(ValueLimits, AQuestionnaireValueNoPageCanHoldIsOneErrorNamingIt) {
     const struct {
-        const char* json;
-        const char* error;
+        std::string json;
+        std::string error;
     } cases[] = {
         {R"({"font_size_pt": -5})", "font_size_pt = -5: a size must be 1 pt or more and at most 200 pt"},
         {R"({"font_size_pt": 0})", "font_size_pt = 0: a size must be 1 pt or more and at most 200 pt"},
@@ -57,6 +57,13 @@ TEST(ValueLimits, AQuestionnaireValueNoPageCanHoldIsOneErrorNamingIt) {
         {R"({"margin_left_in": -1})", "margin_left_in = -1: a margin must be 0 in or more"},
         {R"({"space_after_pt": -6})", "space_after_pt = -6: spacing must be 0 pt or more"},
         {R"({"font_family": "5"})", "font_family = 5: a font name is expected, such as Times New Roman"},
+        // Word names no font longer than 31 characters; a longer one was
+        // written into every run (gigabytes for a long paper). The error
+        // line shows the start of it.
+        {R"({"font_family": "Abcdefghijklmnopqrstuvwxyz 12345"})",
+         "font_family = Abcdefghijklmnopqrstuvwxyz 12345: a font name is at most 31 characters, as in Word"},
+        {R"({"heading_formats": {"2": {"font_family": ")" + std::string(8192, 'F') + R"("}}})",
+         "heading level 2 font_family = " + std::string(40, 'F') + "…: a font name is at most 31 characters, as in Word"},
         // A number too large is bad input naming the value, not an overflow further on.
         {R"({"margin_left_in": 1e18})",
          "margin_left_in = 1e+18: the left and right margins must leave at least 1 in of text width on Letter "
@@ -81,13 +88,14 @@ TEST(ValueLimits, AQuestionnaireValueNoPageCanHoldIsOneErrorNamingIt) {
         {R"({"body_alignment": "centre"})", "body_alignment = centre: one of left, justify, center, right is expected"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.json);
+        SCOPED_TRACE(c.json.substr(0, 80));
         EXPECT_EQ(refusal(c.json), c.error);
     }
     // Values a page holds pass, the unusual ones too (the check notes them).
     for (const char* fine : {R"({"font_size_pt": 100, "line_spacing": 5})", R"({"font_size_pt": 200, "line_spacing": 10})",
                              R"({"header_distance_in": 5.5})", R"({"margin_left_in": 3.5})",
-                             R"({"space_after_pt": 0, "columns": 4})", R"({"first_line_indent_in": -0.5})"})
+                             R"({"space_after_pt": 0, "columns": 4})", R"({"first_line_indent_in": -0.5})",
+                             R"({"font_family": "Abcdefghijklmnopqrstuvwxyz 1234"})"})
         EXPECT_EQ(refusal(fine), "") << fine;
 }
 

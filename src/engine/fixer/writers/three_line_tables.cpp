@@ -16,9 +16,9 @@ namespace {
 using docx::Element;
 using docx::w;
 
-std::vector<docx::Cell> cells_of(const docx::Row& row) {
+std::vector<std::vector<docx::Cell>> cells_by_row(const docx::Table& table) {
     try {
-        return row.cells();
+        return table.cell_rows();
     } catch (const std::exception&) {
         return {};
     }
@@ -58,8 +58,9 @@ bool rule_table(docx::Document& doc, const docx::Table& table) {
     write_border(box, "bottom", "single", THICK_SZ);
     for (const char* side : {"left", "right", "insideH", "insideV"}) write_border(box, side, "nil", 0);
 
-    for (const docx::Row& row : rows)
-        for (const docx::Cell& cell : cells_of(row)) {
+    const std::vector<std::vector<docx::Cell>> grid = cells_by_row(table);
+    for (const std::vector<docx::Cell>& cells : grid)
+        for (const docx::Cell& cell : cells) {
             try {
                 if (Element old = cell.tc_pr().child(w("tcBorders"))) old.remove();
             } catch (const std::exception&) {
@@ -67,7 +68,8 @@ bool rule_table(docx::Document& doc, const docx::Table& table) {
         }
 
     std::unordered_set<Element> ruled;
-    for (docx::Cell cell : cells_of(rows.front())) {
+    if (grid.empty()) return true;
+    for (docx::Cell cell : grid.front()) {
         if (!ruled.insert(cell.element()).second) continue;
         Element tc_pr;
         try {

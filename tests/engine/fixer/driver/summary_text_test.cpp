@@ -277,6 +277,10 @@ TEST(ReferencesComment, NamesOnlyWhatWasDone) {
     EXPECT_EQ(references_comment_text(apa_refs, Map{{"numbering_stripped", 2}, {"list_numbering_removed", 5}}),
               "References formatted per APA: 2 typed reference number(s) removed; Word's list numbering removed from 5 "
               "entries, their hanging indent written on each entry");
+    // Numbers the text cites are kept, down to a single entry cited by number.
+    EXPECT_EQ(references_comment_text(apa_refs, Map{{"numbers_kept", 1}, {"number_citations", 2}}),
+              "References formatted per APA: the numbers of 1 entries kept: the text cites them by number (2 "
+              "citation(s)); change those citations to APA's author citations first, then remove the numbers");
     // A reference manager's list: what to set in the program, nothing claimed as done to the entries.
     const std::string managed = references_comment_text(ieee, Map{{"reference_manager", "Zotero"}});
     EXPECT_EQ(managed.rfind("This reference list is made by Zotero", 0), 0u) << managed;

@@ -174,7 +174,7 @@ using mq::testing::corpus_dir;
 
 TEST(PreviewAgreement, EveryCorpusDocumentUnderEveryStyleGuide) {
     const fs::path dir = corpus_dir();
-    if (!fs::is_directory(dir)) GTEST_SKIP() << "no corpus at " << dir << " (set MQ_CORPUS_DIR)";
+    MQ_NEED_CORPUS(dir);
     for (const auto& e : fs::directory_iterator(dir)) {
         if (e.path().extension() != ".docx") continue;
         // Every corpus document reads: a check that throws is a fault here too.

@@ -1,0 +1,165 @@
+#include "engine/locators/flow_index.h"
+
+#include <cmath>
+#include <limits>
+
+#include "docx/package.h"
+#include "engine/formatting/style_chain.h"
+#include "engine/locators/page_breaks.h"
+#include "engine/locators/page_flow.h"
+
+namespace mq::engine::locators::detail {
+
+namespace {
+
+constexpr double UNKNOWN_HEIGHT = std::numeric_limits<double>::quiet_NaN();
+
+bool answer(std::int8_t& slot, auto&& compute) {
+    if (slot < 0) slot = compute() ? 1 : 0;
+    return slot == 1;
+}
+
+}  // namespace
+
+FlowIndex::Key FlowIndex::key_of(const std::vector<docx::Paragraph>& paras) {
+    Key key;
+    key.first = paras.front().element().node();
+    key.last = paras.back().element().node();
+    key.size = paras.size();
+    key.body = paras.front().element().tree_version();
+    try {
+        const docx::Element styles = formatting::detail::styles_of(paras.front()).root();
+        key.styles = styles.node();
+        key.styles_version = styles.tree_version();
+    } catch (const std::exception&) {
+    }
+    if (docx::Part* part = paras.front().part()) {
+        const docx::Package& package = part->package();
+        key.package = &package;
+        key.parts = package.part_count();
+        key.main_rels = package.main_part().rels().stamp();
+    }
+    return key;
+}
+
+FlowIndex& FlowIndex::of(const std::vector<docx::Paragraph>& paras) {
+    thread_local FlowIndex index;
+    const Key key = key_of(paras);
+    // A tree the layer does not count the changes of is never remembered.
+    if (!(key == index.key_) || key.body.serial == 0) index.reset(key, paras);
+    index.paras_ = &paras;
+    return index;
+}
+
+void FlowIndex::reset(const Key& key, const std::vector<docx::Paragraph>& paras) {
+    const std::size_t n = paras.size();
+    key_ = key;
+    for (auto* v : {&blank_, &before_, &opens_, &after_, &gap_break_}) v->assign(n, -1);
+    for (auto* v : {&first_empty_, &last_hard_, &next_text_}) v->assign(n, UNKNOWN);
+    height_.assign(n, UNKNOWN_HEIGHT);
+    height_box_ = {};
+    flows_.clear();
+}
+
+bool FlowIndex::blank(std::size_t k) {
+    return answer(blank_[k], [&] { return detail::blank((*paras_)[k]); });
+}
+
+bool FlowIndex::breaks_before(std::size_t k) {
+    return answer(before_[k], [&] { return breaks_page_before((*paras_)[k]); });
+}
+
+bool FlowIndex::opens_page(std::size_t k) {
+    return answer(opens_[k], [&] { return breaks_before(k) || para_starts_with_page_break((*paras_)[k]); });
+}
+
+bool FlowIndex::breaks_after(std::size_t k) {
+    return answer(after_[k], [&] { return breaks_page_after((*paras_)[k]); });
+}
+
+bool FlowIndex::hard_start(std::size_t k) { return opens_page(k) || (k > 0 && breaks_after(k - 1)); }
+
+std::size_t FlowIndex::first_empty(std::size_t i) {
+    if (first_empty_[i] != UNKNOWN) return first_empty_[i];
+    // Up the run of empty paragraphs to where its start is known or found;
+    // every paragraph passed on the way (and the one under the run) shares it.
+    std::size_t k = i;
+    while (k > 0 && first_empty_[k] == UNKNOWN && blank(k - 1)) --k;
+    const std::size_t start = first_empty_[k] != UNKNOWN ? first_empty_[k] : k;
+    for (std::size_t j = k; j <= i; ++j) first_empty_[j] = start;
+    return start;
+}
+
+bool FlowIndex::break_in_gap(std::size_t i) {
+    if (gap_break_[i] >= 0) return gap_break_[i] == 1;
+    const std::size_t first = first_empty(i);
+    // From the nearest paragraph of the run whose answer is known (or the
+    // run's start) down to `i`, each answer the one above it and the breaks
+    // of the empty paragraph between.
+    std::size_t k = i;
+    while (k > first && gap_break_[k] < 0) --k;
+    bool found = gap_break_[k] >= 0 ? gap_break_[k] == 1 : (first > 0 && breaks_after(first - 1));
+    gap_break_[k] = found ? 1 : 0;
+    for (std::size_t j = k + 1; j <= i; ++j) {
+        found = found || breaks_after(j - 1) || breaks_before(j - 1);
+        gap_break_[j] = found ? 1 : 0;
+    }
+    return found;
+}
+
+std::size_t FlowIndex::last_hard_start(std::size_t k) {
+    std::size_t s = k;
+    while (s > 0 && last_hard_[s] == UNKNOWN && !hard_start(s)) --s;
+    const std::size_t found = last_hard_[s] != UNKNOWN ? last_hard_[s] : s;
+    for (std::size_t j = s; j <= k; ++j) last_hard_[j] = found;
+    return found;
+}
+
+std::size_t FlowIndex::next_text(std::size_t from) {
+    const std::size_t n = paras_->size();
+    std::size_t k = from;
+    while (k < n && next_text_[k] == UNKNOWN && blank(k)) ++k;
+    const std::size_t found = k < n && next_text_[k] != UNKNOWN ? next_text_[k] : k;
+    for (std::size_t j = from; j < k && j < n; ++j) next_text_[j] = found;
+    if (k < n) next_text_[k] = found;
+    return found;
+}
+
+double FlowIndex::height(std::size_t k, const PageBox& box) {
+    if (!(box.width == height_box_.width)) {
+        height_.assign(paras_->size(), UNKNOWN_HEIGHT);
+        height_box_ = box;
+    }
+    if (std::isnan(height_[k])) height_[k] = height_in((*paras_)[k], box.width);
+    return height_[k];
+}
+
+FlowIndex::Place FlowIndex::flow_after(std::size_t start, const PageBox& box, std::size_t k) {
+    Flow& flow = flows_[start];
+    if (!(flow.box == box)) flow = Flow{box, {}};
+    std::vector<Place>& places = flow.places;
+    const std::vector<docx::Paragraph>& paras = *paras_;
+    // A paragraph that does not fit below the text above it opens the next
+    // page: an empty or short one whole, a long one split over the pages.
+    while (start + places.size() <= k) {
+        const std::size_t at = start + places.size();
+        Place p = places.empty() ? Place{} : places.back();
+        double h = height(at, box);
+        if (p.y > 0.0 && at > start) h -= shared_space_pt(paras[at - 1], paras[at]);
+        if (p.y > 0.0 && p.y + h > box.height) {
+            if (blank(at) || h <= box.height / 4) {
+                ++p.page;
+                p.y = h;
+            } else {
+                p.y += h;
+                while (p.y > box.height) p.y -= box.height, ++p.page;
+            }
+        } else {
+            p.y += h;
+        }
+        places.push_back(p);
+    }
+    return places[k - start];
+}
+
+}  // namespace mq::engine::locators::detail

@@ -1,0 +1,89 @@
+// What the page flow (page_flow.h) reads again and again of one body
+// paragraph list: which paragraphs are empty, where the empty ones above
+// each paragraph begin, the breaks written at each, the last certain page
+// start above it and the estimated flow down from there.
+//
+// Each answer is worked out when first asked and kept while the list, the
+// tree it lives in, the style sheet and the package's parts stay as they
+// are; a list asked about after any change starts a fresh index. So a walk
+// that asks of every paragraph in a run of thousands of empty ones costs
+// one pass over the run, not one per paragraph. One index per thread.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "docx/paragraph.h"
+#include "engine/locators/page_heights.h"
+
+namespace mq::engine::locators::detail {
+
+class FlowIndex {
+public:
+    // The index of `paras` (a body paragraph list, not empty).
+    static FlowIndex& of(const std::vector<docx::Paragraph>& paras);
+
+    bool blank(std::size_t k);
+    // Page-break-before in effect.
+    bool breaks_before(std::size_t k);
+    // That, or a page break before the text.
+    bool opens_page(std::size_t k);
+    bool breaks_after(std::size_t k);
+    // A page begins at `k` for certain: a break written at it or at the end
+    // of the paragraph above it.
+    bool hard_start(std::size_t k);
+    // The first of the empty paragraphs right above `i` (`i` when none).
+    std::size_t first_empty(std::size_t i);
+    // A break written in the gap above `i`: after the text above it or on
+    // one of the empty paragraphs between.
+    bool break_in_gap(std::size_t i);
+    // The nearest certain page start at or above `k` (0 when none).
+    std::size_t last_hard_start(std::size_t k);
+    // The first paragraph with text at or after `from`; size() when none.
+    std::size_t next_text(std::size_t from);
+    // The estimated height of paragraph `k` on a page `box`.
+    double height(std::size_t k, const PageBox& box);
+
+    // Where the flow from the page start `start` stands after paragraph
+    // `k` (start <= k): the height used on its page and how many pages it
+    // has turned.
+    struct Place {
+        double y = 0.0;
+        int page = 0;
+    };
+    Place flow_after(std::size_t start, const PageBox& box, std::size_t k);
+
+private:
+    struct Key {
+        const void* first = nullptr;
+        const void* last = nullptr;
+        std::size_t size = 0;
+        docx::TreeVersion body;
+        const void* styles = nullptr;
+        docx::TreeVersion styles_version;
+        const void* package = nullptr;
+        std::size_t parts = 0;
+        std::uint64_t main_rels = 0;
+        friend bool operator==(const Key&, const Key&) = default;
+    };
+    static Key key_of(const std::vector<docx::Paragraph>& paras);
+    void reset(const Key& key, const std::vector<docx::Paragraph>& paras);
+
+    static constexpr std::size_t UNKNOWN = static_cast<std::size_t>(-1);
+    const std::vector<docx::Paragraph>* paras_ = nullptr;
+    Key key_;
+    // Answers per paragraph: -1 while unknown, else 0 or 1.
+    std::vector<std::int8_t> blank_, before_, opens_, after_, gap_break_;
+    std::vector<std::size_t> first_empty_, last_hard_, next_text_;
+    PageBox height_box_;
+    std::vector<double> height_;  // NaN unknown, for height_box_
+    struct Flow {
+        PageBox box;
+        std::vector<Place> places;  // after start, start + 1, ...
+    };
+    std::map<std::size_t, Flow> flows_;  // by page start
+};
+
+}  // namespace mq::engine::locators::detail
