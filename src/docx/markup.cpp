@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 namespace mq::docx {
@@ -23,13 +25,31 @@ constexpr auto NAME_END = [] {
 }();
 constexpr auto ATTRIBUTE_STOP = byte_set("\"'=<>");
 
+// How many times `c` occurs in `bytes`, eight bytes at a time: a byte equal
+// to `c` is a zero byte of the word XOR-ed with it, and the high bit of each
+// zero byte, and of no other, survives the mask below.
+std::uint64_t count_byte(std::string_view bytes, char c) {
+    constexpr std::uint64_t LOW7 = 0x7F7F7F7F7F7F7F7FULL;
+    const std::uint64_t pattern = 0x0101010101010101ULL * static_cast<unsigned char>(c);
+    std::uint64_t count = 0;
+    std::size_t i = 0;
+    for (; i + 8 <= bytes.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes.data() + i, 8);
+        const std::uint64_t v = word ^ pattern;
+        count += static_cast<std::uint64_t>(std::popcount(~(((v & LOW7) + LOW7) | v | LOW7)));
+    }
+    for (; i < bytes.size(); ++i) count += bytes[i] == c ? 1 : 0;
+    return count;
+}
+
 }  // namespace
 
 Markup count_markup(std::string_view xml) {
     Markup m;
     const std::size_t n = xml.size();
     const char* const s = xml.data();
-    m.tags = static_cast<std::uint64_t>(std::count(xml.begin(), xml.end(), '<'));
+    m.tags = count_byte(xml, '<');
     std::size_t at = 0;
     const auto skip_past = [&](std::string_view end) {
         const std::size_t found = xml.find(end, at);
