@@ -344,6 +344,21 @@ TEST(MeasureReferences, TheHeadingFormatIsReadThroughItsStyle) {
     EXPECT_FALSE(drawn.reference_heading_centered);
 }
 
+// A template's heading placeholder keeps its words in a content control: the
+// runs there say whether it is drawn bold.
+TEST(MeasureReferences, AHeadingInAContentControlIsReadFromItsRuns) {
+    const std::string entries = line("Doe, J. (2020). A book. Press.") + line("Roe, R. (2021). B. Press.");
+    for (const bool bold : {true, false}) {
+        const std::string heading =
+            "<w:p><w:pPr><w:jc w:val=\"center\"/></w:pPr><w:sdt><w:sdtPr><w:showingPlcHdr/></w:sdtPr><w:sdtContent>"
+            "<w:r>" + std::string(bold ? "<w:rPr><w:b/></w:rPr>" : "") + "<w:t>Works Cited</w:t></w:r>"
+            "</w:sdtContent></w:sdt></w:p>";
+        const DocumentProfile prof = profile_of(heading + entries, NORMAL);
+        EXPECT_EQ(prof.reference_heading_bold, bold);
+        EXPECT_TRUE(prof.reference_heading_centered);
+    }
+}
+
 // The list opens a page only by a break the document writes: Word's trace of
 // its last layout and a list that starts mid-page do not count.
 TEST(MeasureReferences, NewPageOnlyByAWrittenBreak) {
