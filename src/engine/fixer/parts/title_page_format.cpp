@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "core/numbers.h"
@@ -9,6 +10,7 @@
 #include "engine/comments/comments.h"
 #include "engine/fixer/common/labels.h"
 #include "engine/fixer/common/tables.h"
+#include "engine/fixer/parts/abstract.h"
 #include "engine/fixer/parts/heading_one.h"
 #include "engine/fixer/writers/exemptions.h"
 #include "engine/formatting/effective.h"
@@ -65,11 +67,16 @@ TitlePageFormatResult apply_title_page_format(docx::Document& doc, const TargetP
         if (i < 0 || static_cast<std::size_t>(i) >= paras.size()) return std::nullopt;
         return paras[static_cast<std::size_t>(i)];
     };
-    // The title page's own lines other than the title take the author rule.
+    // The title page's own lines other than the title take the author rule;
+    // an abstract standing among them (a converter's front matter: title,
+    // author, date, abstract) is the abstract step's, which sets its
+    // alignment as the guide sets an abstract's.
     const int title_index = block->title.value_or(-1);
+    std::unordered_set<int> abstract_lines = abstract_body_indices(doc);
+    if (const std::optional<int> heading = abstract_section(doc).heading) abstract_lines.insert(*heading);
     std::vector<int> author_lines;
     for (int i : block->own)
-        if (i != title_index) author_lines.push_back(i);
+        if (i != title_index && !abstract_lines.count(i)) author_lines.push_back(i);
     const std::optional<docx::Paragraph> title = at(title_index);
     const std::optional<docx::Paragraph> anchor = title ? title : at(located->title);
     if (!anchor) return result;

@@ -145,7 +145,15 @@ TitlePageLayoutResult apply_title_page_layout(docx::Document& doc, const TargetP
         // The space under the last name or affiliation line places an author
         // note below it (in the page's lower half): it is no extra spacing.
         const bool note_below = structure::front_matter_below_own_lines(block);
-        for (int i : tp->authors) {
+        // The lines the title page holds: its name lines, and the front
+        // matter its block sets below them, which stand on the title page
+        // once a break keeps it on its own page.
+        std::vector<int> held = tp->authors;
+        if (block)
+            for (int i : block->lines)
+                if (i > tp->title && std::find(held.begin(), held.end(), i) == held.end()) held.push_back(i);
+        std::sort(held.begin(), held.end());
+        for (int i : held) {
             if (i < 0 || static_cast<std::size_t>(i) >= paras.size()) continue;
             const docx::Paragraph& line = paras[static_cast<std::size_t>(i)];
             changed = write_one_spacing(line, "space_before", 0.0) || changed;
