@@ -127,6 +127,8 @@ const std::vector<Known> KNOWN{
     {"docx__golden__document-properties-short-desc.docx --spec MLA", "font re-checks info", 1, "recheck-body"},
     {"docx__golden__document-properties-short-desc.docx --spec MLA", "line_spacing re-checks info", 1, "recheck-body"},
     {"docx__golden__document-properties-short-desc.docx --spec MLA", "space_after re-checks info", 1, "recheck-body"},
+    {"paper__APA-Student__film-analysis-essay.docx --spec APA-Professional", "title_page_layout re-checks warn", 1, "title-below-empty-paragraphs"},
+    {"paper__APA-Student__film-analysis-essay.docx --spec APA-Student", "title_page_layout re-checks warn", 1, "title-below-empty-paragraphs"},
     {"paper__APA-Student__nursing-diversity-essay.docx --spec APA-Professional", "title_page_layout re-checks warn", 1, "title-below-empty-paragraphs"},
     {"paper__APA-Student__nursing-diversity-essay.docx --spec APA-Student", "title_page_layout re-checks warn", 1, "title-below-empty-paragraphs"},
     {"paper__APA-Student__nursing-diversity-essay.docx --spec IEEE-Conference", "alignment re-checks info", 1, "bibliography-only"},
