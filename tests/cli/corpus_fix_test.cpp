@@ -90,6 +90,13 @@ const std::map<std::string, std::string> REASONS{
      "left as a warning, not a fault: the page number field shares its line with other text (\", Seite \" after "
      "a style reference, in a header table), and a field that shares its line keeps that line's alignment, so "
      "the re-check still finds it left-aligned"},
+    {"title-reached-through-a-contents-control",
+     "open, the check's reading of the title's place: the empty paragraphs above the title are measured as if "
+     "they began at the top margin and stayed on one page; here a table of contents in a content control (which "
+     "the paragraph list does not hold) fills page 1 above forty-three empty paragraphs, which carry the title "
+     "to the top of page 2, so the title is read 571.6 pt low where the copy draws it a few lines below the "
+     "margin. The fix rightly writes no space above a title read that low, and the re-check repeats the reading "
+     "it made of the paper"},
     {"title-below-empty-paragraphs",
      "left as a warning, not a fault: empty paragraphs alone set the title page below its range, and the fix "
      "removes no paragraph to raise it (nor adds space above a title already too low), so the re-check still "
@@ -132,6 +139,8 @@ const std::vector<Known> KNOWN{
     {"paper__APA-Student__nursing-diversity-essay.docx --spec APA-Professional", "title_page_layout re-checks warn", 1, "title-below-empty-paragraphs"},
     {"paper__APA-Student__nursing-diversity-essay.docx --spec APA-Student", "title_page_layout re-checks warn", 1, "title-below-empty-paragraphs"},
     {"paper__APA-Student__nursing-diversity-essay.docx --spec IEEE-Conference", "alignment re-checks info", 1, "bibliography-only"},
+    {"paper__IEEE-Conference__localised-styles-long-report.docx --spec APA-Professional", "title_page_layout re-checks warn", 1, "title-reached-through-a-contents-control"},
+    {"paper__IEEE-Conference__localised-styles-long-report.docx --spec APA-Student", "title_page_layout re-checks warn", 1, "title-reached-through-a-contents-control"},
 };
 
 // One difference a run shows: the run, its kind ("text changed", "font_size
