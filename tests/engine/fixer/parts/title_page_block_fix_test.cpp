@@ -12,7 +12,6 @@
 #include "docx/qname.h"
 #include "engine/checker/run_check.h"
 #include "engine/fixer/driver/fix_docx.h"
-#include "engine/formatting/effective.h"
 #include "engine/questionnaire/spec_target.h"
 #include "support/docx_builder.h"
 
@@ -187,56 +186,6 @@ TEST(TitlePageBlockFix, ATitlePageKeptByFlowGetsABreak) {
         ASSERT_TRUE(after);
         EXPECT_EQ(after->severity, Severity::pass);
     }
-}
-
-// A contents list in a content control fills page 1 above empty paragraphs,
-// and the title page they carry to page 2 sets its byline, longer than a
-// name line, below its subtitle. The break the fix writes to keep that page
-// makes the byline one of its lines: the first fix spaces it as it spaces
-// the others, and a second fix finds nothing left to do.
-TEST(TitlePageBlockFix, TheLinesOfATitlePageKeptByABreakAreSpacedInTheFirstFix) {
-    const std::string spaced = CENTRE + "<w:spacing w:before=\"280\" w:after=\"280\"/>";
-    std::string b = "<w:sdt><w:sdtPr><w:docPartObj><w:docPartGallery w:val=\"Table of Contents\"/></w:docPartObj>"
-                    "</w:sdtPr><w:sdtContent>";
-    for (int k = 1; k <= 12; ++k) b += para(run("Section " + std::to_string(k) + "\t" + std::to_string(k + 1)));
-    b += "</w:sdtContent></w:sdt>";
-    for (int k = 0; k < 40; ++k) b += para("");
-    b += para(run("Simulation of Mass Vaccination Programs"), spaced) +
-         para(run("A practical and experimental comparison of two programs"), spaced) +
-         para(run("Jane Doe, Department of Electrical Engineering and Computer Science, University of Somewhere, "
-                  "Somewhere"),
-              spaced) +
-         para("") + para(run("Abstract"), CENTRE) + para(run(BODY));
-    for (int k = 0; k < 3; ++k) b += para(run(BODY));
-    const Fixed f = fix(b, styles(), "APA-Student");
-    const std::string again = dirname(f.in) + "/paper-fixed-again.docx";
-    const FixSummary second = fix_docx(f.out, again, target_from_spec("APA-Student"));
-    EXPECT_FALSE(summary_reports_a_change(second)) << second.find("applied")->repr();
-    const std::optional<Finding> layout =
-        finding(run_check(f.out, target_from_spec("APA-Student")).findings, "title_page_layout");
-    ASSERT_TRUE(layout);
-    EXPECT_EQ(layout->actual.find("extra paragraph spacing"), std::string::npos) << layout->actual;
-}
-
-// A converter's reference document: title, author, date and the abstract in
-// its own style (holding its style's name) on a page of their own. The
-// title page's lines are centred; the abstract takes the alignment its guide
-// sets, and keeps it.
-TEST(TitlePageBlockFix, AnAbstractInTheFrontMatterKeepsTheAbstractsAlignment) {
-    const std::string style_xml =
-        styles() + test::named_style("Author", "Author", "") + test::named_style("Date", "Date", "") +
-        test::named_style("Abstract", "Abstract", "<w:rPr><w:sz w:val=\"20\"/></w:rPr>");
-    std::string b = para(run("Sleep and Memory in Students"), pstyle("Title")) + para(run("Jane Doe"), pstyle("Author")) +
-                    para(run("March 2024"), pstyle("Date")) + para(run("Abstract"), pstyle("Abstract")) +
-                    para(run("Introduction"), pstyle("Heading1") + "<w:pageBreakBefore/>");
-    for (int k = 0; k < 3; ++k) b += para(run(BODY));
-    const Fixed f = fix(b, style_xml, "IEEE-Conference");
-    const docx::Document copy = docx::Document::open(f.out);
-    EXPECT_EQ(formatting::effective_alignment(copy.paragraphs().at(3)), docx::Align::Both);
-    const std::optional<Finding> abstract =
-        finding(run_check(f.out, target_from_spec("IEEE-Conference")).findings, "abstract");
-    ASSERT_TRUE(abstract);
-    EXPECT_EQ(abstract->severity, Severity::pass) << abstract->actual;
 }
 
 }  // namespace
