@@ -114,10 +114,6 @@ struct Known {
     std::string reason;
 };
 const std::vector<Known> KNOWN{
-    {"command__9002.docx --spec APA-Professional", "first_line_indent re-checks warn", 1, "recheck-body"},
-    {"command__9002.docx --spec APA-Student", "first_line_indent re-checks warn", 1, "recheck-body"},
-    {"command__9002.docx --spec IEEE-Conference", "first_line_indent re-checks info", 1, "recheck-body"},
-    {"command__9002.docx --spec MLA", "first_line_indent re-checks info", 1, "recheck-body"},
     {"docx__german_styled_lists.docx --spec APA-Professional", "page_number re-checks warn", 1, "page-number-in-a-line"},
     {"docx__german_styled_lists.docx --spec APA-Student", "page_number re-checks warn", 1, "page-number-in-a-line"},
     {"docx__german_styled_lists.docx --spec MLA", "page_number re-checks warn", 1, "page-number-in-a-line"},

@@ -831,6 +831,46 @@ TEST(MeasureBody, TheBodyIndentIsNotMeasuredFromWhatKeepsItsOwn) {
     EXPECT_EQ(with_rows.body_left_indent_in, 0.0);  // the rows count for the left indent
 }
 
+// Paragraphs that are no running text keep their author's first line and the
+// fix writes no body indent on them: they do not outvote the running text
+// it indents, so a fixed copy reads as it was written.
+TEST(MeasureBody, WhatIsNoRunningTextDoesNotOutvoteTheBodyIndent) {
+    const std::string indented = "<w:ind w:firstLine=\"720\"/>";
+    const std::string running = line(
+        "Running text of the paper, long enough to be read as a paragraph of the body rather than a short line of its "
+        "opening block.",
+        indented);
+    struct Case {
+        const char* name;
+        std::string body;
+    };
+    const std::string block = line(
+        "A passage quoted at length, set in from the left margin as a whole block by its author.",
+        "<w:ind w:left=\"720\"/>");
+    const Case cases[] = {
+        {"paragraphs that go on with the sentence above",
+         running + line("where the sum runs over every student in the sample, and the weights are those of the first "
+                        "survey, as set out above.") +
+             running +
+             line("which the second study confirms for every school it asked, with one exception that the last "
+                  "section takes up.") +
+             running +
+             line("as the table shows, the answers of the first year and of the last differ most, and the others "
+                  "lie between.") +
+             line("and so the gap closes, as the figures of the next section show for every year that was asked.")},
+        {"a few block quotations",
+         running + block + running + block + running + block + running +
+             line("A paragraph its author left flush, long enough to be running text of the paper and read as "
+                  "such by the check.") +
+             line("Another paragraph its author left flush, long enough to be running text of the paper and read "
+                  "as such.")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(profile_of(c.body, NORMAL).first_line_indent_in, 0.5);
+    }
+}
+
 TEST(MeasureBody, AnswerScalesDoNotOutvoteTheBody) {
     const std::string body_ppr = "<w:spacing w:line=\"480\" w:lineRule=\"auto\"/><w:ind w:firstLine=\"720\"/>";
     const std::string single = "<w:spacing w:line=\"240\" w:lineRule=\"auto\"/><w:jc w:val=\"center\"/>";
