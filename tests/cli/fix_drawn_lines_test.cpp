@@ -86,7 +86,8 @@ const std::map<std::string, std::vector<std::string>> MAY_CHANGE{
       "title_page_formatted", "reference_heading_formatted"}},
     {"page_break",
      {"applied.title_page_new_page", "applied.title_page_flow_break", "applied.text_new_page",
-      "applied.abstract_new_page", "reference_new_page_applied", "headings_formatted", "applied.padded_pages_broken"}},
+      "applied.abstract_new_page", "reference_new_page_applied", "headings_formatted", "applied.padded_pages_broken",
+      "applied.page_breaks_moved"}},
     {"tabs", {"applied.tab_stops_moved", "applied.equation_number_position", "applied.columns", "applied.paper_size",
               "applied.margins"}},
     {"label",
@@ -100,7 +101,8 @@ const std::map<std::string, std::vector<std::string>> MAY_CHANGE{
     {"margins", {"applied.margins", "applied.columns_title_section"}},
     {"paper", {"applied.paper_size", "applied.columns_title_section"}},
     {"columns", {"applied.columns"}},
-    {"empty_removed", {"applied.empty_paragraphs_removed"}},
+    {"empty_removed", {"applied.empty_paragraphs_removed", "applied.title_page_held"}},
+    {"break_moved", {"applied.page_breaks_moved"}},
     {"header", {"applied.header_distance_in", "applied.header_room_in", "applied.margins",
                 "applied.columns_title_section"}},
 };
@@ -120,7 +122,7 @@ const std::map<std::string, std::string> CLAIMS{
     {"toc_heading_space_before_pt", "before"}, {"toc_heading_space_after_pt", "after"},
     {"equation_space_before_pt", "before"}, {"equation_space_after_pt", "after"},
     {"equation_line_spacing", "line"}, {"empty_paragraphs_removed", "empty_removed"},
-    {"padded_pages_broken", "page_break"},
+    {"padded_pages_broken", "page_break"}, {"page_breaks_moved", "break_moved"},
 };
 const std::map<std::string, std::string> ABSTRACT_CLAIMS{
     {"size_pt", "size"}, {"bold", "bold"}, {"alignment", "align"}, {"space_after_pt", "after"}};

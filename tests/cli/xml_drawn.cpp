@@ -191,6 +191,7 @@ DrawnProps drawn_props(const std::string& docx_path, bool split) {
     for (const docx::Paragraph& p : doc.paragraphs()) {
         out.paragraphs.push_back(paragraph_props(p, fonts, default_size));
         out.padding.push_back(engine::fixer::is_plain_empty_paragraph(p));
+        out.lone_break.push_back(engine::fixer::is_lone_page_break(p));
         const Element e = p.element();
         out.blank.push_back(p.text().empty() && e.descendants(w("br")).empty() && e.descendants(w("drawing")).empty() &&
                             e.descendants(w("pict")).empty() && e.descendants(w("object")).empty());
@@ -232,10 +233,24 @@ std::map<std::string, int> drawn_differences(const DrawnProps& a, const DrawnPro
         return it == v[i].end() ? std::string() : it->second;
     };
     for (std::size_t i = 0, j = 0; i < a.paragraphs.size();) {
-        // A run of padding the copy no longer has: the copy goes on with
-        // what stood under it (or ends).
+        // A run of padding the copy no longer has, and a page break alone in
+        // its paragraph under it that the copy moved onto the text below:
+        // the copy goes on with what stood under them (or ends).
         std::size_t k = i;
         while (k < a.paragraphs.size() && flag(a.padding, k)) ++k;
+        const bool moved = flag(a.lone_break, k) && k + 1 < a.paragraphs.size() && j < b.paragraphs.size() &&
+                           !flag(b.lone_break, j) && text(a.paragraphs, k + 1) == text(b.paragraphs, j);
+        if (moved) {
+            out["empty_removed"] += static_cast<int>(k - i);
+            ++out["break_moved"];
+            std::map<std::string, std::string> under = a.paragraphs[k + 1];
+            if (const auto it = b.paragraphs[j].find("page_break"); it != b.paragraphs[j].end())
+                under["page_break"] = it->second;
+            kept.push_back(std::move(under));
+            i = k + 2;
+            ++j;
+            continue;
+        }
         const bool gone = k > i && !flag(b.blank, j) &&
                           (j >= b.paragraphs.size() ? k == a.paragraphs.size()
                                                     : k < a.paragraphs.size() && text(a.paragraphs, k) == text(b.paragraphs, j));
