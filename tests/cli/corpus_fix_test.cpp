@@ -90,6 +90,13 @@ const std::map<std::string, std::string> REASONS{
      "left as a warning, not a fault: the page number field shares its line with other text (\", Seite \" after "
      "a style reference, in a header table), and a field that shares its line keeps that line's alignment, so "
      "the re-check still finds it left-aligned"},
+    {"title-reached-through-a-contents-control",
+     "open, the check's reading of the title's place: the empty paragraphs above the title are measured as if "
+     "they began at the top margin and stayed on one page; here a table of contents in a content control (which "
+     "the paragraph list does not hold) fills page 1 above forty-three empty paragraphs, which carry the title "
+     "to the top of page 2, so the title is read 571.6 pt low where the copy draws it a few lines below the "
+     "margin. The fix rightly writes no space above a title read that low, and the re-check repeats the reading "
+     "it made of the paper"},
     {"guessed-heading-matches-the-fixed-ones",
      "open, no issue mends it yet: the report's \"Table of Illustrations\" (a list of figures' heading, bold "
      "centred 18 pt) is the only line of its look, so the first fix reads it as one guess and leaves it; the "
@@ -113,10 +120,6 @@ struct Known {
     std::string reason;
 };
 const std::vector<Known> KNOWN{
-    {"command__9002.docx --spec APA-Professional", "first_line_indent re-checks warn", 1, "recheck-body"},
-    {"command__9002.docx --spec APA-Student", "first_line_indent re-checks warn", 1, "recheck-body"},
-    {"command__9002.docx --spec IEEE-Conference", "first_line_indent re-checks info", 1, "recheck-body"},
-    {"command__9002.docx --spec MLA", "first_line_indent re-checks info", 1, "recheck-body"},
     {"docx__german_styled_lists.docx --spec APA-Professional", "page_number re-checks warn", 1, "page-number-in-a-line"},
     {"docx__german_styled_lists.docx --spec APA-Student", "page_number re-checks warn", 1, "page-number-in-a-line"},
     {"docx__german_styled_lists.docx --spec MLA", "page_number re-checks warn", 1, "page-number-in-a-line"},
@@ -133,11 +136,15 @@ const std::vector<Known> KNOWN{
     {"docx__golden__document-properties-short-desc.docx --spec MLA", "font re-checks info", 1, "recheck-body"},
     {"docx__golden__document-properties-short-desc.docx --spec MLA", "line_spacing re-checks info", 1, "recheck-body"},
     {"docx__golden__document-properties-short-desc.docx --spec MLA", "space_after re-checks info", 1, "recheck-body"},
-    {"paper__Other__business-report-cover-contents.docx --spec APA-Professional", "a second fix writes", 1, "guessed-heading-matches-the-fixed-ones"},
-    {"paper__Other__business-report-cover-contents.docx --spec APA-Student", "a second fix writes", 1, "guessed-heading-matches-the-fixed-ones"},
+    {"paper__APA-Student__film-analysis-essay.docx --spec APA-Professional", "title_page_layout re-checks warn", 1, "title-below-empty-paragraphs"},
+    {"paper__APA-Student__film-analysis-essay.docx --spec APA-Student", "title_page_layout re-checks warn", 1, "title-below-empty-paragraphs"},
     {"paper__APA-Student__nursing-diversity-essay.docx --spec APA-Professional", "title_page_layout re-checks warn", 1, "title-below-empty-paragraphs"},
     {"paper__APA-Student__nursing-diversity-essay.docx --spec APA-Student", "title_page_layout re-checks warn", 1, "title-below-empty-paragraphs"},
     {"paper__APA-Student__nursing-diversity-essay.docx --spec IEEE-Conference", "alignment re-checks info", 1, "bibliography-only"},
+    {"paper__IEEE-Conference__localised-styles-long-report.docx --spec APA-Professional", "title_page_layout re-checks warn", 1, "title-reached-through-a-contents-control"},
+    {"paper__IEEE-Conference__localised-styles-long-report.docx --spec APA-Student", "title_page_layout re-checks warn", 1, "title-reached-through-a-contents-control"},
+    {"paper__Other__business-report-cover-contents.docx --spec APA-Professional", "a second fix writes", 1, "guessed-heading-matches-the-fixed-ones"},
+    {"paper__Other__business-report-cover-contents.docx --spec APA-Student", "a second fix writes", 1, "guessed-heading-matches-the-fixed-ones"},
 };
 
 // One difference a run shows: the run, its kind ("text changed", "font_size

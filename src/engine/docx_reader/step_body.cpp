@@ -6,9 +6,10 @@
 // indented to where they end, formatting/tab_indent.h; list items, whose hanging indent draws their label,
 // the further paragraphs of a list item standing under its text, and
 // quotes in a quote style never count for the indents, nor rows that lay out columns with tabs
-// or headings typed as plain paragraphs for the first-line indent, as the
-// fix writes neither on them; they still count
-// for spacing). Paragraphs that carry the
+// or headings typed as plain paragraphs for the first-line indent, nor what
+// is not running text (locators/running_text.h: opening lines, typed entries,
+// continuations, a minority with a left edge of their own) and captions, as
+// the fix writes none of these; they still count for spacing). Paragraphs that carry the
 // gap next to a table are left out of the spacing count unless that leaves
 // none. Fonts and sizes are counted per run with text: the font Word shows
 // (the run's own, else its style chain's, else the document default, theme
@@ -42,8 +43,10 @@
 #include "engine/formatting/typed_headings.h"
 #include "engine/formatting/text_runs.h"
 #include "engine/formatting/units_align.h"
+#include "engine/locators/captions.h"
 #include "engine/locators/front_matter.h"
 #include "engine/locators/reference_tests.h"
+#include "engine/locators/running_text.h"
 #include "engine/samplers/table_cells.h"
 #include "engine/samplers/table_gaps.h"
 
@@ -215,6 +218,27 @@ void sample_layout(docx::Document& doc, DocumentProfile& prof, const ReferenceLi
     std::vector<formatting::SpacingPair> spacing_plain;
     const std::vector<bool> continues_list = formatting::list_continuations(refs.paras);
     const std::unordered_set<docx::Element> typed = typed_headings(prof, refs);
+    // What is not running text keeps its author's first line, and the body
+    // indent writer leaves it so: the paper's opening lines, typed lists of
+    // notes or entries, captions, a paragraph going on with the sentence
+    // above, and, where they are few, paragraphs with a left edge of their
+    // own.
+    const std::vector<bool> entries = locators::typed_entry_lines(refs.paras);
+    const std::vector<bool> opening = locators::opening_lines(refs.paras);
+    // Few or many are counted over the paragraphs with text outside the
+    // headings and the reference list, as the writer counts them.
+    std::size_t text_paras = 0, own_left = 0;
+    for (std::size_t i = 0; i < refs.paras.size(); ++i)
+        if (!refs.trimmed(i).empty() && !refs.heading_level(i) && !refs.skip.count(static_cast<int>(i))) {
+            ++text_paras;
+            own_left += locators::has_own_left_indent(refs.at(i)) ? 1 : 0;
+        }
+    const bool keep_own_left = own_left * 2 < text_paras;
+    auto running = [&](int i, const docx::Paragraph& p) {
+        const std::size_t k = static_cast<std::size_t>(i);
+        return !entries[k] && !opening[k] && !locators::is_caption_paragraph(p) && !locators::continues_a_sentence(p) &&
+               !(keep_own_left && locators::has_own_left_indent(p));
+    };
     for (int i : body_paras) {
         const docx::Paragraph& p = refs.at(static_cast<std::size_t>(i));
         const auto align = formatting::declared_alignment(p);
@@ -225,7 +249,7 @@ void sample_layout(docx::Document& doc, DocumentProfile& prof, const ReferenceLi
         const bool own_indent = formatting::draws_list_label(p) || formatting::is_hanging_entry(p) ||
                                 continues_list[static_cast<std::size_t>(i)] || formatting::in_quote_style(p) ||
                                 refs.skip.count(i) != 0;
-        if (!own_indent && !formatting::lays_out_with_tabs(p) && !typed.count(p.element()))
+        if (!own_indent && !formatting::lays_out_with_tabs(p) && !typed.count(p.element()) && running(i, p))
             indent_counter.add(
                 formatting::inch(
                     formatting::drawn_first_line_indent(p, formatting::effective_first_line_indent(p), tab_stop))

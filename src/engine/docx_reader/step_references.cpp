@@ -8,17 +8,20 @@
 // number or a bullet; w:numId 0 draws none); a typed "[1]" does not. Italic and bold
 // count only when a run sets them itself; centring only when the heading
 // paragraph writes it.
+#include <algorithm>
 #include <array>
 #include <exception>
 #include <string_view>
 
 #include "core/text.h"
 #include "docx/styles.h"
+#include "engine/formatting/bold_italic.h"
 #include "engine/formatting/effective.h"
 #include "engine/formatting/heading_sampling.h"
 #include "engine/locators/reference_tests.h"
 #include "engine/docx_reader/read_steps.h"
 #include "engine/formatting/heading_levels.h"
+#include "engine/formatting/text_runs.h"
 #include "engine/docx_reader/run_facts.h"
 #include "engine/docx_boot/soft_breaks.h"
 #include "engine/docx_reader/step_helpers.h"
@@ -26,6 +29,24 @@
 #include "engine/structure/reference_section.h"
 
 namespace mq::engine::steps {
+
+namespace {
+
+// Whether the heading's words are drawn bold. A template's placeholder
+// ("Works Cited" in a content control) or a linked heading holds no run of
+// its own with text: the runs that hold its words are read then.
+bool heading_drawn_bold(const docx::Paragraph& heading) {
+    const std::vector<docx::Run> own = heading.runs();
+    if (std::any_of(own.begin(), own.end(), [](const docx::Run& r) { return r.has_visible_text(); }))
+        return formatting::sample_heading_format(heading).bold.value_or(false);
+    std::vector<docx::Run> shown;
+    formatting::for_each_text_run(heading, [&](docx::Run run) {
+        if (run.has_visible_text()) shown.push_back(run);
+    });
+    return formatting::run_bool_with_style(shown, heading, formatting::OnOffProp::Bold).value_or(false);
+}
+
+}  // namespace
 
 ReferenceList measure_reference_list(docx::Document& doc, DocumentProfile& prof, StyleCache& /*styles*/) {
     ReferenceList refs;
@@ -94,7 +115,7 @@ ReferenceList measure_reference_list(docx::Document& doc, DocumentProfile& prof,
         prof.reference_heading_is_style = refs.is_heading(static_cast<std::size_t>(*refs.ref_start)) && id &&
                                           !(defined && defined->style_id() == *id);
         try {
-            prof.reference_heading_bold = formatting::sample_heading_format(heading).bold.value_or(false);
+            prof.reference_heading_bold = heading_drawn_bold(heading);
             prof.reference_heading_centered = formatting::effective_alignment(heading) == docx::Align::Center;
         } catch (const std::exception&) {
             prof.reference_heading_bold = detail::any_run_bold(heading);

@@ -344,6 +344,21 @@ TEST(MeasureReferences, TheHeadingFormatIsReadThroughItsStyle) {
     EXPECT_FALSE(drawn.reference_heading_centered);
 }
 
+// A template's heading placeholder keeps its words in a content control: the
+// runs there say whether it is drawn bold.
+TEST(MeasureReferences, AHeadingInAContentControlIsReadFromItsRuns) {
+    const std::string entries = line("Doe, J. (2020). A book. Press.") + line("Roe, R. (2021). B. Press.");
+    for (const bool bold : {true, false}) {
+        const std::string heading =
+            "<w:p><w:pPr><w:jc w:val=\"center\"/></w:pPr><w:sdt><w:sdtPr><w:showingPlcHdr/></w:sdtPr><w:sdtContent>"
+            "<w:r>" + std::string(bold ? "<w:rPr><w:b/></w:rPr>" : "") + "<w:t>Works Cited</w:t></w:r>"
+            "</w:sdtContent></w:sdt></w:p>";
+        const DocumentProfile prof = profile_of(heading + entries, NORMAL);
+        EXPECT_EQ(prof.reference_heading_bold, bold);
+        EXPECT_TRUE(prof.reference_heading_centered);
+    }
+}
+
 // The list opens a page only by a break the document writes: Word's trace of
 // its last layout and a list that starts mid-page do not count.
 TEST(MeasureReferences, NewPageOnlyByAWrittenBreak) {
@@ -822,6 +837,46 @@ TEST(MeasureBody, TheBodyIndentIsNotMeasuredFromWhatKeepsItsOwn) {
     const DocumentProfile with_rows = read(body + items + quote + quote + row + row + row);
     EXPECT_EQ(with_rows.first_line_indent_in, 0.5);
     EXPECT_EQ(with_rows.body_left_indent_in, 0.0);  // the rows count for the left indent
+}
+
+// Paragraphs that are no running text keep their author's first line and the
+// fix writes no body indent on them: they do not outvote the running text
+// it indents, so a fixed copy reads as it was written.
+TEST(MeasureBody, WhatIsNoRunningTextDoesNotOutvoteTheBodyIndent) {
+    const std::string indented = "<w:ind w:firstLine=\"720\"/>";
+    const std::string running = line(
+        "Running text of the paper, long enough to be read as a paragraph of the body rather than a short line of its "
+        "opening block.",
+        indented);
+    struct Case {
+        const char* name;
+        std::string body;
+    };
+    const std::string block = line(
+        "A passage quoted at length, set in from the left margin as a whole block by its author.",
+        "<w:ind w:left=\"720\"/>");
+    const Case cases[] = {
+        {"paragraphs that go on with the sentence above",
+         running + line("where the sum runs over every student in the sample, and the weights are those of the first "
+                        "survey, as set out above.") +
+             running +
+             line("which the second study confirms for every school it asked, with one exception that the last "
+                  "section takes up.") +
+             running +
+             line("as the table shows, the answers of the first year and of the last differ most, and the others "
+                  "lie between.") +
+             line("and so the gap closes, as the figures of the next section show for every year that was asked.")},
+        {"a few block quotations",
+         running + block + running + block + running + block + running +
+             line("A paragraph its author left flush, long enough to be running text of the paper and read as "
+                  "such by the check.") +
+             line("Another paragraph its author left flush, long enough to be running text of the paper and read "
+                  "as such.")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(profile_of(c.body, NORMAL).first_line_indent_in, 0.5);
+    }
 }
 
 TEST(MeasureBody, AnswerScalesDoNotOutvoteTheBody) {

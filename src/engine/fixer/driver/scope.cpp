@@ -431,8 +431,8 @@ void gather_exemptions(FixState& s) {
             add_element_at(paras, *prof->mla_title_index, not_running);
     }
     {
-        const std::vector<bool> entries = typed_entry_lines(paras);
-        const std::vector<bool> opening = opening_lines(paras);
+        const std::vector<bool> entries = locators::typed_entry_lines(paras);
+        const std::vector<bool> opening = locators::opening_lines(paras);
         for (std::size_t i = 0; i < paras.size(); ++i)
             if (entries[i] || opening[i]) not_running.insert(paras[i].element());
     }
@@ -447,7 +447,7 @@ void gather_exemptions(FixState& s) {
     for (const docx::Paragraph& p : s.indent_targets)
         if (!text::strip(p.text()).empty()) {
             ++text_paras;
-            own_left += has_own_left_indent(p) ? 1 : 0;
+            own_left += locators::has_own_left_indent(p) ? 1 : 0;
         }
     const bool keep_own_left = own_left * 2 < text_paras;
     // A running paragraph its author indented with a leading tab keeps the
@@ -457,7 +457,8 @@ void gather_exemptions(FixState& s) {
     for (const docx::Paragraph& p : s.indent_targets) {
         if (s.centred_ps.count(p.element()) || s.front_matter_ps.count(p.element()) ||
             formatting::lays_out_with_tabs(p) || in_list(p) || locators::is_caption_paragraph(p) ||
-            not_running.count(p.element()) || continues_a_sentence(p) || opens_run_in_abstract(p) || (keep_own_left && has_own_left_indent(p)))
+            not_running.count(p.element()) || locators::continues_a_sentence(p) || opens_run_in_abstract(p) ||
+            (keep_own_left && locators::has_own_left_indent(p)))
             continue;
         (formatting::begins_with_tab(p) ? s.tab_led_targets : s.first_line_targets).push_back(p);
     }

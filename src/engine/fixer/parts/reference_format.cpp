@@ -10,6 +10,7 @@
 #include "core/text.h"
 #include "docx/formats.h"
 #include "engine/formatting/effective.h"
+#include "engine/formatting/text_runs.h"
 #include "engine/fixer/parts/heading_runs.h"
 #include "engine/fixer/parts/ieee_rewrite.h"
 #include "engine/fixer/parts/page_breaks.h"
@@ -101,8 +102,10 @@ void format_heading(docx::Document& doc, const TargetProfile& t, const Reference
             }
         }
         if (t.reference_heading_bold) {
+            // The heading's words may sit in a content control (a
+            // template's "Works Cited" placeholder) or a link.
             bool bold = false;
-            for (const docx::Run& run : heading.runs())
+            for (const docx::Run& run : formatting::text_runs(heading))
                 if (!is_note_callout_run(run)) bold = apply_tri_state(run, "bold", t.reference_heading_bold) || bold;
             if (bold) written.emplace_back(*t.reference_heading_bold ? "bold" : "not bold");
         }

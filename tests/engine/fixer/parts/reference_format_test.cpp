@@ -181,6 +181,23 @@ TEST(ReferenceFormat, ANoteCalloutInTheHeadingKeepsItsOwnLook) {
               "<w:p><w:pPr><w:pStyle w:val=\"Heading1\"/><w:keepNext/></w:pPr>" + run("References", "<w:b/>") + callout + "</w:p>");
 }
 
+// A template's heading placeholder holds its words in a content control:
+// the bold the summary claims reaches them.
+TEST(ReferenceFormat, AHeadingInAContentControlIsMadeBold) {
+    const auto in_control = [](const std::string& runs) {
+        return "<w:sdt><w:sdtPr><w:showingPlcHdr/></w:sdtPr><w:sdtContent>" + runs + "</w:sdtContent></w:sdt>";
+    };
+    TargetProfile t;
+    t.reference_heading_bold = true;
+    ReferenceFlags f;
+    f.fix_heading = true;
+    Doc d(para(in_control(run("References")), test::pstyle("Heading1")) + para(run("Smith, J. (2020).")),
+          HEADING_STYLES);
+    EXPECT_EQ(apply_reference_format(d.doc(), t, {1}, f).heading_written, "bold");
+    EXPECT_EQ(xml(d.para(0).element()), "<w:p><w:pPr><w:pStyle w:val=\"Heading1\"/><w:keepNext/></w:pPr>" +
+                                            in_control(run("References", "<w:b/>")) + "</w:p>");
+}
+
 TEST(ReferenceFormat, RewriteOnlyForExactlyIeeeWithTheSwitchAndTheGrant) {
     const std::string apa = "Smith, J. (2020). Title. Pub.";
     struct Case {

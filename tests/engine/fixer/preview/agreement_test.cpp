@@ -5,11 +5,13 @@
 // copy, and no fix that changes something is dropped for an empty plan.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <set>
+#include <vector>
 
 #include "../../checker/e2e_papers.h"
 #include "core/text.h"
@@ -172,16 +174,28 @@ TEST(PreviewAgreement, BuiltPapersUnderEveryStyleGuide) {
 
 using mq::testing::corpus_dir;
 
-TEST(PreviewAgreement, EveryCorpusDocumentUnderEveryStyleGuide) {
+// The corpus is taken in shares, each its own test, so that the shares run
+// side by side: every document falls in exactly one.
+constexpr std::size_t CORPUS_SHARES = 8;
+
+class PreviewAgreementShare : public ::testing::TestWithParam<std::size_t> {};
+
+TEST_P(PreviewAgreementShare, EveryCorpusDocumentUnderEveryStyleGuide) {
     const fs::path dir = corpus_dir();
     MQ_NEED_CORPUS(dir);
-    for (const auto& e : fs::directory_iterator(dir)) {
-        if (e.path().extension() != ".docx") continue;
+    std::vector<fs::path> files;
+    for (const auto& e : fs::directory_iterator(dir))
+        if (e.path().extension() == ".docx") files.push_back(e.path());
+    std::sort(files.begin(), files.end());
+    ASSERT_FALSE(files.empty()) << "no .docx in " << dir;
+    for (std::size_t i = GetParam(); i < files.size(); i += CORPUS_SHARES) {
         // Every corpus document reads: a check that throws is a fault here too.
-        ASSERT_NO_THROW((void)run_check(e.path().string(), target_from_spec("Other"))) << e.path().filename();
-        expect_agreement(e.path().string(), e.path().filename().string());
+        ASSERT_NO_THROW((void)run_check(files[i].string(), target_from_spec("Other"))) << files[i].filename();
+        expect_agreement(files[i].string(), files[i].filename().string());
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(PreviewAgreement, PreviewAgreementShare, ::testing::Range<std::size_t>(0, CORPUS_SHARES));
 
 }  // namespace
 }  // namespace mq::engine::fixer

@@ -1,0 +1,43 @@
+// Which body paragraphs are running text, read alike by the check's body
+// indent and by the writer of the body's first-line indent. The others keep
+// the indents their author gave them:
+//
+//   own left indent   a left edge of its own (a block quotation, an
+//                     annotation, a list level set by its style), where most
+//                     of the text stands at the margin
+//   continuation      a paragraph that opens in lower case: it goes on with
+//                     the sentence above it (after an equation or a quoted
+//                     list), flush as its author set it
+//   opening lines     the short lines that open the paper above its first
+//                     running text on page 1: a heading block (name,
+//                     instructor, course, date, in any order), a title, a
+//                     byline
+//   typed entries     two or more paragraphs in a row that open with one
+//                     kind of typed label ("[1]", "1.", "(a)", "•"): a list
+//                     of notes or entries
+#pragma once
+
+#include <vector>
+
+#include "docx/paragraph.h"
+
+namespace mq::engine::locators {
+
+// The first visible letter of the paragraph is a lower-case one. Never
+// fails.
+bool continues_a_sentence(const docx::Paragraph& para);
+
+// The paragraph's left edge lies at least a twentieth of an inch in.
+// Never fails.
+bool has_own_left_indent(const docx::Paragraph& para);
+
+// Of `paras` (the body paragraph list), those in a run of two or more
+// paragraphs with text that open with the same kind of typed label.
+std::vector<bool> typed_entry_lines(const std::vector<docx::Paragraph>& paras);
+
+// Of `paras`, the short lines (under 100 characters) with text that open
+// the paper before its first longer paragraph, a heading or a page
+// break; only where at least one longer paragraph follows them.
+std::vector<bool> opening_lines(const std::vector<docx::Paragraph>& paras);
+
+}  // namespace mq::engine::locators
