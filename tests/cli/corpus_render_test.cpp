@@ -491,7 +491,7 @@ const std::vector<Known> KNOWN{
     {"paper__IEEE-Conference__libreoffice-numbered-references.docx", "APA-Student", "title_block_moved", 1,
      "open, mended by 'Pictures, tables, columns, blank pages and page numbers in a reflowed copy': the title page's break is written after the title, so the authors' table under it (“Zane Page, University of Georgia …”) stands on page 2 (pages 1–2 looked at)"},
     {"paper__IEEE-Conference__libreoffice-numbered-references.docx", "IEEE-Conference", "no_longer_centred", 1,
-     "open, mended by 'Pictures, tables, columns, blank pages and page numbers in a reflowed copy': the copy's reflowed columns set the section headings (“III. ANALYSIS”) at other places in the column than the original, and the comparison reads the small-capital heading as a line no longer centred over its column"},
+     "the section heading “III. ANALYSIS” is centred in its column as the paper sets it in both drawings, its centred list number drawing the line 3 pt left of the column's middle; the reflow moves it from the right column of page 1 to the left one of page 2, and the comparison measures the original's columns from their ragged lines and the copy's from the lines the fix justifies (reported), a point wider, where the line is just past the 3 pt it allows; the fix writes no alignment on it"},
     {"paper__IEEE-Conference__libreoffice-numbered-references.docx", "MLA", "lines_made_headings", 1,
      "the reference entries keep their size in the list the reference writer formats, and their neighbours in the list take another; a short entry then reads as larger than the lines around it: none of them is a heading"},
     {"paper__IEEE-Conference__libreoffice-numbered-references.docx", "MLA", "no_longer_centred", 1,
