@@ -172,6 +172,28 @@ std::string own_guide(const std::string& file) {
     return file.substr(from, file.find("__", from) - from);
 }
 
+// The comparison lines the copy up past the padding it took out, also where
+// a blank paragraph stands under the padding (an empty paragraph ending a
+// section): that paragraph is not read as the padding kept, and a padding
+// paragraph the copy keeps is no removal.
+TEST(FixDrawnLines, PaddingTakenOutAboveABlankParagraphIsOnlyARemoval) {
+    using Props = std::map<std::string, std::string>;
+    const Props words{{"text", "Key words: tides"}, {"align", "both"}};
+    const Props padding{{"text", ""}, {"align", "both"}};
+    const Props section_end{{"text", ""}, {"align", "center"}};
+    const Props heading{{"text", "ABSTRACT"}, {"align", "center"}};
+    testing::DrawnProps paper;
+    paper.paragraphs = {words, padding, section_end, heading};
+    paper.padding = {false, true, false, false};
+    paper.blank = {false, true, true, false};
+    testing::DrawnProps copy;
+    copy.paragraphs = {words, section_end, heading};
+    copy.padding = {false, false, false};
+    copy.blank = {false, true, false};
+    EXPECT_EQ(testing::drawn_differences(paper, copy), (std::map<std::string, int>{{"empty_removed", 1}}));
+    EXPECT_TRUE(testing::drawn_differences(paper, paper).empty());
+}
+
 TEST(FixDrawnLines, EveryLineOfARealPaperShowsInTheCopyAndEveryDrawnChangeHasALine) {
     const fs::path dir = corpus_dir();
     MQ_NEED_CORPUS(dir);

@@ -236,9 +236,19 @@ std::map<std::string, int> drawn_differences(const DrawnProps& a, const DrawnPro
         // what stood under it (or ends).
         std::size_t k = i;
         while (k < a.paragraphs.size() && flag(a.padding, k)) ++k;
-        const bool gone = k > i && !flag(b.blank, j) &&
-                          (j >= b.paragraphs.size() ? k == a.paragraphs.size()
-                                                    : k < a.paragraphs.size() && text(a.paragraphs, k) == text(b.paragraphs, j));
+        bool gone = k > i && (j >= b.paragraphs.size() ? k == a.paragraphs.size()
+                                                       : k < a.paragraphs.size() &&
+                                                             text(a.paragraphs, k) == text(b.paragraphs, j));
+        // A blank paragraph of the copy is the padding kept, or the blank
+        // one under it (an empty paragraph ending a section): the paragraph
+        // after it tells, lining up only where the padding is gone.
+        if (gone && flag(b.blank, j)) {
+            const auto same_after = [&](std::size_t at) {
+                return at + 1 < a.paragraphs.size() && j + 1 < b.paragraphs.size() &&
+                       text(a.paragraphs, at + 1) == text(b.paragraphs, j + 1);
+            };
+            gone = same_after(k) && !same_after(i);
+        }
         if (gone) {
             out["empty_removed"] += static_cast<int>(k - i);
             i = k;
