@@ -2,10 +2,10 @@
 // IEEE-Conference, and once with a questionnaire that asks for its captions,
 // table cells, equations and contents heading, each copy's XML read back
 // through the style chain beside the paper's (the body's paragraphs and
-// those of its tables): a change the fix names must show in what Word draws (with at
-// least as many paragraphs or sections as its line says), and whatever Word
-// draws otherwise must be named by some change of the fix. A copy is
-// written only when something drawn changed.
+// those of its tables and content controls): a change the fix names must
+// show in what Word draws (with at least as many paragraphs or sections as
+// its line says), and whatever Word draws otherwise must be named by some
+// change of the fix. A copy is written only when something drawn changed.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "corpus_runs.h"
+#include "support/docx_builder.h"
 #include "xml_drawn.h"
 
 namespace mq::cli {
@@ -192,6 +193,25 @@ TEST(FixDrawnLines, PaddingTakenOutAboveABlankParagraphIsOnlyARemoval) {
     copy.blank = {false, true, false};
     EXPECT_EQ(testing::drawn_differences(paper, copy), (std::map<std::string, int>{{"empty_removed", 1}}));
     EXPECT_TRUE(testing::drawn_differences(paper, paper).empty());
+}
+
+// A contents block in a content control is drawn like the body: the stop
+// its page numbers sit at, moved inside a narrower text width, is a drawn
+// change of that paragraph.
+TEST(FixDrawnLines, ParagraphsOfAContentControlAreDrawn) {
+    auto paper = [](const std::string& stop) {
+        const std::string path = mq::testing::temp_path("contents.docx");
+        mq::testing::DocxBuilder()
+            .body("<w:sdt><w:sdtPr><w:docPartObj><w:docPartGallery w:val=\"Table of Contents\"/></w:docPartObj>"
+                  "</w:sdtPr><w:sdtContent><w:p><w:pPr><w:tabs><w:tab w:val=\"right\" w:leader=\"dot\" w:pos=\"" +
+                  stop + "\"/></w:tabs></w:pPr><w:r><w:t>Introduction</w:t></w:r><w:r><w:tab/></w:r>"
+                         "<w:r><w:t>2</w:t></w:r></w:p></w:sdtContent></w:sdt>"
+                         "<w:p><w:r><w:t>Introduction</w:t></w:r></w:p><w:sectPr/>")
+            .write(path);
+        return testing::drawn_props(path, false);
+    };
+    EXPECT_EQ(testing::drawn_differences(paper("505.50pt"), paper("9360")), (std::map<std::string, int>{{"tabs", 1}}));
+    EXPECT_TRUE(testing::drawn_differences(paper("9360"), paper("9360")).empty());
 }
 
 TEST(FixDrawnLines, EveryLineOfARealPaperShowsInTheCopyAndEveryDrawnChangeHasALine) {

@@ -165,6 +165,23 @@ std::vector<docx::Paragraph> cell_paragraphs(const docx::Document& doc) {
     return out;
 }
 
+// The paragraphs of the body's own content controls (a contents block
+// often sits in one) at any depth, those of their tables and text boxes
+// left out; a bibliography's are the body's paragraphs already.
+std::vector<docx::Paragraph> control_paragraphs(const docx::Document& doc) {
+    std::vector<docx::Paragraph> out;
+    for (const Element& control : doc.body().children(w("sdt"))) {
+        if (docx::is_bibliography_control(control)) continue;
+        for (const Element& p : control.descendants(w("p"))) {
+            bool inside = false;
+            for (Element up = p.parent(); up && !(up == control); up = up.parent())
+                inside = inside || up.is(w("txbxContent")) || up.is(w("tbl"));
+            if (!inside) out.emplace_back(p, &doc.main_part());
+        }
+    }
+    return out;
+}
+
 std::map<std::string, std::string> section_props(const docx::Section& s) {
     std::map<std::string, std::string> out;
     out["margins"] = text_of([&] {
@@ -196,6 +213,8 @@ DrawnProps drawn_props(const std::string& docx_path, bool split) {
                             e.descendants(w("pict")).empty() && e.descendants(w("object")).empty());
     }
     for (const docx::Paragraph& p : cell_paragraphs(doc)) out.cells.push_back(paragraph_props(p, fonts, default_size));
+    for (const docx::Paragraph& p : control_paragraphs(doc))
+        out.controls.push_back(paragraph_props(p, fonts, default_size));
     for (const docx::Section& s : doc.sections()) out.sections.push_back(section_props(s));
     static const Regex margin(R"(^/word/(header|footer)[0-9]*\.xml$)");
     for (docx::Part* part : doc.package().parts()) {
@@ -260,6 +279,7 @@ std::map<std::string, int> drawn_differences(const DrawnProps& a, const DrawnPro
     }
     compare(kept, b.paragraphs);
     compare(a.cells, b.cells);
+    compare(a.controls, b.controls);
     compare(a.sections, b.sections);
     for (const auto& [part, text] : b.header_footer)
         if (auto it = a.header_footer.find(part); it == a.header_footer.end() || it->second != text)
