@@ -75,13 +75,15 @@ const std::map<std::string, std::vector<std::string>> MAY_CHANGE{
     {"left",
      {"applied.first_line_indent_in", "applied.block_quote_indent_in", "reference_hanging_applied",
       "reference_list_numbering_removed", "headings_formatted", "title_page_formatted"}},
+    // Space written in lines (w:beforeLines, w:afterLines) is measured from
+    // the text size, so the body's size change draws it otherwise too.
     {"before",
-     {"applied.space_before_pt", "applied.abstract_space_before_pt", "applied.caption_space_before_pt",
+     {"applied.space_before_pt", "applied.font_size_pt", "applied.abstract_space_before_pt", "applied.caption_space_before_pt",
       "applied.table_space_before_pt", "applied.equation_space_before_pt", "applied.toc_heading_space_before_pt", "applied.table_gap_pt",
       "applied.title_page_layout", "reference_entries_spaced", "headings_formatted", "title_page_formatted",
       "reference_heading_formatted"}},
     {"after",
-     {"applied.space_after_pt", "applied.abstract.space_after_pt", "applied.abstract_space_after_pt",
+     {"applied.space_after_pt", "applied.font_size_pt", "applied.abstract.space_after_pt", "applied.abstract_space_after_pt",
       "applied.caption_space_after_pt", "applied.table_space_after_pt", "applied.equation_space_after_pt", "applied.toc_heading_space_after_pt",
       "applied.table_gap_pt", "applied.title_page_layout", "reference_entries_spaced", "headings_formatted",
       "title_page_formatted", "reference_heading_formatted"}},
@@ -212,6 +214,25 @@ TEST(FixDrawnLines, ParagraphsOfAContentControlAreDrawn) {
     };
     EXPECT_EQ(testing::drawn_differences(paper("505.50pt"), paper("9360")), (std::map<std::string, int>{{"tabs", 1}}));
     EXPECT_TRUE(testing::drawn_differences(paper("9360"), paper("9360")).empty());
+}
+
+// Space written in lines follows the text size: a paper whose name line
+// keeps half a line after it draws less space there once the body's size
+// goes from 12 to 10 pt, and the size change names that.
+TEST(FixDrawnLines, SpaceInLinesIsNamedByTheSizeChange) {
+    auto paper = [](int half_points) {
+        const std::string path = mq::testing::temp_path("lines.docx");
+        mq::testing::DocxBuilder()
+            .body("<w:p><w:pPr><w:spacing w:afterLines=\"50\"/></w:pPr><w:r><w:rPr><w:sz w:val=\"" +
+                  std::to_string(half_points) + "\"/></w:rPr><w:t>Hong Zhang</w:t></w:r></w:p><w:sectPr/>")
+            .write(path);
+        return testing::drawn_props(path, false);
+    };
+    const std::map<std::string, int> drawn = testing::drawn_differences(paper(24), paper(20));
+    EXPECT_EQ(drawn, (std::map<std::string, int>{{"after", 1}, {"size", 1}}));
+    EXPECT_TRUE(disagreements(json{{"applied", {{"font_size_pt", 10.0}}}}, drawn).empty());
+    EXPECT_EQ(disagreements(json{{"applied", {{"space_after_pt", 0.0}}}}, drawn),
+              (std::vector<std::string>{"size drawn otherwise on 1 without a line naming it"}));
 }
 
 TEST(FixDrawnLines, EveryLineOfARealPaperShowsInTheCopyAndEveryDrawnChangeHasALine) {
