@@ -178,24 +178,50 @@ std::string own_guide(const std::string& file) {
 
 // The comparison lines the copy up past the padding it took out, also where
 // a blank paragraph stands under the padding (an empty paragraph ending a
-// section): that paragraph is not read as the padding kept, and a padding
-// paragraph the copy keeps is no removal.
+// section) and more padding follows it: that paragraph is not read as the
+// padding kept, and a padding paragraph the copy keeps is no removal.
 TEST(FixDrawnLines, PaddingTakenOutAboveABlankParagraphIsOnlyARemoval) {
     using Props = std::map<std::string, std::string>;
-    const Props words{{"text", "Key words: tides"}, {"align", "both"}};
+    const Props logo{{"text", ""}, {"align", "center"}};
     const Props padding{{"text", ""}, {"align", "both"}};
     const Props section_end{{"text", ""}, {"align", "center"}};
     const Props heading{{"text", "ABSTRACT"}, {"align", "center"}};
-    testing::DrawnProps paper;
-    paper.paragraphs = {words, padding, section_end, heading};
-    paper.padding = {false, true, false, false};
-    paper.blank = {false, true, true, false};
-    testing::DrawnProps copy;
-    copy.paragraphs = {words, section_end, heading};
-    copy.padding = {false, false, false};
-    copy.blank = {false, true, false};
-    EXPECT_EQ(testing::drawn_differences(paper, copy), (std::map<std::string, int>{{"empty_removed", 1}}));
-    EXPECT_TRUE(testing::drawn_differences(paper, paper).empty());
+    enum Kind { text, pad, blank };
+    struct Para {
+        Props props;
+        Kind kind;
+    };
+    auto drawn = [](const std::vector<Para>& paras) {
+        testing::DrawnProps d;
+        for (const Para& p : paras) {
+            d.paragraphs.push_back(p.props);
+            d.padding.push_back(p.kind == pad);
+            d.blank.push_back(p.kind != text);
+        }
+        return d;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Para> paper, copy;
+        int removed;
+    };
+    const Case cases[] = {
+        {"one padding line over a section's end",
+         {{heading, text}, {padding, pad}, {section_end, blank}, {heading, text}},
+         {{heading, text}, {section_end, blank}, {heading, text}},
+         1},
+        {"a cover's padding over its section's end, the next page's padding kept",
+         {{logo, text}, {padding, pad}, {padding, pad}, {padding, pad}, {section_end, blank}, {padding, pad},
+          {padding, pad}, {heading, text}},
+         {{logo, text}, {section_end, blank}, {padding, pad}, {padding, pad}, {heading, text}},
+         3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(testing::drawn_differences(drawn(c.paper), drawn(c.copy)),
+                  (std::map<std::string, int>{{"empty_removed", c.removed}}));
+        EXPECT_TRUE(testing::drawn_differences(drawn(c.paper), drawn(c.paper)).empty());
+    }
 }
 
 // A contents block in a content control is drawn like the body: the stop

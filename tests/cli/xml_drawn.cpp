@@ -1,5 +1,8 @@
 #include "xml_drawn.h"
 
+#include <algorithm>
+#include <limits>
+#include <optional>
 #include <set>
 
 #include "core/regex.h"
@@ -229,6 +232,74 @@ DrawnProps drawn_props(const std::string& docx_path, bool split) {
     return out;
 }
 
+namespace {
+
+using ParaProps = std::map<std::string, std::string>;
+
+// The paragraphs of `a` the copy `b` kept, in order, where `b` is `a` less
+// some of its padding (and nothing else taken out or put in): of every way
+// to take that many padding paragraphs out, the one under which the most
+// paragraphs keep their text, their blankness and then their properties.
+// Nullopt when `b` is no such copy (it holds more paragraphs, or fewer than
+// the padding explains).
+std::optional<std::vector<ParaProps>> kept_past_padding(const DrawnProps& a, const DrawnProps& b, int& removed) {
+    const std::size_t n = a.paragraphs.size(), m = b.paragraphs.size();
+    const auto flag = [](const std::vector<bool>& v, std::size_t i) { return i < v.size() && v[i]; };
+    std::size_t padding = 0;
+    for (std::size_t i = 0; i < n; ++i) padding += flag(a.padding, i) ? 1 : 0;
+    if (m > n || n - m > padding) return std::nullopt;
+    const std::size_t gone = n - m;
+    if (gone == 0) return a.paragraphs;
+    const auto cost = [&](std::size_t i, std::size_t j) {
+        const ParaProps& x = a.paragraphs[i];
+        const ParaProps& y = b.paragraphs[j];
+        long c = 0;
+        for (const auto& [prop, value] : x) {
+            const auto it = y.find(prop);
+            if (it == y.end() || it->second != value) c += prop == "text" ? 1000 : 1;
+        }
+        if (flag(a.blank, i) != flag(b.blank, j)) c += 1000;
+        return c;
+    };
+    // best[i][d]: the least cost of lining up a[0, i) with b[0, i - d),
+    // d of them taken out.
+    constexpr long NONE = std::numeric_limits<long>::max();
+    const std::size_t w = gone + 1;
+    std::vector<long> best((n + 1) * w, NONE);
+    std::vector<char> took((n + 1) * w, 0);
+    best[0] = 0;
+    for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t d = 0; d <= gone && d <= i; ++d) {
+            const long here = best[i * w + d];
+            if (here == NONE) continue;
+            if (i - d < m) {
+                const long c = here + cost(i, i - d);
+                if (c < best[(i + 1) * w + d]) {
+                    best[(i + 1) * w + d] = c;
+                    took[(i + 1) * w + d] = 0;
+                }
+            }
+            if (d < gone && flag(a.padding, i) && here < best[(i + 1) * w + d + 1]) {
+                best[(i + 1) * w + d + 1] = here;
+                took[(i + 1) * w + d + 1] = 1;
+            }
+        }
+    if (best[n * w + gone] == NONE) return std::nullopt;
+    std::vector<ParaProps> kept;
+    for (std::size_t i = n, d = gone; i > 0; --i) {
+        if (took[i * w + d]) {
+            --d;
+        } else {
+            kept.push_back(a.paragraphs[i - 1]);
+        }
+    }
+    std::reverse(kept.begin(), kept.end());
+    removed = static_cast<int>(gone);
+    return kept;
+}
+
+}  // namespace
+
 std::map<std::string, int> drawn_differences(const DrawnProps& a, const DrawnProps& b) {
     std::map<std::string, int> out;
     auto compare = [&](const std::vector<std::map<std::string, std::string>>& x,
@@ -244,13 +315,19 @@ std::map<std::string, int> drawn_differences(const DrawnProps& a, const DrawnPro
         }
     };
     // The body's paragraphs side by side, past those the copy took out.
-    std::vector<std::map<std::string, std::string>> kept;
+    int removed = 0;
+    std::optional<std::vector<ParaProps>> lined_up = kept_past_padding(a, b, removed);
+    if (removed > 0) out["empty_removed"] += removed;
+    // A copy that holds other paragraphs than the paper's: each run of
+    // padding the copy no longer has is passed over where the copy goes on
+    // with what stood under it.
+    std::vector<ParaProps> kept = lined_up ? std::move(*lined_up) : std::vector<ParaProps>();
     const auto flag = [](const std::vector<bool>& v, std::size_t i) { return i < v.size() && v[i]; };
     const auto text = [](const std::vector<std::map<std::string, std::string>>& v, std::size_t i) {
         const auto it = v[i].find("text");
         return it == v[i].end() ? std::string() : it->second;
     };
-    for (std::size_t i = 0, j = 0; i < a.paragraphs.size();) {
+    for (std::size_t i = 0, j = 0; !lined_up && i < a.paragraphs.size();) {
         // A run of padding the copy no longer has: the copy goes on with
         // what stood under it (or ends).
         std::size_t k = i;
