@@ -25,16 +25,24 @@ std::string trim(const std::string& s) {
 bool starts_with(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
 
 // The words as the labels and the paragraph list give them: white space
-// folded, a closing " …" of a cut left out.
+// folded (a no-break space too, which a reader of the page cannot tell
+// from a space), a closing " …" of a cut left out.
 std::string folded(const std::string& text) {
-    std::string out = engine::fixer::first_words(text, 100000);
+    std::string spaced = text;
+    for (std::size_t at = spaced.find("\xC2\xA0"); at != std::string::npos; at = spaced.find("\xC2\xA0", at))
+        spaced.replace(at, 2, " ");
+    std::string out = engine::fixer::first_words(spaced, 100000);
     if (out.size() >= 4 && out.ends_with(" …")) out.erase(out.size() - 4);
     while (!out.empty() && out.back() == ' ') out.pop_back();
     return out;
 }
 
+// The paragraph list writes "(empty)" for a paragraph without text (a
+// picture's, a blank line's): such a label opens only a paragraph whose
+// text is blank.
 bool opens_with(const std::string& text, const std::string& words) {
     const std::string t = folded(text), w = folded(words);
+    if (w == "(empty)") return t.empty();
     return w.empty() || t.rfind(w, 0) == 0;
 }
 

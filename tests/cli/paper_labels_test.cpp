@@ -205,6 +205,25 @@ TEST_F(PaperLabelsOnBuiltPapers, ALabelIsFoundByItsWords) {
     EXPECT_EQ(found[0].index, "9");
 }
 
+// A paragraph without text is listed as "(empty)": the label opens a
+// blank paragraph, and no paragraph with words.
+TEST_F(PaperLabelsOnBuiltPapers, BlankParagraphsAndNoBreakSpacesReadAsTheyAreDrawn) {
+    const std::string bytes =
+        mq::testing::DocxBuilder().body(para(kText[0]) + "<w:p/>" + para(kText[1])).bytes();
+    auto words = [](const std::vector<Disagreement>& found) {
+        std::string out;
+        for (const Disagreement& d : found)
+            if (d.reading == "words") out += d.index + " ";
+        return out;
+    };
+    EXPECT_EQ(words(compare_with("@title-page shared\n@cover 0\n1 picture | (empty)\n", bytes)), "");
+    const std::string no_blank = mq::testing::DocxBuilder().body(para(kText[0]) + para(kText[1])).bytes();
+    EXPECT_EQ(words(compare_with("@title-page shared\n@cover 0\n1 picture | (empty)\n", no_blank)), "1 ");
+    // A no-break space reads as the space a reader sees.
+    const std::string nbsp = mq::testing::DocxBuilder().body(para("Sophocles.\xC2\xA0Theban Plays.")).bytes();
+    EXPECT_EQ(words(compare_with("@title-page shared\n@cover 0\n0 reference | Sophocles. Theban\n", nbsp)), "");
+}
+
 // Levels compare as the paper's own hierarchy: Heading 1 over Heading 3
 // is the labels' 1 over 2; a sub-heading read above its section is not.
 TEST_F(PaperLabelsOnBuiltPapers, LevelsCompareAsThePapersOwnHierarchy) {

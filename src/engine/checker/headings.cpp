@@ -98,7 +98,9 @@ LevelDiff compare_level(const specs::HeadingLevelFormat& rule, const HeadingForm
     if (!indent && rule.indent) indent = 0.5;
     d.num_diff("indent", indent, got.indent_in, "\u2033");
     d.flag_diff("bold", rule.bold, got.bold, "bold", "not bold");
-    d.flag_diff("italic", rule.italic, got.italic, "italic", "not italic");
+    // The guide's italic is for Latin type: East Asian words stay upright.
+    if (!(rule.italic == true && got.east_asian_only))
+        d.flag_diff("italic", rule.italic, got.italic, "italic", "not italic");
     // Numbering and capitals would change the heading's characters: they are
     // only noted. Any measured numbering style meets a numbering rule.
     if (rule.number_prefix && !rule.number_prefix->empty() && !got.number_prefix) {

@@ -98,7 +98,7 @@ void list_block_quote_candidates(DocumentProfile& prof, const ReferenceList& ref
         c.words = words;
         c.left_indent_in =
             formatting::inch(formatting::effective_left_indent(refs.at(static_cast<std::size_t>(i))));
-        c.has_quote = locators::is_quoted_paragraph(content);
+        c.has_quote = locators::is_quoted_throughout(content);
         prof.block_quote_candidates.push_back(c);
     }
 }

@@ -266,13 +266,85 @@ std::size_t switched_off_opening_runs(const docx::Paragraph& para) {
     return 0;
 }
 
+// The marks that close a run-in heading before its sentence.
+constexpr std::u32string_view RUN_IN_END_MARKS = U".:\uFF1A?!";
+// The most characters a run-in heading's words hold.
+constexpr std::size_t RUN_IN_HEADING_CHARS = 120;
+// The least words of the sentence a run-in heading opens.
+constexpr int RUN_IN_SENTENCE_WORDS = 4;
+
+int words_in(std::string_view t) {
+    int words = 0;
+    bool in_word = false;
+    for (std::size_t pos = 0; pos < t.size();) {
+        const bool space = text::isspace(text::decode_next(t, pos));
+        if (!space && !in_word) ++words;
+        in_word = !space;
+    }
+    return words;
+}
+
+int letters_in(std::string_view t) {
+    int letters = 0;
+    for (std::size_t pos = 0; pos < t.size();)
+        if (text::isalpha(text::decode_next(t, pos))) ++letters;
+    return letters;
+}
+
+// The paragraph's text after the heading's mark reads as a sentence: some
+// words closed by a sentence's end.
+bool reads_as_sentence(std::string_view rest) {
+    const std::string t = text::rstrip(text::strip(rest), "\"'\u201D\u2019)]");
+    if (words_in(t) < RUN_IN_SENTENCE_WORDS) return false;
+    std::size_t pos = 0;
+    char32_t last = 0;
+    while (pos < t.size()) last = text::decode_next(t, pos);
+    return std::u32string_view(U".?!\u2026\u3002\uFF1F\uFF01").find(last) != std::u32string_view::npos;
+}
+
 }  // namespace
+
+std::optional<std::size_t> run_in_heading_end(const docx::Paragraph& para) {
+    try {
+        if (!heading_level(para)) return std::nullopt;
+        const std::string t = para.text();
+        for (std::size_t pos = 0; pos < t.size();) {
+            const char32_t c = text::decode_next(t, pos);
+            if (RUN_IN_END_MARKS.find(c) == std::u32string_view::npos) continue;
+            // A mark inside a word or a number ("e.g", "2.1") closes nothing.
+            std::size_t next = pos;
+            if (next < t.size() && !text::isspace(text::decode_next(t, next))) continue;
+            const std::string heading = text::strip(std::string_view(t).substr(0, pos));
+            if (text::length(heading) > RUN_IN_HEADING_CHARS) return std::nullopt;
+            if (letters_in(heading) < 2) continue;
+            if (!reads_as_sentence(std::string_view(t).substr(pos))) return std::nullopt;
+            return pos;
+        }
+    } catch (const std::exception&) {
+    }
+    return std::nullopt;
+}
 
 std::size_t run_in_heading_runs(const docx::Paragraph& para) {
     try {
         if (is_long_heading_styled(para))
             if (const std::size_t n = emphasised_opening_runs(para)) return n;
-        return switched_off_opening_runs(para);
+        if (const std::size_t n = switched_off_opening_runs(para)) return n;
+        // The heading's mark ends a run: the runs up to it are the heading.
+        if (const std::optional<std::size_t> end = run_in_heading_end(para)) {
+            const std::vector<docx::Run> runs = para.runs();
+            std::size_t held = 0;
+            for (std::size_t i = 0; i < runs.size(); ++i) {
+                held += runs[i].text().size();
+                if (held == *end) return i + 1;
+                if (held > *end) {
+                    // Blanks after the mark in its run go with the heading.
+                    const std::string t = runs[i].text();
+                    return text::strip(t.substr(t.size() - (held - *end))).empty() ? i + 1 : 0;
+                }
+            }
+        }
+        return 0;
     } catch (const std::exception&) {
         return 0;
     }
@@ -280,7 +352,8 @@ std::size_t run_in_heading_runs(const docx::Paragraph& para) {
 
 bool is_text_in_heading_style(const docx::Paragraph& para) {
     try {
-        return is_long_heading_styled(para) || switched_off_opening_runs(para) > 0;
+        return is_long_heading_styled(para) || switched_off_opening_runs(para) > 0 ||
+               run_in_heading_end(para).has_value();
     } catch (const std::exception&) {
         return false;
     }

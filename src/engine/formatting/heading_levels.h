@@ -124,7 +124,16 @@ bool is_long_heading_styled(const docx::Paragraph& para);
 // (":" "." "—" ...). The count of its runs (as para.runs() lists them) the
 // heading takes; 0 when the paragraph opens no such way. Only those runs are
 // formatted as the heading. Never fails.
+// A run-in heading is read by its end mark too, in any heading style,
+// wherever the style's bold or italic stands: the paragraph's words up to
+// the first ". : ： ? !" (at most 120 characters, two letters or more, the
+// mark not inside a word or number) open a sentence of four words or more
+// closed by its end mark; the heading takes its runs when the mark ends one.
 std::size_t run_in_heading_runs(const docx::Paragraph& para);
+
+// The end of that run-in heading in the paragraph's text (bytes, the mark
+// included); none when the paragraph opens no such way. Never fails.
+std::optional<std::size_t> run_in_heading_end(const docx::Paragraph& para);
 
 // A paragraph in a heading style that is text: a long one
 // (is_long_heading_styled), or one a run-in heading opens whose text

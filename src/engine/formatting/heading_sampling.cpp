@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <string>
 #include <vector>
 
 #include "core/regex.h"
@@ -92,6 +93,16 @@ HeadingFormatSample sample_heading_format(const docx::Paragraph& para, const Doc
     }
     s.bold = agreed(bolds);
     s.italic = agreed(italics);
+    {
+        std::string words;
+        for (const docx::Run& run : sampled) words += run.text();
+        bool latin = false;
+        for (std::size_t pos = 0; pos < words.size() && !latin;) {
+            const char32_t c = text::decode_next(words, pos);
+            latin = c < 0x250 && text::isalpha(c);
+        }
+        s.east_asian_only = !latin && has_east_asian(words);
+    }
 
     std::optional<docx::Style> style;
     try {

@@ -1,11 +1,18 @@
 #include "engine/formatting/tab_indent.h"
 
 #include <exception>
+#include <set>
+#include <string>
 
 #include "core/numbers.h"
 #include "core/text.h"
 #include "docx/node_memo.h"
+#include "docx/opc.h"
+#include "docx/package.h"
 #include "docx/qname.h"
+#include "docx/values.h"
+#include "engine/formatting/sizes.h"
+#include "engine/formatting/style_chain.h"
 
 namespace mq::engine::formatting {
 
@@ -67,6 +74,19 @@ docx::Emu default_tab_stop(const docx::Document& doc) {
     return HALF_INCH;
 }
 
+docx::Emu default_tab_stop(const docx::Paragraph& para) {
+    try {
+        if (const docx::Part* part = para.part())
+            if (const docx::RelatedPart settings = part->package().find_related(*part, docx::reltype::settings);
+                settings.part)
+                if (auto v = settings.part->root().child(w("defaultTabStop")).attr(w("val")))
+                    if (auto twips = parse_float(*v); twips && *twips > 0)
+                        return static_cast<docx::Emu>(*twips * static_cast<double>(docx::EMU_PER_TWIP));
+    } catch (const std::exception&) {
+    }
+    return HALF_INCH;
+}
+
 bool begins_with_tab(const docx::Paragraph& para) {
     if (const TabLayout* known = tab_memo().lookup(docx::tree_memo_key(para.element()))) return known->begins_with_tab;
     try {
@@ -101,10 +121,71 @@ bool lays_out_with_tabs(const docx::Paragraph& para) {
     return false;
 }
 
+std::vector<docx::Emu> tab_stop_positions(const docx::Paragraph& para) {
+    std::set<docx::Emu> stops;
+    auto take = [&](const Element& tabs) {
+        for (const Element& tab : tabs.children(w("tab"))) {
+            const std::optional<std::string> pos = tab.attr(w("pos"));
+            if (!pos) continue;
+            try {
+                const docx::Emu at = docx::parse_signed_twips_measure(*pos);
+                const std::optional<std::string> kind = tab.attr(w("val"));
+                if (kind == "clear") stops.erase(at);
+                else if (kind != "bar") stops.insert(at);
+            } catch (const std::exception&) {
+            }
+        }
+    };
+    try {
+        std::vector<docx::Style> chain = detail::style_chain(para);
+        for (auto it = chain.rbegin(); it != chain.rend(); ++it) take(it->ppr().child(w("tabs")));
+        take(para.element().child(w("pPr")).child(w("tabs")));
+    } catch (const std::exception&) {
+    }
+    return {stops.begin(), stops.end()};
+}
+
+docx::Emu leading_tab_reach(const docx::Paragraph& para, docx::Emu start, docx::Emu default_stop) {
+    for (const docx::Emu stop : tab_stop_positions(para))
+        if (stop > start) return stop;
+    if (default_stop <= 0) default_stop = HALF_INCH;
+    return (start / default_stop + 1) * default_stop;
+}
+
+docx::Emu typed_space_width(const docx::Paragraph& para) {
+    try {
+        const std::string t = para.text();
+        double ems = 0.0;
+        int spaces = 0;
+        for (std::size_t pos = 0; pos < t.size();) {
+            const char32_t c = text::decode_next(t, pos);
+            if (c == U' ' || c == U'\u00A0') ems += 0.25;
+            else if (c == U'\u2002') ems += 0.5;
+            else if (c == U'\u2003' || c == U'\u3000') ems += 1.0;
+            else break;
+            ++spaces;
+        }
+        if (spaces < 2 || text::strip(t).empty()) return 0;
+        // Word draws text that writes no size anywhere at 10 pt.
+        double size = 10.0;
+        if (const std::optional<double> own = font_size_hint(para)) {
+            size = *own;
+        } else if (const std::optional<std::string> d = detail::styles_of(para).doc_default_size_text()) {
+            if (const std::optional<double> half_points = parse_float(*d); half_points && *half_points > 0)
+                size = *half_points / 2.0;
+        }
+        return static_cast<docx::Emu>(ems * size * static_cast<double>(docx::EMU_PER_PT));
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
 std::optional<docx::Emu> drawn_first_line_indent(const docx::Paragraph& para, std::optional<docx::Emu> written,
                                                  docx::Emu tab_stop) {
-    if (written && *written > 0) return written;
-    if (begins_with_tab(para)) return tab_stop;
+    if (written && *written > 0 && begins_with_tab(para)) return written;
+    if (begins_with_tab(para)) return leading_tab_reach(para, 0, tab_stop);
+    if (const docx::Emu spaces = typed_space_width(para); spaces > 0 && written.value_or(0) >= 0)
+        return written.value_or(0) + spaces;
     return written;
 }
 

@@ -136,10 +136,16 @@ bool part_shows_page_number(const docx::HeaderFooter& part) {
 bool first_page_without_page_number(const docx::Document& doc, std::size_t from) {
     try {
         const std::vector<docx::Section> sections = doc.sections();
-        if (from >= sections.size() || !sections[from].different_first_page()) return false;
+        if (from >= sections.size()) return false;
+        // The first page shows the section's first-page parts where it has a
+        // distinct first page; a first section of its own (a title page set
+        // apart by a section break) shows its main parts on every page.
+        const bool distinct_first = sections[from].different_first_page();
+        if (!distinct_first && from + 1 >= sections.size()) return false;
+        const docx::HeaderFooterType type =
+            distinct_first ? docx::HeaderFooterType::First : docx::HeaderFooterType::Default;
         for (const docx::HeaderFooterKind kind : {docx::HeaderFooterKind::Header, docx::HeaderFooterKind::Footer}) {
-            const std::vector<docx::HeaderFooter> shown =
-                docx::shown_header_footers(sections, kind, docx::HeaderFooterType::First);
+            const std::vector<docx::HeaderFooter> shown = docx::shown_header_footers(sections, kind, type);
             if (from < shown.size() && part_shows_page_number(shown[from])) return false;
         }
         return true;

@@ -44,9 +44,10 @@ std::string page_number_alignment(const docx::Paragraph& para);
 PageNumberInfo read_page_number_info(const docx::Document& doc, std::size_t from = 0);
 
 // Whether the first page shows no page number because the first section
-// has a different first page (w:titlePg) whose header and footer hold
-// neither a page-number field nor a typed number (or are not there at
-// all). With `from`, the first page of section `from` (the first past a
+// has a different first page (w:titlePg), or is a section of its own with
+// more sections after it (a title page set apart by a section break),
+// whose header and footer on that page hold neither a page-number field
+// nor a typed number (or are not there at all). With `from`, the first page of section `from` (the first past a
 // cover's own sections) is the one judged. False when the section cannot
 // be read.
 bool first_page_without_page_number(const docx::Document& doc, std::size_t from = 0);

@@ -138,6 +138,17 @@ bool is_quoted_paragraph(std::optional<std::string_view> text) {
     return false;
 }
 
+bool is_quoted_throughout(std::string_view text) {
+    static const LazyRegex TAIL{R"(^\s*(?:\([^()]*\))?\s*[.,;:!?]*\s*$)"};
+    const std::string t = text::strip(text);
+    std::size_t pos = 0;
+    if (t.empty() || QUOTE_OPENERS.find(text::decode_next(t, pos)) == std::u32string_view::npos) return false;
+    std::size_t close_end = std::string::npos;
+    while (pos < t.size())
+        if (QUOTE_CLOSERS.find(text::decode_next(t, pos)) != std::u32string_view::npos) close_end = pos;
+    return close_end != std::string::npos && TAIL->search(std::string_view(t).substr(close_end)).has_value();
+}
+
 bool is_real_ref_entry(const std::vector<docx::Paragraph>& paras, int i) {
     if (i < 0 || static_cast<std::size_t>(i) >= paras.size()) return false;
     return !observations::is_template_boilerplate_text(paras[static_cast<std::size_t>(i)].text());

@@ -67,6 +67,11 @@ bool looks_like_reference_entry(std::string_view text);
 // mark (" ' “ ‘ « 「) and some later character closes one (" ' ” ’ » 」);
 // the marks need not pair up.
 bool is_quoted_paragraph(std::optional<std::string_view> text);
+// A quotation standing as the whole paragraph: it opens with a quotation
+// mark and the last closing mark ends it, with at most a citation in
+// parentheses and end punctuation after it. A paragraph that opens with a
+// quoted title or phrase and goes on in the writer's own words is none.
+bool is_quoted_throughout(std::string_view text);
 
 // The reader's filter of the entries it samples: every paragraph of the
 // list counts except template guidance text; false when `i` addresses no

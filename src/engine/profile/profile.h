@@ -52,6 +52,10 @@ struct HeadingFormatSample {
     std::optional<double> space_before_pt;
     std::optional<double> space_after_pt;
     std::optional<double> line_spacing;
+    // The heading's words are East Asian text with no Latin letter: a
+    // guide's italic, which is for Latin type, is not judged on them (they
+    // stay upright). Read with the sample, kept in no mapping.
+    bool east_asian_only = false;
 
     // The plain per-level mapping a target keeps: all thirteen keys in
     // declaration order, an absent value as none.

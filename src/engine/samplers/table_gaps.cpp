@@ -12,6 +12,7 @@
 #include "engine/formatting/spacing.h"
 #include "engine/locators/captions.h"
 #include "engine/locators/page_breaks.h"
+#include "engine/locators/page_flow.h"
 #include "engine/samplers/layout_tables.h"
 #include "engine/structure/cover.h"
 
@@ -60,6 +61,23 @@ Beside beside(const std::vector<docx::Element>& seq, std::ptrdiff_t k, const doc
     return blank(as_paragraph(seq[k], doc)) ? Beside::Blank : Beside::Text;
 }
 
+// The table begins a page of its own: the paragraph above it ends a
+// section that starts the next on a new page, or the table's first
+// paragraph has page-break-before in effect. No gap above it shows there.
+bool table_opens_page(const std::vector<docx::Element>& seq, std::ptrdiff_t table, const docx::Document& doc) {
+    try {
+        if (table > 0 && is_p(seq[table - 1]) &&
+            locators::ends_section_on_new_page(as_paragraph(seq[table - 1], doc)))
+            return true;
+        const std::vector<docx::Element> cells = seq[table].child(w("tr")).children(w("tc"));
+        if (!cells.empty())
+            if (const docx::Element first = cells.front().child(w("p")))
+                return locators::page_break_before_in_effect(as_paragraph(first, doc));
+    } catch (const std::exception&) {
+    }
+    return false;
+}
+
 }  // namespace
 
 TableSide table_side(const std::vector<docx::Element>& seq, std::ptrdiff_t table, bool above,
@@ -68,7 +86,7 @@ TableSide table_side(const std::vector<docx::Element>& seq, std::ptrdiff_t table
     const std::ptrdiff_t j = above ? table - 1 : table + 1;
     const Beside next = beside(seq, j, doc);
     if (next == Beside::None) return out;
-    out.same_page = !starts_new_page(seq[j], doc);
+    out.same_page = !starts_new_page(seq[j], doc) && !(above && table_opens_page(seq, table, doc));
     if (next == Beside::Blank) {
         out.blank = true;
         return out;
@@ -147,7 +165,7 @@ TableGaps table_gap_samples(const docx::Document& doc) {
         s.before_blank = above.blank;
         s.after_pt = below.gap;
         s.after_blank = below.blank;
-        s.before_same_page = i > 0 && !starts_new_page(seq[i - 1], doc);
+        s.before_same_page = i > 0 && !starts_new_page(seq[i - 1], doc) && !table_opens_page(seq, i, doc);
         s.after_same_page = i + 1 < n && below.same_page;
         out.samples.push_back(s);
     }

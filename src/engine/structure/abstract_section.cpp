@@ -234,4 +234,21 @@ bool abstract_label_only(const std::vector<docx::Paragraph>& paras) {
     return false;
 }
 
+std::optional<int> unclosed_abstract_opening(const std::vector<docx::Paragraph>& paras) {
+    if (find_abstract_section(paras).heading) return std::nullopt;
+    const std::size_t window = std::min(paras.size(), ABS_FALLBACK_WINDOW);
+    for (std::size_t i = 0; i < window; ++i) {
+        const std::string t = text::strip(paras[i].text());
+        if (t.empty() || text::length(t) > ABS_FALLBACK_MAX_CHARS || !is_abstract_title(t) ||
+            formatting::heading_level(paras[i]))
+            continue;
+        std::size_t j = i + 1;
+        while (j < paras.size() && text::strip(paras[j].text()).empty()) ++j;
+        if (j == paras.size() || formatting::heading_level(paras[j]) || locators::is_keywords_line(paras[j]))
+            return std::nullopt;
+        return static_cast<int>(j);
+    }
+    return std::nullopt;
+}
+
 }  // namespace mq::engine::structure

@@ -77,4 +77,12 @@ std::optional<std::size_t> body_start_after_abstract(const std::vector<docx::Par
 // Only reads.
 bool abstract_label_only(const std::vector<docx::Paragraph>& paras);
 
+// Where no abstract block is found because nothing marks its end (a plain
+// abstract title, alone on its line among the first 60 paragraphs, with no
+// keywords line under it): the first paragraph with text under the title,
+// when it is no heading and no keywords line. Its start is known, so the
+// body's writers leave it as its author set it. nullopt otherwise; only
+// reads.
+std::optional<int> unclosed_abstract_opening(const std::vector<docx::Paragraph>& paras);
+
 }  // namespace mq::engine::structure

@@ -250,7 +250,39 @@ std::optional<int> choose_title(const std::vector<docx::Paragraph>& paras, const
     return first;
 }
 
+// The most lines a title goes on over under its first.
+constexpr std::size_t TITLE_MORE_MAX_LINES = 2;
+
+bool in_subtitle_style(const docx::Paragraph& p) { return text::contains(style_name_lower(p), "subtitle"); }
+
+// The block's lines right under the title (no empty paragraph between)
+// that go on with it: a subtitle, or a bold title's further lines.
+std::vector<int> title_continuation(const std::vector<docx::Paragraph>& paras, int title,
+                                    const std::vector<int>& own) {
+    std::vector<int> more;
+    auto at = [&](int i) -> const docx::Paragraph& { return paras[static_cast<std::size_t>(i)]; };
+    const bool bold = drawn_bold(at(title));
+    const docx::Align align = formatting::effective_alignment(at(title));
+    for (int i = title + 1; more.size() < TITLE_MORE_MAX_LINES; ++i) {
+        if (std::find(own.begin(), own.end(), i) == own.end()) break;
+        const docx::Paragraph& p = at(i);
+        const std::string t = trimmed(p);
+        if (reads_as_person_name(person_name_text(t)) || front_cue_re->search(t) || affiliation_re->search(t)) break;
+        const bool goes_on = in_subtitle_style(p) || (bold && !in_title_style(p) && drawn_bold(p) &&
+                                                       formatting::effective_alignment(p) == align);
+        if (!goes_on) break;
+        more.push_back(i);
+    }
+    return more;
+}
+
 }  // namespace
+
+std::optional<int> title_last_line(const TitlePageBlock& block) {
+    if (!block.title) return std::nullopt;
+    return block.title_more.empty() ? *block.title : block.title_more.back();
+}
+
 
 bool names_front_matter(const std::string& t) {
     return front_cue_re->search(t).has_value() || affiliation_re->search(t).has_value();
@@ -297,6 +329,7 @@ std::optional<TitlePageBlock> read_title_page_block(const std::vector<docx::Para
     }
     block.title = choose_title(paras, candidates);
     block.own = candidates;
+    if (block.title) block.title_more = title_continuation(paras, *block.title, candidates);
     for (int i : all)
         if (i != block.title) block.lines.push_back(i);
     return block;

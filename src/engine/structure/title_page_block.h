@@ -17,7 +17,8 @@
 // The title is the line set apart as one, among the title page's own lines:
 // a line in a Title style, else the centred line under an MLA heading block
 // (two or more lines drawn flush left, in any order), else the one line
-// drawn bold, or larger than every other line, else the first line. Where the first line reads as a person's name and a later
+// drawn bold, or larger than every other line, else the first line; a
+// subtitle or a second line of a bold title goes on with it. Where the first line reads as a person's name and a later
 // line reads as a title, and nothing sets either apart, the title cannot be
 // told: `title` is then none and no line is to be formatted as the title.
 #pragma once
@@ -37,6 +38,11 @@ inline constexpr std::size_t FRONT_MATTER_WINDOW = 40;
 struct TitlePageBlock {
     TitlePageLocation location;  // as detect_title_page gives it
     std::optional<int> title;    // the title line; none when it cannot be told
+    // The lines right under the title that go on with it, ascending: its
+    // subtitle (in a Subtitle style) or its further lines, drawn bold and
+    // aligned as the bold title is, none of them a name or a front-matter
+    // cue. The title's spacing after goes under the last of them.
+    std::vector<int> title_more;
     std::vector<int> lines;      // the block's other paragraphs with text, ascending
     // The title page's own lines, ascending, the title among them: the
     // block's lines above an author note, without those that name a note,
@@ -44,6 +50,10 @@ struct TitlePageBlock {
     std::vector<int> own;
     int last = 0;                // the block's last paragraph with text
 };
+
+// The last line of the title: the title line, or the last line that goes
+// on with it; none when the title cannot be told.
+std::optional<int> title_last_line(const TitlePageBlock& block);
 
 // The text reads as a person's name: two to four capitalised words or
 // initials, none of them a word that joins a title's words.

@@ -89,8 +89,12 @@ void sample_title_page(const docx::Document& doc, DocumentProfile& prof) {
 
     formatting::SpacingPair title_sp = formatting::spacing_pair_of_para(*title);
     prof.tp_title_space_before_pt = title_sp.before;
-    // The blank line after the title is read only where the first line is the title.
-    if (block->title == loc->title) prof.tp_title_space_after_pt = title_sp.after;
+    // The blank line after the title is read only where the first line is
+    // the title, under its last line (a subtitle or its second line).
+    const std::optional<int> title_last = title_last_line(*block);
+    if (block->title == loc->title)
+        if (const std::optional<docx::Paragraph> last = fetch(paras, title_last.value_or(loc->title)))
+            prof.tp_title_space_after_pt = formatting::spacing_pair_of_para(*last).after;
     if (const std::optional<double> lead = locators::empty_lead_pt(paras, static_cast<std::size_t>(loc->title)))
         prof.tp_title_lead_pt = round_to(*lead, 1);
 
@@ -108,15 +112,26 @@ void sample_title_page(const docx::Document& doc, DocumentProfile& prof) {
             if (!spacing_min || *ls < *spacing_min) spacing_min = ls;
         formatting::SpacingPair sp = formatting::spacing_pair_of_para(*author);
         if (note_below && a == block->own.back()) sp.after = 0.0;
+        // The space under the title's last line is the title's own.
+        if (block->title == loc->title && title_last == a) sp.after = 0.0;
         for (double v : {sp.before, sp.after})
             if (!space_max || *space_max < v) space_max = v;
     }
+    // Space between the title's own lines is extra spacing on the page.
+    if (block->title == loc->title && !block->title_more.empty())
+        if (!space_max || *space_max < title_sp.after) space_max = title_sp.after;
     prof.tp_author_space_max_pt = space_max;
     prof.tp_line_spacing = spacing_min;
 
-    if (!loc->authors.empty()) {
-        int first = *std::min_element(loc->authors.begin(), loc->authors.end());
-        prof.tp_author_gap_paragraphs = std::max(0, first - loc->title - 1);
+    // The lines that go on with the title are none of its author lines.
+    std::vector<int> authors_below;
+    for (int a : loc->authors)
+        if (std::find(block->title_more.begin(), block->title_more.end(), a) == block->title_more.end())
+            authors_below.push_back(a);
+    if (!authors_below.empty()) {
+        int first = *std::min_element(authors_below.begin(), authors_below.end());
+        const int above = block->title == loc->title ? title_last.value_or(loc->title) : loc->title;
+        prof.tp_author_gap_paragraphs = std::max(0, first - above - 1);
     } else {
         prof.tp_author_gap_paragraphs = std::nullopt;
     }

@@ -561,12 +561,17 @@ TEST(MeasureBlockQuotes, EveryBodyParagraphOfFiftyWordsIsACandidate) {
     const DocumentProfile prof =
         profile_of(line(words(49)) + line(words(50)) +
                        line("\xE2\x80\x9C" + words(60) + "\xE2\x80\x9D", "<w:ind w:left=\"720\"/>") +
-                       line("\"" + words(60) + " it's"),
+                       line("\"" + words(60) + " it's") + line("\"" + words(60) + ".\" (Hart 12).") +
+                       line("\"A Raisin in the Sun\" by Lorraine Hansberry " + words(60)),
                    NORMAL);
-    ASSERT_EQ(prof.block_quote_candidates.size(), 3u);
+    ASSERT_EQ(prof.block_quote_candidates.size(), 5u);
     EXPECT_EQ(prof.block_quote_candidates[0], (BlockQuoteCandidate{1, 50, std::nullopt, false}));
     EXPECT_EQ(prof.block_quote_candidates[1], (BlockQuoteCandidate{2, 60, 0.5, true}));
-    EXPECT_TRUE(prof.block_quote_candidates[2].has_quote);  // straight marks open and close
+    // Quoted is a paragraph the quotation closes, a citation after it at most:
+    // an apostrophe or a quoted title at its start makes none.
+    EXPECT_FALSE(prof.block_quote_candidates[2].has_quote);
+    EXPECT_TRUE(prof.block_quote_candidates[3].has_quote);
+    EXPECT_FALSE(prof.block_quote_candidates[4].has_quote);
 }
 
 TEST(MeasureHeadings, PseudoPassWhenNoStyledHeadingIsEligible) {

@@ -30,10 +30,27 @@ TEST(TabIndent, ALeadingTabDrawsTheFirstLineIndented) {
          docx::Emu{360 * docx::EMU_PER_TWIP}},
         {"a hanging indent with a tab draws the tab", para(TAB + run("Text."), "<w:ind w:hanging=\"360\"/>"),
          HALF_INCH},
+        {"the tab goes to the paragraph's own stop", para(TAB + run("Text."), "<w:tabs><w:tab w:val=\"left\" "
+                                                                               "w:pos=\"288\"/></w:tabs>"),
+         docx::Emu{288 * docx::EMU_PER_TWIP}},
+        {"or to its style's", para(TAB + run("Text."), "<w:pStyle w:val=\"Tabbed\"/>"),
+         docx::Emu{851 * docx::EMU_PER_TWIP}},
+        {"a style's stop cleared on the paragraph is none",
+         para(TAB + run("Text."), "<w:pStyle w:val=\"Tabbed\"/><w:tabs><w:tab w:val=\"clear\" w:pos=\"851\"/></w:tabs>"),
+         HALF_INCH},
+        {"four typed spaces at 12 pt draw 12 pt in", para(run("    Text.", "<w:sz w:val=\"24\"/>")),
+         docx::Emu{12 * docx::EMU_PER_PT}},
+        {"on top of a written indent", para(run("  Text.", "<w:sz w:val=\"24\"/>"), "<w:ind w:firstLine=\"240\"/>"),
+         docx::Emu{(240 + 120) * docx::EMU_PER_TWIP}},
+        {"ideographic spaces draw a whole character each", para(run("\u3000\u3000正文。", "<w:sz w:val=\"24\"/>")),
+         docx::Emu{24 * docx::EMU_PER_PT}},
+        {"one space is no indent", para(run(" Text.")), std::nullopt},
     };
+    const std::string styles =
+        normal() + style("Tabbed", "<w:name w:val=\"Tabbed\"/><w:pPr><w:tabs><w:tab w:val=\"left\" w:pos=\"851\"/></w:tabs></w:pPr>");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Doc d(c.paragraph, normal());
+        Doc d(c.paragraph, styles);
         const docx::Paragraph p = d.para();
         EXPECT_EQ(drawn_first_line_indent(p, effective_first_line_indent(p), HALF_INCH), c.drawn);
     }
@@ -72,6 +89,12 @@ TEST(TabIndent, TheDocumentsDefaultTabStop) {
     EXPECT_EQ(default_tab_stop(quarter.doc()), docx::EMU_PER_INCH / 4);
     Doc broken(testing::DocxBuilder().body(para(run("x"))).styles(normal()).settings("<w:defaultTabStop w:val=\"x\"/>"));
     EXPECT_EQ(default_tab_stop(broken.doc()), HALF_INCH);
+    EXPECT_EQ(default_tab_stop(quarter.para()), docx::EMU_PER_INCH / 4) << "read from the paragraph's package";
+    // A tab at the start of a line goes to the next stop of that grid.
+    Doc tabbed(testing::DocxBuilder().body(para(TAB + run("x"))).styles(normal()).settings("<w:defaultTabStop w:val=\"420\"/>"));
+    EXPECT_EQ(leading_tab_reach(tabbed.para(), 0, default_tab_stop(tabbed.para())), 420 * docx::EMU_PER_TWIP);
+    EXPECT_EQ(leading_tab_reach(tabbed.para(), 420 * docx::EMU_PER_TWIP, default_tab_stop(tabbed.para())),
+              840 * docx::EMU_PER_TWIP);
 }
 
 }  // namespace

@@ -140,6 +140,16 @@ TEST(TableGaps, OneTableBetweenText) {
              kTable,
          {2.0, false, std::nullopt, false, false, false},
          {"Above"}},
+        // A table that begins a page shows no gap above it.
+        {"a section that ends above the table starts the next on a new page",
+         "<w:p><w:pPr><w:spacing w:after=\"40\"/><w:sectPr/></w:pPr><w:r><w:t>Above</w:t></w:r></w:p>" + kTable +
+             "<w:sectPr/>",
+         {2.0, false, std::nullopt, false, false, false},
+         {"Above"}},
+        {"the table's first paragraph breaks the page before it",
+         sp("Above", 0, 2) + tbl({tr({tc(p("a", "<w:pageBreakBefore/>")), tc("b")})}),
+         {2.0, false, std::nullopt, false, false, false},
+         {"Above"}},
         {"page-break-only paragraph without pPr below: a new page, as with one",
          kTable + "<w:p><w:r><w:br w:type=\"page\"/></w:r></w:p>",
          {std::nullopt, false, std::nullopt, true, false, false},

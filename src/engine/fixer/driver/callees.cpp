@@ -89,7 +89,9 @@ FixCallees make_default_callees() {
 
     c.apply_mla_title_format = [](Doc& doc, int index, bool clear_bold, bool clear_italic) {
         mq::Map m;
-        m["changed"] = apply_mla_title_format(doc, index, clear_bold, clear_italic).changed;
+        const MlaTitleFormatResult r = apply_mla_title_format(doc, index, clear_bold, clear_italic);
+        m["changed"] = r.changed;
+        if (r.underline_kept) m["underline_kept"] = true;
         return m;
     };
     c.apply_columns = [](Doc& doc, const Target& target, const docx::Element& front_end) {

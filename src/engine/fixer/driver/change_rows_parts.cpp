@@ -181,11 +181,20 @@ void add_part_rows(std::vector<ChangeRow>& rows) {
     auto set_row = [](std::string_view key) { return [key](const ChangeView& v) { return set(v.applied, key); }; };
 
     rows.push_back({"mla_title_format", {"mla_title_bold", "mla_title_italic"}, set_row("mla_title_format"),
-                    [](const ChangeView&, Out& out) {
-                        out.push_back("MLA title: bold and italics removed from the title, which MLA sets in plain "
-                                      "type (its words, size and alignment were not changed)");
+                    [](const ChangeView& v, Out& out) {
+                        if (set(applied(v, "mla_title_format"), "underline_kept"))
+                            out.push_back("MLA title: bold and italics removed from the title (its words, size and "
+                                          "alignment were not changed); it is still underlined, which MLA's plain "
+                                          "type does not have: remove the underline yourself");
+                        else
+                            out.push_back("MLA title: bold and italics removed from the title, which MLA sets in "
+                                          "plain type (its words, size and alignment were not changed)");
                     },
-                    [](const ChangeView&, Out& out) { out.push_back("MLA title → plain type (no bold or italics)"); }});
+                    [](const ChangeView& v, Out& out) {
+                        out.push_back(set(applied(v, "mla_title_format"), "underline_kept")
+                                          ? "MLA title → bold and italics removed (still underlined)"
+                                          : "MLA title → plain type (no bold or italics)");
+                    }});
     rows.push_back({"caption_typography", {"caption_label_bold", "caption_title_italic"},
                     set_row("caption_typography"),
                     [](const ChangeView& v, Out& out) {
@@ -324,12 +333,22 @@ void add_part_rows(std::vector<ChangeRow>& rows) {
                         out.push_back("Section headings formatted per " + v.spec_label +
                                       " (bold / alignment / numbering as applicable): " +
                                       plain(get(v.head_info, "formatted")) + " heading(s)");
-                        if (!set(v.head_info, "hierarchy_inferred"))
+                        // Only where every heading it formatted had no heading style
+                        // of its own; the numbering advice is the guide's.
+                        const Value formatted = get(v.head_info, "formatted");
+                        const Value pseudo = get(v.head_info, "pseudo_formatted");
+                        if (!set(v.head_info, "hierarchy_inferred") && set(v.head_info, "pseudo_formatted") &&
+                            pseudo.as_number(true) == formatted.as_number(true))
                             out.push_back(
                                 "Headings were detected as bold paragraphs WITHOUT heading styles, so section "
                                 "hierarchy was inferred best-effort (uniform-size bold titles were all treated as "
-                                "top-level). For correct I./A./1) sub-section numbering, apply Heading 1/2/3 styles or "
-                                "supply a template — PLEASE VERIFY the section levels.");
+                                "top-level). " +
+                                std::string(v.spec_label.starts_with("IEEE")
+                                                ? "For correct I./A./1) sub-section numbering, apply Heading 1/2/3 "
+                                                  "styles or supply a template"
+                                                : "For correct heading levels, apply Heading 1/2/3 styles or supply "
+                                                  "a template") +
+                                " — PLEASE VERIFY the section levels.");
                     },
                     [](const ChangeView& v, Out& out) {
                         out.push_back("Section headings → " + plain(get(v.head_info, "formatted")) +

@@ -3,6 +3,7 @@
 // comment on the reference list, the completion of the summary, and saving.
 // Nothing is caught here: an error ends the fix before anything is saved.
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <exception>
 #include <string>
@@ -174,6 +175,13 @@ void keep_labels_with_next(FixState& s) {
     ++s.extra_comments;
 }
 
+// The keys of the changes that move no line of the body: the header's
+// furniture, borders, the look of a title's or caption's words, glued
+// paragraphs split where they broke (the pieces draw as the one did).
+constexpr std::array<std::string_view, 8> STILL_LINES{LEFT_UNDONE,          "page_number",      "running_head",
+                                                      "header_distance_in", "table_lines",      "mla_title_format",
+                                                      "caption_typography", "paragraphs_split"};
+
 // Before the headings and the title page are formatted, so that those
 // writers read the paper as the next fix will.
 void remove_padding(FixState& s) {
@@ -181,7 +189,8 @@ void remove_padding(FixState& s) {
     // nothing new goes, so the lines moved only where a key is left.
     settle_drawn_changes(s);
     bool moved = false;
-    for (const auto& [key, value] : s.applied) moved = moved || key != LEFT_UNDONE;
+    for (const auto& [key, value] : s.applied)
+        moved = moved || std::find(STILL_LINES.begin(), STILL_LINES.end(), key) == STILL_LINES.end();
     if (!moved) return;
     // A page the author began with padding keeps its start by a break.
     int broken = 0;
@@ -234,6 +243,10 @@ void add_summary_comment(FixState& s) {
     const docx::Paragraph first = paras.front();
     s.callees.add_comment(s.document(), first, text);
     ++s.comments_added;
+    if (!s.running_head_left.empty()) {
+        s.callees.add_comment(s.document(), first, s.running_head_left);
+        ++s.comments_added;
+    }
     const docx::Paragraph last = last_meaningful_paragraph(s.document());
     if (last && last.element() != first.element()) {
         s.callees.add_comment(s.document(), last, text);

@@ -9,6 +9,7 @@
 #include "engine/formatting/line_spacing.h"
 #include "engine/formatting/math_text.h"
 #include "engine/formatting/sizes.h"
+#include "engine/formatting/tab_indent.h"
 #include "engine/formatting/text_runs.h"
 #include "engine/formatting/units_align.h"
 #include "engine/fixer/writers/readings.h"
@@ -144,7 +145,12 @@ Value drawn_value(const docx::Paragraph& para, DrawnProp prop, const DrawnDefaul
                     return *word;
                 return formatting::effective_para_alignment(para);
             }
-            case DrawnProp::first_line_indent: return inches(rendered_first_line_indent(para));
+            case DrawnProp::first_line_indent: {
+                // As the check reads it: a leading tab or typed spaces draw in.
+                const std::optional<Emu> written = rendered_first_line_indent(para);
+                if (!written) return Value();
+                return inches(formatting::drawn_first_line_indent(para, written, formatting::default_tab_stop(para)));
+            }
             case DrawnProp::space_before: return points(rendered_space(para, SpacingSide::Before));
             case DrawnProp::space_after: return points(rendered_space(para, SpacingSide::After));
         }

@@ -115,7 +115,7 @@ bool summary_reports_a_change(const FixSummary& summary) {
     const Value* applied = summary.find("applied");
     if (const Map* changes = applied ? applied->as_map() : nullptr)
         for (const auto& [key, value] : *changes)
-            if (const std::string* name = key.as_text(); !name || (*name != LEFT_UNDONE && *name != "paragraphs_split"))
+            if (const std::string* name = key.as_text(); !name || *name != LEFT_UNDONE)
                 return true;
     for (std::string_view key :
          {"headings_formatted", "title_page_formatted", "reference_hanging_applied", "reference_numbering_added",

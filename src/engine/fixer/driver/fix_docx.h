@@ -104,8 +104,8 @@ PendingFix run_fix_with(const FixCallees& callees, docx::Document opened, const 
 
 // Whether a fix summary reports any change to the paper: an "applied" entry
 // or a heading, title-page or reference count or flag. Glued paragraphs
-// split apart are no change on their own: the pieces draw as the one
-// paragraph did, so a fix that only split them writes no copy.
+// split apart are a change of their own: a fix that only split them writes
+// a copy that says so.
 bool summary_reports_a_change(const FixSummary& summary);
 
 // The last paragraph whose text is not blank (Unicode white space); else the

@@ -91,6 +91,8 @@ struct FixState {
     // list item (its hanging indent draws its label), not a line that begins
     // with a tab (drawn indented already), not a centred line.
     Paras first_line_targets;
+    // Running paragraphs that open with a tab: the tab draws their indent.
+    Paras tab_led_targets;
     // Centred lines of the body that show a first-line indent they should
     // not: they get 0, so they sit in the middle.
     Paras centred_indent_targets;
@@ -109,6 +111,9 @@ struct FixState {
     std::optional<mq::Map> ref_info;
     mq::Map head_info;
     mq::Map tp_info;
+    // Why the running head the guide asks for was not written, said on the
+    // first paragraph of a copy that changes.
+    std::string running_head_left;
     int comments_added = 0;
     // Comments of the steps that add their own (the abstract heading's, the
     // labels kept with what they head), counted into comments_added.

@@ -18,6 +18,10 @@
 #include "engine/fixer/driver/fix_state.h"
 #include "engine/fixer/driver/fix_summary.h"
 #include "engine/fixer/parts/page_breaks.h"
+#include "engine/fixer/writers/mla_surname.h"
+#include "engine/fixer/writers/running_text.h"
+#include "engine/formatting/tab_indent.h"
+#include "engine/policy/compare.h"
 #include "engine/specs/lookup.h"
 
 namespace mq::engine::fixer::detail {
@@ -200,7 +204,11 @@ void fix_page_block(FixState& s) {
             const bool entry = entries.count(p.element()) != 0;
             const bool abstract = abstract_size && *abstract_size != 0 && s.abstract_ps.count(p.element()) != 0;
             const bool title = title_size && *title_size != 0 && s.tp_title && p.element() == s.tp_title;
-            groups[entry && ref_font][(entry && ref_size) || abstract || title].push_back(p);
+            // The title, the byline and the author note take their sizes from
+            // their own rules, never the body's.
+            const bool front = s.tp_ps.count(p.element()) || s.tp_block_ps.count(p.element()) ||
+                               s.front_matter_ps.count(p.element());
+            groups[entry && ref_font][(entry && ref_size) || abstract || title || front].push_back(p);
         }
         std::optional<DrawnBefore> font_before, size_before;
         if (font_wanted) font_before.emplace(s.no_heading, DrawnProp::font);
@@ -233,12 +241,41 @@ void fix_page_block(FixState& s) {
     if (s.wants("first_line_indent") && c.apply_first_line_indent) {
         // A centred line takes no first-line indent: an inherited one would
         // push it off-centre. Both writes are one change of the indent.
+        // Nor does a line the body's alignment leaves centred or set right.
+        std::erase_if(s.first_line_targets, [](const docx::Paragraph& p) { return drawn_centred_or_right(p); });
+        std::erase_if(s.tab_led_targets, [](const docx::Paragraph& p) { return drawn_centred_or_right(p); });
         Paras both = s.first_line_targets;
+        both.insert(both.end(), s.tab_led_targets.begin(), s.tab_led_targets.end());
         const bool centred_too =
             !s.centred_indent_targets.empty() && !page_value(page, "first_line_indent_in").is_none();
         if (centred_too) both.insert(both.end(), s.centred_indent_targets.begin(), s.centred_indent_targets.end());
         const DrawnBefore before(both, DrawnProp::first_line_indent);
-        bool wrote = c.apply_first_line_indent(page, s.first_line_targets);
+        // Typed spaces before the text count towards its indent: the indent
+        // written is what they leave of the body's. A leading tab is given a
+        // stop where the body's indent ends.
+        const std::optional<double> wanted_in = policy::to_real(page_value(page, "first_line_indent_in"));
+        Paras plain;
+        std::vector<std::pair<docx::Paragraph, docx::Emu>> spaced;
+        for (const docx::Paragraph& p : s.first_line_targets) {
+            if (!wanted_in || formatting::typed_space_width(p) == 0) {
+                plain.push_back(p);
+                continue;
+            }
+            const auto wanted = static_cast<docx::Emu>(*wanted_in * static_cast<double>(docx::EMU_PER_INCH));
+            if (const std::optional<docx::Emu> rest = indent_after_typed_spaces(p, wanted))
+                spaced.emplace_back(p, *rest);
+        }
+        bool wrote = c.apply_first_line_indent(page, plain);
+        for (const auto& [p, rest] : spaced) {
+            mq::Map own = page;
+            own["first_line_indent_in"] = static_cast<double>(rest) / static_cast<double>(docx::EMU_PER_INCH);
+            wrote = c.apply_first_line_indent(own, {p}) || wrote;
+        }
+        if (wanted_in)
+            for (const docx::Paragraph& p : s.tab_led_targets)
+                wrote = write_leading_tab_stop(
+                            p, static_cast<docx::Emu>(*wanted_in * static_cast<double>(docx::EMU_PER_INCH))) ||
+                        wrote;
         if (centred_too) {
             mq::Map centred = page;
             centred["first_line_indent_in"] = 0.0;
@@ -331,7 +368,16 @@ void fix_page_furniture(FixState& s) {
             if ((!size || size->is_none()) && prof->font_size_pt) head_target.page["font_size_pt"] = *prof->font_size_pt;
         }
         mq::Map r = c.apply_running_head(s.document(), head_target, *s.spec);
-        if (!r.empty()) s.applied["running_head"] = std::move(r);
+        if (!r.empty()) {
+            s.applied["running_head"] = std::move(r);
+        } else if (s.spec->running_head_kind == "mla" && mla_surname_from_doc(s.document()).empty()) {
+            // MLA's head is the writer's surname: where no line reads as a
+            // name, none is made up from another word of the paper.
+            s.running_head_left =
+                "No running head written: MLA's running head is your surname and the page number, and no line of "
+                "the paper reads as your name (the heading block opens with it). Put your name on the first line, "
+                "or write the header yourself.";
+        }
     }
     if (s.wants("page_number") && t.page_number_position && !t.page_number_position->empty() &&
         c.apply_page_number) {

@@ -15,6 +15,7 @@
 #include "engine/fixer/driver/fix_state.h"
 #include "engine/fixer/writers/padding.h"
 #include "engine/fixer/writers/exemptions.h"
+#include "engine/fixer/writers/running_text.h"
 #include "engine/formatting/effective.h"
 #include "engine/formatting/list_continuation.h"
 #include "engine/formatting/section_lines.h"
@@ -26,6 +27,7 @@
 #include "engine/locators/front_matter.h"
 #include "engine/locators/reference_tests.h"
 #include "engine/locators/typed_running_head.h"
+#include "engine/structure/abstract_section.h"
 #include "engine/structure/cover.h"
 #include "engine/structure/reference_section.h"
 #include "engine/structure/title_page.h"
@@ -349,12 +351,50 @@ void gather_exemptions(FixState& s) {
         return formatting::draws_list_label(p) || formatting::is_hanging_entry(p) ||
                s.list_continuation_ps.count(p.element()) > 0;
     };
-    s.first_line_targets.clear();
+    // Only running text takes the body's first-line indent: the paper's
+    // title and the lines that open it, typed lists of notes or entries, a
+    // paragraph that goes on with the sentence above, one whose first line
+    // typed spaces already draw in, and one with a left edge of its own
+    // (where most of the text stands at the margin) keep theirs.
+    ElementSet not_running = typed_headings;
+    if (s.tp_title) not_running.insert(s.tp_title);
+    if (const DocumentProfile* prof = s.profile()) {
+        if (prof->doc_title_index) add_element_at(paras, *prof->doc_title_index, not_running);
+        // The MLA title is read as a title only when it stands centred.
+        if (prof->mla_title_index && prof->mla_title_certain)
+            add_element_at(paras, *prof->mla_title_index, not_running);
+    }
+    {
+        const std::vector<bool> entries = typed_entry_lines(paras);
+        const std::vector<bool> opening = opening_lines(paras);
+        for (std::size_t i = 0; i < paras.size(); ++i)
+            if (entries[i] || opening[i]) not_running.insert(paras[i].element());
+    }
+    // An abstract whose end nothing marks keeps its first paragraph as its
+    // author set it: the guide sets an abstract apart from the text.
+    try {
+        if (const std::optional<int> opening = structure::unclosed_abstract_opening(paras))
+            add_element_at(paras, *opening, not_running);
+    } catch (const std::exception&) {
+    }
+    std::size_t text_paras = 0, own_left = 0;
     for (const docx::Paragraph& p : s.indent_targets)
-        if (!s.centred_ps.count(p.element()) && !s.front_matter_ps.count(p.element()) && !begins_with_tab(p) &&
-            !formatting::lays_out_with_tabs(p) &&
-            !in_list(p) && !locators::is_caption_paragraph(p) && !typed_headings.count(p.element()))
-            s.first_line_targets.push_back(p);
+        if (!text::strip(p.text()).empty()) {
+            ++text_paras;
+            own_left += has_own_left_indent(p) ? 1 : 0;
+        }
+    const bool keep_own_left = own_left * 2 < text_paras;
+    // A running paragraph its author indented with a leading tab keeps the
+    // tab: the tab is its indent, drawn to where the indent should start.
+    s.first_line_targets.clear();
+    s.tab_led_targets.clear();
+    for (const docx::Paragraph& p : s.indent_targets) {
+        if (s.centred_ps.count(p.element()) || s.front_matter_ps.count(p.element()) ||
+            formatting::lays_out_with_tabs(p) || in_list(p) || locators::is_caption_paragraph(p) ||
+            not_running.count(p.element()) || continues_a_sentence(p) || (keep_own_left && has_own_left_indent(p)))
+            continue;
+        (formatting::begins_with_tab(p) ? s.tab_led_targets : s.first_line_targets).push_back(p);
+    }
     s.centred_indent_targets.clear();
     for (const docx::Paragraph& p : s.body_only)
         if (s.centred_ps.count(p.element()) && !s.quote_ps.count(p.element()) && !in_list(p))

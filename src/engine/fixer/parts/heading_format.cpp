@@ -17,6 +17,8 @@
 #include "engine/fixer/parts/heading_runs.h"
 #include "engine/fixer/parts/heading_text.h"
 #include "engine/fixer/parts/section_headings.h"
+#include "engine/fixer/parts/split_run.h"
+#include "engine/fixer/writers/keep_with_next.h"
 #include "engine/fixer/writers/table_gap.h"
 #include "engine/formatting/heading_levels.h"
 #include "engine/formatting/spacing.h"
@@ -156,23 +158,47 @@ HeadingFormatResult detail::apply_heading_format(docx::Document& doc, const Targ
             gap_holders_below.contains(para.element()) &&
             formatting::spacing_pair_of_para(para).before >= *gap_above - GAP_TOLERANCE_PT)
             own.space_before_pt.reset();
-        bool marked = false;
         const std::string drawn_before = formatting::effective_para_alignment(para);
         if (opens_text) {
-            if (!run_in || !format_run_in_opening(para, own, run_in)) continue;
+            if (run_in) {
+                if (!format_run_in_opening(para, own, run_in)) continue;
+            } else {
+                // The heading's mark falls inside a run: cut it there, so
+                // the rule reaches the heading's words and nothing after.
+                const std::optional<std::size_t> end = formatting::run_in_heading_end(para);
+                if (!end) continue;
+                const OpeningRuns heading = opening_runs(para, *end, [](const docx::Run&) { return true; });
+                if (!heading.whole || !format_run_in_runs(heading.runs, own)) continue;
+            }
         } else {
-            const std::string before = para.text();
             bool changed = format_heading_one(para, own);
-            marked = own.run_in && para.text() != before;
             if (!text_locked && apply_heading_text_transform(para, rule, prefix)) changed = true;
             if (!changed) continue;
+            // A heading it formats keeps with what it heads, so that no page
+            // or column ends on it.
+            if (heads_what_follows(para)) keep_with_next(para);
         }
         ++result.formatted;
         if (is_pseudo) ++result.pseudo_formatted;
+        // A run-in level's end mark is never added: the comment claims it
+        // only where the heading's words end with it.
+        std::optional<bool> ends_with_mark;
+        if (rule.run_in) {
+            std::string words = para.text();
+            if (opens_text && run_in) {
+                const std::vector<docx::Run> runs = para.runs();
+                words.clear();
+                for (std::size_t k = 0; k < run_in && k < runs.size(); ++k) words += runs[k].text();
+            } else if (opens_text) {
+                if (const std::optional<std::size_t> end = formatting::run_in_heading_end(para))
+                    words = words.substr(0, *end);
+            }
+            words = text::strip(words);
+            ends_with_mark = text::endswith(words, run_in_sep(rule));
+        }
         std::string comment = section ? section_heading_comment(spec, rule)
                                       : heading_comment_text(spec, level, rule, text_locked ? std::nullopt : prefix,
-                                                             text_locked);
-        if (marked) comment += " Added the end mark \"" + run_in_sep(rule) + "\".";
+                                                             text_locked, ends_with_mark);
         // Only the run-in heading's words were set: the comment says what
         // the paragraph keeps.
         if (opens_text)

@@ -17,6 +17,7 @@
 #include "engine/fixer/writers/run_font.h"
 #include "engine/fixer/writers/stored_values.h"
 #include "engine/formatting/effective.h"
+#include "engine/formatting/fonts.h"
 
 namespace mq::engine::fixer {
 
@@ -80,7 +81,10 @@ bool format_runs(const std::vector<docx::Run>& runs, const specs::HeadingLevelFo
     for (const docx::Run& run : runs) {
         if (is_comment_run(run) || is_note_callout_run(run)) continue;
         changed = apply_tri_state(run, "bold", f.bold) || changed;
-        changed = apply_tri_state(run, "italic", f.italic) || changed;
+        // The guide's italic is for Latin type: CJK characters stay upright
+        // (their fonts have no italic, and a slant drawn on them misreads).
+        const bool upright = f.italic == true && formatting::has_east_asian(run.text());
+        if (!upright) changed = apply_tri_state(run, "italic", f.italic) || changed;
         if (f.small_caps) changed = ignoring_failure([&] { return write_small_caps(run, *f.small_caps); }) || changed;
         if (font || size) changed = set_run_font(run, font, size) || changed;
     }
@@ -95,12 +99,17 @@ bool format_run_in_opening(const docx::Paragraph& para, const specs::HeadingLeve
     return format_runs(runs, f);
 }
 
+bool format_run_in_runs(const std::vector<docx::Run>& runs, const specs::HeadingLevelFormat& f) {
+    return format_runs(runs, f);
+}
+
 bool format_heading_one(const docx::Paragraph& para, const specs::HeadingLevelFormat& f) {
     bool changed = false;
     if (f.alignment && !f.alignment->empty()) changed = set_para_align(para, *f.alignment) || changed;
     changed = ignoring_failure([&] { return write_indent(para, f); }) || changed;
     changed = format_runs(para.runs(), f) || changed;
-    if (f.run_in) changed = ensure_trailing_period(para, run_in_sep(f)) || changed;
+    // A heading standing on its own line keeps its words: the end mark of a
+    // run-in level belongs before the text it runs into, and there is none.
 
     if (f.page_break_before)
         changed = ignoring_failure([&] { return write_page_break(para, *f.page_break_before); }) || changed;

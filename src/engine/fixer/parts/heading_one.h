@@ -1,6 +1,6 @@
 // One heading level's rule written onto one paragraph as its own direct
 // formatting: alignment, first-line indent, bold, italic, font and size of
-// its direct runs, the run-in end mark, page break before, space before and
+// its direct runs (CJK text stays upright), page break before, space before and
 // after, and line spacing. Styles, style ids and numbering stay as they are.
 //
 //   rule: center, bold, 12 pt, 0 pt after
@@ -20,6 +20,7 @@
 #pragma once
 
 #include <cstddef>
+#include <vector>
 
 #include "docx/paragraph.h"
 #include "engine/specs/records.h"
@@ -36,5 +37,7 @@ bool format_heading_one(const docx::Paragraph& para, const specs::HeadingLevelFo
 // runs take the rule's bold, italic, small capitals, font and size; the
 // paragraph and the text after them stay as they are.
 bool format_run_in_opening(const docx::Paragraph& para, const specs::HeadingLevelFormat& f, std::size_t count);
+// The same on the heading's own runs, as the caller cut them.
+bool format_run_in_runs(const std::vector<docx::Run>& runs, const specs::HeadingLevelFormat& f);
 
 }  // namespace mq::engine::fixer

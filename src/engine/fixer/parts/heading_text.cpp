@@ -83,14 +83,18 @@ bool apply_heading_text_transform(const docx::Paragraph& para, const specs::Head
 }
 
 std::string heading_comment_text(const specs::StyleSpec* spec, int lvl, const specs::HeadingLevelFormat& f,
-                                 const std::optional<std::string>& prefix, bool text_locked) {
+                                 const std::optional<std::string>& prefix, bool text_locked,
+                                 std::optional<bool> ends_with_mark) {
     const std::string head = spec_label(spec) + " Level " + std::to_string(lvl) + " heading: ";
     if (text_locked) {
-        std::vector<std::string> applied, left;
-        for (std::string& phrase : text::split(f.desc, ", "))
-            (asks_for_characters(phrase) ? left : applied).push_back(std::move(phrase));
+        std::vector<std::string> applied, left, mark_left;
+        for (std::string& phrase : text::split(f.desc, ", ")) {
+            if (ends_with_mark == false && text::contains(phrase, "ending with")) mark_left.push_back(std::move(phrase));
+            else (asks_for_characters(phrase) ? left : applied).push_back(std::move(phrase));
+        }
         std::string out = head + text::join(applied, ", ") + ". Applied.";
         if (!left.empty()) out += " Numbering/case left as-is on purpose: " + text::join(left, ", ") + ".";
+        if (!mark_left.empty()) out += " End mark left as-is on purpose: " + text::join(mark_left, ", ") + ".";
         return out;
     }
     std::string out = head + f.desc + ". Applied.";

@@ -52,7 +52,12 @@ bool apply_heading_text_transform(const docx::Paragraph& para, const specs::Head
 // the author, as the check's numbering/case note does:
 //   "IEEE-Conference Level 1 heading: centered, small caps (no bold).
 //    Applied. Numbering/case left as-is on purpose: roman numeral."
+// With `ends_with_mark` false (the heading's words do not end with the
+// level's end mark, which the writer never adds), the phrase that asks for
+// the mark ("ending with a period (run-in)") moves to a sentence of its
+// own: " End mark left as-is on purpose: ending with a period (run-in)."
 std::string heading_comment_text(const specs::StyleSpec* spec, int lvl, const specs::HeadingLevelFormat& f,
-                                 const std::optional<std::string>& prefix, bool text_locked = false);
+                                 const std::optional<std::string>& prefix, bool text_locked = false,
+                                 std::optional<bool> ends_with_mark = std::nullopt);
 
 }  // namespace mq::engine::fixer

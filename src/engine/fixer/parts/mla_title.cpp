@@ -28,6 +28,7 @@ MlaTitleFormatResult apply_mla_title_format(docx::Document& doc, long long index
                 run.font().set_italic(false);
                 result.changed = true;
             }
+            if (const std::optional<std::string> u = run.font().underline(); u && *u != "none") result.underline_kept = true;
         } catch (...) {
             continue;
         }

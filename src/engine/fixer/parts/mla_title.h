@@ -13,6 +13,8 @@ namespace mq::engine::fixer {
 
 struct MlaTitleFormatResult {
     bool changed = false;
+    // A run of the title is still underlined: its type is not plain yet.
+    bool underline_kept = false;
     friend bool operator==(const MlaTitleFormatResult&, const MlaTitleFormatResult&) = default;
 };
 

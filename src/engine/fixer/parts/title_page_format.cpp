@@ -1,5 +1,7 @@
 #include "engine/fixer/parts/title_page_format.h"
 
+#include <algorithm>
+#include <exception>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "engine/fixer/writers/exemptions.h"
 #include "engine/formatting/effective.h"
 #include "engine/specs/lookup.h"
+#include "engine/structure/abstract_section.h"
 #include "engine/structure/title_page_block.h"
 
 namespace mq::engine::fixer {
@@ -34,6 +37,17 @@ bool keeps_cover_centring(const docx::Paragraph& para) {
 }
 
 }  // namespace
+
+std::vector<int> abstract_paragraphs(const std::vector<docx::Paragraph>& paras) {
+    std::vector<int> out;
+    try {
+        const structure::AbstractSection abs = structure::find_abstract_section(paras);
+        if (abs.heading) out.push_back(*abs.heading);
+        out.insert(out.end(), abs.body.begin(), abs.body.end());
+    } catch (const std::exception&) {
+    }
+    return out;
+}
 
 TitlePageFormatResult apply_title_page_format(docx::Document& doc, const TargetProfile& target,
                                               const specs::StyleSpec* spec) {
@@ -65,11 +79,15 @@ TitlePageFormatResult apply_title_page_format(docx::Document& doc, const TargetP
         if (i < 0 || static_cast<std::size_t>(i) >= paras.size()) return std::nullopt;
         return paras[static_cast<std::size_t>(i)];
     };
-    // The title page's own lines other than the title take the author rule.
+    // The title page's own lines other than the title take the author rule;
+    // the abstract's lines are the abstract step's, wherever the block
+    // reaches.
     const int title_index = block->title.value_or(-1);
+    const std::vector<int> abstract = abstract_paragraphs(paras);
     std::vector<int> author_lines;
     for (int i : block->own)
-        if (i != title_index) author_lines.push_back(i);
+        if (i != title_index && std::find(abstract.begin(), abstract.end(), i) == abstract.end())
+            author_lines.push_back(i);
     const std::optional<docx::Paragraph> title = at(title_index);
     const std::optional<docx::Paragraph> anchor = title ? title : at(located->title);
     if (!anchor) return result;
@@ -85,7 +103,8 @@ TitlePageFormatResult apply_title_page_format(docx::Document& doc, const TargetP
     author_rule.alignment = alignment_of(author_centered);
     author_rule.font_family = font;
 
-    bool changed = title && format_heading_one(*title, title_rule);
+    const bool title_changed = title && format_heading_one(*title, title_rule);
+    bool changed = false;
     for (int i : author_lines) {
         const std::optional<docx::Paragraph> author = at(i);
         if (!author) continue;
@@ -100,23 +119,26 @@ TitlePageFormatResult apply_title_page_format(docx::Document& doc, const TargetP
         }
         changed = format_heading_one(*author, author_rule) || changed;
     }
-    if (!changed) return result;
+    const bool authors_changed = changed;
+    if (!title_changed && !authors_changed) return result;
 
-    // No title was formatted where it could not be told: the summary claims none.
-    result.title_formatted = changed && title ? 1 : 0;
+    // No title was formatted where it could not be told: the summary claims
+    // none. The comment names the parts that were written.
+    result.title_formatted = title ? 1 : 0;
     result.comments = 1;
     std::vector<std::string> detail;
-    if (title) {
+    if (title_changed) {
         if (title_centered.value_or(false)) detail.emplace_back("title centered");
         if (title_bold.value_or(false)) detail.emplace_back("title bold");
     }
-    if (author_centered.value_or(false) && !author_lines.empty()) detail.emplace_back("author/affiliation centered");
-    if (title) {
+    if (authors_changed && author_centered.value_or(false)) detail.emplace_back("author/affiliation centered");
+    if (authors_changed && !author_centered.value_or(true)) detail.emplace_back("author lines flush left");
+    if (title_changed) {
         if (before) detail.push_back(py_format("title space before %g pt", *before));
         if (after) detail.push_back(py_format("title space after %g pt", *after));
         if (size) detail.push_back(py_format("title %g pt", *size));
         if (font) detail.push_back("title font " + *font);
-    } else {
+    } else if (!title) {
         detail.emplace_back(
             "no line formatted as the title, since the first line reads as a name and it could not be told "
             "which line is the title");

@@ -13,6 +13,8 @@
 // their rule, and the comment says that the title was left.
 #pragma once
 
+#include <vector>
+
 #include "docx/document.h"
 #include "engine/questionnaire/target_profile.h"
 #include "engine/specs/records.h"
@@ -26,6 +28,11 @@ struct TitlePageFormatResult {
     int comments = 0;
     friend bool operator==(const TitlePageFormatResult&, const TitlePageFormatResult&) = default;
 };
+
+// The abstract's heading and paragraphs (structure/abstract_section.h), by
+// index: the abstract step's, never the title page writers', wherever the
+// title page's block reaches. Never fails: none when it cannot be read.
+std::vector<int> abstract_paragraphs(const std::vector<docx::Paragraph>& paras);
 
 // `spec` may be null. Errors of the locator, the layer and add_comment
 // reach the caller.

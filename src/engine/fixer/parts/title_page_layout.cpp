@@ -10,6 +10,7 @@
 #include "core/text.h"
 #include "engine/comments/comments.h"
 #include "engine/fixer/common/labels.h"
+#include "engine/fixer/parts/title_page_format.h"
 #include "engine/fixer/writers/line_writes.h"
 #include "engine/fixer/writers/para_spacing.h"
 #include "engine/fixer/writers/readings.h"
@@ -126,14 +127,27 @@ TitlePageLayoutResult apply_title_page_layout(docx::Document& doc, const TargetP
         changed = write_one_spacing(title, "space_before", round1(std::max(0.0, *result.want_pt - lead))) || changed;
     }
 
-    // The blank line goes after the line that is the title; where the title
-    // cannot be told (a name standing first), after none.
+    // The blank line goes after the whole title: under the line that is the
+    // title, or under its subtitle or last line where it goes on; where the
+    // title cannot be told (a name standing first), after none.
     const std::optional<int> title_line = block ? block->title : std::optional<int>(tp->title);
+    const int title_last = block ? title_last_line(*block).value_or(tp->title) : tp->title;
     const bool gap_paragraph = prof && prof->tp_author_gap_paragraphs && *prof->tp_author_gap_paragraphs >= 1;
-    if (plan.after && !gap_paragraph && title_line == tp->title &&
-        !inside(shown_points(title, SpacingSide::After), *plan.after)) {
-        result.after_pt = round1(plan.after_lines.value_or(0.0) * unit);
-        changed = write_one_spacing(title, "space_after", *result.after_pt) || changed;
+    const bool blank_line_after = plan.after && !gap_paragraph && title_line == tp->title;
+    if (blank_line_after) {
+        const docx::Paragraph& last = paras.at(static_cast<std::size_t>(title_last));
+        if (!inside(shown_points(last, SpacingSide::After), *plan.after)) {
+            result.after_pt = round1(plan.after_lines.value_or(0.0) * unit);
+            changed = write_one_spacing(last, "space_after", *result.after_pt) || changed;
+        }
+        // The title's own lines stand together.
+        for (int i = tp->title; i < title_last; ++i) {
+            const docx::Paragraph& line = paras.at(static_cast<std::size_t>(i));
+            if (i > tp->title) changed = write_one_spacing(line, "space_before", 0.0) || changed;
+            changed = write_one_spacing(line, "space_after", 0.0) || changed;
+        }
+        if (title_last > tp->title)
+            changed = write_one_spacing(paras.at(static_cast<std::size_t>(title_last)), "space_before", 0.0) || changed;
     }
 
     // The spacing between the lines goes only together with the guide's
@@ -145,16 +159,34 @@ TitlePageLayoutResult apply_title_page_layout(docx::Document& doc, const TargetP
         // The space under the last name or affiliation line places an author
         // note below it (in the page's lower half): it is no extra spacing.
         const bool note_below = structure::front_matter_below_own_lines(block);
-        for (int i : tp->authors) {
+        // Every line of the title page's block: once the title page ends
+        // in a written break, the next read takes them all for its lines.
+        std::vector<int> own_lines = tp->authors;
+        if (block)
+            for (int i : block->lines)
+                if (i != tp->title) own_lines.push_back(i);
+        std::sort(own_lines.begin(), own_lines.end());
+        own_lines.erase(std::unique(own_lines.begin(), own_lines.end()), own_lines.end());
+        // The abstract's lines keep the abstract step's spacing.
+        const std::vector<int> abstract = abstract_paragraphs(paras);
+        std::erase_if(own_lines, [&](int i) { return std::find(abstract.begin(), abstract.end(), i) != abstract.end(); });
+        for (int i : own_lines) {
             if (i < 0 || static_cast<std::size_t>(i) >= paras.size()) continue;
+            if (blank_line_after && i <= title_last) continue;  // the title's own lines, set above
             const docx::Paragraph& line = paras[static_cast<std::size_t>(i)];
             changed = write_one_spacing(line, "space_before", 0.0) || changed;
             if (!(note_below && i == block->own.back()))
                 changed = write_one_spacing(line, "space_after", 0.0) || changed;
         }
         result.zeroed = true;
+        // Every line of the block takes the one line spacing: the title, its
+        // author lines and the author note under them alike.
         std::vector<int> lines = tp->authors;
         lines.insert(lines.begin(), tp->title);
+        if (block) lines.insert(lines.end(), block->lines.begin(), block->lines.end());
+        std::sort(lines.begin(), lines.end());
+        lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
+        std::erase_if(lines, [&](int i) { return std::find(abstract.begin(), abstract.end(), i) != abstract.end(); });
         for (int i : lines) {
             if (i < 0 || static_cast<std::size_t>(i) >= paras.size()) continue;
             const docx::Paragraph& line = paras[static_cast<std::size_t>(i)];

@@ -88,6 +88,19 @@ bool keep_with_next(const docx::Paragraph& para) {
     }
 }
 
+bool heads_what_follows(const docx::Paragraph& para) {
+    try {
+        Element next = para.element().next_sibling();
+        while (next && !next.is(w("p")) && !next.is(w("tbl"))) next = next.next_sibling();
+        if (!next) return false;
+        if (next.is(w("tbl"))) return true;
+        const docx::Paragraph after(next, para.part());
+        return !trimmed(after).empty() || picture_only(after);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 std::vector<docx::Paragraph> labels_heading_what_follows(const docx::Document& doc) {
     std::vector<docx::Paragraph> out;
     std::vector<Element> seq;

@@ -28,6 +28,11 @@ bool keeps_with_next(const docx::Paragraph& para);
 // Switches keep-with-next on where it reads off. True when written.
 bool keep_with_next(const docx::Paragraph& para);
 
+// Whether a body paragraph has something to head right under it: a
+// paragraph with text, a figure or a table (an empty paragraph, a section's
+// end or the end of the body is none). Never throws.
+bool heads_what_follows(const docx::Paragraph& para);
+
 // The body paragraphs that head what follows them (the list above), in
 // document order. Only reads.
 std::vector<docx::Paragraph> labels_heading_what_follows(const docx::Document& doc);

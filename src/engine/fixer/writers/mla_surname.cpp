@@ -15,6 +15,7 @@ namespace {
 
 const LazyRegex PARENTHESISED{R"(\([^)]*\))"};
 const LazyRegex AUTHOR_LABEL{R"((?i)^\s*(?:(?:by|name|author)\s*[:：]|(?:姓名|作者)\s*(?:[:：]|\s))\s*)"};
+const LazyRegex NOT_A_NAME{R"([:：])"};
 const LazyRegex NOT_NAME_CHAR{R"([^\p{L}\p{Nl}\p{M}'’\-\s])"};
 // A line that reads as a date: "二〇二二年六月", "2024年5月12日", "2022년 6월",
 // "12 May 2024", "May 12, 2024", "Spring 2024" is no name.
@@ -31,15 +32,30 @@ const LazyRegex DATE_LINE{
 
 namespace {
 
-// The surname one line gives, or "".
-std::string surname_of(const std::string& text) {
+// The words of a line, its label, parenthesised parts and marks gone, read
+// as a name: at most four, each cased one capitalised.
+bool reads_as_name(const std::string& cleaned) {
+    const std::vector<std::string> words = text::split(cleaned);
+    if (words.empty() || words.size() > 4) return false;
+    for (const std::string& word : words) {
+        std::size_t pos = 0;
+        if (text::islower(text::decode_next(word, pos))) return false;
+    }
+    return true;
+}
+
+// The surname one line gives, or "". With `need_name`, only a line that
+// reads as a name gives one.
+std::string surname_of(const std::string& text, bool need_name = false) {
     for (const std::string& line : text::splitlines(text)) {
         std::string cleaned = PARENTHESISED->sub(" ", line);
         cleaned = AUTHOR_LABEL->sub("", text::strip(cleaned), 1);
         if (DATE_LINE->search(text::strip(cleaned))) continue;
+        const bool colon = NOT_A_NAME->search(cleaned).has_value();
         cleaned = text::strip(NOT_NAME_CHAR->sub(" ", cleaned));
         const std::vector<std::string> tokens = text::split(cleaned);
         if (tokens.empty()) continue;
+        if (need_name && (colon || !reads_as_name(cleaned))) return {};
         return is_chinese_name(tokens) ? text::join(tokens, "") : tokens.back();
     }
     return {};
@@ -99,7 +115,9 @@ std::string mla_surname_from_doc(const docx::Document& doc) {
         } catch (const std::exception&) {
             continue;
         }
-        if (std::string surname = surname_of(text); !surname.empty()) return surname;
+        // A title page's line under the title gives a surname only where it
+        // reads as a name: a subtitle's or a heading's last word is none.
+        if (std::string surname = surname_of(text, true); !surname.empty()) return surname;
     }
     return {};
 }

@@ -10,6 +10,7 @@
 
 #include "docx/document.h"
 #include "driver_fixtures.h"
+#include "fixed_paper.h"
 #include "engine/checker/run_check.h"
 #include "engine/fixer/driver/fix_docx.h"
 #include "engine/questionnaire/build_target.h"
@@ -25,22 +26,16 @@ namespace {
 
 using docx::w;
 using mq::testing::DocxBuilder;
+using testing::expect_drawn_like_the_original;
 using testing::finding_for;
+using testing::fix;
+using testing::Fixed;
+using testing::ind;
+using testing::run;
+using testing::sentence;
 namespace render = mq::testing::render;
 
-std::string run(const std::string& text, const std::string& rpr = {}) {
-    return "<w:r>" + (rpr.empty() ? std::string() : "<w:rPr>" + rpr + "</w:rPr>") +
-           "<w:t xml:space=\"preserve\">" + text + "</w:t></w:r>";
-}
-
-std::string para(const std::string& content, const std::string& ppr = {}) {
-    return "<w:p>" + (ppr.empty() ? std::string() : "<w:pPr>" + ppr + "</w:pPr>") + content + "</w:p>";
-}
-
-std::string sentence(int n) {
-    return "This is sentence number " + std::to_string(n) +
-           " of the body, long enough to be read as running text by any reader of the paper.";
-}
+std::string para(const std::string& content, const std::string& ppr = {}) { return testing::para_of(content, ppr); }
 
 // Normal: justified, first line 0.5 in, Times New Roman 12 pt.
 const std::string NORMAL =
@@ -48,51 +43,7 @@ const std::string NORMAL =
     "<w:pPr><w:ind w:firstLine=\"720\"/><w:jc w:val=\"both\"/></w:pPr>"
     "<w:rPr><w:rFonts w:ascii=\"Times New Roman\" w:hAnsi=\"Times New Roman\"/><w:sz w:val=\"24\"/></w:rPr></w:style>";
 
-struct Fixed {
-    std::vector<docx::Paragraph> paras;
-    docx::Document doc;
-    mq::Map applied;
-    std::string in, out;
-    mq::Map summary;
-};
-
-// Fixes the paper against `target` for `dimensions`; the copy and what the
-// summary says was applied. A second fix of the copy must write nothing.
-// With no dimensions given, the fix checks the paper itself.
-Fixed fix(const DocxBuilder& paper, const TargetProfile& target, const std::vector<std::string>& dimensions = {}) {
-    const std::string in = mq::testing::temp_path("paper.docx");
-    paper.write(in);
-    std::vector<Finding> findings;
-    // A heading finding names the levels it found wrong: here every one.
-    for (const std::string& d : dimensions)
-        findings.push_back(d == "heading" ? finding_for(d, Severity::warn, {1, 2, 3, 4, 5}) : finding_for(d));
-    const std::vector<Finding>* given = dimensions.empty() ? nullptr : &findings;
-    const std::string out = in + ".fixed.docx";
-    const mq::Map summary = fix_docx(in, out, target, given);
-    const mq::Map again = fix_docx(out, out + ".again.docx", target, given);
-    EXPECT_TRUE(again.find("applied")->as_map()->empty()) << "a second fix wrote again";
-    Fixed f{{}, docx::Document::open(out), *summary.find("applied")->as_map(), in, out, summary};
-    f.paras = f.doc.paragraphs();
-    return f;
-}
-
-// The copy as LibreOffice draws it holds the original's words, list labels,
-// centred lines and pages; only what the fix reported may differ.
-void expect_drawn_like_the_original(const Fixed& f) {
-    if (!render::available()) {
-        std::cout << "[ skipped render ] " << render::unavailable_reason() << "\n";
-        return;
-    }
-    const std::vector<render::Differences> diffs = render::render_and_compare(
-        {{f.in, f.out, render::Allowances::from_summary(mq::to_ordered_json(mq::Value(f.summary)))}},
-        mq::testing::temp_path("render"));
-    EXPECT_TRUE(diffs.at(0).empty()) << diffs.at(0).describe();
-}
-
 std::optional<std::string> jc(const docx::Paragraph& p) { return p.ppr().child(w("jc")).attr(w("val")); }
-std::optional<std::string> ind(const docx::Paragraph& p, const char* attr) {
-    return p.ppr().child(w("ind")).attr(w(attr));
-}
 
 TargetProfile body_target() {
     TargetProfile t;
@@ -427,7 +378,7 @@ TEST(BodyText, ARunInHeadingTakesTheLevelsLookAndItsTextStaysAsTheAuthorSetIt) {
     const docx::Paragraph& whole = f.paras[3];
     EXPECT_EQ(jc(whole), "left");
     EXPECT_TRUE(whole.ppr().child(w("ind")));
-    EXPECT_EQ(text::strip(whole.text()), "Results:");
+    EXPECT_EQ(text::strip(whole.text()), "Results") << "a heading on its own line gains no end mark";
 }
 
 // Soft breaks split a paragraph into the lines the reader sees, and no
@@ -503,6 +454,246 @@ TEST(BodyText, TheAbstractHeadingKeepsTheAbstractsRuleNotItsLevels) {
     target.heading_levels = 5;
     const Fixed f = fix(DocxBuilder().styles(styles).body(body), target, {"heading", "abstract_heading"});
     EXPECT_EQ(jc(f.paras[0]), "center");
+}
+
+}  // namespace
+}  // namespace mq::engine::fixer
+
+namespace mq::engine::fixer {
+namespace {
+
+// Normal without a first-line indent: the body indent is written on each
+// paragraph that takes it.
+const std::string FLAT_NORMAL =
+    "<w:style w:type=\"paragraph\" w:default=\"1\" w:styleId=\"Normal\"><w:name w:val=\"Normal\"/>"
+    "<w:rPr><w:rFonts w:ascii=\"Times New Roman\" w:hAnsi=\"Times New Roman\"/><w:sz w:val=\"24\"/></w:rPr></w:style>"
+    "<w:style w:type=\"paragraph\" w:styleId=\"List2\"><w:name w:val=\"List 2\"/><w:basedOn w:val=\"Normal\"/>"
+    "<w:pPr><w:ind w:left=\"720\"/></w:pPr></w:style>";
+
+// Only running text takes the body's first-line indent: every other
+// paragraph keeps the indents its author gave it. One paper holds each kind
+// beside running text; the copy is drawn beside the original.
+TEST(BodyText, OnlyRunningTextTakesTheBodyIndent) {
+    struct Probe {
+        const char* name;
+        std::string paragraph;
+        bool indented;  // takes the body's 0.5 in
+        std::size_t count = 1;  // paragraphs it holds
+    };
+    const std::string long_words = " the words of the paragraph run on well past a line of the page, as any quotation "
+                                   "or annotation long enough to be set apart as a block does here.";
+    const std::vector<Probe> probes = {
+        {"block quotation", para(run("Quoted at length:" + long_words), "<w:ind w:left=\"720\"/>"), false},
+        {"nested block quotation", para(run("Quoted within it:" + long_words), "<w:ind w:left=\"1440\"/>"), false},
+        {"list level by its style", para(run("Second level item:" + long_words), "<w:pStyle w:val=\"List2\"/>"),
+         false},
+        {"centred line", para(run("A Centred Line Long Enough To Pass For Text In Any Reading Of The Paper At All, "
+                                  "Set In The Middle By Its Author"),
+                              "<w:jc w:val=\"center\"/>"),
+         false},
+        {"right-aligned line", para(run("Signed at the foot of the letter by its writer"), "<w:jc w:val=\"right\"/>"),
+         false},
+        {"a sentence going on", para(run("where each letter stands for a measure of the night," + long_words)), false},
+        {"notes list", para(run("[1] The first note of the list of notes at the end of the chapter.")) +
+                           para(run("[2] The second note of the list of notes at the end of the chapter.")),
+         false, 2},
+        {"an abstract no keywords line closes",
+         para(run("Abstract"), "<w:jc w:val=\"center\"/>") + para(run("This study asks" + long_words)), false, 2},
+        {"a quoted title opening running text",
+         para(run("\"A Raisin in the Sun\" by Lorraine Hansberry shows a family's struggle," + long_words)), true},
+    };
+    // An MLA heading block in the order Word's template leaves it, then a
+    // centred title, then the text.
+    std::string body;
+    for (const char* line : {"Hong Zhang", "Monday, 9/27/10", "English 1101: Composition I", "Instructor: N. Ode"})
+        body += para(run(line));
+    body += para(run("A Job Fair Changed My Life"), "<w:jc w:val=\"center\"/>");
+    const std::size_t first_probe = 6;
+    body += para(run(sentence(1)));
+    for (const Probe& p : probes) body += p.paragraph + para(run(sentence(2)));
+    const Fixed f = fix(DocxBuilder().styles(FLAT_NORMAL).body(body), body_target(), {"first_line_indent"});
+    for (std::size_t i = 0; i < 4; ++i) EXPECT_FALSE(f.paras[i].ppr().child(w("ind"))) << "heading block line " << i;
+    EXPECT_EQ(ind(f.paras[5], "firstLine"), "720");
+    std::size_t at = first_probe;
+    for (const Probe& probe : probes) {
+        SCOPED_TRACE(probe.name);
+        for (std::size_t n = 0; n < probe.count; ++n, ++at)
+            EXPECT_EQ(ind(f.paras[at], "firstLine") == std::optional<std::string>("720"), probe.indented);
+        EXPECT_EQ(ind(f.paras[at++], "firstLine"), "720") << "the running text after it";
+    }
+    EXPECT_EQ(ind(f.paras[first_probe], "left"), "720");
+    EXPECT_EQ(ind(f.paras[first_probe + 2], "left"), "1440");
+    expect_drawn_like_the_original(f);
+}
+
+// A paper opening straight with its text, justified: the first paragraph is
+// running text like the rest (no title stands centred above it), on the
+// paper and on its copy, so the first fix indents it and a second finds
+// nothing to write.
+TEST(BodyText, AJustifiedOpeningParagraphIsRunningText) {
+    const std::string justified = "<w:jc w:val=\"both\"/>";
+    const std::string body = para(run(sentence(1)), justified) + para(run(sentence(2)), justified) +
+                             para(run("Index:"), "<w:ind w:left=\"210\" w:hanging=\"210\"/>");
+    const Fixed f = fix(DocxBuilder().styles(FLAT_NORMAL).body(body), body_target(), {"first_line_indent"});
+    EXPECT_EQ(ind(f.paras[0], "firstLine"), "720");
+    EXPECT_EQ(ind(f.paras[1], "firstLine"), "720");
+}
+
+// What its author typed before a paragraph's text counts as its indent: a
+// leading tab is given a stop where the guide's indent ends, and after
+// typed spaces the indent written is what they leave of it. On the drawn
+// copy every paragraph's text then starts at one place, and the check reads
+// the indent the pages show.
+TEST(BodyText, TypedIndentsCountAsTheIndent) {
+    TargetProfile target = body_target();
+    target.page["first_line_indent_in"] = 0.2;
+    const std::string sz = "<w:sz w:val=\"24\"/>";
+    const std::string tab = "<w:r><w:tab/></w:r>";
+    std::string body;
+    for (int i = 1; i <= 3; ++i) body += para(tab + run(sentence(i)));
+    body += para(run("    Four typed spaces open this paragraph, which runs on well past a line of the page, long "
+                     "enough to be read as running text by any reader of the paper.",
+                     sz)) +
+            para(run(sentence(5)));
+    const DocxBuilder paper = DocxBuilder().styles(FLAT_NORMAL).body(body);
+    const std::string in = mq::testing::temp_path("typed.docx");
+    paper.write(in);
+    const Finding* before = nullptr;
+    const std::vector<Finding> found = run_check(in, target).findings;
+    for (const Finding& finding : found)
+        if (finding.dimension == "first_line_indent") before = &finding;
+    ASSERT_TRUE(before);
+    EXPECT_NE(before->severity, Severity::pass) << "the tabs draw 0.5 in: " << before->actual;
+
+    const Fixed f = fix(paper, target, {"first_line_indent"});
+    for (std::size_t i = 0; i < 3; ++i) {
+        const docx::Element stop = f.paras[i].ppr().child(w("tabs")).child(w("tab"));
+        EXPECT_EQ(stop.attr(w("pos")), "288") << i;
+        EXPECT_FALSE(ind(f.paras[i], "firstLine")) << "the tab is the indent";
+    }
+    EXPECT_EQ(ind(f.paras[3], "firstLine"), "48") << "0.2 in less four spaces of 12 pt";
+    EXPECT_EQ(ind(f.paras[4], "firstLine"), "288");
+    for (const Finding& finding : run_check(f.out, target).findings) {
+        if (finding.dimension == "first_line_indent") {
+            EXPECT_EQ(finding.severity, Severity::pass) << finding.actual;
+        }
+    }
+
+    if (!render::available()) GTEST_SKIP() << render::unavailable_reason();
+    const std::vector<std::string> pdfs = render::render_batch({f.in, f.out}, mq::testing::temp_path("render"));
+    const render::Drawing drawn = render::read_drawing(pdfs.at(1));
+    std::vector<double> starts;
+    for (const render::Line& line : drawn.pages.at(0).lines)
+        for (const char* opening : {"This", "Four"})
+            if (!line.words.empty() && line.words.front().text == opening) starts.push_back(line.words.front().box.x0);
+    ASSERT_EQ(starts.size(), 5u);
+    for (double x : starts) EXPECT_NEAR(x, starts.back(), 1.5) << "every first line starts where the last one does";
+}
+
+// A run-in heading typed into a heading style is read by its end mark,
+// wherever the style's bold or italic stands: Word's Heading 4 is italic and
+// not bold, and the sentence after "Sleep duration." keeps its look, in a
+// run of its own or in the heading's run (cut at the mark). A heading on its
+// own line keeps its words and keeps with the next.
+TEST(BodyText, ARunInHeadingIsReadByItsEndMarkInAnyHeadingStyle) {
+    const std::string styles =
+        NORMAL +
+        "<w:style w:type=\"paragraph\" w:styleId=\"Heading1\"><w:name w:val=\"heading 1\"/><w:basedOn "
+        "w:val=\"Normal\"/><w:pPr><w:outlineLvl w:val=\"0\"/></w:pPr></w:style>"
+        "<w:style w:type=\"paragraph\" w:styleId=\"Heading4\"><w:name w:val=\"heading 4\"/><w:basedOn "
+        "w:val=\"Normal\"/><w:pPr><w:outlineLvl w:val=\"3\"/></w:pPr><w:rPr><w:i/></w:rPr></w:style>";
+    const std::string h1 = "<w:pStyle w:val=\"Heading1\"/>", h4 = "<w:pStyle w:val=\"Heading4\"/>";
+    const std::string text = " Participants slept for seven hours on most nights of the study.";
+    const std::string body = para(run("Method"), h1) + para(run(sentence(1))) +
+                             para(run("Sleep duration.") + run(text), h4) +
+                             para(run("Sleep quality." + text), h4) + para(run(sentence(2)));
+    const Fixed f = fix(DocxBuilder().styles(styles).body(body), build_target(TargetSources{.spec_key = "APA-Student"}),
+                        {"heading"});
+    EXPECT_EQ(text::strip(f.paras[0].text()), "Method");
+    EXPECT_TRUE(f.paras[0].ppr().child(w("keepNext"))) << "a heading it formats keeps with what it heads";
+    for (std::size_t i : {2u, 3u}) {
+        SCOPED_TRACE(i);
+        const docx::Paragraph& p = f.paras[i];
+        EXPECT_EQ(p.text(), (i == 2 ? "Sleep duration." : "Sleep quality.") + text);
+        std::vector<docx::Run> runs;
+        for (const docx::Run& r : p.runs())
+            if (!r.text().empty()) runs.push_back(r);
+        ASSERT_EQ(runs.size(), 2u);
+        EXPECT_EQ(runs[0].font().bold(), true) << "the heading's words take the level's bold";
+        EXPECT_NE(runs[1].font().bold(), true) << "the sentence keeps its look";
+        EXPECT_FALSE(p.ppr().child(w("keepNext"))) << "a paragraph of text keeps its own flow";
+    }
+    expect_drawn_like_the_original(f);
+}
+
+// A paper whose only fault is a paragraph glued with Shift+Enter gets a copy
+// that splits it; a fix that moves no line (a page number alone) leaves the
+// empty paragraphs before a page break where they are.
+TEST(BodyText, EachRuleInItsOwnCase) {
+    const std::string glued = para("<w:r><w:t>" + sentence(1) + "</w:t><w:br/><w:t>" + sentence(2) + "</w:t></w:r>");
+    TargetProfile none;
+    none.spec_key = "APA-Student";
+    const std::string in = mq::testing::temp_path("glued.docx");
+    DocxBuilder().styles(NORMAL).body(glued + para(run(sentence(3)))).write(in);
+    const std::vector<Finding> nothing;
+    const mq::Map summary = fix_docx(in, in + ".fixed.docx", none, &nothing);
+    EXPECT_EQ(summary.find("applied")->as_map()->find("paragraphs_split")->as_int(), 1);
+    EXPECT_TRUE(summary_reports_a_change(summary)) << "the split is a change of its own";
+    EXPECT_EQ(docx::Document::open(in + ".fixed.docx").paragraphs().size(), 3u);
+
+    TargetProfile numbered = body_target();
+    numbered.page_number_position = "top-right";
+    const std::string empty = para("");
+    const Fixed f = fix(DocxBuilder().styles(NORMAL).body(para(run(sentence(1))) + empty + empty +
+                                                          para("<w:r><w:br w:type=\"page\"/></w:r>") +
+                                                          para(run(sentence(2))) + "<w:sectPr/>"),
+                        numbered, {"page_number"});
+    EXPECT_TRUE(f.applied.contains("page_number"));
+    EXPECT_FALSE(f.applied.contains("empty_paragraphs_removed")) << "no line moved";
+    EXPECT_EQ(f.paras.size(), 5u);
+}
+
+// A title page set apart in a section of its own whose header shows no
+// number is an unnumbered page: the check says so where the guide numbers
+// every page, and the fix numbers it.
+TEST(BodyText, ATitlePageInASectionOfItsOwnIsNumberedWhereTheGuideAsks) {
+    DocxBuilder paper;
+    const std::string page_field =
+        "<w:p><w:pPr><w:jc w:val=\"right\"/></w:pPr><w:r><w:fldChar w:fldCharType=\"begin\"/></w:r>"
+        "<w:r><w:instrText xml:space=\"preserve\"> PAGE </w:instrText></w:r><w:r><w:fldChar "
+        "w:fldCharType=\"separate\"/></w:r><w:r><w:t>2</w:t></w:r><w:r><w:fldChar w:fldCharType=\"end\"/></w:r></w:p>";
+    const std::string numbered = paper.header(page_field);
+    const std::string body =
+        para(run("The Effects of Sleep on Memory"), "<w:jc w:val=\"center\"/>") +
+        para(run("Jane Doe"), "<w:jc w:val=\"center\"/><w:sectPr><w:type w:val=\"nextPage\"/></w:sectPr>") +
+        para(run(sentence(1))) + para(run(sentence(2))) +
+        "<w:sectPr><w:headerReference w:type=\"default\" r:id=\"" + numbered + "\"/></w:sectPr>";
+    paper.styles(NORMAL).body(body);
+    TargetProfile target = body_target();
+    target.page_number_position = "top-right";
+    const std::string in = mq::testing::temp_path("sections.docx");
+    paper.write(in);
+    bool flagged = false;
+    for (const Finding& finding : run_check(in, target).findings)
+        if (finding.dimension == "page_number" && finding.severity != Severity::pass) flagged = true;
+    EXPECT_TRUE(flagged) << "page 1 shows no number";
+
+    const Fixed f = fix(paper, target, {"page_number"});
+    EXPECT_TRUE(f.applied.contains("page_number"));
+    const std::vector<docx::Section> sections = f.doc.sections();
+    ASSERT_EQ(sections.size(), 2u);
+    const std::vector<docx::HeaderFooter> shown =
+        docx::shown_header_footers(sections, docx::HeaderFooterKind::Header, docx::HeaderFooterType::Default);
+    ASSERT_TRUE(shown.at(0));
+    std::string instructions;
+    for (const docx::Paragraph& p : shown[0].paragraphs())
+        for (const docx::Element& e : p.element().descendants(w("instrText"))) instructions += e.text().value_or("");
+    EXPECT_NE(instructions.find("PAGE"), std::string::npos) << "the title page's own header now shows the number";
+    for (const Finding& finding : run_check(f.out, target).findings) {
+        if (finding.dimension == "page_number") {
+            EXPECT_EQ(finding.severity, Severity::pass) << finding.actual;
+        }
+    }
 }
 
 }  // namespace

@@ -71,7 +71,10 @@ TEST(FixScope, EachBodyWriterGetsItsOwnParagraphs) {
                                   "Far body.", "References",
                                   "Smith, J. (2020). A title of a study. Journal of Things, 1(2), 3-4.",
                                   "Doe, J. (2019). Another study. Journal of Things, 2(1), 5-6."};
-    EXPECT_EQ(log.paras["apply_font_and_size"], all_but_byline);
+    // The title takes the body's font, but never its size: in a call of its own.
+    Texts font_and_size(all_but_byline.begin() + 1, all_but_byline.end());
+    font_and_size.push_back("A Study of Things");
+    EXPECT_EQ(log.paras["apply_font_and_size"], font_and_size);
 
     Texts line_spacing = all_but_byline;
     line_spacing.push_back("Jane Doe");  // the author line joins, once
@@ -190,9 +193,9 @@ TEST(FixScope, ProfileCandidatesNearHalfAnInchAreNoBlockQuotes) {
 // indent, quoted or not; where the text is mostly drawn so, the body's
 // indent is what is off, and every paragraph takes the first-line indent.
 TEST(FixScope, ALongParagraphDrawnAsABlockAmongTheTextKeepsItsIndent) {
-    std::string unquoted;
-    for (int i = 0; i < 60; ++i) unquoted += "word ";
-    unquoted += "end.";
+    std::string unquoted = "Word";
+    for (int i = 0; i < 60; ++i) unquoted += " word";
+    unquoted += " end.";
     const std::string block = "<w:ind w:left=\"720\" w:firstLine=\"0\"/>";
     const std::vector<Finding> findings = body_findings();
     struct Case {
@@ -202,8 +205,8 @@ TEST(FixScope, ALongParagraphDrawnAsABlockAmongTheTextKeepsItsIndent) {
     };
     const Case cases[] = {
         {"one block among the text", para("Body one.") + para(unquoted, block) + para("Body two."), true},
-        {"a hanging paragraph", para("Body one.") + para(unquoted, "<w:ind w:left=\"720\" w:hanging=\"720\"/>") +
-                                    para("Body two."), false},
+        {"a hanging paragraph keeps its own left edge",
+         para("Body one.") + para(unquoted, "<w:ind w:left=\"720\" w:hanging=\"720\"/>") + para("Body two."), true},
         {"the text drawn as blocks", para("Body one.", block) + para(unquoted, block) + para("Body two.", block), false},
     };
     for (const Case& c : cases) {

@@ -254,15 +254,27 @@ TEST(SummaryText, ReferenceBulletsAndTheIeeeNote) {
     EXPECT_TRUE(build_summary_text(lower, Map{}, nullptr, &ref, nullptr, NO_HEADINGS).ends_with("as well."));
 }
 
+// The warning stands only where every heading formatted had no heading
+// style, and gives the numbering advice of the guide in use.
 TEST(SummaryText, InferredHeadingHierarchyAddsAWarning) {
-    const Map head{{"formatted", 4}, {"hierarchy_inferred", false}};
     const specs::StyleSpec spec = apa();
+    const Map head{{"formatted", 4}, {"pseudo_formatted", 4}, {"hierarchy_inferred", false}};
     const auto lines = bullets(build_summary_text(TargetProfile{}, Map{}, &spec, nullptr, nullptr, head));
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0],
               "Section headings formatted per APA-Student (bold / alignment / numbering as applicable): 4 heading(s)");
     EXPECT_TRUE(lines[1].starts_with("Headings were detected as bold paragraphs WITHOUT heading styles"));
     EXPECT_TRUE(lines[1].ends_with("PLEASE VERIFY the section levels."));
+    EXPECT_EQ(lines[1].find("I./A./1)"), std::string::npos) << "APA numbers no heading";
+
+    const Map some_styled{{"formatted", 4}, {"pseudo_formatted", 1}, {"hierarchy_inferred", false}};
+    EXPECT_EQ(bullets(build_summary_text(TargetProfile{}, Map{}, &spec, nullptr, nullptr, some_styled)).size(), 1u);
+
+    specs::StyleSpec ieee;
+    ieee.key = "IEEE-Conference";
+    const auto ieee_lines = bullets(build_summary_text(TargetProfile{}, Map{}, &ieee, nullptr, nullptr, head));
+    ASSERT_EQ(ieee_lines.size(), 2u);
+    EXPECT_NE(ieee_lines[1].find("For correct I./A./1) sub-section numbering"), std::string::npos);
 }
 
 TEST(ReferencesComment, NamesOnlyWhatWasDone) {

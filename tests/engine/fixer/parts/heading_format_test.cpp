@@ -203,5 +203,26 @@ TEST(ApplyHeadingFormat, AHeadingUnderATableKeepsTheTablesGapSoASecondFixAgrees)
     EXPECT_EQ(before(1), 24 * docx::EMU_PER_PT);
 }
 
+// A heading the writer formats keeps with what it heads: text, a table or
+// a picture. One over an empty paragraph or a section's end heads nothing
+// there (a cover's or title page's last line read as a heading), and
+// keep-with-next written on it would tie it to the next page in the flow
+// the next fix reads.
+TEST(ApplyHeadingFormat, AFormattedHeadingKeepsWithWhatItHeadsAndNothingElse) {
+    TargetProfile t;
+    t.heading_formats[1] = mq::Map{{"bold", true}};
+    const std::string table =
+        "<w:tbl><w:tblGrid><w:gridCol/></w:tblGrid><w:tr><w:tc>" + para(run("cell")) + "</w:tc></w:tr></w:tbl>";
+    Doc d(h(1, "Method") + para(run("Body text.")) + h(1, "Results") + table + h(1, "Date") + para("") +
+              para("", "<w:sectPr><w:type w:val=\"nextPage\"/></w:sectPr>") + h(1, "Last"),
+          STYLES);
+    EXPECT_EQ(apply_heading_format(d.doc(), t, nullptr).formatted, 4);
+    auto kept = [&](std::size_t i) { return static_cast<bool>(d.para(i).ppr().child(docx::w("keepNext"))); };
+    EXPECT_TRUE(kept(0)) << "over text";
+    EXPECT_TRUE(kept(2)) << "over a table";
+    EXPECT_FALSE(kept(3)) << "over an empty paragraph";
+    EXPECT_FALSE(kept(6)) << "at the end of the body";
+}
+
 }  // namespace
 }  // namespace mq::engine::fixer

@@ -80,11 +80,15 @@ TEST(FormatHeadingOne, WritesEachRuledAttributeWhereTheOwnValueDiffersAndThenNot
         {"12.3 pt stored as 24 once", rule([](Rule& f) { f.size_pt = 12.3; }), "", run("Method"), true, "",
          "<w:rPr><w:sz w:val=\"24\"/></w:rPr>"},
         {"size 0 is no size", rule([](Rule& f) { f.size_pt = 0.0; }), "", run("Method"), false, "", ""},
-        {"run-in colon", rule([](Rule& f) {
+        {"run-in level on its own line: no end mark", rule([](Rule& f) {
              f.run_in = true;
              f.run_in_sep = ":";
          }),
-         "", run("Prior work"), true, "", ""},
+         "", run("Prior work"), false, "", ""},
+        {"italic on Latin words", rule([](Rule& f) { f.italic = true; }), "", run("Method"), true, "",
+         "<w:rPr><w:i/></w:rPr>"},
+        {"no italic on CJK words", rule([](Rule& f) { f.italic = true; }), "", run("\xE7\xA0\x94\xE7\xA9\xB6\xE6\x96\xB9\xE6\xB3\x95"),
+         false, "", ""},
         {"page break off over the style's: the own property says off",
          rule([](Rule& f) { f.page_break_before = false; }), H1, run("Method"), true,
          "<w:pPr><w:pStyle w:val=\"H1\"/><w:pageBreakBefore w:val=\"0\"/></w:pPr>", ""},
@@ -136,7 +140,7 @@ TEST(FormatHeadingOne, NoPageBreakWhereAPageBreakParagraphStandsAbove) {
     EXPECT_TRUE(format_heading_one(d.para(0), f));  // nothing starts that page
 }
 
-TEST(FormatHeadingOne, CommentRunsKeepTheirPropertiesAndTheTextOnlyGainsTheEndMark) {
+TEST(FormatHeadingOne, CommentRunsKeepTheirPropertiesAndTheTextStaysAsItWas) {
     Rule f;
     f.bold = true;
     f.italic = false;
@@ -148,7 +152,7 @@ TEST(FormatHeadingOne, CommentRunsKeepTheirPropertiesAndTheTextOnlyGainsTheEndMa
                "<w:r><w:rPr><w:rStyle w:val=\"CommentReference\"/></w:rPr><w:commentReference w:id=\"3\"/></w:r>"));
     const docx::Paragraph p = d.para();
     EXPECT_TRUE(format_heading_one(p, f));
-    EXPECT_EQ(p.text(), "Introduction. ");
+    EXPECT_EQ(p.text(), "Introduction");
     const auto runs = p.runs();
     EXPECT_EQ(xml(runs.back().element()),
               "<w:r><w:rPr><w:rStyle w:val=\"CommentReference\"/></w:rPr><w:commentReference w:id=\"3\"/></w:r>");

@@ -1,7 +1,7 @@
 // Whole fixes of small papers: headings recognised four ways and formatted
 // by the APA, MLA and IEEE level rules, the title page of each style guide
 // and the MLA title block. For each paper the copy keeps every character
-// (bar a run-in heading's end mark), a check of the copy passes the
+// (a run-in level's heading on its own line gains no end mark), a check of the copy passes the
 // findings the fix was for, and a second fix writes nothing.
 #include <gtest/gtest.h>
 
@@ -58,7 +58,7 @@ struct Paper {
     const char* name;
     TargetProfile target;
     std::string body;
-    std::string run_in;  // a run-in heading that gains its end mark and a space
+    std::string run_in;  // a run-in level's heading standing on its own line
 };
 
 void fix_and_recheck(const Paper& p) {
@@ -78,10 +78,8 @@ void fix_and_recheck(const Paper& p) {
     EXPECT_TRUE(summary.find("comments_added")->as_int().value_or(0) > 0 ||
                 !summary.find("applied")->as_map()->empty())
         << "the first fix changes the copy";
-    std::vector<std::string> want = texts_of(in);
-    for (std::string& t : want)
-        if (!p.run_in.empty() && t == p.run_in) t += ". ";
-    EXPECT_EQ(texts_of(first), want);
+    // Every heading keeps its words: no end mark is added to one on its own line.
+    EXPECT_EQ(texts_of(first), texts_of(in));
 
     for (const Finding& f : run_check(first, p.target).findings)
         if (is_part_finding(f) && f.message.find("heading format") != std::string::npos) {
@@ -237,11 +235,11 @@ TEST(PartFixesEndToEnd, SectionHeadingsInARunInLevelTakeTheGuidesRule) {
     EXPECT_EQ(run_check(in, target_from_spec("APA-Student")).profile.heading_levels_used, 5);
 }
 
-// An APA level-4 heading (run in) standing in a paragraph of its own gets
-// its end mark, placed before a note callout that closes it ("Coping
-// Strategies.¹"); its comment names the mark and says the text should follow
-// on the same line; the check notes the callout; a second fix writes nothing.
-TEST(PartFixesEndToEnd, RunInHeadingOnItsOwnLineGetsItsEndMark) {
+// An APA level-4 heading (run in) standing in a paragraph of its own keeps
+// its text: the writer sets its look and adds no end mark, a note callout
+// closing it stays where it was; its comment says the text should follow on
+// the same line; the check notes the callout; a second fix writes nothing.
+TEST(PartFixesEndToEnd, RunInHeadingOnItsOwnLineKeepsItsText) {
     const std::string note = "<w:footnoteReference w:id=\"1\"/>";
     const std::string note_run = "<w:r><w:rPr><w:vertAlign w:val=\"superscript\"/></w:rPr>" + note + "</w:r>";
     struct Case {
@@ -251,11 +249,11 @@ TEST(PartFixesEndToEnd, RunInHeadingOnItsOwnLineGetsItsEndMark) {
         bool callout;
     };
     const Case cases[] = {
-        {"plain", h(4, "Coping Strategies"), "Coping Strategies. ", false},
-        {"callout in a run of its own", para(run("Coping Strategies") + note_run, pstyle("H4")), "Coping Strategies.",
+        {"plain", h(4, "Coping Strategies"), "Coping Strategies", false},
+        {"callout in a run of its own", para(run("Coping Strategies") + note_run, pstyle("H4")), "Coping Strategies",
          true},
         {"callout in the heading's run", para("<w:r><w:t>Coping Strategies</w:t>" + note + "</w:r>", pstyle("H4")),
-         "Coping Strategies.", true},
+         "Coping Strategies", true},
         {"question", h(4, "Why Sleep?"), "Why Sleep?", false},
     };
     const TargetProfile target = target_with_rules("APA-Student");
@@ -278,16 +276,12 @@ TEST(PartFixesEndToEnd, RunInHeadingOnItsOwnLineGetsItsEndMark) {
         docx::Document doc = docx::Document::open(first);
         const docx::Paragraph heading = doc.paragraphs().at(6);
         EXPECT_EQ(heading.text(), c.want_text);
-        const std::string x = test::xml(heading.element());
-        if (c.callout) {
-            EXPECT_LT(x.rfind(".</w:t>"), x.find("footnoteReference")) << x;
-        }
+        EXPECT_EQ(heading.element().descendants(docx::w("footnoteReference")).size(), c.callout ? 1u : 0u);
         const docx::Part* comments = doc.package().part("/word/comments.xml");
         ASSERT_TRUE(comments);
         const std::string said = comments->bytes();
         EXPECT_NE(said.find("Level 4 heading"), std::string::npos);
-        const bool marked = c.want_text.find('.') != std::string::npos;
-        EXPECT_EQ(said.find("Added the end mark \".\"") != std::string::npos, marked);
+        EXPECT_EQ(said.find("end mark"), std::string::npos);
         EXPECT_NE(said.find("should start on the same line"), std::string::npos);
 
         const mq::Map again = fix_docx(first, dirname(in) + "/second.docx", target);

@@ -225,5 +225,53 @@ TEST(TitlePageLayout, CommentTextAndTheRequirementYouSet) {
               TitlePageLayoutResult{});
 }
 
+// The blank line goes after the whole title: under its subtitle, or under
+// the second line of a bold title, never between its lines. The author
+// note's lines take the line spacing the title page's other lines take.
+TEST(TitlePageLayout, TheBlankLineGoesAfterTheWholeTitleAndTheAuthorNoteSharesTheLineSpacing) {
+    const specs::StyleSpec& spec = specs::get_spec("APA-Professional");
+    const DocumentProfile prof = profile();
+    const std::string bold_centre = "<w:jc w:val=\"center\"/>";
+    const std::string single = "<w:spacing w:line=\"240\" w:lineRule=\"auto\"/>";
+    Doc d(para(run("Sleep and Memory:", "<w:b/>"), "<w:spacing w:after=\"480\"/>" + bold_centre) +
+          para(run("A Study of First-Year Students", "<w:b/>"), bold_centre) +
+          para(run("Jane Doe"), bold_centre) + para(run("University of Somewhere"), bold_centre) +
+          para(run("Author Note"), bold_centre) +
+          para(run("Jane Doe https://orcid.org/0000-0000-0000-0000"), single) +
+          para(run("Correspondence concerning this article should be addressed to Jane Doe, Department of "
+                   "Psychology, University of Somewhere, jane@x.edu."),
+               single) +
+          para(run("Abstract")) + para(run("Body text.")));
+    EXPECT_TRUE(apply_title_page_layout(d.doc(), target_from_spec("APA-Professional"), &prof, spec).changed);
+    EXPECT_NE(d.ppr(0).find("w:after=\"0\""), std::string::npos) << "no blank line inside the title: " << d.ppr(0);
+    EXPECT_NE(d.ppr(1).find("w:after=\"480\""), std::string::npos) << "the blank line under it: " << d.ppr(1);
+    for (std::size_t i : {5u, 6u}) EXPECT_NE(d.ppr(i).find("w:line=\"480\""), std::string::npos) << d.ppr(i);
+    EXPECT_FALSE(apply_title_page_layout(d.doc(), target_from_spec("APA-Professional"), &prof, spec).changed)
+        << "a second pass writes nothing";
+
+    // A plain title over a plain name line: the name is no part of it.
+    Doc e(paper(bold_centre, bold_centre));
+    apply_title_page_layout(e.doc(), target_from_spec("APA-Student"), &prof, specs::get_spec("APA-Student"));
+    EXPECT_NE(e.ppr(0).find("w:after=\"480\""), std::string::npos) << e.ppr(0);
+}
+
+// Every line of the title page's block loses its extra spacing, also one
+// that the author-line reading passes over (a long byline holding an
+// e-mail): once a break ends the title page, the next read takes every line
+// above it for the title page's, and a second fix would zero it then.
+TEST(TitlePageLayout, EveryLineOfTheBlockLosesItsExtraSpacingAtTheFirstFix) {
+    const specs::StyleSpec& spec = specs::get_spec("APA-Student");
+    const DocumentProfile prof = profile();
+    const std::string spaced = "<w:spacing w:before=\"100\" w:after=\"200\"/>";
+    Doc d(para(run("A Study of Things")) + para(run("Jane Doe"), spaced) +
+          para(run("Jane Doe, Department of Electrical Engineering and Computer Science, University of Somewhere, "
+                   "jane@x.edu"),
+               spaced) +
+          para(run("Abstract")) + para(run("Body text.")));
+    EXPECT_TRUE(apply_title_page_layout(d.doc(), target_from_spec("APA-Student"), &prof, spec).changed);
+    EXPECT_NE(d.ppr(2).find("w:before=\"0\""), std::string::npos) << d.ppr(2);
+    EXPECT_NE(d.ppr(2).find("w:after=\"0\""), std::string::npos) << d.ppr(2);
+}
+
 }  // namespace
 }  // namespace mq::engine::fixer

@@ -82,6 +82,14 @@ TEST(Padding, EmptyParagraphsBeforeABreakOrTheEndGoAndNoneElse) {
              para("", "<w:numPr><w:ilvl w:val=\"0\"/><w:numId w:val=\"1\"/></w:numPr>") +
              para("", "<w:pBdr><w:bottom w:val=\"single\" w:sz=\"4\"/></w:pBdr>") + BODY_SECT,
          "A _ _ _ S", {}},
+        // Each guard on its own, where nothing else would hold the paragraph.
+        {"a bookmark other than Word's own is kept",
+         para(run("A")) + para("<w:bookmarkStart w:id=\"1\" w:name=\"target\"/><w:bookmarkEnd w:id=\"1\"/>") +
+             BODY_SECT,
+         "A _ S", {}},
+        {"an empty numbered paragraph is kept",
+         para(run("A")) + para("", "<w:numPr><w:ilvl w:val=\"0\"/><w:numId w:val=\"1\"/></w:numPr>") + BODY_SECT,
+         "A _ S", {}},
         {"Word's own last-edit bookmark and blank runs are padding",
          para(run("A")) + para("<w:bookmarkStart w:id=\"0\" w:name=\"_GoBack\"/><w:bookmarkEnd w:id=\"0\"/>") +
              para(run("  ") + "<w:r><w:tab/></w:r>") + BODY_SECT,
