@@ -91,8 +91,10 @@ const std::map<std::string, std::vector<std::string>> MAY_CHANGE{
     {"page_break",
      {"applied.title_page_new_page", "applied.title_page_flow_break", "applied.text_new_page",
       "applied.abstract_new_page", "reference_new_page_applied", "headings_formatted", "applied.padded_pages_broken"}},
+    // The first-line write gives a paragraph indented by a typed tab a stop
+    // where the indent ends.
     {"tabs", {"applied.tab_stops_moved", "applied.equation_number_position", "applied.columns", "applied.paper_size",
-              "applied.margins"}},
+              "applied.margins", "applied.first_line_indent_in"}},
     {"label",
      {"reference_list_numbering_removed", "reference_list_labels_bracketed", "headings_formatted"}},
     {"header_footer", {"applied.running_head", "applied.page_number"}},
@@ -105,6 +107,7 @@ const std::map<std::string, std::vector<std::string>> MAY_CHANGE{
     {"paper", {"applied.paper_size", "applied.columns_title_section"}},
     {"columns", {"applied.columns"}},
     {"empty_removed", {"applied.empty_paragraphs_removed"}},
+    {"split", {"applied.paragraphs_split"}},
     {"header", {"applied.header_distance_in", "applied.header_room_in", "applied.margins",
                 "applied.columns_title_section"}},
 };
@@ -124,7 +127,7 @@ const std::map<std::string, std::string> CLAIMS{
     {"toc_heading_space_before_pt", "before"}, {"toc_heading_space_after_pt", "after"},
     {"equation_space_before_pt", "before"}, {"equation_space_after_pt", "after"},
     {"equation_line_spacing", "line"}, {"empty_paragraphs_removed", "empty_removed"},
-    {"padded_pages_broken", "page_break"},
+    {"padded_pages_broken", "page_break"}, {"paragraphs_split", "split"},
 };
 const std::map<std::string, std::string> ABSTRACT_CLAIMS{
     {"size_pt", "size"}, {"bold", "bold"}, {"alignment", "align"}, {"space_after_pt", "after"}};
@@ -158,6 +161,18 @@ std::vector<std::string> disagreements(const json& summary, const std::map<std::
         if (!said) out.push_back(prop + " drawn otherwise on " + std::to_string(n) + " without a line naming it");
     }
     return out;
+}
+
+// The paper is read split at its soft breaks, as the fix splits it, so that
+// its paragraphs stand beside the copy's: the paragraphs the copy holds
+// beyond the paper as its author left it (those taken out counted back) are
+// the split's own drawn change.
+int paragraphs_split_apart(const std::string& paper, const testing::DrawnProps& copy,
+                           const std::map<std::string, int>& drawn) {
+    const auto removed = drawn.find("empty_removed");
+    const std::size_t held = copy.paragraphs.size() + (removed == drawn.end() ? 0 : removed->second);
+    const std::size_t authored = testing::drawn_props(paper, false).paragraphs.size();
+    return held > authored ? static_cast<int>(held - authored) : 0;
 }
 
 // A questionnaire that asks for the parts the guides leave alone: caption
@@ -262,6 +277,36 @@ TEST(FixDrawnLines, SpaceInLinesIsNamedByTheSizeChange) {
               (std::vector<std::string>{"size drawn otherwise on 1 without a line naming it"}));
 }
 
+// What the author typed is drawn too: a first line indented by a typed tab
+// begins at the stop the tab reaches, so a stop the fix set there moves the
+// first line; a paragraph split at its soft break is a paragraph more in the
+// copy than in the paper as its author left it.
+TEST(FixDrawnLines, ATypedTabIndentAndASplitAreDrawnChanges) {
+    auto write = [](const std::string& body) {
+        const std::string path = mq::testing::temp_path("typed.docx");
+        mq::testing::DocxBuilder().body(body + "<w:sectPr/>").write(path);
+        return path;
+    };
+    auto tabbed = [&](const std::string& ppr) {
+        return testing::drawn_props(
+            write("<w:p><w:pPr>" + ppr + "</w:pPr><w:r><w:tab/><w:t>Horror tropes of the 1980s.</w:t></w:r></w:p>"),
+            false);
+    };
+    const std::string stop = "<w:tabs><w:tab w:val=\"left\" w:pos=\"288\"/></w:tabs>";
+    EXPECT_EQ(testing::drawn_differences(tabbed(""), tabbed(stop)),
+              (std::map<std::string, int>{{"first_line", 1}, {"tabs", 1}}));
+
+    const std::string glued = write("<w:p><w:r><w:t>Lena Hart</w:t><w:br/><w:t>Coastal Communities</w:t></w:r></w:p>");
+    const testing::DrawnProps split =
+        testing::drawn_props(write("<w:p><w:r><w:t>Lena Hart</w:t></w:r></w:p><w:p><w:r><w:t>Coastal "
+                                   "Communities</w:t></w:r></w:p>"),
+                             false);
+    const std::map<std::string, int> drawn = testing::drawn_differences(testing::drawn_props(glued, true), split);
+    EXPECT_TRUE(drawn.empty());
+    EXPECT_EQ(paragraphs_split_apart(glued, split, drawn), 1);
+    EXPECT_EQ(paragraphs_split_apart(glued, testing::drawn_props(glued, false), {}), 0);
+}
+
 TEST(FixDrawnLines, EveryLineOfARealPaperShowsInTheCopyAndEveryDrawnChangeHasALine) {
     const fs::path dir = corpus_dir();
     MQ_NEED_CORPUS(dir);
@@ -305,8 +350,10 @@ TEST(FixDrawnLines, EveryLineOfARealPaperShowsInTheCopyAndEveryDrawnChangeHasALi
             json doc;
             if (found.empty() && r.status == 0) doc = json::parse(r.out);
             if (found.empty() && doc.value("mode", "") == "fix") {
-                const std::map<std::string, int> drawn = testing::drawn_differences(
-                    testing::drawn_props(copies.paths[job.file], true), testing::drawn_props(out, false));
+                const std::string& paper = copies.paths[job.file];
+                const testing::DrawnProps copy = testing::drawn_props(out, false);
+                std::map<std::string, int> drawn = testing::drawn_differences(testing::drawn_props(paper, true), copy);
+                if (const int made = paragraphs_split_apart(paper, copy, drawn); made > 0) drawn["split"] = made;
                 found = disagreements(doc["summary"], drawn);
                 if (drawn.empty()) found.push_back("a copy whose pages draw as the paper's");
             }

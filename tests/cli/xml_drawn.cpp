@@ -18,6 +18,7 @@
 #include "engine/formatting/sizes.h"
 #include "engine/formatting/spacing.h"
 #include "engine/formatting/style_chain.h"
+#include "engine/formatting/tab_indent.h"
 #include "engine/formatting/text_runs.h"
 #include "engine/formatting/units_align.h"
 
@@ -135,7 +136,11 @@ std::map<std::string, std::string> paragraph_props(const docx::Paragraph& p, con
         return raw ? raw->line + "/" + raw->rule.value_or("") : std::string("-");
     });
     out["align"] = text_of([&] { return f::effective_para_alignment(p); });
-    out["first_line"] = text_of([&] { return emu_text(f::effective_first_line_indent(p)); });
+    // A typed tab or typed spaces before the text draw the first line's
+    // indent where no indent of its own is written.
+    out["first_line"] = text_of([&] {
+        return emu_text(f::drawn_first_line_indent(p, f::effective_first_line_indent(p), f::default_tab_stop(p)));
+    });
     out["left"] = text_of([&] { return emu_text(f::effective_left_indent(p)); });
     const std::string spacing = text_of([&] {
         const f::SpacingPair s = f::spacing_pair_of_para(p);
