@@ -14,6 +14,11 @@ std::vector<Figures>& recorded() {
     return all;
 }
 
+std::vector<FixFigures>& fixes() {
+    static std::vector<FixFigures> all;
+    return all;
+}
+
 std::vector<StartupFigures>& startups() {
     static std::vector<StartupFigures> all;
     return all;
@@ -34,6 +39,7 @@ const char* verdict(double ratio, double goal) { return ratio <= goal ? "ok" : "
 }  // namespace
 
 void record(const Figures& figures) { recorded().push_back(figures); }
+void record_fix(const FixFigures& figures) { fixes().push_back(figures); }
 void record_startup(const StartupFigures& figures) { startups().push_back(figures); }
 void record_window(const WindowFigures& figures) { windows().push_back(figures); }
 void record_window_skip(const std::string& reason) { window_skip() = reason; }
@@ -80,17 +86,16 @@ void print_window_summary() {
 
 void print_check_summary() {
     if (recorded().empty()) return;
-    std::printf("\nRatios (fastest of the iterations; goals: read <= %.1fx floor, check <= %.1fx floor, "
-                "peak <= %.1fx floor's peak)\n",
+    std::printf("\nRatios (CPU time; each the median of the iterations' ratios, a step against the floor timed "
+                "beside it; times the fastest; goals: read <= %.1fx floor, check <= %.1fx floor, peak <= %.1fx "
+                "floor's peak)\n",
                 READ_GOAL, CHECK_GOAL, PEAK_GOAL);
-    std::printf("%-34s %9s %9s %10s %9s %10s %7s %9s %8s %9s\n", "document", "floor ms", "read ms", "read x",
-                "check ms", "check x", "XML MB", "floor MB", "peak MB", "peak x");
+    std::printf("%-44s %5s %9s %9s %10s %9s %10s %7s %9s %8s %9s\n", "document", "runs", "floor ms", "read ms",
+                "read x", "check ms", "check x", "XML MB", "floor MB", "peak MB", "peak x");
     for (const Figures& f : recorded()) {
-        const double read_x = f.read_ms / f.floor_ms;
-        const double check_x = f.check_ms / f.floor_ms;
-        std::printf("%-34s %9.1f %9.1f %5.2f %-4s %9.1f %5.2f %-4s %7.2f", f.document.c_str(), f.floor_ms,
-                    f.read_ms, read_x, verdict(read_x, READ_GOAL), f.check_ms, check_x, verdict(check_x, CHECK_GOAL),
-                    f.xml_bytes / 1e6);
+        std::printf("%-44s %5d %9.1f %9.1f %5.2f %-4s %9.1f %5.2f %-4s %7.2f", f.document.c_str(), f.iterations,
+                    f.floor_ms, f.read_ms, f.read_x, verdict(f.read_x, READ_GOAL), f.check_ms, f.check_x,
+                    verdict(f.check_x, CHECK_GOAL), f.xml_bytes / 1e6);
         if (f.peak_bytes >= 0 && f.floor_peak_bytes > 0) {
             const double peak_x = f.peak_bytes / f.floor_peak_bytes;
             std::printf(" %9.1f %8.1f %5.2f %s\n", f.floor_peak_bytes / 1e6, f.peak_bytes / 1e6, peak_x,
@@ -101,10 +106,24 @@ void print_check_summary() {
     }
 }
 
+void print_fix_summary() {
+    if (fixes().empty()) return;
+    std::printf("\nFix ratios (CPU time; medians of the iterations' paired ratios, times the fastest; goals: fix <= "
+                "%.1fx floor, fix <= %.1fx check)\n",
+                FIX_GOAL, FIX_VS_CHECK_GOAL);
+    std::printf("%-44s %5s %9s %9s %9s %10s %12s\n", "document", "runs", "floor ms", "check ms", "fix ms", "fix x",
+                "fix / check");
+    for (const FixFigures& f : fixes())
+        std::printf("%-44s %5d %9.1f %9.1f %9.1f %5.2f %-4s %7.2f %-4s\n", f.document.c_str(), f.iterations,
+                    f.floor_ms, f.check_ms, f.fix_ms, f.fix_x, verdict(f.fix_x, FIX_GOAL), f.fix_vs_check,
+                    verdict(f.fix_vs_check, FIX_VS_CHECK_GOAL));
+}
+
 }  // namespace
 
 void print_summary() {
     print_check_summary();
+    print_fix_summary();
     print_window_summary();
 }
 

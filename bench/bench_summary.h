@@ -12,15 +12,35 @@ inline constexpr double READ_GOAL = 2.0;
 inline constexpr double CHECK_GOAL = 2.5;
 inline constexpr double PEAK_GOAL = 1.5;
 
+// The times are the fastest of the iterations; the ratios are the medians
+// of each iteration's own ratio, its step against the floor it timed next
+// to it.
 struct Figures {
     std::string document;
     double floor_ms = 0, read_ms = 0, check_ms = 0;
+    double read_x = 0, check_x = 0;
+    int iterations = 0;
     double xml_bytes = 0;
     double peak_bytes = -1;        // the check's; -1 when it could not be measured
     double floor_peak_bytes = -1;  // the floor's; likewise
 };
 
 void record(const Figures& figures);
+
+// Goals of the fix: within 5x the floor and 2x the check of the same paper.
+inline constexpr double FIX_GOAL = 5.0;
+inline constexpr double FIX_VS_CHECK_GOAL = 2.0;
+
+// A whole fix against the floor and the check, timed in turn in each
+// iteration: the fastest times and the medians of the paired ratios.
+struct FixFigures {
+    std::string document;
+    double floor_ms = 0, check_ms = 0, fix_ms = 0;
+    double fix_x = 0, fix_vs_check = 0;
+    int iterations = 0;
+};
+
+void record_fix(const FixFigures& figures);
 // The table of every recorded document, with the goals; nothing when none.
 // The window's tables follow when the window benchmarks ran.
 void print_summary();

@@ -1,15 +1,18 @@
 // The whole check of a long paper against the floor of reading it at all,
-// in one run on one machine, for three documents: the generated 150-page and
-// 800-page papers (long_paper.h) and the largest document of the shared
-// corpus (MQ_CORPUS_DIR, else ../shared/corpus beside the repository).
+// in one run on one machine, for four documents: the generated 150-page and
+// 800-page papers (long_paper.h), the largest real paper of the shared
+// corpus and its long manual (MQ_CORPUS_DIR, else ../shared/corpus beside
+// the repository).
 //
 // Each iteration times, on the same bytes:
 //   floor   inflate every member and parse every XML member with libxml2;
 //   read    read_docx of the file;
 //   check   what `check` does: the target of the default style, run_check
 //           (which reads the paper once) and the report.
-// The fastest of the iterations counts, in CPU time of the thread, so that
-// other work on the machine weighs less. Peak memory is measured once for
+// Times are CPU time of the thread, so that other work on the machine weighs
+// less; each iteration's read and check are set against the floor it timed
+// just before, and the ratios given are the medians of those paired ratios
+// (the times, the fastest of the iterations). Peak memory is measured once for
 // the check and once for the floor, each in a fresh process that runs it
 // alone: the rise of its peak resident size over the size it had before.
 // The counters give each as a ratio (read_x, check_x to the floor's time;
@@ -74,29 +77,39 @@ void measure(benchmark::State& state, const std::string& name, const std::string
     f.document = name;
     f.xml_bytes = static_cast<double>(xml_bytes(bytes));
     f.floor_ms = f.read_ms = f.check_ms = std::numeric_limits<double>::infinity();
+    std::vector<double> read_x, check_x;
     for (auto _ : state) {
         double t0 = thread_ms();
         benchmark::DoNotOptimize(floor_read(bytes));
-        f.floor_ms = std::min(f.floor_ms, ms_since(t0));
+        const double floor_ms = ms_since(t0);
 
         t0 = thread_ms();
         auto profile = engine::read_docx(path);
-        f.read_ms = std::min(f.read_ms, ms_since(t0));
+        const double read_ms = ms_since(t0);
         benchmark::DoNotOptimize(profile.font_size_pt);
 
         t0 = thread_ms();
         auto run = engine::run_check(path, target);
         auto report = engine::report::build_report(path, target, run.profile, run.findings);
-        f.check_ms = std::min(f.check_ms, ms_since(t0));
+        const double check_ms = ms_since(t0);
         benchmark::DoNotOptimize(report.markdown.data());
+
+        f.floor_ms = std::min(f.floor_ms, floor_ms);
+        f.read_ms = std::min(f.read_ms, read_ms);
+        f.check_ms = std::min(f.check_ms, check_ms);
+        read_x.push_back(read_ms / floor_ms);
+        check_x.push_back(check_ms / floor_ms);
     }
+    f.read_x = median(read_x);
+    f.check_x = median(check_x);
+    f.iterations = static_cast<int>(check_x.size());
     f.peak_bytes = peak_of(path, false);
     f.floor_peak_bytes = peak_of(path, true);
     state.counters["floor_ms"] = f.floor_ms;
     state.counters["read_ms"] = f.read_ms;
     state.counters["check_ms"] = f.check_ms;
-    state.counters["read_x"] = f.read_ms / f.floor_ms;
-    state.counters["check_x"] = f.check_ms / f.floor_ms;
+    state.counters["read_x"] = f.read_x;
+    state.counters["check_x"] = f.check_x;
     state.counters["xml_MB"] = f.xml_bytes / 1e6;
     state.counters["peak_MB"] = f.peak_bytes / 1e6;
     state.counters["floor_peak_MB"] = f.floor_peak_bytes / 1e6;
@@ -113,10 +126,10 @@ void measure_generated(benchmark::State& state, int pages) {
 }
 
 void BM_CheckGeneratedPaper(benchmark::State& state) { measure_generated(state, 150); }
-BENCHMARK(BM_CheckGeneratedPaper)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_CheckGeneratedPaper)->Unit(benchmark::kMillisecond)->Iterations(7);
 
 void BM_CheckGenerated800PagePaper(benchmark::State& state) { measure_generated(state, 800); }
-BENCHMARK(BM_CheckGenerated800PagePaper)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_CheckGenerated800PagePaper)->Unit(benchmark::kMillisecond)->Iterations(7);
 
 // A corpus document, skipped with `missing` when it is not there.
 void measure_corpus(benchmark::State& state, const std::string& path, const char* missing) {
@@ -130,14 +143,14 @@ void measure_corpus(benchmark::State& state, const std::string& path, const char
 void BM_CheckLargestCorpusFile(benchmark::State& state) {
     measure_corpus(state, largest_corpus_file(), "no corpus (set MQ_CORPUS_DIR)");
 }
-BENCHMARK(BM_CheckLargestCorpusFile)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_CheckLargestCorpusFile)->Unit(benchmark::kMillisecond)->Iterations(7);
 
-// The largest file of the corpus is a paper full of pictures; the longest
+// The largest real paper of the corpus is full of pictures; the longest
 // text is the manual's.
 void BM_CheckCorpusManual(benchmark::State& state) {
     measure_corpus(state, corpus_manual(), "long corpus document not found");
 }
-BENCHMARK(BM_CheckCorpusManual)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_CheckCorpusManual)->Unit(benchmark::kMillisecond)->Iterations(7);
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <time.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -207,13 +208,20 @@ double thread_ms() {
     return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) * 1e-6;
 }
 
+double median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
 std::string largest_corpus_file() {
     std::error_code ec;
     if (!std::filesystem::is_directory(corpus_dir(), ec)) return {};
     std::filesystem::path best;
     std::uintmax_t best_size = 0;
     for (const auto& e : std::filesystem::directory_iterator(corpus_dir(), ec)) {
-        if (e.path().extension() != ".docx") continue;
+        if (e.path().extension() != ".docx" || !e.path().filename().string().starts_with("paper__")) continue;
         const auto size = e.file_size(ec);
         if (!ec && size > best_size) {
             best = e.path();

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 namespace mq::bench {
 
@@ -22,8 +23,13 @@ std::size_t floor_read(const std::string& bytes);
 // This thread's processor time in milliseconds.
 double thread_ms();
 
-// The largest .docx of the shared corpus (MQ_CORPUS_DIR, else
-// ../shared/corpus beside the repository); "" without a corpus.
+// The median of `values` (the mean of the middle two for an even count);
+// 0 for none.
+double median(std::vector<double> values);
+
+// The largest real paper of the shared corpus (the largest paper__*.docx of
+// MQ_CORPUS_DIR, else ../shared/corpus beside the repository); "" without a
+// corpus.
 std::string largest_corpus_file();
 
 // The corpus's long real document, the converter's manual (found as

@@ -12,18 +12,35 @@
 namespace mq {
 namespace detail {
 
-struct RegexCode {
+// One compiled form of a pattern, and whether it runs as machine code.
+struct CompiledForm {
     pcre2_code* code = nullptr;
+    bool jit = false;
+};
+
+struct RegexCode {
+    CompiledForm unanchored;
     std::string pattern;
     RegexFlag flags = RegexFlag::none;
     std::size_t groups = 0;
     std::vector<std::pair<std::string, std::size_t>> names;
-    bool jit = false;  // searches run as machine code
+    // The translated pattern and its options, for the anchored forms.
+    std::string translated;
+    uint32_t options = 0;
+    // The same pattern compiled anchored at its start (for `match`) and at
+    // both ends (for `fullmatch`), made when first asked for: PCRE2's machine
+    // code cannot be anchored at match time, and the interpreter is several
+    // times slower.
+    mutable CompiledForm anchored[2];
+    mutable std::once_flag anchored_once[2];
 
     RegexCode() = default;
     RegexCode(const RegexCode&) = delete;
     RegexCode& operator=(const RegexCode&) = delete;
-    ~RegexCode() { pcre2_code_free(code); }
+    ~RegexCode() {
+        pcre2_code_free(unanchored.code);
+        for (const CompiledForm& form : anchored) pcre2_code_free(form.code);
+    }
 };
 
 }  // namespace detail
@@ -245,14 +262,14 @@ MatchData new_match_data(const pcre2_code* code) {
 uint32_t utf_check_option(std::string_view subject) { return text::is_ascii(subject) ? PCRE2_NO_UTF_CHECK : 0u; }
 
 // One pcre2_match call. True on a match; false on no match or a work limit.
-bool run_once(const detail::RegexCode& rc, pcre2_match_data* md, std::string_view subject, std::size_t pos,
+bool run_once(const detail::CompiledForm& form, pcre2_match_data* md, std::string_view subject, std::size_t pos,
               uint32_t options) {
-    int r = pcre2_match(rc.code, reinterpret_cast<PCRE2_SPTR>(subject.data()), subject.size(), pos, options, md,
+    int r = pcre2_match(form.code, reinterpret_cast<PCRE2_SPTR>(subject.data()), subject.size(), pos, options, md,
                         match_context());
     // The JIT's own stack is small; the interpreter, with the usual limits,
     // takes over from a search that outgrows it.
-    if (r == PCRE2_ERROR_JIT_STACKLIMIT && rc.jit)
-        r = pcre2_match(rc.code, reinterpret_cast<PCRE2_SPTR>(subject.data()), subject.size(), pos,
+    if (r == PCRE2_ERROR_JIT_STACKLIMIT && form.jit)
+        r = pcre2_match(form.code, reinterpret_cast<PCRE2_SPTR>(subject.data()), subject.size(), pos,
                         options | PCRE2_NO_JIT, md, match_context());
     if (r >= 0) return true;
     switch (r) {
@@ -267,6 +284,39 @@ bool run_once(const detail::RegexCode& rc, pcre2_match_data* md, std::string_vie
     if (r <= PCRE2_ERROR_UTF8_ERR1 && r >= PCRE2_ERROR_UTF8_ERR21)
         throw ValueError("regular expression subject is not valid UTF-8: " + pcre2_message(r));
     throw ValueError("regular expression match failed: " + pcre2_message(r));
+}
+
+// Compiles the translated pattern with `options`; nullptr and `err`,
+// `err_offset` set when it does not compile. Machine code is made where the
+// JIT takes the pattern; elsewhere it runs interpreted.
+detail::CompiledForm compile_form(const std::string& translated, uint32_t options, int& err, PCRE2_SIZE& err_offset) {
+    pcre2_compile_context* cctx = pcre2_compile_context_create(nullptr);
+    if (cctx == nullptr) throw std::bad_alloc();
+    pcre2_set_newline(cctx, PCRE2_NEWLINE_LF);
+    detail::CompiledForm form;
+    form.code = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(translated.data()), translated.size(), options, &err,
+                              &err_offset, cctx);
+    pcre2_compile_context_free(cctx);
+    if (form.code) form.jit = pcre2_jit_compile(form.code, PCRE2_JIT_COMPLETE) == 0;
+    return form;
+}
+
+// The form that runs a match with the match-time `options` as machine code:
+// an anchored match takes the pattern compiled anchored, and `options` loses
+// the anchoring it now holds. The unanchored form when that one does not
+// compile (it compiled once unanchored, so this is not expected).
+const detail::CompiledForm& form_for(const detail::RegexCode& rc, uint32_t& options) {
+    if (!(options & PCRE2_ANCHORED)) return rc.unanchored;
+    const std::size_t k = (options & PCRE2_ENDANCHORED) ? 1 : 0;
+    std::call_once(rc.anchored_once[k], [&] {
+        int err = 0;
+        PCRE2_SIZE err_offset = 0;
+        rc.anchored[k] = compile_form(rc.translated, rc.options | PCRE2_ANCHORED | (k ? PCRE2_ENDANCHORED : 0u), err,
+                                      err_offset);
+    });
+    if (!rc.anchored[k].code) return rc.unanchored;
+    options &= ~(PCRE2_ANCHORED | PCRE2_ENDANCHORED);
+    return rc.anchored[k];
 }
 
 std::vector<std::size_t> offsets_of(const detail::RegexCode& rc, pcre2_match_data* md) {
@@ -346,29 +396,23 @@ Regex::Regex(std::string_view pattern, RegexFlag flags) {
     if (has_flag(flags, RegexFlag::multiline)) options |= PCRE2_MULTILINE;
     if (has_flag(flags, RegexFlag::dotall)) options |= PCRE2_DOTALL;
 
-    pcre2_compile_context* cctx = pcre2_compile_context_create(nullptr);
-    if (cctx == nullptr) throw std::bad_alloc();
-    pcre2_set_newline(cctx, PCRE2_NEWLINE_LF);
     int err = 0;
     PCRE2_SIZE err_offset = 0;
-    rc->code = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(translated.data()), translated.size(), options, &err,
-                             &err_offset, cctx);
-    pcre2_compile_context_free(cctx);
-    if (rc->code == nullptr)
+    rc->unanchored = compile_form(translated, options, err, err_offset);
+    if (rc->unanchored.code == nullptr)
         throw ValueError("bad regular expression " + text::repr(pattern) + ": " + pcre2_message(err) +
                          " (translated pattern offset " + std::to_string(err_offset) + ")");
-    // Machine code for the searches (anchored matches run interpreted); a
-    // pattern or platform the JIT refuses simply runs interpreted.
-    rc->jit = pcre2_jit_compile(rc->code, PCRE2_JIT_COMPLETE) == 0;
+    rc->translated = translated;
+    rc->options = options;
 
     uint32_t count = 0;
-    pcre2_pattern_info(rc->code, PCRE2_INFO_CAPTURECOUNT, &count);
+    pcre2_pattern_info(rc->unanchored.code, PCRE2_INFO_CAPTURECOUNT, &count);
     rc->groups = count;
     uint32_t name_count = 0, entry_size = 0;
     PCRE2_SPTR table = nullptr;
-    pcre2_pattern_info(rc->code, PCRE2_INFO_NAMECOUNT, &name_count);
-    pcre2_pattern_info(rc->code, PCRE2_INFO_NAMEENTRYSIZE, &entry_size);
-    pcre2_pattern_info(rc->code, PCRE2_INFO_NAMETABLE, &table);
+    pcre2_pattern_info(rc->unanchored.code, PCRE2_INFO_NAMECOUNT, &name_count);
+    pcre2_pattern_info(rc->unanchored.code, PCRE2_INFO_NAMEENTRYSIZE, &entry_size);
+    pcre2_pattern_info(rc->unanchored.code, PCRE2_INFO_NAMETABLE, &table);
     for (uint32_t k = 0; k < name_count; ++k) {
         PCRE2_SPTR entry = table + static_cast<std::size_t>(k) * entry_size;
         const std::size_t index = (static_cast<std::size_t>(entry[0]) << 8) | entry[1];
@@ -379,8 +423,10 @@ Regex::Regex(std::string_view pattern, RegexFlag flags) {
 
 std::optional<Match> Regex::run(std::string_view subject, std::size_t pos, unsigned options) const {
     if (pos > subject.size()) return std::nullopt;
-    MatchData md = new_match_data(code_->code);
-    if (!run_once(*code_, md.get(), subject, pos, options | utf_check_option(subject))) return std::nullopt;
+    uint32_t match_options = options | utf_check_option(subject);
+    const detail::CompiledForm& form = form_for(*code_, match_options);
+    MatchData md = new_match_data(form.code);
+    if (!run_once(form, md.get(), subject, pos, match_options)) return std::nullopt;
     return Match(code_, subject, offsets_of(*code_, md.get()));
 }
 
@@ -396,10 +442,10 @@ std::optional<Match> Regex::fullmatch(std::string_view subject) const {
 
 std::vector<Match> Regex::finditer(std::string_view subject) const {
     std::vector<Match> out;
-    MatchData md = new_match_data(code_->code);
+    MatchData md = new_match_data(code_->unanchored.code);
     std::size_t pos = 0;
     uint32_t options = utf_check_option(subject);
-    while (pos <= subject.size() && run_once(*code_, md.get(), subject, pos, options)) {
+    while (pos <= subject.size() && run_once(code_->unanchored, md.get(), subject, pos, options)) {
         out.push_back(Match(code_, subject, offsets_of(*code_, md.get())));
         const Match& m = out.back();
         pos = m.end();
@@ -412,13 +458,13 @@ std::vector<Match> Regex::finditer(std::string_view subject) const {
 std::string Regex::sub(const std::function<std::string(const Match&)>& replacer, std::string_view subject,
                        std::size_t count) const {
     std::string out;
-    MatchData md = new_match_data(code_->code);
+    MatchData md = new_match_data(code_->unanchored.code);
     std::size_t pos = 0;
     std::size_t copied = 0;  // subject bytes already handled
     std::size_t done = 0;
     uint32_t options = utf_check_option(subject);
     while ((count == 0 || done < count) && pos <= subject.size() &&
-           run_once(*code_, md.get(), subject, pos, options)) {
+           run_once(code_->unanchored, md.get(), subject, pos, options)) {
         const Match m(code_, subject, offsets_of(*code_, md.get()));
         out += subject.substr(copied, m.start() - copied);
         out += replacer(m);

@@ -1,23 +1,65 @@
 #include "docx/markup.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 namespace mq::docx {
 
+namespace {
+
+// The bytes that end a tag's name, and the bytes a tag's attributes are
+// scanned for; every other byte is stepped over in a tight loop, since the
+// attributes are most of a Word part's bytes.
+constexpr std::array<bool, 256> byte_set(std::string_view bytes) {
+    std::array<bool, 256> set{};
+    for (const char c : bytes) set[static_cast<unsigned char>(c)] = true;
+    return set;
+}
+constexpr auto NAME_END = [] {
+    auto set = byte_set(" \t\r\n/><");
+    set[0] = true;  // a NUL byte ends a name too
+    return set;
+}();
+constexpr auto ATTRIBUTE_STOP = byte_set("\"'=<>");
+
+// How many times `c` occurs in `bytes`, eight bytes at a time: a byte equal
+// to `c` is a zero byte of the word XOR-ed with it, and the high bit of each
+// zero byte, and of no other, survives the mask below.
+std::uint64_t count_byte(std::string_view bytes, char c) {
+    constexpr std::uint64_t LOW7 = 0x7F7F7F7F7F7F7F7FULL;
+    const std::uint64_t pattern = 0x0101010101010101ULL * static_cast<unsigned char>(c);
+    std::uint64_t count = 0;
+    std::size_t i = 0;
+    for (; i + 8 <= bytes.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes.data() + i, 8);
+        const std::uint64_t v = word ^ pattern;
+        count += static_cast<std::uint64_t>(std::popcount(~(((v & LOW7) + LOW7) | v | LOW7)));
+    }
+    for (; i < bytes.size(); ++i) count += bytes[i] == c ? 1 : 0;
+    return count;
+}
+
+}  // namespace
+
 Markup count_markup(std::string_view xml) {
     Markup m;
     const std::size_t n = xml.size();
-    m.tags = static_cast<std::uint64_t>(std::count(xml.begin(), xml.end(), '<'));
+    const char* const s = xml.data();
+    m.tags = count_byte(xml, '<');
     std::size_t at = 0;
     const auto skip_past = [&](std::string_view end) {
         const std::size_t found = xml.find(end, at);
         at = found == std::string_view::npos ? n : found + end.size();
     };
     while (at < n) {
-        const std::size_t open = xml.find('<', at);
-        m.text_bytes += (open == std::string_view::npos ? n : open) - at;
-        if (open == std::string_view::npos) break;
+        const void* found = std::memchr(s + at, '<', n - at);
+        const std::size_t open = found ? static_cast<std::size_t>(static_cast<const char*>(found) - s) : n;
+        m.text_bytes += open - at;
+        if (open == n) break;
         at = open + 1;
         if (xml.substr(at, 3) == "!--") {
             skip_past("-->");
@@ -30,28 +72,31 @@ Markup count_markup(std::string_view xml) {
             at = end == std::string_view::npos ? n : end + 3;
             continue;
         }
-        if (at < n && (xml[at] == '?' || xml[at] == '!' || xml[at] == '/')) {
+        if (at < n && (s[at] == '?' || s[at] == '!' || s[at] == '/')) {
             skip_past(">");
             continue;
         }
         // The name, then the attributes up to the tag's end.
         const std::size_t name_start = at;
-        while (at < n && !std::strchr(" \t\r\n/><", xml[at])) ++at;
+        while (at < n && !NAME_END[static_cast<unsigned char>(s[at])]) ++at;
         const std::string_view name = xml.substr(name_start, at - name_start);
         const std::size_t colon = name.rfind(':');
         if ((colon == std::string_view::npos ? name : name.substr(colon + 1)) == "p") ++m.paragraphs;
         std::uint64_t count = 0;
-        while (at < n && xml[at] != '>' && xml[at] != '<') {
-            const char c = xml[at];
-            if (c == '"' || c == '\'') {
-                const std::size_t close = xml.find(c, at + 1);
-                at = close == std::string_view::npos ? n : close + 1;
+        while (at < n) {
+            while (at < n && !ATTRIBUTE_STOP[static_cast<unsigned char>(s[at])]) ++at;
+            if (at == n) break;
+            const char c = s[at];
+            if (c == '>' || c == '<') break;
+            if (c == '=') {
+                ++count;
+                ++at;
                 continue;
             }
-            if (c == '=') ++count;
-            ++at;
+            const void* close = std::memchr(s + at + 1, c, n - at - 1);
+            at = close ? static_cast<std::size_t>(static_cast<const char*>(close) - s) + 1 : n;
         }
-        if (at < n && xml[at] == '>') ++at;
+        if (at < n && s[at] == '>') ++at;
         m.attributes += count;
         m.most_attributes = std::max(m.most_attributes, count);
     }

@@ -49,7 +49,7 @@ Element Part::root() {
         if (parse_error_) throw *parse_error_;
         try {
             if (package_) package_->charge_xml(*this);
-            tree_ = XmlDocument::parse(bytes_, name_);
+            tree_ = counted_ ? XmlDocument::parse(bytes_, name_, *counted_) : XmlDocument::parse(bytes_, name_);
         } catch (const ReadError& e) {
             parse_error_ = e;
             throw;
@@ -69,6 +69,7 @@ void Part::set_bytes(std::string bytes) {
     if (tree_) retired_.push_back(std::move(tree_));
     tree_ = XmlDocument();
     bytes_ = std::move(bytes);
+    counted_.reset();
     bytes_dirty_ = true;
     parse_error_.reset();
     ++bytes_set_;
@@ -116,9 +117,10 @@ Package& Package::operator=(Package&& other) noexcept {
     return *this;
 }
 
-void Package::charge_xml(Part& part) { charge_markup(part.name_, part.bytes_, part.charged_); }
+void Package::charge_xml(Part& part) { charge_markup(part.name_, part.bytes_, part.charged_, &part.counted_); }
 
-void Package::charge_markup(const std::string& name, std::string_view bytes, Markup& charged) {
+void Package::charge_markup(const std::string& name, std::string_view bytes, Markup& charged,
+                            std::optional<Markup>* counted) {
     // The byte cap holds for whatever is parsed as XML, whatever its name
     // (the archive reader can only go by the name).
     const std::uint64_t max_bytes = zip::Limits{}.max_xml_member_size;
@@ -128,7 +130,10 @@ void Package::charge_markup(const std::string& name, std::string_view bytes, Mar
     // A tree costs memory by the node, and tiny paragraphs make many nodes
     // of few bytes, so the bytes alone do not bound it. Bytes parsed again
     // (replaced ones) are charged for what they hold beyond the last count.
-    const Markup now = count_markup(bytes);
+    // A part's count is kept with its bytes: it is charged at the open and
+    // again at its parse, and the parse holds its own cap against it.
+    if (counted && !*counted) *counted = count_markup(bytes);
+    const Markup now = counted ? **counted : count_markup(bytes);
     const auto refuse_over = [&](std::uint64_t Markup::*count, std::uint64_t cap, const std::string& what) {
         const std::uint64_t more = now.*count > charged.*count ? now.*count - charged.*count : 0;
         if (xml_markup_.*count + more > cap)
@@ -251,6 +256,7 @@ Package Package::copy() const {
         c->content_type_ = p->content_type_;
         c->bytes_ = p->bytes_;
         c->charged_ = p->charged_;
+        c->counted_ = p->counted_;
         c->tree_ = p->tree_.copy();
         c->rels_ = p->rels_;
         c->kind_ = p->kind_;

@@ -75,6 +75,7 @@ private:
     bool typed_ = true;  // false when the table gave no type (octet-stream assumed)
     zip::Member record_;  // name, method, date and attributes of the member; no data
     Markup charged_;  // markup of this part counted against the package
+    std::optional<Markup> counted_;  // markup of bytes_, counted once for the caps and the parse
     std::optional<ReadError> parse_error_;  // why these bytes did not parse
 };
 
@@ -205,7 +206,9 @@ private:
     void charge_xml(Part& part);
     // The same for XML bytes of `name` of which `charged` is counted
     // already; also refuses more bytes than an XML member may hold.
-    void charge_markup(const std::string& name, std::string_view bytes, Markup& charged);
+    // `counted`, when given, keeps the count of these bytes for next time.
+    void charge_markup(const std::string& name, std::string_view bytes, Markup& charged,
+                       std::optional<Markup>* counted = nullptr);
     Markup xml_markup_;  // all parts' markup counted so far
     std::uint64_t bytes_replaced_ = 0;
     static Package open_archive(std::shared_ptr<const std::string> archive);

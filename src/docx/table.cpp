@@ -6,6 +6,7 @@
 #include <cmath>
 #include <exception>
 
+#include "core/numbers.h"
 #include "docx/schema_order.h"
 #include "docx/units.h"
 
@@ -64,12 +65,27 @@ GridRow layout(const Element& tr, const GridRow& above, int columns) {
 }
 
 // A width element (CT_TblWidth) in twips: its w:w when w:type is dxa or
-// absent; 0 for auto and nil; none for a share or an unreadable value.
-std::optional<std::int64_t> width_in_twips(const Element& e) {
+// absent (whole or with a fraction, or a measure such as "72pt"); 0 for
+// auto and nil; for a share ("pct": fiftieths of a percent, or a number
+// with "%") its part of `column`, none without one; none for a value that
+// cannot be read.
+std::optional<std::int64_t> width_in_twips(const Element& e, std::optional<std::int64_t> column = std::nullopt) {
     const std::optional<std::string> type = e.attr(w("type"));
     if (type == "auto" || type == "nil") return 0;
-    if (type && *type != "dxa") return std::nullopt;
     const std::optional<std::string> v = e.attr(w("w"));
+    if (type == "pct") {
+        if (!column || !v) return std::nullopt;
+        std::string text = *v;
+        double per = 5000.0;
+        if (!text.empty() && text.back() == '%') {
+            text.pop_back();
+            per = 100.0;
+        }
+        const std::optional<double> share = parse_float(text);
+        if (!share || !std::isfinite(*share)) return std::nullopt;
+        return std::llround(*share / per * static_cast<double>(*column));
+    }
+    if (type && *type != "dxa") return std::nullopt;
     if (!v) return 0;
     try {
         return to_twips(parse_signed_twips_measure(*v));
@@ -186,9 +202,64 @@ std::optional<std::int64_t> Table::width_twips() const {
     return sum;
 }
 
+std::optional<std::int64_t> Table::width_twips(std::int64_t column) const {
+    if (const Element tbl_w = tbl_pr().child(w("tblW"))) {
+        const std::optional<std::int64_t> own = width_in_twips(tbl_w, column);
+        if (!own) return std::nullopt;
+        if (*own > 0) return own;
+    }
+    return width_twips();
+}
+
 std::optional<std::int64_t> Table::indent_twips() const {
     const Element ind = tbl_pr().child(w("tblInd"));
     return ind ? width_in_twips(ind) : std::optional<std::int64_t>(0);
+}
+
+std::optional<std::int64_t> Table::indent_twips(std::int64_t column) const {
+    const Element ind = tbl_pr().child(w("tblInd"));
+    return ind ? width_in_twips(ind, column) : std::optional<std::int64_t>(0);
+}
+
+std::optional<std::vector<std::int64_t>> Table::grid_twips() const { return grid_widths(el_.child(w("tblGrid"))); }
+
+bool Table::set_grid_twips(const std::vector<std::int64_t>& grid) {
+    const Element tbl_grid = el_.child(w("tblGrid"));
+    const std::vector<Element> cols = tbl_grid.children(w("gridCol"));
+    if (cols.empty() || cols.size() != grid.size()) return false;
+    const auto span_width = [&](int from, int count) {
+        std::int64_t sum = 0;
+        for (int k = from; k < from + count && k < static_cast<int>(grid.size()); ++k)
+            sum += grid[static_cast<std::size_t>(k)];
+        return sum;
+    };
+    const auto set_twips = [](Element e, std::int64_t twips) {
+        if (!e) return;
+        const std::optional<std::string> type = e.attr(w("type"));
+        if (type && *type != "dxa") return;
+        e.set_attr(w("w"), std::to_string(twips));
+    };
+    std::int64_t sum = 0;
+    for (std::size_t i = 0; i < cols.size(); ++i) {
+        Element col = cols[i];
+        col.set_attr(w("w"), std::to_string(grid[i]));
+        sum += grid[i];
+    }
+    if (const Element tbl_w = tbl_pr().child(w("tblW")); tbl_w && width_in_twips(tbl_w).value_or(0) > 0)
+        set_twips(tbl_w, sum);
+    for (const Row& row : rows()) {
+        const Element tr_pr = row.tr_pr();
+        int col = 0;
+        set_twips(tr_pr.child(w("wBefore")), span_width(0, row.grid_before()));
+        col += row.grid_before();
+        for (const Element& tc : row.element().children(w("tc"))) {
+            const int span = Cell(tc, part_).grid_span();
+            set_twips(tc.child(w("tcPr")).child(w("tcW")), span_width(col, span));
+            col += span;
+        }
+        set_twips(tr_pr.child(w("wAfter")), span_width(col, row.grid_after()));
+    }
+    return true;
 }
 
 void Table::set_indent_twips(std::int64_t twips) {

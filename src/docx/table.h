@@ -84,8 +84,13 @@ public:
     // for a width given as a share of the text width, or one that cannot be
     // read.
     std::optional<std::int64_t> width_twips() const;
+    // The same in a column `column` twips wide: a share of it (w:type
+    // "pct", in fiftieths of a percent or written with "%") is read as its
+    // part of the column.
+    std::optional<std::int64_t> width_twips(std::int64_t column) const;
     // w:tblInd, 0 when absent; none when it is a share or cannot be read.
     std::optional<std::int64_t> indent_twips() const;
+    std::optional<std::int64_t> indent_twips(std::int64_t column) const;
     void set_indent_twips(std::int64_t twips);
     // Scales every width given in twips by width / width_twips(): w:tblW,
     // the grid columns (rounded so that they add up to the scaled grid),
@@ -94,6 +99,13 @@ public:
     // the table's own indent stay. False, and nothing written, when the
     // table's width cannot be read or either width is not above 0.
     bool scale_to_width(std::int64_t width);
+    // The grid column widths in twips, none when one cannot be read.
+    std::optional<std::vector<std::int64_t>> grid_twips() const;
+    // Sets the grid columns to `grid` (one width each, in twips) and each
+    // cell's w:tcW given in twips to the columns it spans, w:tblW in twips
+    // to their sum; the rows' w:wBefore / w:wAfter to the columns they
+    // skip. False, and nothing written, when the grid has another count.
+    bool set_grid_twips(const std::vector<std::int64_t>& grid);
 
 private:
     Element el_;

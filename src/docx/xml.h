@@ -22,6 +22,8 @@
 #include <utility>
 #include <vector>
 
+#include "docx/markup.h"
+
 #include "docx/qname.h"
 
 struct _xmlNode;
@@ -236,6 +238,8 @@ public:
     // element with more than MAX_ATTRIBUTES attributes is refused before
     // parsing, ReadError(TooLarge).
     static XmlDocument parse(std::string_view bytes, const std::string& part = {});
+    // The same for bytes whose markup is counted already.
+    static XmlDocument parse(std::string_view bytes, const std::string& part, const Markup& counted);
     // Many times what any element of a real paper carries (under forty,
     // its namespace declarations included). The parser appends each
     // attribute after walking past those before it, so one element costs
@@ -259,6 +263,7 @@ public:
 
 private:
     explicit XmlDocument(_xmlDoc* doc) : doc_(doc) {}
+    static XmlDocument parse_counted(std::string_view bytes, const std::string& part, const Markup* counted);
     void release();
     _xmlDoc* doc_ = nullptr;
 };

@@ -112,6 +112,14 @@ void XmlDocument::release() {
 }
 
 XmlDocument XmlDocument::parse(std::string_view bytes, const std::string& part) {
+    return parse_counted(bytes, part, nullptr);
+}
+
+XmlDocument XmlDocument::parse(std::string_view bytes, const std::string& part, const Markup& counted) {
+    return parse_counted(bytes, part, &counted);
+}
+
+XmlDocument XmlDocument::parse_counted(std::string_view bytes, const std::string& part, const Markup* counted) {
     init_libxml();
     xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
     if (!ctxt) throw std::bad_alloc();
@@ -125,7 +133,7 @@ XmlDocument XmlDocument::parse(std::string_view bytes, const std::string& part) 
         xmlFreeParserCtxt(ctxt);
         throw ReadError(ReadErrorCode::BadXml, "malformed " + where(part) + ": part too large", part);
     }
-    if (count_markup(bytes).most_attributes > MAX_ATTRIBUTES) {
+    if ((counted ? counted->most_attributes : count_markup(bytes).most_attributes) > MAX_ATTRIBUTES) {
         xmlFreeParserCtxt(ctxt);
         throw ReadError(ReadErrorCode::TooLarge,
                         (part.empty() ? std::string("the XML") : part) +

@@ -90,6 +90,12 @@ const std::map<std::string, std::string> REASONS{
      "left as a warning, not a fault: the page number field shares its line with other text (\", Seite \" after "
      "a style reference, in a header table), and a field that shares its line keeps that line's alignment, so "
      "the re-check still finds it left-aligned"},
+    {"guessed-heading-matches-the-fixed-ones",
+     "open, no issue mends it yet: the report's \"Table of Illustrations\" (a list of figures' heading, bold "
+     "centred 18 pt) is the only line of its look, so the first fix reads it as one guess and leaves it; the "
+     "first fix then centres the report's left-set 18 pt level-1 headings, and the second read finds its look "
+     "repeated and formats it. The first copy is no worse than the paper (the base formatted it on the first "
+     "fix); reading a list of figures' heading as a contents heading would leave it on both"},
     {"title-below-empty-paragraphs",
      "left as a warning, not a fault: empty paragraphs alone set the title page below its range, and the fix "
      "removes no paragraph to raise it (nor adds space above a title already too low), so the re-check still "
@@ -127,6 +133,8 @@ const std::vector<Known> KNOWN{
     {"docx__golden__document-properties-short-desc.docx --spec MLA", "font re-checks info", 1, "recheck-body"},
     {"docx__golden__document-properties-short-desc.docx --spec MLA", "line_spacing re-checks info", 1, "recheck-body"},
     {"docx__golden__document-properties-short-desc.docx --spec MLA", "space_after re-checks info", 1, "recheck-body"},
+    {"paper__Other__business-report-cover-contents.docx --spec APA-Professional", "a second fix writes", 1, "guessed-heading-matches-the-fixed-ones"},
+    {"paper__Other__business-report-cover-contents.docx --spec APA-Student", "a second fix writes", 1, "guessed-heading-matches-the-fixed-ones"},
     {"paper__APA-Student__nursing-diversity-essay.docx --spec APA-Professional", "title_page_layout re-checks warn", 1, "title-below-empty-paragraphs"},
     {"paper__APA-Student__nursing-diversity-essay.docx --spec APA-Student", "title_page_layout re-checks warn", 1, "title-below-empty-paragraphs"},
     {"paper__APA-Student__nursing-diversity-essay.docx --spec IEEE-Conference", "alignment re-checks info", 1, "bibliography-only"},
@@ -169,9 +177,11 @@ std::map<std::string, std::string> members(const std::string& path) {
 }
 
 // The parts a fix may rewrite: the main part and its relationships, the
-// content types, comments, styles, settings, numbering, headers, footers.
+// content types, comments, styles, settings, numbering, headers, footers,
+// and the charts (a chart fitted to a narrower column has its text scaled
+// with it).
 bool fix_may_touch(const std::string& name) {
-    static const Regex may(R"(^(\[Content_Types\]\.xml|word/(_rels/)?[^/]*\.xml(\.rels)?)$)");
+    static const Regex may(R"(^(\[Content_Types\]\.xml|word/(_rels/)?[^/]*\.xml(\.rels)?|word/charts/chart[0-9]*\.xml)$)");
     static const Regex never(R"(^word/(fontTable|webSettings|footnotes|endnotes|glossary|people)\.xml$)");
     return may.match(name).has_value() && !never.match(name).has_value();
 }

@@ -90,7 +90,8 @@ const std::map<std::string, std::vector<std::string>> MAY_CHANGE{
       "title_page_formatted", "reference_heading_formatted"}},
     {"page_break",
      {"applied.title_page_new_page", "applied.title_page_flow_break", "applied.text_new_page",
-      "applied.abstract_new_page", "reference_new_page_applied", "headings_formatted", "applied.padded_pages_broken"}},
+      "applied.abstract_new_page", "reference_new_page_applied", "headings_formatted", "applied.padded_pages_broken",
+      "applied.page_breaks_moved"}},
     // The first-line write gives a paragraph indented by a typed tab a stop
     // where the indent ends.
     {"tabs", {"applied.tab_stops_moved", "applied.equation_number_position", "applied.columns", "applied.paper_size",
@@ -106,7 +107,8 @@ const std::map<std::string, std::vector<std::string>> MAY_CHANGE{
     {"margins", {"applied.margins", "applied.columns_title_section"}},
     {"paper", {"applied.paper_size", "applied.columns_title_section"}},
     {"columns", {"applied.columns"}},
-    {"empty_removed", {"applied.empty_paragraphs_removed"}},
+    {"empty_removed", {"applied.empty_paragraphs_removed", "applied.title_page_held"}},
+    {"break_moved", {"applied.page_breaks_moved"}},
     {"split", {"applied.paragraphs_split"}},
     {"header", {"applied.header_distance_in", "applied.header_room_in", "applied.margins",
                 "applied.columns_title_section"}},
@@ -127,7 +129,8 @@ const std::map<std::string, std::string> CLAIMS{
     {"toc_heading_space_before_pt", "before"}, {"toc_heading_space_after_pt", "after"},
     {"equation_space_before_pt", "before"}, {"equation_space_after_pt", "after"},
     {"equation_line_spacing", "line"}, {"empty_paragraphs_removed", "empty_removed"},
-    {"padded_pages_broken", "page_break"}, {"paragraphs_split", "split"},
+    {"padded_pages_broken", "page_break"}, {"page_breaks_moved", "break_moved"},
+    {"paragraphs_split", "split"},
 };
 const std::map<std::string, std::string> ABSTRACT_CLAIMS{
     {"size_pt", "size"}, {"bold", "bold"}, {"alignment", "align"}, {"space_after_pt", "after"}};
@@ -165,12 +168,13 @@ std::vector<std::string> disagreements(const json& summary, const std::map<std::
 
 // The paper is read split at its soft breaks, as the fix splits it, so that
 // its paragraphs stand beside the copy's: the paragraphs the copy holds
-// beyond the paper as its author left it (those taken out counted back) are
-// the split's own drawn change.
+// beyond the paper as its author left it (those taken out, or moved onto
+// the next, counted back) are the split's own drawn change.
 int paragraphs_split_apart(const std::string& paper, const testing::DrawnProps& copy,
                            const std::map<std::string, int>& drawn) {
-    const auto removed = drawn.find("empty_removed");
-    const std::size_t held = copy.paragraphs.size() + (removed == drawn.end() ? 0 : removed->second);
+    std::size_t held = copy.paragraphs.size();
+    for (const char* taken : {"empty_removed", "break_moved"})
+        if (const auto it = drawn.find(taken); it != drawn.end()) held += static_cast<std::size_t>(it->second);
     const std::size_t authored = testing::drawn_props(paper, false).paragraphs.size();
     return held > authored ? static_cast<int>(held - authored) : 0;
 }

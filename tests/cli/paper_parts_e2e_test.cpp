@@ -153,8 +153,11 @@ TEST_F(PaperParts, AShortPaperThatRunsIntoItsTextHasNoTitlePageToCentre) {
     EXPECT_EQ(findings("paper.docx", "APA-Student", "title_page"),
               std::vector<std::string>{"info No title page detected (the first page looks like body text)"});
 
+    // The paragraph holding only the page break becomes a break before
+    // "References".
     const std::vector<docx::Paragraph> copy = fixed("paper.docx", "APA-Student");
-    ASSERT_EQ(copy.size(), 12u);
+    ASSERT_EQ(copy.size(), 11u);
+    EXPECT_TRUE(copy[8].format().page_break_before().value_or(false)) << copy[8].text();
     for (std::size_t i : {1, 2, 3, 4, 6, 7})  // "Method" (5) is a heading, centred as the guide sets them
         EXPECT_NE(copy[i].format().alignment(), docx::Align::Center) << copy[i].text();
 }
@@ -203,6 +206,48 @@ TEST_F(PaperParts, ADesignedCoverWithItsLinesInTextBoxesIsACover) {
     EXPECT_FALSE(title.child(docx::w("rPr")).child(docx::w("b")));
     const docx::Element ppr = copy[0].element().child(docx::w("pPr"));
     EXPECT_FALSE(ppr.child(docx::w("spacing")));  // no title-page or body spacing written on it
+}
+
+// A part read by one guess is left as the author set it: a lone line
+// whose look no other heading shares, and a first line that nothing sets
+// apart from the name lines under it. The check says what it could not
+// tell; the fix formats the headings and the title page it is sure of and
+// leaves these lines alone.
+TEST_F(PaperParts, APartReadByOneGuessIsLeftAsItIsAndTheCheckSaysSo) {
+    const std::string text =
+        "Students who sleep more than seven hours a night remember more of what they read, and the effect "
+        "holds across every course that we observed during the two terms of the study.";
+    const std::string center = "<w:jc w:val=\"center\"/>";
+    // "Method" and "Results" share their look; "Participants" alone is set so.
+    write("headings.docx", para(text) + para("Method", "", "<w:b/><w:sz w:val=\"28\"/>") +
+                               para("Participants", center, "<w:b/><w:sz w:val=\"24\"/>") + para(text) +
+                               para("Results", "", "<w:b/><w:sz w:val=\"28\"/>") + para(text));
+    const std::vector<std::string> found = findings("headings.docx", "APA-Student", "heading");
+    EXPECT_NE(std::find(found.begin(), found.end(),
+                        "info Could not tell whether \"Participants\" is a heading: only its look sets it apart, "
+                        "and no other heading of the paper is set so. The fix leaves it as it is"),
+              found.end())
+        << ::testing::PrintToString(found);
+    const std::vector<docx::Paragraph> headings = fixed("headings.docx", "APA-Student");
+    ASSERT_EQ(headings.size(), 6u);
+    EXPECT_EQ(headings[1].format().alignment(), docx::Align::Center);  // "Method" centred as a level 1
+    EXPECT_EQ(headings[2].format().alignment(), docx::Align::Center);  // not moved flush left as a level 2
+    EXPECT_EQ(headings[2].element().child(docx::w("pPr")).child(docx::w("ind")), docx::Element());
+
+    // The title page's first line is flush left and plain, as its name lines are.
+    write("title.docx", para("Sleep and reading in the first year") + para("Jane Doe") +
+                            para("Department of Psychology, University of Somewhere") + para("PSY 101: Methods") +
+                            para("Abstract", center) + para(text) + para(text));
+    EXPECT_EQ(findings("title.docx", "APA-Student", "doc_title"),
+              std::vector<std::string>{
+                  "info Could not tell whether \"Sleep and reading in the first year\" is the paper's title: it is "
+                  "the first line, and nothing sets it apart from the lines under it (no title style, not bold or "
+                  "larger, not centred). The fix leaves it as it is"});
+    const std::vector<docx::Paragraph> title = fixed("title.docx", "APA-Student");
+    ASSERT_EQ(title.size(), 7u);
+    EXPECT_NE(title[0].format().alignment(), docx::Align::Center);
+    EXPECT_TRUE(title[0].runs().at(0).element().child(docx::w("rPr")).child(docx::w("b")) == docx::Element());
+    EXPECT_EQ(title[1].format().alignment(), docx::Align::Center);  // the name lines take their rule
 }
 
 }  // namespace

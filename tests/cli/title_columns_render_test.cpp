@@ -23,10 +23,6 @@ using namespace testing::corpus;
 
 const std::string TITLE = "Sleep and Memory in First-Year Students";
 
-std::string text(const std::string& t, const std::string& ppr) {
-    return "<w:p><w:pPr>" + ppr + "</w:pPr><w:r><w:t xml:space=\"preserve\">" + t + "</w:t></w:r></w:p>";
-}
-
 std::string paper() {
     const std::string centre = "<w:jc w:val=\"center\"/>";
     const std::string size = "<w:rPr><w:sz w:val=\"24\"/></w:rPr>";

@@ -216,6 +216,7 @@ DrawnProps drawn_props(const std::string& docx_path, bool split) {
     for (const docx::Paragraph& p : doc.paragraphs()) {
         out.paragraphs.push_back(paragraph_props(p, fonts, default_size));
         out.padding.push_back(engine::fixer::is_plain_empty_paragraph(p));
+        out.lone_break.push_back(engine::fixer::is_lone_page_break(p));
         const Element e = p.element();
         out.blank.push_back(p.text().empty() && e.descendants(w("br")).empty() && e.descendants(w("drawing")).empty() &&
                             e.descendants(w("pict")).empty() && e.descendants(w("object")).empty());
@@ -241,66 +242,93 @@ namespace {
 
 using ParaProps = std::map<std::string, std::string>;
 
+// The paragraph `under` as the copy shows it with the page break a lone
+// break paragraph above it moved onto it.
+ParaProps with_break_of(ParaProps under, const ParaProps& copy) {
+    if (const auto it = copy.find("page_break"); it != copy.end()) under["page_break"] = it->second;
+    return under;
+}
+
+struct LinedUp {
+    std::vector<ParaProps> kept;  // the paper's paragraphs the copy holds, as set beside it
+    int padding_removed = 0;
+    int breaks_moved = 0;
+};
+
 // The paragraphs of `a` the copy `b` kept, in order, where `b` is `a` less
-// some of its padding (and nothing else taken out or put in): of every way
-// to take that many padding paragraphs out, the one under which the most
-// paragraphs keep their text, their blankness and then their properties.
-// Nullopt when `b` is no such copy (it holds more paragraphs, or fewer than
-// the padding explains).
-std::optional<std::vector<ParaProps>> kept_past_padding(const DrawnProps& a, const DrawnProps& b, int& removed) {
+// some of its padding and of its lone page breaks moved onto the paragraph
+// under them (nothing else taken out or put in): of every way to take that
+// many out, the one under which the most paragraphs keep their text, their
+// blankness and then their properties. Nullopt when `b` is no such copy
+// (it holds more paragraphs, or fewer than those explain).
+std::optional<LinedUp> kept_past_padding(const DrawnProps& a, const DrawnProps& b) {
     const std::size_t n = a.paragraphs.size(), m = b.paragraphs.size();
     const auto flag = [](const std::vector<bool>& v, std::size_t i) { return i < v.size() && v[i]; };
-    std::size_t padding = 0;
-    for (std::size_t i = 0; i < n; ++i) padding += flag(a.padding, i) ? 1 : 0;
-    if (m > n || n - m > padding) return std::nullopt;
+    const auto text = [](const ParaProps& p) {
+        const auto it = p.find("text");
+        return it == p.end() ? std::string() : it->second;
+    };
+    std::size_t may_go = 0;
+    for (std::size_t i = 0; i < n; ++i) may_go += flag(a.padding, i) || flag(a.lone_break, i) ? 1 : 0;
+    if (m > n || n - m > may_go) return std::nullopt;
     const std::size_t gone = n - m;
-    if (gone == 0) return a.paragraphs;
-    const auto cost = [&](std::size_t i, std::size_t j) {
-        const ParaProps& x = a.paragraphs[i];
+    if (gone == 0) return LinedUp{a.paragraphs};
+    const auto cost = [&](const ParaProps& x, bool x_blank, std::size_t j) {
         const ParaProps& y = b.paragraphs[j];
         long c = 0;
         for (const auto& [prop, value] : x) {
             const auto it = y.find(prop);
             if (it == y.end() || it->second != value) c += prop == "text" ? 1000 : 1;
         }
-        if (flag(a.blank, i) != flag(b.blank, j)) c += 1000;
+        if (x_blank != flag(b.blank, j)) c += 1000;
         return c;
     };
-    // best[i][d]: the least cost of lining up a[0, i) with b[0, i - d),
-    // d of them taken out.
+    // best[i][d]: the least cost of lining up a[0, i) with b[0, i - d), d
+    // of them taken out; how[i][d]: the step that got there (0 kept, 1
+    // padding taken out, 2 a lone break moved onto the paragraph under it).
     constexpr long NONE = std::numeric_limits<long>::max();
     const std::size_t w = gone + 1;
     std::vector<long> best((n + 1) * w, NONE);
-    std::vector<char> took((n + 1) * w, 0);
+    std::vector<char> how((n + 1) * w, 0);
     best[0] = 0;
+    const auto reach = [&](std::size_t i, std::size_t d, long c, char step) {
+        if (c < best[i * w + d]) {
+            best[i * w + d] = c;
+            how[i * w + d] = step;
+        }
+    };
     for (std::size_t i = 0; i < n; ++i)
         for (std::size_t d = 0; d <= gone && d <= i; ++d) {
             const long here = best[i * w + d];
             if (here == NONE) continue;
-            if (i - d < m) {
-                const long c = here + cost(i, i - d);
-                if (c < best[(i + 1) * w + d]) {
-                    best[(i + 1) * w + d] = c;
-                    took[(i + 1) * w + d] = 0;
-                }
-            }
-            if (d < gone && flag(a.padding, i) && here < best[(i + 1) * w + d + 1]) {
-                best[(i + 1) * w + d + 1] = here;
-                took[(i + 1) * w + d + 1] = 1;
-            }
+            const std::size_t j = i - d;
+            if (j < m) reach(i + 1, d, here + cost(a.paragraphs[i], flag(a.blank, i), j), 0);
+            if (d < gone && flag(a.padding, i)) reach(i + 1, d + 1, here, 1);
+            if (d < gone && flag(a.lone_break, i) && i + 1 < n && j < m && !flag(b.lone_break, j) &&
+                text(a.paragraphs[i + 1]) == text(b.paragraphs[j]))
+                reach(i + 2, d + 1,
+                      here + cost(with_break_of(a.paragraphs[i + 1], b.paragraphs[j]), flag(a.blank, i + 1), j), 2);
         }
     if (best[n * w + gone] == NONE) return std::nullopt;
-    std::vector<ParaProps> kept;
-    for (std::size_t i = n, d = gone; i > 0; --i) {
-        if (took[i * w + d]) {
+    LinedUp out;
+    for (std::size_t i = n, d = gone; i > 0;) {
+        const char step = how[i * w + d];
+        if (step == 1) {
+            ++out.padding_removed;
             --d;
+            --i;
+        } else if (step == 2) {
+            ++out.breaks_moved;
+            out.kept.push_back(with_break_of(a.paragraphs[i - 1], b.paragraphs[i - 1 - (d - 1) - 1]));
+            --d;
+            i -= 2;
         } else {
-            kept.push_back(a.paragraphs[i - 1]);
+            out.kept.push_back(a.paragraphs[i - 1]);
+            --i;
         }
     }
-    std::reverse(kept.begin(), kept.end());
-    removed = static_cast<int>(gone);
-    return kept;
+    std::reverse(out.kept.begin(), out.kept.end());
+    return out;
 }
 
 }  // namespace
@@ -320,23 +348,34 @@ std::map<std::string, int> drawn_differences(const DrawnProps& a, const DrawnPro
         }
     };
     // The body's paragraphs side by side, past those the copy took out.
-    int removed = 0;
-    std::optional<std::vector<ParaProps>> lined_up = kept_past_padding(a, b, removed);
-    if (removed > 0) out["empty_removed"] += removed;
+    std::optional<LinedUp> lined_up = kept_past_padding(a, b);
+    if (lined_up && lined_up->padding_removed > 0) out["empty_removed"] += lined_up->padding_removed;
+    if (lined_up && lined_up->breaks_moved > 0) out["break_moved"] += lined_up->breaks_moved;
     // A copy that holds other paragraphs than the paper's: each run of
     // padding the copy no longer has is passed over where the copy goes on
     // with what stood under it.
-    std::vector<ParaProps> kept = lined_up ? std::move(*lined_up) : std::vector<ParaProps>();
+    std::vector<ParaProps> kept = lined_up ? std::move(lined_up->kept) : std::vector<ParaProps>();
     const auto flag = [](const std::vector<bool>& v, std::size_t i) { return i < v.size() && v[i]; };
     const auto text = [](const std::vector<std::map<std::string, std::string>>& v, std::size_t i) {
         const auto it = v[i].find("text");
         return it == v[i].end() ? std::string() : it->second;
     };
     for (std::size_t i = 0, j = 0; !lined_up && i < a.paragraphs.size();) {
-        // A run of padding the copy no longer has: the copy goes on with
-        // what stood under it (or ends).
+        // A run of padding the copy no longer has, and a page break alone in
+        // its paragraph under it that the copy moved onto the text below:
+        // the copy goes on with what stood under them (or ends).
         std::size_t k = i;
         while (k < a.paragraphs.size() && flag(a.padding, k)) ++k;
+        const bool moved = flag(a.lone_break, k) && k + 1 < a.paragraphs.size() && j < b.paragraphs.size() &&
+                           !flag(b.lone_break, j) && text(a.paragraphs, k + 1) == text(b.paragraphs, j);
+        if (moved) {
+            out["empty_removed"] += static_cast<int>(k - i);
+            ++out["break_moved"];
+            kept.push_back(with_break_of(a.paragraphs[k + 1], b.paragraphs[j]));
+            i = k + 2;
+            ++j;
+            continue;
+        }
         bool gone = k > i && (j >= b.paragraphs.size() ? k == a.paragraphs.size()
                                                        : k < a.paragraphs.size() &&
                                                              text(a.paragraphs, k) == text(b.paragraphs, j));

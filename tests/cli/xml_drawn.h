@@ -30,6 +30,9 @@ struct DrawnProps {
     // Which of them are empty paragraphs of nothing but white space, that a
     // fix takes out where they only fill a page before its break.
     std::vector<bool> padding;
+    // Which of them hold nothing but a page break, that a fix moves onto
+    // the paragraph under them.
+    std::vector<bool> lone_break;
     // Which of them draw nothing at all: no text, break or picture (a
     // comment or bookmark may stand in them).
     std::vector<bool> blank;
@@ -51,7 +54,9 @@ DrawnProps drawn_props(const std::string& docx_path, bool split);
 // between `a` and `b` (compared index by index; a paragraph or section only
 // one of them has counts as different under every property). A padding
 // paragraph of `a` that `b` no longer has counts under "empty_removed"
-// alone, and the paragraphs after it are compared with their own.
+// alone, and the paragraphs after it are compared with their own; so does
+// a paragraph of only a page break the copy no longer has, under
+// "break_moved", the page break of the paragraph under it with it.
 std::map<std::string, int> drawn_differences(const DrawnProps& a, const DrawnProps& b);
 
 // What the copy shows more or less than the original, as (kind, count):

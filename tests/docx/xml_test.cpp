@@ -5,8 +5,10 @@
 #include <chrono>
 #include <memory>
 #include <unordered_set>
+#include <vector>
 
 #include "docx/errors.h"
+#include "docx/markup.h"
 #include "docx/schema_order.h"
 #include "support/time_limit.h"
 
@@ -348,6 +350,35 @@ TEST(XmlParse, AnElementWithTooManyAttributesIsRefusedBeforeParsing) {
     const std::string eq(10000, '=');
     EXPECT_NO_THROW(XmlDocument::parse(element_with(2, eq)));
     EXPECT_NO_THROW(XmlDocument::parse("<a><!-- " + eq + " --><b>" + eq + "</b><![CDATA[<" + eq + ">]]></a>"));
+}
+
+// The counts the package's caps are held against, on the markup that
+// trips a scanner: quotes holding what ends a tag, comments, CDATA, closing
+// tags and declarations, prefixed and unprefixed paragraphs, unclosed ends.
+TEST(XmlParse, MarkupCountsSkipWhatIsNoTagOrAttribute) {
+    struct Case {
+        std::string xml;
+        Markup want;  // tags, attributes, text bytes, paragraphs, most attributes
+    };
+    const std::vector<Case> cases = {
+        {"<w:p a=\"1\" b='2'>hi</w:p>", {2, 2, 2, 1, 2}},
+        {"<p x=\"a>b=c\"/>", {1, 1, 0, 1, 1}},
+        {"<a q=\"<\"/><b c='=' d=\"'\"></b>", {4, 3, 0, 0, 2}},
+        {"<?xml version=\"1.0\"?><!-- <p a=1> --><r>t</r>", {5, 0, 1, 0, 0}},
+        {"<a><![CDATA[<p x=1>]]></a>", {4, 0, 7, 0, 0}},
+        {"<w:pPr w:x=\"1\"/><wp/><p>", {3, 1, 0, 1, 1}},
+        {std::string("<p\0q a=\"1\"/>", 12), {1, 1, 0, 1, 1}},
+        {"<p a=\"unclosed", {1, 1, 0, 1, 1}},
+        {"text <a b=1 c=2", {1, 2, 5, 0, 2}},
+    };
+    for (const auto& c : cases) {
+        const Markup got = count_markup(c.xml);
+        EXPECT_EQ(got.tags, c.want.tags) << c.xml;
+        EXPECT_EQ(got.attributes, c.want.attributes) << c.xml;
+        EXPECT_EQ(got.text_bytes, c.want.text_bytes) << c.xml;
+        EXPECT_EQ(got.paragraphs, c.want.paragraphs) << c.xml;
+        EXPECT_EQ(got.most_attributes, c.want.most_attributes) << c.xml;
+    }
 }
 
 TEST(XmlParse, SerialiseWritesStandaloneDeclaration) {

@@ -239,10 +239,12 @@ void check_abstract_presence(CheckRun& run) {
         return;
     }
 
-    std::vector<std::string> problems, observed;
+    // What was required but could not be read is never passed: the abstract
+    // was found, yet nothing may have been measured on it.
+    std::vector<std::string> problems, observed, unread;
     if (size) {
         if (!p.abstract_font_size_pt) {
-            observed.emplace_back("size could not be read");
+            unread.emplace_back("size");
         } else {
             const std::string seen = "size " + pt_text(*p.abstract_font_size_pt);
             observed.push_back(seen);
@@ -250,15 +252,35 @@ void check_abstract_presence(CheckRun& run) {
                 problems.push_back(seen);
         }
     }
-    if (bold && p.abstract_bold && *p.abstract_bold != *bold)
-        problems.emplace_back(*p.abstract_bold ? "bold" : "not bold");
-    if (alignment && p.abstract_alignment && !p.abstract_alignment->empty() &&
-        *p.abstract_alignment != *alignment)
-        problems.push_back(*p.abstract_alignment + "-aligned");
-    if (space_after && p.abstract_space_after_pt &&
-        std::fabs(*p.abstract_space_after_pt - *space_after) > ABSTRACT_FORMAT_TOL_PT)
-        problems.push_back("space after " + pt_text(*p.abstract_space_after_pt));
+    if (bold) {
+        if (!p.abstract_bold)
+            unread.emplace_back("bold");
+        else if (*p.abstract_bold != *bold)
+            problems.emplace_back(*p.abstract_bold ? "bold" : "not bold");
+    }
+    if (alignment) {
+        if (!p.abstract_alignment || p.abstract_alignment->empty())
+            unread.emplace_back("alignment");
+        else if (*p.abstract_alignment != *alignment)
+            problems.push_back(*p.abstract_alignment + "-aligned");
+    }
+    if (space_after) {
+        if (!p.abstract_space_after_pt)
+            unread.emplace_back("space after");
+        else if (std::fabs(*p.abstract_space_after_pt - *space_after) > ABSTRACT_FORMAT_TOL_PT)
+            problems.push_back("space after " + pt_text(*p.abstract_space_after_pt));
+    }
 
+    if (problems.empty() && !unread.empty()) {
+        observed.push_back("could not be measured: " + text::join(unread, ", "));
+        run.add({.dimension = "abstract",
+                 .severity = Severity::info,
+                 .message = "Abstract format",
+                 .expected = "Abstract formatting as specified",
+                 .actual = text::join(observed, "; "),
+                 .source = "spec"});
+        return;
+    }
     if (problems.empty()) {
         run.add({.dimension = "abstract",
                  .severity = Severity::pass,

@@ -29,7 +29,7 @@ void check_title_page_layout(CheckRun& run);       // "title_page_new_page", "ti
 void check_reference_list(CheckRun& run);          // "reference", "reference_hanging_indent", "reference_font", ...
 // reference_heading.cpp
 void check_reference_heading_target(CheckRun& run);    // "reference_heading"
-void check_reference_order_and_heading(CheckRun& run); // "reference_sort", "reference_heading"
+void check_reference_order_and_heading(CheckRun& run); // "reference_sort", "reference_heading", "reference_heading_label"
 // page_numbers.cpp
 void check_page_number(CheckRun& run);             // "page_number"
 void check_reference_page_break(CheckRun& run);    // "reference_new_page"
@@ -44,7 +44,7 @@ void check_abstract_presence(CheckRun& run);       // "abstract"
 // captions.cpp
 void check_caption_size(CheckRun& run);            // "caption_size"
 void check_caption_typography(CheckRun& run);      // "caption_label_bold", "caption_title_italic"
-void check_caption_layout(CheckRun& run);          // "caption_spacing", ..., "caption_position_figure"
+void check_caption_layout(CheckRun& run);          // "caption_spacing", ..., "caption_position_figure", "caption_label"
 // style_guide.cpp
 void check_mla_title_block(CheckRun& run);         // "mla_title_bold", "mla_title_italic", "mla_title_alignment"
 void check_apa_mla_observations(CheckRun& run);    // "body_title_repeat", "numbered_body_heads", "author_note_*"

@@ -7,6 +7,7 @@
 
 #include "core/numbers.h"
 #include "core/text.h"
+#include "engine/checker/area_support.h"
 #include "engine/checker/areas.h"
 #include "engine/policy/compare.h"
 #include "engine/policy/tolerances.h"
@@ -150,6 +151,28 @@ void check_alignment(CheckRun& run) {
              .source = origin});
 }
 
+// APA and MLA set block quotations double-spaced like the text: the lines
+// the page sets apart as quotations are judged against the body's line
+// spacing.
+void check_block_quote_spacing(CheckRun& run) {
+    if (!style_prefix_is(run, "APA") && !style_prefix_is(run, "MLA")) return;
+    if (run.prof.block_quote_line_count == 0 || !run.prof.block_quote_line_spacing) return;
+    const mq::Value* required = run.target.page.find("line_spacing");
+    if (!required) return;
+    const std::optional<double> want = policy::to_real(*required);
+    if (!want) return;
+    const std::string origin = page_origin(run, "line_spacing");
+    const double got = *run.prof.block_quote_line_spacing;
+    const policy::Judgement j = cmp_num(Number(got), Number(*want), policy::SPACING_TOL_FAIL,
+                                        policy::SPACING_TOL_WARN, "x");
+    run.add({.dimension = "block_quote_spacing",
+             .severity = downgrade(j.severity, origin, true, "line_spacing", run.spec_key()),
+             .message = "Block quotation line spacing",
+             .expected = "Block quotations spaced like the text: " + format_g(*want) + "x",
+             .actual = py_format("%d block quotation line(s) at ", run.prof.block_quote_line_count) + j.actual,
+             .source = origin});
+}
+
 }  // namespace
 
 void check_body_text(CheckRun& run) {
@@ -160,6 +183,7 @@ void check_body_text(CheckRun& run) {
                             policy::SIZE_TOL_FAIL, policy::SIZE_TOL_WARN, "pt");
     check_stored_number(run, "line_spacing", "line_spacing", "Line spacing", run.prof.line_spacing,
                         policy::SPACING_TOL_FAIL, policy::SPACING_TOL_WARN, "x");
+    check_block_quote_spacing(run);
     check_alignment(run);
     check_first_line_indent(run);
 }

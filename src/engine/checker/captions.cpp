@@ -162,6 +162,32 @@ void check_caption_typography(CheckRun& run) {
                  .fix = FixAction{.dimension = "caption_title_italic", .value = true}});
 }
 
+// A label set off by a comma ("Figure 1, Results") where every guide ends
+// it with a period or sets it on a line of its own. The text is the
+// author's to change.
+void check_caption_label_punctuation(CheckRun& run) {
+    const std::vector<std::string>& labels = run.prof.caption_comma_labels;
+    if (labels.empty()) return;
+    std::vector<std::string> shown;
+    for (const std::string& l : labels) {
+        if (shown.size() == 3) break;
+        shown.push_back("'" + l + "'");
+    }
+    const std::string key = run.spec.reference.style_key;
+    const std::string expected =
+        key == "IEEE"  ? "The label ends with a period: 'Fig. 1.', 'TABLE I.'"
+        : key == "APA" ? "The label ('Figure 1') on a line of its own, the title under it"
+        : key == "MLA" ? "The label ends with a period: 'Fig. 1.', 'Table 1.'"
+                       : "The label ends with a period or stands on a line of its own, not a comma";
+    run.add({.dimension = "caption_label",
+             .severity = Severity::info,
+             .message = "Caption label punctuation",
+             .expected = expected,
+             .actual = py_format("%d caption(s) set the label off with a comma: %s", labels.size(),
+                                 text::join(shown, ", ")),
+             .source = "spec"});
+}
+
 void check_caption_layout(CheckRun& run) {
     if (const std::optional<double> required =
             target_or(run.target.caption_line_spacing, run.spec.caption_line_spacing))
@@ -176,6 +202,7 @@ void check_caption_layout(CheckRun& run) {
                         run.prof.caption_space_after_pt);
     check_table_caption_position(run);
     check_figure_caption_position(run);
+    check_caption_label_punctuation(run);
 }
 
 }  // namespace mq::engine::checker

@@ -136,6 +136,13 @@ void bind_fix_actions(const DocumentProfile& prof, const TargetProfile& target, 
             f.fix.reset();
             continue;
         }
+        // A title page on which nothing read is off, and some settings could
+        // not be read, names nothing to change.
+        if (f.dimension == "title_page" && f.severity == Severity::info &&
+            f.actual.rfind("Title page: ", 0) != 0 && f.actual.find("could not read") != std::string::npos) {
+            f.fix.reset();
+            continue;
+        }
         // Without a heading over the list there is no heading to format.
         if (f.dimension == "reference_heading" && prof.reference_heading_missing) {
             f.fix.reset();

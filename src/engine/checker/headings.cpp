@@ -96,7 +96,10 @@ LevelDiff compare_level(const specs::HeadingLevelFormat& rule, const HeadingForm
     d.num_diff("size", rule.size_pt, got.size_pt, "pt");
     std::optional<double> indent = rule.indent_in;
     if (!indent && rule.indent) indent = 0.5;
-    d.num_diff("indent", indent, got.indent_in, "\u2033");
+    // A heading drawn flush left stands at no indent, which is a reading.
+    std::optional<double> got_indent = got.indent_in;
+    if (!got_indent && got.indent == false) got_indent = 0.0;
+    d.num_diff("indent", indent, got_indent, "\u2033");
     d.flag_diff("bold", rule.bold, got.bold, "bold", "not bold");
     // The guide's italic is for Latin type: East Asian words stay upright.
     if (!(rule.italic == true && got.east_asian_only))
@@ -302,6 +305,24 @@ void note_heading_callouts(CheckRun& run) {
              .source = "spec"});
 }
 
+// A line that may be a heading whose reading rests on one guess: the fix
+// leaves it as it is, and the check says what it could not tell. Only
+// where the target has heading rules (elsewhere no heading is formatted).
+void note_unsure_headings(CheckRun& run) {
+    const TargetProfile& target = run.target;
+    if (!(target.heading_levels && *target.heading_levels != 0) && target.heading_formats.empty()) return;
+    for (const UnsureReading& u : run.prof.unsure_readings) {
+        if (u.part != "heading") continue;
+        run.add({.dimension = "heading",
+                 .severity = Severity::info,
+                 .message = "Heading or text",
+                 .expected = "",
+                 .actual = "Could not tell whether \"" + text::cut(u.text, 60) + "\" is a heading: " + u.why +
+                           ". The fix leaves it as it is",
+                 .source = "document"});
+    }
+}
+
 }  // namespace
 
 void check_headings(CheckRun& run) {
@@ -310,6 +331,7 @@ void check_headings(CheckRun& run) {
     check_level_formats(run);
     check_section_heading(run);
     note_heading_callouts(run);
+    note_unsure_headings(run);
 }
 
 }  // namespace mq::engine::checker

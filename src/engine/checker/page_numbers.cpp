@@ -123,7 +123,10 @@ void check_reference_page_break(CheckRun& run) {
     if (!run.prof.reference_new_page) {
         actual = "No reference section detected";
     } else if (!*run.prof.reference_new_page) {
-        actual = label + " heading does not begin on a new page (insert a page break before " + label + ")";
+        actual = label + (run.prof.reference_page_by_flow
+                              ? " heading has no page break before it, only empty lines that push it down the page"
+                              : " heading does not begin on a new page") +
+                 " (insert a page break before " + label + ")";
     } else {
         sev = Severity::pass;
         actual = "Starts on a new page";

@@ -136,9 +136,41 @@ void check_reference_heading_target(CheckRun& run) {
     run.add(std::move(f));
 }
 
+// The words the guide heads its list with, lower case: APA's "References",
+// MLA's "Works Cited" (or "Works Consulted" for sources read but not cited).
+bool names_the_guides_list(std::string_view style_key, const std::string& heading) {
+    std::string words = text::lower(text::strip(heading));
+    while (!words.empty() && (words.back() == ':' || words.back() == '.')) words.pop_back();
+    words = text::strip(words);
+    if (style_key == "APA") return words == "references";
+    if (style_key == "MLA") return words == "works cited" || words == "works consulted";
+    return true;
+}
+
+// The list's heading in other words than the guide's ("Bibliography" under
+// APA): the tool never rewrites it, the author is told the guide's label.
+void check_heading_label(CheckRun& run) {
+    const DocumentProfile& prof = run.prof;
+    const std::string_view key = run.spec.reference.style_key;
+    if (prof.reference_entries.empty() || prof.reference_heading_text.empty()) return;
+    if (key != "APA" && key != "MLA") return;
+    if (names_the_guides_list(key, prof.reference_heading_text)) return;
+    const std::string& label = run.reference_label;
+    // A dimension of its own: the fix formats the heading, never its words,
+    // so this stays after a fix and says nothing of what the fix changed.
+    run.add({.dimension = "reference_heading_label",
+             .severity = Severity::info,
+             .message = "Reference heading label",
+             .expected = "The list is headed \"" + label + "\"",
+             .actual = "The list is headed \"" + prof.reference_heading_text + "\"; the guide's label is \"" + label +
+                       "\" (the tool never rewrites text: change the heading yourself)",
+             .source = "spec"});
+}
+
 void check_reference_order_and_heading(CheckRun& run) {
     check_entry_order(run);
     check_heading_by_style(run);
+    check_heading_label(run);
 }
 
 }  // namespace mq::engine::checker

@@ -9,6 +9,7 @@
 
 #include "core/numbers.h"
 #include "core/text.h"
+#include "engine/checker/area_support.h"
 #include "engine/checker/areas.h"
 #include "engine/formatting/effective.h"
 #include "engine/policy/compare.h"
@@ -226,6 +227,11 @@ void check_new_page(CheckRun& run) {
     } else if (*got == want) {
         sev = Severity::pass;
         actual = want ? "Starts on a new page" : "Does not force a new page";
+    } else if (want && run.prof.reference_page_by_flow) {
+        // Where it lands is up to the text above: any edit there moves it.
+        sev = Severity::warn;
+        actual = "No page break before it: only empty lines above push it down the page, to a new page or not as "
+                 "the text above falls; start it with a page break";
     } else {
         sev = Severity::fail;
         actual = want ? "Does not begin on a new page" : "Begins on a new page (a page break is present)";
@@ -236,6 +242,56 @@ void check_new_page(CheckRun& run) {
              .expected = want ? "begin on a new page" : "do not force a new page",
              .actual = std::move(actual),
              .source = policy::origin_of(run.target, "reference_new_page", "school")});
+}
+
+// The entries as the page draws them: an entry that Word's list numbering
+// numbers starts with its drawn number ("[%1]" of the third such entry is
+// "[3]"); bullets and entries without numbering are their text.
+std::vector<std::string> drawn_entries(const DocumentProfile& prof) {
+    std::vector<std::string> out = prof.reference_entries;
+    const std::vector<std::string>& labels = prof.reference_entries_list_label;
+    int ordinal = 0;
+    for (std::size_t i = 0; i < out.size() && i < labels.size(); ++i) {
+        if (labels[i].find('%') == std::string::npos) continue;
+        ++ordinal;
+        std::string label;
+        for (std::size_t k = 0; k < labels[i].size(); ++k) {
+            if (labels[i][k] == '%' && k + 1 < labels[i].size() && labels[i][k + 1] >= '1' && labels[i][k + 1] <= '9') {
+                label += std::to_string(ordinal);
+                ++k;
+            } else {
+                label += labels[i][k];
+            }
+        }
+        out[i] = label + " " + out[i];
+    }
+    return out;
+}
+
+// Where no entry size is set, the entries are set like the text: APA and
+// MLA say so, and a list drawn 2 pt or more smaller or larger than the body
+// stands out on a paper no guide sets otherwise (IEEE sets its references
+// smaller). Held against the body size the target asks for, else the
+// paper's own.
+constexpr double ENTRY_SIZE_GAP_PT = 2.0;
+
+void check_entry_size_against_text(CheckRun& run) {
+    if (run.target.reference_size_pt || run.prof.reference_entries.empty() || !run.prof.reference_size_pt) return;
+    if (run.spec.reference.style_key == "IEEE" || style_prefix_is(run, "IEEE")) return;
+    std::optional<double> body;
+    std::string source = "doc";
+    if (const mq::Value* want = run.target.page.find("font_size_pt"); want && !want->is_none())
+        if ((body = policy::to_real(*want))) source = policy::origin_of(run.target, "font_size_pt", "spec");
+    if (!body) body = run.prof.font_size_pt;
+    if (!body) return;
+    const double got = *run.prof.reference_size_pt;
+    if (std::fabs(got - *body) < ENTRY_SIZE_GAP_PT) return;
+    run.add({.dimension = "reference_size",
+             .severity = Severity::info,
+             .message = "Reference entry font size",
+             .expected = "Entries in the size of the text: " + format_g(*body) + " pt",
+             .actual = py_format("The entries are %g pt, the text %g pt", got, *body),
+             .source = source});
 }
 
 }  // namespace
@@ -258,7 +314,7 @@ void check_reference_list(CheckRun& run) {
                                      run.prof.reference_entry_pictures),
                  .source = source});
     } else {
-        Finding entry_form = policy::check_reference(style_name, entries, &run.spec, source);
+        Finding entry_form = policy::check_reference(style_name, drawn_entries(run.prof), &run.spec, source);
         run.add(numbering_finding(run, std::move(entry_form), style_name, source));
     }
 
@@ -287,6 +343,7 @@ void check_reference_list(CheckRun& run) {
          SPACE_TOL_FAIL, SPACE_TOL_WARN},
     };
     for (const EntryNumberRow& row : rows) check_entry_number(run, row);
+    check_entry_size_against_text(run);
     check_new_page(run);
     if (!run.prof.reference_manager.empty() && !entries.empty()) {
         const std::string& name = run.prof.reference_manager;

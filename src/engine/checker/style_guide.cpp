@@ -109,6 +109,10 @@ void ieee_block(CheckRun& run) {
                      .expected = "Index Terms form the last paragraph of the abstract",
                      .actual = "The Index Terms paragraph closes the abstract",
                      .source = "spec"});
+        // The template's "Keywords—" in place of the guide's label.
+        if (text::startswith(text::lower(p.ieee_index_terms->text), "keywords"))
+            info(run, "ieee_index_terms", "Index Terms label", "The paragraph opens with \"Index Terms\u2014\"",
+                 "The paragraph opens with \"Keywords\": the guide labels it \"Index Terms\u2014\"");
     } else {
         info(run, "ieee_index_terms", "Index Terms placement",
              "Index Terms as the last paragraph of the abstract", "No Index Terms paragraph was detected");

@@ -72,6 +72,7 @@ std::optional<double> wanted_number(const mq::Map& vals, std::string_view key) {
 struct TitlePageComparison {
     std::vector<std::string> bad;
     std::vector<std::string> act;
+    bool unread = false;  // a setting judged could not be read
 };
 
 void compare_alignment(TitlePageComparison& c, std::optional<bool> want_centered,
@@ -81,6 +82,7 @@ void compare_alignment(TitlePageComparison& c, std::optional<bool> want_centered
     if (!want_centered) return;
     if (!got) {
         c.act.push_back("could not read the " + std::string(what));
+        c.unread = true;
         return;
     }
     const bool is_centered = *got == "center";
@@ -93,6 +95,7 @@ void compare_spacing(TitlePageComparison& c, std::optional<double> want, std::op
     if (!want) return;
     if (!got) {
         c.act.push_back("could not read the " + std::string(label));
+        c.unread = true;
     } else if (std::fabs(*got - *want) > 0.1) {
         c.bad.push_back(py_format("%s %g pt (expected %g pt)", label, *got, *want));
     } else {
@@ -107,6 +110,7 @@ TitlePageComparison compare_title_page(const DocumentProfile& prof, const mq::Ma
     if (const std::optional<bool> want_bold = wanted_flag(vals, "title_page_title_bold")) {
         if (!prof.tp_title_bold) {
             c.act.emplace_back("could not read the title weight");
+            c.unread = true;
         } else {
             if (*prof.tp_title_bold != *want_bold) c.bad.emplace_back(*want_bold ? "not bold" : "bolded");
             c.act.emplace_back(*prof.tp_title_bold ? "bold" : "not bold");
@@ -120,12 +124,14 @@ TitlePageComparison compare_title_page(const DocumentProfile& prof, const mq::Ma
     compare_spacing(c, wanted_number(vals, "title_page_space_after_pt"), prof.tp_title_space_after_pt,
                     "title space after");
     if (const std::optional<double> want_size = wanted_number(vals, "title_page_title_size_pt")) {
-        if (!prof.doc_title_size_pt)
+        if (!prof.doc_title_size_pt) {
             c.act.emplace_back("could not read the title size");
-        else if (std::fabs(*prof.doc_title_size_pt - *want_size) > 0.5)
+            c.unread = true;
+        } else if (std::fabs(*prof.doc_title_size_pt - *want_size) > 0.5) {
             c.bad.push_back(py_format("title %g pt (expected %g pt)", *prof.doc_title_size_pt, *want_size));
-        else
+        } else {
             c.act.push_back(py_format("title %g pt", *prof.doc_title_size_pt));
+        }
     }
     // The title font is not compared: it is only described and carried in
     // the fix action.
@@ -158,9 +164,22 @@ void check_title_page_format(CheckRun& run) {
                  .source = req.origin});
         return;
     }
+    // A title read by one guess is not judged: the fix leaves it as it is.
+    for (const UnsureReading& u : run.prof.unsure_readings)
+        if (u.part == "title")
+            run.add({.dimension = "doc_title",
+                     .severity = Severity::info,
+                     .message = "Document title",
+                     .expected = "",
+                     .actual = "Could not tell whether \"" + text::cut(u.text, 60) + "\" is the paper's title: " +
+                               u.why + ". The fix leaves it as it is",
+                     .source = "document"});
     const TitlePageComparison c = compare_title_page(run.prof, req.vals);
-    const Severity sev = policy::downgrade(c.bad.empty() ? Severity::pass : Severity::fail, req.origin, true,
-                                           "title_page", run.spec_key());
+    // A setting that could not be read is not passed.
+    const Severity sev = c.bad.empty() && c.unread
+                             ? Severity::info
+                             : policy::downgrade(c.bad.empty() ? Severity::pass : Severity::fail, req.origin, true,
+                                                 "title_page", run.spec_key());
     std::string actual;
     if (!c.bad.empty())
         actual = "Title page: " + text::join(c.bad, ", ");

@@ -163,6 +163,7 @@ DocumentProfile read_docx_impl(docx::Document& doc) {
                 prof.caption_space_before_pt = std::nullopt;
                 prof.caption_space_after_pt = std::nullopt;
                 prof.caption_table_positions = {};
+                prof.caption_comma_labels = {};
             });
     guarded([&] { measure_toc(doc, prof); },
             [&] {

@@ -108,7 +108,7 @@ BaseStyle measure_page_setup(docx::Document& doc, const std::vector<docx::Sectio
 
 // Reference list: the reference-area soft-break split, the paragraph
 // snapshot, `reference_entries`, `reference_entries_numbered`,
-// `reference_entries_italic`, `reference_text`, `reference_heading_is_style`,
+// `reference_entries_italic`, `reference_text`, `reference_heading_text`, `reference_heading_is_style`,
 // `reference_heading_bold`, `reference_heading_centered`; starts `skip`.
 // Unguarded; the style-name narrowing and the numbering test are guarded inside.
 ReferenceList measure_reference_list(docx::Document& doc, DocumentProfile& prof, StyleCache& styles);
@@ -123,7 +123,8 @@ std::vector<int> measure_title_page(docx::Document& doc, DocumentProfile& prof, 
                                     StyleCache& styles);
 
 // Document title and block quotes: `doc_title_index`, `doc_title_size_pt`,
-// `block_quote_candidates`. Unguarded; the two locator calls are guarded inside.
+// `block_quote_candidates`, `block_quote_line_count`,
+// `block_quote_line_spacing` (guarded inside). Unguarded; the two locator calls are guarded inside.
 void measure_doc_title_and_block_quotes(docx::Document& doc, DocumentProfile& prof, const ReferenceList& refs,
                                         const std::vector<int>& body_paras);
 
@@ -177,6 +178,9 @@ void measure_headers_footers(docx::Document& doc, const std::vector<docx::Sectio
 // `reference_new_page`: absent without a reference heading; the page-break
 // test is guarded inside. Only a break the document writes counts (the
 // heading opens its page); estimated flow and Word's layout trace do not.
+// `reference_page_by_flow`: no break is written, but empty paragraphs that
+// fill a third of a page or more stand right above the heading: they, not
+// a break, move it down, to a new page or not as the text above falls.
 void measure_reference_new_page(DocumentProfile& prof, const ReferenceList& refs);
 
 // `has_abstract`, `has_author_note`. Guarded by the reader.
@@ -192,7 +196,7 @@ void measure_abstract(DocumentProfile& prof, const ReferenceList& refs, StyleCac
 
 // Captions: `caption_count`, `caption_font_size_pt`, `caption_line_spacing`,
 // `caption_space_before_pt`, `caption_space_after_pt`,
-// `caption_table_positions`. Guarded by the reader.
+// `caption_table_positions`, `caption_comma_labels`. Guarded by the reader.
 void measure_captions(docx::Document& doc, DocumentProfile& prof);
 
 // Table of contents: `toc_detected`, `toc_entry_count`, `toc_heading_text`,

@@ -2,8 +2,8 @@
 //
 // Alignment, first-line indent and spacing are counted over the body
 // paragraphs as Word renders them (no alignment anywhere counts as "left",
-// no indent as 0.0, a first line that begins with a tab as indented to the
-// default tab stop; list items, whose hanging indent draws their label,
+// no indent as 0.0, a first line that begins with typed tabs or spaces as
+// indented to where they end, formatting/tab_indent.h; list items, whose hanging indent draws their label,
 // the further paragraphs of a list item standing under its text, and
 // quotes in a quote style never count for the indents, nor rows that lay out columns with tabs
 // or headings typed as plain paragraphs for the first-line indent, as the

@@ -8,18 +8,24 @@
 //
 // Every body paragraph of 50 words or more is a block-quote candidate, with
 // its left indent and whether it opens with a quotation mark and closes one
-// later; the fixer decides which candidates are quotes.
+// later; the fixer decides which candidates are quotes. The lines the page
+// sets apart as block quotations (locators::block_quote_lines) give their
+// count and most frequent line spacing for the check.
 #include <exception>
 #include <string_view>
 
+#include "core/numbers.h"
 #include "core/text.h"
 #include "engine/docx_reader/read_steps.h"
 #include "engine/docx_reader/step_helpers.h"
 #include "engine/formatting/effective.h"
 #include "engine/formatting/heading_levels.h"
+#include "engine/formatting/line_spacing.h"
 #include "engine/formatting/sizes.h"
 #include "engine/formatting/spacing.h"
+#include "engine/formatting/tab_indent.h"
 #include "engine/formatting/units_align.h"
+#include "engine/locators/block_quotes.h"
 #include "engine/locators/reference_tests.h"
 #include "engine/locators/title.h"
 #include "engine/structure/title_page.h"
@@ -103,12 +109,33 @@ void list_block_quote_candidates(DocumentProfile& prof, const ReferenceList& ref
     }
 }
 
+// Over the text outside the title page, the reference list and the
+// contents: short verse lines are no body sample, yet they are quotations.
+void measure_block_quote_lines(docx::Document& doc, DocumentProfile& prof, const ReferenceList& refs) {
+    std::vector<int> body;
+    for (std::size_t i = 0; i < refs.paras.size(); ++i)
+        if (!refs.skip.count(static_cast<int>(i)) && !refs.toc_entry_level(i)) body.push_back(static_cast<int>(i));
+    const std::vector<int> lines = locators::block_quote_lines(refs.paras, body, formatting::default_tab_stop(doc));
+    Tally<double> spacings;
+    for (int i : lines)
+        if (auto spacing = formatting::line_spacing_of_para(refs.at(static_cast<std::size_t>(i))))
+            spacings.add(round_to(*spacing, 2));
+    prof.block_quote_line_count = static_cast<int>(lines.size());
+    prof.block_quote_line_spacing = spacings.most_common();
+}
+
 }  // namespace
 
 void measure_doc_title_and_block_quotes(docx::Document& doc, DocumentProfile& prof, const ReferenceList& refs,
                                         const std::vector<int>& body_paras) {
     measure_doc_title(doc, prof, refs);
     list_block_quote_candidates(prof, refs, body_paras);
+    try {
+        measure_block_quote_lines(doc, prof, refs);
+    } catch (const std::exception&) {
+        prof.block_quote_line_count = 0;
+        prof.block_quote_line_spacing = std::nullopt;
+    }
 }
 
 }  // namespace mq::engine::steps

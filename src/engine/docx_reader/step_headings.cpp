@@ -4,10 +4,10 @@
 // Styled pass: paragraphs with a declared level (style name or outline
 // level; headings the page draws alike at one level, as the fix reads them)
 // outside the reference list, the title page and the document title, and
-// not in a front-matter style. Only when it samples nothing, the pseudo
-// pass takes the headings that the structural heading map finds by shape
-// among the paragraphs without a declared level; its samples are marked as
-// pseudo. The deepest level counts declared levels only. A paper where
+// not in a front-matter style. The pseudo pass takes the headings that the
+// structural heading map finds by shape among the paragraphs without a
+// declared level, as the fix's level map does: beside styled headings it
+// gives the levels no style gives; alone, its samples are marked as pseudo. The deepest level counts declared levels only. A paper where
 // neither pass finds a heading is searched for lines that may still be
 // headings typed as plain paragraphs, so that the check can tell such a
 // paper from one whose text runs without sections.
@@ -21,6 +21,7 @@
 #include "engine/formatting/effective.h"
 #include "engine/formatting/heading_sampling.h"
 #include "engine/formatting/pseudo_headings.h"
+#include "engine/formatting/reading_basis.h"
 #include "engine/formatting/section_lines.h"
 #include "engine/formatting/structural_map.h"
 #include "engine/formatting/typed_headings.h"
@@ -28,6 +29,7 @@
 #include "engine/locators/reference_tests.h"
 #include "engine/locators/title.h"
 #include "engine/locators/toc.h"
+#include "engine/structure/cover.h"
 
 namespace mq::engine::steps {
 
@@ -90,18 +92,50 @@ formatting::ElementSet pseudo_pass_exclusions(docx::Document& doc, const Referen
     return excluded;
 }
 
-std::map<int, HeadingFormatSample> pseudo_pass(const ReferenceList& refs, const formatting::ElementSet& excluded,
-                                               const BaseStyle& base) {
+formatting::LevelMap pseudo_map(const ReferenceList& refs, const formatting::ElementSet& excluded) {
     std::vector<docx::Paragraph> candidates;
     for (std::size_t i = 0; i < refs.paras.size(); ++i)
         if (!refs.drawn_level(i)) candidates.push_back(refs.paras[i]);
-    const formatting::LevelMap pseudo =
-        formatting::structural_heading_map(candidates, std::nullopt, excluded);
+    return formatting::structural_heading_map(candidates, std::nullopt, excluded);
+}
 
+// The headings the fix takes (the declared and drawn levels, and the
+// structural map's headings set by hand) read by one guess, as positions:
+// the check says it could not tell them, and no level is sampled from them.
+std::map<std::size_t, formatting::ReadingBasis> unsure_headings(docx::Document& doc, const ReferenceList& refs,
+                                                                formatting::ElementSet excluded,
+                                                                const formatting::LevelMap& pseudo) {
+    // A cover's lines are the cover's, no headings.
+    if (const std::optional<structure::Cover> cover = structure::read_cover(doc))
+        for (int i = 0; i <= cover->last && static_cast<std::size_t>(i) < refs.paras.size(); ++i)
+            excluded.insert(refs.paras[static_cast<std::size_t>(i)].element());
+    std::vector<std::size_t> headings;
+    std::vector<bool> declared;
+    for (std::size_t i = 0; i < refs.paras.size(); ++i) {
+        const docx::Paragraph& p = refs.paras[i];
+        if (excluded.count(p.element()) || refs.trimmed(i).empty() || refs.is_toc_heading(i)) continue;
+        if (refs.drawn_level(i)) {
+            headings.push_back(i);
+            declared.push_back(true);
+        } else if (pseudo.contains(p.element())) {
+            headings.push_back(i);
+            declared.push_back(false);
+        }
+    }
+    const std::vector<formatting::ReadingBasis> bases = formatting::heading_bases(refs.paras, headings, declared);
+    std::map<std::size_t, formatting::ReadingBasis> out;
+    for (std::size_t k = 0; k < headings.size(); ++k)
+        if (!formatting::is_sure(bases[k])) out.emplace(headings[k], bases[k]);
+    return out;
+}
+
+std::map<int, HeadingFormatSample> pseudo_pass(const ReferenceList& refs, const formatting::LevelMap& pseudo,
+                                               const std::map<std::size_t, formatting::ReadingBasis>& unsure,
+                                               const BaseStyle& base) {
     std::map<int, std::size_t> first_of_level;
     for (std::size_t i = 0; i < refs.paras.size(); ++i) {
         const auto level = pseudo.find(refs.paras[i].element());
-        if (!level || refs.trimmed(i).empty()) continue;
+        if (!level || refs.trimmed(i).empty() || unsure.count(i)) continue;
         first_of_level.emplace(*level, i);
     }
     std::map<int, HeadingFormatSample> samples;
@@ -144,13 +178,21 @@ void measure_heading_formats(docx::Document& doc, DocumentProfile& prof, const R
     prof.heading_levels_used = samples.heading_levels.empty() ? 0 : *samples.heading_levels.rbegin();
     prof.section_heading_format = section_heading_sample(prof, refs, base, styles);
     prof.heading_note_callouts = count_note_callouts(prof, refs, styles);
+    const formatting::ElementSet excluded = pseudo_pass_exclusions(doc, refs);
+    const formatting::LevelMap by_shape = pseudo_map(refs, excluded);
+    const std::map<std::size_t, formatting::ReadingBasis> unsure = unsure_headings(doc, refs, excluded, by_shape);
+    for (const auto& [i, basis] : unsure)
+        prof.unsure_readings.push_back(
+            {"heading", static_cast<int>(i), refs.trimmed(i), std::string(formatting::unsure_reason(basis))});
     std::map<int, HeadingFormatSample> styled = styled_pass(prof, refs, base, styles);
+    std::map<int, HeadingFormatSample> pseudo = pseudo_pass(refs, by_shape, unsure, base);
     if (!styled.empty()) {
+        // Hand-made headings beside styled ones, at levels no style gives,
+        // are the fix's headings too: judged as the styled ones are.
+        for (auto& [level, sample] : pseudo) styled.emplace(level, std::move(sample));
         prof.heading_formats = std::move(styled);
         return;
     }
-    const formatting::ElementSet excluded = pseudo_pass_exclusions(doc, refs);
-    std::map<int, HeadingFormatSample> pseudo = pseudo_pass(refs, excluded, base);
     if (pseudo.empty()) {
         prof.typed_heading_lines = count_typed_heading_lines(refs, excluded);
         return;

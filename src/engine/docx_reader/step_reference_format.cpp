@@ -6,8 +6,8 @@
 // Template guidance text left in the reference area gives no font, size or
 // spacing sample (it still counts for the hanging indent), and a run whose
 // whole text is a short parenthesised label ("(Style Hint)") gives no font
-// or size. Sizes written on runs outrank the sizes of the entries' style
-// chains completely; the document defaults are not consulted.
+// or size. A run's size is the one Word draws: its own, else its character
+// style's, else the entry's style chain's, else the document defaults'.
 #include <unordered_set>
 
 #include "core/numbers.h"
@@ -18,6 +18,7 @@
 #include "engine/formatting/effective.h"
 #include "engine/formatting/fonts.h"
 #include "engine/formatting/line_spacing.h"
+#include "engine/formatting/sizes.h"
 #include "engine/formatting/spacing.h"
 #include "engine/formatting/units_align.h"
 #include "engine/locators/reference_tests.h"
@@ -28,17 +29,6 @@ namespace mq::engine::steps {
 namespace {
 
 const LazyRegex STYLE_HINT_RE{R"(^\([A-Za-z][A-Za-z ]{0,28}\)$)"};
-
-// The first size that a style of the entry's chain writes itself, 1 decimal.
-std::optional<double> style_defined_size(const docx::Paragraph& para) {
-    std::optional<docx::Style> style = para.style();
-    std::unordered_set<docx::Element> seen;
-    while (style && *style && seen.insert(style->element()).second) {
-        if (auto size = style->font().size()) return round_to(docx::to_points(*size), 1);
-        style = style->base();
-    }
-    return std::nullopt;
-}
 
 }  // namespace
 
@@ -68,10 +58,6 @@ void measure_reference_format(DocumentProfile& prof, const ReferenceList& refs, 
     for (int i : refs.ref_indices)
         if (locators::is_real_ref_entry(paras, i)) real.push_back(i);
 
-    Tally<double> style_sizes;
-    for (int i : real)
-        if (auto size = style_defined_size(paras[static_cast<std::size_t>(i)])) style_sizes.add(*size);
-
     Tally<std::string> fonts;
     Tally<double> sizes;
     Tally<double> spacings;
@@ -88,7 +74,10 @@ void measure_reference_format(DocumentProfile& prof, const ReferenceList& refs, 
             if (!font && !formatting::is_ref_marker(content))
                 font = styles.chain_font_name(para).value_or(base.fonts.default_font.value_or(""));
             if (font && !font->empty()) fonts.add(*font);
-            if (auto size = formatting::pt(run.font().size()); size && *size != 0.0) sizes.add(*size);
+            std::optional<double> size = formatting::pt(run.font().size());
+            if (!size) size = formatting::character_style_size_pt(run, para);
+            if (!size) size = styles.inherited_size_pt(para);
+            if (*size != 0.0) sizes.add(*size);
         }
         if (auto spacing = formatting::line_spacing_of_para(para)) spacings.add(round_to(*spacing, 2));
         const formatting::SpacingPair pair = formatting::spacing_pair_of_para(para);
@@ -96,11 +85,7 @@ void measure_reference_format(DocumentProfile& prof, const ReferenceList& refs, 
         after.add(pair.after);
     }
     if (auto v = fonts.most_common()) prof.reference_font_family = *v;
-    if (auto v = sizes.most_common()) {
-        prof.reference_size_pt = *v;
-    } else if (auto s = style_sizes.most_common()) {
-        prof.reference_size_pt = *s;
-    }
+    if (auto v = sizes.most_common()) prof.reference_size_pt = *v;
     if (auto v = spacings.most_common()) prof.reference_line_spacing = *v;
     if (auto v = before.most_common()) prof.reference_space_before_pt = *v;
     if (auto v = after.most_common()) prof.reference_space_after_pt = *v;

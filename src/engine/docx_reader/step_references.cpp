@@ -83,6 +83,7 @@ ReferenceList measure_reference_list(docx::Document& doc, DocumentProfile& prof,
 
     if (refs.ref_start) {
         const docx::Paragraph& heading = paras.at(static_cast<std::size_t>(*refs.ref_start));
+        prof.reference_heading_text = refs.trimmed(static_cast<std::size_t>(*refs.ref_start));
         // The heading as Word draws it: its runs, then its style chain. A
         // heading style the paper names but does not define keeps Word's
         // built-in look, which cannot be read here; only then is the format

@@ -36,7 +36,12 @@
 namespace mq::engine::formatting {
 
 // The fonts of the document's theme (a:fontScheme of the theme part); each
-// absent when the theme has none or writes "".
+// absent when the theme has none or writes "". An empty East Asian or
+// complex-script face is drawn, as Word draws it, in the theme's face for
+// the script of the document's language of that kind (w:themeFontLang:
+// w:eastAsia, w:bidi, Arabic when no bidi language is written), so that
+// text set in "majorBidi" under a theme whose a:cs is "" and whose Arabic
+// face is Times New Roman is drawn in Times New Roman.
 struct ThemeFonts {
     std::optional<std::string> major_latin, minor_latin;
     std::optional<std::string> major_east_asia, minor_east_asia;

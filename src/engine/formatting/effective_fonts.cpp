@@ -1,5 +1,8 @@
 #include <exception>
+#include <string_view>
+#include <utility>
 
+#include "core/text.h"
 #include "docx/opc.h"
 #include "docx/qname.h"
 #include "docx/styles.h"
@@ -18,19 +21,63 @@ std::optional<std::string> typeface(const docx::Element& font) {
     return std::nullopt;
 }
 
+// The script whose face a theme font of one language falls back to when the
+// theme leaves that face empty: Word draws a bidi face for the document's
+// bidi language (w:themeFontLang w:bidi, Arabic when none is written) and an
+// East Asian face for its East Asian language.
+std::string_view script_of_language(std::string_view lang) {
+    const std::string_view code = lang.substr(0, lang.find('-'));
+    static constexpr std::pair<std::string_view, std::string_view> SCRIPTS[] = {
+        {"ar", "Arab"}, {"fa", "Arab"}, {"ur", "Arab"}, {"ps", "Arab"}, {"sd", "Arab"}, {"ug", "Arab"},
+        {"he", "Hebr"}, {"yi", "Hebr"}, {"th", "Thai"}, {"ja", "Jpan"}, {"ko", "Hang"}, {"hi", "Deva"},
+        {"mr", "Deva"}, {"ne", "Deva"}, {"bn", "Beng"}, {"ta", "Taml"}, {"te", "Telu"}, {"gu", "Gujr"},
+        {"kn", "Knda"}, {"ml", "Mlym"}, {"km", "Khmr"}, {"lo", "Laoo"}, {"am", "Ethi"}, {"syr", "Syrc"},
+        {"dv", "Thaa"}, {"bo", "Tibt"}, {"mn", "Mong"}, {"si", "Sinh"}, {"pa", "Guru"}, {"or", "Orya"}};
+    if (code == "zh") {
+        const bool traditional = text::contains(lang, "TW") || text::contains(lang, "HK") ||
+                                 text::contains(lang, "MO") || text::contains(lang, "Hant");
+        return traditional ? "Hant" : "Hans";
+    }
+    for (const auto& [language, script] : SCRIPTS)
+        if (code == language) return script;
+    return {};
+}
+
+// The face of one theme font for `slot` (a:ea, a:cs), else the face its
+// a:font list gives the script of `lang`.
+std::optional<std::string> face_or_script(const docx::Element& font, std::string_view slot,
+                                          std::optional<std::string_view> lang) {
+    if (auto face = typeface(font.child(a(slot)))) return face;
+    if (!lang) return std::nullopt;
+    const std::string_view script = script_of_language(*lang);
+    if (script.empty()) return std::nullopt;
+    for (const docx::Element& f : font.children(a("font")))
+        if (f.attr(docx::plain("script")) == script) return typeface(f);
+    return std::nullopt;
+}
+
 ThemeFonts read_theme(docx::Package& package) {
     ThemeFonts fonts;
     docx::RelatedPart theme = package.find_related(package.main_part(), docx::reltype::theme);
     if (!theme) return fonts;
+    std::optional<std::string> bidi_lang = "ar-SA", east_asian_lang;
+    try {
+        if (docx::RelatedPart settings = package.find_related(package.main_part(), docx::reltype::settings)) {
+            const docx::Element lang = settings.part->root().child(docx::w("themeFontLang"));
+            if (auto v = lang.attr(docx::w("bidi")); v && !v->empty()) bidi_lang = v;
+            east_asian_lang = lang.attr(docx::w("eastAsia"));
+        }
+    } catch (const std::exception&) {
+    }
     const docx::Element scheme = theme.part->root().child(a("themeElements")).child(a("fontScheme"));
     const docx::Element major = scheme.child(a("majorFont"));
     const docx::Element minor = scheme.child(a("minorFont"));
     fonts.major_latin = typeface(major.child(a("latin")));
     fonts.minor_latin = typeface(minor.child(a("latin")));
-    fonts.major_east_asia = typeface(major.child(a("ea")));
-    fonts.minor_east_asia = typeface(minor.child(a("ea")));
-    fonts.major_cs = typeface(major.child(a("cs")));
-    fonts.minor_cs = typeface(minor.child(a("cs")));
+    fonts.major_east_asia = face_or_script(major, "ea", east_asian_lang);
+    fonts.minor_east_asia = face_or_script(minor, "ea", east_asian_lang);
+    fonts.major_cs = face_or_script(major, "cs", bidi_lang);
+    fonts.minor_cs = face_or_script(minor, "cs", bidi_lang);
     return fonts;
 }
 

@@ -121,10 +121,15 @@ HeadingFormatSample sample_heading_format(const docx::Paragraph& para, const Doc
         }
     }
 
-    // Bold that no level sets is drawn plain: "not bold", not unknown.
-    const bool runs_silent = std::all_of(bolds.begin(), bolds.end(), [](const auto& b) { return !b; });
-    if (!s.bold && !sampled.empty() && runs_silent)
+    // Bold or italic that no level sets is drawn plain: "not bold", "not
+    // italic", not unknown.
+    const auto silent = [](const std::vector<std::optional<bool>>& flags) {
+        return std::all_of(flags.begin(), flags.end(), [](const auto& b) { return !b; });
+    };
+    if (!s.bold && !sampled.empty() && silent(bolds))
         s.bold = run_bool_with_style(sampled, para, OnOffProp::Bold).value_or(false);
+    if (!s.italic && !sampled.empty() && silent(italics))
+        s.italic = run_bool_with_style(sampled, para, OnOffProp::Italic).value_or(false);
 
     s.size_pt = max_run_size_pt(para);
     if (!s.size_pt && style) {

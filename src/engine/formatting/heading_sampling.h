@@ -6,7 +6,7 @@
 //   alignment            as Word renders it (own, style chain, document defaults); "left"
 //   bold, italic         the non-blank runs' own w:b / w:i when they agree,
 //                        else the style's own value; else nullopt; bold
-//                        that no run sets then as the runs' character
+//                        or italic that no run sets then as the runs' character
 //                        styles and the paragraph's style chain draw it,
 //                        false (Word's default) where no level sets it
 //   size_pt              largest run size, else the style's own size

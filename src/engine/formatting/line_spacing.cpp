@@ -1,5 +1,6 @@
 #include "engine/formatting/line_spacing.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <vector>
@@ -15,6 +16,9 @@ namespace mq::engine::formatting {
 namespace {
 
 enum class Rule { None, Multiple, Exact, AtLeast, Unreadable };
+
+// Word's own size for text that writes none anywhere, points.
+constexpr double DEFAULT_SIZE_PT = 10.0;
 
 // The rule of one w:spacing: w:lineRule "auto", "exact", "atLeast" (compared
 // case-sensitively); without w:lineRule a multiple when w:line is present.
@@ -52,6 +56,65 @@ std::optional<double> line_multiple(std::string_view line) {
     const double twips = round_half_even(*number);
     if (!std::isfinite(twips)) return std::nullopt;
     return round_to(twips / 240.0, 3);
+}
+
+// w:line of an exact or at-least rule in points, from the same forms.
+std::optional<double> line_points(std::string_view line) {
+    if (line.find_first_of("imp") != std::string_view::npos) {
+        auto multiple = line_multiple(line);
+        return multiple ? std::optional<double>(*multiple * 12.0) : std::nullopt;
+    }
+    auto number = parse_float(line);
+    if (!number) return std::nullopt;
+    const double twips = round_half_even(*number);
+    if (!std::isfinite(twips)) return std::nullopt;
+    return twips / 20.0;
+}
+
+// What one w:spacing writes of the line: a multiple, a height in points
+// (exact or at least), or nothing readable.
+struct WrittenLine {
+    Rule rule = Rule::None;
+    double value = 0;  // the multiple, or the height in points
+};
+
+std::optional<WrittenLine> written_line(const docx::Element& spacing) {
+    if (!spacing) return std::nullopt;
+    const Rule rule = rule_of(spacing);
+    if (rule == Rule::None || rule == Rule::Unreadable) return std::nullopt;
+    auto line = spacing.attr(docx::w("line"));
+    if (!line) return std::nullopt;
+    const std::optional<double> value = rule == Rule::Multiple ? line_multiple(*line) : line_points(*line);
+    if (!value) return std::nullopt;
+    return WrittenLine{rule, *value};
+}
+
+std::optional<double> half_points(const docx::Element& rpr) {
+    if (auto v = rpr.child(docx::w("sz")).attr(docx::w("val")))
+        if (auto n = parse_float(*v); n && *n > 0) return *n / 2.0;
+    return std::nullopt;
+}
+
+// The size the paragraph's lines are drawn at: its text's, else the style
+// chain's, else the document default's, else Word's own 10 pt.
+double drawn_size_pt(const docx::Paragraph& para) {
+    try {
+        if (auto size = font_size_hint(para)) return *size;
+        const docx::Element defaults = detail::styles_of(para).root().child(docx::w("docDefaults"));
+        if (auto size = half_points(defaults.child(docx::w("rPrDefault")).child(docx::w("rPr")))) return *size;
+    } catch (const std::exception&) {
+    }
+    return DEFAULT_SIZE_PT;
+}
+
+// The multiple a written line stands for in `para`: a multiple as written;
+// an exact height over the single line of the paragraph's size; an
+// at-least height the same, never below single.
+double drawn_multiple(const WrittenLine& written, const docx::Paragraph& para) {
+    if (written.rule == Rule::Multiple) return written.value;
+    const double single = drawn_size_pt(para) * SINGLE_LINE_EM;
+    const double multiple = written.value / single;
+    return round_to(written.rule == Rule::AtLeast ? std::max(multiple, 1.0) : multiple, 2);
 }
 
 std::optional<RawLine> from_ppr(const docx::Element& ppr) {
@@ -116,27 +179,30 @@ std::optional<double> line_spacing_of_para(const docx::Paragraph& para, const do
     } catch (const std::exception&) {
     }
 
-    const docx::ParagraphFormat own = para.format();
-    const Rule own_rule = rule_of(own.ppr().child(docx::w("spacing")));
-    // A fixed line height has no multiple; the styles must not stand in for it.
-    if (own_rule == Rule::Exact || own_rule == Rule::AtLeast) return std::nullopt;
-    if (auto multiple = line_spacing_of(own)) return multiple;
+    // The first place that writes a readable line decides: the paragraph,
+    // its style chain, the caller's format, the document defaults.
+    try {
+        if (auto own = written_line(para.format().ppr().child(docx::w("spacing")))) return drawn_multiple(*own, para);
+    } catch (const std::exception&) {
+    }
     // The style chain's, remembered per style.
-    thread_local docx::NodeMemo<std::optional<double>> from_chain;
-    const std::optional<double> styled = detail::recall_for_chain(from_chain, para, [&]() -> std::optional<double> {
-        try {
-            for (const docx::Style& style : detail::style_chain(para))
-                if (auto multiple = line_spacing_of(style.format())) return multiple;
-        } catch (const std::exception&) {
-        }
-        return std::nullopt;
-    });
-    if (styled) return styled;
+    thread_local docx::NodeMemo<std::optional<WrittenLine>> from_chain;
+    const std::optional<WrittenLine> styled =
+        detail::recall_for_chain(from_chain, para, [&]() -> std::optional<WrittenLine> {
+            try {
+                for (const docx::Style& style : detail::style_chain(para))
+                    if (auto written = written_line(style.format().ppr().child(docx::w("spacing")))) return written;
+            } catch (const std::exception&) {
+            }
+            return std::nullopt;
+        });
+    if (styled) return drawn_multiple(*styled, para);
     if (doc_pf.owner())
-        if (auto multiple = line_spacing_of(doc_pf)) return multiple;
+        if (auto written = written_line(doc_pf.ppr().child(docx::w("spacing")))) return drawn_multiple(*written, para);
     // Word renders the document defaults under every style.
     if (docx::Element defaults = detail::ppr_default_owner(para))
-        if (auto multiple = line_spacing_of(docx::ParagraphFormat(defaults))) return multiple;
+        if (auto written = written_line(docx::ParagraphFormat(defaults).ppr().child(docx::w("spacing"))))
+            return drawn_multiple(*written, para);
     return 1.0;
 }
 

@@ -2,17 +2,21 @@
 //
 // The value comes from the first of: the paragraph's own w:pPr, each style of
 // its style chain, an optional default format of the caller, and the
-// document defaults (w:docDefaults/w:pPrDefault); 1.0 when none writes one.
+// document defaults (w:docDefaults/w:pPrDefault), that writes a readable
+// line; 1.0 when none writes one.
 //
 //   <w:spacing w:line="480"/>                        -> 2.0
 //   <w:spacing w:line="276" w:lineRule="auto"/>      -> 1.15
-//   <w:spacing w:line="400" w:lineRule="exact"/>     -> nullopt on the paragraph
+//   <w:spacing w:line="400" w:lineRule="exact"/>     -> 1.45 at 12 pt (20 pt over a 13.8 pt line)
 //   <w:spacing w:line="11.4pt" w:lineRule="auto"/>   -> 0.95 (228 twips in 240ths of a line)
 //
-// An exact or at-least rule on the paragraph itself has no multiple and stops
-// the search; on a style it only counts as writing nothing. An unreadable
-// value (a w:line that does not parse, a w:lineRule other than "auto",
-// "exact", "atLeast") makes its one format count as writing nothing.
+// An exact height is drawn as the points it sets whatever the text, so it
+// stands for those points over the single line of the paragraph's size
+// (SINGLE_LINE_EM times the size of its text, its style chain's, the
+// document default's, else 10 pt); an at-least height the same, never less
+// than single. An unreadable value (a w:line that does not parse, a
+// w:lineRule other than "auto", "exact", "atLeast") makes its one format
+// count as writing nothing.
 #pragma once
 
 #include <optional>
@@ -23,11 +27,13 @@
 
 namespace mq::engine::formatting {
 
+// Word's single line for the common text fonts, as a multiple of the size.
+inline constexpr double SINGLE_LINE_EM = 1.15;
+
 // The multiple the paragraph renders: 3 decimals when read as a multiple, 2
-// when converted from points, 1.0 when nothing is written anywhere; nullopt
-// when the paragraph itself sets exact or at-least spacing. `doc_pf` is an
-// optional last format before the document defaults (an empty format: none).
-// Never fails on unreadable values.
+// when converted from points, 1.0 when nothing is written anywhere. `doc_pf`
+// is an optional last format before the document defaults (an empty
+// format: none). Never fails on unreadable values.
 std::optional<double> line_spacing_of_para(const docx::Paragraph& para,
                                            const docx::ParagraphFormat& doc_pf = docx::ParagraphFormat());
 

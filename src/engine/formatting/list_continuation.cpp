@@ -8,6 +8,7 @@
 #include "core/text.h"
 #include "docx/qname.h"
 #include "engine/formatting/effective.h"
+#include "engine/structure/list_memo.h"
 
 namespace mq::engine::formatting {
 
@@ -47,7 +48,9 @@ bool is_hanging_entry(const docx::Paragraph& para) {
     }
 }
 
-std::vector<bool> list_continuations(const std::vector<docx::Paragraph>& paras) {
+namespace {
+
+std::vector<bool> find_continuations(const std::vector<docx::Paragraph>& paras) {
     std::vector<bool> out(paras.size(), false);
     // The items of the list that is open, if any: where each draws its
     // label and where its text stands.
@@ -94,6 +97,15 @@ std::vector<bool> list_continuations(const std::vector<docx::Paragraph>& paras) 
         }
     }
     return out;
+}
+
+}  // namespace
+
+std::vector<bool> list_continuations(const std::vector<docx::Paragraph>& paras) {
+    // The read's body sampling and the fix's exemptions ask it of the same
+    // list before any writer edits it.
+    thread_local structure::ListMemo<std::vector<bool>> memo;
+    return memo(paras, find_continuations);
 }
 
 }  // namespace mq::engine::formatting

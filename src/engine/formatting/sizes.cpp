@@ -72,6 +72,50 @@ std::optional<double> font_size_hint(const docx::Paragraph& para) {
 
 namespace {
 
+// The size w:docDefaults/w:rPrDefault of the paragraph's style sheet writes.
+std::optional<double> defaults_size_pt(const docx::Paragraph& para) {
+    try {
+        auto val = detail::styles_of(para).doc_default_size_text();
+        if (!val) return std::nullopt;
+        auto half_points = parse_float(*val);
+        if (!half_points || *half_points <= 0) return std::nullopt;
+        return round_to(*half_points / 2.0, 1);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+double drawn_run_size_pt(const docx::Run& run, const docx::Paragraph& para) {
+    try {
+        if (auto own = run.font().size()) return round_to(emu_to_pt(*own), 1);
+    } catch (const std::exception&) {
+    }
+    if (auto character = character_style_size_pt(run, para)) return *character;
+    thread_local docx::NodeMemo<std::optional<double>> from_chain;
+    const std::optional<double> inherited = detail::recall_for_chain(from_chain, para, [&] {
+        if (auto styled = style_chain_size_pt(para)) return styled;
+        return defaults_size_pt(para);
+    });
+    return inherited.value_or(WORD_DEFAULT_SIZE_PT);
+}
+
+std::optional<double> max_drawn_size_pt(const docx::Paragraph& para) {
+    std::optional<double> largest;
+    try {
+        for (const docx::Run& run : para.runs()) {
+            if (!run.has_visible_text()) continue;
+            const double size = drawn_run_size_pt(run, para);
+            if (!largest || size > *largest) largest = size;
+        }
+    } catch (const std::exception&) {
+    }
+    return largest;
+}
+
+namespace {
+
 std::optional<double> compute_max_run_size_pt(const docx::Paragraph& para) {
     // The paragraph's own runs (Paragraph::runs), read in place.
     std::optional<double> largest;

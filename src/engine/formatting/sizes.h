@@ -8,9 +8,10 @@
 //   doc_default_size_pt   w:docDefaults/w:rPrDefault/w:rPr/w:sz
 //
 // w:sz counts half-points ('24' is 12 pt); w:szCs and character styles are
-// never read. Text that writes no size anywhere inherits the document
-// default, not the size of "Normal", and no fixed size stands in for an
-// unreadable one. Every function answers nullopt rather than failing.
+// never read by these four. Text that writes no size anywhere inherits the
+// document default, not the size of "Normal", and no fixed size stands in
+// for an unreadable one. Every function answers nullopt rather than failing.
+// drawn_run_size_pt gives what Word draws, through every level.
 #pragma once
 
 #include <optional>
@@ -38,6 +39,18 @@ std::optional<double> character_style_size_pt(const docx::Run& run, const docx::
 // The size of the first non-blank run that writes a w:sz, 1 decimal; an
 // unreadable size there ends the run scan. Else style_chain_size_pt.
 std::optional<double> font_size_hint(const docx::Paragraph& para);
+
+// Word's own size for text that no run, style or document default sizes.
+inline constexpr double WORD_DEFAULT_SIZE_PT = 10.0;
+
+// The size a run of `para` is drawn at, 1 decimal: its own w:sz, else its
+// character style chain's, else the paragraph's style chain's, else the
+// document defaults', else WORD_DEFAULT_SIZE_PT. Never fails.
+double drawn_run_size_pt(const docx::Run& run, const docx::Paragraph& para);
+
+// The largest size the paragraph's non-blank runs are drawn at
+// (drawn_run_size_pt); nullopt when no run has visible text. Never fails.
+std::optional<double> max_drawn_size_pt(const docx::Paragraph& para);
 
 // The largest readable w:sz written directly on any of the paragraph's runs,
 // in points, not rounded.

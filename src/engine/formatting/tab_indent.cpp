@@ -1,8 +1,12 @@
 #include "engine/formatting/tab_indent.h"
 
+#include <algorithm>
+#include <cmath>
 #include <exception>
+#include <limits>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "core/numbers.h"
 #include "core/text.h"
@@ -11,6 +15,8 @@
 #include "docx/package.h"
 #include "docx/qname.h"
 #include "docx/values.h"
+#include "engine/formatting/effective.h"
+#include "engine/formatting/fonts.h"
 #include "engine/formatting/sizes.h"
 #include "engine/formatting/style_chain.h"
 
@@ -121,6 +127,136 @@ bool lays_out_with_tabs(const docx::Paragraph& para) {
     return false;
 }
 
+namespace {
+
+// What stands before the paragraph's first visible character: each tab, and
+// each space with its width in ems.
+struct LeadingBlank {
+    struct Piece {
+        bool tab = false;
+        double em = 0;          // a space's width, in ems of its run's size
+        docx::Element run;      // the w:r that holds it
+    };
+    std::vector<Piece> pieces;
+    int tabs = 0;
+    int spaces = 0;
+};
+
+double space_em(char32_t c) {
+    if (c == U'\u3000') return 1.0;
+    if (c == U' ' || c == U'\u00A0') return 0.25;
+    if (c >= U'\u2000' && c <= U'\u200A') return 0.2;
+    return 0.0;
+}
+
+// Returns true once the first visible character is met.
+bool collect_leading(const Element& e, LeadingBlank& out) {
+    for (Element c = e.first_child(); c; c = c.next_sibling()) {
+        if (c.is(w("r"))) {
+            for (Element piece = c.first_child(); piece; piece = piece.next_sibling()) {
+                if (piece.is(w("tab"))) {
+                    out.pieces.push_back({true, 0, c});
+                    ++out.tabs;
+                } else if (piece.is(w("t"))) {
+                    const std::string t = piece.text().value_or("");
+                    std::size_t pos = 0;
+                    while (pos < t.size()) {
+                        const char32_t ch = text::decode_next(t, pos);
+                        const double em = space_em(ch);
+                        if (em == 0.0) {
+                            if (!text::isspace(ch)) return true;
+                            continue;
+                        }
+                        out.pieces.push_back({false, em, c});
+                        ++out.spaces;
+                    }
+                }
+            }
+        }
+        if (!c.is(w("r")) && !c.is(w("pPr")) && collect_leading(c, out)) return true;
+    }
+    return false;
+}
+
+LeadingBlank leading_blank(const docx::Paragraph& para) {
+    LeadingBlank out;
+    try {
+        collect_leading(para.element(), out);
+    } catch (const std::exception&) {
+        return {};
+    }
+    return out;
+}
+
+bool is_typed_indent(const LeadingBlank& lead) { return lead.tabs > 0 || lead.spaces >= 2; }
+
+// The custom tab stops in force for the paragraph, positions from the text's
+// left edge: its own w:tabs, else the first along its style chain that
+// writes any; a w:tab of w:val "clear" or "bar" sets no stop.
+// The stops a typed tab can reach: the styles' and the paragraph's own,
+// cleared ones taken out.
+std::vector<docx::Emu> custom_tab_stops(const docx::Paragraph& para) { return tab_stop_positions(para); }
+
+double size_of_run(const Element& run, const docx::Paragraph& para) {
+    return drawn_run_size_pt(docx::Run(run, para.part()), para);
+}
+
+bool in_east_asian_font(const Element& run, const docx::Paragraph& para) {
+    try {
+        const docx::Element fonts = run.child(w("rPr")).child(w("rFonts"));
+        if (auto east = fonts.attr(w("eastAsia")); east && is_east_asian_font(*east)) return true;
+        if (auto name = effective_font_name(para, docx::Run(run, para.part()))) return is_east_asian_font(*name);
+    } catch (const std::exception&) {
+    }
+    return false;
+}
+
+}  // namespace
+
+bool begins_with_typed_indent(const docx::Paragraph& para) { return is_typed_indent(leading_blank(para)); }
+
+std::optional<docx::Emu> drawn_first_line_indent(const docx::Paragraph& para, std::optional<docx::Emu> written,
+                                                 docx::Emu tab_stop) {
+    const LeadingBlank lead = leading_blank(para);
+    if (!is_typed_indent(lead)) return written;
+    docx::Emu left = 0;
+    try {
+        left = effective_left_indent(para).value_or(0);
+    } catch (const std::exception&) {
+    }
+    const docx::Emu first = written.value_or(0);
+    double x = static_cast<double>(left + first);  // from the text's left edge
+    std::vector<docx::Emu> stops;
+    bool stops_read = false;
+    for (const LeadingBlank::Piece& piece : lead.pieces) {
+        if (!piece.tab) {
+            double em = piece.em;
+            if (em == 0.25 && in_east_asian_font(piece.run, para)) em = 0.5;
+            x += em * size_of_run(piece.run, para) * static_cast<double>(docx::EMU_PER_PT);
+            continue;
+        }
+        if (!stops_read) {
+            stops = custom_tab_stops(para);
+            stops_read = true;
+        }
+        double next = std::numeric_limits<double>::infinity();
+        for (docx::Emu stop : stops)
+            if (static_cast<double>(stop) > x) {
+                next = static_cast<double>(stop);
+                break;
+            }
+        if (first < 0 && static_cast<double>(left) > x) next = std::min(next, static_cast<double>(left));
+        // The default grid only takes over past the last stop the paragraph
+        // and its styles set.
+        if (tab_stop > 0 && !std::isfinite(next)) {
+            const double step = static_cast<double>(tab_stop);
+            next = (std::floor(x / step) + 1.0) * step;
+        }
+        if (std::isfinite(next)) x = next;
+    }
+    return static_cast<docx::Emu>(std::llround(x)) - left;
+}
+
 std::vector<docx::Emu> tab_stop_positions(const docx::Paragraph& para) {
     std::set<docx::Emu> stops;
     auto take = [&](const Element& tabs) {
@@ -178,15 +314,6 @@ docx::Emu typed_space_width(const docx::Paragraph& para) {
     } catch (const std::exception&) {
         return 0;
     }
-}
-
-std::optional<docx::Emu> drawn_first_line_indent(const docx::Paragraph& para, std::optional<docx::Emu> written,
-                                                 docx::Emu tab_stop) {
-    if (written && *written > 0 && begins_with_tab(para)) return written;
-    if (begins_with_tab(para)) return leading_tab_reach(para, 0, tab_stop);
-    if (const docx::Emu spaces = typed_space_width(para); spaces > 0 && written.value_or(0) >= 0)
-        return written.value_or(0) + spaces;
-    return written;
 }
 
 }  // namespace mq::engine::formatting

@@ -1,19 +1,16 @@
-// A first line indented by what its author typed before the text, as Word
-// draws it.
+// A first line indented by typed white space, as Word draws it.
 //
-// A paragraph whose text begins with a tab (before any visible character,
-// at any depth of runs, hyperlinks, insertions and fields) draws its first
-// line from the first tab stop past the line's start: the paragraph's own
-// stops and those of its styles, else the next stop of the document's
-// default grid (w:settings/w:defaultTabStop, half an inch when none is
-// written). Only a paragraph that writes no positive first-line indent of
-// its own takes the tab's width; one that does already starts further in.
-//
-// A paragraph whose text begins with two or more typed spaces (plain,
-// no-break, en, em or ideographic) draws its first line in by their width
-// on top of its first-line indent: a quarter of the text's size for a
-// space, half for an en space, the whole size for an em or ideographic
-// one.
+// A paragraph whose text begins with white space (before any visible
+// character, at any depth of runs, hyperlinks, insertions and fields)
+// draws its first line where that white space ends: from the written
+// first-line indent, each space advances by its width (a quarter of the
+// size, half of it in an East Asian font, a whole one for an ideographic
+// space) and each tab to the next tab stop past it (the paragraph's own
+// and its styles' stops, the left indent under a hanging first line, then
+// every multiple of the document's default tab stop,
+// w:settings/w:defaultTabStop, half an inch when none is written). White
+// space counts as a typed indent when it holds a tab or two spaces or
+// more; a stray space before the first word does not.
 #pragma once
 
 #include <optional>
@@ -58,11 +55,13 @@ docx::Emu leading_tab_reach(const docx::Paragraph& para, docx::Emu start, docx::
 // there are two or more. Never fails.
 docx::Emu typed_space_width(const docx::Paragraph& para);
 
+// The paragraph's text begins with a typed indent (the rule above). Never
+// fails.
+bool begins_with_typed_indent(const docx::Paragraph& para);
+
 // The first-line indent as drawn: `written` (the effective first-line
-// indent), or where the paragraph's leading tab takes the text when the
-// paragraph begins with one and `written` is absent or not positive, or
-// `written` (none counting as 0) and the width of its leading typed
-// spaces. `tab_stop` is the document's default tab stop.
+// indent) advanced past a typed indent by the rule above, with `tab_stop`
+// the default tab stop; `written` where the text begins with none.
 std::optional<docx::Emu> drawn_first_line_indent(const docx::Paragraph& para, std::optional<docx::Emu> written,
                                                  docx::Emu tab_stop);
 

@@ -189,6 +189,27 @@ bool starts_new_page_after_block(const std::vector<docx::Paragraph>& paras, std:
     return starts_new_page(paras, i) || starts_by_flow(paras, i, true, false);
 }
 
+bool block_page_ends_at_written_break(const std::vector<docx::Paragraph>& paras, std::size_t last) {
+    // A note's closing lines: a paragraph or two of a few lines each,
+    // among empty ones.
+    constexpr std::size_t MOST_PARAGRAPHS = 8;
+    constexpr std::size_t MOST_WITH_TEXT = 2;
+    constexpr std::size_t MOST_CHARS = 400;
+    std::size_t with_text = 0;
+    for (std::size_t j = last + 1; j < paras.size() && j <= last + MOST_PARAGRAPHS; ++j) {
+        if (starts_new_page(paras, j, false)) return with_text > 0;
+        if (blank(paras[j])) continue;
+        try {
+            if (formatting::heading_level(paras[j]) || heads_the_next(paras[j]) ||
+                text::length(text::strip(paras[j].text())) > MOST_CHARS || ++with_text > MOST_WITH_TEXT)
+                return false;
+        } catch (const std::exception&) {
+            return false;
+        }
+    }
+    return false;
+}
+
 std::size_t page_top_for(const std::vector<docx::Paragraph>& paras, std::size_t i, std::size_t floor) {
     if (i >= paras.size()) return i;
     const bool heading = heads_the_next(paras[i]);

@@ -106,6 +106,15 @@ std::size_t page_top_for(const std::vector<docx::Paragraph>& paras, std::size_t 
 // above holds: text that runs over a page is no new page.
 bool starts_new_page_after_block(const std::vector<docx::Paragraph>& paras, std::size_t i);
 
+// The page of a block its author laid out as a page of its own (a title
+// page with its front matter) that ends at `last` runs on to the author's
+// own written break under it: one or two short paragraphs with text (no
+// heading among them; a note's closing lines), and empty ones, stand
+// between `last` and a paragraph a written break starts, within eight. The
+// block's page then ends by that break already, and a break written after
+// `last` would set those lines alone on a page of their own.
+bool block_page_ends_at_written_break(const std::vector<docx::Paragraph>& paras, std::size_t last);
+
 // The estimated height in points of the empty paragraphs that stand above
 // paragraph `i` at the top of its page, when nothing else stands above it
 // there; nullopt when there are none or when text stands above them on

@@ -28,8 +28,6 @@ namespace {
 using docx::Element;
 using docx::w;
 
-// Word's single line for the common text fonts, as a multiple of the size.
-constexpr double LINE_HEIGHT_FACTOR = 1.15;
 // The average advance of a character of running text, as a multiple of the size.
 constexpr double CHAR_WIDTH_EM = 0.47;
 // The size of text that writes none anywhere (Word's own default).
@@ -179,7 +177,7 @@ double size_of(const docx::Paragraph& para) {
 }
 
 double line_height_pt(const docx::Paragraph& para, double size) {
-    const double single = size * LINE_HEIGHT_FACTOR;
+    const double single = size * formatting::SINGLE_LINE_EM;
     try {
         if (auto raw = formatting::raw_line_pt(para); raw && raw->rule && *raw->rule != "auto") {
             if (auto twips = parse_float(raw->line)) {
@@ -193,6 +191,22 @@ double line_height_pt(const docx::Paragraph& para, double size) {
     }
 }
 
+// The height of the tallest picture set in the paragraph's lines (a
+// DrawingML inline drawing of its own runs), in points; 0 without one.
+double tallest_inline_picture_pt(const docx::Paragraph& para) {
+    double tallest = 0.0;
+    try {
+        for (const Element& run : para.element().children(w("r")))
+            for (const Element& drawing : run.children(w("drawing")))
+                for (const Element& frame : drawing.children({docx::ns::wp, "inline"}))
+                    if (const auto cy = frame.child({docx::ns::wp, "extent"}).attr({"", "cy"}))
+                        if (const auto emu = parse_float(*cy); emu && *emu > 0)
+                            tallest = std::max(tallest, *emu / static_cast<double>(docx::EMU_PER_PT));
+    } catch (const std::exception&) {
+    }
+    return tallest;
+}
+
 double height_in(const docx::Paragraph& para, double width) {
     const double size = size_of(para);
     const double line = line_height_pt(para, size);
@@ -203,7 +217,19 @@ double height_in(const docx::Paragraph& para, double width) {
     } catch (const std::exception&) {
     }
     const DrawnSpacing sp = drawn_spacing(para);
-    return lines * line + sp.before + sp.after;
+    // A picture set in the line makes that line its own height (an exact
+    // line height clips it).
+    double drawn = lines * line;
+    if (const double picture = tallest_inline_picture_pt(para); picture > 0.0) {
+        double picture_line = picture;
+        try {
+            const auto raw = formatting::raw_line_pt(para);
+            if (raw && raw->rule && *raw->rule == "exact") picture_line = line;
+        } catch (const std::exception&) {
+        }
+        drawn = std::max(drawn, (lines - 1.0) * line + std::max(line, picture_line));
+    }
+    return drawn + sp.before + sp.after;
 }
 
 bool keeps_with_next(const docx::Paragraph& para) { return paragraph_on_off(para, "keepNext"); }

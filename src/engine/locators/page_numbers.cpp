@@ -1,12 +1,19 @@
 #include "engine/locators/page_numbers.h"
 
+#include <algorithm>
+#include <cmath>
 #include <exception>
+#include <optional>
+#include <string>
 #include <vector>
 
+#include "core/numbers.h"
 #include "core/text.h"
+#include "docx/opc.h"
 #include "docx/package.h"
 #include "docx/qname.h"
 #include "docx/styles.h"
+#include "engine/formatting/sizes.h"
 #include "engine/formatting/units_align.h"
 #include "engine/locators/header_footer_parts.h"
 #include "engine/locators/page_fields.h"
@@ -54,22 +61,80 @@ std::vector<docx::Paragraph> listable_paragraphs(const RenderedPart& rp, bool& o
 
 }  // namespace
 
-bool page_field_pushed_right_by_tab(const docx::Paragraph& para) {
+namespace {
+
+// What stands before the paragraph's first field begin: the tabs since the
+// last positional tab, that tab's alignment, and the characters of text.
+struct BeforeField {
+    bool found = false;
     int tabs = 0;
+    std::optional<std::string> ptab;
+    std::size_t chars_before_tabs = 0;  // text before the first of the tabs
+    std::size_t chars = 0;
+};
+
+BeforeField before_first_field(const docx::Paragraph& para) {
+    BeforeField out;
     for (const Element& run : para.element().descendants(w("r"))) {
         for (const Element& child : run.children()) {
             if (child.is(w("tab"))) {
-                ++tabs;
+                if (out.tabs == 0) out.chars_before_tabs = out.chars;
+                ++out.tabs;
+            } else if (child.is(w("ptab"))) {
+                out.ptab = child.attr(w("alignment")).value_or("left");
+                out.tabs = 0;
+            } else if (child.is(w("t"))) {
+                out.chars += text::length(child.text().value_or(""));
             } else if (child.is(w("fldChar")) && child.attr(w("fldCharType")) == "begin") {
-                if (tabs >= 2) return true;
-                return tabs >= 1 && has_right_tab_stop(para);
+                out.found = true;
+                return out;
             }
         }
     }
-    return false;
+    return out;
 }
 
-std::string page_number_alignment(const docx::Paragraph& para) {
+// The average advance of a character of header text, in ems, and the size
+// of text that writes none.
+constexpr double CHAR_WIDTH_EM = 0.5;
+constexpr double HEADER_SIZE_PT = 11.0;
+
+// The tabs carry the field past the line's end at the default stops.
+bool tabs_overrun(const docx::Paragraph& para, const BeforeField& before, docx::Emu text_width) {
+    if (text_width <= 0 || before.tabs == 0) return false;
+    double size = HEADER_SIZE_PT;
+    try {
+        if (auto hint = formatting::font_size_hint(para)) size = *hint;
+    } catch (const std::exception&) {
+    }
+    docx::Emu stop = docx::EMU_PER_INCH / 2;
+    try {
+        if (para.part()) {
+            docx::Package& package = para.part()->package();
+            const docx::RelatedPart settings = package.find_related(package.main_part(), docx::reltype::settings);
+            if (auto v = settings ? settings.part->root().child(w("defaultTabStop")).attr(w("val")) : std::nullopt)
+                if (auto twips = parse_float(*v); twips && *twips > 0)
+                    stop = static_cast<docx::Emu>(*twips * static_cast<double>(docx::EMU_PER_TWIP));
+        }
+    } catch (const std::exception&) {
+    }
+    const double x = static_cast<double>(before.chars_before_tabs) * CHAR_WIDTH_EM * size *
+                     static_cast<double>(docx::EMU_PER_PT);
+    const double step = static_cast<double>(stop);
+    const double reached = (std::floor(x / step) + static_cast<double>(before.tabs)) * step;
+    return reached >= static_cast<double>(text_width);
+}
+
+}  // namespace
+
+bool page_field_pushed_right_by_tab(const docx::Paragraph& para, docx::Emu text_width) {
+    const BeforeField before = before_first_field(para);
+    if (!before.found) return false;
+    if (before.tabs >= 1 && has_right_tab_stop(para)) return true;
+    return before.tabs >= 2 && !tabs_overrun(para, before, text_width);
+}
+
+std::string page_number_alignment(const docx::Paragraph& para, docx::Emu text_width) {
     // A frame places its paragraph itself, against its horizontal anchor
     // (the margins, or the paper's edge when anchored to the page).
     if (const auto x_align = para.element().child(w("pPr")).child(w("framePr")).attr(w("xAlign"))) {
@@ -77,13 +142,37 @@ std::string page_number_alignment(const docx::Paragraph& para) {
         if (*x_align == "center") return "center";
         if (*x_align == "left") return "left";
     }
+    // A positional tab sets what follows it against the margins.
+    if (const BeforeField before = before_first_field(para); before.found && before.ptab && before.tabs == 0) {
+        if (*before.ptab == "right" || *before.ptab == "center" || *before.ptab == "left") return *before.ptab;
+    }
     std::string word = formatting::effective_para_alignment(para);
-    if (word != "right" && page_field_pushed_right_by_tab(para)) return "right";
+    if (word != "right" && page_field_pushed_right_by_tab(para, text_width)) return "right";
     return word;
 }
 
+namespace {
+
+// The width between the margins of the section `from`; 0 when unreadable.
+docx::Emu text_width_of(const docx::Document& doc, std::size_t from) {
+    try {
+        const std::vector<docx::Section> sections = doc.sections();
+        if (sections.empty()) return 0;
+        const docx::Section& s = sections[std::min(from, sections.size() - 1)];
+        const docx::Emu width = s.page_width().value_or(12240 * docx::EMU_PER_TWIP) -
+                                s.left_margin().value_or(docx::EMU_PER_INCH) -
+                                s.right_margin().value_or(docx::EMU_PER_INCH);
+        return width > 0 ? width : 0;
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+}  // namespace
+
 PageNumberInfo read_page_number_info(const docx::Document& doc, std::size_t from) {
     PageNumberInfo info;
+    const docx::Emu text_width = text_width_of(doc, from);
     for (const RenderedPart& rp : iter_header_footer_parts(doc, from)) {
         bool ok = false;
         auto paras = listable_paragraphs(rp, ok);
@@ -95,7 +184,7 @@ PageNumberInfo read_page_number_info(const docx::Document& doc, std::size_t from
             if (!info.has_field || (rp.kind == "header" && info.location != "header")) {
                 info.has_field = true;
                 info.location = rp.kind;
-                info.alignment = page_number_alignment(para);
+                info.alignment = page_number_alignment(para, text_width);
             }
         }
         for (const docx::Paragraph& para : paras) {

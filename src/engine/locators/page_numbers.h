@@ -28,15 +28,21 @@ namespace mq::engine::locators {
 // Whether the paragraph's first complex field is pushed right by tabs: at
 // its first field begin, at least one tab character before it and a "right"
 // tab stop on the paragraph or along its style chain, or at least two tab
-// characters. False without any field begin (a w:fldSimple, say). Gathering
-// tab stops never fails; a failure while walking the runs propagates.
-bool page_field_pushed_right_by_tab(const docx::Paragraph& para);
+// characters, unless those tabs, at the default stops after the text before
+// them, carry the field past `text_width` (where Word starts it on the next
+// line; 0 leaves that test out). False without any field begin (a
+// w:fldSimple, say). Gathering tab stops never fails; a failure while
+// walking the runs propagates.
+bool page_field_pushed_right_by_tab(const docx::Paragraph& para, docx::Emu text_width = 0);
 
-// The paragraph's effective alignment ("left", "center", "right", "both"),
-// or "right" when the right-tab rule holds. A framed paragraph (w:framePr)
-// placed by w:xAlign "left", "center" or "right" has that alignment,
-// whatever its text's own.
-std::string page_number_alignment(const docx::Paragraph& para);
+// The alignment of the paragraph's page-number field as drawn: a
+// positional tab (w:ptab) right before the field aligns it as its
+// w:alignment says ("left", "center", "right"); else "right" when the
+// right-tab rule holds; else the paragraph's effective alignment ("left",
+// "center", "right", "both"). A framed paragraph (w:framePr) placed by
+// w:xAlign "left", "center" or "right" has that alignment, whatever its
+// text's own. `text_width` as above.
+std::string page_number_alignment(const docx::Paragraph& para, docx::Emu text_width = 0);
 
 // A new record from every rendered part in listing order, the sections
 // before `from` (a cover's own) left out. Parts whose paragraphs cannot be

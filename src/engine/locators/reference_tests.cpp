@@ -7,6 +7,7 @@
 #include "core/text.h"
 #include "engine/docx_boot/soft_breaks.h"
 #include "engine/formatting/effective.h"
+#include "engine/formatting/name_memo.h"
 #include "engine/observations/boilerplate.h"
 #include "engine/structure/reference_section.h"
 
@@ -40,6 +41,31 @@ const LazyRegex LINK_RE{R"(\bdoi\b|https?://|Retrieved from)", RegexFlag::ignore
 constexpr std::u32string_view QUOTE_OPENERS = U"\"'\u201C\u2018\u00AB\u300C";
 constexpr std::u32string_view QUOTE_CLOSERS = U"\"'\u201D\u2019\u00BB\u300D";
 
+// Whether the titled-heading pattern can match the (stripped) text at all.
+// Its name runs to the end and holds no colon or long dash, so it starts
+// after the last of them; the mark before it is that last one, or a hyphen
+// further on. A text with neither, or with nothing after them, holds no
+// titled heading, and the pattern, which tries every split of the text, is
+// not run on it.
+bool may_hold_titled_heading(std::string_view s) {
+    // Just past the last colon or long dash, read from the end; 0 when none.
+    std::size_t after_last = 0;
+    for (std::size_t i = s.size(); i-- > 0 && after_last == 0;) {
+        const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+        if (s[i] == ':') {
+            after_last = i + 1;
+        } else if (i + 2 < s.size() && byte(i) == 0xEF && byte(i + 1) == 0xBC && byte(i + 2) == 0x9A) {
+            after_last = i + 3;  // "："
+        } else if (i + 2 < s.size() && byte(i) == 0xE2 && byte(i + 1) == 0x80 &&
+                   (byte(i + 2) == 0x93 || byte(i + 2) == 0x94)) {
+            after_last = i + 3;  // "–", "—"
+        }
+    }
+    if (after_last > 0 && after_last < s.size()) return true;
+    const std::size_t hyphen = s.find('-', after_last);
+    return hyphen != std::string_view::npos && hyphen + 1 < s.size();
+}
+
 std::size_t count_full_stops(std::string_view s) {
     std::size_t n = 0;
     for (char c : s) n += c == '.';
@@ -72,11 +98,12 @@ bool is_bare_ref_heading_text(std::string_view text) {
     return false;
 }
 
-bool is_ref_heading_text(std::string_view text) {
-    if (is_bare_ref_heading_text(text)) return true;
+namespace {
+
+bool titled_or_bare_heading(const std::string& trimmed) {
+    if (is_bare_ref_heading_text(trimmed)) return true;
     // A title, then a colon or a dash, then the heading's own name.
-    const std::string trimmed = text::strip(text);
-    if (text::length(trimmed) > REF_TITLED_HEADING_MAX_LEN) return false;
+    if (!may_hold_titled_heading(trimmed) || text::length(trimmed) > REF_TITLED_HEADING_MAX_LEN) return false;
     const std::optional<Match> m = TITLED_HEADING_RE->match(trimmed);
     if (!m || SENTENCE_MARK_RE->search(m->str(1))) return false;
     // The name is written as a heading's (a capital first: "email-obfuscation:
@@ -87,6 +114,21 @@ bool is_ref_heading_text(std::string_view text) {
     if (text::islower(text::decode_next(name, pos))) return false;
     if (text::lower(text::strip(text::rstrip(name, ":：.。"))) == "citations") return false;
     return is_bare_ref_heading_text(name);
+}
+
+}  // namespace
+
+bool is_ref_heading_text(std::string_view text) {
+    static_assert(REF_HEADING_MAX_LEN <= REF_TITLED_HEADING_MAX_LEN);
+    const std::string trimmed = text::strip(text);
+    // No character takes more than four bytes: a longer text holds too many
+    // characters to be either heading.
+    if (trimmed.empty() || trimmed.size() > 4 * REF_TITLED_HEADING_MAX_LEN) return false;
+    // The answer depends on the text alone, and the locators ask it of every
+    // paragraph each time they look for the list (before and after the
+    // soft-break split, again after the fix's writers).
+    thread_local formatting::detail::NameMemo known;
+    return known(trimmed, [&](std::string_view) { return titled_or_bare_heading(trimmed); });
 }
 
 bool is_section_heading_title(std::string_view text) {

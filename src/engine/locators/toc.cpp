@@ -61,10 +61,39 @@ docx::NodeMemo<bool>& marker_memo() {
     return memo;
 }
 
+// A hyperlink to a "_Toc" bookmark or a field instruction that points at one
+// (PAGEREF _Toc...), anywhere below `e`: the marks of one entry.
+bool has_toc_link(const Element& e) {
+    for (Element c = e.first_child(); c; c = c.next_sibling()) {
+        if (c.is(w("rPr")) || c.is(w("pPr")) || c.is(w("t"))) continue;
+        if (c.is(w("hyperlink")) && marks_toc_entry(c)) return true;
+        if (c.is(w("instrText"))) {
+            if (text::contains(text::upper(c.text().value_or("")), "_TOC")) return true;
+            continue;
+        }
+        if (has_toc_link(c)) return true;
+    }
+    return false;
+}
+
+// A line of a table of contents ends in its page number: digits or a roman
+// numeral after a tab, dot leaders or a space.
+const LazyRegex ENDS_IN_PAGE_RE{R"((?i)[\t.\x{2026}\s](\d{1,4}|[ivxlc]{1,7})\s*$)"};
+
+// A line inside the contents field that reads as an entry: a link to a
+// heading, or a page number at its end.
+bool reads_as_toc_line(const Element& p) {
+    return has_toc_link(p) || ENDS_IN_PAGE_RE->search(docx::paragraph_text(p)).has_value();
+}
+
 std::optional<int> entry_level_from_xml(const Element& p) {
     const bool* known = marker_memo().lookup(docx::tree_memo_key(p));
-    if (known ? *known : has_toc_marker(p)) return 1;
-    return std::nullopt;
+    if (!(known ? *known : has_toc_marker(p))) return std::nullopt;
+    // The field's own instruction is written in whatever paragraph the
+    // contents begin in: that paragraph is an entry only when it reads as
+    // one (a link to a heading, a page number at its end), not when it is
+    // the title or an empty line the field starts in.
+    return reads_as_toc_line(p) ? std::optional<int>(1) : std::nullopt;
 }
 
 }  // namespace
@@ -199,7 +228,7 @@ std::optional<TocLocation> detect_toc(const docx::Document& doc) {
         }
         if (toc_entry_level(paras[i])) {
             loc.entries.push_back(at);
-        } else if (inside && !text::strip(paras[i].text()).empty()) {
+        } else if (inside && !text::strip(paras[i].text()).empty() && reads_as_toc_line(paras[i].element())) {
             in_field.push_back(at);
         }
         if (!fields.open() && !in_field.empty()) {
@@ -258,7 +287,8 @@ ControlToc control_toc(const docx::Document& doc) {
         } catch (const std::exception&) {
             inside = false;
         }
-        const bool entry = toc_entry_level(para) || (inside && !text::strip(para.text()).empty());
+        const bool entry = toc_entry_level(para) ||
+                           (inside && !text::strip(para.text()).empty() && reads_as_toc_line(para.element()));
         if (entry) out.entries.push_back(para);
         else if (out.entries.empty() && is_toc_heading(para)) out.title = para;
     }

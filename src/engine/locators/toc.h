@@ -29,9 +29,11 @@ std::string style_id_of(const docx::Paragraph& para);
 
 // The entry level: the digit of a style id "toc<digit>" (0 to 9) or of the
 // style name "toc <digit>" (Word localises the id, not the name); else 1
-// for a hyperlink whose w:anchor begins with "_Toc", or a w:instrText that,
-// upper-cased, contains "_TOC" or, trimmed, begins with "TOC"; else nullopt
-// (also on any failure).
+// for a hyperlink whose w:anchor begins with "_Toc" or a w:instrText that,
+// upper-cased, contains "_TOC"; else 1 for a paragraph holding the TOC
+// field's own instruction (trimmed, it begins with "TOC") whose text ends
+// in a page number; else nullopt (also on any failure). The paragraph a
+// contents field merely begins in (a title, an empty line) is no entry.
 std::optional<int> toc_entry_level(const docx::Paragraph& para);
 // True for one of the marks above: a hyperlink to a "_Toc" bookmark or a
 // table-of-contents field instruction.
@@ -49,7 +51,7 @@ bool is_toc_heading(const docx::Paragraph& para);
 bool is_toc_heading(const docx::Paragraph& para, std::optional<int> entry_level);
 
 // Every entry of the body (a paragraph with an entry level, or a paragraph
-// with text inside the TOC field), and the title among the four paragraphs just
+// inside the TOC field whose text ends in a page number), and the title among the four paragraphs just
 // above the first entry (nearest first, blank ones counted). Nullopt without
 // an entry or when the paragraphs cannot be listed.
 std::optional<TocLocation> detect_toc(const docx::Document& doc);

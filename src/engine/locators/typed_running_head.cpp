@@ -27,6 +27,16 @@ constexpr std::size_t RUNNING_HEAD_MAX_CHARS = 100;
 
 std::string squeezed(std::string_view s) { return text::join(text::split(s), " "); }
 
+// True when `s` holds more than `limit` characters besides white space: its
+// squeezed line is longer than that too. Stops counting there, so a long
+// paragraph is not split into words to find out.
+bool more_characters_than(std::string_view s, std::size_t limit) {
+    std::size_t count = 0, pos = 0;
+    while (pos < s.size())
+        if (!text::isspace(text::decode_next(s, pos)) && ++count > limit) return true;
+    return false;
+}
+
 std::string header_text(const docx::HeaderFooter& part) {
     std::vector<std::string> texts;
     for (const docx::Paragraph& p : header_text_paragraphs(part)) {
@@ -65,7 +75,9 @@ bool some_header_shows(const docx::Package& package, const std::string& line) {
 bool is_typed_running_head(const docx::Paragraph& para) {
     try {
         if (!para || !para.part() || !para.element().parent().is(w("body"))) return false;
-        const std::string line = squeezed(para.text());
+        const std::string text = para.text();
+        if (more_characters_than(text, RUNNING_HEAD_MAX_CHARS)) return false;
+        const std::string line = squeezed(text);
         if (line.empty() || text::length(line) > RUNNING_HEAD_MAX_CHARS) return false;
         if (!some_header_shows(para.part()->package(), line)) return false;
         Element sect = section_properties_of(para);

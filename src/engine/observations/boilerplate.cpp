@@ -12,6 +12,10 @@ namespace mq::engine::observations {
 namespace {
 
 constexpr std::size_t HIT_TEXT_CAP = 60;
+// The channels of a colour drawn red: red at least this, green and blue at
+// most that.
+constexpr int RED_MIN = 0xC0;
+constexpr int OTHER_MAX = 0x66;
 
 // On trimmed, lower-cased text: the line without a page number after it.
 bool is_placeholder_line(std::string_view low) {
@@ -58,12 +62,85 @@ bool has_highlighted_placeholder(const docx::Paragraph& para) {
     return ends();
 }
 
+// A note the author left to fill in later: "TODO: explain the method",
+// "TBD", "[TODO]".
+bool is_author_placeholder(std::string_view low) {
+    for (std::string_view mark : {"todo", "[todo", "tbd", "[tbd", "fixme"}) {
+        if (!text::startswith(low, mark)) continue;
+        const std::string_view rest = low.substr(mark.size());
+        if (rest.empty() || rest.front() == ':' || rest.front() == ' ' || rest.front() == ']' ||
+            rest.front() == '-' || rest.front() == '.')
+            return true;
+    }
+    return false;
+}
+
+// A colour Word draws red: much red, little green and blue ("FF0000",
+// "FF3333", "C00000").
+bool is_red(std::string_view hex) {
+    if (hex.size() != 6) return false;
+    auto channel = [&](std::size_t at) {
+        int v = 0;
+        for (std::size_t k = at; k < at + 2; ++k) {
+            const char c = hex[k];
+            const int d = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+            if (d < 0) return -1;
+            v = v * 16 + d;
+        }
+        return v;
+    };
+    const int r = channel(0), g = channel(2), b = channel(4);
+    return r >= RED_MIN && g >= 0 && g <= OTHER_MAX && b >= 0 && b <= OTHER_MAX;
+}
+
+bool run_is_red(const docx::Element& run) {
+    const auto color = run.child(docx::w("rPr")).child(docx::w("color")).attr(docx::w("val"));
+    return color && is_red(*color);
+}
+
+// Templates write their instructions in red: a paragraph whose every
+// visible run is red but for a link to the guidelines it points to, or a red
+// stretch set in parentheses ("（黑体小2号加粗居中）", "(Arial 12 pt,
+// centred)"). A red title or heading is a choice of colour, not guidance.
+// Runs at any depth (fields, content controls) count; a deleted run does
+// not.
+bool has_red_guidance(const docx::Paragraph& para) {
+    bool any_red = false, all_red = true, linked = false;
+    std::string stretch;
+    auto stretch_ends = [&] {
+        const std::string t = text::strip(stretch);
+        stretch.clear();
+        return (text::startswith(t, "(") || text::startswith(t, "\uFF08")) &&
+               (text::endswith(t, ")") || text::endswith(t, "\uFF09"));
+    };
+    for (const docx::Element& r : para.element().descendants(docx::w("r"))) {
+        if (r.parent().is(docx::w("del"))) continue;
+        std::string t;
+        for (const docx::Element& piece : r.children(docx::w("t"))) t += piece.text().value_or("");
+        if (text::strip(t).empty()) {
+            if (run_is_red(r)) stretch += t;
+            continue;
+        }
+        if (run_is_red(r)) {
+            any_red = true;
+            stretch += t;
+            continue;
+        }
+        if (r.parent().is(docx::w("hyperlink")) || text::contains(t, "://"))
+            linked = true;
+        else
+            all_red = false;
+        if (stretch_ends()) return true;
+    }
+    return (any_red && all_red && linked) || stretch_ends();
+}
+
 // Guidance text in the paragraph: the whole text, else a highlighted
-// stretch of it. Never throws.
+// stretch of it, else text set in red. Never throws.
 bool holds_guidance(const docx::Paragraph& para, std::string_view low) {
-    if (has_cue(low)) return true;
+    if (has_cue(low) || is_author_placeholder(low)) return true;
     try {
-        return has_highlighted_placeholder(para);
+        return has_highlighted_placeholder(para) || has_red_guidance(para);
     } catch (const std::exception&) {
         return false;
     }

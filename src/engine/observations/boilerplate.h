@@ -8,7 +8,11 @@
 // sentences are not taken for leftovers. A paragraph also holds guidance
 // text when a stretch of its highlighted runs (w:highlight other than
 // "none") is, as a whole, a placeholder line: templates mark the words to
-// replace that way inside a longer line. Body paragraphs and the paragraphs of every header and
+// replace that way inside a longer line. Templates write their instructions
+// in red: a paragraph whose every visible run is drawn red, or a red
+// stretch set in parentheses ("（黑体小2号加粗居中）"), is guidance text too,
+// and so is a note its author left to fill in ("TODO: explain the method").
+// Body paragraphs and the paragraphs of every header and
 // footer that Word renders are scanned; table cells are not. Nothing is
 // removed: the tool never rewrites the characters of a paper.
 //

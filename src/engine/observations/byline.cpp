@@ -1,14 +1,14 @@
 #include "engine/observations/byline.h"
 
-#include <algorithm>
 #include <exception>
 #include <string>
 #include <vector>
 
+#include "core/regex.h"
 #include "core/text.h"
 #include "core/value.h"
 #include "docx/paragraph.h"
-#include "docx/units.h"
+#include "engine/formatting/sizes.h"
 #include "engine/structure/title_page.h"
 #include "engine/structure/title_page_block.h"
 
@@ -18,14 +18,8 @@ namespace {
 
 bool is_blank(std::string_view t) { return text::strip(t).empty(); }
 
-// The paragraph's style, or absent when it has none or reading it fails.
-std::optional<docx::Style> style_or_none(const docx::Paragraph& p) {
-    try {
-        return p.style();
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
-}
+constexpr std::size_t SENTENCE_MIN_WORDS = 8;
+const LazyRegex lower_word_re{R"(^\p{Ll})"};
 
 std::vector<docx::Paragraph> byline_paragraphs_by_style(const std::vector<docx::Paragraph>& paras) {
     std::vector<docx::Paragraph> taken;
@@ -44,15 +38,17 @@ std::vector<docx::Paragraph> byline_paragraphs_by_style(const std::vector<docx::
     return taken;
 }
 
-// The author lines of the detected title page, taken as they are.
+// The lines of the detected title page's block under its title (names,
+// affiliations, addresses), taken as they are.
 std::vector<docx::Paragraph> byline_paragraphs_of_title_page(docx::Document& doc,
                                                              const std::vector<docx::Paragraph>& paras) {
     std::vector<docx::Paragraph> taken;
     try {
-        auto location = structure::detect_title_page(doc);
-        if (!location) return taken;
-        for (int i : location->authors)
-            if (i >= 0 && static_cast<std::size_t>(i) < paras.size()) taken.push_back(paras[i]);
+        auto block = structure::read_title_page_block(doc);
+        if (!block) return taken;
+        for (int i : block->lines)
+            if (i >= 0 && static_cast<std::size_t>(i) < paras.size() && (!block->title || i != *block->title))
+                taken.push_back(paras[static_cast<std::size_t>(i)]);
     } catch (const std::exception&) {
         taken.clear();
     }
@@ -75,35 +71,29 @@ std::vector<docx::Paragraph> byline_paragraphs_of_front_matter(docx::Document& d
     return taken;
 }
 
-// The author blocks one byline paragraph draws: its lines (parted by line
-// breaks) fall into blocks at an empty line, or at a person's name under a
-// block that already gave an e-mail address; lines set side by side with
-// tabs draw as many blocks as the most cells a line holds. A paragraph of
-// one line is one.
-int author_blocks(const std::string& text) {
-    if (text::strip(text).find('\n') == std::string::npos) return 1;
-    int stacked = 0, side_by_side = 1;
-    bool in_block = false, mailed = false;
+// A line of eight words or more, most of them in lower case, is a subtitle
+// or a sentence set in the author style, not an author line.
+bool reads_as_author_line(const std::string& line) {
+    const std::vector<std::string> words = text::split(line);
+    if (words.size() < SENTENCE_MIN_WORDS || line.find('@') != std::string::npos) return true;
+    std::size_t lower = 0;
+    for (const std::string& word : words)
+        if (lower_word_re->match(word)) ++lower;
+    return 2 * lower <= words.size();
+}
+
+// The author lines one byline paragraph draws: its lines parted by line
+// breaks, empty ones and subtitles aside; a line of author blocks set side
+// by side with tabs holds one author line in each of its cells.
+int author_lines(const std::string& text) {
+    int lines = 0;
     for (const std::string& raw : text::split(text, "\n")) {
         const std::string line = text::strip(raw);
-        if (line.empty()) {
-            in_block = mailed = false;
-            continue;
-        }
-        if (!in_block) {
-            ++stacked;
-            in_block = true;
-        } else if (mailed && structure::reads_as_person_name(structure::person_name_text(line))) {
-            ++stacked;
-            mailed = false;
-        }
-        if (line.find('@') != std::string::npos) mailed = true;
-        int cells = 0;
+        if (line.empty() || !reads_as_author_line(line)) continue;
         for (const std::string& cell : text::split(line, "\t"))
-            if (!text::strip(cell).empty()) ++cells;
-        side_by_side = std::max(side_by_side, cells);
+            if (!text::strip(cell).empty()) ++lines;
     }
-    return std::max({1, stacked, side_by_side});
+    return lines;
 }
 
 }  // namespace
@@ -121,21 +111,17 @@ BylineSample sample_byline(docx::Document& doc) {
     if (byline.empty()) byline = byline_paragraphs_of_front_matter(doc, paras);
     if (byline.empty()) return {};
 
-    Tally<double> style_sizes;
-    Tally<double> run_sizes;
-    for (const auto& p : byline) {
-        if (auto style = style_or_none(p)) {
-            if (auto size = style->font().size()) style_sizes.add(docx::to_points_rounded(*size, 1));
-        }
-        for (const auto& run : p.runs()) {
-            if (is_blank(run.text())) continue;
-            if (auto size = run.font().size()) run_sizes.add(docx::to_points_rounded(*size, 1));
-        }
-    }
+    // The size each author line's text is drawn at, and its lines.
+    Tally<double> sizes;
     BylineSample sample;
-    sample.size_pt = !style_sizes.empty() ? style_sizes.most_common() : run_sizes.most_common();
-    // A paragraph of lines holding several author blocks counts each.
-    for (const auto& p : byline) sample.line_count += author_blocks(p.text());
+    for (const auto& p : byline) {
+        const int lines = author_lines(p.text());
+        if (lines == 0) continue;
+        sample.line_count += lines;
+        for (const auto& run : p.runs())
+            if (!is_blank(run.text())) sizes.add(formatting::drawn_run_size_pt(run, p));
+    }
+    sample.size_pt = sizes.most_common();
     return sample;
 }
 

@@ -1,18 +1,19 @@
 // The byline of a paper: the author block under the title (names,
-// affiliations, addresses), its font size and how many paragraphs it has.
+// affiliations, addresses), its font size and how many lines it draws.
 //
 // The byline paragraphs are the non-blank body paragraphs whose paragraph
 // style name begins with one of BYLINE_STYLE_KEYWORDS ("Author", "Authors",
 // "Author Name", "Affiliation", "Byline"; not "IEEE Author"), anywhere in the
-// document; only when there is none, the author lines of the detected title
-// page; without a title page, the lines under the paper's title on page 1
-// (its front matter). A paragraph that holds several author blocks as lines
-// parted by line breaks (an empty line, or a name under a block that gave
-// an e-mail address, starts the next; blocks set side by side with tabs)
-// counts as the blocks it draws. The size is what the byline styles define themselves (IEEE templates
-// fill the author block with guidance text in a smaller placeholder size on
-// the runs); only when no byline style defines a size are the run sizes
-// used; when neither does, there is no size.
+// document; only when there is none, the lines of the detected title page's
+// block under its title; without a title page, the lines under the paper's
+// title on page 1 (its front matter). The count is of the author lines the
+// page draws: each paragraph's lines parted by line breaks (and, where
+// author blocks stand side by side, each tab-parted cell of a line), empty
+// lines aside, and aside too a line of eight words or more, most of them in
+// lower case (a subtitle set in the author style). The size is the one the text of
+// those lines is drawn at, run by run (its own size, else its character
+// style's, its paragraph style chain's, the document defaults'), the most
+// frequent; none when no author line has text.
 //
 // Namespace: mq::engine::observations.
 #pragma once
@@ -31,8 +32,8 @@ inline constexpr std::array<std::string_view, 4> BYLINE_STYLE_KEYWORDS = {"autho
                                                                           "authors"};
 
 struct BylineSample {
-    std::optional<double> size_pt;  // points, 1 decimal; absent when nothing sets a size
-    int line_count = 0;             // byline paragraphs or author blocks; 0 when no byline was found
+    std::optional<double> size_pt;  // points, 1 decimal; absent when no author line has text
+    int line_count = 0;             // author lines drawn; 0 when no byline was found
     friend bool operator==(const BylineSample&, const BylineSample&) = default;
 };
 
@@ -41,9 +42,9 @@ struct BylineSample {
 bool is_byline_style_name(std::string_view name);
 
 // The byline's size (the most frequent one, the first met winning a tie) and
-// line count. A paragraph whose style cannot be read is passed over (or
-// taken without a style size); a failing title-page fallback gives no
-// byline; any other error leaves the call.
+// line count. A paragraph whose style cannot be read is passed over; a
+// failing title-page fallback gives no byline; any other error leaves the
+// call.
 BylineSample sample_byline(docx::Document& doc);
 
 }  // namespace mq::engine::observations

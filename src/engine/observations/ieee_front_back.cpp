@@ -148,9 +148,13 @@ void observe_front_back_matter(const std::vector<docx::Paragraph>& paras,
             // paragraphs or miss a run-in abstract: Index Terms that no
             // heading parts from the abstract and that the body's first
             // heading follows (blank lines aside) close it all the same.
+            // A heading by its level, or set in a heading style of any name
+            // ("IEEE Heading 1"), or drawn as one.
             auto heading_at = [&](std::size_t k) {
                 try {
-                    return formatting::heading_level(paras[k]).has_value();
+                    if (formatting::heading_level(paras[k]) || formatting::is_heading(paras[k])) return true;
+                    const std::optional<docx::Style> style = paras[k].style();
+                    return style && text::contains(text::lower(style->name().value_or("")), "heading");
                 } catch (const std::exception&) {
                     return false;
                 }

@@ -18,16 +18,25 @@ const LazyRegex AUTHOR_INITIALS_RE{R"(^[A-Z][a-z]+,\s+[A-Z]\.?)", RegexFlag::mul
 const LazyRegex CAPITAL_START_RE{R"(^[A-Z])", RegexFlag::multiline};
 const LazyRegex NUMBERED_START_RE{R"(^\s*\[\s*\d+\s*\])"};
 const LazyRegex YEAR_RE{R"(\b(19|20)\d{2}\b)"};
-// ", and" between author names: the next words are an author's name in one
-// of the forms entries write, perhaps after a surname particle: "Jones, K."
-// (surname, initial), "K. Jones" (initials, surname) or "Jones K" (surname,
-// bare initials). A title's ", and Other Stories" or a publisher's ", and
-// Company" is no connector.
+// "and" between author names: after a comma, the next words are an
+// author's name in one of the forms entries write, perhaps after a surname
+// particle: "Jones, K." (surname, initial), "K. Jones" (initials, surname)
+// or "Jones K" (surname, bare initials); without a comma, a name set as
+// initials and surname ("N. Cristianini and J. Shawe-Taylor"); between two
+// full names ("Kerry L. Lee, and Daniel B. Mark", "Xiong Jiao, and Ying
+// Wang"); and after an entry's first author set surname first ("Tversky,
+// Amos, and Daniel Kahneman"). A title's ", and Other Stories" or a publisher's ", and Company"
+// is no connector.
 const LazyRegex AND_CONNECTOR_RE{
     R"(,\s+(?i:and)\s+(?:(?:van|von|de|der|del|da|di|du|dos|le|la)\s+)?)"
     R"((?:\p{Lu}[\p{L}'\x{2019}\-]*,\s+\p{Lu}\.)"
     R"(|\p{Lu}\.(?:\s*-?\p{Lu}\.)*\s+(?:(?:van|von|de|der|del|da|di|du|dos|le|la)\s+)?\p{Lu}\p{L})"
-    R"(|\p{Lu}[\p{L}'\x{2019}\-]*\s+\p{Lu}{1,3}(?![\p{L}\p{N}])))"};
+    R"(|\p{Lu}[\p{L}'\x{2019}\-]*\s+\p{Lu}{1,3}(?![\p{L}\p{N}])))"
+    R"(|[\p{L}.]\s+(?i:and)\s+\p{Lu}\.(?:\s*-?\p{Lu}\.)*\s+(?:(?:van|von|de|der|del|da|di|du|dos|le|la)\s+)?\p{Lu}\p{Ll})"
+    R"(|\p{Lu}\p{Ll}+(?:\s+\p{Lu}\.)*\s+\p{Lu}[\p{L}'\x{2019}\-]+,\s+(?i:and)\s+)"
+    R"(\p{Lu}\p{Ll}+(?:\s+\p{Lu}\.)*\s+\p{Lu}[\p{L}'\x{2019}\-]+(?!\p{L}))"
+    R"(|^\s*(?:\[\d+\]\s*)?\p{Lu}[\p{L}'\x{2019}\-]+,\s+\p{Lu}\p{Ll}+(?:\s+\p{Lu}\p{Ll}+)?(?:\s+\p{Lu}\.)?,\s+)"
+    R"((?i:and)\s+\p{Lu}\p{Ll}+(?:\s+\p{Lu}\.)*\s+\p{Lu}[\p{L}'\x{2019}\-]+)"};
 const LazyRegex SORT_PREFIX_RE{R"(^[\s\d\.\(\)\-–—]+)"};
 const LazyRegex SORT_BRACKET_RE{R"(^\[\s*\d+\s*\]\s*)"};
 // Quotation marks and brackets before a title or a name.
@@ -36,6 +45,9 @@ const LazyRegex SORT_QUOTE_RE{R"(^[\s"'\x{201C}\x{201D}\x{2018}\x{2019}\x{00AB}\
 const LazyRegex SORT_PARTICLE_RE{
     R"(^(?:(?:van|von|de|der|den|del|della|da|di|du|dos|das|le|la|ten|ter|al|el)\s+)+|^(?:the|a|an)\s+)",
     RegexFlag::ignorecase};
+// An entry by the author of the entry above it, its name set as a rule
+// ("---. Title", "———, ed. Title").
+const LazyRegex SORT_REPEAT_RE{R"(^\s*(?:[-\x{2013}\x{2014}_]\s*){3,}[.,]?)"};
 // Where a surname ends: its comma, the year in parentheses, or a full stop.
 const LazyRegex SORT_SURNAME_END_RE{R"([,(.])"};
 
@@ -248,8 +260,20 @@ bool is_sorted_alphabetically(const std::vector<std::string>& entries) {
     const ReaderOrder order;
     std::vector<std::vector<std::pair<std::string, std::string>>> readings;
     readings.reserve(entries.size());
-    for (const std::string& e : entries)
-        if (!text::strip(e).empty()) readings.push_back(sort_readings(e));
+    for (const std::string& e : entries) {
+        // A stray mark or letter under the list ("s", ".") is no entry to sort.
+        std::size_t letters = 0;
+        std::size_t pos = 0;
+        while (pos < e.size() && letters < 2)
+            if (text::isalpha(text::decode_next(e, pos))) ++letters;
+        if (letters < 2) continue;
+        // "---." files the entry with the one above it, under the same name.
+        if (SORT_REPEAT_RE->match(e) && !readings.empty()) {
+            readings.push_back(readings.back());
+            continue;
+        }
+        readings.push_back(sort_readings(e));
+    }
     // Each neighbouring pair is in order by some reading of each.
     for (std::size_t i = 1; i < readings.size(); ++i) {
         bool in_order = false;

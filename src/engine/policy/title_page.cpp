@@ -12,10 +12,15 @@ namespace mq::engine::policy {
 
 namespace {
 
-const LazyRegex TP_COURSE_RE{R"((?i)\b[a-z]{2,6}[\s\-]?\d{2,4}[a-z]?\b)"};
+// A course number ("PSY 101", "ENG231", "MHW-510"); a month before a day
+// or a year ("May 2018") is none.
+const LazyRegex TP_COURSE_RE{
+    R"((?i)\b(?!(?:jan|feb|mar|apr|may|jun|jul|aug|sep|oct|nov|dec)[a-z]*[\s\-]?\d)[a-z]{2,6}[\s\-]?\d{2,4}[a-z]?\b)"};
 const LazyRegex TP_INSTRUCTOR_RE{R"((?i)\b(?:dr|prof|professor|instructor|lecturer|teacher)\b\.?)"};
+// A date in the forms title pages write it, day numbers with or without
+// their ordinal ("January 12th, 2022", "30th May 2018", "5/1/2024").
 const LazyRegex TP_DATE_RE{
-    R"((?i)(?:\b(?:jan|feb|mar|apr|may|jun|jul|aug|sep|sept|oct|nov|dec)[a-z]*\.?\s+\d{1,2}\b|\b\d{1,2}\s+(?:jan|feb|mar|apr|may|jun|jul|aug|sep|sept|oct|nov|dec)[a-z]*\b|\b\d{1,2}/\d{1,2}/\d{2,4}\b|\b\d{4}[-/]\d{1,2}[-/]\d{1,2}\b|\b(?:january|february|march|april|may|june|july|august|september|october|november|december|jan|feb|mar|apr|jun|jul|aug|sept?|oct|nov|dec)\.?,?\s+(?:19|20)\d{2}\b))"};
+    R"((?i)(?:\b(?:jan|feb|mar|apr|may|jun|jul|aug|sep|sept|oct|nov|dec)[a-z]*\.?\s+\d{1,2}(?:st|nd|rd|th)?\b|\b\d{1,2}(?:st|nd|rd|th)?\s+(?:of\s+)?(?:jan|feb|mar|apr|may|jun|jul|aug|sep|sept|oct|nov|dec)[a-z]*\b|\b\d{1,2}/\d{1,2}/\d{2,4}\b|\b\d{4}[-/]\d{1,2}[-/]\d{1,2}\b|\b(?:january|february|march|april|may|june|july|august|september|october|november|december|jan|feb|mar|apr|jun|jul|aug|sept?|oct|nov|dec)\.?,?\s+(?:19|20)\d{2}\b))"};
 
 // A page value that is set and non-zero, as a real; `fallback` when it does
 // not convert.

@@ -131,7 +131,26 @@ void visit_fields(Self& r, F&& f) {
     f("has_quote", r.has_quote);
 }
 
-// The measured formatting of one document: 146 fields, each with its default.
+// A part of the paper whose reading rests on one guess: the fix leaves the
+// paragraph as it is, and the check says what it could not tell.
+struct UnsureReading {
+    std::string part;  // "heading", "title"
+    int idx = 0;       // body paragraph index
+    std::string text;  // the paragraph's trimmed text
+    std::string why;   // what the reading rests on, in the check's words
+
+    friend bool operator==(const UnsureReading&, const UnsureReading&) = default;
+};
+
+template <detail::SelfOf<UnsureReading> Self, class F>
+void visit_fields(Self& r, F&& f) {
+    f("part", r.part);
+    f("idx", r.idx);
+    f("text", r.text);
+    f("why", r.why);
+}
+
+// The measured formatting of one document: 147 fields, each with its default.
 struct DocumentProfile {
     // Page setup.
     OrderedMap<std::string, std::optional<double>> margins;  // "top", "bottom", "left", "right"
@@ -202,6 +221,7 @@ struct DocumentProfile {
     // Entries were found with no heading over them (a list found by its
     // bibliography style or a manager's field).
     bool reference_heading_missing = false;
+    std::string reference_heading_text;  // trimmed; "" without a heading
     bool reference_heading_is_style = false;
     bool reference_heading_bold = false;
     bool reference_heading_centered = false;
@@ -223,6 +243,9 @@ struct DocumentProfile {
     bool page_number_missing_on_first_page = false;  // a different first page shows none
     std::optional<double> header_distance_in;
     std::optional<bool> reference_new_page;
+    // No break is written before the reference heading, but empty
+    // paragraphs that fill a third of a page or more push it down the page.
+    bool reference_page_by_flow = false;
     // Abstract.
     bool has_abstract = false;
     // An "Abstract" label with no abstract text after it.
@@ -275,6 +298,9 @@ struct DocumentProfile {
     std::optional<double> caption_space_before_pt;
     std::optional<double> caption_space_after_pt;
     std::vector<std::string> caption_table_positions;  // "top" / "bottom"
+    // Captions whose label is set off by a comma ("Figure 1, Results"):
+    // their trimmed texts, cut to 60 characters, in order.
+    std::vector<std::string> caption_comma_labels;
     // Title and title page.
     std::string title_text;
     std::optional<std::string> title_alignment;
@@ -283,6 +309,10 @@ struct DocumentProfile {
     bool title_underline = false;
     int first_page_left_lines = 0;
     std::vector<BlockQuoteCandidate> block_quote_candidates;
+    // Lines of block quotations as the page sets them apart
+    // (locators::block_quote_lines) and their most frequent line spacing.
+    int block_quote_line_count = 0;
+    std::optional<double> block_quote_line_spacing;
     bool title_page_detected = false;
     std::optional<std::string> tp_title_alignment;
     std::optional<bool> tp_title_bold;
@@ -322,13 +352,15 @@ struct DocumentProfile {
     // Document title.
     std::optional<int> doc_title_index;
     std::optional<double> doc_title_size_pt;
+    // The title and the headings read by one guess, in paragraph order.
+    std::vector<UnsureReading> unsure_readings;
     // Word comments of the document.
     std::vector<TemplateComment> template_comments;
 
     friend bool operator==(const DocumentProfile&, const DocumentProfile&) = default;
 };
 
-// Calls f(name, field) for all 146 fields of the profile, in declaration order.
+// Calls f(name, field) for all 147 fields of the profile, in declaration order.
 template <detail::SelfOf<DocumentProfile> Self, class F>
 void visit_fields(Self& p, F&& f) {
     f("margins", p.margins);
@@ -378,6 +410,7 @@ void visit_fields(Self& p, F&& f) {
     f("reference_number_citation_example", p.reference_number_citation_example);
     f("reference_entry_pictures", p.reference_entry_pictures);
     f("reference_heading_missing", p.reference_heading_missing);
+    f("reference_heading_text", p.reference_heading_text);
     f("reference_heading_is_style", p.reference_heading_is_style);
     f("reference_heading_bold", p.reference_heading_bold);
     f("reference_heading_centered", p.reference_heading_centered);
@@ -398,6 +431,7 @@ void visit_fields(Self& p, F&& f) {
     f("page_number_missing_on_first_page", p.page_number_missing_on_first_page);
     f("header_distance_in", p.header_distance_in);
     f("reference_new_page", p.reference_new_page);
+    f("reference_page_by_flow", p.reference_page_by_flow);
     f("has_abstract", p.has_abstract);
     f("abstract_label_only", p.abstract_label_only);
     f("abstract_run_in", p.abstract_run_in);
@@ -444,6 +478,7 @@ void visit_fields(Self& p, F&& f) {
     f("caption_space_before_pt", p.caption_space_before_pt);
     f("caption_space_after_pt", p.caption_space_after_pt);
     f("caption_table_positions", p.caption_table_positions);
+    f("caption_comma_labels", p.caption_comma_labels);
     f("title_text", p.title_text);
     f("title_alignment", p.title_alignment);
     f("title_bold", p.title_bold);
@@ -451,6 +486,8 @@ void visit_fields(Self& p, F&& f) {
     f("title_underline", p.title_underline);
     f("first_page_left_lines", p.first_page_left_lines);
     f("block_quote_candidates", p.block_quote_candidates);
+    f("block_quote_line_count", p.block_quote_line_count);
+    f("block_quote_line_spacing", p.block_quote_line_spacing);
     f("title_page_detected", p.title_page_detected);
     f("tp_title_alignment", p.tp_title_alignment);
     f("tp_title_bold", p.tp_title_bold);
@@ -476,6 +513,7 @@ void visit_fields(Self& p, F&& f) {
     f("section_heading_format", p.section_heading_format);
     f("doc_title_index", p.doc_title_index);
     f("doc_title_size_pt", p.doc_title_size_pt);
+    f("unsure_readings", p.unsure_readings);
     f("template_comments", p.template_comments);
 }
 

@@ -34,11 +34,13 @@ void scan(const Element& e, std::string& text, bool& shown) {
     for (Element c = e.first_child(); c; c = c.next_sibling()) scan(c, text, shown);
 }
 
+// No text outside the maths: pictures, equations, or nothing at all (an
+// empty grid laid under floating pictures, or kept for spacing).
 bool only_pictures_or_equations(const Element& tbl) {
     std::string text;
     bool shown = false;
     scan(tbl, text, shown);
-    return shown && text::strip(text).empty();
+    return text::strip(text).empty();
 }
 
 // Text outside the maths of one paragraph.

@@ -2,7 +2,8 @@
 // is neither asked of them nor written into them.
 //
 // A body table lays out the page when it
-//   - holds only pictures or equations (no text outside the maths), or
+//   - holds no text outside the maths (only pictures or equations, or
+//     nothing at all), or
 //     lays out figures: pictures with their captions and nothing else, as
 //     R Markdown and Quarto set figures side by side,
 //   - stands on the cover pages that open a paper (cover.h), or

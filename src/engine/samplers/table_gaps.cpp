@@ -52,6 +52,19 @@ bool is_styled_note(const docx::Paragraph& para) {
     }
 }
 
+// The caption at `j`, right under a table, is that table's: no table
+// follows the caption lines it opens (a caption over the next table is
+// that one's).
+bool caption_set_under(const std::vector<docx::Element>& seq, std::ptrdiff_t j, const docx::Document& doc) {
+    if (!locators::is_caption_paragraph(as_paragraph(seq[j], doc))) return false;
+    const auto n = static_cast<std::ptrdiff_t>(seq.size());
+    std::ptrdiff_t k = j + 1;
+    while (k < n && is_p(seq[k]) && !blank(as_paragraph(seq[k], doc)) &&
+           locators::is_caption_paragraph(as_paragraph(seq[k], doc)))
+        ++k;
+    return !(k < n && seq[k].is(w("tbl")));
+}
+
 // What stands at `k` beside a table's block: a text paragraph, a blank one,
 // or nothing to judge (no element, a table).
 enum class Beside { Text, Blank, None };
@@ -98,8 +111,18 @@ TableSide table_side(const std::vector<docx::Element>& seq, std::ptrdiff_t table
     if (above) {
         const std::ptrdiff_t top = caption_block_top(seq, j, doc);
         if (top != j || locators::is_caption_paragraph(near) || is_appendix_label(near)) outer = top;
-    } else if (is_table_note(near) || is_styled_note(near)) {
-        outer = j;
+    } else if (is_table_note(near) || is_styled_note(near) || caption_set_under(seq, j, doc)) {
+        // The table's caption set under it, and the notes under that.
+        std::ptrdiff_t k = j;
+        while (k + 1 < static_cast<std::ptrdiff_t>(seq.size()) && is_p(seq[k + 1])) {
+            const docx::Paragraph next = as_paragraph(seq[k + 1], doc);
+            if (blank(next) || starts_new_page(seq[k + 1], doc) ||
+                !(is_table_note(next) || is_styled_note(next) || locators::is_caption_paragraph(next)) ||
+                caption_label_re->match(text::strip(next.text())))
+                break;
+            ++k;
+        }
+        outer = k;
     }
     if (!outer) {
         // Text touches the table: its own spacing is the gap.

@@ -7,13 +7,16 @@
 // its number and title above it (one or more caption paragraphs, perhaps
 // with a short title line under a label; an "Appendix" label stands for the
 // number of an appendix's one table; paragraphs in caption styles of any
-// language count) and its note below it ("Note. ...", or a paragraph in a
-// caption or note style). A table that lays out figures is none here.
+// language count) and what is set under it: its caption where the paper
+// sets captions under their tables ("Table 1. Results", a label or a
+// caption style, with no table right under its lines) and its note ("Note. ...", or a paragraph in a caption or
+// note style), down to the first paragraph that is neither or that labels
+// the next table or figure. A table that lays out figures is none here.
 // The gap on a side is the space between the block and the text: above, the
 // space after of the text plus the space before of the block's top line (or
 // the text's space after alone, with no number or title); below, the space
-// after of the note plus the space before of the text (or the text's space
-// before alone, with no note). A side is blank when a blank paragraph is
+// after of the block's last line plus the space before of the text (or the
+// text's space before alone, with nothing set under the table). A side is blank when a blank paragraph is
 // already there, and not judged when there is no neighbour or it is a table:
 //
 //   <w:p>text</w:p> <w:p>Table 1</w:p> <w:p>Results</w:p> <w:tbl/>

@@ -1,10 +1,12 @@
 // Table line sampling and its English description.
 #include "engine/samplers/table_lines.h"
 
+#include <algorithm>
 #include <exception>
 #include <string_view>
 
 #include "core/text.h"
+#include "engine/locators/captions.h"
 #include "engine/samplers/borders.h"
 #include "engine/samplers/layout_tables.h"
 #include "engine/samplers/table_cells.h"
@@ -43,6 +45,17 @@ Resolver resolver_for(docx::Document& doc, const docx::Table& table, const std::
     return res;
 }
 
+bool is_caption_row(const docx::Document& doc, const docx::Row& row) {
+    bool any = false;
+    for (const docx::Cell& cell : row.cells())
+        for (const docx::Paragraph& p : cell.paragraphs()) {
+            if (text::strip(p.text()).empty()) continue;
+            if (!locators::is_caption_paragraph(docx::Paragraph(p.element(), &doc.main_part()))) return false;
+            any = true;
+        }
+    return any;
+}
+
 // The distinct cells' w:tcPr of each of `rows`, the table laid out once
 // when `rows` are its rows.
 std::vector<std::vector<docx::Element>> tc_prs_by_row(const docx::Table& table, const std::vector<docx::Row>& rows) {
@@ -55,6 +68,16 @@ std::vector<std::vector<docx::Element>> tc_prs_by_row(const docx::Table& table, 
 
 }  // namespace
 
+std::size_t caption_rows(const docx::Document& doc, const std::vector<docx::Row>& rows) {
+    std::size_t n = 0;
+    try {
+        while (n + 3 <= rows.size() && is_caption_row(doc, rows[n])) ++n;
+    } catch (const std::exception&) {
+        return 0;
+    }
+    return n;
+}
+
 TableLineState table_line_state(docx::Document& doc, const docx::Table& table,
                                 const std::vector<docx::Row>& rows) {
     TableLineState st;
@@ -63,10 +86,13 @@ TableLineState table_line_state(docx::Document& doc, const docx::Table& table,
     const Resolver res = resolver_for(doc, table, rows);
     const std::vector<std::vector<docx::Element>> grid = tc_prs_by_row(table, rows);
 
-    const std::vector<docx::Element>& first = grid.front();
+    // A caption set in the table's first rows is not its header: the rules
+    // open at the first row of column headings.
+    const std::size_t head = std::min(caption_rows(doc, rows), grid.size() - 1);
+    const std::vector<docx::Element>& first = grid[head];
     const std::vector<docx::Element>& last = grid.back();
     st.cols = static_cast<int>(first.size());
-    st.has_top = res.any_drawn(first, 0, side::top);
+    st.has_top = res.any_drawn(first, head, side::top);
     st.has_bottom = res.any_drawn(last, rows.size() - 1, side::bottom);
     for (std::size_t r = 0; r < rows.size(); ++r) {
         const std::vector<docx::Element>& cells = grid[r];
@@ -78,7 +104,7 @@ TableLineState table_line_state(docx::Document& doc, const docx::Table& table,
             if (res.drawn(cells[j], at, side::inside_h)) st.has_inside_h = true;
         }
     }
-    st.has_header_line = res.any_drawn(first, 0, side::bottom);
+    st.has_header_line = res.any_drawn(first, head, side::bottom);
     st.three_line = st.has_top && st.has_bottom && st.has_header_line && !st.has_vertical && !st.has_inside_h;
     return st;
 }

@@ -5,6 +5,8 @@
 // A side of a cell counts as drawn when its effective border (cell, else
 // table, else table style; see borders.h) is present and not "nil"/"none".
 // The table-line criterion over rows R1..Rn (n >= 2):
+// R1 is the header row: the first row, or the first below a caption set in
+// the table's own first rows (caption_rows).
 //   has_top          some distinct cell of R1 has a drawn top
 //   has_bottom       some distinct cell of Rn has a drawn bottom
 //   has_header_line  some distinct cell of R1 has a drawn bottom
@@ -29,6 +31,11 @@ namespace mq::engine::samplers {
 // border. Shared with the table fixer, so both agree on three-line tables.
 TableLineState table_line_state(docx::Document& doc, const docx::Table& table,
                                 const std::vector<docx::Row>& rows);
+
+// How many of the first rows hold only a caption ("Table 2", its title):
+// they come before the header row, which leaves two rows or more below
+// them. 0 when none does or the rows cannot be read.
+std::size_t caption_rows(const docx::Document& doc, const std::vector<docx::Row>& rows);
 
 // One record per table of ruled_tables (body tables and the tables of the
 // body's text boxes) with two or more rows that is no layout table

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/regex.h"
 #include "core/text.h"
 #include "core/value.h"
 #include "engine/formatting/line_spacing.h"
@@ -19,15 +20,23 @@ using docx::w;
 
 namespace {
 
-std::optional<double> caption_size(const docx::Paragraph& caption) {
-    if (auto s = formatting::max_run_size_pt(caption)) return s;
-    try {
-        auto style = caption.style();
-        if (!style) return std::nullopt;
-        return formatting::pt(style->font().size());
-    } catch (const std::exception&) {
-        return std::nullopt;
+// A caption's label set off by a comma: "Figure 1, Results", "Table 2,",
+// "Figure , Results" where the number is a field.
+const LazyRegex COMMA_LABEL_RE{R"(^(?:figure|fig\.|table|tab\.)\s*(?:\d+(?:[.\-]\d+)*|[ivxlc]+)?\s*,)",
+                               RegexFlag::ignorecase};
+constexpr std::size_t LABEL_TEXT_CAP = 60;
+
+// The text the caption draws: every w:t of it, the numbers of its simple
+// fields ("Figure <SEQ>1</SEQ>, ...") included, deleted text left out.
+std::string drawn_text(const docx::Paragraph& para) {
+    std::string out;
+    for (const docx::Element& t : para.element().descendants(w("t"))) {
+        bool deleted = false;
+        for (docx::Element up = t.parent(); up && up != para.element(); up = up.parent())
+            if (up.is(w("del"))) deleted = true;
+        if (!deleted) out += t.text().value_or("");
     }
+    return text::strip(out);
 }
 
 bool empty_p(const docx::Element& el) {
@@ -71,11 +80,13 @@ void sample_captions(const docx::Document& doc, DocumentProfile& prof) {
     Tally<double> sizes, befores, afters;
     std::vector<std::optional<double>> line_spacings;
     for (const auto& c : captions) {
-        if (auto s = caption_size(c)) sizes.add(*s);
+        if (auto s = formatting::max_drawn_size_pt(c)) sizes.add(*s);
         if (auto ls = formatting::line_spacing_of_para(c)) line_spacings.push_back(ls);
         formatting::SpacingPair sp = formatting::spacing_pair_of_para(c);
         befores.add(sp.before);
         afters.add(sp.after);
+        const std::string t = drawn_text(c);
+        if (COMMA_LABEL_RE->match(t)) prof.caption_comma_labels.push_back(text::cut(t, LABEL_TEXT_CAP));
     }
     if (auto m = sizes.most_common()) prof.caption_font_size_pt = m;
     if (auto m = locators::most_common_caption_line_spacing(line_spacings)) prof.caption_line_spacing = m;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/text.h"
+#include "docx/node_memo.h"
 #include "docx/qname.h"
 #include "docx/styles.h"
 #include "engine/formatting/effective.h"
@@ -97,18 +98,29 @@ std::string style_key(std::string_view name) {
 }
 
 // The paragraph's style, or one it is based on, is a bibliography style.
+bool chain_in_bibliography_style(const docx::Style& first) {
+    std::optional<docx::Style> style = first;
+    for (int depth = 0; style && *style && depth < 10; ++depth) {
+        for (const std::optional<std::string>& name : {style->name(), style->style_id()}) {
+            if (!name) continue;
+            const std::string key = style_key(*name);
+            for (std::string_view known : BIBLIOGRAPHY_STYLE_KEYS)
+                if (key == known) return true;
+        }
+        style = style->base();
+    }
+    return false;
+}
+
 bool in_bibliography_style(const docx::Paragraph& para) {
     try {
-        std::optional<docx::Style> style = para.style();
-        for (int depth = 0; style && *style && depth < 10; ++depth) {
-            for (const std::optional<std::string>& name : {style->name(), style->style_id()}) {
-                if (!name) continue;
-                const std::string key = style_key(*name);
-                for (std::string_view known : BIBLIOGRAPHY_STYLE_KEYS)
-                    if (key == known) return true;
-            }
-            style = style->base();
-        }
+        const std::optional<docx::Style> style = para.style();
+        if (!style || !*style) return false;
+        // The answer is the style's, read from the style sheet alone: kept
+        // per style while the sheet is unchanged.
+        thread_local docx::NodeMemo<bool> memo;
+        return docx::recall_or_compute(memo, docx::tree_memo_key(style->element()),
+                                       [&] { return chain_in_bibliography_style(*style); });
     } catch (const std::exception&) {
     }
     return false;

@@ -207,15 +207,22 @@ std::optional<int> the_one(const std::vector<int>& block, Test&& test) {
     return found;
 }
 
-std::optional<int> choose_title(const std::vector<docx::Paragraph>& paras, const std::vector<int>& block) {
+struct TitleChoice {
+    std::optional<int> title;
+    formatting::ReadingBasis basis = formatting::ReadingBasis::not_told;
+};
+
+TitleChoice choose_title(const std::vector<docx::Paragraph>& paras, const std::vector<int>& block) {
+    using formatting::ReadingBasis;
     auto at = [&](int i) -> const docx::Paragraph& { return paras[static_cast<std::size_t>(i)]; };
-    if (const auto styled = the_one(block, [&](int i) { return in_title_style(at(i)); })) return styled;
+    if (const auto styled = the_one(block, [&](int i) { return in_title_style(at(i)); }))
+        return {styled, ReadingBasis::style};
     // An MLA heading block: two or more lines drawn flush left, in whatever
     // order, over the centred title.
     std::size_t flush_left = 0;
     while (flush_left < block.size() && !drawn_centred(at(block[flush_left]))) ++flush_left;
-    if (flush_left >= 2 && flush_left < block.size()) return block[flush_left];
-    if (const auto bold = the_one(block, [&](int i) { return drawn_bold(at(i)); })) return bold;
+    if (flush_left >= 2 && flush_left < block.size()) return {block[flush_left], ReadingBasis::place};
+    if (const auto bold = the_one(block, [&](int i) { return drawn_bold(at(i)); })) return {bold, ReadingBasis::set_apart};
     // Larger than every other line, where every line's size can be read.
     std::vector<double> sizes;
     for (int i : block)
@@ -224,12 +231,20 @@ std::optional<int> choose_title(const std::vector<docx::Paragraph>& paras, const
         bool larger = true;
         for (std::size_t j = 0; j < block.size() && larger; ++j)
             if (j != k && sizes[j] >= sizes[k]) larger = false;
-        if (larger) return block[k];
+        if (larger) return {block[k], ReadingBasis::set_apart};
     }
     // A first line that reads as a name is still the title when a name
     // line follows it; else, with a title-like line below it, it may be the
     // student's name over the title: not told.
     const int first = block.front();
+    // The first line is the title by its place where it stands centred over
+    // its block; flush left over lines set as it is, it is one guess. A page
+    // of its own tells where the title page ends, not which of its lines is
+    // the title (and the fix's own page break would make a guess sure).
+    auto first_line = [&]() -> TitleChoice {
+        if (drawn_centred(at(first))) return {first, ReadingBasis::place};
+        return {first, ReadingBasis::first_line};
+    };
     // A byline of several names is never the title: the title is a line
     // under it that reads as one, or it is not in the body (a header, a
     // text box, a content control).
@@ -239,15 +254,16 @@ std::optional<int> choose_title(const std::vector<docx::Paragraph>& paras, const
             const std::string t = trimmed(at(block[k]));
             std::size_t letter_words = 0;
             for (const std::string& w : text::split(t)) letter_words += letter_word_re->match(w) ? 1 : 0;
-            if (letter_words >= 3 && reads_as_title(t) && !reads_as_byline(t) && !names_front_matter(t)) return block[k];
+            if (letter_words >= 3 && reads_as_title(t) && !reads_as_byline(t) && !names_front_matter(t))
+                return {block[k], ReadingBasis::words};
         }
-        return std::nullopt;
+        return {};
     }
-    if (!reads_as_person_name(first_text)) return first;
-    if (block.size() > 1 && reads_as_person_name(person_name_text(trimmed(at(block[1]))))) return first;
+    if (!reads_as_person_name(first_text)) return first_line();
+    if (block.size() > 1 && reads_as_person_name(person_name_text(trimmed(at(block[1]))))) return first_line();
     for (std::size_t k = 1; k < block.size(); ++k)
-        if (reads_as_title(trimmed(at(block[k])))) return std::nullopt;
-    return first;
+        if (reads_as_title(trimmed(at(block[k])))) return {};
+    return first_line();
 }
 
 // The most lines a title goes on over under its first.
@@ -327,7 +343,9 @@ std::optional<TitlePageBlock> read_title_page_block(const std::vector<docx::Para
         if (author_note_re->match(t)) break;
         if (i == location.title || !front_cue_re->search(t)) candidates.push_back(i);
     }
-    block.title = choose_title(paras, candidates);
+    const TitleChoice choice = choose_title(paras, candidates);
+    block.title = choice.title;
+    block.title_basis = choice.basis;
     block.own = candidates;
     if (block.title) block.title_more = title_continuation(paras, *block.title, candidates);
     for (int i : all)

@@ -17,8 +17,9 @@
 // The title is the line set apart as one, among the title page's own lines:
 // a line in a Title style, else the centred line under an MLA heading block
 // (two or more lines drawn flush left, in any order), else the one line
-// drawn bold, or larger than every other line, else the first line; a
-// subtitle or a second line of a bold title goes on with it. Where the first line reads as a person's name and a later
+// drawn bold, or larger than every other line, else the first line (a guess
+// where nothing sets it apart); a subtitle or a second line of a bold title
+// goes on with it. Where the first line reads as a person's name and a later
 // line reads as a title, and nothing sets either apart, the title cannot be
 // told: `title` is then none and no line is to be formatted as the title.
 #pragma once
@@ -28,6 +29,7 @@
 #include <vector>
 
 #include "docx/document.h"
+#include "engine/formatting/reading_basis.h"
 #include "engine/structure/title_page.h"
 
 namespace mq::engine::structure {
@@ -38,6 +40,12 @@ inline constexpr std::size_t FRONT_MATTER_WINDOW = 40;
 struct TitlePageBlock {
     TitlePageLocation location;  // as detect_title_page gives it
     std::optional<int> title;    // the title line; none when it cannot be told
+    // What the title's reading rests on: a title style, the one line set
+    // bold or larger, its place (centred, an MLA heading block over it),
+    // the words of a title under a byline; or a guess (the first line,
+    // flush left over lines set as it is), or not told (no title). Only a
+    // sure title is formatted.
+    formatting::ReadingBasis title_basis = formatting::ReadingBasis::not_told;
     // The lines right under the title that go on with it, ascending: its
     // subtitle (in a Subtitle style) or its further lines, drawn bold and
     // aligned as the bold title is, none of them a name or a front-matter

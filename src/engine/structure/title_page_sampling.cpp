@@ -74,8 +74,13 @@ void sample_title_page(const docx::Document& doc, DocumentProfile& prof) {
     if (!title || !block) return;
 
     // The title's look is read from the line set apart as the title, and
-    // from none when that cannot be told.
-    if (const std::optional<docx::Paragraph> shown = block->title ? fetch(paras, *block->title) : std::nullopt) {
+    // from none when that cannot be told or rests on one guess.
+    const bool sure = block->title && formatting::is_sure(block->title_basis);
+    if (block->title && !sure)
+        if (const std::optional<docx::Paragraph> guessed = fetch(paras, *block->title))
+            prof.unsure_readings.push_back({"title", *block->title, text::strip(guessed->text()),
+                                            std::string(formatting::unsure_reason(block->title_basis))});
+    if (const std::optional<docx::Paragraph> shown = sure ? fetch(paras, *block->title) : std::nullopt) {
         prof.tp_title_alignment = alignment_word(*shown);
         prof.tp_title_bold = title_bold(*shown);
     }
@@ -157,7 +162,11 @@ void sample_title_page(const docx::Document& doc, DocumentProfile& prof) {
     try {
         if (fetch(paras, last_tp + 1)) {
             const std::size_t next = locators::next_text_paragraph(paras, static_cast<std::size_t>(last_tp) + 1);
-            prof.tp_next_break_before = next < paras.size() && locators::starts_new_page_after_block(paras, next);
+            // A note's closing lines under the block stand on its page, which
+            // the author's own break under them ends.
+            prof.tp_next_break_before =
+                (next < paras.size() && locators::starts_new_page_after_block(paras, next)) ||
+                locators::block_page_ends_at_written_break(paras, static_cast<std::size_t>(last_tp));
         }
     } catch (const std::exception&) {
         prof.tp_next_break_before = std::nullopt;

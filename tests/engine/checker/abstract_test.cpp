@@ -389,9 +389,15 @@ TEST(ExpectedAbstract, BodyFormat) {
     ieee.abstract_alignment = "justify";
     ieee.abstract_space_after_pt = 10.4;
     ieee.abstract_font_size_pt.reset();
-    const std::vector<Finding> ok = run_areas(ieee, keyed_target("IEEE-Conference"), check_abstract_presence);
-    EXPECT_EQ(ok[0].severity, Severity::pass);
-    EXPECT_EQ(ok[0].actual, "size could not be read");
+    // What could not be read is never passed.
+    const std::vector<Finding> unread = run_areas(ieee, keyed_target("IEEE-Conference"), check_abstract_presence);
+    EXPECT_EQ(unread[0].severity, Severity::info);
+    EXPECT_EQ(unread[0].actual, "could not be measured: size");
+    DocumentProfile found{};
+    found.has_abstract = true;
+    const std::vector<Finding> nothing = run_areas(found, keyed_target("IEEE-Conference"), check_abstract_presence);
+    EXPECT_EQ(nothing[0].severity, Severity::info);
+    EXPECT_EQ(nothing[0].actual, "could not be measured: size, bold, alignment, space after");
 }
 
 TEST(AbstractAreas, NoRequirementNoFinding) {

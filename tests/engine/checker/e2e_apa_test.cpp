@@ -169,7 +169,7 @@ TEST(EndToEndApa, HandMadeHeadingsAreRecognisedAndJudged) {
           "are "
           "inferred)",
           "spec"),
-        // The 14 pt lines are level 1, the 12 pt line level 2.
+        // The 14 pt lines are level 1, the 12 pt lines level 2.
         F(PASS, "heading", "Level 1 heading format", LEVEL1_RULE, "Matches", "spec"),
         F(WARN, "heading", "Level 2 heading format", "Left", "Center", "spec", fix("heading", 5, {2})),
         // Without an abstract or keywords line there is no title page.
@@ -226,9 +226,15 @@ TEST(EndToEndApa, HeadingLevelsTellAnEssayFromSectionsTypedAsPlainLines) {
         {"a centred plain line", p("what the films share", center), WARN, typed},
         {"a plain short line in title case", p("The Killer and the Final Girl"), WARN, typed},
         {"a heading and its subheading typed together", p("Method") + p("Participants"), WARN, typed},
-        {"bold 14 pt lines are recognised", p("Method", "", "<w:b/><w:sz w:val=\"28\"/>"), INFO,
+        {"bold 14 pt lines are recognised",
+         p("Method", "", "<w:b/><w:sz w:val=\"28\"/>") + p(APA_TEXT_FOR_HEADINGS[1]) +
+             p("Results", "", "<w:b/><w:sz w:val=\"28\"/>"),
+         INFO,
          "No Heading styles; 1 level recognised from manual bold headings and section numbering (levels are "
          "inferred)"},
+        // One such line is one guess: its look alone sets it apart.
+        {"a lone bold 14 pt line is not told a heading", p("Method", "", "<w:b/><w:sz w:val=\"28\"/>"), WARN,
+         typed},
         {"styled headings", p("Method", "<w:pStyle w:val=\"Heading1\"/>"), PASS,
          "Detected 1 levels (styles: Heading 1)"},
     };

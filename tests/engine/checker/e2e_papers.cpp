@@ -319,6 +319,8 @@ std::string hand_made_headings() {
     body += para(run("Method", "<w:b/><w:sz w:val=\"28\"/>"), jc("center"));
     body += para(run("Participants", "<w:b/><w:sz w:val=\"24\"/>"), jc("center"));
     body += line(APA_TEXT[1], text_ppr);
+    body += para(run("Materials", "<w:b/><w:sz w:val=\"24\"/>"), jc("center"));
+    body += line(APA_TEXT[1], text_ppr);
     body += para(run("Results", "<w:b/><w:sz w:val=\"28\"/>"), jc("center"));
     body += line(APA_TEXT[2], text_ppr);
     DocxBuilder b;

@@ -187,7 +187,8 @@ TEST(TitlePageFormatCheck, Comparisons) {
                  t.title_page_title_size_pt = 12.0;
                  t.resolution["title_page_title_centered"] = "user";
              },
-             {F(pass, "title_page", "Title page format",
+             // Nothing read is nothing passed.
+             {F(info, "title_page", "Title page format",
                 "title centered, title bold, author/affiliation not centered, title space before 0 pt, title "
                 "12 pt",
                 "could not read the title alignment, could not read the title weight, could not read the "

@@ -374,7 +374,7 @@ TEST(MeasureReferences, AnEntryIsBoldWhenAllItsTextIs) {
     EXPECT_EQ(profile_of(body, NORMAL).reference_entries_bold, (std::vector<bool>{true, false, false}));
 }
 
-TEST(MeasureReferenceFormat, RunSizesOutrankStyleSizesAndStyleHintsAreIgnored) {
+TEST(MeasureReferenceFormat, EntrySizesAreTheSizesTheirRunsDrawAndStyleHintsAreIgnored) {
     const std::string styles =
         style("paragraph", "Normal", "Normal", "<w:rPr><w:sz w:val=\"24\"/></w:rPr>", "w:default=\"1\"") +
         style("paragraph", "Refs", "Refs", "<w:basedOn w:val=\"Normal\"/>");
@@ -386,9 +386,17 @@ TEST(MeasureReferenceFormat, RunSizesOutrankStyleSizesAndStyleHintsAreIgnored) {
         profile_of(heading + line(entry, ref_style) + line(entry, ref_style), styles);
     EXPECT_EQ(from_style.reference_size_pt, 12.0);
 
-    const DocumentProfile one_run =
-        profile_of(heading + line(entry, ref_style) + p(r(entry, "<w:sz w:val=\"20\"/>"), ref_style), styles);
-    EXPECT_EQ(one_run.reference_size_pt, 10.0);
+    // Runs that write their own size draw it; the others draw the style's.
+    const DocumentProfile own_sizes =
+        profile_of(heading + line(entry, ref_style) + p(r(entry, "<w:sz w:val=\"20\"/>"), ref_style) +
+                       p(r(entry, "<w:sz w:val=\"20\"/>"), ref_style),
+                   styles);
+    EXPECT_EQ(own_sizes.reference_size_pt, 10.0);
+    const DocumentProfile inherited =
+        profile_of(heading + line(entry, ref_style) + line(entry, ref_style) +
+                       p(r(entry, "<w:sz w:val=\"20\"/>"), ref_style),
+                   styles);
+    EXPECT_EQ(inherited.reference_size_pt, 12.0);
 
     const DocumentProfile hint = profile_of(
         heading +

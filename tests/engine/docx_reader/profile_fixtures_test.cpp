@@ -28,7 +28,7 @@ void expect_profile(const DocumentProfile& actual, const DocumentProfile& expect
         expected.reference_entries_list_label.assign(expected.reference_entries_numbered.size(), "");
     const auto got = profile_to_json(actual);
     const auto want = profile_to_json(expected);
-    ASSERT_EQ(got.size(), 146u);
+    ASSERT_EQ(got.size(), 152u);
     for (const auto& [field, value] : want.items()) EXPECT_EQ(got.at(field), value) << "field " << field;
 }
 
@@ -88,10 +88,14 @@ TEST(ProfileFixtures, ApaStudentPaper) {
     e.reference_entries_numbered = {false, false};
     e.reference_entries_italic = {true, true};
     e.reference_entries_bold = {false, false};
+    e.block_quote_line_count = 1;  // the quotation set in by its left indent
+    e.block_quote_line_spacing = 2.0;
+    e.reference_heading_text = "References";
     e.reference_heading_bold = true;
     e.reference_heading_centered = true;
     e.reference_hanging_indent_in = 0.5;
     e.reference_font_family = "Times New Roman";  // the entries inherit the style chain's font
+    e.reference_size_pt = 12.0;                   // and the document defaults' size
     e.reference_line_spacing = 2.0;
     e.reference_space_before_pt = 0.0;
     e.reference_space_after_pt = 0.0;
@@ -116,7 +120,9 @@ TEST(ProfileFixtures, ApaStudentPaper) {
     e.keywords_label_italic = true;
     e.keywords_indent_in = 0.5;
     e.text_break_before = true;
-    // Style-guide observations.
+    // Style-guide observations: the title page's five lines, drawn at the
+    // document defaults' 12 pt.
+    e.byline_size_pt = 12.0;
     e.byline_line_count = 5;
     e.body_title_repeat = true;
     e.mla_title_index = 0;
@@ -144,6 +150,7 @@ TEST(ProfileFixtures, ApaStudentPaper) {
     e.tp_line_spacing = 2.0;  // title and author lines double-spaced
     e.heading_formats = {{1, heading("center", true, "Times New Roman", 0.0, 0.0, 2.0)},
                          {2, heading("left", true, "Times New Roman", 0.0, 0.0, 2.0)}};
+    for (auto& [level, sample] : e.heading_formats) sample.italic = false;  // no level sets italic: upright
 
     expect_profile(read_bytes("apa.docx", fixtures::apa_student_paper()), e);
 }
@@ -168,6 +175,7 @@ TEST(ProfileFixtures, MlaPaper) {
     e.reference_entries_numbered = {false, false};
     e.reference_entries_italic = {true, true};
     e.reference_entries_bold = {false, false};
+    e.reference_heading_text = "Works Cited";
     e.reference_heading_centered = true;
     e.reference_hanging_indent_in = 0.5;
     e.reference_font_family = "Times New Roman";  // the entries inherit the style chain's font
@@ -239,12 +247,13 @@ TEST(ProfileFixtures, IeeeConferencePaper) {
     e.reference_entries_bold = {false, false};
     e.reference_number_citations = 2;  // the text cites "[1]" and "[2]"
     e.reference_number_citation_example = "[1]";
+    e.reference_heading_text = "References";
     e.reference_heading_centered = true;  // drawn centred by its Heading 5 style
     e.reference_hanging_indent_in = 0.25;
     e.reference_font_family = "Times New Roman";  // the entries inherit the style chain's font
     e.reference_size_pt = 8.0;
-    // The exact line height of the references style is no multiple.
-    e.reference_line_spacing = 1.0;
+    // The references style's exact 9 pt lines at 8 pt: just under single.
+    e.reference_line_spacing = 0.98;
     e.reference_space_before_pt = 0.0;
     e.reference_space_after_pt = 2.5;
     e.header_distance_in = 0.5;
@@ -295,10 +304,13 @@ TEST(ProfileFixtures, IeeeConferencePaper) {
     e.tp_author_gap_paragraphs = 0;
     e.tp_author_block_text = "Jane Doe\nDept. of Electrical Engineering, Example University";
     e.tp_line_spacing = 1.0;
-    HeadingFormatSample h1 = heading("center", false, "Times New Roman", 8.0, 4.0, 1.0);  // no level sets bold
+    // No level sets bold or italic: drawn plain and upright.
+    HeadingFormatSample h1 = heading("center", false, "Times New Roman", 8.0, 4.0, 1.0);
+    h1.italic = false;
     h1.number_prefix = "roman";
     e.heading_formats = {{1, h1}};
-    e.section_heading_format = heading("center", false, "Times New Roman", 8.0, 4.0, 1.0);
+    e.section_heading_format = h1;
+    e.section_heading_format->number_prefix.reset();
     // The title is found through the title page only: a size, no index.
     e.doc_title_size_pt = 24.0;
 
@@ -343,6 +355,7 @@ TEST(ProfileFixtures, TwoSectionsWithDifferentMargins) {
     e.tp_author_gap_paragraphs = 0;
     e.tp_author_block_text = "Prepared for the committee";
     e.tp_line_spacing = 1.0;
+    e.byline_size_pt = 10.0;  // no size written anywhere: Word's own
     e.byline_line_count = 1;
 
     expect_profile(read_bytes("two-sections.docx", fixtures::two_section_paper()), e);
@@ -370,8 +383,10 @@ TEST(ProfileFixtures, SoftLineBreaks) {
     e.reference_entries_numbered = {false, false};
     e.reference_entries_italic = {false, false};
     e.reference_entries_bold = {false, false};
+    e.reference_heading_text = "References";
     e.reference_heading_centered = true;
     e.reference_hanging_indent_in = 0.5;
+    e.reference_size_pt = 10.0;  // no size written anywhere: Word's own
     e.reference_line_spacing = 1.0;
     e.reference_space_before_pt = 0.0;
     e.reference_space_after_pt = 0.0;

@@ -48,7 +48,7 @@ TEST(HeadingSampling, AttributesFromRunsParagraphStyleAndDefaults) {
     const HeadingFormatSample s1 = sample_heading_format(d.para(1), fonts);
     EXPECT_EQ(s1.alignment, "left");
     EXPECT_EQ(s1.bold, nullopt);  // the runs disagree
-    EXPECT_EQ(s1.italic, nullopt);
+    EXPECT_EQ(s1.italic, false);  // no run and no style sets it: drawn upright
     EXPECT_EQ(s1.size_pt, nullopt);
     EXPECT_EQ(s1.font_family, "Times New Roman");
 

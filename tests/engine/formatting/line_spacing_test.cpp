@@ -35,14 +35,18 @@ TEST(LineSpacing, ParagraphStyleChainAndDocumentDefaults) {
         {"decimal twips round half to even", spacing(R"(w:line="240.5")"), normal(), 1.0},
         {"from Normal through a style that writes none", pstyle("Body"),
          normal(style_spacing(R"(w:line="480")")) + body_on_normal, 2.0},
-        {"own exact stops the search", spacing(R"(w:line="400" w:lineRule="exact")"),
-         normal(style_spacing(R"(w:line="480")")), nullopt},
-        {"own at-least stops the search", spacing(R"(w:line="400" w:lineRule="atLeast")"),
-         normal(style_spacing(R"(w:line="480")")), nullopt},
-        {"exact on a style passes on to its base", pstyle("Fixed"),
+        // A height in points over the single line of the text's size (10 pt
+        // here, none being written: 11.5 pt).
+        {"own exact is its points over a single line", spacing(R"(w:line="400" w:lineRule="exact")"),
+         normal(style_spacing(R"(w:line="480")")), 1.74},
+        {"own at-least the same", spacing(R"(w:line="400" w:lineRule="atLeast")"),
+         normal(style_spacing(R"(w:line="480")")), 1.74},
+        {"at-least below a single line draws single", spacing(R"(w:line="200" w:lineRule="atLeast")"), normal(),
+         1.0},
+        {"exact on a style is the style's height, not its base's", pstyle("Fixed"),
          normal(style_spacing(R"(w:line="480")")) +
              style("Fixed", "<w:basedOn w:val=\"Normal\"/>" + style_spacing(R"(w:line="400" w:lineRule="exact")")),
-         2.0},
+         1.74},
         {"unreadable own w:line", spacing(R"(w:line="abc")"), normal(style_spacing(R"(w:line="360")")), 1.5},
         {"capital Auto is unreadable", spacing(R"(w:line="11.4pt" w:lineRule="Auto")"),
          normal(style_spacing(R"(w:line="480")")), 2.0},
@@ -60,7 +64,7 @@ TEST(LineSpacing, ParagraphStyleChainAndDocumentDefaults) {
         {"style chain wins over the document defaults", "",
          doc_defaults_spacing(R"(w:line="259" w:lineRule="auto")") + normal(style_spacing(R"(w:line="480")")), 2.0},
         {"exact in the document defaults", "", doc_defaults_spacing(R"(w:line="300" w:lineRule="exact")") + normal(),
-         1.0},
+         1.3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);

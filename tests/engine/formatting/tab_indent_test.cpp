@@ -13,7 +13,9 @@ using namespace test;
 constexpr docx::Emu HALF_INCH = docx::EMU_PER_INCH / 2;
 const std::string TAB = "<w:r><w:tab/></w:r>";
 
-TEST(TabIndent, ALeadingTabDrawsTheFirstLineIndented) {
+// A first line begins where the white space typed before its first word
+// ends: each tab at the next stop, each space its width further in.
+TEST(TabIndent, TypedWhiteSpaceDrawsTheFirstLineIndented) {
     struct Case {
         const char* name;
         std::string paragraph;
@@ -26,25 +28,23 @@ TEST(TabIndent, ALeadingTabDrawsTheFirstLineIndented) {
         {"a space run, then the tab", para(run(" ") + TAB + run("Text.")), HALF_INCH},
         {"a tab after the first word", para(run("Text") + TAB + run("more.")), std::nullopt},
         {"no tab, no indent", para(run("Text.")), std::nullopt},
-        {"a written indent wins over the tab", para(TAB + run("Text."), "<w:ind w:firstLine=\"360\"/>"),
-         docx::Emu{360 * docx::EMU_PER_TWIP}},
-        {"a hanging indent with a tab draws the tab", para(TAB + run("Text."), "<w:ind w:hanging=\"360\"/>"),
-         HALF_INCH},
-        {"the tab goes to the paragraph's own stop", para(TAB + run("Text."), "<w:tabs><w:tab w:val=\"left\" "
-                                                                               "w:pos=\"288\"/></w:tabs>"),
-         docx::Emu{288 * docx::EMU_PER_TWIP}},
-        {"or to its style's", para(TAB + run("Text."), "<w:pStyle w:val=\"Tabbed\"/>"),
+        {"a tab after a written indent goes on to the next stop",
+         para(TAB + run("Text."), "<w:ind w:firstLine=\"360\"/>"), HALF_INCH},
+        {"a tab under a hanging indent stops at the left indent", para(TAB + run("Text."), "<w:ind w:hanging=\"360\"/>"),
+         docx::Emu{0}},
+        {"a tab stops at the paragraph's own stop", para(TAB + run("Text."), "<w:tabs><w:tab w:val=\"left\" w:pos=\"284\"/></w:tabs>"),
+         docx::Emu{284 * docx::EMU_PER_TWIP}},
+        {"four spaces at 12 pt", para(run("    Text.", "<w:sz w:val=\"24\"/>")), docx::Emu{12 * docx::EMU_PER_PT}},
+        {"two ideographic spaces at 12 pt", para(run("\u3000\u3000Text.", "<w:sz w:val=\"24\"/>")),
+         docx::Emu{24 * docx::EMU_PER_PT}},
+        {"a stray space is no typed indent", para(run(" Text.", "<w:sz w:val=\"24\"/>")), std::nullopt},
+        {"a tab stops at its style's stop", para(TAB + run("Text."), "<w:pStyle w:val=\"Tabbed\"/>"),
          docx::Emu{851 * docx::EMU_PER_TWIP}},
         {"a style's stop cleared on the paragraph is none",
          para(TAB + run("Text."), "<w:pStyle w:val=\"Tabbed\"/><w:tabs><w:tab w:val=\"clear\" w:pos=\"851\"/></w:tabs>"),
          HALF_INCH},
-        {"four typed spaces at 12 pt draw 12 pt in", para(run("    Text.", "<w:sz w:val=\"24\"/>")),
-         docx::Emu{12 * docx::EMU_PER_PT}},
-        {"on top of a written indent", para(run("  Text.", "<w:sz w:val=\"24\"/>"), "<w:ind w:firstLine=\"240\"/>"),
+        {"two spaces on top of a written indent", para(run("  Text.", "<w:sz w:val=\"24\"/>"), "<w:ind w:firstLine=\"240\"/>"),
          docx::Emu{(240 + 120) * docx::EMU_PER_TWIP}},
-        {"ideographic spaces draw a whole character each", para(run("\u3000\u3000正文。", "<w:sz w:val=\"24\"/>")),
-         docx::Emu{24 * docx::EMU_PER_PT}},
-        {"one space is no indent", para(run(" Text.")), std::nullopt},
     };
     const std::string styles =
         normal() + style("Tabbed", "<w:name w:val=\"Tabbed\"/><w:pPr><w:tabs><w:tab w:val=\"left\" w:pos=\"851\"/></w:tabs></w:pPr>");

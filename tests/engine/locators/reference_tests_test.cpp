@@ -83,6 +83,12 @@ TEST(ReferenceHeadingText, TheSectionNamesWithOptionalNumbersAndEndMarks) {
         {"Three kinds of sources - books and references", false},
         {"email-obfuscation: references", false},  // an option's value, no heading
         {"Extension: Citations", false},           // a section about citing
+        {"Part 3 — Works Cited", true},
+        {"附录：参考文献", true},
+        {"Chapter 9 - References", true},
+        {"Sources, 2010–2020 - References", true},  // a hyphen after the last long dash
+        {"Appendix – Notes – References", true},
+        {"Primary and Secondary Sources:", false},   // nothing after the colon
         {"", false},
     };
     for (const auto& c : cases) {

@@ -49,7 +49,15 @@ TEST(TocEntries, LevelFromStyleHyperlinkOrInstruction) {
                   "</w:p></w:txbxContent></w:pict></w:r>"),
          1, false},
         {"pageref instruction in any case", para_xml(complex_field(" pageref _toc123 \\h ", "4")), 1, false},
-        {"TOC field instruction", para_xml(complex_field(" TOC \\o \"1-3\" \\h \\z \\u ", "")), 1, false},
+        {"TOC field instruction on an entry line",
+         para_xml(complex_field(" TOC \\o \"1-3\" \\h \\z \\u ", "") + "<w:r><w:t>Introduction</w:t><w:tab/><w:t>1</w:t></w:r>"), 1,
+         false},
+        // The field begun in the title, or in an empty line above the entries.
+        {"TOC field instruction in the title",
+         para_xml(complex_field(" TOC \\o \"1-3\" \\h \\z \\u ", "") +
+                  "<w:r><w:t>Influence of the evolving car sector on climate change</w:t></w:r>"),
+         std::nullopt, false},
+        {"TOC field instruction alone", para_xml(complex_field(" TOC \\o \"1-3\" \\h \\z \\u ", "")), std::nullopt, false},
         {"other field", para_xml(complex_field(" PAGE ", "4")), std::nullopt, false},
         {"typed contents line", para("Introduction ........ 3"), std::nullopt, false},
         {"title text", para("  contents  "), std::nullopt, true},

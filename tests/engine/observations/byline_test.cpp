@@ -18,7 +18,9 @@ std::string sized(std::string_view half_points) {
 
 std::string sz(std::string_view half_points) { return "<w:sz w:val=\"" + std::string(half_points) + "\"/>"; }
 
-TEST(Byline, StyleSizeWinsOverRunSizes) {
+// The size is the one the author lines are drawn at: a run's own, else
+// what its style chain gives it.
+TEST(Byline, SizeIsTheOneTheRunsDraw) {
     const std::string styles = paragraph_style("Author", "Author", sized("22")) +
                                paragraph_style("Base10", "Base 10", sized("20")) +
                                paragraph_style("AuthorName", "Author Name", "<w:basedOn w:val=\"Base10\"/>");
@@ -31,17 +33,19 @@ TEST(Byline, StyleSizeWinsOverRunSizes) {
         {"style sets 11 pt, runs 9 pt",
          {para("Title"), styled("Author", "Jane Doe", sz("18")), styled("Author", "Dept. of EE", sz("18")),
           styled("Author", "Tech University", sz("18"))},
-         {11.0, 3}},
-        {"inherited style size is not seen, runs decide",
-         {styled("AuthorName", "Jane Doe", sz("18")), styled("AuthorName", "Dept.", sz("18")),
-          styled("AuthorName", "Univ.", sz("18"))},
          {9.0, 3}},
+        {"runs set nothing: the style's 11 pt",
+         {styled("Author", "Jane Doe"), styled("Author", "Dept. of EE"), styled("Author", "Tech University")},
+         {11.0, 3}},
+        {"inherited through the base style",
+         {styled("AuthorName", "Jane Doe"), styled("AuthorName", "Dept."), styled("AuthorName", "Univ.")},
+         {10.0, 3}},
         {"blank author paragraph is not counted",
          {styled("Author", "Jane Doe"), styled("Author", "  "), para("Body", "", sz("24"))},
          {11.0, 1}},
         {"blank runs give no size",
          {styled("AuthorName", "Jane"), para_runs(run("  ", sz("30")) + run("Doe"), style_ref("AuthorName"))},
-         {std::nullopt, 2}},
+         {10.0, 2}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -114,6 +114,11 @@ TEST(ApaContentHints, ItalicsAndAuthorConnector) {
         "Wu, A., AND Li, B. 2018. Title.",
         "Sheng, H., M. Schwarz, and J. Boercsoek. \u201cA sensor network,\u201d 2014.",
         "Ramirez D, Saucerman J, and de Vries J (2014) Twitch.",
+        // Without a comma before initials, and between full names.
+        "N. Cristianini and J. Shawe-Taylor. An Introduction to Support Vector Machines. 2000.",
+        "Harrell, Frank E., Kerry L. Lee, and Daniel B. Mark. \"Multivariable prognostic models,\" 1996.",
+        "Learning to navigate Xiyang Song, Xiong Jiao, and Ying Wang School of Engineering, 2019.",
+        "Tversky, Amos, and Daniel Kahneman. \"Judgment under uncertainty.\" Science, 1974.",
         // "and" inside a title, before the year: no connector.
         "Angus DC, Pinsky MR. Epidemiology of sepsis: Analysis of incidence, outcome, and associated costs. 2001.",
         "Rout, R. \u201cLifetime, and Network Coding,\u201d IEEE Trans., 2013.",
@@ -121,13 +126,16 @@ TEST(ApaContentHints, ItalicsAndAuthorConnector) {
         // A title or a publisher's name before a year at the end: no connector.
         "Grahame-Smith, S. Pride, Prejudice, and Zombies. Quirk Books, 2009.",
         "Alcott, L. M. Little Women. Roberts Brothers, and Company, 1868.",
+        "Maupin, A. Tales of the City, and Other Stories. Harper, 2001.",
+        "Brown, T. Data Mining and Knowledge Discovery. Springer, 2010.",
     };
     const std::vector<Finding> hints =
-        apa_reference_content_hints(connectors, {true, false, false, false, false, false, false, false, false, false});
+        apa_reference_content_hints(connectors, {true, false, false, false, false, false, false, false, false, false,
+                                                 false, false, false, false, false, false});
     ASSERT_EQ(hints.size(), 1u);
     EXPECT_EQ(hints[0].message, "Reference author connector");
     EXPECT_EQ(hints[0].expected, "Use '&' before the last author (APA 7th \u00a79.7), e.g. 'Smith, J., & Jones, K.'");
-    EXPECT_EQ(hints[0].actual, "4 entries use 'and' between authors instead of '&'");
+    EXPECT_EQ(hints[0].actual, "8 entries use 'and' between authors instead of '&'");
 
     const std::vector<Finding> both = apa_reference_content_hints({connectors[0], connectors[1]}, {});
     ASSERT_EQ(both.size(), 2u);
@@ -166,6 +174,11 @@ TEST(IsSortedAlphabetically, LeadingMarksIgnored) {
     EXPECT_FALSE(is_sorted_alphabetically({"Adams", "Carter", "Baker"}));
     // A reader files "Émile" under E, before "Zhou".
     EXPECT_FALSE(is_sorted_alphabetically({"Zhou, L.", "\u00c9mile, Z."}));
+    // "---." repeats the name above it; a stray letter under the list is no entry.
+    EXPECT_TRUE(is_sorted_alphabetically({"Morrison, Toni. Beloved. Knopf, 1987.", "---. Sula. Knopf, 1973.",
+                                          "Walker, Alice. The Color Purple. 1982.", "s"}));
+    EXPECT_FALSE(is_sorted_alphabetically({"Walker, Alice. The Color Purple. 1982.", "---. Meridian. 1976.",
+                                           "Morrison, Toni. Beloved. Knopf, 1987."}));
 }
 
 }  // namespace

@@ -25,13 +25,15 @@ constexpr const char* DEFAULT_PROFILE_JSON = R"({
   "reference_text": "", "reference_entries": [], "reference_entries_numbered": [],
   "reference_entries_italic": [], "reference_entries_bold": [], "reference_entries_list_label": [], "reference_manager": "", "reference_number_citations": 0, "reference_number_citation_example": "",
   "reference_entry_pictures": 0,
-  "reference_heading_missing": false, "reference_heading_is_style": false, "reference_heading_bold": false,
+  "reference_heading_missing": false, "reference_heading_text": "", "reference_heading_is_style": false,
+  "reference_heading_bold": false,
   "reference_heading_centered": false, "reference_hanging_indent_in": null, "reference_font_family": null,
   "reference_size_pt": null, "reference_line_spacing": null, "reference_space_before_pt": null,
   "reference_space_after_pt": null,
   "header_text": "", "section_header_texts": [], "page_number_present": false, "page_number_right_aligned": null,
   "page_number_in": null, "page_number_alignment": null, "page_number_is_static": false,
-  "page_number_static_text": "", "page_number_missing_on_first_page": false, "header_distance_in": null, "reference_new_page": null,
+  "page_number_static_text": "", "page_number_missing_on_first_page": false, "header_distance_in": null,
+  "reference_new_page": null, "reference_page_by_flow": false,
   "has_abstract": false, "abstract_label_only": false, "abstract_run_in": false, "has_author_note": false, "abstract_first_line_indent_in": null,
   "abstract_font_size_pt": null, "abstract_bold": null, "abstract_alignment": null,
   "abstract_space_before_pt": null, "abstract_space_after_pt": null, "abstract_new_page": null,
@@ -46,9 +48,10 @@ constexpr const char* DEFAULT_PROFILE_JSON = R"({
   "mla_title_index": null, "mla_title_alignment": null, "mla_title_bold": null, "mla_title_italic": null,
   "mla_title_certain": false,
   "caption_font_size_pt": null, "caption_line_spacing": null, "caption_space_before_pt": null,
-  "caption_space_after_pt": null, "caption_table_positions": [],
+  "caption_space_after_pt": null, "caption_table_positions": [], "caption_comma_labels": [],
   "title_text": "", "title_alignment": null, "title_bold": false, "title_italic": false,
-  "title_underline": false, "first_page_left_lines": 0, "block_quote_candidates": [],
+  "title_underline": false, "first_page_left_lines": 0, "block_quote_candidates": [], "block_quote_line_count": 0,
+  "block_quote_line_spacing": null,
   "title_page_detected": false, "tp_title_alignment": null, "tp_title_bold": null,
   "tp_author_alignment": null, "tp_title_space_before_pt": null, "tp_title_lead_pt": null, "tp_title_space_after_pt": null,
   "tp_next_break_before": null, "tp_author_space_max_pt": null, "tp_author_gap_paragraphs": null,
@@ -57,13 +60,13 @@ constexpr const char* DEFAULT_PROFILE_JSON = R"({
   "abstract_heading_italic": null, "keywords_label_italic": null, "keywords_indent_in": null,
   "heading_formats": {}, "heading_formats_are_pseudo": false, "typed_heading_lines": 0,
   "section_heading_format": null,
-  "doc_title_index": null, "doc_title_size_pt": null, "template_comments": []
+  "doc_title_index": null, "doc_title_size_pt": null, "unsure_readings": [], "template_comments": []
 })";
 
 TEST(DocumentProfile, DefaultsOfAllFieldsInDeclarationOrder) {
     const auto expected = nlohmann::ordered_json::parse(DEFAULT_PROFILE_JSON);
     const auto actual = profile_to_json(DocumentProfile{});
-    ASSERT_EQ(actual.size(), 146u);
+    ASSERT_EQ(actual.size(), 152u);
     // Compare key order as well as values: ordered_json equality is order-sensitive.
     std::vector<std::string> expected_keys, actual_keys;
     for (const auto& [k, v] : expected.items()) expected_keys.push_back(k);

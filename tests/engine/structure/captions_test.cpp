@@ -40,7 +40,7 @@ TEST(CaptionSampling, CaptionAboveAndBelowATable) {
     EXPECT_EQ(prof.caption_line_spacing, 1.0);
     EXPECT_EQ(prof.caption_space_before_pt, 12.0);  // equal counts: the first met
     EXPECT_EQ(prof.caption_space_after_pt, 6.0);
-    EXPECT_EQ(prof.caption_font_size_pt, std::nullopt);
+    EXPECT_EQ(prof.caption_font_size_pt, 10.0);  // no size written anywhere: Word's own
 }
 
 TEST(CaptionSampling, NoCaptionsWriteNothing) {
@@ -60,14 +60,14 @@ TEST(CaptionSampling, MostCommonValues) {
          sized("Table 1", 20) + sized("Table 2", 24) + sized("Table 3", 24) + sized("Table 4", 20), 10.0, 1.0,
          0.0},
         {"own style size", styled("Results", "SmallCaption"), 9.5, 1.0, 0.0},
-        {"base style size is not seen", styled("Results", "DerivedCaption"), std::nullopt, 1.0, 0.0},
+        {"base style size", styled("Results", "DerivedCaption"), 15.0, 1.0, 0.0},
         {"line spacings 1.0, 2.0, 1.996",
          line("Table 1", "w:line=\"240\"") + line("Table 2", "w:line=\"480\"") +
              line("Table 3", "w:line=\"479\""),
-         std::nullopt, 2.0, 0.0},
-        {"exact line spacing adds nothing", line("Table 1", "w:line=\"240\" w:lineRule=\"exact\""),
-         std::nullopt, std::nullopt, 0.0},
-        {"space before 0 then 6", p("Table 1") + line("Table 2", "w:before=\"120\""), std::nullopt, 1.0, 0.0},
+         10.0, 2.0, 0.0},
+        {"exact 12 pt lines at 10 pt", line("Table 1", "w:line=\"240\" w:lineRule=\"exact\""),
+         10.0, 1.04, 0.0},
+        {"space before 0 then 6", p("Table 1") + line("Table 2", "w:before=\"120\""), 10.0, 1.0, 0.0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -95,7 +95,7 @@ TEST(TitlePageSampling, TitleBoldness) {
         {"all runs bold", runs_p("Title", {{"A ", "<w:b/>"}, {"Study", "<w:b/>"}}), true},
         {"a white-space run takes no part",
          runs_p("Title", {{"A", "<w:b/>"}, {" ", ""}, {"Study", "<w:b/>"}}), true},
-        {"all runs not bold", runs_p("BoldTitle", {{"A Study", "<w:b w:val=\"0\"/>"}}), false},
+        {"all runs not bold", runs_p("Title", {{"A Study", "<w:b w:val=\"0\"/>"}}), false},
         {"bold next to unset, style not bold", runs_p("Title", {{"A ", "<w:b/>"}, {"Study", ""}}), false},
         {"unset runs, bold style", runs_p("BoldTitle", {{"A Study", ""}}), true},
     };

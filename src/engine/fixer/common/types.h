@@ -7,6 +7,7 @@
 #include "docx/paragraph.h"
 #include "docx/xml.h"
 #include "engine/formatting/level_map.h"
+#include "engine/formatting/reading_basis.h"
 
 namespace mq::engine::fixer {
 
@@ -17,11 +18,15 @@ using formatting::ElementSet;
 // paragraph list, handles do not) or body paragraph indices (IndexSet).
 using Paras = std::vector<docx::Paragraph>;
 
-// One heading of the level map: its level (1 or more) and whether it is a
-// hand-made heading without a heading style.
+// One heading of the level map: its level (1 or more), whether it is a
+// hand-made heading without a heading style, and what the reading rests on:
+// the heading writer formats only a heading read for sure, and the body
+// writers leave the others as they are too.
 struct HeadingLevel {
     int level = 1;
     bool is_pseudo = false;
+    formatting::ReadingBasis basis = formatting::ReadingBasis::style;
+    bool sure() const { return formatting::is_sure(basis); }
     friend bool operator==(const HeadingLevel&, const HeadingLevel&) = default;
 };
 // Paragraph element -> heading level, in document order.

@@ -103,6 +103,10 @@ FixCallees make_default_callees() {
     c.apply_paper_size = [](Doc& doc, const Target& target) { return apply_paper_size(doc, target); };
     c.pull_in_tab_stops = [](Doc& doc, const LineWidths& before) { return pull_in_tab_stops(doc, before); };
     c.fit_tables_to_columns = [](Doc& doc, const LineWidths& before) { return fit_tables_to_columns(doc, before); };
+    c.scale_unequal_columns = [](Doc& doc, const LineWidths& before) { return scale_unequal_columns(doc, before); };
+    c.fit_pictures_to_columns = [](Doc& doc, const LineWidths& before) {
+        return fit_pictures_to_columns(doc, before);
+    };
 
     c.apply_running_head = [](Doc& doc, const Target& target, const Spec& spec) {
         mq::Map r;
@@ -182,8 +186,8 @@ FixCallees make_default_callees() {
         m["hierarchy_inferred"] = r.hierarchy_inferred;
         return m;
     };
-    c.apply_title_page_format = [](Doc& doc, const Target& target, const Spec& spec) {
-        const TitlePageFormatResult r = apply_title_page_format(doc, target, &spec);
+    c.apply_title_page_format = [](Doc& doc, const Target& target, const Spec& spec, const DocumentProfile* prof) {
+        const TitlePageFormatResult r = apply_title_page_format(doc, target, &spec, prof);
         mq::Map m;
         m["title_formatted"] = r.title_formatted;
         m["comments"] = r.comments;

@@ -24,6 +24,7 @@
 #include "engine/questionnaire/target_profile.h"
 #include "engine/fixer/common/types.h"
 #include "engine/fixer/writers/body_selection.h"
+#include "engine/fixer/writers/column_fit.h"
 #include "engine/fixer/writers/tab_stops.h"
 #include "engine/fixer/writers/table_fit.h"
 #include "engine/specs/records.h"
@@ -98,6 +99,15 @@ struct FixCallees {
     // it: each one commented, their number recorded as
     // applied["tables_fitted"].
     std::function<std::vector<FittedTable>(Doc&, const LineWidths& before)> fit_tables_to_columns;
+    // Unequal columns scaled with a text width the page setup changed
+    // (text widths as they were before it): the sections written, recorded
+    // as applied["columns_scaled"].
+    std::function<int(Doc&, const LineWidths& text_before)> scale_unequal_columns;
+    // Pictures wider than a column the page setup narrowed, fitted to it
+    // (or left, where drawn as VML): each one commented, the fitted ones
+    // counted as applied["pictures_fitted"], the ones left as
+    // applied["pictures_left"].
+    std::function<std::vector<FittedPicture>(Doc&, const LineWidths& before)> fit_pictures_to_columns;
     std::function<mq::Map(Doc&, const Target&, const Spec&)> apply_running_head;
     std::function<mq::Map(Doc&, const std::string& position)> apply_page_number;
     // Room for a header the fix wrote into: the distance written, or none;
@@ -138,7 +148,7 @@ struct FixCallees {
         apply_reference_format;
     std::function<mq::Map(Doc&, const Target&, const Spec&, const HeadingLevelMap&, const std::set<int>& only_levels)>
         apply_heading_format;
-    std::function<mq::Map(Doc&, const Target&, const Spec&)> apply_title_page_format;
+    std::function<mq::Map(Doc&, const Target&, const Spec&, const DocumentProfile*)> apply_title_page_format;
     std::function<mq::Map(Doc&, double gap_pt, OptNum min_pt)> apply_table_gap;
 };
 

@@ -47,6 +47,9 @@ std::string page_number_bullet(const Value& p) {
     if (set(p, "removed_elsewhere"))
         parts.push_back(plain(get(p, "removed_elsewhere")) +
                         " page number(s) removed from the other location so two numbers never appear on a page");
+    if (set(p, "counted_on"))
+        parts.push_back("the numbering of " + plain(get(p, "counted_on")) +
+                        " section(s) now counts on from the section before instead of starting again (or at 0)");
     if (const Value& left = get(p, "left_text"); left.is_list())
         for (const Value& t : *left.as_list())
             parts.push_back("the words typed around the old number stay as you typed them: \"" + plain(t) +
@@ -366,6 +369,32 @@ void add_page_rows(std::vector<ChangeRow>& rows) {
                         out.push_back("Empty paragraphs before page breaks and at the end → " +
                                       plain(applied(v, "empty_paragraphs_removed")) + " removed");
                     }});
+    rows.push_back({"page_breaks_moved", {},
+                    [](const ChangeView& v) { return applied_given(v, "page_breaks_moved"); },
+                    [](const ChangeView& v, Out& out) {
+                        out.push_back("Page breaks: " + plain(applied(v, "page_breaks_moved")) +
+                                      " page break(s) that stood alone in an empty paragraph now start the paragraph "
+                                      "under them, so the moved lines cannot carry them to the top of a page and draw "
+                                      "it empty (each place has its comment)");
+                    },
+                    [](const ChangeView& v, Out& out) {
+                        out.push_back("Lone page breaks → " + plain(applied(v, "page_breaks_moved")) +
+                                      " moved onto the paragraph they begin");
+                    }});
+    rows.push_back({"title_page_held", {},
+                    [](const ChangeView& v) { return applied_set(v, "title_page_held"); },
+                    [](const ChangeView& v, Out& out) {
+                        const Value& held = applied(v, "title_page_held");
+                        std::string what;
+                        if (set(held, "empties_removed"))
+                            what = plain(get(held, "empties_removed")) + " empty paragraph(s) between its parts taken out";
+                        if (get(held, "picture_scaled").truthy())
+                            what += std::string(what.empty() ? "" : " and ") + "its picture made smaller";
+                        out.push_back("Title page: held to its page (" + what +
+                                      "), as the new page setup and spacing would have pushed its last lines onto "
+                                      "the next page (see the comment on the title)");
+                    },
+                    [](const ChangeView&, Out& out) { out.push_back("Title page → held to its own page"); }});
     // Also a consequence of the page setup, named by its preview lines.
     rows.push_back({"tables_fitted", {},
                     [](const ChangeView& v) { return applied_set(v, "tables_fitted"); },
@@ -377,6 +406,52 @@ void add_page_rows(std::vector<ChangeRow>& rows) {
                     [](const ChangeView& v, Out& out) {
                         out.push_back("Tables → " + plain(applied(v, "tables_fitted")) +
                                       " fitted to the narrower column's width");
+                    }});
+    rows.push_back({"columns_scaled", {},
+                    [](const ChangeView& v) { return applied_set(v, "columns_scaled"); },
+                    [](const ChangeView& v, Out& out) {
+                        out.push_back("Columns: the unequal columns of " + plain(applied(v, "columns_scaled")) +
+                                      " section(s) were scaled with the new text width, widths and gaps in "
+                                      "proportion, so they neither touch nor run past the margin");
+                    },
+                    [](const ChangeView& v, Out& out) {
+                        out.push_back("Unequal columns → " + plain(applied(v, "columns_scaled")) +
+                                      " section(s) scaled to the new text width");
+                    }});
+    rows.push_back({"pictures_fitted", {},
+                    [](const ChangeView& v) { return applied_set(v, "pictures_fitted"); },
+                    [](const ChangeView& v, Out& out) {
+                        out.push_back("Pictures: " + plain(applied(v, "pictures_fitted")) +
+                                      " picture(s) wider than the new, narrower text column were scaled to its "
+                                      "width or placed in it, so none lies over the text (each has its comment)");
+                    },
+                    [](const ChangeView& v, Out& out) {
+                        out.push_back("Pictures → " + plain(applied(v, "pictures_fitted")) +
+                                      " fitted to the narrower column");
+                    }});
+    rows.push_back({"pictures_cleared", {},
+                    [](const ChangeView& v) { return applied_set(v, "pictures_cleared"); },
+                    [](const ChangeView& v, Out& out) {
+                        out.push_back("Pictures: " + plain(applied(v, "pictures_cleared")) +
+                                      " picture(s) that left too little of their column beside them, or spanned "
+                                      "the columns, now have the text above and below them, so the moved lines "
+                                      "neither break into strips beside them nor run under them (each has its "
+                                      "comment)");
+                    },
+                    [](const ChangeView& v, Out& out) {
+                        out.push_back("Pictures → " + plain(applied(v, "pictures_cleared")) +
+                                      " set with the text above and below");
+                    }});
+    rows.push_back({"pictures_left", {},
+                    [](const ChangeView& v) { return applied_set(v, "pictures_left"); },
+                    [](const ChangeView& v, Out& out) {
+                        out.push_back("Pictures: " + plain(applied(v, "pictures_left")) +
+                                      " picture(s) wider than the new column are drawn in a form the fix cannot "
+                                      "scale and were left as they are (each has its comment)");
+                    },
+                    [](const ChangeView& v, Out& out) {
+                        out.push_back("Pictures wider than the column → " + plain(applied(v, "pictures_left")) +
+                                      " left as they are");
                     }});
     rows.push_back({"header_room_in", {},
                     [](const ChangeView& v) { return applied_given(v, "header_room_in"); },

@@ -17,6 +17,8 @@
 #include "engine/fixer/driver/summary_text.h"
 #include "engine/fixer/common/labels.h"
 #include "engine/fixer/parts/page_breaks.h"
+#include "engine/fixer/parts/title_page_hold.h"
+#include "engine/fixer/writers/column_fit.h"
 #include "engine/fixer/writers/keep_with_next.h"
 #include "engine/fixer/writers/padding.h"
 #include "engine/specs/lookup.h"
@@ -139,9 +141,31 @@ void comment_cover_left(FixState& s) {
 void fix_title_page_format(FixState& s) {
     s.tp_info = title_page_default_record();
     if (s.wants("title_page") && s.callees.apply_title_page_format)
-        s.tp_info = s.callees.apply_title_page_format(s.document(), s.target, *s.spec);
+        s.tp_info = s.callees.apply_title_page_format(s.document(), s.target, *s.spec, s.profile());
     record_title_page_step(s.summary, s.tp_info);
     comment_cover_left(s);
+}
+
+void keep_title_page_on_its_page(FixState& s) {
+    if (!s.tp_page_fitted) return;
+    const TitlePageHeld held = hold_title_page(s.document());
+    if (!held.changed()) return;
+    mq::Map record;
+    record["empties_removed"] = held.empties_removed;
+    record["picture_scaled"] = held.picture_scaled;
+    s.applied["title_page_held"] = std::move(record);
+    if (!s.callees.add_comment || !s.tp_title || !s.tp_title.parent()) return;
+    std::vector<std::string> what;
+    if (held.empties_removed > 0)
+        what.push_back(held.empties_removed == 1 ? "1 empty paragraph between its parts was taken out"
+                                                 : std::to_string(held.empties_removed) +
+                                                       " empty paragraphs between its parts were taken out");
+    if (held.picture_scaled) what.push_back("its picture was made smaller, its proportions kept");
+    s.callees.add_comment(s.document(), docx::Paragraph(s.tp_title, &s.document().main_part()),
+                          "Title page held to its page: with the new page setup and spacing its lines no longer "
+                          "fitted above the page break after it, so " +
+                              text::join(what, " and ") + ", and none of it runs onto the next page alone.");
+    ++s.extra_comments;
 }
 
 void fix_table_gap(FixState& s) {
@@ -184,6 +208,48 @@ constexpr std::array<std::string_view, 8> STILL_LINES{LEFT_UNDONE,          "pag
 
 // Before the headings and the title page are formatted, so that those
 // writers read the paper as the next fix will.
+namespace {
+
+// Pictures the moved lines would wrap beside in strips, or run under where
+// they span the columns, get the text above and below them.
+void clear_text_around_pictures(FixState& s) {
+    if (s.line_widths_before.empty()) return;
+    const std::vector<docx::Paragraph> cleared = keep_text_clear_of_pictures(s.document(), s.line_widths_before);
+    if (cleared.empty()) return;
+    s.applied["pictures_cleared"] = static_cast<int>(cleared.size());
+    if (!s.callees.add_comment) return;
+    for (const docx::Paragraph& p : cleared) {
+        s.callees.add_comment(s.document(), p,
+                              "Picture set with the text above and below it: it leaves too little of its column "
+                              "beside it (or spans the columns), so the lines the fix moved would have run beside it "
+                              "in strips a word or two wide, or under it.");
+        ++s.extra_comments;
+    }
+}
+
+// A page break standing alone in a paragraph goes onto the paragraph under
+// it, so that the moved lines cannot carry it to a page's top and draw a
+// page empty; the cover keeps its own, and the title page's break, which
+// its own writers set, stays where they left it.
+void move_page_breaks_onto_text(FixState& s) {
+    ElementSet keep = s.cover_ps;
+    keep.insert(s.tp_ps.begin(), s.tp_ps.end());
+    keep.insert(s.tp_block_ps.begin(), s.tp_block_ps.end());
+    const std::vector<docx::Paragraph> moved = move_lone_page_breaks(s.document(), keep);
+    if (moved.empty()) return;
+    s.applied["page_breaks_moved"] = static_cast<int>(moved.size());
+    if (!s.callees.add_comment) return;
+    for (const docx::Paragraph& p : moved) {
+        s.callees.add_comment(s.document(), p,
+                              "Page break moved onto this paragraph: it stood alone in an empty paragraph above, "
+                              "which the moved lines could carry to the top of a page, drawing that page empty; "
+                              "this paragraph still begins a new page.");
+        ++s.extra_comments;
+    }
+}
+
+}  // namespace
+
 void remove_padding(FixState& s) {
     // What each writer changed, read off the drawn values: a key that drew
     // nothing new goes, so the lines moved only where a key is left.
@@ -192,6 +258,7 @@ void remove_padding(FixState& s) {
     for (const auto& [key, value] : s.applied)
         moved = moved || std::find(STILL_LINES.begin(), STILL_LINES.end(), key) == STILL_LINES.end();
     if (!moved) return;
+    clear_text_around_pictures(s);
     // A page the author began with padding keeps its start by a break.
     int broken = 0;
     for (const docx::Element& e : s.padded_page_starts) {
@@ -208,6 +275,7 @@ void remove_padding(FixState& s) {
     }
     if (broken > 0) s.applied["padded_pages_broken"] = broken;
     const std::vector<PaddingRemoved> removed = remove_padding_before_breaks(s.document(), s.cover_ps);
+    move_page_breaks_onto_text(s);
     if (removed.empty()) return;
     int total = 0;
     for (const PaddingRemoved& r : removed) {

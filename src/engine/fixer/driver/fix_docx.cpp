@@ -37,6 +37,7 @@ void run_steps(detail::FixState& s, const std::vector<Finding>* findings, const 
     remove_padding(s);          // 20b
     fix_headings(s);            // 21
     fix_title_page_format(s);   // 22
+    keep_title_page_on_its_page(s);  // 22b
     fix_table_gap(s);           // 23
     keep_labels_with_next(s);   // 23b
     add_summary_comment(s);     // 24

@@ -58,6 +58,13 @@ struct FixState {
     // The cover pages that open the paper in place of a title page: no
     // writer changes them.
     ElementSet cover_ps;
+    // The paragraphs of the first page that anchor shapes placed on the
+    // page (a cover drawn in boxes): they keep their spacing, which sets
+    // their lines against the shapes.
+    ElementSet page_anchor_ps;
+    // The title page fitted its own page as its author left it, by the page
+    // flow's estimate (parts/title_page_hold.h).
+    bool tp_page_fitted = false;
     // The headings the author began a page with by empty paragraphs alone,
     // read before any write (writers/padding.h).
     std::vector<docx::Element> padded_page_starts;
@@ -100,6 +107,8 @@ struct FixState {
     // ---- steps 12 to 27
     // Each section's line width before the page setup changed it.
     LineWidths line_widths_before;
+    // Each section's text width (page less side margins) before it.
+    LineWidths text_widths_before;
     mq::Map summary;
     mq::Map applied;
     // applied key -> how far its drawn change reached (DrawnChange::record).
@@ -161,6 +170,9 @@ void fix_references(FixState& s);
 HeadingLevelMap without_ruled_abstract_heading(FixState& s);
 void fix_headings(FixState& s);
 void fix_title_page_format(FixState& s);
+// A title page that fitted its page and no longer does is held to it
+// (parts/title_page_hold.h).
+void keep_title_page_on_its_page(FixState& s);
 void fix_table_gap(FixState& s);
 void keep_labels_with_next(FixState& s);
 // Empty paragraphs left before page breaks and at the end of the text

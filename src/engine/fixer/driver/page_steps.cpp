@@ -58,7 +58,7 @@ Paras line_spacing_targets(FixState& s) {
             extra.push_back(*prof->doc_title_index);
     for (long long i : extra) {
         const docx::Paragraph& p = paras[static_cast<std::size_t>(i)];
-        if (s.cover_ps.count(p.element())) continue;
+        if (s.cover_ps.count(p.element()) || s.page_anchor_ps.count(p.element())) continue;
         if (seen.insert(p.element()).second) out.push_back(p);
     }
     return out;
@@ -112,10 +112,46 @@ void comment_fitted_table(FixState& s, const FittedTable& f) {
             ? "Table fitted to the column's width (it was " + inches_text(f.was_twips) + ", the column is " +
                   inches_text(f.column_twips) +
                   "): the page setup narrowed the text, so its columns were narrowed in proportion and no cell "
-                  "runs past the column's edge."
+                  "runs past the column's edge." +
+                  (f.words_whole ? std::string()
+                                 : " The column is too narrow for every word of its cells to keep whole: each "
+                                   "column was given room in proportion to its longest word, and the longest "
+                                   "may break across lines; a page or section of one column would give the "
+                                   "table room.")
             : "Table moved inside the column: the page setup narrowed the text, and its indent pushed it past the "
               "column's edge (" + inches_text(f.column_twips) + " wide).";
     s.callees.add_comment(s.document(), paras.front(), text);
+    ++s.extra_comments;
+}
+
+// The comment on a picture fitted to its column, or left as it was, on the
+// paragraph that holds it.
+void comment_fitted_picture(FixState& s, const FittedPicture& f) {
+    if (!s.callees.add_comment) return;
+    const auto inches = [](std::int64_t emu) { return inches_text(emu / docx::EMU_PER_TWIP); };
+    const std::string sizes = inches(f.was_emu) + ", the column is " + inches(f.column_emu);
+    std::string text;
+    if (!f.moved()) {
+        text = "Picture left at its width (" + sizes +
+               "): the page setup narrowed the text, but this picture is drawn in a form the fix cannot scale (a "
+               "text box, whose text does not shrink with it, or an older drawing), so it runs past the column's "
+               "edge; make it smaller or give it a page of one column.";
+    } else {
+        if (f.scaled)
+            text = "Picture scaled to the column's width (it was " + sizes +
+                   "): the page setup narrowed the text, so it was made smaller, its proportions kept, and no part of "
+                   "it runs past the column.";
+        if (f.placed_in_column)
+            text += std::string(text.empty() ? "" : " ") +
+                    "Picture placed in its column: it was placed against the page, and in the new columns it "
+                    "would lie over their text, so it now stands at its column's edge with the text above and "
+                    "below it.";
+        if (f.brought_in)
+            text += std::string(text.empty() ? "" : " ") +
+                    "Picture moved left to end at its column's right edge: at its old place it ran past the "
+                    "narrower column, over the next column's text or past the margin.";
+    }
+    s.callees.add_comment(s.document(), f.paragraph, text);
     ++s.extra_comments;
 }
 
@@ -161,8 +197,10 @@ void fix_page_block(FixState& s) {
     if (s.wants("margins") || s.wants("columns") || s.wants("paper_size")) {
         try {
             s.line_widths_before = line_widths(s.document());
+            s.text_widths_before = text_widths(s.document());
         } catch (const std::exception&) {
             s.line_widths_before.clear();
+            s.text_widths_before.clear();
         }
     }
     const mq::Map& page = s.target.page;
@@ -348,6 +386,9 @@ void fix_page_furniture(FixState& s) {
         if (c.apply_paper_size(s.document(), t))
             record_drawn(s, "paper_size", value_of(t.paper_size), before.compare(s.document()));
     }
+    if (!s.text_widths_before.empty() && c.scale_unequal_columns)
+        if (const int scaled = c.scale_unequal_columns(s.document(), s.text_widths_before); scaled > 0)
+            s.applied["columns_scaled"] = scaled;
     if (!s.line_widths_before.empty() && c.pull_in_tab_stops)
         if (const int moved = c.pull_in_tab_stops(s.document(), s.line_widths_before); moved > 0)
             s.applied["tab_stops_moved"] = moved;
@@ -355,6 +396,15 @@ void fix_page_furniture(FixState& s) {
         const std::vector<FittedTable> fitted = c.fit_tables_to_columns(s.document(), s.line_widths_before);
         if (!fitted.empty()) s.applied["tables_fitted"] = static_cast<int>(fitted.size());
         for (const FittedTable& f : fitted) comment_fitted_table(s, f);
+    }
+    if (!s.line_widths_before.empty() && c.fit_pictures_to_columns) {
+        int fitted = 0, left = 0;
+        for (const FittedPicture& f : c.fit_pictures_to_columns(s.document(), s.line_widths_before)) {
+            ++(f.moved() ? fitted : left);
+            comment_fitted_picture(s, f);
+        }
+        if (fitted > 0) s.applied["pictures_fitted"] = fitted;
+        if (left > 0) s.applied["pictures_left"] = left;
     }
     if (s.wants("running_head") && c.apply_running_head) {
         // The running head takes the body's font and size where the target

@@ -51,9 +51,11 @@ void read_title_page(FixState& s, const Paras& paras, PaperReadings& r) {
     }
     if (loc) {
         const std::optional<structure::TitlePageBlock> block = structure::read_title_page_block(paras, *loc);
-        if (block && block->title) r.title.push_back(*block->title);
+        const bool sure = block && block->title && formatting::is_sure(block->title_basis);
+        if (sure) r.title.push_back(*block->title);
+        else if (block && block->title) r.unsure_title.push_back(*block->title);
         r.front = indices_of(r, paras, s.tp_block_ps);
-        std::erase_if(r.front, [&](int i) { return block && block->title == i; });
+        std::erase_if(r.front, [&](int i) { return sure && block->title == i; });
         const int last = block ? block->last : loc->title;
         try {
             const std::size_t next = locators::next_text_paragraph(paras, static_cast<std::size_t>(last) + 1);
@@ -90,8 +92,10 @@ void read_parts(FixState& s, const Paras& paras, PaperReadings& r) {
     // heading rules (where it formats none).
     if (s.level_map.empty()) s.level_map = heading_level_map(s.document(), s.heading_exclude_ps);
     for (const auto& [element, level] : detail::without_ruled_abstract_heading(s))
-        if (const int i = index_of(element); has_text(r, i)) r.headings.push_back({i, level.level});
-    std::sort(r.headings.begin(), r.headings.end(), [](const auto& a, const auto& b) { return a.index < b.index; });
+        if (const int i = index_of(element); has_text(r, i))
+            (level.sure() ? r.headings : r.unsure_headings).push_back({i, level.level});
+    for (std::vector<PaperReadings::Levelled>* v : {&r.headings, &r.unsure_headings})
+        std::sort(v->begin(), v->end(), [](const auto& a, const auto& b) { return a.index < b.index; });
 
     try {
         const structure::AbstractSection abs = structure::find_abstract_section(paras);
@@ -134,6 +138,7 @@ void read_parts(FixState& s, const Paras& paras, PaperReadings& r) {
     std::set<int> taken(r.title.begin(), r.title.end());
     taken.insert(r.cover.begin(), r.cover.end());
     for (const auto& h : r.headings) taken.insert(h.index);
+    for (const auto& h : r.unsure_headings) taken.insert(h.index);
     for (const std::vector<int>* v : {&r.references, &r.reference_more, &r.reference_groups, &r.captions, &r.contents})
         taken.insert(v->begin(), v->end());
     if (r.reference_heading) taken.insert(*r.reference_heading);
@@ -217,6 +222,7 @@ std::map<int, std::vector<std::string>> roles_by_paragraph(const PaperReadings& 
     add_all(r.cover, "cover");
     add_all(r.title, "title");
     add_all(r.front, "front");
+    add_all(r.unsure_title, "unsure title");
     if (r.abstract_heading) add(*r.abstract_heading, "abstract-heading");
     add_all(r.keywords, "keywords");
     add_all(r.abstract, "abstract");
@@ -227,6 +233,7 @@ std::map<int, std::vector<std::string>> roles_by_paragraph(const PaperReadings& 
     add_all(r.reference_more, "reference-more");
     add_all(r.reference_groups, "group-heading");
     for (const auto& h : r.headings) add(h.index, "heading " + std::to_string(h.level));
+    for (const auto& h : r.unsure_headings) add(h.index, "unsure heading " + std::to_string(h.level));
     add_all(r.captions, "caption");
     for (const auto& l : r.list_items) add(l.index, "list " + std::to_string(l.level));
     add_all(r.quotes, "quote");

@@ -34,6 +34,9 @@ struct PaperReadings {
     int cover_pages = 0;
     std::vector<int> cover;  // the cover's paragraphs with text
     std::vector<int> title;
+    // The first line of a title block read as its title by one guess: it
+    // stays among the front matter, and the fix leaves it as it is.
+    std::vector<int> unsure_title;
     std::vector<int> front;  // the front matter's other paragraphs with text
     struct Levelled {
         int index = 0;
@@ -43,6 +46,8 @@ struct PaperReadings {
     // As the heading writer is given them: a styled heading's level, or the
     // level the recogniser gave a heading set by hand.
     std::vector<Levelled> headings;
+    // Headings read by one guess: the fix leaves them as they are.
+    std::vector<Levelled> unsure_headings;
     std::optional<int> abstract_heading;
     std::vector<int> abstract;  // the block's paragraphs with text, its keywords line among them
     std::vector<int> keywords;

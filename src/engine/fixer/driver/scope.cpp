@@ -10,9 +10,11 @@
 #include <cmath>
 #include <exception>
 
+#include "core/regex.h"
 #include "core/text.h"
 #include "docx/units.h"
 #include "engine/fixer/driver/fix_state.h"
+#include "engine/fixer/parts/title_page_hold.h"
 #include "engine/fixer/writers/padding.h"
 #include "engine/fixer/writers/exemptions.h"
 #include "engine/fixer/writers/running_text.h"
@@ -25,6 +27,7 @@
 #include "engine/formatting/typed_headings.h"
 #include "engine/locators/captions.h"
 #include "engine/locators/front_matter.h"
+#include "engine/locators/page_flow.h"
 #include "engine/locators/reference_tests.h"
 #include "engine/locators/typed_running_head.h"
 #include "engine/structure/abstract_section.h"
@@ -36,6 +39,62 @@
 namespace mq::engine::fixer::detail {
 
 namespace {
+
+// "Abstract—This paper …", "Abstract: …": an abstract set run in, its label
+// and its text in one paragraph, as IEEE papers open. It is set flush, as
+// its label shows where it begins; no guide indents it.
+const LazyRegex RUN_IN_ABSTRACT{R"(^\s*abstract\s*[\x{2014}\x{2013}:]\s*\S)", RegexFlag::ignorecase};
+
+bool opens_run_in_abstract(const docx::Paragraph& p) {
+    try {
+        return RUN_IN_ABSTRACT->search(p.text()).has_value();
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+// Whether the paragraph anchors a shape placed against the page or its
+// margins (DrawingML or VML), rather than one that flows with its line.
+bool anchors_page_shape(const docx::Element& p) {
+    const auto on_page = [](const std::string& from) {
+        return from == "page" || from == "margin" || from == "topMargin" || from == "bottomMargin" ||
+               from == "leftMargin" || from == "rightMargin";
+    };
+    for (const docx::Element& anchor : p.descendants(docx::QName{docx::ns::wp, "anchor"}))
+        for (const char* axis : {"positionV", "positionH"})
+            if (on_page(anchor.child(docx::QName{docx::ns::wp, axis}).attr(docx::QName{"", "relativeFrom"}).value_or("")))
+                return true;
+    for (const docx::Element& e : p.descendants(docx::w("pict")))
+        for (const docx::Element& shape : e.children()) {
+            const std::string style = shape.attr(docx::QName{"", "style"}).value_or("");
+            if (style.find("position:absolute") != std::string::npos &&
+                (style.find("mso-position-vertical-relative:page") != std::string::npos ||
+                 style.find("mso-position-vertical-relative:margin") != std::string::npos))
+                return true;
+        }
+    return false;
+}
+
+// A paragraph of running text: longer than the line or two a cover's
+// title or label sets beside its shapes.
+constexpr std::size_t MOST_COVER_LINE_CHARS = 150;
+
+// The lines of the first page that anchor shapes placed on the page. A
+// paragraph of running text that anchors one is text like any other: it
+// takes the body's look.
+ElementSet first_page_anchors(const Paras& paras) {
+    ElementSet out;
+    for (const docx::Paragraph& p : paras) {
+        try {
+            if (locators::breaks_page_before(p) && !out.empty()) break;
+            if (anchors_page_shape(p.element()) && text::length(text::strip(p.text())) <= MOST_COVER_LINE_CHARS)
+                out.insert(p.element());
+            if (locators::breaks_page_after(p)) break;
+        } catch (const std::exception&) {
+        }
+    }
+    return out;
+}
 
 // The element of paragraph `index`, when the index is in range.
 void add_element_at(const Paras& paras, long long index, ElementSet& into) {
@@ -96,6 +155,7 @@ void locate_title_page(FixState& s) {
     s.tp_ps.clear();
     s.front_matter_ps.clear();
     s.tp_title = {};
+    s.tp_page_fitted = false;
     s.cover_ps.clear();
     if (const std::optional<structure::Cover> cover = structure::read_cover(s.document())) {
         const Paras paras = s.document().paragraphs();
@@ -138,6 +198,8 @@ void locate_title_page(FixState& s) {
     if (const std::optional<structure::TitlePageBlock> block = structure::read_title_page_block(paras, *loc))
         last = std::max(last, block->last);
     for (int i = first; i <= last; ++i) add_element_at(paras, i, s.tp_block_ps);
+    const std::optional<TitlePageSpan> page = title_page_span(s.document());
+    s.tp_page_fitted = page && title_page_fits(paras, *page);
 }
 
 void exclude_from_heading_detection(FixState& s) {
@@ -175,9 +237,13 @@ void select_body(FixState& s) {
         s.no_heading = s.callees.select_paragraphs(s.document(), s.ref_set, true, heading_ps);
         s.body_only = s.callees.select_paragraphs(s.document(), s.ref_set, false, heading_ps);
     }
-    // A cover keeps its layout, alignment and spacing.
+    // A cover keeps its layout, alignment and spacing; so do the lines set
+    // against the shapes a first page draws.
     s.no_heading = without(s.no_heading, s.cover_ps);
     s.body_only = without(s.body_only, s.cover_ps);
+    s.page_anchor_ps = first_page_anchors(s.document().paragraphs());
+    s.no_heading = without(s.no_heading, s.page_anchor_ps);
+    s.body_only = without(s.body_only, s.page_anchor_ps);
     // A list that a reference manager makes is rebuilt by it on its next
     // refresh: the body writers leave its entries as they are, as the
     // reference step does.
@@ -315,8 +381,8 @@ void gather_exemptions(FixState& s) {
     // take none. A caption ("Table 1", "Figure 2. Layout") sits flush left as
     // its guide sets it. A list item takes no indent at all: its hanging indent is
     // how Word draws its label; nor does a further paragraph of an item,
-    // standing under its text. A line that begins with a tab is already
-    // drawn indented, and one that lays out columns with tabs would have
+    // standing under its text. A line that begins with a tab or spaces is
+    // already drawn indented, and one that lays out columns with tabs would have
     // them align to other stops. The check's body indent reading leaves
     // these out the same way. And a heading typed as a plain paragraph
     // ("Introduction:" in bold between two paragraphs, as the check's
@@ -391,7 +457,7 @@ void gather_exemptions(FixState& s) {
     for (const docx::Paragraph& p : s.indent_targets) {
         if (s.centred_ps.count(p.element()) || s.front_matter_ps.count(p.element()) ||
             formatting::lays_out_with_tabs(p) || in_list(p) || locators::is_caption_paragraph(p) ||
-            not_running.count(p.element()) || continues_a_sentence(p) || (keep_own_left && has_own_left_indent(p)))
+            not_running.count(p.element()) || continues_a_sentence(p) || opens_run_in_abstract(p) || (keep_own_left && has_own_left_indent(p)))
             continue;
         (formatting::begins_with_tab(p) ? s.tab_led_targets : s.first_line_targets).push_back(p);
     }

@@ -118,7 +118,9 @@ HeadingFormatResult detail::apply_heading_format(docx::Document& doc, const Targ
         const docx::Paragraph& para = paras[i];
         const auto entry = by_element.find(para.element());
         if (entry == by_element.end()) continue;
-        const auto [level, is_pseudo] = entry->second;
+        const auto [level, is_pseudo, basis] = entry->second;
+        // A heading read by one guess is left as the author set it.
+        if (!formatting::is_sure(basis)) continue;
         // References, Acknowledgment, an appendix: the guide's rule for that
         // heading, never a run-in level's, whether or not the check found
         // its level at fault (it is no level of the paper's).

@@ -15,6 +15,7 @@
 #include "engine/formatting/heading_levels.h"
 #include "engine/formatting/sizes.h"
 #include "engine/formatting/list_items.h"
+#include "engine/formatting/reading_basis.h"
 #include "engine/formatting/structural_map.h"
 #include "engine/locators/title.h"
 #include "engine/locators/toc.h"
@@ -111,6 +112,24 @@ void place_by_number_depth(const std::vector<docx::Paragraph>& paras, HeadingLev
     }
 }
 
+// What each heading's reading rests on, read over the whole map in
+// document order (a look counts as repeated where another heading of the
+// map has it).
+void mark_what_each_rests_on(const std::vector<docx::Paragraph>& paras, HeadingLevelMap& map) {
+    std::unordered_map<docx::Element, std::size_t> at;
+    for (std::size_t k = 0; k < map.size(); ++k) at.emplace(map[k].first, k);
+    std::vector<std::size_t> positions, entries;
+    std::vector<bool> declared;
+    for (std::size_t i = 0; i < paras.size(); ++i)
+        if (auto it = at.find(paras[i].element()); it != at.end()) {
+            positions.push_back(i);
+            entries.push_back(it->second);
+            declared.push_back(!map[it->second].second.is_pseudo);
+        }
+    const std::vector<formatting::ReadingBasis> bases = formatting::heading_bases(paras, positions, declared);
+    for (std::size_t k = 0; k < entries.size(); ++k) map[entries[k]].second.basis = bases[k];
+}
+
 }  // namespace
 
 HeadingLevelMap assign_heading_levels(const docx::Document& doc, const TargetProfile& target,
@@ -162,6 +181,7 @@ HeadingLevelMap heading_level_map(const docx::Document& doc, const ElementSet& e
     }
     place_below_their_sections(paras, map);
     place_by_number_depth(paras, map);
+    mark_what_each_rests_on(paras, map);
     return map;
 }
 

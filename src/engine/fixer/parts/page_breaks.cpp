@@ -130,6 +130,11 @@ Map apply_title_page_new_page(docx::Document& doc, bool new_page) {
     Map record = new_page_record(new_page);
     const std::optional<int> end = tp_block_last_index(doc);
     if (!end) return record;
+    // The author's own break under a note's closing lines already ends the
+    // title page: a break above them would set them alone on a page.
+    if (new_page && *end >= 0 &&
+        locators::block_page_ends_at_written_break(doc.paragraphs(), static_cast<std::size_t>(*end)))
+        return record;
     break_at(doc, record, *end + 1, new_page,
              "Title page kept on its own page: a page break starts at this paragraph.",
              "Page break after the title page removed: the next section may continue on the title page.");
@@ -144,8 +149,11 @@ Map apply_title_page_flow_break(docx::Document& doc) {
     const std::size_t last = static_cast<std::size_t>(*end);
     if (last + 1 >= paras.size()) return record;
     const std::size_t next = locators::next_text_paragraph(paras, last + 1);
-    // A written break needs no second one.
-    if (next >= paras.size() || locators::starts_new_page(paras, next, false)) return record;
+    // A written break needs no second one, nor one under a note's closing
+    // lines that stand on the title page.
+    if (next >= paras.size() || locators::starts_new_page(paras, next, false) ||
+        locators::block_page_ends_at_written_break(paras, last))
+        return record;
     // The page begins at the text, where the empty paragraphs fill the
     // first page. Where by the estimated heights they overflow it by more
     // than the estimate's own error (two of them), the page begins that

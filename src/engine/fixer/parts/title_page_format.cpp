@@ -15,6 +15,7 @@
 #include "engine/fixer/writers/exemptions.h"
 #include "engine/formatting/effective.h"
 #include "engine/specs/lookup.h"
+#include "engine/formatting/reading_basis.h"
 #include "engine/structure/abstract_section.h"
 #include "engine/structure/title_page_block.h"
 
@@ -50,7 +51,7 @@ std::vector<int> abstract_paragraphs(const std::vector<docx::Paragraph>& paras) 
 }
 
 TitlePageFormatResult apply_title_page_format(docx::Document& doc, const TargetProfile& target,
-                                              const specs::StyleSpec* spec) {
+                                              const specs::StyleSpec* spec, const DocumentProfile* prof) {
     TitlePageFormatResult result;
     const specs::TitlePageFormat* rule =
         spec && spec->title_page && specs::spec_is_baseline(target) ? &*spec->title_page : nullptr;
@@ -81,12 +82,20 @@ TitlePageFormatResult apply_title_page_format(docx::Document& doc, const TargetP
     };
     // The title page's own lines other than the title take the author rule;
     // the abstract's lines are the abstract step's, wherever the block
-    // reaches.
-    const int title_index = block->title.value_or(-1);
+    // reaches. A title read by one guess is left as it is, as one not told:
+    // read so now, or on the paper before the fix set its title page apart.
+    std::string why(formatting::unsure_reason(block->title_basis));
+    if (prof && block->title)
+        for (const UnsureReading& u : prof->unsure_readings)
+            if (u.part == "title" && u.idx == *block->title &&
+                u.text == text::strip(paras[static_cast<std::size_t>(u.idx)].text()))
+                why = u.why;
+    const bool title_sure = block->title && why.empty();
+    const int title_index = title_sure ? *block->title : -1;
     const std::vector<int> abstract = abstract_paragraphs(paras);
     std::vector<int> author_lines;
     for (int i : block->own)
-        if (i != title_index && std::find(abstract.begin(), abstract.end(), i) == abstract.end())
+        if (i != title_index && i != block->title && std::find(abstract.begin(), abstract.end(), i) == abstract.end())
             author_lines.push_back(i);
     const std::optional<docx::Paragraph> title = at(title_index);
     const std::optional<docx::Paragraph> anchor = title ? title : at(located->title);
@@ -138,6 +147,8 @@ TitlePageFormatResult apply_title_page_format(docx::Document& doc, const TargetP
         if (after) detail.push_back(py_format("title space after %g pt", *after));
         if (size) detail.push_back(py_format("title %g pt", *size));
         if (font) detail.push_back("title font " + *font);
+    } else if (!title && block->title) {
+        detail.push_back("the first line left as it is, since it may not be the title: " + why);
     } else if (!title) {
         detail.emplace_back(
             "no line formatted as the title, since the first line reads as a name and it could not be told "

@@ -10,12 +10,16 @@
 //
 // The title is the line set apart as one (title_page_block.h); where it
 // cannot be told, no line is formatted as the title, the other lines take
-// their rule, and the comment says that the title was left.
+// their rule, and the comment says that the title was left. A title read
+// by one guess on the paper as its author left it (`prof`, the profile read
+// before the fix began) is left as one not told, though the fix's own page
+// break may since have set its page apart.
 #pragma once
 
 #include <vector>
 
 #include "docx/document.h"
+#include "engine/profile/profile.h"
 #include "engine/questionnaire/target_profile.h"
 #include "engine/specs/records.h"
 
@@ -34,9 +38,9 @@ struct TitlePageFormatResult {
 // title page's block reaches. Never fails: none when it cannot be read.
 std::vector<int> abstract_paragraphs(const std::vector<docx::Paragraph>& paras);
 
-// `spec` may be null. Errors of the locator, the layer and add_comment
-// reach the caller.
+// `spec` and `prof` may be null. Errors of the locator, the layer and
+// add_comment reach the caller.
 TitlePageFormatResult apply_title_page_format(docx::Document& doc, const TargetProfile& target,
-                                              const specs::StyleSpec* spec);
+                                              const specs::StyleSpec* spec, const DocumentProfile* prof = nullptr);
 
 }  // namespace mq::engine::fixer

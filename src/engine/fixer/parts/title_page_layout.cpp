@@ -11,6 +11,7 @@
 #include "engine/comments/comments.h"
 #include "engine/fixer/common/labels.h"
 #include "engine/fixer/parts/title_page_format.h"
+#include "engine/fixer/parts/title_page_hold.h"
 #include "engine/fixer/writers/line_writes.h"
 #include "engine/fixer/writers/para_spacing.h"
 #include "engine/fixer/writers/readings.h"
@@ -49,38 +50,43 @@ std::optional<double> guide_line_spacing(const TargetProfile& target) {
 bool inside(double v, const std::pair<double, double>& range) { return range.first <= v && v <= range.second; }
 
 // The paragraph formats of a title page that ends in a written break, from
-// the top of the paper to that break, as they were before the layout
-// writes, and whether they fitted the page by the estimated heights.
+// the top of its page to that break, as they were before the layout
+// writes, and the page's estimated height then.
 class PageSnapshot {
 public:
-    PageSnapshot(const std::vector<docx::Paragraph>& paras, int block_last) : paras_(paras) {
-        if (block_last < 0) return;
-        const std::size_t next = locators::next_text_paragraph(paras, static_cast<std::size_t>(block_last) + 1);
-        if (next >= paras.size() || !locators::starts_new_page(paras, next, false)) return;
-        end_ = next;
-        fitted_ = used() <= locators::text_height_pt(paras[next - 1]);
-        for (std::size_t i = 0; i < end_; ++i) {
+    PageSnapshot(const docx::Document& doc, const std::vector<docx::Paragraph>& paras) : paras_(paras) {
+        const std::optional<TitlePageSpan> span = title_page_span(doc);
+        if (!span || span->end > paras.size()) return;
+        top_ = span->top;
+        end_ = span->end;
+        before_ = used();
+        for (std::size_t i = top_; i < end_; ++i) {
             const docx::Element ppr = paras[i].element().child(docx::w("pPr"));
             saved_.push_back(ppr ? ppr.deep_copy() : docx::Element());
         }
     }
-    // It fitted before the writes and no longer does.
+    // The writes carried it past its page's foot: it is taller than it was
+    // and no longer fits (whether it fitted before or the page setup made
+    // it run over already).
     bool overflows_now() const {
-        return end_ > 0 && fitted_ && used() > locators::text_height_pt(paras_[end_ - 1]);
+        if (end_ == 0) return false;
+        const double now = used();
+        return now > locators::text_height_pt(paras_[end_ - 1]) && now > before_ + 0.5;
     }
     void restore() const {
         for (std::size_t i = 0; i < saved_.size(); ++i) {
-            docx::Element p = paras_[i].element();
+            docx::Element p = paras_[top_ + i].element();
             if (docx::Element now = p.child(docx::w("pPr"))) now.remove();
             if (saved_[i]) p.insert(0, saved_[i]);
         }
     }
 
 private:
-    double used() const { return locators::estimated_run_pt(paras_, 0, end_); }
+    double used() const { return locators::estimated_run_pt(paras_, top_, end_); }
     const std::vector<docx::Paragraph>& paras_;
+    std::size_t top_ = 0;
     std::size_t end_ = 0;
-    bool fitted_ = false;
+    double before_ = 0.0;
     std::vector<docx::Element> saved_;
 };
 
@@ -112,7 +118,7 @@ TitlePageLayoutResult apply_title_page_layout(docx::Document& doc, const TargetP
     const docx::Paragraph& title = paras.at(static_cast<std::size_t>(tp->title));
     bool changed = false;
     const std::optional<structure::TitlePageBlock> block = structure::read_title_page_block(paras, *tp);
-    const PageSnapshot page(paras, block ? block->last : tp->title);
+    const PageSnapshot page(doc, paras);
 
     // Empty paragraphs above the title count towards its place: the space
     // before is what they leave to reach the wanted distance. A title they
@@ -199,9 +205,9 @@ TitlePageLayoutResult apply_title_page_layout(docx::Document& doc, const TargetP
     }
 
     if (!changed) return result;
-    // A title page its author filled to the bottom before a written break
-    // keeps its spacing where the guide's would push its last lines over
-    // that page (the break would then leave a blank page).
+    // A title page on a page of its own before a written break keeps its
+    // spacing where the guide's would push its last lines over that page
+    // (the break would then leave them alone on the next).
     const std::string source = plan.baseline ? "per " + spec_label(&spec) : "per the requirement you set";
     if (page.overflows_now()) {
         page.restore();

@@ -79,14 +79,6 @@ bool keeps_own_centring(const docx::Paragraph& para, bool body_mostly_centred) {
     }
 }
 
-bool begins_with_tab(const docx::Paragraph& para) {
-    try {
-        return para.text().starts_with('\t');
-    } catch (...) {
-        return false;
-    }
-}
-
 bool apply_block_quote_indent(const std::vector<docx::Paragraph>& paras) {
     bool changed = false;
     for (const docx::Paragraph& para : paras) {

@@ -42,7 +42,6 @@ bool is_note_callout_run(const docx::Run& run);
 bool is_block_quote(const docx::Paragraph& para);
 bool is_centred(const docx::Paragraph& para);
 bool keeps_own_centring(const docx::Paragraph& para, bool body_mostly_centred);
-bool begins_with_tab(const docx::Paragraph& para);
 
 // Gives each paragraph w:left 720 and w:firstLine 0 (w:hanging and the
 // character-unit forms removed) where they differ. True when any paragraph

@@ -5,6 +5,8 @@
 
 #include "core/soft_errors.h"
 #include "core/text.h"
+#include "docx/qname.h"
+#include "docx/units.h"
 #include "engine/fixer/writers/body_paragraph.h"
 #include "engine/fixer/writers/header_paragraphs.h"
 #include "engine/fixer/writers/page_field.h"
@@ -13,7 +15,8 @@
 
 namespace mq::engine::fixer {
 
-std::pair<std::string, bool> ensure_page_number_in_part(const docx::HeaderFooter& part, std::string_view align) {
+std::pair<std::string, bool> ensure_page_number_in_part(const docx::HeaderFooter& part, std::string_view align,
+                                                        std::optional<std::int64_t> line_end_twips) {
     std::vector<docx::Paragraph> paras;
     try {
         paras = locators::part_paragraphs(part);
@@ -48,6 +51,32 @@ std::pair<std::string, bool> ensure_page_number_in_part(const docx::HeaderFooter
         }
     }
 
+    // A header holding one line of text (a running head typed at the left)
+    // takes the number at the right end of that line: a paragraph of its
+    // own under it would push the number down the header's room.
+    if (align == "right" && line_end_twips && *line_end_twips > 0) {
+        std::optional<docx::Paragraph> line;
+        int lines = 0;
+        for (const docx::Paragraph& p : paras)
+            if (!text::strip(p.text()).empty()) {
+                ++lines;
+                line = p;
+            }
+        const std::optional<std::string> jc =
+            line ? line->element().child(docx::w("pPr")).child(docx::w("jc")).attr(docx::w("val")) : std::nullopt;
+        if (lines == 1 && is_free_paragraph(*line) && (!jc || *jc == "left" || *jc == "start" || *jc == "both")) {
+            try {
+                docx::Paragraph head = *line;
+                head.format().add_tab_stop(*line_end_twips * docx::EMU_PER_TWIP, "right");
+                docx::Run tab = head.add_run();
+                tab.element().append_new(docx::w("tab"));
+                write_page_field(head);
+                return {"added", true};
+            } catch (const std::exception&) {
+                // the number goes on a line of its own below
+            }
+        }
+    }
     // A new number goes into an empty paragraph of its own: not one holding
     // a picture or a text box (aligning it would push the picture aside),
     // nor one in a frame.

@@ -10,6 +10,8 @@
 // picture keeps its alignment.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,7 +28,10 @@ inline constexpr const char* READ_HEADER_PARAGRAPHS = "page_number:read_header_p
 // ("replaced", true), ("added", true), or ("", false) when the part's
 // paragraphs cannot be read (a soft error is recorded) or no paragraph can
 // be appended. `align` is an alignment word ("right", "center").
-std::pair<std::string, bool> ensure_page_number_in_part(const docx::HeaderFooter& part, std::string_view align);
+// `line_end_twips`, the text width of the section the part serves, lets a
+// right-aligned number join a running head typed on the header's one line.
+std::pair<std::string, bool> ensure_page_number_in_part(const docx::HeaderFooter& part, std::string_view align,
+                                                        std::optional<std::int64_t> line_end_twips = std::nullopt);
 
 // Whether even-page parts are shown: w:evenAndOddHeaders on in the
 // settings; off without settings, and when the setting cannot be read.

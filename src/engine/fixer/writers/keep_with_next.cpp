@@ -12,6 +12,7 @@
 #include "engine/formatting/heading_levels.h"
 #include "engine/formatting/style_chain.h"
 #include "engine/locators/captions.h"
+#include "engine/samplers/table_lines.h"
 #include "engine/structure/abstract_section.h"
 #include "engine/structure/cover.h"
 
@@ -53,6 +54,18 @@ bool is_caption(const docx::Paragraph& para) {
     } catch (const std::exception&) {
         return false;
     }
+}
+
+// A caption set in a text box of its own, anchored in a paragraph without
+// text: the box's first paragraph with text reads as a caption.
+bool is_caption_box(const docx::Paragraph& para) {
+    if (!trimmed(para).empty()) return false;
+    for (const Element& box : para.element().descendants(w("txbxContent")))
+        for (const Element& p : box.children(w("p"))) {
+            const docx::Paragraph inner(p, para.part());
+            if (!trimmed(inner).empty()) return is_caption(inner);
+        }
+    return false;
 }
 
 bool is_heading_line(const docx::Paragraph& para) {
@@ -131,9 +144,61 @@ std::vector<docx::Paragraph> labels_heading_what_follows(const docx::Document& d
         for (int i = 0; i <= found->last && static_cast<std::size_t>(i) < paras.size(); ++i)
             cover.insert(paras[static_cast<std::size_t>(i)].element());
     }
+    // Each empty paragraph is read once: a long run of them is walked in
+    // one pass, not once for each paragraph above it.
+    std::vector<char> blank(seq.size(), 0);
+    for (std::size_t k = 0; k < seq.size(); ++k)
+        blank[k] = seq[k].is(w("p")) && trimmed(para_at(k)).empty() && !holds_picture(seq[k]);
+    // next_kept[k]: the first paragraph or table from k on that is not empty
+    // (seq.size() when none); first_blank[k]: where the run of empty
+    // paragraphs that ends just above k starts (k itself when none).
+    std::vector<std::size_t> next_kept(seq.size() + 1, seq.size());
+    for (std::size_t k = seq.size(); k-- > 0;) next_kept[k] = blank[k] ? next_kept[k + 1] : k;
+    std::vector<std::size_t> first_blank(seq.size(), 0);
+    for (std::size_t k = 0; k < seq.size(); ++k)
+        first_blank[k] = (k > 0 && blank[k - 1]) ? first_blank[k - 1] : k;
+    // The next paragraph or table past the empty paragraphs from k + 1 on.
+    auto past_blanks = [&](std::size_t k) { return next_kept[k + 1]; };
     for (std::size_t k = 0; k + 1 < seq.size(); ++k) {
+        if (seq[k].is(w("tbl"))) {
+            // A table's caption rows and its header row keep with its first
+            // body row.
+            const docx::Table table(seq[k], part);
+            try {
+                const std::vector<docx::Row> rows = table.rows();
+                const std::size_t head = samplers::caption_rows(doc, rows);
+                if (rows.size() >= 3 && (head > 0 || (k > 0 && seq[k - 1].is(w("p")) && is_caption(para_at(k - 1)))))
+                    for (std::size_t r = 0; r <= head; ++r)
+                        for (const Element& tc : rows[r].element().children(w("tc")))
+                            for (const Element& p : tc.children(w("p"))) out.emplace_back(p, part);
+            } catch (const std::exception&) {
+            }
+            continue;
+        }
         if (!seq[k].is(w("p")) || cover.contains(seq[k])) continue;
         const docx::Paragraph para = para_at(k);
+        // A picture or a caption label parted from what belongs to it by
+        // empty paragraphs keeps with it across them. A caption belongs to
+        // the nearer of the figures above and below it (the one above it
+        // where they stand as near): a label set over the next figure is
+        // not the caption of the picture above it.
+        if (const std::size_t j = past_blanks(k); !blank[k] && j > k + 1 && j < seq.size() && seq[j].is(w("p"))) {
+            const std::size_t gap = j - k - 1;
+            const std::size_t below = past_blanks(j);
+            const bool caption_heads_below =
+                below < seq.size() && below - j - 1 < gap && is_figure_or_table(seq[below], part);
+            const std::size_t above = first_blank[k];
+            const bool label_under_above =
+                above > 0 && k - above <= gap && is_figure_or_table(seq[above - 1], part);
+            const bool picture_over_caption =
+                picture_only(para) && (is_caption(para_at(j)) || is_caption_box(para_at(j))) && !caption_heads_below;
+            const bool label_over_figure = is_caption(para) && !label_under_above && is_figure_or_table(seq[j], part);
+            if (picture_over_caption || label_over_figure) {
+                for (std::size_t i = k; i < j; ++i) out.push_back(para_at(i));
+                k = j - 1;
+                continue;
+            }
+        }
         const Element& next = seq[k + 1];
         const bool next_is_text = next.is(w("p")) && !trimmed(para_at(k + 1)).empty();
         if (is_caption(para)) {
@@ -150,7 +215,7 @@ std::vector<docx::Paragraph> labels_heading_what_follows(const docx::Document& d
                 ++k;
             }
         } else if (picture_only(para)) {
-            if (next.is(w("p")) && is_caption(para_at(k + 1))) out.push_back(para);
+            if (next.is(w("p")) && (is_caption(para_at(k + 1)) || is_caption_box(para_at(k + 1)))) out.push_back(para);
         } else if ((is_heading_line(para) || (abstract_heading && seq[k] == abstract_heading)) &&
                    (next_is_text || is_figure_or_table(next, part))) {
             out.push_back(para);

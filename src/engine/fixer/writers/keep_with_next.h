@@ -7,7 +7,16 @@
 //   a caption label over a figure or a table (and the title line between
 //     the label and the figure: "Figure 4" / "Title of the figure"); a
 //     caption under its figure or table heads nothing below it,
-//   a paragraph that holds only a picture and is followed by its caption.
+//   a paragraph that holds only a picture and is followed by its caption,
+//   a picture and its caption, or a label and its figure, with the empty
+//     paragraphs between them (each of them kept with the next), the
+//     caption going with the nearer of the figures above and below it (a
+//     caption set in a text box, anchored in a paragraph of its own, is a
+//     caption too),
+//   the paragraphs of a table's caption rows and of its header row, where
+//     the table has a caption (above it or in its first rows) and at least
+//     one body row, so that the caption and the headings do not stand at a
+//     page's foot apart from the rows.
 //
 // The paragraph's own w:keepNext is written only where neither it nor its
 // style chain keeps it with the next already; nothing is ever switched off.

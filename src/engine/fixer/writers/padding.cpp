@@ -9,6 +9,7 @@
 
 #include "core/text.h"
 #include "docx/qname.h"
+#include "docx/schema_order.h"
 #include "engine/fixer/writers/header_paragraphs.h"
 #include "engine/formatting/effective.h"
 #include "engine/locators/page_breaks.h"
@@ -25,7 +26,10 @@ using docx::w;
 // nothing.
 bool blank_run(const Element& run) {
     for (const Element& child : run.children()) {
-        if (child.is(w("rPr")) || child.is(w("lastRenderedPageBreak")) || child.is(w("tab"))) continue;
+        if (child.is(w("rPr")) || child.is(w("lastRenderedPageBreak")) || child.is(w("tab")) || child.is(w("cr")))
+            continue;
+        // A soft line break draws only an empty line.
+        if (child.is(w("br")) && (!child.attr(w("type")) || child.attr_is(w("type"), "textWrapping"))) continue;
         if (child.is(w("t"))) {
             if (!text::strip(child.text().value_or("")).empty()) return false;
             continue;
@@ -191,6 +195,67 @@ std::vector<PaddingRemoved> remove_padding_before_breaks(docx::Document& doc, co
         removed.push_back(r);
     }
     return removed;
+}
+
+bool is_lone_page_break(const docx::Paragraph& para) {
+    const Element p = para.element();
+    if (!p.is(w("p")) || !p.parent().is(w("body"))) return false;
+    bool page_break = false;
+    for (const Element& child : p.children()) {
+        if (child.is(w("pPr"))) {
+            if (!plain_properties(child)) return false;
+        } else if (child.is(w("r"))) {
+            for (const Element& c : child.children()) {
+                if (c.is(w("br")) && c.attr_is(w("type"), "page")) {
+                    page_break = true;
+                    continue;
+                }
+                if (c.is(w("rPr")) || c.is(w("lastRenderedPageBreak"))) continue;
+                if (c.is(w("t")) && text::strip(c.text().value_or("")).empty()) continue;
+                return false;
+            }
+        } else if (!child.is(w("bookmarkStart")) && !child.is(w("bookmarkEnd")) && !child.is(w("proofErr"))) {
+            return false;
+        }
+    }
+    return page_break;
+}
+
+std::vector<docx::Paragraph> move_lone_page_breaks(docx::Document& doc, const ElementSet& keep) {
+    docx::Part* part = &doc.main_part();
+    std::vector<docx::Paragraph> moved;
+    std::vector<Element> children;
+    try {
+        children = doc.body_children();
+    } catch (const std::exception&) {
+        return moved;
+    }
+    for (std::size_t k = 0; k + 1 < children.size(); ++k) {
+        Element lone = children[k];
+        Element next = children[k + 1];
+        if (keep.count(lone) || keep.count(next) || (k > 0 && keep.count(children[k - 1])) ||
+            !is_lone_page_break(docx::Paragraph(lone, part)) || !next.is(w("p")))
+            continue;
+        if (!draws_content(next, part)) continue;
+        docx::Paragraph target(next, part);
+        try {
+            if (locators::page_break_before_in_effect(target) || locators::para_starts_with_page_break(target))
+                continue;
+            // Bookmarks the break paragraph held go on with the text.
+            for (Element mark : lone.children()) {
+                if (!mark.is(w("bookmarkStart")) && !mark.is(w("bookmarkEnd"))) continue;
+                mark.remove();
+                Element first = next.child(w("pPr")) ? next.child(w("pPr")).next_sibling() : next.first_child();
+                if (first) first.insert_before(mark);
+                else next.append(mark);
+            }
+            target.get_or_add_ppr().get_or_add(w("pageBreakBefore"), docx::order::ppr());
+            lone.remove();
+            moved.push_back(target);
+        } catch (const std::exception&) {
+        }
+    }
+    return moved;
 }
 
 }  // namespace mq::engine::fixer

@@ -19,6 +19,7 @@
 //   - an empty paragraph that ends a section followed by one on a new page,
 //   - or the end of the body (under a table, one empty paragraph stays, as
 //     a body never ends in a table).
+// A paragraph of nothing but soft line breaks is padding too.
 // Empty paragraphs at the top of a page (under a page break) are the
 // author's space there and stay.
 #pragma once
@@ -55,5 +56,18 @@ std::vector<docx::Paragraph> headings_paged_by_padding(const docx::Document& doc
 // body, leaving the paragraphs in `keep` (and every run holding one of
 // them). The runs taken out, in document order.
 std::vector<PaddingRemoved> remove_padding_before_breaks(docx::Document& doc, const ElementSet& keep);
+
+// A body paragraph of nothing but a page break: runs holding a page break
+// and blank text, plain properties (no section end), bookmarks.
+bool is_lone_page_break(const docx::Paragraph& para);
+
+// A body paragraph that holds nothing but a page break draws a blank page
+// when the moved lines carry it to the top of a page: the break then ends
+// an empty page of its own. Each such paragraph (not one in `keep` or
+// under one of them, not one ending a section) followed by a paragraph that draws text or a
+// picture, and has no page-break-before in effect, is taken out, and that
+// paragraph gets page-break-before: its page begins where it did, and no
+// page is drawn empty. The paragraphs that now carry the break, in order.
+std::vector<docx::Paragraph> move_lone_page_breaks(docx::Document& doc, const ElementSet& keep);
 
 }  // namespace mq::engine::fixer

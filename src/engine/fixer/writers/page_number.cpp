@@ -5,10 +5,13 @@
 #include <exception>
 #include <vector>
 
+#include "core/numbers.h"
 #include "core/regex.h"
 #include "core/text.h"
+#include "docx/schema_order.h"
 #include "engine/fixer/writers/cover_headers.h"
 #include "engine/fixer/writers/header_page_number.h"
+#include "engine/fixer/writers/running_head.h"
 #include "engine/locators/header_footer_parts.h"
 #include "engine/locators/page_fields.h"
 
@@ -20,8 +23,10 @@ using docx::Element;
 using docx::HeaderFooterKind;
 using docx::w;
 
-const LazyRegex PAGE_WORD_RE{R"((?i)\bpage\b|第|页)", RegexFlag::none};
-const LazyRegex PAGE_DECORATION_RE{R"([\s\-–—./:：]+)", RegexFlag::none};
+// The words typed around a page number: "Page … of …", "第 … 页",
+// "共 … 页", and numerals typed beside the field (a typed "Ⅰ" or "1").
+const LazyRegex PAGE_WORD_RE{R"((?i)\bpages?\b|\bof\b|第|页|共)", RegexFlag::none};
+const LazyRegex PAGE_DECORATION_RE{R"([\s\-–—./:：|()（）\[\]0-9\x{2160}-\x{217F}]+)", RegexFlag::none};
 // Text that ends by leading to a number: a page word or a dash.
 const LazyRegex DANGLING_LEAD_RE{R"((?i)(?:\bpage|\bp\.|第|[\-–—/:：])\s*$)", RegexFlag::none};
 
@@ -184,6 +189,45 @@ bool shows_page_number(const docx::HeaderFooter& part) {
     return false;
 }
 
+// The number format a section counts its pages in ("decimal" unless it
+// writes another).
+std::string number_format(const docx::Section& section) {
+    return section.element().child(w("pgNumType")).attr(w("fmt")).value_or("decimal");
+}
+
+// Makes the numbered sections count on from one another: a restart in the
+// same number format as the section before goes (the pages would read
+// "1, 1, 2"; a restart where the format changes, as from roman front
+// matter to the text, stays), and no section starts at 0. Where the
+// numbered sections follow a cover's own, left unnumbered, the first of
+// them starts at 1: the cover's pages are not the paper's. Returns how
+// many sections were written.
+std::int64_t count_on(const std::vector<docx::Section>& sections, bool after_cover) {
+    std::int64_t written = 0;
+    for (std::size_t i = 0; i < sections.size(); ++i) {
+        Element sect = sections[i].element();
+        Element type = sect.child(w("pgNumType"));
+        const std::optional<std::string> start = type.attr(w("start"));
+        if (!start) {
+            if (i == 0 && after_cover) {
+                if (!type) type = sect.get_or_add(w("pgNumType"), docx::order::sect_pr());
+                type.set_attr(w("start"), "1");
+                ++written;
+            }
+            continue;
+        }
+        const std::optional<std::int64_t> from = parse_int(*start);
+        if (i > 0 && number_format(sections[i]) == number_format(sections[i - 1])) {
+            type.remove_attr(w("start"));
+            ++written;
+        } else if (from && *from <= 0) {
+            type.set_attr(w("start"), "1");
+            ++written;
+        }
+    }
+    return written;
+}
+
 }  // namespace
 
 int strip_page_numbers_in_part(const docx::HeaderFooter& part) { return strip_page_numbers_in_part(part, nullptr); }
@@ -222,10 +266,17 @@ Map apply_page_number(docx::Document& doc, const std::string& position) {
     // section's distinct first page.
     const bool cover_first_page = give_cover_its_first_page(doc);
 
+    const bool gutter_on_top = gutter_at_top(doc);
     for (std::size_t i = 0; i < sections.size(); ++i)
         for (const docx::HeaderFooter& part :
              parts_of(sections[i], lay.kind, static_cast<int>(i), even, i > 0 || !cover_first_page)) {
-            auto [action, did] = ensure_page_number_in_part(part, lay.alignment);
+            std::optional<std::int64_t> line_end;
+            try {
+                line_end = text_width_twips(sections[i], gutter_on_top);
+            } catch (const std::exception&) {
+                line_end.reset();
+            }
+            auto [action, did] = ensure_page_number_in_part(part, lay.alignment, line_end);
             if (!did) continue;
             if (action == "added") ++added;
             else if (action == "replaced") ++replaced;
@@ -233,6 +284,10 @@ Map apply_page_number(docx::Document& doc, const std::string& position) {
             else continue;
             changed = true;
         }
+    // The pages the fix numbers read 1, 2, 3 on.
+    const std::int64_t counted_on =
+        added + replaced > 0 ? count_on(sections, sections.size() < doc.sections().size()) : 0;
+    if (counted_on > 0) changed = true;
     std::vector<std::string> left;
     for (std::size_t i = 0; i < sections.size(); ++i)
         for (const docx::HeaderFooter& part :
@@ -250,6 +305,7 @@ Map apply_page_number(docx::Document& doc, const std::string& position) {
     out["replaced"] = replaced;
     out["aligned_only"] = aligned;
     out["removed_elsewhere"] = removed;
+    if (counted_on > 0) out["counted_on"] = counted_on;
     if (!left.empty()) {
         List texts;
         for (const std::string& t : left)

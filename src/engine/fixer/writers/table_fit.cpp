@@ -1,10 +1,18 @@
 #include "engine/fixer/writers/table_fit.h"
 
 #include <algorithm>
+#include <cmath>
+#include <exception>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <utility>
 
+#include "core/text.h"
 #include "docx/qname.h"
+#include "engine/formatting/bold_italic.h"
+#include "engine/formatting/effective.h"
+#include "engine/formatting/sizes.h"
 
 namespace mq::engine::fixer {
 
@@ -31,19 +39,207 @@ void tables_by_section(const Element& parent, std::vector<Element>& open,
     }
 }
 
-// Fits one table to a column `column` twips wide; its width before when it
-// was wider or stood past the column's edge.
-std::optional<std::int64_t> fit(docx::Table table, std::int64_t column) {
+// Whether a line may break after `ch`: white space, a hyphen or slash,
+// and the ideographs of Chinese, Japanese and Korean, each of which may
+// end a line.
+bool breaks_after(char32_t ch) {
+    return ch == U' ' || ch == U'\t' || ch == U'\n' || ch == 0xA0 || ch == 0x3000 || ch == U'-' || ch == U'/' ||
+           ch >= 0x2E80;
+}
+
+// The faces a cell's words are measured in: the common serif face (the
+// Times family, and its metric twins), the common sans-serif face (its
+// widths serve every face not known to be serif: they are wider than most
+// of them), and a face of fixed pitch.
+enum class Face { serif, sans, fixed };
+
+// The advance of a character in thousandths of an em in that face, upright
+// or bold. Letters outside the tables take a broad 600; the ideographs,
+// which break anyway, a whole em.
+int advance_milli_em(char32_t ch, Face face, bool bold) {
+    using Letters = int[26];
+    static constexpr Letters SANS_LOWER = {556, 556, 500, 556, 556, 278, 556, 556, 222, 222, 500, 222, 833,
+                                           556, 556, 556, 556, 333, 500, 278, 556, 500, 722, 500, 500, 500};
+    static constexpr Letters SANS_UPPER = {667, 667, 722, 722, 667, 611, 778, 722, 278, 500, 667, 556, 833,
+                                           722, 778, 667, 778, 722, 667, 611, 722, 667, 944, 667, 667, 611};
+    static constexpr Letters SANS_BOLD_LOWER = {556, 611, 556, 611, 556, 333, 611, 611, 278, 278, 556, 278, 889,
+                                                611, 611, 611, 611, 389, 556, 333, 611, 556, 778, 556, 556, 500};
+    static constexpr Letters SANS_BOLD_UPPER = {722, 722, 722, 722, 667, 611, 778, 722, 278, 556, 722, 611, 833,
+                                                722, 778, 667, 778, 722, 667, 611, 722, 667, 944, 667, 667, 611};
+    static constexpr Letters SERIF_LOWER = {444, 500, 444, 500, 444, 333, 500, 500, 278, 278, 500, 278, 778,
+                                            500, 500, 500, 500, 333, 389, 278, 500, 500, 722, 500, 500, 444};
+    static constexpr Letters SERIF_UPPER = {722, 667, 667, 722, 611, 556, 722, 722, 333, 389, 722, 611, 889,
+                                            722, 722, 556, 722, 667, 556, 611, 722, 722, 944, 722, 722, 611};
+    static constexpr Letters SERIF_BOLD_LOWER = {500, 556, 444, 556, 444, 333, 500, 556, 278, 333, 556, 278, 833,
+                                                 556, 500, 556, 556, 444, 389, 333, 556, 500, 722, 500, 500, 444};
+    static constexpr Letters SERIF_BOLD_UPPER = {722, 667, 722, 722, 667, 611, 778, 778, 389, 500, 778, 667, 944,
+                                                 722, 778, 611, 778, 722, 556, 667, 722, 722, 1000, 722, 722, 667};
+    if (ch >= 0x2E80) return 1000;
+    if (face == Face::fixed) return 600;
+    const bool serif = face == Face::serif;
+    if (ch >= U'a' && ch <= U'z')
+        return (serif ? (bold ? SERIF_BOLD_LOWER : SERIF_LOWER) : (bold ? SANS_BOLD_LOWER : SANS_LOWER))[ch - U'a'];
+    if (ch >= U'A' && ch <= U'Z')
+        return (serif ? (bold ? SERIF_BOLD_UPPER : SERIF_UPPER) : (bold ? SANS_BOLD_UPPER : SANS_UPPER))[ch - U'A'];
+    if (ch >= U'0' && ch <= U'9') return serif ? 500 : 556;
+    switch (ch) {
+        case U'.': case U',': case U':': case U';': case U'!': case U'/': case U'\'': return serif ? 250 : 278;
+        case U'-': case U'(': case U')': case U'[': case U']': return 333;
+        case U'%': return serif ? 833 : 889;
+        case U'@': return serif ? 921 : 1015;
+        default: break;
+    }
+    return 600;
+}
+
+// The width the word `word` at `size_pt` takes in a cell, in twips: its
+// advances with a fiftieth to spare (a face drawn a little wider, a
+// rounding in the layout) and the cell's default side margins.
+std::int64_t word_twips(std::u32string_view word, double size_pt, Face face, bool bold) {
+    constexpr std::int64_t CELL_MARGINS = 2 * 108;
+    std::int64_t milli = 0;
+    for (char32_t ch : word) milli += advance_milli_em(ch, face, bold);
+    return static_cast<std::int64_t>(std::ceil(static_cast<double>(milli) / 1000.0 * size_pt * 1.02 * 20.0)) +
+           CELL_MARGINS;
+}
+
+// The face of the paragraph's first run with text.
+Face face_of(const docx::Paragraph& para) {
+    try {
+        for (const docx::Run& run : para.runs()) {
+            if (text::strip(run.text()).empty()) continue;
+            const std::string name = text::lower(formatting::effective_font_name(para, run).value_or(""));
+            const auto has = [&](std::string_view part) { return text::contains(name, part); };
+            if (has("courier") || has("mono") || has("consolas")) return Face::fixed;
+            if (has("times") || (has("serif") && !has("sans")) || has("georgia") || has("cambria") ||
+                has("garamond") || has("palatino") || has("book antiqua") || has("century") || has("baskerville"))
+                return Face::serif;
+            return Face::sans;
+        }
+    } catch (const std::exception&) {
+    }
+    return Face::sans;
+}
+
+// For each grid column, the width its longest word needs, from the cells
+// that span that column alone.
+std::vector<std::int64_t> word_widths(const docx::Table& table, std::size_t columns, docx::Part* part,
+                                      double default_size) {
+    // A column without words of its own needs its cell margins.
+    std::vector<std::int64_t> out(columns, word_twips({}, 0.0, Face::sans, false));
+    for (const docx::Row& row : table.rows()) {
+        std::size_t col = static_cast<std::size_t>(row.grid_before());
+        for (const Element& tc : row.element().children(w("tc"))) {
+            const std::size_t span = static_cast<std::size_t>(docx::Cell(tc, nullptr).grid_span());
+            if (span == 1 && col < columns)
+                for (const Element& p : tc.children(w("p"))) {
+                    const docx::Paragraph para(p, part);
+                    double size = default_size;
+                    try {
+                        size = formatting::font_size_hint(para).value_or(default_size);
+                    } catch (const std::exception&) {
+                    }
+                    const Face face = face_of(para);
+                    bool bold = false;
+                    try {
+                        bold = formatting::run_bool_with_style(para.runs(), para, formatting::OnOffProp::Bold)
+                                   .value_or(false);
+                    } catch (const std::exception&) {
+                    }
+                    const std::u32string text = text::to_u32(para.text());
+                    std::size_t from = 0;
+                    for (std::size_t i = 0; i <= text.size(); ++i) {
+                        if (i < text.size() && !breaks_after(text[i])) continue;
+                        // A breaking mark stays on the line it ends.
+                        const std::size_t end = i < text.size() && text[i] > U' ' && text[i] != 0xA0 &&
+                                                        text[i] != 0x3000
+                                                    ? i + 1
+                                                    : i;
+                        if (end > from)
+                            out[col] = std::max(out[col],
+                                                word_twips(std::u32string_view(text).substr(from, end - from), size,
+                                                           face, bold));
+                        from = i + 1;
+                    }
+                }
+            col += span;
+        }
+    }
+    return out;
+}
+
+// Gives each column of `grid` (already fitted to `column`) at least the
+// width its longest word needs, the others giving way in proportion to
+// what they have above their own need. Where the needs add up to more than
+// the column, the columns with the widest needs give up the difference,
+// so that the words of the others keep whole, and the answer is false: the
+// longest words break.
+bool widen_for_words(docx::Table& table, std::int64_t column, docx::Part* part, double default_size) {
+    const std::optional<std::vector<std::int64_t>> fitted = table.grid_twips();
+    if (!fitted || fitted->empty()) return true;
+    std::vector<std::int64_t> grid = *fitted;
+    const std::vector<std::int64_t> need = word_widths(table, grid.size(), part, default_size);
+    std::int64_t short_by = 0, need_sum = 0, spare = 0, sum = 0;
+    for (std::size_t i = 0; i < grid.size(); ++i) {
+        need_sum += need[i];
+        if (grid[i] < need[i]) short_by += need[i] - grid[i];
+        else spare += grid[i] - need[i];
+    }
+    if (short_by == 0) return true;
+    const bool whole = need_sum <= column && spare >= short_by;
+    if (whole) {
+        // The columns above their need give up the shortfall in proportion.
+        const double give = static_cast<double>(short_by) / static_cast<double>(spare);
+        for (std::size_t i = 0; i < grid.size(); ++i) {
+            if (grid[i] < need[i]) grid[i] = need[i];
+            else grid[i] -= std::llround(static_cast<double>(grid[i] - need[i]) * give);
+        }
+    } else {
+        // As few columns as may be fall short: the widest needs give way
+        // first, each to half of its need, so that only their longest words
+        // break.
+        grid = need;
+        std::vector<std::size_t> order(grid.size());
+        for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+        std::stable_sort(order.begin(), order.end(), [&](std::size_t l, std::size_t r) { return need[l] > need[r]; });
+        std::int64_t over = need_sum - column;
+        for (std::size_t i : order) {
+            const std::int64_t give = std::min(over, grid[i] / 2);
+            grid[i] -= give;
+            over -= give;
+        }
+        if (over > 0) return false;
+    }
+    for (std::int64_t g : grid) sum += g;
+    // Rounding: the last column that has room takes the difference.
+    for (std::size_t i = grid.size(); i-- > 0 && sum != column;)
+        if (!whole || grid[i] + (column - sum) >= need[i]) {
+            grid[i] += column - sum;
+            sum = column;
+        }
+    return table.set_grid_twips(grid) && whole;
+}
+
+// Fits one table to a column `column` twips wide; what it did, none when
+// the table was within the column.
+// `default_size` is the size of text that writes none (the document's).
+std::optional<FittedTable> fit(docx::Table table, std::int64_t column, docx::Part* part, double default_size) {
     if (table.tbl_pr().child(w("tblpPr"))) return std::nullopt;
-    const std::optional<std::int64_t> width = table.width_twips();
-    const std::optional<std::int64_t> indent = table.indent_twips();
+    const std::optional<std::int64_t> width = table.width_twips(column);
+    const std::optional<std::int64_t> indent = table.indent_twips(column);
     if (!width || !indent || *width <= 0) return std::nullopt;
     if (*width <= column && *indent + *width <= column) return std::nullopt;
-    if (*width > column && !table.scale_to_width(column)) return std::nullopt;
+    FittedTable out{table, *width, column};
+    if (*width > column) {
+        // A share of the column follows it by itself.
+        if (!table.width_twips()) return std::nullopt;
+        if (!table.scale_to_width(column)) return std::nullopt;
+        out.words_whole = widen_for_words(table, column, part, default_size);
+    }
     const std::int64_t now = std::min(*width, column);
     // A negative indent sets the cells' text on the column's edge and stays.
     if (*indent > 0 && *indent + now > column) table.set_indent_twips(column - now);
-    return width;
+    return out;
 }
 
 }  // namespace
@@ -56,14 +252,17 @@ std::vector<FittedTable> fit_tables_to_columns(docx::Document& doc, const LineWi
     // The tables after the last break stand in the body's own section.
     if (Element last = doc.body().child(w("sectPr")))
         for (const Element& t : open) tables.emplace_back(t, last);
+    // Text that writes no size draws at the document's default: Word's own
+    // 11 pt where the document writes none either.
+    const double default_size = formatting::doc_default_size_pt(doc).value_or(11.0);
     std::vector<FittedTable> out;
     for (const auto& [t, sect] : tables) {
         const auto was = before.find(sect);
         const auto is = now.find(sect);
         if (was == before.end() || is == now.end() || is->second >= was->second || is->second <= 0) continue;
         docx::Table table(t, &doc.main_part());
-        if (const std::optional<std::int64_t> width = fit(table, is->second))
-            out.push_back({table, *width, is->second});
+        if (std::optional<FittedTable> fitted = fit(table, is->second, &doc.main_part(), default_size))
+            out.push_back(std::move(*fitted));
     }
     return out;
 }

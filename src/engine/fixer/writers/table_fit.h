@@ -7,7 +7,9 @@
 // body table of such a section that is wider than the column, or that its
 // indent pushes past the column's right edge, is fitted to it: its width,
 // grid and cell widths (those of the tables nested in it too) scaled in
-// proportion so that it is the column's width, and an indent that would
+// proportion so that it is the column's width (a column narrower than its
+// longest word then takes that width from the wider ones, so that no cell
+// prints a word a letter a line), and an indent that would
 // still push it past the edge brought in. A table whose width is a share
 // of the text width follows the column already; a floating table is placed
 // by its author like a frame, and tables in text boxes and frames are no
@@ -28,6 +30,9 @@ struct FittedTable {
     docx::Table table;
     std::int64_t was_twips = 0;     // its width before
     std::int64_t column_twips = 0;  // the column's, which it now has
+    // Every column is at least as wide as its longest word; false when the
+    // column is too narrow for that and some words break.
+    bool words_whole = true;
 };
 
 // Fits the body tables (those of body-level content controls included) of

@@ -53,8 +53,13 @@ bool rule_table(docx::Document& doc, const docx::Table& table) {
     if (!tbl_pr || rows.size() < 2) return false;
     if (tbl_is_three_line(doc, table)) return false;
 
+    // A caption in the first rows stands above the rules, as a caption
+    // above the table would: the top rule and the header rule go on the
+    // row of column headings below it.
+    const std::size_t head = samplers::caption_rows(doc, rows);
     Element box = ordered_child(tbl_pr, w("tblBorders"), tblpr_after_borders());
-    write_border(box, "top", "single", THICK_SZ);
+    if (head == 0) write_border(box, "top", "single", THICK_SZ);
+    else write_border(box, "top", "nil", 0);
     write_border(box, "bottom", "single", THICK_SZ);
     for (const char* side : {"left", "right", "insideH", "insideV"}) write_border(box, side, "nil", 0);
 
@@ -68,8 +73,8 @@ bool rule_table(docx::Document& doc, const docx::Table& table) {
         }
 
     std::unordered_set<Element> ruled;
-    if (grid.empty()) return true;
-    for (docx::Cell cell : grid.front()) {
+    if (grid.size() <= head) return true;
+    for (docx::Cell cell : grid[head]) {
         if (!ruled.insert(cell.element()).second) continue;
         Element tc_pr;
         try {
@@ -77,7 +82,9 @@ bool rule_table(docx::Document& doc, const docx::Table& table) {
         } catch (const std::exception&) {
             continue;
         }
-        write_border(ordered_child(tc_pr, w("tcBorders"), tcpr_after_borders()), "bottom", "single", THIN_SZ);
+        Element borders = ordered_child(tc_pr, w("tcBorders"), tcpr_after_borders());
+        if (head > 0) write_border(borders, "top", "single", THICK_SZ);
+        write_border(borders, "bottom", "single", THIN_SZ);
     }
     return true;
 }

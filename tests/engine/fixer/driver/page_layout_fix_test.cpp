@@ -261,8 +261,9 @@ std::vector<Paper> papers() {
                                                                  : mq::Value(),
                        mq::Value(31));
              const std::vector<docx::Element> body = d.body_children();
-             ASSERT_EQ(body.size(), 13u);  // nine paragraphs, the break, two paragraphs, the section
-             EXPECT_FALSE(body[9].descendants(w("br")).empty()) << "the break stays where the author put it";
+             ASSERT_EQ(body.size(), 12u);  // nine paragraphs, two paragraphs, the section
+             // The break alone in its paragraph now begins the text under it.
+             EXPECT_TRUE(body[9].child(w("pPr")).child(w("pageBreakBefore"))) << "the page still begins there";
          }},
         {"a chapter the author began on a new page with empty paragraphs keeps its page", "APA-Student", nullptr,
          [](mq::testing::DocxBuilder& b) {

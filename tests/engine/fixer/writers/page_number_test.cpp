@@ -153,8 +153,12 @@ TEST(PageNumber, TheCoversOwnSectionKeepsItsHeadersAndTheTextGetsTheNumber) {
         const std::string cover_header = xml_of(before.at(0).header());
         const std::string cover_footer = xml_of(before.at(0).footer());
 
-        EXPECT_EQ(apply_page_number(doc, "top-right"), c.want);
+        // The text past the cover counts from 1.
+        Map want = c.want;
+        want["counted_on"] = 1;
+        EXPECT_EQ(apply_page_number(doc, "top-right"), want);
         const std::vector<docx::Section> after = doc.sections();
+        EXPECT_EQ(after.at(1).element().child(docx::w("pgNumType")).attr(docx::w("start")), "1");
         EXPECT_EQ(xml_of(after.at(0).header()), cover_header);
         EXPECT_EQ(xml_of(after.at(0).footer()), cover_footer);
         EXPECT_EQ(part_shape(after.at(1).header()), "FIELD");
@@ -204,7 +208,8 @@ TEST(PageNumber, ACoverThatIsTheSectionsFirstPageKeepsItsHeader) {
 
         EXPECT_EQ(apply_page_number(doc, "top-right"), counts(1, 0, 0, 0));
         const docx::Section section = doc.sections().at(0);
-        EXPECT_EQ(part_shape(section.header()), "'Northfield University' | FIELD");
+        // The number ends the header's one line of text, at a right tab.
+        EXPECT_EQ(part_shape(section.header()), "'Northfield University' '\t' FIELD");
         EXPECT_EQ(section.different_first_page(), c.cover_kept);
         if (c.cover_kept) {
             EXPECT_EQ(docx::serialize_element(section.header(docx::HeaderFooterType::First).root()), shown);

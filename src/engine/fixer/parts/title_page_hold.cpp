@@ -1,0 +1,172 @@
+#include "engine/fixer/parts/title_page_hold.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <exception>
+#include <string>
+#include <utility>
+
+#include "core/text.h"
+#include "docx/qname.h"
+#include "engine/fixer/writers/column_fit.h"
+#include "engine/fixer/writers/padding.h"
+#include "engine/locators/page_breaks.h"
+#include "engine/locators/page_flow.h"
+#include "engine/structure/title_page_block.h"
+
+namespace mq::engine::fixer {
+
+namespace {
+
+using docx::Element;
+
+// A picture is made at most this much smaller.
+constexpr double SMALLEST_PICTURE = 0.5;
+
+bool has_text(const docx::Paragraph& p) {
+    try {
+        return !text::strip(p.text()).empty();
+    } catch (const std::exception&) {
+        return true;
+    }
+}
+
+double overflow_pt(const std::vector<docx::Paragraph>& paras, const TitlePageSpan& span) {
+    return locators::estimated_run_pt(paras, span.top, span.end) - locators::text_height_pt(paras[span.end - 1]);
+}
+
+// The runs of plain empty paragraphs on the page, as [first, last] pairs.
+std::vector<std::pair<std::size_t, std::size_t>> empty_runs(const std::vector<docx::Paragraph>& paras,
+                                                            const TitlePageSpan& span) {
+    std::vector<std::pair<std::size_t, std::size_t>> out;
+    for (std::size_t k = span.top; k < span.end; ++k) {
+        if (!is_plain_empty_paragraph(paras[k])) continue;
+        if (!out.empty() && out.back().second + 1 == k) out.back().second = k;
+        else out.emplace_back(k, k);
+    }
+    return out;
+}
+
+// Takes out one empty paragraph of the longest run of two or more, those
+// under the title first; false when no run has one to spare.
+bool remove_one_empty(const std::vector<docx::Paragraph>& paras, const TitlePageSpan& span, std::size_t title) {
+    std::optional<std::pair<std::size_t, std::size_t>> best;
+    bool best_below = false;
+    for (const auto& run : empty_runs(paras, span)) {
+        const std::size_t length = run.second - run.first + 1;
+        if (length < 2) continue;
+        const bool below = run.first > title;
+        const std::size_t best_length = best ? best->second - best->first + 1 : 0;
+        if (!best || (below && !best_below) || (below == best_below && length > best_length)) {
+            best = run;
+            best_below = below;
+        }
+    }
+    if (!best) return false;
+    try {
+        paras[best->second].element().remove();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+// The inline drawing that sets the tallest line of the page.
+std::optional<Element> tallest_picture(const std::vector<docx::Paragraph>& paras, const TitlePageSpan& span) {
+    std::optional<Element> out;
+    double tallest = 0.0;
+    for (std::size_t k = span.top; k < span.end; ++k)
+        for (const Element& frame : paras[k].element().descendants({docx::ns::wp, "inline"})) {
+            const std::optional<std::string> cy = frame.child({docx::ns::wp, "extent"}).attr({"", "cy"});
+            const double h = cy ? std::atof(cy->c_str()) : 0.0;
+            if (h > tallest) {
+                tallest = h;
+                out = frame;
+            }
+        }
+    return out;
+}
+
+}  // namespace
+
+std::optional<TitlePageSpan> title_page_span(const docx::Document& doc) {
+    std::optional<structure::TitlePageBlock> block;
+    try {
+        block = structure::read_title_page_block(doc);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+    if (!block) return std::nullopt;
+    const std::vector<docx::Paragraph> paras = doc.paragraphs();
+    const int title = block->title.value_or(block->location.title);
+    if (title < 0 || block->last < title || static_cast<std::size_t>(block->last) >= paras.size()) return std::nullopt;
+    TitlePageSpan span;
+    // Up from the title to the written break above it (the empty lines
+    // under that break place the title on the page).
+    span.top = static_cast<std::size_t>(title);
+    while (span.top > 0 && !locators::breaks_page_before(paras[span.top]) &&
+           !locators::para_starts_with_page_break(paras[span.top]) && !locators::breaks_page_after(paras[span.top - 1]))
+        --span.top;
+    const std::size_t last = static_cast<std::size_t>(block->last);
+    for (std::size_t j = last + 1; j < paras.size(); ++j) {
+        if (!has_text(paras[j])) {
+            // An empty paragraph that holds the break (or ends the section)
+            // ends the page below its own line, which the page then holds.
+            if (locators::breaks_page_before(paras[j])) {
+                span.end = j;
+                return span;
+            }
+            if (locators::breaks_page_after(paras[j])) {
+                span.end = j + 1;
+                return span;
+            }
+            continue;
+        }
+        if (!locators::starts_new_page(paras, j, false)) return std::nullopt;
+        span.end = j;
+        return span;
+    }
+    return std::nullopt;
+}
+
+bool title_page_fits(const std::vector<docx::Paragraph>& paras, const TitlePageSpan& span) {
+    if (span.end <= span.top || span.end > paras.size()) return true;
+    return overflow_pt(paras, span) <= 0.0;
+}
+
+TitlePageHeld hold_title_page(docx::Document& doc) {
+    TitlePageHeld held;
+    std::optional<TitlePageSpan> span = title_page_span(doc);
+    if (!span) return held;
+    std::vector<docx::Paragraph> paras = doc.paragraphs();
+    if (title_page_fits(paras, *span)) return held;
+    Element title_element;
+    try {
+        if (const auto block = structure::read_title_page_block(doc))
+            title_element = paras.at(static_cast<std::size_t>(block->title.value_or(block->location.title))).element();
+    } catch (const std::exception&) {
+    }
+    const auto title_index = [&] {
+        for (std::size_t k = span->top; k < span->end; ++k)
+            if (paras[k].element() == title_element) return k;
+        return span->top;
+    };
+    while (remove_one_empty(paras, *span, title_index())) {
+        ++held.empties_removed;
+        --span->end;
+        paras = doc.paragraphs();
+        if (title_page_fits(paras, *span)) return held;
+    }
+    if (const std::optional<Element> picture = tallest_picture(paras, *span)) {
+        double size = 1.0;
+        while (!title_page_fits(paras, *span) && size - 0.05 >= SMALLEST_PICTURE - 1e-9) {
+            scale_drawing(doc, *picture, (size - 0.05) / size);
+            size -= 0.05;
+            held.picture_scaled = true;
+        }
+    }
+    held.fits = title_page_fits(paras, *span);
+    return held;
+}
+
+}  // namespace mq::engine::fixer

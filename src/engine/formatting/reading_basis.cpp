@@ -1,0 +1,135 @@
+#include "engine/formatting/reading_basis.h"
+
+#include <algorithm>
+#include <exception>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "core/text.h"
+#include "docx/qname.h"
+#include "engine/formatting/bold_italic.h"
+#include "engine/formatting/effective.h"
+#include "engine/formatting/heading_levels.h"
+#include "engine/formatting/sizes.h"
+#include "engine/formatting/structural_map.h"
+
+namespace mq::engine::formatting {
+
+namespace {
+
+// How a heading is set, as far as one heading is told from another by the
+// eye: bold, italic, the side it stands at and size. Nullopt when it cannot be read.
+std::optional<std::string> look_of(const docx::Paragraph& p) {
+    try {
+        std::vector<docx::Run> runs;
+        for (const docx::Run& r : p.runs())
+            if (!text::strip(r.text()).empty()) runs.push_back(r);
+        if (runs.empty()) return std::nullopt;
+        auto tri = [](std::optional<bool> v) { return v ? (*v ? '1' : '0') : '-'; };
+        const std::optional<double> size = font_size_hint(p);
+        // A heading's line draws justified as it draws flush left.
+        const docx::Align align = effective_alignment(p);
+        const char side = align == docx::Align::Center ? 'c' : align == docx::Align::Right ? 'r' : 'l';
+        return std::string{tri(run_bool_with_style(runs, p, OnOffProp::Bold)),
+                           tri(run_bool_with_style(runs, p, OnOffProp::Italic)), side} +
+               (size ? std::to_string(static_cast<int>(*size * 2 + 0.5)) : "-");
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+bool is_matter_title(const std::string& t) {
+    const std::string norm = norm_matter_title(t);
+    return std::find(std::begin(MATTER_TITLES), std::end(MATTER_TITLES), norm) != std::end(MATTER_TITLES);
+}
+
+bool numbered(const docx::Paragraph& p) {
+    try {
+        return number_depth(p, text::strip(p.text())).has_value();
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+ReadingBasis declared_basis(const docx::Paragraph& p) {
+    try {
+        if (const auto style = p.style(); style && heading_level_from_name(style->name())) return ReadingBasis::style;
+        if (heading_level(p)) return ReadingBasis::outline_level;
+        return draws_list_label(p) ? ReadingBasis::numbering : ReadingBasis::repeated_look;
+    } catch (const std::exception&) {
+        return ReadingBasis::repeated_look;
+    }
+}
+
+}  // namespace
+
+std::string_view basis_word(ReadingBasis basis) {
+    switch (basis) {
+        case ReadingBasis::style: return "style";
+        case ReadingBasis::outline_level: return "outline-level";
+        case ReadingBasis::numbering: return "numbering";
+        case ReadingBasis::repeated_look: return "repeated-look";
+        case ReadingBasis::set_apart: return "set-apart";
+        case ReadingBasis::words: return "words";
+        case ReadingBasis::place: return "place";
+        case ReadingBasis::one_look: return "one-look";
+        case ReadingBasis::first_line: return "first-line";
+        case ReadingBasis::not_told: return "not-told";
+    }
+    return "";
+}
+
+std::string_view unsure_reason(ReadingBasis basis) {
+    switch (basis) {
+        case ReadingBasis::one_look:
+            return "only its look sets it apart, and no other heading of the paper is set so";
+        case ReadingBasis::first_line:
+            return "it is the first line, and nothing sets it apart from the lines under it (no title style, not "
+                   "bold or larger, not centred)";
+        case ReadingBasis::not_told:
+            return "the first line reads as a name and a line under it as a title, and nothing sets either apart";
+        default: return "";
+    }
+}
+
+std::vector<ReadingBasis> heading_bases(const std::vector<docx::Paragraph>& paras,
+                                        const std::vector<std::size_t>& headings, const std::vector<bool>& declared) {
+    std::vector<ReadingBasis> out(headings.size(), ReadingBasis::repeated_look);
+    std::vector<std::optional<std::string>> looks(headings.size());
+    std::map<std::string, int> look_count;
+    int numbers = 0;
+    std::vector<bool> has_number(headings.size(), false);
+    for (std::size_t k = 0; k < headings.size(); ++k) {
+        if (headings[k] >= paras.size()) continue;
+        const docx::Paragraph& p = paras[headings[k]];
+        looks[k] = look_of(p);
+        if (looks[k]) ++look_count[*looks[k]];
+        has_number[k] = numbered(p);
+        if (has_number[k]) ++numbers;
+    }
+    for (std::size_t k = 0; k < headings.size(); ++k) {
+        if (headings[k] >= paras.size()) continue;
+        const docx::Paragraph& p = paras[headings[k]];
+        if (k < declared.size() && declared[k]) {
+            out[k] = declared_basis(p);
+            continue;
+        }
+        std::string t;
+        try {
+            t = text::strip(p.text());
+        } catch (const std::exception&) {
+        }
+        if (is_matter_title(t))
+            out[k] = ReadingBasis::words;
+        else if (has_number[k] && numbers >= 2)
+            out[k] = ReadingBasis::numbering;
+        else if (looks[k] && look_count[*looks[k]] >= 2)
+            out[k] = ReadingBasis::repeated_look;
+        else
+            out[k] = ReadingBasis::one_look;
+    }
+    return out;
+}
+
+}  // namespace mq::engine::formatting
