@@ -204,8 +204,10 @@ TEST(FixDrawnLines, PaddingTakenOutAboveABlankParagraphIsOnlyARemoval) {
     const Props logo{{"text", ""}, {"align", "center"}};
     const Props padding{{"text", ""}, {"align", "both"}};
     const Props section_end{{"text", ""}, {"align", "center"}};
-    const Props heading{{"text", "ABSTRACT"}, {"align", "center"}};
-    enum Kind { text, pad, blank };
+    const Props heading{{"text", "ABSTRACT"}, {"align", "center"}, {"page_break", "0"}};
+    const Props lone_break{{"text", ""}, {"align", "both"}, {"page_break", "0"}};
+    const Props heading_on_new_page{{"text", "ABSTRACT"}, {"align", "center"}, {"page_break", "1"}};
+    enum Kind { text, pad, blank, brk };
     struct Para {
         Props props;
         Kind kind;
@@ -215,30 +217,36 @@ TEST(FixDrawnLines, PaddingTakenOutAboveABlankParagraphIsOnlyARemoval) {
         for (const Para& p : paras) {
             d.paragraphs.push_back(p.props);
             d.padding.push_back(p.kind == pad);
-            d.blank.push_back(p.kind != text);
+            d.lone_break.push_back(p.kind == brk);
+            d.blank.push_back(p.kind == pad || p.kind == blank);
         }
         return d;
     };
     struct Case {
         const char* name;
         std::vector<Para> paper, copy;
-        int removed;
+        int removed, moved;
     };
     const Case cases[] = {
         {"one padding line over a section's end",
          {{heading, text}, {padding, pad}, {section_end, blank}, {heading, text}},
          {{heading, text}, {section_end, blank}, {heading, text}},
-         1},
+         1, 0},
         {"a cover's padding over its section's end, the next page's padding kept",
          {{logo, text}, {padding, pad}, {padding, pad}, {padding, pad}, {section_end, blank}, {padding, pad},
           {padding, pad}, {heading, text}},
          {{logo, text}, {section_end, blank}, {padding, pad}, {padding, pad}, {heading, text}},
-         3},
+         3, 0},
+        {"padding and a lone page break over a heading the break moved onto",
+         {{logo, text}, {padding, pad}, {padding, pad}, {lone_break, brk}, {heading, text}},
+         {{logo, text}, {padding, pad}, {heading_on_new_page, text}},
+         1, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(testing::drawn_differences(drawn(c.paper), drawn(c.copy)),
-                  (std::map<std::string, int>{{"empty_removed", c.removed}}));
+        std::map<std::string, int> want{{"empty_removed", c.removed}};
+        if (c.moved > 0) want["break_moved"] = c.moved;
+        EXPECT_EQ(testing::drawn_differences(drawn(c.paper), drawn(c.copy)), want);
         EXPECT_TRUE(testing::drawn_differences(drawn(c.paper), drawn(c.paper)).empty());
     }
 }
