@@ -70,6 +70,11 @@ TEST(FixSummaryLines, Table) {
          {"Title page spacing → title moved to sit 2 line(s) below the top margin (24 pt); extra paragraph spacing on "
           "the title page cleared to 0 pt",
           kHeadings}},
+        {"title page lines double-spaced",
+         with_applied(Map{{"title_page_layout", Map{{"changed", true}, {"zeroed", true}, {"line_spacing", 2.0}}}}),
+         {"Title page spacing → extra paragraph spacing on the title page cleared to 0 pt; title page lines set to 2x "
+          "line spacing",
+          kHeadings}},
         {"keywords without parts", with_applied(Map{{"keywords", Map{{"label_italic", false}, {"indent_in", Value()}}}}),
          {"Keywords line → formatted", kHeadings}},
         {"keywords with parts", with_applied(Map{{"keywords", Map{{"label_italic", true}, {"indent_in", 0.5}}}}),

@@ -77,6 +77,9 @@ std::string title_page_layout_bullet(const Value& l) {
                             " pt) was kept between the title and the author names, as APA Style requires");
         if (set(l, "zeroed"))
             parts.push_back("the extra paragraph spacing between the remaining title page elements was cleared to 0 pt");
+        if (!get(l, "line_spacing").is_none())
+            parts.push_back("the title page lines were set to " + general(get(l, "line_spacing")) +
+                            "x line spacing");
     }
     return "Title page layout: " + (parts.empty() ? std::string("position and spacing set") : join(parts, "; ")) +
            ". No empty paragraph was inserted or removed to move anything on the title page.";
@@ -90,6 +93,8 @@ void title_page_layout_line(const Value& layout, Out& out) {
                         (want.truthy() ? general(want) : std::string("0")) + " pt)");
     }
     if (set(layout, "zeroed")) parts.push_back("extra paragraph spacing on the title page cleared to 0 pt");
+    if (layout.is_map() && !get(layout, "line_spacing").is_none())
+        parts.push_back("title page lines set to " + general(get(layout, "line_spacing")) + "x line spacing");
     out.push_back("Title page spacing → " +
                   (parts.empty() ? std::string("spacing around the title adjusted") : join(parts, "; ")));
 }
