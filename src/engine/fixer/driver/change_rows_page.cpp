@@ -164,8 +164,12 @@ void add_page_rows(std::vector<ChangeRow>& rows) {
     rows.push_back({"running_head", {"running_head"},
                     [](const ChangeView& v) { return applied_set(v, "running_head"); },
                     [](const ChangeView& v, Out& out) { out.push_back(running_head_bullet(applied(v, "running_head"))); },
-                    [](const ChangeView&, Out& out) {
-                        out.push_back("Running head → short title placed in the header next to the page number");
+                    [](const ChangeView& v, Out& out) {
+                        // An MLA running head is the writer's surname, not a short title.
+                        const Value& r = applied(v, "running_head");
+                        const bool mla = r.is_map() && set(r, "kind") && plain(get(r, "kind")) == "mla";
+                        out.push_back(mla ? "Running head → your surname placed in the header next to the page number"
+                                          : "Running head → short title placed in the header next to the page number");
                     }});
     rows.push_back({"page_number", {"page_number"},
                     [](const ChangeView& v) {
