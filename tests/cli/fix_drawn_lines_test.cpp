@@ -2,10 +2,10 @@
 // IEEE-Conference, and once with a questionnaire that asks for its captions,
 // table cells, equations and contents heading, each copy's XML read back
 // through the style chain beside the paper's (the body's paragraphs and
-// those of its tables): a change the fix names must show in what Word draws (with at
-// least as many paragraphs or sections as its line says), and whatever Word
-// draws otherwise must be named by some change of the fix. A copy is
-// written only when something drawn changed.
+// those of its tables and content controls): a change the fix names must
+// show in what Word draws (with at least as many paragraphs or sections as
+// its line says), and whatever Word draws otherwise must be named by some
+// change of the fix. A copy is written only when something drawn changed.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "corpus_runs.h"
+#include "support/docx_builder.h"
 #include "xml_drawn.h"
 
 namespace mq::cli {
@@ -61,7 +62,8 @@ const std::map<std::string, std::vector<std::string>> MAY_CHANGE{
       "headings_formatted", "title_page_formatted", "reference_heading_formatted"}},
     {"line",
      {"applied.line_spacing", "applied.caption_line_spacing", "applied.equation_line_spacing",
-      "reference_entries_reformatted", "headings_formatted", "title_page_formatted", "applied.font_size_pt"}},
+      "reference_entries_reformatted", "headings_formatted", "title_page_formatted", "applied.font_size_pt",
+      "applied.title_page_layout"}},
     {"align",
      {"applied.body_alignment", "applied.abstract.alignment", "applied.abstract_heading", "applied.equation_alignment",
       "headings_formatted", "title_page_formatted", "reference_heading_formatted"}},
@@ -74,13 +76,15 @@ const std::map<std::string, std::vector<std::string>> MAY_CHANGE{
     {"left",
      {"applied.first_line_indent_in", "applied.block_quote_indent_in", "reference_hanging_applied",
       "reference_list_numbering_removed", "headings_formatted", "title_page_formatted"}},
+    // Space written in lines (w:beforeLines, w:afterLines) is measured from
+    // the text size, so the body's size change draws it otherwise too.
     {"before",
-     {"applied.space_before_pt", "applied.abstract_space_before_pt", "applied.caption_space_before_pt",
+     {"applied.space_before_pt", "applied.font_size_pt", "applied.abstract_space_before_pt", "applied.caption_space_before_pt",
       "applied.table_space_before_pt", "applied.equation_space_before_pt", "applied.toc_heading_space_before_pt", "applied.table_gap_pt",
       "applied.title_page_layout", "reference_entries_spaced", "headings_formatted", "title_page_formatted",
       "reference_heading_formatted"}},
     {"after",
-     {"applied.space_after_pt", "applied.abstract.space_after_pt", "applied.abstract_space_after_pt",
+     {"applied.space_after_pt", "applied.font_size_pt", "applied.abstract.space_after_pt", "applied.abstract_space_after_pt",
       "applied.caption_space_after_pt", "applied.table_space_after_pt", "applied.equation_space_after_pt", "applied.toc_heading_space_after_pt",
       "applied.table_gap_pt", "applied.title_page_layout", "reference_entries_spaced", "headings_formatted",
       "title_page_formatted", "reference_heading_formatted"}},
@@ -88,8 +92,10 @@ const std::map<std::string, std::vector<std::string>> MAY_CHANGE{
      {"applied.title_page_new_page", "applied.title_page_flow_break", "applied.text_new_page",
       "applied.abstract_new_page", "reference_new_page_applied", "headings_formatted", "applied.padded_pages_broken",
       "applied.page_breaks_moved"}},
+    // The first-line write gives a paragraph indented by a typed tab a stop
+    // where the indent ends.
     {"tabs", {"applied.tab_stops_moved", "applied.equation_number_position", "applied.columns", "applied.paper_size",
-              "applied.margins"}},
+              "applied.margins", "applied.first_line_indent_in"}},
     {"label",
      {"reference_list_numbering_removed", "reference_list_labels_bracketed", "headings_formatted"}},
     {"header_footer", {"applied.running_head", "applied.page_number"}},
@@ -103,6 +109,7 @@ const std::map<std::string, std::vector<std::string>> MAY_CHANGE{
     {"columns", {"applied.columns"}},
     {"empty_removed", {"applied.empty_paragraphs_removed", "applied.title_page_held"}},
     {"break_moved", {"applied.page_breaks_moved"}},
+    {"split", {"applied.paragraphs_split"}},
     {"header", {"applied.header_distance_in", "applied.header_room_in", "applied.margins",
                 "applied.columns_title_section"}},
 };
@@ -123,6 +130,7 @@ const std::map<std::string, std::string> CLAIMS{
     {"equation_space_before_pt", "before"}, {"equation_space_after_pt", "after"},
     {"equation_line_spacing", "line"}, {"empty_paragraphs_removed", "empty_removed"},
     {"padded_pages_broken", "page_break"}, {"page_breaks_moved", "break_moved"},
+    {"paragraphs_split", "split"},
 };
 const std::map<std::string, std::string> ABSTRACT_CLAIMS{
     {"size_pt", "size"}, {"bold", "bold"}, {"alignment", "align"}, {"space_after_pt", "after"}};
@@ -158,6 +166,19 @@ std::vector<std::string> disagreements(const json& summary, const std::map<std::
     return out;
 }
 
+// The paper is read split at its soft breaks, as the fix splits it, so that
+// its paragraphs stand beside the copy's: the paragraphs the copy holds
+// beyond the paper as its author left it (those taken out, or moved onto
+// the next, counted back) are the split's own drawn change.
+int paragraphs_split_apart(const std::string& paper, const testing::DrawnProps& copy,
+                           const std::map<std::string, int>& drawn) {
+    std::size_t held = copy.paragraphs.size();
+    for (const char* taken : {"empty_removed", "break_moved"})
+        if (const auto it = drawn.find(taken); it != drawn.end()) held += static_cast<std::size_t>(it->second);
+    const std::size_t authored = testing::drawn_props(paper, false).paragraphs.size();
+    return held > authored ? static_cast<int>(held - authored) : 0;
+}
+
 // A questionnaire that asks for the parts the guides leave alone: caption
 // size, line spacing and spacing, table-cell spacing, equation spacing and
 // line spacing, the contents heading's spacing.
@@ -172,6 +193,130 @@ constexpr const char* QUESTIONNAIRE_JOB = "questionnaire";
 std::string own_guide(const std::string& file) {
     const std::size_t from = std::string("paper__").size();
     return file.substr(from, file.find("__", from) - from);
+}
+
+// The comparison lines the copy up past the padding it took out, also where
+// a blank paragraph stands under the padding (an empty paragraph ending a
+// section) and more padding follows it: that paragraph is not read as the
+// padding kept, and a padding paragraph the copy keeps is no removal.
+TEST(FixDrawnLines, PaddingTakenOutAboveABlankParagraphIsOnlyARemoval) {
+    using Props = std::map<std::string, std::string>;
+    const Props logo{{"text", ""}, {"align", "center"}};
+    const Props padding{{"text", ""}, {"align", "both"}};
+    const Props section_end{{"text", ""}, {"align", "center"}};
+    const Props heading{{"text", "ABSTRACT"}, {"align", "center"}, {"page_break", "0"}};
+    const Props lone_break{{"text", ""}, {"align", "both"}, {"page_break", "0"}};
+    const Props heading_on_new_page{{"text", "ABSTRACT"}, {"align", "center"}, {"page_break", "1"}};
+    enum Kind { text, pad, blank, brk };
+    struct Para {
+        Props props;
+        Kind kind;
+    };
+    auto drawn = [](const std::vector<Para>& paras) {
+        testing::DrawnProps d;
+        for (const Para& p : paras) {
+            d.paragraphs.push_back(p.props);
+            d.padding.push_back(p.kind == pad);
+            d.lone_break.push_back(p.kind == brk);
+            d.blank.push_back(p.kind == pad || p.kind == blank);
+        }
+        return d;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Para> paper, copy;
+        int removed, moved;
+    };
+    const Case cases[] = {
+        {"one padding line over a section's end",
+         {{heading, text}, {padding, pad}, {section_end, blank}, {heading, text}},
+         {{heading, text}, {section_end, blank}, {heading, text}},
+         1, 0},
+        {"a cover's padding over its section's end, the next page's padding kept",
+         {{logo, text}, {padding, pad}, {padding, pad}, {padding, pad}, {section_end, blank}, {padding, pad},
+          {padding, pad}, {heading, text}},
+         {{logo, text}, {section_end, blank}, {padding, pad}, {padding, pad}, {heading, text}},
+         3, 0},
+        {"padding and a lone page break over a heading the break moved onto",
+         {{logo, text}, {padding, pad}, {padding, pad}, {lone_break, brk}, {heading, text}},
+         {{logo, text}, {padding, pad}, {heading_on_new_page, text}},
+         1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::map<std::string, int> want{{"empty_removed", c.removed}};
+        if (c.moved > 0) want["break_moved"] = c.moved;
+        EXPECT_EQ(testing::drawn_differences(drawn(c.paper), drawn(c.copy)), want);
+        EXPECT_TRUE(testing::drawn_differences(drawn(c.paper), drawn(c.paper)).empty());
+    }
+}
+
+// A contents block in a content control is drawn like the body: the stop
+// its page numbers sit at, moved inside a narrower text width, is a drawn
+// change of that paragraph.
+TEST(FixDrawnLines, ParagraphsOfAContentControlAreDrawn) {
+    auto paper = [](const std::string& stop) {
+        const std::string path = mq::testing::temp_path("contents.docx");
+        mq::testing::DocxBuilder()
+            .body("<w:sdt><w:sdtPr><w:docPartObj><w:docPartGallery w:val=\"Table of Contents\"/></w:docPartObj>"
+                  "</w:sdtPr><w:sdtContent><w:p><w:pPr><w:tabs><w:tab w:val=\"right\" w:leader=\"dot\" w:pos=\"" +
+                  stop + "\"/></w:tabs></w:pPr><w:r><w:t>Introduction</w:t></w:r><w:r><w:tab/></w:r>"
+                         "<w:r><w:t>2</w:t></w:r></w:p></w:sdtContent></w:sdt>"
+                         "<w:p><w:r><w:t>Introduction</w:t></w:r></w:p><w:sectPr/>")
+            .write(path);
+        return testing::drawn_props(path, false);
+    };
+    EXPECT_EQ(testing::drawn_differences(paper("505.50pt"), paper("9360")), (std::map<std::string, int>{{"tabs", 1}}));
+    EXPECT_TRUE(testing::drawn_differences(paper("9360"), paper("9360")).empty());
+}
+
+// Space written in lines follows the text size: a paper whose name line
+// keeps half a line after it draws less space there once the body's size
+// goes from 12 to 10 pt, and the size change names that.
+TEST(FixDrawnLines, SpaceInLinesIsNamedByTheSizeChange) {
+    auto paper = [](int half_points) {
+        const std::string path = mq::testing::temp_path("lines.docx");
+        mq::testing::DocxBuilder()
+            .body("<w:p><w:pPr><w:spacing w:afterLines=\"50\"/></w:pPr><w:r><w:rPr><w:sz w:val=\"" +
+                  std::to_string(half_points) + "\"/></w:rPr><w:t>Hong Zhang</w:t></w:r></w:p><w:sectPr/>")
+            .write(path);
+        return testing::drawn_props(path, false);
+    };
+    const std::map<std::string, int> drawn = testing::drawn_differences(paper(24), paper(20));
+    EXPECT_EQ(drawn, (std::map<std::string, int>{{"after", 1}, {"size", 1}}));
+    EXPECT_TRUE(disagreements(json{{"applied", {{"font_size_pt", 10.0}}}}, drawn).empty());
+    EXPECT_EQ(disagreements(json{{"applied", {{"space_after_pt", 0.0}}}}, drawn),
+              (std::vector<std::string>{"size drawn otherwise on 1 without a line naming it"}));
+}
+
+// What the author typed is drawn too: a first line indented by a typed tab
+// begins at the stop the tab reaches, so a stop the fix set there moves the
+// first line; a paragraph split at its soft break is a paragraph more in the
+// copy than in the paper as its author left it.
+TEST(FixDrawnLines, ATypedTabIndentAndASplitAreDrawnChanges) {
+    auto write = [](const std::string& body) {
+        const std::string path = mq::testing::temp_path("typed.docx");
+        mq::testing::DocxBuilder().body(body + "<w:sectPr/>").write(path);
+        return path;
+    };
+    auto tabbed = [&](const std::string& ppr) {
+        return testing::drawn_props(
+            write("<w:p><w:pPr>" + ppr + "</w:pPr><w:r><w:tab/><w:t>Horror tropes of the 1980s.</w:t></w:r></w:p>"),
+            false);
+    };
+    const std::string stop = "<w:tabs><w:tab w:val=\"left\" w:pos=\"288\"/></w:tabs>";
+    EXPECT_EQ(testing::drawn_differences(tabbed(""), tabbed(stop)),
+              (std::map<std::string, int>{{"first_line", 1}, {"tabs", 1}}));
+
+    const std::string glued = write("<w:p><w:r><w:t>Lena Hart</w:t><w:br/><w:t>Coastal Communities</w:t></w:r></w:p>");
+    const testing::DrawnProps split =
+        testing::drawn_props(write("<w:p><w:r><w:t>Lena Hart</w:t></w:r></w:p><w:p><w:r><w:t>Coastal "
+                                   "Communities</w:t></w:r></w:p>"),
+                             false);
+    const std::map<std::string, int> drawn = testing::drawn_differences(testing::drawn_props(glued, true), split);
+    EXPECT_TRUE(drawn.empty());
+    EXPECT_EQ(paragraphs_split_apart(glued, split, drawn), 1);
+    EXPECT_EQ(paragraphs_split_apart(glued, testing::drawn_props(glued, false), {}), 0);
 }
 
 TEST(FixDrawnLines, EveryLineOfARealPaperShowsInTheCopyAndEveryDrawnChangeHasALine) {
@@ -217,8 +362,10 @@ TEST(FixDrawnLines, EveryLineOfARealPaperShowsInTheCopyAndEveryDrawnChangeHasALi
             json doc;
             if (found.empty() && r.status == 0) doc = json::parse(r.out);
             if (found.empty() && doc.value("mode", "") == "fix") {
-                const std::map<std::string, int> drawn = testing::drawn_differences(
-                    testing::drawn_props(copies.paths[job.file], true), testing::drawn_props(out, false));
+                const std::string& paper = copies.paths[job.file];
+                const testing::DrawnProps copy = testing::drawn_props(out, false);
+                std::map<std::string, int> drawn = testing::drawn_differences(testing::drawn_props(paper, true), copy);
+                if (const int made = paragraphs_split_apart(paper, copy, drawn); made > 0) drawn["split"] = made;
                 found = disagreements(doc["summary"], drawn);
                 if (drawn.empty()) found.push_back("a copy whose pages draw as the paper's");
             }

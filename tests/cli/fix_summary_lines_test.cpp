@@ -65,10 +65,18 @@ TEST(FixSummaryLines, Table) {
          {"Running head → short title placed in the header next to the page number", "Title page → now on its own page",
           "Body text → the first paragraph after the abstract starts on a new page", "Abstract → starts on a new page",
           kHeadings}},
+        {"an MLA running head is the surname",
+         with_applied(Map{{"running_head", Map{{"running_head", "Zhang"}, {"kind", "mla"}}}}),
+         {"Running head → your surname placed in the header next to the page number", kHeadings}},
         {"title page spacing in %g form",
          with_applied(Map{{"title_page_layout", Map{{"changed", true}, {"lines", 2}, {"want_pt", 24.0}, {"zeroed", true}}}}),
          {"Title page spacing → title moved to sit 2 line(s) below the top margin (24 pt); extra paragraph spacing on "
           "the title page cleared to 0 pt",
+          kHeadings}},
+        {"title page lines double-spaced",
+         with_applied(Map{{"title_page_layout", Map{{"changed", true}, {"zeroed", true}, {"line_spacing", 2.0}}}}),
+         {"Title page spacing → extra paragraph spacing on the title page cleared to 0 pt; title page lines set to 2x "
+          "line spacing",
           kHeadings}},
         {"keywords without parts", with_applied(Map{{"keywords", Map{{"label_italic", false}, {"indent_in", Value()}}}}),
          {"Keywords line → formatted", kHeadings}},

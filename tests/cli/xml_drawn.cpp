@@ -1,5 +1,8 @@
 #include "xml_drawn.h"
 
+#include <algorithm>
+#include <limits>
+#include <optional>
 #include <set>
 
 #include "core/regex.h"
@@ -15,6 +18,7 @@
 #include "engine/formatting/sizes.h"
 #include "engine/formatting/spacing.h"
 #include "engine/formatting/style_chain.h"
+#include "engine/formatting/tab_indent.h"
 #include "engine/formatting/text_runs.h"
 #include "engine/formatting/units_align.h"
 
@@ -132,7 +136,11 @@ std::map<std::string, std::string> paragraph_props(const docx::Paragraph& p, con
         return raw ? raw->line + "/" + raw->rule.value_or("") : std::string("-");
     });
     out["align"] = text_of([&] { return f::effective_para_alignment(p); });
-    out["first_line"] = text_of([&] { return emu_text(f::effective_first_line_indent(p)); });
+    // A typed tab or typed spaces before the text draw the first line's
+    // indent where no indent of its own is written.
+    out["first_line"] = text_of([&] {
+        return emu_text(f::drawn_first_line_indent(p, f::effective_first_line_indent(p), f::default_tab_stop(p)));
+    });
     out["left"] = text_of([&] { return emu_text(f::effective_left_indent(p)); });
     const std::string spacing = text_of([&] {
         const f::SpacingPair s = f::spacing_pair_of_para(p);
@@ -162,6 +170,23 @@ std::vector<docx::Paragraph> cell_paragraphs(const docx::Document& doc) {
             for (Element up = p.parent(); up && !(up == table); up = up.parent()) boxed = boxed || up.is(w("txbxContent"));
             if (!boxed) out.emplace_back(p, &doc.main_part());
         }
+    return out;
+}
+
+// The paragraphs of the body's own content controls (a contents block
+// often sits in one) at any depth, those of their tables and text boxes
+// left out; a bibliography's are the body's paragraphs already.
+std::vector<docx::Paragraph> control_paragraphs(const docx::Document& doc) {
+    std::vector<docx::Paragraph> out;
+    for (const Element& control : doc.body().children(w("sdt"))) {
+        if (docx::is_bibliography_control(control)) continue;
+        for (const Element& p : control.descendants(w("p"))) {
+            bool inside = false;
+            for (Element up = p.parent(); up && !(up == control); up = up.parent())
+                inside = inside || up.is(w("txbxContent")) || up.is(w("tbl"));
+            if (!inside) out.emplace_back(p, &doc.main_part());
+        }
+    }
     return out;
 }
 
@@ -197,6 +222,8 @@ DrawnProps drawn_props(const std::string& docx_path, bool split) {
                             e.descendants(w("pict")).empty() && e.descendants(w("object")).empty());
     }
     for (const docx::Paragraph& p : cell_paragraphs(doc)) out.cells.push_back(paragraph_props(p, fonts, default_size));
+    for (const docx::Paragraph& p : control_paragraphs(doc))
+        out.controls.push_back(paragraph_props(p, fonts, default_size));
     for (const docx::Section& s : doc.sections()) out.sections.push_back(section_props(s));
     static const Regex margin(R"(^/word/(header|footer)[0-9]*\.xml$)");
     for (docx::Part* part : doc.package().parts()) {
@@ -210,6 +237,101 @@ DrawnProps drawn_props(const std::string& docx_path, bool split) {
     }
     return out;
 }
+
+namespace {
+
+using ParaProps = std::map<std::string, std::string>;
+
+// The paragraph `under` as the copy shows it with the page break a lone
+// break paragraph above it moved onto it.
+ParaProps with_break_of(ParaProps under, const ParaProps& copy) {
+    if (const auto it = copy.find("page_break"); it != copy.end()) under["page_break"] = it->second;
+    return under;
+}
+
+struct LinedUp {
+    std::vector<ParaProps> kept;  // the paper's paragraphs the copy holds, as set beside it
+    int padding_removed = 0;
+    int breaks_moved = 0;
+};
+
+// The paragraphs of `a` the copy `b` kept, in order, where `b` is `a` less
+// some of its padding and of its lone page breaks moved onto the paragraph
+// under them (nothing else taken out or put in): of every way to take that
+// many out, the one under which the most paragraphs keep their text, their
+// blankness and then their properties. Nullopt when `b` is no such copy
+// (it holds more paragraphs, or fewer than those explain).
+std::optional<LinedUp> kept_past_padding(const DrawnProps& a, const DrawnProps& b) {
+    const std::size_t n = a.paragraphs.size(), m = b.paragraphs.size();
+    const auto flag = [](const std::vector<bool>& v, std::size_t i) { return i < v.size() && v[i]; };
+    const auto text = [](const ParaProps& p) {
+        const auto it = p.find("text");
+        return it == p.end() ? std::string() : it->second;
+    };
+    std::size_t may_go = 0;
+    for (std::size_t i = 0; i < n; ++i) may_go += flag(a.padding, i) || flag(a.lone_break, i) ? 1 : 0;
+    if (m > n || n - m > may_go) return std::nullopt;
+    const std::size_t gone = n - m;
+    if (gone == 0) return LinedUp{a.paragraphs};
+    const auto cost = [&](const ParaProps& x, bool x_blank, std::size_t j) {
+        const ParaProps& y = b.paragraphs[j];
+        long c = 0;
+        for (const auto& [prop, value] : x) {
+            const auto it = y.find(prop);
+            if (it == y.end() || it->second != value) c += prop == "text" ? 1000 : 1;
+        }
+        if (x_blank != flag(b.blank, j)) c += 1000;
+        return c;
+    };
+    // best[i][d]: the least cost of lining up a[0, i) with b[0, i - d), d
+    // of them taken out; how[i][d]: the step that got there (0 kept, 1
+    // padding taken out, 2 a lone break moved onto the paragraph under it).
+    constexpr long NONE = std::numeric_limits<long>::max();
+    const std::size_t w = gone + 1;
+    std::vector<long> best((n + 1) * w, NONE);
+    std::vector<char> how((n + 1) * w, 0);
+    best[0] = 0;
+    const auto reach = [&](std::size_t i, std::size_t d, long c, char step) {
+        if (c < best[i * w + d]) {
+            best[i * w + d] = c;
+            how[i * w + d] = step;
+        }
+    };
+    for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t d = 0; d <= gone && d <= i; ++d) {
+            const long here = best[i * w + d];
+            if (here == NONE) continue;
+            const std::size_t j = i - d;
+            if (j < m) reach(i + 1, d, here + cost(a.paragraphs[i], flag(a.blank, i), j), 0);
+            if (d < gone && flag(a.padding, i)) reach(i + 1, d + 1, here, 1);
+            if (d < gone && flag(a.lone_break, i) && i + 1 < n && j < m && !flag(b.lone_break, j) &&
+                text(a.paragraphs[i + 1]) == text(b.paragraphs[j]))
+                reach(i + 2, d + 1,
+                      here + cost(with_break_of(a.paragraphs[i + 1], b.paragraphs[j]), flag(a.blank, i + 1), j), 2);
+        }
+    if (best[n * w + gone] == NONE) return std::nullopt;
+    LinedUp out;
+    for (std::size_t i = n, d = gone; i > 0;) {
+        const char step = how[i * w + d];
+        if (step == 1) {
+            ++out.padding_removed;
+            --d;
+            --i;
+        } else if (step == 2) {
+            ++out.breaks_moved;
+            out.kept.push_back(with_break_of(a.paragraphs[i - 1], b.paragraphs[i - 1 - (d - 1) - 1]));
+            --d;
+            i -= 2;
+        } else {
+            out.kept.push_back(a.paragraphs[i - 1]);
+            --i;
+        }
+    }
+    std::reverse(out.kept.begin(), out.kept.end());
+    return out;
+}
+
+}  // namespace
 
 std::map<std::string, int> drawn_differences(const DrawnProps& a, const DrawnProps& b) {
     std::map<std::string, int> out;
@@ -226,13 +348,19 @@ std::map<std::string, int> drawn_differences(const DrawnProps& a, const DrawnPro
         }
     };
     // The body's paragraphs side by side, past those the copy took out.
-    std::vector<std::map<std::string, std::string>> kept;
+    std::optional<LinedUp> lined_up = kept_past_padding(a, b);
+    if (lined_up && lined_up->padding_removed > 0) out["empty_removed"] += lined_up->padding_removed;
+    if (lined_up && lined_up->breaks_moved > 0) out["break_moved"] += lined_up->breaks_moved;
+    // A copy that holds other paragraphs than the paper's: each run of
+    // padding the copy no longer has is passed over where the copy goes on
+    // with what stood under it.
+    std::vector<ParaProps> kept = lined_up ? std::move(lined_up->kept) : std::vector<ParaProps>();
     const auto flag = [](const std::vector<bool>& v, std::size_t i) { return i < v.size() && v[i]; };
     const auto text = [](const std::vector<std::map<std::string, std::string>>& v, std::size_t i) {
         const auto it = v[i].find("text");
         return it == v[i].end() ? std::string() : it->second;
     };
-    for (std::size_t i = 0, j = 0; i < a.paragraphs.size();) {
+    for (std::size_t i = 0, j = 0; !lined_up && i < a.paragraphs.size();) {
         // A run of padding the copy no longer has, and a page break alone in
         // its paragraph under it that the copy moved onto the text below:
         // the copy goes on with what stood under them (or ends).
@@ -243,17 +371,24 @@ std::map<std::string, int> drawn_differences(const DrawnProps& a, const DrawnPro
         if (moved) {
             out["empty_removed"] += static_cast<int>(k - i);
             ++out["break_moved"];
-            std::map<std::string, std::string> under = a.paragraphs[k + 1];
-            if (const auto it = b.paragraphs[j].find("page_break"); it != b.paragraphs[j].end())
-                under["page_break"] = it->second;
-            kept.push_back(std::move(under));
+            kept.push_back(with_break_of(a.paragraphs[k + 1], b.paragraphs[j]));
             i = k + 2;
             ++j;
             continue;
         }
-        const bool gone = k > i && !flag(b.blank, j) &&
-                          (j >= b.paragraphs.size() ? k == a.paragraphs.size()
-                                                    : k < a.paragraphs.size() && text(a.paragraphs, k) == text(b.paragraphs, j));
+        bool gone = k > i && (j >= b.paragraphs.size() ? k == a.paragraphs.size()
+                                                       : k < a.paragraphs.size() &&
+                                                             text(a.paragraphs, k) == text(b.paragraphs, j));
+        // A blank paragraph of the copy is the padding kept, or the blank
+        // one under it (an empty paragraph ending a section): the paragraph
+        // after it tells, lining up only where the padding is gone.
+        if (gone && flag(b.blank, j)) {
+            const auto same_after = [&](std::size_t at) {
+                return at + 1 < a.paragraphs.size() && j + 1 < b.paragraphs.size() &&
+                       text(a.paragraphs, at + 1) == text(b.paragraphs, j + 1);
+            };
+            gone = same_after(k) && !same_after(i);
+        }
         if (gone) {
             out["empty_removed"] += static_cast<int>(k - i);
             i = k;
@@ -265,6 +400,7 @@ std::map<std::string, int> drawn_differences(const DrawnProps& a, const DrawnPro
     }
     compare(kept, b.paragraphs);
     compare(a.cells, b.cells);
+    compare(a.controls, b.controls);
     compare(a.sections, b.sections);
     for (const auto& [part, text] : b.header_footer)
         if (auto it = a.header_footer.find(part); it == a.header_footer.end() || it->second != text)

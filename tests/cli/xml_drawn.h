@@ -39,6 +39,9 @@ struct DrawnProps {
     // The paragraphs in the cells of the body's tables, nested tables
     // included (text boxes not), in document order: the same properties.
     std::vector<std::map<std::string, std::string>> cells;
+    // The paragraphs of the body's own content controls (a contents block
+    // in a w:sdt), those in their tables and text boxes left out.
+    std::vector<std::map<std::string, std::string>> controls;
     std::vector<std::map<std::string, std::string>> sections;
     std::map<std::string, std::string> header_footer;  // part name -> its text, its PAGE fields and alignments
 };

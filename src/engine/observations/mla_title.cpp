@@ -14,7 +14,7 @@
 
 namespace mq::engine::observations {
 
-MlaTitleSample sample_mla_title(const docx::Document& doc) {
+MlaTitleSample sample_mla_title(const docx::Document& doc, JustifiedLines justified) {
     MlaTitleSample sample;
     std::vector<docx::Paragraph> paras;
     try {
@@ -37,7 +37,9 @@ MlaTitleSample sample_mla_title(const docx::Document& doc) {
         if (locators::is_section_heading_title(text) || structure::opens_a_section(text)) return sample;
         // The heading block: lines Word shows flush left, whether their
         // own w:jc, their style or nothing at all says so.
-        if (formatting::effective_alignment(paras[i]) == docx::Align::Left) continue;
+        const docx::Align align = formatting::effective_alignment(paras[i]);
+        if (align == docx::Align::Left) continue;
+        if (align == docx::Align::Both && justified == JustifiedLines::block) continue;
         break;
     }
     if (i == paras.size()) return sample;

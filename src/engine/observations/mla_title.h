@@ -41,9 +41,17 @@ void visit_fields(Self& r, F&& f) {
     f("certain", r.certain);
 }
 
+// How a justified line before the title reads. The check takes it as the
+// candidate (a justified title is reported, uncertain). A reading that asks
+// where the heading block ends passes over it: a short justified line is
+// drawn flush left (Word stretches no last line), so the block of a paper
+// whose body style justifies reads the same before the body's alignment is
+// written and after.
+enum class JustifiedLines { candidate, block };
+
 // The title candidate and its measures; the default record (no index, not
 // certain) when every paragraph is empty or shows flush left,
 // or when the paragraph list cannot be taken. Any other error leaves the call.
-MlaTitleSample sample_mla_title(const docx::Document& doc);
+MlaTitleSample sample_mla_title(const docx::Document& doc, JustifiedLines justified = JustifiedLines::candidate);
 
 }  // namespace mq::engine::observations

@@ -77,6 +77,9 @@ std::string title_page_layout_bullet(const Value& l) {
                             " pt) was kept between the title and the author names, as APA Style requires");
         if (set(l, "zeroed"))
             parts.push_back("the extra paragraph spacing between the remaining title page elements was cleared to 0 pt");
+        if (!get(l, "line_spacing").is_none())
+            parts.push_back("the title page lines were set to " + general(get(l, "line_spacing")) +
+                            "x line spacing");
     }
     return "Title page layout: " + (parts.empty() ? std::string("position and spacing set") : join(parts, "; ")) +
            ". No empty paragraph was inserted or removed to move anything on the title page.";
@@ -90,6 +93,8 @@ void title_page_layout_line(const Value& layout, Out& out) {
                         (want.truthy() ? general(want) : std::string("0")) + " pt)");
     }
     if (set(layout, "zeroed")) parts.push_back("extra paragraph spacing on the title page cleared to 0 pt");
+    if (layout.is_map() && !get(layout, "line_spacing").is_none())
+        parts.push_back("title page lines set to " + general(get(layout, "line_spacing")) + "x line spacing");
     out.push_back("Title page spacing → " +
                   (parts.empty() ? std::string("spacing around the title adjusted") : join(parts, "; ")));
 }
@@ -159,8 +164,12 @@ void add_page_rows(std::vector<ChangeRow>& rows) {
     rows.push_back({"running_head", {"running_head"},
                     [](const ChangeView& v) { return applied_set(v, "running_head"); },
                     [](const ChangeView& v, Out& out) { out.push_back(running_head_bullet(applied(v, "running_head"))); },
-                    [](const ChangeView&, Out& out) {
-                        out.push_back("Running head → short title placed in the header next to the page number");
+                    [](const ChangeView& v, Out& out) {
+                        // An MLA running head is the writer's surname, not a short title.
+                        const Value& r = applied(v, "running_head");
+                        const bool mla = r.is_map() && set(r, "kind") && plain(get(r, "kind")) == "mla";
+                        out.push_back(mla ? "Running head → your surname placed in the header next to the page number"
+                                          : "Running head → short title placed in the header next to the page number");
                     }});
     rows.push_back({"page_number", {"page_number"},
                     [](const ChangeView& v) {

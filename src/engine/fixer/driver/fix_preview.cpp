@@ -142,18 +142,26 @@ std::vector<Finding> acting_only_on(const std::vector<Finding>& findings, const 
     return out;
 }
 
+bool acts_on_any(const std::vector<Finding>& findings, const std::vector<std::string_view>& dims) {
+    for (const Finding& f : findings)
+        if (f.fix && std::find(dims.begin(), dims.end(), f.fix->dimension) != dims.end()) return true;
+    return false;
+}
+
 // The changes the trial fix recorded that no block of the planner lists
 // (the planner judges the paper as a whole and may see nothing to list
 // where a writer changed its own selection) get the change table's lines,
-// so the preview names every change the fix makes.
-void add_unlisted_changes(ChangeLines& lines, const DocumentProfile& prof, const std::vector<Finding>& acted_on,
-                          const TargetProfile& target, std::string_view lang, const FixSummary& trial,
-                          const std::string& rh_text) {
+// so the preview names every change the fix makes. Like every block of the
+// planner, a row is listed only for findings that ask for its change: the
+// plan follows the findings, not only the trial that was made with them.
+void add_unlisted_changes(ChangeLines& lines, const DocumentProfile& prof, const std::vector<Finding>& findings,
+                          const std::vector<Finding>& acted_on, const TargetProfile& target, std::string_view lang,
+                          const FixSummary& trial, const std::string& rh_text) {
     const ChangeView view = view_of_summary(trial);
     const std::vector<Finding> none = acting_only_on(acted_on, {});
     const std::size_t base = compute_changes(prof, target, lang, &none, rh_text).size();
     for (const ChangeRow& row : change_rows()) {
-        if (row.dims.empty() || !row.recorded(view)) continue;
+        if (row.dims.empty() || !row.recorded(view) || !acts_on_any(findings, row.dims)) continue;
         const std::vector<Finding> only = acting_only_on(acted_on, row.dims);
         if (compute_changes(prof, target, lang, &only, rh_text).size() > base) continue;
         std::vector<std::string> row_lines;
@@ -179,7 +187,7 @@ ChangeLines plan_lines(const DocumentProfile& prof, const std::vector<Finding>& 
     const std::vector<Finding> acted_on = findings_the_fix_acts_on(findings, trial);
     const std::string rh_text = head_text(acted_on);
     ChangeLines lines = compute_changes(prof, target, lang, &acted_on, rh_text);
-    add_unlisted_changes(lines, prof, acted_on, target, lang, trial, rh_text);
+    add_unlisted_changes(lines, prof, findings, acted_on, target, lang, trial, rh_text);
     return lines;
 }
 

@@ -66,7 +66,8 @@ std::string surname_of(const std::string& text, bool need_name = false) {
 // under it.
 bool centred_title_follows(const docx::Document& doc, const std::vector<docx::Paragraph>& paras,
                            std::size_t first) {
-    const observations::MlaTitleSample title = observations::sample_mla_title(doc);
+    const observations::MlaTitleSample title =
+        observations::sample_mla_title(doc, observations::JustifiedLines::block);
     if (!title.certain || !title.index) return false;
     const auto at = static_cast<std::size_t>(*title.index);
     if (at <= first || at > paras.size()) return false;
@@ -85,13 +86,16 @@ std::string mla_surname_from_doc(const docx::Document& doc) {
         return {};
     }
     // An MLA paper opens with its heading block, the writer's name first:
-    // a short line Word shows flush left, before a centred title.
+    // a short line Word shows flush left, before a centred title. A short
+    // justified line is drawn flush left too (Word stretches no last line),
+    // so a paper whose body style is justified keeps its name line.
     try {
         for (std::size_t i = 0; i < paras.size(); ++i) {
             const std::string text = text::strip(paras[i].text());
             if (text.empty()) continue;
+            const docx::Align align = formatting::effective_alignment(paras[i]);
             if (text::length(text) <= MLA_NAME_LINE_CHARS &&
-                formatting::effective_alignment(paras[i]) == docx::Align::Left && centred_title_follows(doc, paras, i))
+                (align == docx::Align::Left || align == docx::Align::Both) && centred_title_follows(doc, paras, i))
                 return surname_of(text);
             break;
         }

@@ -15,7 +15,7 @@ inline constexpr std::size_t MLA_NAME_LINE_CHARS = 90;
 
 // The surname for the MLA running head, or "": from the paper's first
 // non-empty line when it is short (MLA_NAME_LINE_CHARS at most) and Word
-// shows it flush left, else from the first author line of the title page
+// shows it flush left (left-aligned or justified), else from the first author line of the title page
 // that yields words. A line loses its parenthesised parts
 // and a leading label ("By:", "Name:", "Author:", ASCII or full-width colon;
 // "姓名：", "作者："); a line that then reads as a date ("二〇二二年六月",

@@ -122,6 +122,29 @@ TEST(FixPreview, LinesTheSummaryCannotTellAboutStay) {
     EXPECT_TRUE(trial_tells("space_after"));
 }
 
+// A change the fix recorded that no planner block lists (a page number
+// added to a first page whose own header had none, while the profile reads
+// the number as placed) gets the change table's line, and only for findings
+// that ask for it: the plan follows the findings, as each block does.
+TEST(FixPreview, AnUnlistedChangeIsNamedOnlyForTheFindingThatAsksForIt) {
+    const TargetProfile target = target_from_spec("APA-Student");
+    DocumentProfile prof;
+    prof.page_number_present = true;
+    prof.page_number_in = "header";
+    prof.page_number_alignment = "right";
+    const FixSummary trial{
+        {"applied", Map{{"page_number", Map{{"location", "header"}, {"alignment", "right"}, {"added", 1}}},
+                        {"line_spacing", 2.0}}}};
+    const Finding spacing{.dimension = "line_spacing", .severity = Severity::warn, .message = "",
+                          .fix = FixAction{.dimension = "line_spacing"}};
+    const Finding number{.dimension = "page_number", .severity = Severity::warn, .message = "",
+                         .fix = FixAction{.dimension = "page_number"}};
+    const ChangeLines asked = planned_changes("unused.docx", prof, {spacing, number}, target, "en", trial);
+    EXPECT_TRUE(has_line(asked, "Page number → top-right of the header")) << text::join(asked, "\n");
+    const ChangeLines not_asked = planned_changes("unused.docx", prof, {spacing}, target, "en", trial);
+    EXPECT_FALSE(has_line(not_asked, "Page number")) << text::join(not_asked, "\n");
+}
+
 TEST(FixPreview, TheFixInMemoryIsSavedOnlyWhenAsked) {
     const TargetProfile target = target_from_spec("APA");
     const std::string path = write_paper("paper.docx", false);

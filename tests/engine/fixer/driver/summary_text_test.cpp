@@ -191,6 +191,11 @@ TEST(SummaryText, PageFurnitureBullets) {
               std::vector<std::string>{"Title page layout: one blank line (24 pt) was kept between the title and the "
                                        "author names, as APA Style requires" +
                                        tail});
+    EXPECT_EQ(bullets_of(Map{{"title_page_layout", Map{{"changed", true}, {"zeroed", true}, {"line_spacing", 2.0}}}}),
+              std::vector<std::string>{"Title page layout: the extra paragraph spacing between the remaining title "
+                                       "page elements was cleared to 0 pt; the title page lines were set to 2x line "
+                                       "spacing" +
+                                       tail});
     EXPECT_EQ(bullets_of(Map{{"title_page_layout", true}}),
               std::vector<std::string>{"Title page layout: position and spacing set" + tail});
 

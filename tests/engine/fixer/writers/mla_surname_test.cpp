@@ -85,5 +85,32 @@ TEST(MlaSurname, TheWritersNameHeadsTheBlockNeverTheInstructors) {
     EXPECT_EQ(mla_surname_from_doc(chinese), "张伟");
 }
 
+// A short justified line is drawn flush left: a paper whose body style
+// justifies its text keeps its name line, before the body's alignment is
+// written and after, so the preview and the fix read the same surname. A
+// centred or right-aligned first line heads no block.
+TEST(MlaSurname, AJustifiedNameLineHeadsTheBlock) {
+    const std::string justified_normal =
+        "<w:style w:type=\"paragraph\" w:default=\"1\" w:styleId=\"Normal\"><w:name w:val=\"Normal\"/>"
+        "<w:pPr><w:jc w:val=\"both\"/></w:pPr></w:style>";
+    struct Case {
+        std::string name_ppr;
+        std::string surname;
+    };
+    const Case cases[] = {{"", "Zhang"},
+                          {"<w:jc w:val=\"both\"/>", "Zhang"},
+                          {"<w:jc w:val=\"left\"/>", "Zhang"},
+                          {"<w:jc w:val=\"right\"/>", ""},
+                          {"<w:jc w:val=\"distribute\"/>", ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name_ppr);
+        const std::string body = para("Hong Zhang", c.name_ppr) + para("Monday, 9/27/10") +
+                                 para("English 1101-657: Composition I") + para("Instructor: Nick Obradovich") +
+                                 para("A Job Fair Has Changed My Life", CENTRED) +
+                                 para("Somebody tells me that life is a string of unexpected turns.") + sect_pr();
+        EXPECT_EQ(mla_surname_from_doc(open(testing::DocxBuilder().styles(justified_normal).body(body))), c.surname);
+    }
+}
+
 }  // namespace
 }  // namespace mq::engine::fixer
