@@ -84,28 +84,43 @@ double shared_edge(std::vector<Edge> at, bool lowest) {
     return at.front().at;
 }
 
-// Each column's extent: its voting lines' leftmost shared start, and the
-// width of the widest column; a single column reaches at least as far from
-// the right edge as it starts from the left, since ragged lines stop short
-// of it.
-Columns columns_of(const Drawing& d, const std::vector<Placed>& placed) {
+// A line ending in CJK punctuation (，。、) may hang it past the column's
+// right edge, as Chinese and Japanese typesetting does: its end tells
+// nothing of where the column ends.
+bool hangs_punctuation(const Line& l) {
+    const std::u32string text = decode(l.text());
+    if (text.empty()) return false;
+    static const std::u32string hanging = U"\u3001\u3002\uFF0C\uFF0E\uFF1A\uFF1B\uFF01\uFF1F\u300D\u300F\u300B\uFF09";
+    return hanging.find(text.back()) != std::u32string::npos;
+}
+
+// Pages of one width (in whole points): a paper of A4 and Letter pages, or
+// with a landscape page, sets its text in other columns on each.
+int width_of(const Page& p) { return static_cast<int>(std::lround(p.width)); }
+
+// Each column's extent on the pages `width` wide: its voting lines'
+// leftmost shared start, and the width of the widest column; a single
+// column reaches at least as far from the right edge as it starts from the
+// left, since ragged lines stop short of it.
+Columns columns_of(const Drawing& d, const std::vector<Placed>& placed, int width) {
     Columns c;
     double page_width = 0;
     std::map<std::pair<int, int>, std::pair<std::vector<Edge>, std::vector<Edge>>> edges;
     for (const Placed& pl : placed) {
-        if (!votes(d.pages[pl.page], *pl.line)) continue;
+        if (width_of(d.pages[pl.page]) != width || !votes(d.pages[pl.page], *pl.line)) continue;
         page_width = std::max(page_width, d.pages[pl.page].width);
         auto& [lefts, rights] = edges[{pl.columns, pl.column}];
         lefts.push_back({pl.line->box.x0, pl.page});
-        rights.push_back({pl.line->box.x1, pl.page});
+        if (!hangs_punctuation(*pl.line)) rights.push_back({pl.line->box.x1, pl.page});
     }
     // Short lines start at the column's edge too (the last lines of
     // paragraphs whose first lines are indented).
     for (const Placed& pl : placed)
-        if (!votes(d.pages[pl.page], *pl.line))
+        if (width_of(d.pages[pl.page]) == width && !votes(d.pages[pl.page], *pl.line))
             if (auto it = edges.find({pl.columns, pl.column}); it != edges.end())
                 it->second.first.push_back({pl.line->box.x0, pl.page});
-    for (const auto& [at, e] : edges) c.boxes[at] = {shared_edge(e.first, true), 0, shared_edge(e.second, false), 0};
+    for (const auto& [at, e] : edges)
+        c.boxes[at] = {shared_edge(e.first, true), 0, e.second.empty() ? 0 : shared_edge(e.second, false), 0};
     std::map<int, double> widest;
     for (const auto& [at, box] : c.boxes) widest[at.first] = std::max(widest[at.first], box.width());
     for (auto& [at, box] : c.boxes) {
@@ -145,7 +160,8 @@ bool too_wide_to_tell(const Box& line, const Box& col) {
 
 struct Layout {
     std::vector<Placed> placed;
-    Columns columns;
+    std::map<int, Columns> columns_by_width;
+    const Columns& columns(const Page& p) const { return columns_by_width.at(width_of(p)); }
     std::map<std::string, std::vector<std::size_t>> by_text;  // body lines with a letter
     std::vector<int> page_columns;                            // collapsed per-page count
     std::vector<int> most;  // per page, the most columns it sets lines in
@@ -154,7 +170,8 @@ struct Layout {
 Layout layout_of(const Drawing& d) {
     Layout l;
     l.placed = placed_lines(d);
-    l.columns = columns_of(d, l.placed);
+    for (const Page& p : d.pages)
+        if (!l.columns_by_width.count(width_of(p))) l.columns_by_width[width_of(p)] = columns_of(d, l.placed, width_of(p));
     for (std::size_t i = 0; i < l.placed.size(); ++i)
         if (const std::string text = l.placed[i].line->text(); has_letter(text)) l.by_text[text].push_back(i);
     std::vector<int>& most = l.most;
@@ -163,21 +180,23 @@ Layout layout_of(const Drawing& d) {
     // The line's column among the fewest columns, two or more and up to `n`,
     // that hold it whole; `n` becomes their count. A table row beside a
     // figure may count three where the page sets two.
-    const auto column_at = [&](const Line& line, int& n) {
+    const auto column_at = [&](const Page& page, const Line& line, int& n) {
         for (int m = 2; m <= n; ++m)
-            if (const int k = column_in(l.columns, line, m); k >= 0) return n = m, k;
+            if (const int k = column_in(l.columns(page), line, m); k >= 0) return n = m, k;
         return -1;
     };
     // A page whose full lines all stand in one column of the paper's columns
     // (the last page, its second column empty) is set in those columns too.
-    const int paper_most = l.columns.boxes.empty() ? 1 : l.columns.boxes.rbegin()->first.first;
+    int paper_most = 1;
+    for (const auto& [width, c] : l.columns_by_width)
+        if (!c.boxes.empty()) paper_most = std::max(paper_most, c.boxes.rbegin()->first.first);
     for (std::size_t pi = 0; pi < d.pages.size(); ++pi) {
         if (most[pi] != 1 || paper_most < 2) continue;
         bool any = false, all_fit = true;
         for (const Placed& pl : l.placed)
             if (pl.page == pi && votes(d.pages[pi], *pl.line)) {
                 int n = paper_most;
-                any = true, all_fit = all_fit && column_at(*pl.line, n) >= 0;
+                any = true, all_fit = all_fit && column_at(d.pages[pi], *pl.line, n) >= 0;
             }
         if (any && all_fit) most[pi] = paper_most;
     }
@@ -187,7 +206,7 @@ Layout layout_of(const Drawing& d) {
     for (Placed& pl : l.placed) {
         int n = most[pl.page];
         if (pl.columns != 1 || n < 2) continue;
-        if (const int k = column_at(*pl.line, n); k >= 0) pl.columns = n, pl.column = k;
+        if (const int k = column_at(d.pages[pl.page], *pl.line, n); k >= 0) pl.columns = n, pl.column = k;
     }
     // The page's count is the one most of its full lines are set in, each
     // line in its column as above: the two columns of a page need not hold
@@ -250,12 +269,13 @@ bool own_paragraph(const Layout& l, std::size_t i, const Box& col) {
 // A fragment of a drawn line that pdftotext set apart at a wide gap (a tab
 // inside a heading): another fragment stands beside it in the same column.
 // Its centring says nothing of the line's.
-bool fragment_of_line(const Layout& l, std::size_t i) {
+bool fragment_of_line(const Drawing& d, const Layout& l, std::size_t i) {
     const Placed& pl = l.placed[i];
     const int n = l.most[pl.page];
+    const Columns& cols = l.columns(d.pages[pl.page]);
     for (const Placed& o : l.placed)
         if (o.page == pl.page && o.line != pl.line && beside(*pl.line, *o.line) &&
-            (n < 2 || column_in(l.columns, *o.line, n) == column_in(l.columns, *pl.line, n)))
+            (n < 2 || column_in(cols, *o.line, n) == column_in(cols, *pl.line, n)))
             return true;
     return false;
 }
@@ -275,8 +295,8 @@ std::vector<std::vector<int>> centred_lines(const Drawing& d) {
     for (std::size_t pi = 0; pi < d.pages.size(); ++pi) out[pi].assign(d.pages[pi].lines.size(), -1);
     for (std::size_t i = 0; i < l.placed.size(); ++i) {
         const Placed& pl = l.placed[i];
-        const Box col = l.columns.of(pl, d.pages[pl.page]);
-        if (fragment_of_line(l, i) || too_wide_to_tell(pl.line->box, col) || !own_paragraph(l, i, col))
+        const Box col = l.columns(d.pages[pl.page]).of(pl, d.pages[pl.page]);
+        if (fragment_of_line(d, l, i) || too_wide_to_tell(pl.line->box, col) || !own_paragraph(l, i, col))
             continue;
         out[pl.page][static_cast<std::size_t>(pl.line - d.pages[pl.page].lines.data())] =
             centred(pl.line->box, col) ? 1 : 0;
@@ -293,11 +313,19 @@ void compare_layout(const Drawing& a, const Drawing& b, const Allowances& allowe
         for (std::size_t k = 0; k < std::min(ia.size(), it->second.size()); ++k) {
             const Placed& pa = la.placed[ia[k]];
             const Placed& pb = lb.placed[it->second[k]];
-            const Box col_a = la.columns.of(pa, a.pages[pa.page]), col_b = lb.columns.of(pb, b.pages[pb.page]);
+            const Box col_a = la.columns(a.pages[pa.page]).of(pa, a.pages[pa.page]);
+            const Box col_b = lb.columns(b.pages[pb.page]).of(pb, b.pages[pb.page]);
             const bool ca = centred(pa.line->box, col_a), cb = centred(pb.line->box, col_b);
             // A fragment of a line, or a line too wide to tell, says nothing of
             // how its paragraph is set.
-            const bool untold = fragment_of_line(la, ia[k]) || fragment_of_line(lb, it->second[k]) ||
+            // So does a line drawn where it was on a page as wide: only the
+            // column measured around it moved (a cover in its own section
+            // under the body's new margins, ragged lines against justified
+            // ones).
+            const bool kept_place = std::abs(a.pages[pa.page].width - b.pages[pb.page].width) <= 0.5 &&
+                                    std::abs(pa.line->box.x0 - pb.line->box.x0) <= 0.5 &&
+                                    std::abs(pa.line->box.x1 - pb.line->box.x1) <= 0.5;
+            const bool untold = kept_place || fragment_of_line(a, la, ia[k]) || fragment_of_line(b, lb, it->second[k]) ||
                                 too_wide_to_tell(pa.line->box, col_a) || too_wide_to_tell(pb.line->box, col_b);
             const bool excused = untold || (allowed.comments_read &&
                                             (allowed.realigned(text) ||

@@ -18,11 +18,12 @@ namespace {
 using drawn::Drawn;
 using drawn::line_of;
 
-Drawing drawing(const std::vector<std::vector<Drawn>>& pages) {
+// Letter pages, or as wide as `widths` says page by page (a landscape page).
+Drawing drawing(const std::vector<std::vector<Drawn>>& pages, const std::vector<double>& widths = {}) {
     Drawing out;
     for (const auto& lines : pages) {
         Page& p = out.pages.emplace_back();
-        p.width = 612, p.height = 792;
+        p.width = out.pages.size() <= widths.size() ? widths[out.pages.size() - 1] : 612, p.height = 792;
         for (const Drawn& d : lines) p.lines.push_back(line_of(d));
     }
     mark_furniture(out);
@@ -54,6 +55,7 @@ TEST(RenderReading, CentringIsMeasuredOnTheLinesOfTheirOwnParagraphAndColumn) {
         std::vector<std::vector<Drawn>> original, copy;
         std::set<std::string_view> reported;
         bool indent_cleared = false;
+        std::vector<double> copy_widths = {};
     };
     const std::vector<Case> cases{
         {"an indented first line wrapped before a word too long for the room left",
@@ -94,6 +96,30 @@ TEST(RenderReading, CentringIsMeasuredOnTheLinesOfTheirOwnParagraphAndColumn) {
          {with(body(100, 4, 1, 86), {{"Name", 60, 300, 100}, {"Year", 60, 324, 100}, {"Group", 60, 348, 100}}),
           with(body(100, 4, 1, 86), {{"ABSTRACT", 277, 300, 349}})},
          {}},
+        {"a line left where it was while the text's column moved under new margins",
+         {with(body(100, 4), {{"June 2022", 284, 300, 328}})},
+         {with(body(100, 4, 1, 144), {{"June 2022", 284, 300, 328}})},
+         {}},
+        {"the same line moved with the column, off its middle",
+         {with(body(100, 4), {{"June 2022", 284, 300, 328}})},
+         {with(body(100, 4, 1, 144), {{"June 2022", 285, 300, 329}})},
+         {"no_longer_centred"}},
+        {"a centred line on a page beside a landscape page of wider lines",
+         {with(body(100, 4), {{"Reading Habits", 270, 300, 342}})},
+         {{{"the survey asked every student of the college about reading at home and in the library", 72, 100, 770},
+           {"the survey asked every student of the college about reading at home and in the library", 72, 124, 770},
+           {"the survey asked every student of the college about reading at home and in the library", 72, 148, 770}},
+          with(body(100, 4), {{"Reading Habits", 268, 300, 340}})},
+         {},
+         false,
+         {842, 612}},
+        {"a centred heading among Chinese lines that hang their end punctuation past the margin",
+         {with(body(100, 4), {{"第一章 引言", 276, 300, 336}})},
+         {with(body(100, 4), {{"来生成详细的四步规划，不仅需要对于周围环境的认识，", 72, 200, 552},
+                              {"家政机器人能够自主的进行决策和规划，以实现更加复杂的任务。", 72, 224, 552},
+                              {"第一章 引言", 275, 300, 335}}),
+          with(body(100, 4), {{"这些规划依赖于大量的常识知识，而已有的预训练语言模型被证明，", 72, 200, 552}})},
+         {}},
         {"a short centred title set flush left",
          {with(body(100, 4), {{"Reading Habits", 270, 300, 342}})},
          {with(body(100, 4), {{"Reading Habits", 72, 300, 144}})},
@@ -103,7 +129,7 @@ TEST(RenderReading, CentringIsMeasuredOnTheLinesOfTheirOwnParagraphAndColumn) {
         SCOPED_TRACE(c.name);
         Allowances allowed;
         allowed.centred_indent_cleared = c.indent_cleared;
-        const Differences d = compare(drawing(c.original), drawing(c.copy), allowed);
+        const Differences d = compare(drawing(c.original), drawing(c.copy, c.copy_widths), allowed);
         std::set<std::string_view> seen;
         for (Kind k : {Kind::no_longer_centred, Kind::newly_centred})
             if (d.count(k)) seen.insert(kind_name(k));
