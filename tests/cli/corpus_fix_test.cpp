@@ -106,11 +106,13 @@ const std::map<std::string, std::string> REASONS{
     {"field-results-as-body",
      "open, no issue mends it yet: below its contents the paper is almost only field results (the contents "
      "entries, the \"No table of figures entries found.\" of two empty lists of figures and tables) and the "
-     "page-name lines of its template; the body writers leave a paragraph holding such a field with the field's "
-     "look, but the check's body selection measures them, so the re-check reads the spacing, indent, size and "
-     "alignment of lines the fix never wrote (as info, not as a fault), and under IEEE a second "
-     "fix writes size, line spacing and space on one of the three paragraphs it selects then. Leaving "
-     "out of the check what keeps a field's look, as the writers do, is its own mend"},
+     "bold column lines above each list (\"Section\", a tab, \"Page\"); the body writers leave a paragraph "
+     "holding such a field with the field's look, but the check's body selection measures them, so the re-check "
+     "reads the spacing, indent, size and alignment of lines the fix never wrote (as info, not as a fault), and "
+     "under IEEE the contents' column line is read by the first fix as a level-1 heading and formatted so "
+     "(centred, spaced), while the second read takes it for body text and writes the body's size, line spacing "
+     "and space on it. Leaving out of the check what keeps a field's look, as the writers do, and reading that "
+     "line alike on both fixes are their own mends"},
     {"heading-level-read-again",
      "open, no issue mends it yet: four bold numbered lines at a left indent (\"1. Flask Integration\", ...) "
      "are read by the first fix as level-3 headings and formatted so (indented one em, italic, flush left, as "
