@@ -20,8 +20,10 @@
 #include "engine/fixer/parts/page_breaks.h"
 #include "engine/fixer/writers/mla_surname.h"
 #include "engine/fixer/writers/running_text.h"
+#include "engine/fixer/writers/readings.h"
 #include "engine/formatting/tab_indent.h"
 #include "engine/policy/compare.h"
+#include "engine/policy/tolerances.h"
 #include "engine/specs/lookup.h"
 
 namespace mq::engine::fixer::detail {
@@ -220,6 +222,11 @@ void fix_page_block(FixState& s) {
     const mq::Value font = s.wants("font") ? page_value(page, "font_family") : NONE;
     const mq::Value size = s.wants("font_size") ? page_value(page, "font_size_pt") : NONE;
     const bool font_wanted = font.is_text() && !font.as_text()->empty();
+    // The line spacing each paragraph reads before the size is written,
+    // when the spacing itself is not to be written.
+    std::unordered_map<docx::Element, std::optional<double>> line_before;
+    if (!size.is_none() && !s.wants("line_spacing"))
+        for (const docx::Paragraph& p : line_spacing_targets(s)) line_before.emplace(p.element(), rendered_line_spacing(p));
     if ((font_wanted || !size.is_none()) && c.apply_font_and_size) {
         // Reference entries, the abstract and the title page's title take
         // the body's font and size only where the target gives them none of
@@ -267,8 +274,22 @@ void fix_page_block(FixState& s) {
         }
     }
 
-    if (s.wants("line_spacing") && c.apply_line_spacing) {
-        const Paras targets = line_spacing_targets(s);
+    if ((s.wants("line_spacing") || !line_before.empty()) && c.apply_line_spacing) {
+        Paras targets = line_spacing_targets(s);
+        // A line height set in points reads as another multiple at another
+        // size: where the size just written makes a line the check passed
+        // read outside its tolerance, that line takes the target's spacing,
+        // or the next check would find what this fix left behind.
+        if (!s.wants("line_spacing")) {
+            const std::optional<double> wanted = policy::to_real(page_value(page, "line_spacing"));
+            std::erase_if(targets, [&](const docx::Paragraph& p) {
+                const auto before = line_before.find(p.element());
+                if (!wanted || before == line_before.end()) return true;
+                const auto now = rendered_line_spacing(p);
+                if (!now || now == before->second) return true;
+                return std::abs(*now - *wanted) <= policy::SPACING_TOL_WARN;
+            });
+        }
         const DrawnBefore before(targets, DrawnProp::line_spacing);
         if (c.apply_line_spacing(page, targets))
             record_drawn(s, "line_spacing", page_value(page, "line_spacing"), before);

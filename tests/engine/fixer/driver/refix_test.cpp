@@ -87,6 +87,18 @@ std::vector<Paper> papers() {
         // first-line indent on.
         {"a title area set apart above the columns is no body text", "IEEE-Conference", STUDENT_DEFAULTS,
          annotated_bibliography()},
+        // Body lines 15 pt apart at 12 pt pass single-and-a-bit spacing;
+        // at the 10 pt the fix writes they would read otherwise, so the
+        // first fix writes the spacing along with the size.
+        {"a line height in points is written with the size that changes its reading", "IEEE-Conference",
+         "<w:style w:type=\"paragraph\" w:default=\"1\" w:styleId=\"Normal\"><w:name w:val=\"Normal\"/>"
+         "<w:pPr><w:spacing w:after=\"0\" w:line=\"300\" w:lineRule=\"exact\"/><w:jc w:val=\"both\"/></w:pPr>"
+         "<w:rPr><w:rFonts w:ascii=\"Times New Roman\" w:hAnsi=\"Times New Roman\"/><w:sz w:val=\"24\"/></w:rPr>"
+         "</w:style>",
+         p("The first paragraph of this paper says what the study is about and why it matters to readers.") +
+             p("The second paragraph says how the study was made, and the third what it found in the end.") +
+             p("The third paragraph closes the paper with what remains open for the next study of the kind.") +
+             SECT},
         // No heading block and no title: the References heading the fix
         // centres is a section's heading, never the paper's title, so the
         // sentence above it gives no writer's name for a running head.

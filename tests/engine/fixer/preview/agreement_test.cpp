@@ -18,6 +18,7 @@
 #include "engine/checker/run_check.h"
 #include "engine/fixer/driver/fix_docx.h"
 #include "engine/fixer/driver/fix_preview.h"
+#include "engine/fixer/preview/vocabulary.h"
 #include "engine/questionnaire/spec_target.h"
 #include "engine/specs/catalogue.h"
 #include "support/corpus.h"
@@ -26,6 +27,10 @@ namespace mq::engine::fixer {
 namespace {
 
 namespace fs = std::filesystem;
+
+// A dimension the fix writes along with another when the other's write
+// would move its reading, by the dimension it follows.
+const std::map<std::string, std::string> WRITTEN_ALONG{{"line_spacing", "font_size"}};
 
 // The key the fix records under "applied", by fix dimension.
 const std::map<std::string, std::string> APPLIED_DIM{
@@ -137,6 +142,14 @@ Agreement compare(const std::string& path, const TargetProfile& target, const fs
         for (const auto& [dim, measure] : MEASURED_DIM)
             if (dims.count(dim) && measure(fixed) != measure(run.profile)) a.changed.insert(dim);
     }
+    // Lines whose height is set in points take the target's spacing along
+    // with a size that moves their reading, though the check passed their
+    // spacing: planned with the size, when the plan shows the spacing line.
+    for (const auto& [follower, leader] : WRITTEN_ALONG)
+        if (a.changed.count(follower) && !dims.count(follower) && a.planned.count(leader) &&
+            std::any_of(a.lines.begin(), a.lines.end(),
+                        [&](const std::string& line) { return line.starts_with(line_label("en", follower)); }))
+            a.planned.insert(follower);
     return a;
 }
 
