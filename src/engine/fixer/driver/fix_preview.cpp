@@ -148,6 +148,14 @@ bool acts_on_any(const std::vector<Finding>& findings, const std::vector<std::st
     return false;
 }
 
+// A change the fix makes along with another one's, though no finding asks
+// for it: lines whose height is set in points take the target's spacing
+// when the body size the fix writes moves their reading.
+bool asked_along(const std::vector<Finding>& findings, const std::vector<std::string_view>& dims) {
+    if (acts_on_any(findings, dims)) return true;
+    return std::find(dims.begin(), dims.end(), "line_spacing") != dims.end() && acts_on_any(findings, {"font_size"});
+}
+
 // The changes the trial fix recorded that no block of the planner lists
 // (the planner judges the paper as a whole and may see nothing to list
 // where a writer changed its own selection) get the change table's lines,
@@ -161,7 +169,7 @@ void add_unlisted_changes(ChangeLines& lines, const DocumentProfile& prof, const
     const std::vector<Finding> none = acting_only_on(acted_on, {});
     const std::size_t base = compute_changes(prof, target, lang, &none, rh_text).size();
     for (const ChangeRow& row : change_rows()) {
-        if (row.dims.empty() || !row.recorded(view) || !acts_on_any(findings, row.dims)) continue;
+        if (row.dims.empty() || !row.recorded(view) || !asked_along(findings, row.dims)) continue;
         const std::vector<Finding> only = acting_only_on(acted_on, row.dims);
         if (compute_changes(prof, target, lang, &only, rh_text).size() > base) continue;
         std::vector<std::string> row_lines;
