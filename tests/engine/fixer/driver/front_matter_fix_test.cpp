@@ -89,7 +89,8 @@ TEST(FrontMatterFix, TheBodySizeNeverReachesTheTitleOrByline) {
     ASSERT_TRUE(f.applied.contains("font_size_pt"));
     for (std::size_t i : {0u, 1u, 2u}) EXPECT_EQ(size_of(i), 12) << f.paras[i].text();
     EXPECT_EQ(size_of(4), 10);
-    const Finding* size = finding(run_check(f.out, target).findings, "font_size");
+    const auto recheck = run_check(f.out, target);
+    const Finding* size = finding(recheck.findings, "font_size");
     ASSERT_TRUE(size);
     EXPECT_EQ(size->severity, Severity::pass) << size->actual;
 
