@@ -62,22 +62,6 @@ std::int64_t column_count(const Element& sect_pr) {
     return n && *n > 1 ? *n : 1;
 }
 
-// Each body paragraph (those of body-level content controls too) with the
-// w:sectPr of its section.
-void paragraphs_by_section(const Element& parent, std::vector<Element>& open,
-                           std::vector<std::pair<Element, Element>>& out) {
-    for (Element c = parent.first_child(); c; c = c.next_sibling()) {
-        if (c.is(w("sdt"))) {
-            paragraphs_by_section(c.child(w("sdtContent")), open, out);
-        } else if (c.is(w("p"))) {
-            open.push_back(c);
-            if (Element sect = c.child(w("pPr")).child(w("sectPr"))) {
-                for (const Element& p : open) out.emplace_back(p, sect);
-                open.clear();
-            }
-        }
-    }
-}
 
 // The shape's own size under a drawing's graphic: the a:ext of the
 // picture's, shape's or group's first transform.
@@ -259,11 +243,7 @@ int scale_unequal_columns(docx::Document& doc, const LineWidths& text_before) {
 
 std::vector<FittedPicture> fit_pictures_to_columns(docx::Document& doc, const LineWidths& before) {
     const LineWidths now = line_widths(doc);
-    std::vector<Element> open;
-    std::vector<std::pair<Element, Element>> paras;
-    paragraphs_by_section(doc.body(), open, paras);
-    if (Element last = doc.body().child(w("sectPr")))
-        for (const Element& p : open) paras.emplace_back(p, last);
+    const std::vector<std::pair<Element, Element>> paras = paragraphs_by_section(doc);
     std::vector<FittedPicture> out;
     for (const auto& [p, sect] : paras) {
         const auto was = before.find(sect);
@@ -321,11 +301,7 @@ std::vector<docx::Paragraph> keep_text_clear_of_pictures(docx::Document& doc, co
     constexpr std::int64_t NARROWEST_EMU = 914400;
     constexpr std::int64_t SLIVER_EMU = 130000;
     const LineWidths widths = line_widths(doc);
-    std::vector<Element> open;
-    std::vector<std::pair<Element, Element>> paras;
-    paragraphs_by_section(doc.body(), open, paras);
-    if (Element last = doc.body().child(w("sectPr")))
-        for (const Element& p : open) paras.emplace_back(p, last);
+    const std::vector<std::pair<Element, Element>> paras = paragraphs_by_section(doc);
     std::vector<docx::Paragraph> out;
     for (const auto& [p, sect] : paras) {
         const auto width = widths.find(sect);

@@ -57,13 +57,14 @@ std::int64_t column_width(const Element& cols, std::int64_t width) {
     return (width - (num - 1) * space) / num;
 }
 
-// Each direct body paragraph, and each of a body-level content control,
-// with the w:sectPr of the section it belongs to.
-void paragraphs_by_section(const Element& parent, std::vector<Element>& open,
-                           std::vector<std::pair<Element, Element>>& out) {
+// Walks the body (and body-level content controls), pairing each paragraph
+// with the w:sectPr that ends its section; `open` holds those whose section
+// has not ended yet.
+void collect_by_section(const Element& parent, std::vector<Element>& open,
+                        std::vector<std::pair<Element, Element>>& out) {
     for (Element c = parent.first_child(); c; c = c.next_sibling()) {
         if (c.is(w("sdt"))) {
-            paragraphs_by_section(c.child(w("sdtContent")), open, out);
+            collect_by_section(c.child(w("sdtContent")), open, out);
         } else if (c.is(w("p"))) {
             open.push_back(c);
             if (Element sect = c.child(w("pPr")).child(w("sectPr"))) {
@@ -165,14 +166,19 @@ LineWidths line_widths(const docx::Document& doc) {
     return out;
 }
 
-int pull_in_tab_stops(docx::Document& doc, const LineWidths& before) {
-    const LineWidths now = line_widths(doc);
+std::vector<std::pair<Element, Element>> paragraphs_by_section(const docx::Document& doc) {
     std::vector<Element> open;
     std::vector<std::pair<Element, Element>> paras;
-    paragraphs_by_section(doc.body(), open, paras);
+    collect_by_section(doc.body(), open, paras);
     // The paragraphs after the last break belong to the body's own section.
     if (Element last = doc.body().child(w("sectPr")))
         for (const Element& p : open) paras.emplace_back(p, last);
+    return paras;
+}
+
+int pull_in_tab_stops(docx::Document& doc, const LineWidths& before) {
+    const LineWidths now = line_widths(doc);
+    const std::vector<std::pair<Element, Element>> paras = paragraphs_by_section(doc);
     int moved = 0;
     for (const auto& [p, sect] : paras) {
         const auto was = before.find(sect);

@@ -19,6 +19,8 @@
 #include <cstdint>
 #include <optional>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "docx/document.h"
 #include "docx/section.h"
@@ -33,6 +35,10 @@ std::optional<std::int64_t> line_width_twips(const docx::Section& section, bool 
 // The line width of every section, by its w:sectPr.
 using LineWidths = std::unordered_map<docx::Element, std::int64_t>;
 LineWidths line_widths(const docx::Document& doc);
+
+// Each body paragraph (those of body-level content controls too) with the
+// w:sectPr of the section it belongs to, in body order.
+std::vector<std::pair<docx::Element, docx::Element>> paragraphs_by_section(const docx::Document& doc);
 
 // Moves the stops beyond the edge of each section whose line width is now
 // smaller than in `before`; returns how many stops were moved.
