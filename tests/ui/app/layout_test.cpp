@@ -227,11 +227,15 @@ TEST_F(ShownApp, RelayoutRefreshesNestedCardsBeforeTheColumns) {
     tk->call({"pack", nested.inner() + ".tall"});
     a._extra_cards = {nullptr, &nested};
     settle();
+    // The window's own relayout, run a moment after its size settles, may
+    // already have drawn the nested card at this height; grow what it holds
+    // so the relayout below has a new size to draw whatever the timing.
+    tk->call({nested.inner() + ".tall", "configure", "-height", 340});
     const int before = nested.draw_count();
     a._relayout_all();
     settle();
     EXPECT_GT(nested.draw_count(), before);
-    EXPECT_GE(winfo("height", a._left_card->path()), 300);
+    EXPECT_GE(winfo("height", a._left_card->path()), 340);
     EXPECT_EQ(a._paint_depth, 0);
     a._extra_cards.clear();
 }
