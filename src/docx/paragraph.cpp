@@ -263,16 +263,22 @@ std::optional<MemoKey> style_memo_key(const Paragraph& para, FormatEdits passed_
 
 std::optional<Style> Paragraph::style() const {
     if (!part_) return std::nullopt;
-    // The paragraph's own w:pStyle is read afresh: it is a step away, and a
-    // memo of it would be lost at every edit of the body. The sheet answers
-    // the id and the default from its index, kept while the sheet is
-    // unchanged.
-    const Styles styles(styles_root(part_->package()));
-    std::string scratch;
-    std::string_view id;
-    if (el_.child(w("pPr")).child(w("pStyle")).read_attr(w("val"), scratch, id))
-        if (auto s = styles.by_id(id, StyleType::Paragraph)) return s;
-    return styles.default_paragraph_style();
+    // Asked of every paragraph many times over, by every memo keyed by the
+    // paragraph's style. The answer reads the paragraph's w:pStyle and the
+    // sheet alone, so it is kept across the writers' edits of formatting
+    // (which never touch w:pStyle) and dropped by any other edit of the
+    // body or of the sheet.
+    thread_local NodeMemo<std::optional<Style>> memo;
+    return recall_or_compute(memo, style_memo_key(*this, format_edit::all), [&]() -> std::optional<Style> {
+        // The sheet answers the id and the default from its index, kept
+        // while the sheet is unchanged.
+        const Styles styles(styles_root(part_->package()));
+        std::string scratch;
+        std::string_view id;
+        if (el_.child(w("pPr")).child(w("pStyle")).read_attr(w("val"), scratch, id))
+            if (auto s = styles.by_id(id, StyleType::Paragraph)) return s;
+        return styles.default_paragraph_style();
+    });
 }
 
 Run Paragraph::add_run(std::string_view text) {

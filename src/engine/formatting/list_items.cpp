@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "core/text.h"
+#include "docx/node_memo.h"
 #include "docx/qname.h"
 #include "engine/formatting/bold_italic.h"
 #include "engine/formatting/effective.h"
@@ -21,20 +22,28 @@ namespace {
 
 // The level the paragraph's style gives it, by its name or its own
 // outline level.
+// Both read the paragraph's style alone: remembered per style while the
+// sheet is unchanged.
 bool has_heading_style(const docx::Paragraph& para) {
+    thread_local docx::NodeMemo<bool> memo;
     try {
-        const std::optional<docx::Style> style = detail::paragraph_style(para);
-        return heading_level_from_name(style ? style->name() : std::nullopt) || style_outline_level(para);
+        return detail::recall_for_chain(memo, para, [&] {
+            const std::optional<docx::Style> style = detail::paragraph_style(para);
+            return heading_level_from_name(style ? style->name() : std::nullopt) || style_outline_level(para);
+        });
     } catch (const std::exception&) {
         return false;
     }
 }
 
 bool in_list_style(const docx::Paragraph& para) {
+    thread_local docx::NodeMemo<bool> memo;
     try {
-        const std::optional<docx::Style> style = detail::paragraph_style(para);
-        const std::optional<std::string> name = style ? style->name() : std::nullopt;
-        return name && is_list_style_name(*name);
+        return detail::recall_for_chain(memo, para, [&] {
+            const std::optional<docx::Style> style = detail::paragraph_style(para);
+            const std::optional<std::string> name = style ? style->name() : std::nullopt;
+            return name && is_list_style_name(*name);
+        });
     } catch (const std::exception&) {
         return false;
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <string>
+#include <vector>
 
 #include "core/text.h"
 #include "engine/locators/header_footer_parts.h"
@@ -52,10 +53,13 @@ bool has_highlighted_placeholder(const docx::Paragraph& para) {
         stretch.clear();
         return hit;
     };
+    // With no stretch gathered, a run of text ends an empty one, whose
+    // reading never changes: the run's text is read only when it counts.
+    static const bool empty_stretch_hits = is_placeholder_line("");
     for (const docx::Run& run : para.runs()) {
         if (highlighted(run)) {
             stretch += run.text();
-        } else if (!text::strip(run.text()).empty() && ends()) {
+        } else if ((!stretch.empty() || empty_stretch_hits) && !text::strip(run.text()).empty() && ends()) {
             return true;
         }
     }
@@ -113,7 +117,12 @@ bool has_red_guidance(const docx::Paragraph& para) {
         return (text::startswith(t, "(") || text::startswith(t, "\uFF08")) &&
                (text::endswith(t, ")") || text::endswith(t, "\uFF09"));
     };
-    for (const docx::Element& r : para.element().descendants(docx::w("r"))) {
+    const std::vector<docx::Element> runs = para.element().descendants(docx::w("r"));
+    // Without a red run there is neither a red stretch nor a red paragraph.
+    if (std::none_of(runs.begin(), runs.end(),
+                     [](const docx::Element& r) { return !r.parent().is(docx::w("del")) && run_is_red(r); }))
+        return false;
+    for (const docx::Element& r : runs) {
         if (r.parent().is(docx::w("del"))) continue;
         std::string t;
         for (const docx::Element& piece : r.children(docx::w("t"))) t += piece.text().value_or("");

@@ -6,6 +6,8 @@
 #include "core/numbers.h"
 #include "docx/styles.h"
 #include "engine/formatting/bold_italic.h"
+#include "engine/formatting/effective.h"
+#include "engine/formatting/fonts.h"
 #include "engine/formatting/line_spacing.h"
 #include "engine/formatting/math_text.h"
 #include "engine/formatting/sizes.h"
@@ -45,12 +47,52 @@ std::vector<docx::Run> shown_runs(const docx::Paragraph& para) {
     return out;
 }
 
+// What the paragraph's style chain gives its runs, read at most once per
+// paragraph: most runs of a paragraph inherit it alike.
+template <class T>
+class ChainOnce {
+public:
+    template <class Read>
+    const std::optional<T>& get(Read&& read) {
+        if (!done_) {
+            value_ = read();
+            done_ = true;
+        }
+        return value_;
+    }
+
+private:
+    std::optional<T> value_;
+    bool done_ = false;
+};
+
+// The font one run shows in, or nullopt for a run of math (which keeps its
+// own font, no font of the text): its own w:rFonts, its character style,
+// the paragraph's style chain, else the document default.
+std::optional<std::optional<std::string>> text_run_font(const docx::Paragraph& para, const docx::Run& run,
+                                                        const formatting::DocumentFonts& fonts,
+                                                        ChainOnce<std::string>& chain) {
+    if (formatting::in_office_math(run.element())) return std::nullopt;
+    std::optional<std::string> own = formatting::run_font_name(run, fonts.theme);
+    std::optional<std::string> character;
+    if (!own) character = formatting::character_style_font_name(para, run, fonts.theme);
+    if (formatting::is_math_font(own ? own : character)) return std::nullopt;
+    if (own) return own;
+    if (character) return character;
+    if (const std::optional<std::string>& styled =
+            chain.get([&] { return formatting::style_chain_font_name(para, fonts.theme); }))
+        return styled;
+    return fonts.default_font;
+}
+
 // The size one run draws in: its own w:sz, its character style, its
 // paragraph's style chain, else the document default (none when unknown).
-std::optional<double> run_size(const docx::Paragraph& para, const docx::Run& run, const DrawnDefaults& defaults) {
+std::optional<double> run_size(const docx::Paragraph& para, const docx::Run& run, const DrawnDefaults& defaults,
+                               ChainOnce<double>& chain) {
     if (const std::optional<docx::Emu> own = own_run_size(run)) return round_to(docx::to_points(*own), 2);
     if (auto character = formatting::character_style_size_pt(run, para)) return character;
-    if (auto styled = formatting::style_chain_size_pt(para)) return styled;
+    if (const std::optional<double>& styled = chain.get([&] { return formatting::style_chain_size_pt(para); }))
+        return styled;
     return defaults.size_pt;
 }
 
@@ -103,12 +145,13 @@ Value drawn_value(const docx::Paragraph& para, DrawnProp prop, const DrawnDefaul
         switch (prop) {
             case DrawnProp::font: {
                 std::vector<Value> names;
+                ChainOnce<std::string> chain;
                 for (const docx::Run& run : shown_runs(para)) {
-                    // Math keeps its own font, which is no font of the text.
-                    if (formatting::is_math_run(para, run, defaults.fonts.theme)) continue;
-                    const std::optional<std::string> name = rendered_run_font(para, run, defaults.fonts);
-                    if (name)
-                        names.emplace_back(*name);
+                    const std::optional<std::optional<std::string>> name =
+                        text_run_font(para, run, defaults.fonts, chain);
+                    if (!name) continue;
+                    if (*name)
+                        names.emplace_back(**name);
                     else
                         names.emplace_back();
                 }
@@ -116,8 +159,9 @@ Value drawn_value(const docx::Paragraph& para, DrawnProp prop, const DrawnDefaul
             }
             case DrawnProp::size: {
                 std::vector<Value> sizes;
+                ChainOnce<double> chain;
                 for (const docx::Run& run : shown_runs(para)) {
-                    const std::optional<double> size = run_size(para, run, defaults);
+                    const std::optional<double> size = run_size(para, run, defaults, chain);
                     if (size)
                         sizes.emplace_back(*size);
                     else

@@ -36,12 +36,16 @@ std::string trimmed(const docx::Paragraph& para) {
     }
 }
 
+// A drawing, a VML picture or an embedded object at any depth: one walk
+// that stops at the first.
 bool holds_picture(const Element& p) {
-    return !p.descendants(w("drawing")).empty() || !p.descendants(w("pict")).empty() ||
-           !p.descendants(w("object")).empty();
+    for (Element c = p.first_child(); c; c = c.next_sibling())
+        if (c.is(w("drawing")) || c.is(w("pict")) || c.is(w("object")) || holds_picture(c)) return true;
+    return false;
 }
 
-bool picture_only(const docx::Paragraph& para) { return holds_picture(para.element()) && trimmed(para).empty(); }
+// The text is remembered; the walk for a picture is the dearer test.
+bool picture_only(const docx::Paragraph& para) { return trimmed(para).empty() && holds_picture(para.element()); }
 
 // A figure or a table: what a caption label heads.
 bool is_figure_or_table(const Element& e, docx::Part* part) {
