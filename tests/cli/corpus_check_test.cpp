@@ -31,14 +31,22 @@ using testing::read_bytes;
 using testing::TempDir;
 using namespace testing::corpus;
 
-TEST(CorpusCheck, EveryDocumentWithEveryStyleIsReportedOrRefusedCleanly) {
+// The corpus is taken in shares of about equal size, each its own test, so
+// that the shares run side by side: every document falls in exactly one.
+constexpr std::size_t CORPUS_SHARES = 6;
+
+class CorpusCheckShare : public ::testing::TestWithParam<std::size_t> {};
+
+TEST_P(CorpusCheckShare, EveryDocumentWithEveryStyleIsReportedOrRefusedCleanly) {
     const fs::path dir = corpus_dir();
     MQ_NEED_CORPUS(dir);
-    std::vector<fs::path> files;
+    std::vector<fs::path> corpus;
     for (const auto& e : fs::directory_iterator(dir))
-        if (e.path().extension() == ".docx") files.push_back(e.path());
-    std::sort(files.begin(), files.end());
-    ASSERT_FALSE(files.empty()) << "no .docx in " << dir;
+        if (e.path().extension() == ".docx") corpus.push_back(e.path());
+    std::sort(corpus.begin(), corpus.end());
+    ASSERT_FALSE(corpus.empty()) << "no .docx in " << dir;
+    const std::vector<fs::path> files = mq::testing::corpus_share(corpus, GetParam(), CORPUS_SHARES);
+    if (files.empty()) GTEST_SKIP() << "a corpus this small leaves share " << GetParam() << " empty";
 
     // The papers are copies, so that a write would show and never reach
     // the corpus; the streams go elsewhere, so the papers' folder must end
@@ -85,10 +93,12 @@ TEST(CorpusCheck, EveryDocumentWithEveryStyleIsReportedOrRefusedCleanly) {
     for ([[maybe_unused]] const auto& e : fs::directory_iterator(papers.path())) ++entries;
     EXPECT_EQ(entries, files.size()) << "check wrote a file beside the papers";
 
-    std::cout << "[ corpus   ] " << files.size() << " documents x " << spec_keys().size() << " styles: " << reported
+    std::cout << "[ corpus   ] share " << GetParam() << ": " << files.size() << " documents x " << spec_keys().size() << " styles: " << reported
               << " reported, " << refused << " refused; slowest " << slowest.count() << " ms (" << slowest_run
               << ")\n";
 }
+
+INSTANTIATE_TEST_SUITE_P(CorpusCheck, CorpusCheckShare, ::testing::Range<std::size_t>(0, CORPUS_SHARES));
 
 }  // namespace
 }  // namespace mq::cli

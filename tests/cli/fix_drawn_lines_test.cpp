@@ -319,15 +319,23 @@ TEST(FixDrawnLines, ATypedTabIndentAndASplitAreDrawnChanges) {
     EXPECT_EQ(paragraphs_split_apart(glued, testing::drawn_props(glued, false), {}), 0);
 }
 
-TEST(FixDrawnLines, EveryLineOfARealPaperShowsInTheCopyAndEveryDrawnChangeHasALine) {
+// The papers are taken in shares of about equal size, each its own test, so
+// that the shares run side by side: every paper falls in exactly one.
+constexpr std::size_t PAPER_SHARES = 6;
+
+class FixDrawnLinesShare : public ::testing::TestWithParam<std::size_t> {};
+
+TEST_P(FixDrawnLinesShare, EveryLineOfARealPaperShowsInTheCopyAndEveryDrawnChangeHasALine) {
     const fs::path dir = corpus_dir();
     MQ_NEED_CORPUS(dir);
-    std::vector<fs::path> files;
+    std::vector<fs::path> corpus;
     for (const auto& e : fs::directory_iterator(dir))
         if (e.path().filename().string().starts_with("paper__") && e.path().extension() == ".docx")
-            files.push_back(e.path());
-    std::sort(files.begin(), files.end());
-    ASSERT_FALSE(files.empty());
+            corpus.push_back(e.path());
+    std::sort(corpus.begin(), corpus.end());
+    ASSERT_FALSE(corpus.empty());
+    const std::vector<fs::path> files = mq::testing::corpus_share(corpus, GetParam(), PAPER_SHARES);
+    if (files.empty()) GTEST_SKIP() << "a corpus this small leaves share " << GetParam() << " empty";
 
     TempDir papers, outs, streams;
     const PaperCopies copies = copy_papers(files, papers.path());
@@ -388,6 +396,8 @@ TEST(FixDrawnLines, EveryLineOfARealPaperShowsInTheCopyAndEveryDrawnChangeHasALi
     EXPECT_GT(fixed, jobs.size() / 2);
     EXPECT_GT(lines, fixed);
 }
+
+INSTANTIATE_TEST_SUITE_P(FixDrawnLines, FixDrawnLinesShare, ::testing::Range<std::size_t>(0, PAPER_SHARES));
 
 }  // namespace
 }  // namespace mq::cli

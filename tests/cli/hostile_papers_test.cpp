@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -94,25 +95,34 @@ const Shape kShapes[] = {
      25, 4},
 };
 
-TEST(HostilePapers, ShapesThatWereQuadraticCostWhatTheirSizeDoes) {
+// Each shape under each command is its own test, so that they run side by
+// side: test 2i checks shape i, test 2i + 1 fixes it.
+const char* command_of(std::size_t test) { return test % 2 ? "fix" : "check"; }
+
+class HostileShape : public ::testing::TestWithParam<std::size_t> {};
+
+TEST_P(HostileShape, ThatWasQuadraticCostsWhatItsSizeDoes) {
+    const Shape& shape = kShapes[GetParam() / 2];
+    const std::string command = command_of(GetParam());
+    SCOPED_TRACE(shape.what);
+    SCOPED_TRACE(command);
     TempDir dir;
-    for (const Shape& shape : kShapes) {
-        SCOPED_TRACE(shape.what);
-        std::ofstream(dir / "small.docx", std::ios::binary) << shape.paper(1);
-        std::ofstream(dir / "large.docx", std::ios::binary) << shape.paper(10);
-        for (const char* command : {"check", "fix"}) {
-            SCOPED_TRACE(command);
-            const ProgramCost small = testing::run_program_costed(std::string(command) + " small.docx", dir.path());
-            const ProgramCost large = testing::run_program_costed(std::string(command) + " large.docx", dir.path());
-            ASSERT_EQ(small.result.status, 0) << small.result.err;
-            ASSERT_EQ(large.result.status, 0) << large.result.err;
-            EXPECT_LT(large.cpu_seconds, shape.most_time_ratio * std::max(small.cpu_seconds, 0.05))
-                << large.cpu_seconds << " s against " << small.cpu_seconds << " s";
-            EXPECT_LT(static_cast<double>(large.max_rss_kb), shape.most_memory_ratio * static_cast<double>(small.max_rss_kb))
-                << large.max_rss_kb << " KB against " << small.max_rss_kb << " KB";
-        }
-    }
+    std::ofstream(dir / "small.docx", std::ios::binary) << shape.paper(1);
+    std::ofstream(dir / "large.docx", std::ios::binary) << shape.paper(10);
+    const ProgramCost small = testing::run_program_costed(command + " small.docx", dir.path());
+    const ProgramCost large = testing::run_program_costed(command + " large.docx", dir.path());
+    ASSERT_EQ(small.result.status, 0) << small.result.err;
+    ASSERT_EQ(large.result.status, 0) << large.result.err;
+    EXPECT_LT(large.cpu_seconds, shape.most_time_ratio * std::max(small.cpu_seconds, 0.05))
+        << large.cpu_seconds << " s against " << small.cpu_seconds << " s";
+    EXPECT_LT(static_cast<double>(large.max_rss_kb), shape.most_memory_ratio * static_cast<double>(small.max_rss_kb))
+        << large.max_rss_kb << " KB against " << small.max_rss_kb << " KB";
 }
+
+INSTANTIATE_TEST_SUITE_P(HostilePapers, HostileShape, ::testing::Range<std::size_t>(0, 2 * std::size(kShapes)),
+                         [](const auto& info) {
+                             return "Shape" + std::to_string(info.param / 2) + "_" + command_of(info.param);
+                         });
 
 TEST(HostilePapers, PapersPastTheCapsAreRefusedWithOneLine) {
     // Under every cap of one element or one part, each of these once took

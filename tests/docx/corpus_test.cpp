@@ -3,8 +3,15 @@
 // ReadError (after the Strict retry); nothing may crash.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <vector>
 
 #include "core/fs.h"
 #include "docx/document.h"
@@ -114,6 +121,43 @@ TEST(Corpus, EveryDocumentOpensAndListsItsContent) {
     EXPECT_EQ(refused, 0u);
     EXPECT_EQ(opened, files.size());
     EXPECT_GT(t.paragraphs, 0u);
+}
+
+// The long corpus tests run in shares: every document falls in exactly one,
+// and no share weighs more than the lightest by more than one document.
+TEST(CorpusShares, EachDocumentFallsInOneShareAndTheSharesWeighAlike) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("mq_shares_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    std::vector<fs::path> files;
+    const std::size_t sizes[] = {9000, 10, 4000, 4000, 700, 3000, 3000, 50, 8000, 1, 2500, 0, 6000};
+    for (std::size_t i = 0; i < std::size(sizes); ++i) {
+        files.push_back(dir / ("d" + std::to_string(i) + ".docx"));
+        std::ofstream(files.back(), std::ios::binary) << std::string(sizes[i], 'x');
+    }
+    std::sort(files.begin(), files.end());
+    for (const std::size_t shares : {1u, 4u, 20u}) {
+        SCOPED_TRACE(shares);
+        std::map<fs::path, int> seen;
+        std::vector<std::uintmax_t> loads;
+        std::uintmax_t largest = 0;
+        for (std::size_t s = 0; s < shares; ++s) {
+            const std::vector<fs::path> share = mq::testing::corpus_share(files, s, shares);
+            EXPECT_TRUE(std::is_sorted(share.begin(), share.end())) << "share " << s << " keeps the given order";
+            std::uintmax_t load = 0;
+            for (const fs::path& f : share) {
+                ++seen[f];
+                load += fs::file_size(f);
+                largest = std::max(largest, fs::file_size(f));
+            }
+            loads.push_back(load);
+        }
+        EXPECT_EQ(seen.size(), files.size());
+        for (const auto& [f, n] : seen) EXPECT_EQ(n, 1) << f;
+        const auto [lightest, heaviest] = std::minmax_element(loads.begin(), loads.end());
+        EXPECT_LE(*heaviest - *lightest, largest);
+    }
+    fs::remove_all(dir);
 }
 
 }  // namespace

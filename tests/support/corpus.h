@@ -7,9 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <string_view>
+#include <vector>
 
 namespace mq::testing {
 
@@ -36,5 +39,35 @@ inline bool corpus_required() {
     } while (0)
 
 namespace mq::testing {
+
+// The documents of share `share` of `shares`, so that a long corpus test runs
+// as several tests side by side: every document falls in exactly one share.
+// The documents are dealt largest first, each to the share holding the
+// fewest bytes so far, so that the shares take about as long as each other;
+// a share keeps its documents in the order given.
+inline std::vector<std::filesystem::path> corpus_share(const std::vector<std::filesystem::path>& files,
+                                                       std::size_t share, std::size_t shares) {
+    std::vector<std::uintmax_t> size(files.size());
+    std::vector<std::size_t> order(files.size());
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        std::error_code ec;
+        const std::uintmax_t n = std::filesystem::file_size(files[i], ec);
+        size[i] = ec ? 0 : n;
+        order[i] = i;
+    }
+    // Ties go by position, so every share deals alike.
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return size[a] > size[b]; });
+    std::vector<std::uintmax_t> load(shares, 0);
+    std::vector<bool> mine(files.size(), false);
+    for (const std::size_t i : order) {
+        const std::size_t to = static_cast<std::size_t>(std::min_element(load.begin(), load.end()) - load.begin());
+        load[to] += size[i];
+        mine[i] = to == share;
+    }
+    std::vector<std::filesystem::path> out;
+    for (std::size_t i = 0; i < files.size(); ++i)
+        if (mine[i]) out.push_back(files[i]);
+    return out;
+}
 
 }  // namespace mq::testing

@@ -187,9 +187,9 @@ TEST(PreviewAgreement, BuiltPapersUnderEveryStyleGuide) {
 
 using mq::testing::corpus_dir;
 
-// The corpus is taken in shares, each its own test, so that the shares run
-// side by side: every document falls in exactly one.
-constexpr std::size_t CORPUS_SHARES = 8;
+// The corpus is taken in shares of about equal size, each its own test, so
+// that the shares run side by side: every document falls in exactly one.
+constexpr std::size_t CORPUS_SHARES = 16;
 
 class PreviewAgreementShare : public ::testing::TestWithParam<std::size_t> {};
 
@@ -201,10 +201,10 @@ TEST_P(PreviewAgreementShare, EveryCorpusDocumentUnderEveryStyleGuide) {
         if (e.path().extension() == ".docx") files.push_back(e.path());
     std::sort(files.begin(), files.end());
     ASSERT_FALSE(files.empty()) << "no .docx in " << dir;
-    for (std::size_t i = GetParam(); i < files.size(); i += CORPUS_SHARES) {
+    for (const fs::path& file : mq::testing::corpus_share(files, GetParam(), CORPUS_SHARES)) {
         // Every corpus document reads: a check that throws is a fault here too.
-        ASSERT_NO_THROW((void)run_check(files[i].string(), target_from_spec("Other"))) << files[i].filename();
-        expect_agreement(files[i].string(), files[i].filename().string());
+        ASSERT_NO_THROW((void)run_check(file.string(), target_from_spec("Other"))) << file.filename();
+        expect_agreement(file.string(), file.filename().string());
     }
 }
 
