@@ -257,6 +257,32 @@ TEST(ParagraphStyle, OwnParagraphStyleElseDefault) {
     EXPECT_EQ(ids, (std::vector<std::string>{"Quote", "Normal", "Normal", "Normal", "NoType"}));
 }
 
+// The style is remembered between questions; an edit of the paragraph's
+// w:pStyle or of the sheet must show, a formatting edit must not lose it.
+TEST(ParagraphStyle, FollowsEditsOfTheParagraphAndTheSheet) {
+    const std::string styles =
+        "<w:style w:type=\"paragraph\" w:default=\"1\" w:styleId=\"Normal\"><w:name w:val=\"Normal\"/></w:style>"
+        "<w:style w:type=\"paragraph\" w:styleId=\"Quote\"><w:name w:val=\"Quote\"/></w:style>"
+        "<w:style w:type=\"paragraph\" w:styleId=\"Title\"><w:name w:val=\"Title\"/></w:style>";
+    auto doc = doc_with("<w:p><w:pPr><w:pStyle w:val=\"Quote\"/></w:pPr></w:p>", styles);
+    Paragraph p = doc.paragraphs().at(0);
+    auto id = [&] { return p.style()->style_id().value_or("?"); };
+    EXPECT_EQ(id(), "Quote");
+    p.format().set_space_after(Emu{12700});
+    EXPECT_EQ(id(), "Quote");
+    p.ppr().child(w("pStyle")).set_attr(w("val"), "Title");
+    EXPECT_EQ(id(), "Title");
+    p.get_or_add_ppr().child(w("pStyle")).remove();
+    EXPECT_EQ(id(), "Normal");
+    // The sheet's default moves to another style.
+    Element sheet = doc.styles_root();
+    for (Element style : sheet.children(w("style"))) {
+        if (style.attr(w("styleId")) == "Normal") style.remove_attr(w("default"));
+        if (style.attr(w("styleId")) == "Title") style.set_attr(w("default"), "1");
+    }
+    EXPECT_EQ(id(), "Title");
+}
+
 TEST(AddParagraph, BlankDocumentHeadingsAndStyles) {
     Document doc = Document::blank();
     doc.add_heading("Title text", 0);

@@ -64,6 +64,15 @@ bool is_code_run(const docx::Paragraph& para, const docx::Run& run, const Docume
     }
 }
 
+bool is_code_run(const docx::Run& run, InheritedFontName& inherited) {
+    try {
+        if (is_code_character_style(inherited.paragraph(), run)) return true;
+        return is_monospaced_font(effective_font_name(run, inherited));
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 bool is_code_paragraph(const docx::Paragraph& para, const DocumentFonts& fonts) {
     try {
         if (names_any(detail::style_chain(para), CODE_PARAGRAPH_STYLE_WORDS)) return true;

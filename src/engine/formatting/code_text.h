@@ -28,6 +28,8 @@ bool is_monospaced_font(std::optional<std::string_view> name);
 // Whether the run's character style (or one it is based on) is one for code.
 bool is_code_character_style(const docx::Paragraph& para, const docx::Run& run);
 bool is_code_run(const docx::Paragraph& para, const docx::Run& run, const DocumentFonts& fonts);
+// The same for a run of `inherited`'s paragraph, asked of many of its runs.
+bool is_code_run(const docx::Run& run, InheritedFontName& inherited);
 bool is_code_paragraph(const docx::Paragraph& para, const DocumentFonts& fonts);
 
 }  // namespace mq::engine::formatting

@@ -86,6 +86,27 @@ std::optional<std::string> effective_font_name(const docx::Paragraph& para, cons
                                                const DocumentFonts& fonts);
 std::optional<std::string> effective_font_name(const docx::Paragraph& para, const docx::Run& run);
 
+// What the style chain of a paragraph, else the document default, gives
+// the runs that name no font of their own or of their character style:
+// read when first asked, once for all the runs of that paragraph. Holds
+// references to both; never fails.
+class InheritedFontName {
+public:
+    InheritedFontName(const docx::Paragraph& para, const DocumentFonts& fonts) : para_(para), fonts_(fonts) {}
+    const docx::Paragraph& paragraph() const { return para_; }
+    const DocumentFonts& fonts() const { return fonts_; }
+    const std::optional<std::string>& get();
+
+private:
+    const docx::Paragraph& para_;
+    const DocumentFonts& fonts_;
+    std::optional<std::optional<std::string>> known_;
+};
+
+// effective_font_name of a run of `inherited`'s paragraph, the inherited
+// font taken from `inherited`.
+std::optional<std::string> effective_font_name(const docx::Run& run, InheritedFontName& inherited);
+
 // The alignment written for the paragraph: own w:jc, else the first along
 // the style chain, else the document defaults; nullopt when none is.
 // Never fails (the layer reads unknown w:jc values as not set).

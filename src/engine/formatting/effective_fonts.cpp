@@ -148,15 +148,40 @@ std::optional<std::string> style_chain_font_name(const docx::Paragraph& para, co
     return std::nullopt;
 }
 
-std::optional<std::string> effective_font_name(const docx::Paragraph& para, const docx::Run& run,
-                                               const DocumentFonts& fonts) {
+namespace {
+
+// The run's own font, else its character style's, else what `inherited()`
+// gives.
+template <class Inherited>
+std::optional<std::string> run_font_or(const docx::Paragraph& para, const docx::Run& run, const ThemeFonts& theme,
+                                       Inherited&& inherited) {
     try {
-        if (auto own = rfonts_name(run.rpr().child(docx::w("rFonts")), fonts.theme)) return own;
+        if (auto own = rfonts_name(run.rpr().child(docx::w("rFonts")), theme)) return own;
     } catch (const std::exception&) {
     }
-    if (auto character = character_style_font_name(para, run, fonts.theme)) return character;
+    if (auto character = character_style_font_name(para, run, theme)) return character;
+    return inherited();
+}
+
+std::optional<std::string> inherited_font_name(const docx::Paragraph& para, const DocumentFonts& fonts) {
     if (auto styled = style_chain_font_name(para, fonts.theme)) return styled;
     return fonts.default_font;
+}
+
+}  // namespace
+
+std::optional<std::string> effective_font_name(const docx::Paragraph& para, const docx::Run& run,
+                                               const DocumentFonts& fonts) {
+    return run_font_or(para, run, fonts.theme, [&] { return inherited_font_name(para, fonts); });
+}
+
+const std::optional<std::string>& InheritedFontName::get() {
+    if (!known_) known_ = inherited_font_name(para_, fonts_);
+    return *known_;
+}
+
+std::optional<std::string> effective_font_name(const docx::Run& run, InheritedFontName& inherited) {
+    return run_font_or(inherited.paragraph(), run, inherited.fonts().theme, [&] { return inherited.get(); });
 }
 
 std::optional<std::string> effective_font_name(const docx::Paragraph& para, const docx::Run& run) {

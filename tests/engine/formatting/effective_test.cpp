@@ -81,6 +81,10 @@ TEST(EffectiveFont, RunThenStyleChainThenDocumentDefaultsWithThemeFonts) {
         Doc d(b);
         const docx::Paragraph p = d.para();
         EXPECT_EQ(effective_font_name(p, p.runs().at(0)), c.want);
+        // The paragraph's inherited font read once for its runs gives the same.
+        const DocumentFonts fonts = DocumentFonts::of(p);
+        InheritedFontName inherited(p, fonts);
+        EXPECT_EQ(effective_font_name(p.runs().at(0), inherited), c.want);
     }
 }
 

@@ -100,35 +100,7 @@ bool write_font_slots(const docx::Run& run, const std::string& name) {
 // chain's, else the document default), read the first time a run asks and
 // then kept for the paragraph's other runs: the writes to its runs change
 // neither the paragraph's style nor the style sheet.
-class InheritedFont {
-public:
-    InheritedFont(const docx::Paragraph& para, const formatting::DocumentFonts& fonts) : para_(para), fonts_(fonts) {}
-
-    const docx::Paragraph& paragraph() const { return para_; }
-
-    const std::optional<std::string>& get() {
-        if (!known_) {
-            known_ = guarded_name([&] {
-                if (auto styled = formatting::style_chain_font_name(para_, fonts_.theme)) return styled;
-                return fonts_.default_font;
-            });
-        }
-        return *known_;
-    }
-
-private:
-    template <class F>
-    static std::optional<std::string> guarded_name(F&& read) {
-        try {
-            return read();
-        } catch (...) {
-            return std::nullopt;
-        }
-    }
-    const docx::Paragraph& para_;
-    const formatting::DocumentFonts& fonts_;
-    std::optional<std::optional<std::string>> known_;
-};
+using InheritedFont = formatting::InheritedFontName;
 
 bool set_one_run(const docx::Run& run, const formatting::DocumentFonts& fonts, InheritedFont& inherited,
                  std::optional<std::string_view> font, std::optional<double> size_pt) {
@@ -187,7 +159,7 @@ bool apply_font_and_size(const Map& page, const std::vector<docx::Paragraph>& pa
         bool para_changed = false;
         InheritedFont inherited(para, fonts);
         for (const docx::Run& run : formatting::text_runs(para)) {
-            if (is_comment_run(run) || is_note_mark_run(run) || formatting::is_code_run(para, run, fonts)) continue;
+            if (is_comment_run(run) || is_note_mark_run(run) || formatting::is_code_run(run, inherited)) continue;
             para_changed = set_one_run(run, fonts, inherited, font_view, para_size) || para_changed;
         }
         changed = para_changed || changed;
