@@ -165,6 +165,19 @@ TEST_F(HeadingReadings, AListItemIsNoHeading) {
     EXPECT_EQ(level_given(copy, "Results"), 1);
 }
 
+// Items numbered by hand, "1." "2." or "1、" "2、" counting on, drawn as
+// the text is drawn, are a list: no heading for the check or the fix,
+// while numbered lines set apart as headings stay headings.
+TEST_F(HeadingReadings, ItemsNumberedByHandAndDrawnAsTextAreNoHeadings) {
+    write(styled("Method") + text() + para("1. Overview") + text(1) + para("2. Functions") + text(1) +
+          para("1、 用户进入后台管理系统。") + para("2、 点击不同选项，查看不同的信息。") + styled("Results") + text());
+    EXPECT_EQ(levels_read(check("APA-Student")), "Detected 1 levels (styles: Heading 1)");
+    const auto copy = fix("APA-Student");
+    for (const char* item : {"1. Overview", "2. Functions", "1、", "2、"}) EXPECT_EQ(level_given(copy, item), 0) << item;
+    EXPECT_EQ(level_given(copy, "Method"), 1);
+    EXPECT_EQ(level_given(copy, "Results"), 1);
+}
+
 // Section heads of a template, numbered "I.", "II." by their style's list
 // numbering with text under each, are headings at the chain's level, and
 // their drawn numbers are their numbering: nothing to add by hand.
