@@ -106,6 +106,9 @@ void read_parts(FixState& s, const Paras& paras, PaperReadings& r) {
         r.keywords = locators::keywords_line_of(paras, abs.body);
     } catch (const std::exception&) {
     }
+    // An "Index Terms—" line, as the check reads it, is the keywords line.
+    if (const DocumentProfile* prof = s.profile(); r.keywords.empty() && prof && prof->ieee_index_terms)
+        if (const int i = prof->ieee_index_terms->para; has_text(r, i)) r.keywords.push_back(i);
     try {
         if (const std::optional<locators::TocLocation> toc = locators::detect_toc(s.document())) {
             r.contents_heading = toc->heading;
