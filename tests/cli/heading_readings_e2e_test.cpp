@@ -166,13 +166,14 @@ TEST_F(HeadingReadings, AListItemIsNoHeading) {
 }
 
 // Items numbered by hand, "1." "2." or "1、" "2、" counting on, drawn as
-// the text is drawn, are a list: no heading for the check or the fix,
-// while numbered lines set apart as headings stay headings.
+// the text is drawn, are a list: no heading for the check or the fix, also
+// under lines numbered "1.1" and "1.1.1" by hand.
 TEST_F(HeadingReadings, ItemsNumberedByHandAndDrawnAsTextAreNoHeadings) {
-    write(styled("Method") + text() + para("1. Overview") + text(1) + para("2. Functions") + text(1) +
-          para("1、 用户进入后台管理系统。") + para("2、 点击不同选项，查看不同的信息。") + styled("Results") + text());
-    EXPECT_EQ(levels_read(check("APA-Student")), "Detected 1 levels (styles: Heading 1)");
-    const auto copy = fix("APA-Student");
+    write(styled("Method") + text() + para("1.1 Design") + text(1) + para("1.1.1 Module") + text(1) +
+          para("1. Overview") + text(1) + para("2. Functions") + text(1) + para("1、 用户进入后台管理系统。") +
+          para("2、 点击不同选项，查看不同的信息。") + styled("Results") + text());
+    EXPECT_EQ(levels_read(check("IEEE-Conference")), "Detected 1 levels (styles: Heading 1)");
+    const auto copy = fix("IEEE-Conference");
     for (const char* item : {"1. Overview", "2. Functions", "1、", "2、"}) EXPECT_EQ(level_given(copy, item), 0) << item;
     EXPECT_EQ(level_given(copy, "Method"), 1);
     EXPECT_EQ(level_given(copy, "Results"), 1);
