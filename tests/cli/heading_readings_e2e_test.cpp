@@ -179,6 +179,20 @@ TEST_F(HeadingReadings, ItemsNumberedByHandAndDrawnAsTextAreNoHeadings) {
     EXPECT_EQ(level_given(copy, "Results"), 1);
 }
 
+// Lines in a heading style announced by the sentence above them, with no
+// text under any and a heading of a level above after them, are the items
+// the sentence announces: no headings.
+TEST_F(HeadingReadings, ItemsAnnouncedInAHeadingStyleAreNoHeadings) {
+    const std::string h2 = pstyle("Heading2"), h3 = pstyle("Heading3");
+    write(styled("Method") + text() + para("The robot has three parts:") + para("Its body", h3) +
+          para("Its processor", h3) + para("Its server", h3) + para("The body", h2) + text() +
+          para("The processor", h2) + text() + para("Wheels", h3) + text() + styled("Results") + text());
+    const auto copy = fix("APA-Student");
+    for (const char* item : {"Its body", "Its processor", "Its server"}) EXPECT_EQ(level_given(copy, item), 0) << item;
+    EXPECT_EQ(level_given(copy, "The body"), 2);
+    EXPECT_EQ(level_given(copy, "Wheels"), 3);
+}
+
 // Section heads of a template, numbered "I.", "II." by their style's list
 // numbering with text under each, are headings at the chain's level, and
 // their drawn numbers are their numbering: nothing to add by hand.

@@ -158,8 +158,6 @@ const std::vector<Known> KNOWN = {
      "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “table-note” where the program reads “list 1” (paragraph 138)"},
     {"IEEE-Conference__a4-template-paper", "references", "162",
      "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “other” where the program reads “reference-more” (paragraph 162)"},
-    {"IEEE-Conference__course-project", "heading", "6 rows",
-     "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “list 1” where the program reads “heading 3” (6 paragraphs, 24, 25, 26, 27, 213, 214)"},
     {"IEEE-Conference__course-project", "heading level", "2 rows",
      "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “heading 3” where the program reads “heading 2 (the paper's level 2)” (2 paragraphs, 215, 217)"},
     {"IEEE-Conference__google-docs-two-column", "abstract", "2 rows",
