@@ -108,11 +108,8 @@ const std::map<std::string, std::string> REASONS{
      "entries, the \"No table of figures entries found.\" of two empty lists of figures and tables) and the "
      "bold column lines above each list (\"Section\", a tab, \"Page\"); the body writers leave a paragraph "
      "holding such a field with the field's look, but the check's body selection measures them, so the re-check "
-     "reads the spacing, indent, size and alignment of lines the fix never wrote (as info, not as a fault), and "
-     "under IEEE the contents' column line is read by the first fix as a level-1 heading and formatted so "
-     "(centred, spaced), while the second read takes it for body text and writes the body's size, line spacing "
-     "and space on it. Leaving out of the check what keeps a field's look, as the writers do, and reading that "
-     "line alike on both fixes are their own mends"},
+     "reads the spacing, indent, size and alignment of lines the fix never wrote (as info, not as a fault). "
+     "Leaving out of the check what keeps a field's look, as the writers do, is its own mend"},
     {"heading-level-read-again",
      "open, no issue mends it yet: four bold numbered lines at a left indent (\"1. Flask Integration\", ...) "
      "are read by the first fix as level-3 headings and formatted so (indented one em, italic, flush left, as "
@@ -143,7 +140,6 @@ const std::vector<Known> KNOWN{
     {"docx__0_level_headers.docx --spec APA-Student", "line_spacing re-checks info", 1, "field-results-as-body"},
     {"docx__0_level_headers.docx --spec APA-Student", "space_after re-checks info", 1, "field-results-as-body"},
     {"docx__0_level_headers.docx --spec APA-Student", "space_before re-checks info", 1, "field-results-as-body"},
-    {"docx__0_level_headers.docx --spec IEEE-Conference", "a second fix writes", 1, "field-results-as-body"},
     {"docx__0_level_headers.docx --spec IEEE-Conference", "alignment re-checks info", 1, "field-results-as-body"},
     {"docx__0_level_headers.docx --spec IEEE-Conference", "first_line_indent re-checks info", 1, "field-results-as-body"},
     {"docx__0_level_headers.docx --spec IEEE-Conference", "font_size re-checks info", 1, "field-results-as-body"},

@@ -165,6 +165,34 @@ TEST_F(HeadingReadings, AListItemIsNoHeading) {
     EXPECT_EQ(level_given(copy, "Results"), 1);
 }
 
+// Items numbered by hand, "1." "2." or "1、" "2、" counting on, drawn as
+// the text is drawn, are a list: no heading for the check or the fix, also
+// under lines numbered "1.1" and "1.1.1" by hand.
+TEST_F(HeadingReadings, ItemsNumberedByHandAndDrawnAsTextAreNoHeadings) {
+    write(styled("Method") + text() + para("1.1 Design") + text(1) + para("1.1.1 Module") + text(1) +
+          para("1. Overview") + text(1) + para("2. Functions") + text(1) + para("1、 用户进入后台管理系统。") +
+          para("2、 点击不同选项，查看不同的信息。") + styled("Results") + text());
+    EXPECT_EQ(levels_read(check("IEEE-Conference")), "Detected 1 levels (styles: Heading 1)");
+    const auto copy = fix("IEEE-Conference");
+    for (const char* item : {"1. Overview", "2. Functions", "1、", "2、"}) EXPECT_EQ(level_given(copy, item), 0) << item;
+    EXPECT_EQ(level_given(copy, "Method"), 1);
+    EXPECT_EQ(level_given(copy, "Results"), 1);
+}
+
+// Lines in a heading style announced by the sentence above them, with no
+// text under any and a heading of a level above after them, are the items
+// the sentence announces: no headings.
+TEST_F(HeadingReadings, ItemsAnnouncedInAHeadingStyleAreNoHeadings) {
+    const std::string h2 = pstyle("Heading2"), h3 = pstyle("Heading3");
+    write(styled("Method") + text() + para("The robot has three parts:") + para("Its body", h3) +
+          para("Its processor", h3) + para("Its server", h3) + para("The body", h2) + text() +
+          para("The processor", h2) + text() + para("Wheels", h3) + text() + styled("Results") + text());
+    const auto copy = fix("APA-Student");
+    for (const char* item : {"Its body", "Its processor", "Its server"}) EXPECT_EQ(level_given(copy, item), 0) << item;
+    EXPECT_EQ(level_given(copy, "The body"), 2);
+    EXPECT_EQ(level_given(copy, "Wheels"), 3);
+}
+
 // Section heads of a template, numbered "I.", "II." by their style's list
 // numbering with text under each, are headings at the chain's level, and
 // their drawn numbers are their numbering: nothing to add by hand.

@@ -177,6 +177,40 @@ std::size_t opening_page_without_text(const std::vector<docx::Paragraph>& paras)
     return 0;
 }
 
+namespace {
+
+// Lines at one heading level that follow one another with no text under
+// any, announced by the line above ("... includes 4 parts:") and closed by
+// a heading of a level above theirs (or the end): the items the sentence
+// announces, set in a heading style, and no headings.
+void drop_announced_items(const std::vector<docx::Paragraph>& paras, std::vector<std::optional<int>>& levels) {
+    std::vector<std::size_t> lines;  // the paragraphs with text
+    std::vector<std::string> texts;
+    for (std::size_t i = 0; i < paras.size(); ++i) {
+        std::string t;
+        try {
+            t = text::strip(paras[i].text());
+        } catch (const std::exception&) {
+        }
+        if (t.empty()) continue;
+        lines.push_back(i);
+        texts.push_back(std::move(t));
+    }
+    for (std::size_t k = 1; k < lines.size(); ++k) {
+        const std::optional<int> level = levels[lines[k]];
+        if (!level || levels[lines[k - 1]]) continue;
+        if (!text::endswith(texts[k - 1], ":") && !text::endswith(texts[k - 1], "：")) continue;
+        std::size_t end = k;
+        while (end < lines.size() && levels[lines[end]] == level) ++end;
+        if (end - k < 2) continue;
+        if (end < lines.size() && !(levels[lines[end]] && *levels[lines[end]] < *level)) continue;
+        for (std::size_t m = k; m < end; ++m) levels[lines[m]].reset();
+        k = end;
+    }
+}
+
+}  // namespace
+
 std::vector<std::optional<int>> drawn_alike_levels(const std::vector<docx::Paragraph>& paras,
                                                    std::vector<std::optional<int>> levels) {
     levels.resize(paras.size());
@@ -185,6 +219,7 @@ std::vector<std::optional<int>> drawn_alike_levels(const std::vector<docx::Parag
     const ListReading lists = read_lists(paras);
     for (std::size_t i = 0; i < paras.size(); ++i)
         if (levels[i] && (lists.item[i] || locators::is_caption_paragraph(paras[i]))) levels[i].reset();
+    drop_announced_items(paras, levels);
     // An outline level on a cover or a title page makes no heading: its
     // lines are the page's own.
     const std::size_t opening_page = opening_page_without_text(paras);

@@ -15,6 +15,7 @@
 #include "engine/formatting/heading_levels.h"
 #include "engine/formatting/section_lines.h"
 #include "engine/formatting/style_chain.h"
+#include "engine/formatting/typed_lists.h"
 
 namespace mq::engine::formatting {
 
@@ -93,8 +94,8 @@ bool is_list_style_name(std::string_view name) {
 }
 
 ListReading read_lists(const std::vector<docx::Paragraph>& paras) {
-    ListReading out{std::vector<bool>(paras.size(), false), std::vector<std::optional<int>>(paras.size()),
-                    std::vector<std::optional<std::string>>(paras.size())};
+    ListReading out{std::vector<bool>(paras.size(), false), typed_list_levels(paras),
+                    std::vector<std::optional<int>>(paras.size()), std::vector<std::optional<std::string>>(paras.size())};
     std::vector<std::string> texts(paras.size());
     std::vector<std::optional<std::string>> chain_of(paras.size());
     std::vector<int> ilvl_of(paras.size(), 0);
@@ -111,7 +112,7 @@ ListReading read_lists(const std::vector<docx::Paragraph>& paras) {
         const bool heading_style = has_heading_style(p);
         const std::optional<std::string> label = drawn_list_label(p);
         if (!label) {
-            out.item[i] = !heading_style && in_list_style(p);
+            out.item[i] = !heading_style && (in_list_style(p) || out.typed_level[i]);
             continue;
         }
         out.item[i] = !heading_style;

@@ -38,10 +38,12 @@ bool is_list_style_name(std::string_view name);
 // the level that chain gives it: 1 for its first level (its w:ilvl 0), 2
 // for the next, and so on. The members of a chain numbered paragraph by
 // paragraph are no list items, and take their levels as other headings
-// set by hand do. Never fails: a paragraph that
+// set by hand do. An item of a list numbered by hand (typed_lists.h) is a
+// list item too, `typed_level[i]` its level. Never fails: a paragraph that
 // cannot be read is no list item and no numbered heading.
 struct ListReading {
     std::vector<bool> item;
+    std::vector<std::optional<int>> typed_level;
     std::vector<std::optional<int>> chain_level;
     std::vector<std::optional<std::string>> chain;  // the chain's w:numId
 };

@@ -51,6 +51,9 @@ const LazyRegex INITIAL{R"(\s\p{Lu}\.(\s|$))"};
 // A sentence's end, closing quotes and brackets allowed.
 const LazyRegex SENTENCE_END{R"([.?!。？！]["'”’)]?$)"};
 const LazyRegex LOWER_START{R"(^\p{Ll})"};
+// The column line over a contents or a list of figures: labels set off by
+// tabs, the last the page's ("Section<tab>Page", "Figure<tab>Page").
+const LazyRegex PAGE_COLUMN_LINE{R"((?i)^[^\t]{1,30}(\t+[^\t]{1,30})*\t+(page|pages|page\s*no\.?|pg\.?|página|seite|页码|页)$)"};
 
 // Running text: a paragraph of about three lines or more, or a sentence
 // of fifteen words or more (a title may ask a question).
@@ -216,7 +219,8 @@ LevelMap structural_heading_map(const std::vector<docx::Paragraph>& paras, std::
                                 const ElementSet& exclude_ps) {
     // What is never a heading, however it looks: a step of a procedure, a
     // line of a cover or title page, a list item, a line of the byline the
-    // paper opens with, a line that runs on from the text above.
+    // paper opens with, the column line over a contents, a line that runs
+    // on from the text above.
     std::vector<std::string> texts;
     texts.reserve(paras.size());
     for (const docx::Paragraph& para : paras) texts.push_back(text::strip(para.text()));
@@ -234,7 +238,8 @@ LevelMap structural_heading_map(const std::vector<docx::Paragraph>& paras, std::
         const std::vector<bool> items = list_items(paras);
         const ElementSet byline = opening_byline(paras);
         for (std::size_t i = 0; i < paras.size(); ++i)
-            if (items[i] || byline.count(paras[i].element()) || (!texts[i].empty() && runs_on(paras[i], texts[i])))
+            if (items[i] || byline.count(paras[i].element()) || PAGE_COLUMN_LINE->search(texts[i]) ||
+                (!texts[i].empty() && runs_on(paras[i], texts[i])))
                 excluded.insert(paras[i].element());
     }
     const LevelMap pseudo = pseudo_heading_level_map(paras, min_pt, excluded);

@@ -82,6 +82,9 @@ TEST(StructuralHeadingMap, PseudoHeadingsAndNumberedLines) {
          {{"T1", 24}, {"T2", 22}, {"T3", 20}, {"T4", 18}, {"T5", 16}, {"T6", 14}, {"T7", 12}, {"1. A"}, {"2. B"}},
          {{"T1", 1}, {"T2", 2}, {"T3", 3}, {"T4", 4}, {"T5", 5}, {"T6", 6}, {"T7", 7}, {"1. A", 5}, {"2. B", 5}}},
         {"plain body text", {{"This is a sentence."}, {"Another one."}}, {}},
+        {"the column line over a contents or a list of figures",
+         {{"Section\tPage", 14}, {"Method", 14}, {"Figure\t\tPage", 14}, {"Results", 14}},
+         {{"Method", 1}, {"Results", 1}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);

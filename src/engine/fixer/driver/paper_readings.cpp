@@ -12,6 +12,7 @@
 #include "engine/fixer/parts/heading_levels.h"
 #include "engine/formatting/code_text.h"
 #include "engine/formatting/effective.h"
+#include "engine/formatting/typed_lists.h"
 #include "engine/locators/front_matter.h"
 #include "engine/locators/page_flow.h"
 #include "engine/locators/title.h"
@@ -105,6 +106,9 @@ void read_parts(FixState& s, const Paras& paras, PaperReadings& r) {
         r.keywords = locators::keywords_line_of(paras, abs.body);
     } catch (const std::exception&) {
     }
+    // An "Index Terms—" line, as the check reads it, is the keywords line.
+    if (const DocumentProfile* prof = s.profile(); r.keywords.empty() && prof && prof->ieee_index_terms)
+        if (const int i = prof->ieee_index_terms->para; has_text(r, i)) r.keywords.push_back(i);
     try {
         if (const std::optional<locators::TocLocation> toc = locators::detect_toc(s.document())) {
             r.contents_heading = toc->heading;
@@ -143,6 +147,7 @@ void read_parts(FixState& s, const Paras& paras, PaperReadings& r) {
         taken.insert(v->begin(), v->end());
     if (r.reference_heading) taken.insert(*r.reference_heading);
     const formatting::DocumentFonts fonts = formatting::DocumentFonts::of(s.document().package());
+    const std::vector<std::optional<int>> typed = formatting::typed_list_levels(paras);
     for (std::size_t i = 0; i < paras.size(); ++i) {
         const int k = static_cast<int>(i);
         if (taken.count(k) || !has_text(r, k)) continue;
@@ -154,6 +159,8 @@ void read_parts(FixState& s, const Paras& paras, PaperReadings& r) {
                 } catch (const std::exception&) {
                 }
             r.list_items.push_back({k, level});
+        } else if (typed[i]) {
+            r.list_items.push_back({k, *typed[i]});
         } else if (formatting::is_code_paragraph(paras[i], fonts)) {
             r.code.push_back(k);
         }

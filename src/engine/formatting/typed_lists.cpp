@@ -1,0 +1,284 @@
+#include "engine/formatting/typed_lists.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <exception>
+#include <map>
+#include <string>
+#include <utility>
+
+#include "core/regex.h"
+#include "core/text.h"
+#include "docx/qname.h"
+#include "engine/formatting/bold_italic.h"
+#include "engine/formatting/effective.h"
+#include "engine/formatting/heading_levels.h"
+#include "engine/formatting/section_lines.h"
+#include "engine/formatting/sizes.h"
+#include "engine/formatting/style_chain.h"
+#include "engine/formatting/typed_headings.h"
+
+namespace mq::engine::formatting {
+
+namespace {
+
+const LazyRegex NUMBER_COMMA{R"(^(\d{1,2})\s*、)"};
+const LazyRegex NUMBER_DOT{R"(^(\d{1,2})[.．](?![\d.．])(?!$))"};
+const LazyRegex NUMBER_PAREN{R"(^(\d{1,2})[)）])"};
+const LazyRegex NUMBER_BOTH{R"(^[(（](\d{1,2})[)）])"};
+const LazyRegex CIRCLED{R"(^([①-⑳]))"};
+// A letter label is followed by no lower-case letter or dot ("e.g." is none).
+const LazyRegex LETTER{R"(^([a-z])([.．)）、])(?![\p{Ll}.．])(?!$))"};
+const LazyRegex LOWER_START{R"(^\p{Ll})"};
+const LazyRegex ENDS_SENTENCE{R"([.?!:;。？！：；]["'”’)）]?$)"};
+const LazyRegex LETTER_BOTH{R"(^[(（]([a-z])[)）])"};
+const LazyRegex ROMAN{R"(^([(（])?(iii|ii|iv|ix|viii|vii|vi|v|x|i)([.．)）])(?![\p{Ll}.．])(?!$))"};
+
+struct TypedRun {
+    std::string_view form;
+    int last = 0;
+    int last_pos = 0;
+    std::vector<std::size_t> items;
+    bool with_text = false;  // an item holds more than its label
+};
+
+int roman_value(std::string_view r) {
+    static const std::map<std::string_view, int> values = {{"i", 1},   {"ii", 2},  {"iii", 3}, {"iv", 4},
+                                                           {"v", 5},   {"vi", 6},  {"vii", 7}, {"viii", 8},
+                                                           {"ix", 9},  {"x", 10}};
+    const auto it = values.find(r);
+    return it == values.end() ? 0 : it->second;
+}
+
+bool declares_heading(const docx::Paragraph& para) {
+    try {
+        if (heading_level(para)) return true;
+        const std::optional<docx::Style> style = detail::paragraph_style(para);
+        return style && is_doc_title_style_name(style->name());
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+// Each visible run is bold as Word draws it.
+bool wholly_bold(const docx::Paragraph& para) {
+    bool any = false;
+    for (const docx::Run& r : para.runs()) {
+        if (text::strip(r.text()).empty()) continue;
+        if (run_bool_with_style({r}, para, OnOffProp::Bold) != true) return false;
+        any = true;
+    }
+    return any;
+}
+
+// Drawn in capitals: most of its letters are capitals (a "SQL" inside
+// Chinese text is not), or its first run is set in capitals.
+bool in_capitals(const docx::Paragraph& para, const std::string& text) {
+    std::size_t letters = 0, capitals = 0, lower = 0;
+    for (std::size_t pos = 0; pos < text.size();) {
+        const char32_t cp = text::decode_next(text, pos);
+        letters += text::isalpha(cp) ? 1 : 0;
+        capitals += text::isupper(cp) ? 1 : 0;
+        lower += text::islower(cp) ? 1 : 0;
+    }
+    if (lower == 0 && capitals >= 3 && capitals * 2 >= letters) return true;
+    for (const docx::Run& r : para.runs()) {
+        if (text::strip(r.text()).empty()) continue;
+        const docx::FontView f = r.font();
+        return f.small_caps().value_or(false) || static_cast<bool>(f.rpr().child(docx::w("caps")));
+    }
+    return false;
+}
+
+// The size most of the paper's running text is drawn at; nullopt when it
+// has none.
+std::optional<double> running_text_size(const std::vector<docx::Paragraph>& paras, const std::vector<std::string>& texts) {
+    std::map<long, int> counts;
+    for (std::size_t i = 0; i < paras.size(); ++i) {
+        if (text::length(texts[i]) < 120) continue;
+        if (const std::optional<double> size = max_drawn_size_pt(paras[i])) ++counts[std::lround(*size * 10)];
+    }
+    if (counts.empty()) return std::nullopt;
+    const auto top = std::max_element(counts.begin(), counts.end(),
+                                      [](const auto& a, const auto& b) { return a.second < b.second; });
+    return static_cast<double>(top->first) / 10.0;
+}
+
+// An item drawn as the paper's running text: not set apart (wholly bold,
+// centred, in capitals, larger than the running text), and running text
+// itself or drawn at the running text's size.
+bool drawn_as_text(const docx::Paragraph& para, const std::string& text, std::optional<double> body_size) {
+    try {
+        if (effective_alignment(para) == docx::Align::Center) return false;
+        if (wholly_bold(para) || in_capitals(para, text)) return false;
+        const std::optional<double> size = max_drawn_size_pt(para);
+        if (body_size && size && *size > *body_size + 0.5) return false;
+        return is_running_text(text) || (body_size && size && std::abs(*size - *body_size) <= 0.5);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+// A line numbered one level down under an item ("2.1 Sample" under
+// "2. Method"), between two items or as the next line with text after the
+// last: the items head sections.
+bool heads_sections(const std::vector<std::string>& texts, const TypedRun& run) {
+    if (run.form != "1." && run.form != "1、") return false;
+    // A sentence heads no section.
+    auto under = [&](std::size_t j, std::size_t k) {
+        if (is_running_text(texts[run.items[k]])) return false;
+        const std::optional<SectionNumber> n = parse_section_number(texts[j]);
+        return n && n->size() == 2 && n->front() == static_cast<std::int64_t>(k + 1);
+    };
+    for (std::size_t k = 0; k + 1 < run.items.size(); ++k)
+        for (std::size_t j = run.items[k] + 1; j < run.items[k + 1]; ++j)
+            if (under(j, k)) return true;
+    for (std::size_t j = run.items.back() + 1; j < texts.size(); ++j)
+        if (!texts[j].empty()) return under(j, run.items.size() - 1);
+    return false;
+}
+
+}  // namespace
+
+std::vector<TypedListLabel> typed_list_labels(std::string_view text) {
+    std::vector<TypedListLabel> out;
+    auto add = [&](const Match& m, std::string_view form, int value) {
+        out.push_back({form, value, text::strip(text.substr(m.end(0))).empty()});
+    };
+    auto number = [](const Match& m) {
+        try {
+            return std::stoi(m.str(1));
+        } catch (const std::exception&) {
+            return 0;
+        }
+    };
+    const std::pair<const LazyRegex*, std::string_view> numbers[] = {
+        {&NUMBER_COMMA, "1、"}, {&NUMBER_DOT, "1."}, {&NUMBER_PAREN, "1)"}, {&NUMBER_BOTH, "(1)"}};
+    for (const auto& [re, form] : numbers)
+        if (const auto m = (*re)->match(text)) {
+            add(*m, form, number(*m));
+            return out;
+        }
+    if (const auto m = CIRCLED->match(text)) {
+        std::size_t pos = 0;
+        const std::string circled = m->str(1);
+        add(*m, "①", static_cast<int>(text::decode_next(circled, pos)) - 0x2460 + 1);
+        return out;
+    }
+    if (const auto m = ROMAN->match(text)) {
+        const std::string close = m->str(3);
+        const bool dot = close == "." || close == "．";
+        add(*m, m->has(1) ? "(i)" : dot ? "i." : "i)", roman_value(m->str(2)));
+    }
+    if (const auto m = LETTER->match(text)) {
+        const std::string close = m->str(2);
+        add(*m, close == "、" ? "a、" : close == "." || close == "．" ? "a." : "a)", m->str(1)[0] - 'a' + 1);
+    } else if (const auto m = LETTER_BOTH->match(text)) {
+        add(*m, "(a)", m->str(1)[0] - 'a' + 1);
+    }
+    return out;
+}
+
+std::vector<std::optional<int>> typed_list_levels(const std::vector<docx::Paragraph>& paras) {
+    std::vector<std::optional<int>> levels(paras.size());
+    std::vector<std::string> texts(paras.size());
+    std::vector<std::vector<TypedListLabel>> labels(paras.size());
+    bool any = false;
+    for (std::size_t i = 0; i < paras.size(); ++i) {
+        try {
+            texts[i] = text::strip(paras[i].text());
+        } catch (const std::exception&) {
+            continue;
+        }
+        labels[i] = typed_list_labels(texts[i]);
+        any = any || !labels[i].empty();
+    }
+    if (!any) return levels;
+
+    std::vector<TypedRun> open, done;
+    auto close_from = [&](std::size_t k) {
+        while (open.size() > k) {
+            done.push_back(std::move(open.back()));
+            open.pop_back();
+        }
+    };
+    int pos = 0;
+    for (std::size_t i = 0; i < paras.size(); ++i) {
+        if (texts[i].empty()) continue;
+        ++pos;
+        for (std::size_t k = 0; k < open.size(); ++k)
+            if (pos - open[k].last_pos > TYPED_LIST_GAP + 1) {
+                close_from(k);
+                break;
+            }
+        bool numbered = false;
+        try {
+            numbered = drawn_list_label(paras[i]).has_value();
+        } catch (const std::exception&) {
+        }
+        if (declares_heading(paras[i])) {
+            close_from(0);
+            continue;
+        }
+        if (numbered || labels[i].empty()) continue;
+        bool placed = false;
+        for (std::size_t k = open.size(); k-- > 0 && !placed;)
+            for (const TypedListLabel& l : labels[i])
+                if (l.form == open[k].form && l.value == open[k].last + 1) {
+                    close_from(k + 1);
+                    open[k].last = l.value;
+                    open[k].last_pos = pos;
+                    open[k].items.push_back(i);
+                    open[k].with_text = open[k].with_text || !l.bare;
+                    placed = true;
+                    break;
+                }
+        if (placed) continue;
+        for (const TypedListLabel& l : labels[i]) {
+            if (l.value != 1) continue;
+            // A list of the same form that starts again ends the one open.
+            for (std::size_t k = 0; k < open.size(); ++k)
+                if (open[k].form == l.form) {
+                    close_from(k);
+                    break;
+                }
+            open.push_back({l.form, 1, pos, {i}, !l.bare});
+            break;
+        }
+    }
+    close_from(0);
+
+    const std::optional<double> body_size = running_text_size(paras, texts);
+    std::vector<const TypedRun*> lists;
+    for (const TypedRun& run : done) {
+        if (run.items.size() < 2 || !run.with_text) continue;
+        if (heads_sections(texts, run)) continue;
+        if (std::all_of(run.items.begin(), run.items.end(),
+                        [&](std::size_t i) { return drawn_as_text(paras[i], texts[i], body_size); }))
+            lists.push_back(&run);
+    }
+    for (const TypedRun* run : lists) {
+        int level = 1;
+        for (const TypedRun* outer : lists)
+            if (outer != run && outer->items.front() < run->items.front() && outer->items.back() > run->items.back())
+                ++level;
+        for (std::size_t i : run->items) levels[i] = level;
+        // A line between two items that opens in lower case under a line
+        // that ends no sentence carries on the item above (its second line,
+        // after a line break); an address under an item is a line of its own.
+        for (std::size_t k = 0; k + 1 < run->items.size(); ++k) {
+            std::size_t above = run->items[k];
+            for (std::size_t j = above + 1; j < run->items[k + 1]; ++j) {
+                if (texts[j].empty()) continue;
+                if (!levels[j] && LOWER_START->search(texts[j]) && !ENDS_SENTENCE->search(texts[above]) &&
+                    texts[j].find("://") == std::string::npos)
+                    levels[j] = level;
+                above = j;
+            }
+        }
+    }
+    return levels;
+}
+
+}  // namespace mq::engine::formatting

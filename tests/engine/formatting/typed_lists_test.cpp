@@ -1,0 +1,89 @@
+#include "engine/formatting/typed_lists.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/formatting/list_items.h"
+#include "fixture.h"
+
+namespace mq::engine::formatting {
+namespace {
+
+using namespace test;
+
+const std::string kRunning =
+    "Students who sleep more than seven hours a night remember more of what they read, and the effect holds "
+    "across every course that we observed during the two terms of the study.";
+
+// One line: its text and its run properties; "*" stands for a paragraph of
+// running text.
+struct Line {
+    Line(const char* t, std::string r = {}, std::string p = {}) : text(t), rpr(std::move(r)), ppr(std::move(p)) {}
+    std::string text, rpr, ppr;
+};
+
+std::vector<std::optional<int>> levels_of(const std::vector<Line>& lines) {
+    std::string body;
+    for (const Line& l : lines) body += para(run(l.text == "*" ? kRunning : l.text, l.rpr), l.ppr);
+    Doc d(body, normal("<w:rPr><w:sz w:val=\"24\"/></w:rPr>") + style("H1", "<w:name w:val=\"heading 1\"/>"));
+    return typed_list_levels(d.paras());
+}
+
+TEST(TypedListLevels, LabelsOfOneFormCountingOnAreListItems) {
+    using L = std::vector<std::optional<int>>;
+    const std::optional<int> no;
+    struct Case {
+        const char* label;
+        std::vector<Line> lines;
+        L expected;
+    };
+    const Case cases[] = {
+        {"steps typed 1、 2、 3、",
+         {{"*"}, {"1、 用户通过简介进入活动详情页。"}, {"2、 用户点击报名。"}, {"3、 系统显示报名成功。"}, {"*"}},
+         {no, 1, 1, 1, no}},
+        {"short labels at the text's size, text between",
+         {{"*"}, {"a． 描述："}, {"*"}, {"b． 输入：活动必要的信息。"}, {"c． 加工：写入数据库。"}, {"*"}},
+         {no, 1, no, 1, 1, no}},
+        {"a run nested between two items of another",
+         {{"*"}, {"1. Open the file and read it line by line."}, {"(1) Split each line."}, {"(2) Count its words."},
+          {"2. Write the counts to a new file."}, {"*"}},
+         {no, 1, 2, 2, 1, no}},
+        {"an item's second line after a line break",
+         {{"*"}, {"1. Type 1 diabetes, due to the loss of cells."}, {"2. Other types, due to genetic defects in"},
+          {"function or in insulin action."}, {"3. Gestational diabetes."}, {"*"}},
+         {no, 1, 1, 1, 1, no}},
+        {"(i) roman and a) letters",
+         {{"(i) the first case;"}, {"(ii) the second case."}, {"*"}, {"a) one thing;"}, {"b) another."}},
+         {1, 1, no, 1, 1}},
+        {"bold numbered lines are set apart: headings",
+         {{"*"}, {"1. Introduction", "<w:b/>"}, {"*"}, {"2. Method", "<w:b/>"}, {"*"}},
+         {no, no, no, no, no}},
+        {"larger or centred lines are set apart",
+         {{"*"}, {"1. Introduction", "<w:sz w:val=\"32\"/>"}, {"*"}, {"2. Method", "", "<w:jc w:val=\"center\"/>"}, {"*"}},
+         {no, no, no, no, no}},
+        {"numbered lines over lines numbered one level down head sections",
+         {{"*"}, {"1. Introduction"}, {"*"}, {"2. Method"}, {"2.1 Sample"}, {"*"}, {"3. Results"}, {"*"}},
+         {no, no, no, no, no, no, no, no}},
+        {"one item, numbers that skip, a heading between",
+         {{"1. One lone item of text."}, {"*"}, {"1. First."}, {"3. Third."}, {"*"}, {"1. Before."},
+          {"Method", "", pstyle("H1")}, {"2. After."}},
+         {no, no, no, no, no, no, no, no}},
+        {"e.g. is no label, and labels alone are no list",
+         {{"e.g. this one."}, {"f. that one."}, {"1."}, {"2."}, {"*"}, {"(1)"}, {"(2)"}},
+         {no, no, no, no, no, no, no}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(levels_of(c.lines), c.expected) << c.label;
+}
+
+TEST(TypedListLevels, TheListReadingTakesTypedItemsAsListItems) {
+    Doc d(para(run(kRunning)) + para(run("1、 用户进入后台管理系统。")) + para(run("2、 点击不同选项，查看不同的信息。")),
+          normal());
+    EXPECT_EQ(read_lists(d.paras()).item, (std::vector<bool>{false, true, true}));
+}
+
+}  // namespace
+}  // namespace mq::engine::formatting
