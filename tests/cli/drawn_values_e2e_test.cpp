@@ -581,5 +581,55 @@ TEST_F(DrawnValues, WhatNoLevelOfAHeadingSetsIsReadAsWordsDefault) {
     }
 }
 
+// Lines a field draws in its own look (contents entries, an empty list of
+// figures' "No table of figures entries found.") are no running text: the
+// body writers leave them, and the body is read from the paragraphs the
+// writers set, however many field lines there are.
+TEST_F(DrawnValues, FieldResultsAreNotReadAsTheBody) {
+    const std::string own = "<w:spacing w:after=\"100\" w:line=\"240\"/>";
+    const std::string small = "<w:sz w:val=\"20\"/>";
+    auto fld = [](const char* type) { return "<w:r><w:fldChar w:fldCharType=\"" + std::string(type) + "\"/></w:r>"; };
+    auto instr = [](const char* code) { return "<w:r><w:instrText xml:space=\"preserve\">" + std::string(code) + "</w:instrText></w:r>"; };
+    auto entry = [&](const char* title, const char* anchor) {
+        return "<w:hyperlink w:anchor=\"" + std::string(anchor) + "\" w:history=\"1\">" + run(title, small) +
+               "</w:hyperlink>";
+    };
+    std::string fields = para(fld("begin") + instr(" TOC \\o \"1-3\" \\h \\z \\u ") + fld("separate") +
+                                  entry("Introduction", "_Toc1"), own);
+    for (const char* title : {"Method", "Participants", "Materials", "Results", "Discussion"})
+        fields += para(entry(title, "_Toc2"), own);
+    fields += para(entry("References", "_Toc3") + fld("end"), own);
+    for (int i = 0; i < 2; ++i)
+        fields += para(fld("begin") + instr(" TOC \\h \\z \\c \"Figure\" ") + fld("separate") +
+                           run("No table of figures entries found.", "<w:b/>" + small) + fld("end"), own);
+    const ordered_json report = check(paper(fields + body_text(3), ""), "APA-Student");
+    EXPECT_EQ(report["profile"]["line_spacing"], 2.0);
+    EXPECT_EQ(report["profile"]["font_size_pt"], 12.0);
+    EXPECT_EQ(report["profile"]["space_after_pt"], 0.0);
+    EXPECT_EQ(report["profile"]["first_line_indent_in"], 0.5);
+}
+
+// A title below a contents control and the empty lines it is carried over
+// by is read on the page it stands on: only the empty lines the flow
+// carries past the contents' page stand above it there.
+TEST_F(DrawnValues, ATitleBelowAContentsControlIsPlacedOnItsOwnPage) {
+    std::string contents = "<w:sdt><w:sdtPr><w:docPartObj><w:docPartGallery w:val=\"Table of Contents\"/>"
+                           "</w:docPartObj></w:sdtPr><w:sdtContent>" + para(run("Contents"));
+    for (const char* entry : {"Introduction\t2", "Method\t3", "Results\t4", "Discussion\t5", "References\t6"})
+        contents += para(run(entry));
+    contents += "</w:sdtContent></w:sdt>";
+    std::string empties;
+    for (int i = 0; i < 20; ++i) empties += "<w:p/>";
+    const std::string title = para(run("Sleep and Memory in Students", "<w:b/>"), "<w:jc w:val=\"center\"/>") +
+                              "<w:p/>" + para(run("Jane Doe"), "<w:jc w:val=\"center\"/>") +
+                              para(run("Department of Psychology, State University"), "<w:jc w:val=\"center\"/>");
+    const ordered_json report =
+        check(paper(contents + empties + title + para(run("Sleep"), "<w:pageBreakBefore/>") + body_text(4), ""),
+              "APA-Student");
+    const ordered_json layout = finding(report, "title_page_layout");
+    ASSERT_FALSE(layout.is_null()) << report["findings"].dump();
+    EXPECT_NE(actual_of(layout).find("title 82.8 pt below the top margin"), std::string::npos) << layout.dump();
+}
+
 }  // namespace
 }  // namespace mq::cli
