@@ -219,6 +219,41 @@ TEST_F(DrawnValues, TheBylineIsReadAsItsLinesAreDrawn) {
               "5 author line(s) found; check that every author has all four parts");
 }
 
+// A byline drawn in more than one size is read at the size most of its
+// characters are drawn in, and says which other sizes it holds: a short
+// name in another size does not decide it, and a minority in a size off
+// the guide's is no pass.
+TEST_F(DrawnValues, ABylineOfMixedSizesIsReadByMostOfItsText) {
+    const std::string styles = style("Title", "Title", "<w:rPr><w:sz w:val=\"48\"/></w:rPr>") +
+                               style("Author", "Author", "<w:pPr><w:jc w:val=\"center\"/></w:pPr>") +
+                               style("Heading1", "heading 1", "<w:pPr><w:outlineLvl w:val=\"0\"/></w:pPr>");
+    struct Case {
+        const char* label;
+        const char* name_size;
+        const char* rest_size;
+        const char* severity;
+        const char* actual;
+    };
+    const Case cases[] = {
+        {"a larger name over smaller lines", "24", "20", "warn", "10 pt for the largest part of its text; some of it is 12 pt"},
+        {"the guide's size with a smaller name", "18", "22", "warn", "11 pt for the largest part of its text; some of it is 9 pt"},
+        {"one size throughout", "22", "22", "pass", "11 pt"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        auto sz = [](const char* half_points) { return "<w:sz w:val=\"" + std::string(half_points) + "\"/>"; };
+        const std::string body =
+            para(run("Simulation of Mass Vaccination Programs"), pstyle("Title")) +
+            para(run("Ann Lee", sz(c.name_size)), pstyle("Author")) +
+            para(run("Department of Electrical Engineering, University of Stavanger", sz(c.rest_size)), pstyle("Author")) +
+            para(run("Stavanger, Norway, ann.lee@stud.uis.no", sz(c.rest_size)), pstyle("Author")) +
+            para(run("Introduction"), pstyle("Heading1")) + body_text(4);
+        const ordered_json size = finding(check(paper(body, styles), "IEEE-Conference"), "byline_size");
+        EXPECT_EQ(size["severity"], c.severity) << size.dump();
+        EXPECT_EQ(size["actual"], c.actual);
+    }
+}
+
 // A first line begins where the white space typed before its first word
 // ends, by one rule for every paper: a tab after a written half-inch indent
 // goes on to the next stop, and eight spaces at 12 pt draw a third of an
