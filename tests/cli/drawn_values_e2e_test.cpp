@@ -666,5 +666,20 @@ TEST_F(DrawnValues, ATitleBelowAContentsControlIsPlacedOnItsOwnPage) {
     EXPECT_NE(actual_of(layout).find("title 82.8 pt below the top margin"), std::string::npos) << layout.dump();
 }
 
+// A reference list is found under each heading papers give it, "Sources"
+// and the Chinese "参考文献" among them, over numbered entries.
+TEST_F(DrawnValues, AReferenceListIsFoundUnderEachOfItsHeadings) {
+    for (const char* heading : {"References", "Sources", "\u53c2\u8003\u6587\u732e", "\u53c2 \u8003 \u6587 \u732e"}) {
+        SCOPED_TRACE(heading);
+        const std::string refs =
+            para(run(heading, "<w:b/>"), "<w:pageBreakBefore/><w:jc w:val=\"center\"/>") +
+            para(run("[1] J. Doe, \"Sleep and memory,\" J. Sleep Res., vol. 12, pp. 45-67, 2020.")) +
+            para(run("[2] A. Smith, Memory Consolidation. New York: Academic Press, 2019.")) +
+            para(run("[3] B. Lee, \"Reading tests,\" Educ. Rev., vol. 3, pp. 1-9, 2018."));
+        const ordered_json report = check(paper(body_text(4) + refs, ""), "IEEE-Conference");
+        EXPECT_EQ(report["profile"]["reference_entries"], 3);
+    }
+}
+
 }  // namespace
 }  // namespace mq::cli
