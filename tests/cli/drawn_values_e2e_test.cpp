@@ -681,5 +681,20 @@ TEST_F(DrawnValues, AReferenceListIsFoundUnderEachOfItsHeadings) {
     }
 }
 
+// An APA entry dated to the day, its year first ("(2010, July 31).") as
+// the guide writes a dated web page or article, holds the "(year)" form.
+TEST_F(DrawnValues, AnEntryDatedToTheDayHoldsItsYear) {
+    const std::string entries =
+        para(run("Doe, J. (2010, July 31). Sleep and memory. The Daily News. https://example.org/sleep"),
+             "<w:ind w:left=\"720\" w:hanging=\"720\"/>") +
+        para(run("Smith, A. (2019, Spring). Memory consolidation. Campus Review, 4, 12-19."),
+             "<w:ind w:left=\"720\" w:hanging=\"720\"/>");
+    const std::string refs = para(run("References", "<w:b/>"), "<w:pageBreakBefore/><w:jc w:val=\"center\"/>") + entries;
+    const ordered_json report = check(paper(body_text(4) + refs, ""), "APA-Student");
+    EXPECT_EQ(report["profile"]["reference_entries"], 2);
+    const ordered_json form = finding(report, "reference", "[APA] Detected author-year form with '(year)' (2 entries)");
+    EXPECT_EQ(form["severity"], "pass") << report["findings"].dump();
+}
+
 }  // namespace
 }  // namespace mq::cli
