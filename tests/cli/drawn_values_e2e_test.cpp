@@ -440,6 +440,10 @@ TEST_F(DrawnValues, TitlePageDatesWithOrdinalsAreDatesAndMonthsAreNoCourses) {
           run("30th May 2018")},
          "info",
          "Not found on the title page: course number and name. This tool never adds text, so please add these yourself"},
+        {"the instructor under a Chinese label",
+         {run("Li Hua"), run("School of Foreign Languages, Example University"), run("ENG 231: Academic Writing"),
+          run("\u6307\u5bfc\u6559\u5e08\uff1a\u738b\u660e"), run("June 5, 2023")},
+         "pass", "Matches"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
