@@ -700,5 +700,18 @@ TEST_F(DrawnValues, AnEntryDatedToTheDayHoldsItsYear) {
     EXPECT_EQ(form["severity"], "pass") << report["findings"].dump();
 }
 
+// A caption under a picture that stands under a table is the picture's:
+// only the caption above the table tells where the paper sets its table
+// captions.
+TEST_F(DrawnValues, ACaptionUnderAPictureBelowATableIsNoTableCaption) {
+    const std::string picture = "<w:p><w:r><w:drawing><wp:inline xmlns:wp=\"http://schemas.openxmlformats.org/"
+                                "drawingml/2006/wordprocessingDrawing\"><wp:extent cx=\"2000000\" cy=\"1000000\"/>"
+                                "</wp:inline></w:drawing></w:r></w:p>";
+    const std::string body = body_text(2) + grid_table() + picture + para(run("Figure 1. Hours of sleep by week")) +
+                             body_text(2) + para(run("Table 1. Scores by group")) + grid_table() + body_text(2);
+    const ordered_json position = finding(check(paper(body, ""), "APA-Student"), "caption_position_table");
+    EXPECT_EQ(position["severity"], "pass") << position.dump();
+}
+
 }  // namespace
 }  // namespace mq::cli
