@@ -90,26 +90,12 @@ const std::map<std::string, std::string> REASONS{
      "left as a warning, not a fault: the page number field shares its line with other text (\", Seite \" after "
      "a style reference, in a header table), and a field that shares its line keeps that line's alignment, so "
      "the re-check still finds it left-aligned"},
-    {"title-reached-through-a-contents-control",
-     "open, the check's reading of the title's place: the empty paragraphs above the title are measured as if "
-     "they began at the top margin and stayed on one page; here a table of contents in a content control (which "
-     "the paragraph list does not hold) fills page 1 above forty-three empty paragraphs, which carry the title "
-     "to the top of page 2, so the title is read 571.6 pt low where the copy draws it a few lines below the "
-     "margin. The fix rightly writes no space above a title read that low, and the re-check repeats the reading "
-     "it made of the paper"},
     {"guessed-heading-matches-the-fixed-ones",
      "open, no issue mends it yet: the report's \"Table of Illustrations\" (a list of figures' heading, bold "
      "centred 18 pt) is the only line of its look, so the first fix reads it as one guess and leaves it; the "
      "first fix then centres the report's left-set 18 pt level-1 headings, and the second read finds its look "
      "repeated and formats it. The first copy is no worse than the paper (the base formatted it on the first "
      "fix); reading a list of figures' heading as a contents heading would leave it on both"},
-    {"field-results-as-body",
-     "open, no issue mends it yet: below its contents the paper is almost only field results (the contents "
-     "entries, the \"No table of figures entries found.\" of two empty lists of figures and tables) and the "
-     "bold column lines above each list (\"Section\", a tab, \"Page\"); the body writers leave a paragraph "
-     "holding such a field with the field's look, but the check's body selection measures them, so the re-check "
-     "reads the spacing, indent, size and alignment of lines the fix never wrote (as info, not as a fault). "
-     "Leaving out of the check what keeps a field's look, as the writers do, is its own mend"},
     {"heading-level-read-again",
      "open, no issue mends it yet: four bold numbered lines at a left indent (\"1. Flask Integration\", ...) "
      "are read by the first fix as level-3 headings and formatted so (indented one em, italic, flush left, as "
@@ -132,25 +118,6 @@ struct Known {
     std::string reason;
 };
 const std::vector<Known> KNOWN{
-    {"docx__0_level_headers.docx --spec APA-Professional", "first_line_indent re-checks warn", 1, "field-results-as-body"},
-    {"docx__0_level_headers.docx --spec APA-Professional", "line_spacing re-checks info", 1, "field-results-as-body"},
-    {"docx__0_level_headers.docx --spec APA-Professional", "space_after re-checks info", 1, "field-results-as-body"},
-    {"docx__0_level_headers.docx --spec APA-Professional", "space_before re-checks info", 1, "field-results-as-body"},
-    {"docx__0_level_headers.docx --spec APA-Student", "first_line_indent re-checks warn", 1, "field-results-as-body"},
-    {"docx__0_level_headers.docx --spec APA-Student", "line_spacing re-checks info", 1, "field-results-as-body"},
-    {"docx__0_level_headers.docx --spec APA-Student", "space_after re-checks info", 1, "field-results-as-body"},
-    {"docx__0_level_headers.docx --spec APA-Student", "space_before re-checks info", 1, "field-results-as-body"},
-    {"docx__0_level_headers.docx --spec IEEE-Conference", "alignment re-checks info", 1, "field-results-as-body"},
-    {"docx__0_level_headers.docx --spec IEEE-Conference", "first_line_indent re-checks info", 1, "field-results-as-body"},
-    {"docx__0_level_headers.docx --spec IEEE-Conference", "font_size re-checks info", 1, "field-results-as-body"},
-    {"docx__0_level_headers.docx --spec IEEE-Conference", "line_spacing re-checks info", 1, "field-results-as-body"},
-    {"docx__0_level_headers.docx --spec IEEE-Conference", "space_after re-checks info", 1, "field-results-as-body"},
-    {"docx__0_level_headers.docx --spec IEEE-Conference", "space_before re-checks info", 1, "field-results-as-body"},
-    {"docx__0_level_headers.docx --spec MLA", "first_line_indent re-checks info", 1, "field-results-as-body"},
-    {"docx__0_level_headers.docx --spec MLA", "font_size re-checks info", 1, "field-results-as-body"},
-    {"docx__0_level_headers.docx --spec MLA", "line_spacing re-checks info", 1, "field-results-as-body"},
-    {"docx__0_level_headers.docx --spec MLA", "space_after re-checks info", 1, "field-results-as-body"},
-    {"docx__0_level_headers.docx --spec MLA", "space_before re-checks info", 1, "field-results-as-body"},
     {"docx__german_styled_lists.docx --spec APA-Professional", "page_number re-checks warn", 1, "page-number-in-a-line"},
     {"docx__german_styled_lists.docx --spec APA-Student", "page_number re-checks warn", 1, "page-number-in-a-line"},
     {"docx__german_styled_lists.docx --spec MLA", "page_number re-checks warn", 1, "page-number-in-a-line"},
@@ -172,8 +139,6 @@ const std::vector<Known> KNOWN{
     {"paper__APA-Student__nursing-diversity-essay.docx --spec APA-Professional", "title_page_layout re-checks warn", 1, "title-below-empty-paragraphs"},
     {"paper__APA-Student__nursing-diversity-essay.docx --spec APA-Student", "title_page_layout re-checks warn", 1, "title-below-empty-paragraphs"},
     {"paper__APA-Student__nursing-diversity-essay.docx --spec IEEE-Conference", "alignment re-checks info", 1, "bibliography-only"},
-    {"paper__IEEE-Conference__localised-styles-long-report.docx --spec APA-Professional", "title_page_layout re-checks warn", 1, "title-reached-through-a-contents-control"},
-    {"paper__IEEE-Conference__localised-styles-long-report.docx --spec APA-Student", "title_page_layout re-checks warn", 1, "title-reached-through-a-contents-control"},
     {"paper__IEEE-Journal__two-column-many-figures.docx --spec IEEE-Conference", "a second fix writes", 1, "heading-level-read-again"},
     {"paper__Other__business-report-cover-contents.docx --spec APA-Professional", "a second fix writes", 1, "guessed-heading-matches-the-fixed-ones"},
     {"paper__Other__business-report-cover-contents.docx --spec APA-Student", "a second fix writes", 1, "guessed-heading-matches-the-fixed-ones"},

@@ -219,6 +219,41 @@ TEST_F(DrawnValues, TheBylineIsReadAsItsLinesAreDrawn) {
               "5 author line(s) found; check that every author has all four parts");
 }
 
+// A byline drawn in more than one size is read at the size most of its
+// characters are drawn in, and says which other sizes it holds: a short
+// name in another size does not decide it, and a minority in a size off
+// the guide's is no pass.
+TEST_F(DrawnValues, ABylineOfMixedSizesIsReadByMostOfItsText) {
+    const std::string styles = style("Title", "Title", "<w:rPr><w:sz w:val=\"48\"/></w:rPr>") +
+                               style("Author", "Author", "<w:pPr><w:jc w:val=\"center\"/></w:pPr>") +
+                               style("Heading1", "heading 1", "<w:pPr><w:outlineLvl w:val=\"0\"/></w:pPr>");
+    struct Case {
+        const char* label;
+        const char* name_size;
+        const char* rest_size;
+        const char* severity;
+        const char* actual;
+    };
+    const Case cases[] = {
+        {"a larger name over smaller lines", "24", "20", "warn", "10 pt for the largest part of its text; some of it is 12 pt"},
+        {"the guide's size with a smaller name", "18", "22", "warn", "11 pt for the largest part of its text; some of it is 9 pt"},
+        {"one size throughout", "22", "22", "pass", "11 pt"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        auto sz = [](const char* half_points) { return "<w:sz w:val=\"" + std::string(half_points) + "\"/>"; };
+        const std::string body =
+            para(run("Simulation of Mass Vaccination Programs"), pstyle("Title")) +
+            para(run("Ann Lee", sz(c.name_size)), pstyle("Author")) +
+            para(run("Department of Electrical Engineering, University of Stavanger", sz(c.rest_size)), pstyle("Author")) +
+            para(run("Stavanger, Norway, ann.lee@stud.uis.no", sz(c.rest_size)), pstyle("Author")) +
+            para(run("Introduction"), pstyle("Heading1")) + body_text(4);
+        const ordered_json size = finding(check(paper(body, styles), "IEEE-Conference"), "byline_size");
+        EXPECT_EQ(size["severity"], c.severity) << size.dump();
+        EXPECT_EQ(size["actual"], c.actual);
+    }
+}
+
 // A first line begins where the white space typed before its first word
 // ends, by one rule for every paper: a tab after a written half-inch indent
 // goes on to the next stop, and eight spaces at 12 pt draw a third of an
@@ -405,6 +440,10 @@ TEST_F(DrawnValues, TitlePageDatesWithOrdinalsAreDatesAndMonthsAreNoCourses) {
           run("30th May 2018")},
          "info",
          "Not found on the title page: course number and name. This tool never adds text, so please add these yourself"},
+        {"the instructor under a Chinese label",
+         {run("Li Hua"), run("School of Foreign Languages, Example University"), run("ENG 231: Academic Writing"),
+          run("\u6307\u5bfc\u6559\u5e08\uff1a\u738b\u660e"), run("June 5, 2023")},
+         "pass", "Matches"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -579,6 +618,99 @@ TEST_F(DrawnValues, WhatNoLevelOfAHeadingSetsIsReadAsWordsDefault) {
         EXPECT_EQ(actual_of(f).find("could not read"), std::string::npos) << f.dump();
         EXPECT_NE(f["severity"], "pass") << f.dump();
     }
+}
+
+// Lines a field draws in its own look (contents entries, an empty list of
+// figures' "No table of figures entries found.") are no running text: the
+// body writers leave them, and the body is read from the paragraphs the
+// writers set, however many field lines there are.
+TEST_F(DrawnValues, FieldResultsAreNotReadAsTheBody) {
+    const std::string own = "<w:spacing w:after=\"100\" w:line=\"240\"/>";
+    const std::string small = "<w:sz w:val=\"20\"/>";
+    auto fld = [](const char* type) { return "<w:r><w:fldChar w:fldCharType=\"" + std::string(type) + "\"/></w:r>"; };
+    auto instr = [](const char* code) { return "<w:r><w:instrText xml:space=\"preserve\">" + std::string(code) + "</w:instrText></w:r>"; };
+    auto entry = [&](const char* title, const char* anchor) {
+        return "<w:hyperlink w:anchor=\"" + std::string(anchor) + "\" w:history=\"1\">" + run(title, small) +
+               "</w:hyperlink>";
+    };
+    std::string fields = para(fld("begin") + instr(" TOC \\o \"1-3\" \\h \\z \\u ") + fld("separate") +
+                                  entry("Introduction", "_Toc1"), own);
+    for (const char* title : {"Method", "Participants", "Materials", "Results", "Discussion"})
+        fields += para(entry(title, "_Toc2"), own);
+    fields += para(entry("References", "_Toc3") + fld("end"), own);
+    for (int i = 0; i < 2; ++i)
+        fields += para(fld("begin") + instr(" TOC \\h \\z \\c \"Figure\" ") + fld("separate") +
+                           run("No table of figures entries found.", "<w:b/>" + small) + fld("end"), own);
+    const ordered_json report = check(paper(fields + body_text(3), ""), "APA-Student");
+    EXPECT_EQ(report["profile"]["line_spacing"], 2.0);
+    EXPECT_EQ(report["profile"]["font_size_pt"], 12.0);
+    EXPECT_EQ(report["profile"]["space_after_pt"], 0.0);
+    EXPECT_EQ(report["profile"]["first_line_indent_in"], 0.5);
+}
+
+// A title below a contents control and the empty lines it is carried over
+// by is read on the page it stands on: only the empty lines the flow
+// carries past the contents' page stand above it there.
+TEST_F(DrawnValues, ATitleBelowAContentsControlIsPlacedOnItsOwnPage) {
+    std::string contents = "<w:sdt><w:sdtPr><w:docPartObj><w:docPartGallery w:val=\"Table of Contents\"/>"
+                           "</w:docPartObj></w:sdtPr><w:sdtContent>" + para(run("Contents"));
+    for (const char* entry : {"Introduction\t2", "Method\t3", "Results\t4", "Discussion\t5", "References\t6"})
+        contents += para(run(entry));
+    contents += "</w:sdtContent></w:sdt>";
+    std::string empties;
+    for (int i = 0; i < 20; ++i) empties += "<w:p/>";
+    const std::string title = para(run("Sleep and Memory in Students", "<w:b/>"), "<w:jc w:val=\"center\"/>") +
+                              "<w:p/>" + para(run("Jane Doe"), "<w:jc w:val=\"center\"/>") +
+                              para(run("Department of Psychology, State University"), "<w:jc w:val=\"center\"/>");
+    const ordered_json report =
+        check(paper(contents + empties + title + para(run("Sleep"), "<w:pageBreakBefore/>") + body_text(4), ""),
+              "APA-Student");
+    const ordered_json layout = finding(report, "title_page_layout");
+    ASSERT_FALSE(layout.is_null()) << report["findings"].dump();
+    EXPECT_NE(actual_of(layout).find("title 82.8 pt below the top margin"), std::string::npos) << layout.dump();
+}
+
+// A reference list is found under each heading papers give it, "Sources"
+// and the Chinese "参考文献" among them, over numbered entries.
+TEST_F(DrawnValues, AReferenceListIsFoundUnderEachOfItsHeadings) {
+    for (const char* heading : {"References", "Sources", "\u53c2\u8003\u6587\u732e", "\u53c2 \u8003 \u6587 \u732e"}) {
+        SCOPED_TRACE(heading);
+        const std::string refs =
+            para(run(heading, "<w:b/>"), "<w:pageBreakBefore/><w:jc w:val=\"center\"/>") +
+            para(run("[1] J. Doe, \"Sleep and memory,\" J. Sleep Res., vol. 12, pp. 45-67, 2020.")) +
+            para(run("[2] A. Smith, Memory Consolidation. New York: Academic Press, 2019.")) +
+            para(run("[3] B. Lee, \"Reading tests,\" Educ. Rev., vol. 3, pp. 1-9, 2018."));
+        const ordered_json report = check(paper(body_text(4) + refs, ""), "IEEE-Conference");
+        EXPECT_EQ(report["profile"]["reference_entries"], 3);
+    }
+}
+
+// An APA entry dated to the day, its year first ("(2010, July 31).") as
+// the guide writes a dated web page or article, holds the "(year)" form.
+TEST_F(DrawnValues, AnEntryDatedToTheDayHoldsItsYear) {
+    const std::string entries =
+        para(run("Doe, J. (2010, July 31). Sleep and memory. The Daily News. https://example.org/sleep"),
+             "<w:ind w:left=\"720\" w:hanging=\"720\"/>") +
+        para(run("Smith, A. (2019, Spring). Memory consolidation. Campus Review, 4, 12-19."),
+             "<w:ind w:left=\"720\" w:hanging=\"720\"/>");
+    const std::string refs = para(run("References", "<w:b/>"), "<w:pageBreakBefore/><w:jc w:val=\"center\"/>") + entries;
+    const ordered_json report = check(paper(body_text(4) + refs, ""), "APA-Student");
+    EXPECT_EQ(report["profile"]["reference_entries"], 2);
+    const ordered_json form = finding(report, "reference", "[APA] Detected author-year form with '(year)' (2 entries)");
+    EXPECT_EQ(form["severity"], "pass") << report["findings"].dump();
+}
+
+// A caption under a picture that stands under a table is the picture's:
+// only the caption above the table tells where the paper sets its table
+// captions.
+TEST_F(DrawnValues, ACaptionUnderAPictureBelowATableIsNoTableCaption) {
+    const std::string picture = "<w:p><w:r><w:drawing><wp:inline xmlns:wp=\"http://schemas.openxmlformats.org/"
+                                "drawingml/2006/wordprocessingDrawing\"><wp:extent cx=\"2000000\" cy=\"1000000\"/>"
+                                "</wp:inline></w:drawing></w:r></w:p>";
+    const std::string body = body_text(2) + grid_table() + picture + para(run("Figure 1. Hours of sleep by week")) +
+                             body_text(2) + para(run("Table 1. Scores by group")) + grid_table() + body_text(2);
+    const ordered_json position = finding(check(paper(body, ""), "APA-Student"), "caption_position_table");
+    EXPECT_EQ(position["severity"], "pass") << position.dump();
 }
 
 }  // namespace

@@ -1,9 +1,13 @@
-// The author block under the title: its font size against the required
-// author-block size and, as a hint, how many author lines were found. The
+// The author block under the title: its font size (the size most of its
+// text is drawn in, the others named) against the required author-block
+// size and, as a hint, how many author lines were found. The
 // block's text is never judged.
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
+#include "core/text.h"
 #include "engine/checker/area_support.h"
 #include "engine/checker/areas.h"
 #include "engine/policy/compare.h"
@@ -42,6 +46,17 @@ void check_byline(CheckRun& run) {
     } else {
         sev = std::fabs(*measured - *required) > BYLINE_TOL ? Severity::warn : Severity::pass;
         actual = pt_text(*measured);
+        // A block drawn in more than one size is judged by the size most of
+        // its text is in, and names the others: none of them passes.
+        const std::vector<double>& others = run.prof.byline_other_sizes_pt;
+        if (!others.empty()) {
+            std::vector<std::string> named;
+            for (double size : others) named.push_back(pt_text(size));
+            actual += " for the largest part of its text; some of it is " + text::join(named, ", ");
+            if (std::any_of(others.begin(), others.end(),
+                            [&](double size) { return std::fabs(size - *required) > BYLINE_TOL; }))
+                sev = Severity::warn;
+        }
     }
     run.add({.dimension = "byline_size",
              .severity = sev,

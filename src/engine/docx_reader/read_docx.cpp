@@ -73,6 +73,7 @@ DocumentProfile read_docx_impl(docx::Document& doc) {
     guarded([&] { observe_byline(doc, prof); },
             [&] {
                 prof.byline_size_pt = std::nullopt;
+                prof.byline_other_sizes_pt.clear();
                 prof.byline_line_count = 0;
             });
     guarded([&] { observe_boilerplate(doc, prof, refs); }, [&] { prof.boilerplate_hits = {}; });

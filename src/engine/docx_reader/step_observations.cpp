@@ -26,6 +26,7 @@ void observe_equations(docx::Document& doc, DocumentProfile& prof) {
 void observe_byline(docx::Document& doc, DocumentProfile& prof) {
     const observations::BylineSample byline = observations::sample_byline(doc);
     prof.byline_size_pt = byline.size_pt;
+    prof.byline_other_sizes_pt = byline.other_sizes_pt;
     prof.byline_line_count = byline.line_count;
 }
 

@@ -6,7 +6,8 @@
 // section of its own, join the paragraphs that are not body text. The body paragraphs that the body and block-quote steps
 // sample are the remaining non-empty paragraphs that are neither headings
 // (declared, hand-made, numbered or merely heading-shaped), nor a table of
-// contents, nor in a front-matter style; of those, list items (a paragraph
+// contents, nor in a front-matter style, nor holding a field that keeps its
+// own look (locators/field_look.h); of those, list items (a paragraph
 // Word draws with a list label), answer scales ("1 2 3 4 5", "Strongly
 // disagree … Strongly agree") and the paragraphs after the reference list
 // (appendix items, questionnaires) count only when no other is left; when
@@ -30,6 +31,7 @@
 #include "engine/formatting/spacing.h"
 #include "engine/formatting/structural_map.h"
 #include "engine/formatting/units_align.h"
+#include "engine/locators/field_look.h"
 #include "engine/locators/toc.h"
 #include "engine/structure/cover.h"
 #include "engine/structure/title_page.h"
@@ -97,6 +99,10 @@ std::vector<int> select_body(const ReferenceList& refs, StyleCache& styles) {
         if (formatting::is_section_heading_line(p)) continue;
         if (structural.contains(p.element())) continue;
         if (formatting::is_standalone_heading_text(refs.trimmed(i))) continue;
+        // What keeps a field's look (contents entries, a list of figures'
+        // placeholder line, captions) is no running text: the body writers
+        // leave it as its field and styles set it.
+        if (locators::keeps_field_look(p)) continue;
         core.push_back(static_cast<int>(i));
     }
     std::vector<int> running;

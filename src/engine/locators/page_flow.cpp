@@ -80,19 +80,77 @@ double estimated_height_pt(const docx::Paragraph& para) { return height_in(para,
 
 double text_height_pt(const docx::Paragraph& para) { return page_box(para).height; }
 
+namespace {
+
+// The paragraphs with text of a block the body paragraph list does not
+// hold (a content control, a table) that stands right above `para` in the
+// body; empty when a paragraph, or nothing, stands there.
+std::vector<docx::Paragraph> block_lines_above(const docx::Paragraph& para) {
+    std::vector<docx::Paragraph> out;
+    try {
+        Element prev = para.element().previous_sibling();
+        while (prev && !prev.is(w("p")) && !prev.is(w("sdt")) && !prev.is(w("tbl"))) prev = prev.previous_sibling();
+        if (!prev || prev.is(w("p"))) return out;
+        for (const Element& e : prev.descendants(w("p"))) {
+            docx::Paragraph line(e, para.part());
+            if (!blank(line)) out.push_back(line);
+        }
+    } catch (const std::exception&) {
+        out.clear();
+    }
+    return out;
+}
+
+}  // namespace
+
 std::optional<double> empty_lead_pt(const std::vector<docx::Paragraph>& paras, std::size_t i) {
     if (i == 0 || i >= paras.size()) return std::nullopt;
     if (breaks_page_before(paras[i]) || para_starts_with_page_break(paras[i])) return std::nullopt;
     FlowIndex& fx = FlowIndex::of(paras);
     std::size_t first = i;
-    while (first > 0 && fx.blank(first - 1) && !fx.hard_start(first)) --first;
-    if (first == i || (first > 0 && !fx.hard_start(first))) return std::nullopt;
+    // What stands above the empty paragraphs outside the list. A block right
+    // above `i` itself is passed over: it holds what the list lacks of the
+    // lines `i` goes on with (a title set in a control).
+    std::vector<docx::Paragraph> block;
+    while (first > 0 && fx.blank(first - 1) && !fx.hard_start(first)) {
+        if (first < i) block = block_lines_above(paras[first]);
+        if (!block.empty()) break;
+        --first;
+    }
+    if (first == i) return std::nullopt;
+    if (block.empty()) block = block_lines_above(paras[first]);
     const double width = page_box(paras[i]).width;
-    double lead = 0.0;
-    for (std::size_t k = first; k < i; ++k) lead += height_in(paras[k], width);
-    // The title's own space before is the caller's: only the space the
-    // empty paragraphs share among themselves is drawn once.
-    for (std::size_t k = first; k + 1 < i; ++k) lead -= shared_space_pt(paras[k], paras[k + 1]);
+    const double page = page_box(paras[i]).height;
+    // The empty paragraphs below a block the list does not hold (a contents
+    // control) start where it ends: only those the flow carries onto the
+    // next page stand above the paragraph at its top; with none carried
+    // over, the block stands above it on its page.
+    double y = 0.0;
+    if (!block.empty()) {
+        if (first > 0) y = fx.flow_after(fx.last_hard_start(first - 1), page_box(paras[i]), first - 1).y;
+        for (std::size_t k = 0; k < block.size(); ++k) {
+            y += height_in(block[k], width);
+            if (k > 0) y -= shared_space_pt(block[k - 1], block[k]);
+        }
+        while (y > page) y -= page;
+    } else if (first > 0 && !fx.hard_start(first)) {
+        return std::nullopt;
+    }
+    bool turned = block.empty();
+    double lead = y;
+    for (std::size_t k = first; k < i; ++k) {
+        double h = height_in(paras[k], width);
+        // The title's own space before is the caller's: only the space the
+        // empty paragraphs share among themselves is drawn once.
+        if (k > first) h -= shared_space_pt(paras[k - 1], paras[k]);
+        if (!block.empty() && lead + h > page) {
+            lead = h;  // the one that does not fit opens the next page
+            turned = true;
+            continue;
+        }
+        lead += h;
+    }
+    if (!turned) return std::nullopt;
     return lead;
 }
 

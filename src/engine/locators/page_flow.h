@@ -118,7 +118,10 @@ bool block_page_ends_at_written_break(const std::vector<docx::Paragraph>& paras,
 // The estimated height in points of the empty paragraphs that stand above
 // paragraph `i` at the top of its page, when nothing else stands above it
 // there; nullopt when there are none or when text stands above them on
-// that page.
+// that page. Below a block the list does not hold (a contents control, a
+// table) the empty paragraphs start where its estimated lines end, and
+// only those the flow carries onto the next page stand above `i`; with
+// none carried over the block stands above it, and nullopt it is.
 std::optional<double> empty_lead_pt(const std::vector<docx::Paragraph>& paras, std::size_t i);
 
 // The first paragraph with text at or after `from`; paras.size() when none.

@@ -72,6 +72,20 @@ std::size_t count_full_stops(std::string_view s) {
     return n;
 }
 
+// The text without its spaces where it is signs outside the Latin letters
+// (Chinese, Japanese) parted by spaces; empty otherwise.
+std::string spaced_out_signs(std::string_view low) {
+    std::string out;
+    bool spaced = false;
+    for (const std::string& piece : text::split(low)) {
+        for (unsigned char c : piece)
+            if (c < 0x80) return {};
+        spaced = spaced || !out.empty();
+        out += piece;
+    }
+    return spaced ? out : std::string();
+}
+
 }  // namespace
 
 bool is_bare_ref_heading_text(std::string_view text) {
@@ -89,6 +103,9 @@ bool is_bare_ref_heading_text(std::string_view text) {
         return false;
     };
     if (is_marker(low)) return true;
+    // A Chinese heading spaced out sign by sign ("参 考 文 献"), as theses
+    // set their headings wide.
+    if (const std::string wide = spaced_out_signs(low); !wide.empty() && is_marker(wide)) return true;
     // A Chinese heading with its English name beside it ("参考文献 References").
     constexpr std::string_view zh = "参考文献";
     auto rest = [](std::string_view t) { return text::strip(text::strip(text::strip(t), "/|")); };

@@ -1,7 +1,9 @@
 #include "engine/observations/byline.h"
 
+#include <algorithm>
 #include <exception>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/regex.h"
@@ -119,9 +121,15 @@ BylineSample sample_byline(docx::Document& doc) {
         if (lines == 0) continue;
         sample.line_count += lines;
         for (const auto& run : p.runs())
-            if (!is_blank(run.text())) sizes.add(formatting::drawn_run_size_pt(run, p));
+            if (const std::string t = run.text(); !is_blank(t))
+                sizes.add(formatting::drawn_run_size_pt(run, p), text::length(text::strip(t)));
     }
     sample.size_pt = sizes.most_common();
+    std::vector<std::pair<double, std::size_t>> others;
+    for (const auto& [size, count] : sizes.entries())
+        if (size != sample.size_pt) others.emplace_back(size, count);
+    std::stable_sort(others.begin(), others.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+    for (const auto& [size, count] : others) sample.other_sizes_pt.push_back(size);
     return sample;
 }
 

@@ -21,6 +21,7 @@
 #include <array>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "docx/document.h"
 
@@ -34,6 +35,7 @@ inline constexpr std::array<std::string_view, 4> BYLINE_STYLE_KEYWORDS = {"autho
 struct BylineSample {
     std::optional<double> size_pt;  // points, 1 decimal; absent when no author line has text
     int line_count = 0;             // author lines drawn; 0 when no byline was found
+    std::vector<double> other_sizes_pt = {};  // the other sizes drawn, the larger share first
     friend bool operator==(const BylineSample&, const BylineSample&) = default;
 };
 
@@ -41,8 +43,9 @@ struct BylineSample {
 // a byline paragraph.
 bool is_byline_style_name(std::string_view name);
 
-// The byline's size (the most frequent one, the first met winning a tie) and
-// line count. A paragraph whose style cannot be read is passed over; a
+// The byline's size (the one most of its text's characters draw in, the
+// first met winning a tie), the other sizes it draws in, and its line
+// count. A paragraph whose style cannot be read is passed over; a
 // failing title-page fallback gives no byline; any other error leaves the
 // call.
 BylineSample sample_byline(docx::Document& doc);

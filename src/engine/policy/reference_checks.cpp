@@ -13,7 +13,8 @@ namespace mq::engine::policy {
 
 namespace {
 
-const LazyRegex YEAR_PAREN_RE{R"(\(\s*\d{4}\s*\))"};
+// "(2020)", "(2020a)", and a date with its year first: "(2010, July 31)".
+const LazyRegex YEAR_PAREN_RE{R"(\(\s*\d{4}[a-z]?(?:,\s*[^()]{1,30}?)?\s*\))"};
 const LazyRegex AUTHOR_INITIALS_RE{R"(^[A-Z][a-z]+,\s+[A-Z]\.?)", RegexFlag::multiline};
 const LazyRegex CAPITAL_START_RE{R"(^[A-Z])", RegexFlag::multiline};
 const LazyRegex NUMBERED_START_RE{R"(^\s*\[\s*\d+\s*\])"};

@@ -16,7 +16,10 @@ namespace {
 // or a year ("May 2018") is none.
 const LazyRegex TP_COURSE_RE{
     R"((?i)\b(?!(?:jan|feb|mar|apr|may|jun|jul|aug|sep|oct|nov|dec)[a-z]*[\s\-]?\d)[a-z]{2,6}[\s\-]?\d{2,4}[a-z]?\b)"};
-const LazyRegex TP_INSTRUCTOR_RE{R"((?i)\b(?:dr|prof|professor|instructor|lecturer|teacher)\b\.?)"};
+// The instructor by a title or a label, a Chinese cover's "指导教师" (the
+// supervising teacher) among them.
+const LazyRegex TP_INSTRUCTOR_RE{
+    R"((?i)\b(?:dr|prof|professor|instructor|lecturer|teacher|supervisor|advis[eo]r)\b\.?|指导(?:教师|老师))"};
 // A date in the forms title pages write it, day numbers with or without
 // their ordinal ("January 12th, 2022", "30th May 2018", "5/1/2024").
 const LazyRegex TP_DATE_RE{

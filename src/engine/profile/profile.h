@@ -264,6 +264,7 @@ struct DocumentProfile {
     // Style-guide observations.
     int caption_count = 0;
     std::optional<double> byline_size_pt;
+    std::vector<double> byline_other_sizes_pt;  // other sizes its text draws in, the larger share first
     int byline_line_count = 0;
     std::vector<BoilerplateHit> boilerplate_hits;
     std::vector<TextStyleHit> citation_range_en_dash;
@@ -445,6 +446,7 @@ void visit_fields(Self& p, F&& f) {
     f("abstract_new_page", p.abstract_new_page);
     f("caption_count", p.caption_count);
     f("byline_size_pt", p.byline_size_pt);
+    f("byline_other_sizes_pt", p.byline_other_sizes_pt);
     f("byline_line_count", p.byline_line_count);
     f("boilerplate_hits", p.boilerplate_hits);
     f("citation_range_en_dash", p.citation_range_en_dash);

@@ -3,6 +3,7 @@
 
 #include <exception>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/regex.h"
@@ -39,8 +40,14 @@ std::string drawn_text(const docx::Paragraph& para) {
     return text::strip(out);
 }
 
+// A paragraph with no text and no picture: a picture's paragraph stands
+// between a table and the caption under the picture, which is the
+// picture's, not the table's.
 bool empty_p(const docx::Element& el) {
-    return el.is(w("p")) && text::strip(docx::paragraph_text(el)).empty();
+    if (!el.is(w("p")) || !text::strip(docx::paragraph_text(el)).empty()) return false;
+    for (std::string_view drawn : {"drawing", "pict", "object"})
+        if (!el.descendants(w(drawn)).empty()) return false;
+    return true;
 }
 
 std::vector<std::string> table_positions(const docx::Document& doc) {

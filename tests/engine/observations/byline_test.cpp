@@ -54,13 +54,14 @@ TEST(Byline, SizeIsTheOneTheRunsDraw) {
     }
 }
 
+// Equal shares of text: the size met first decides, the other is named.
 TEST(Byline, MostCommonStyleSizeFirstMetWinsATie) {
     const std::string styles = paragraph_style("Author1", "Author 1", sized("22")) +
                                paragraph_style("Author2", "Author 2", sized("20"));
     auto doc = document(
         {styled("Author1", "a"), styled("Author2", "b"), styled("Author2", "c"), styled("Author1", "d")},
         styles);
-    EXPECT_EQ(sample_byline(doc), (BylineSample{11.0, 4}));
+    EXPECT_EQ(sample_byline(doc), (BylineSample{11.0, 4, {10.0}}));
 }
 
 TEST(Byline, StyleNameTest) {

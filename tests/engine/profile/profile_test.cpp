@@ -37,7 +37,7 @@ constexpr const char* DEFAULT_PROFILE_JSON = R"({
   "has_abstract": false, "abstract_label_only": false, "abstract_run_in": false, "has_author_note": false, "abstract_first_line_indent_in": null,
   "abstract_font_size_pt": null, "abstract_bold": null, "abstract_alignment": null,
   "abstract_space_before_pt": null, "abstract_space_after_pt": null, "abstract_new_page": null,
-  "caption_count": 0, "byline_size_pt": null, "byline_line_count": 0, "boilerplate_hits": [],
+  "caption_count": 0, "byline_size_pt": null, "byline_other_sizes_pt": [], "byline_line_count": 0, "boilerplate_hits": [],
   "citation_range_en_dash": [], "suffix_name_comma": [], "equation_number_styles": [],
   "ieee_caption_labels": [], "ieee_caption_position": null, "ieee_figure_ref_order": [],
   "ieee_first_footnote": null, "ieee_acknowledgment": null, "ieee_coi": null, "ieee_biography": null,
@@ -66,7 +66,7 @@ constexpr const char* DEFAULT_PROFILE_JSON = R"({
 TEST(DocumentProfile, DefaultsOfAllFieldsInDeclarationOrder) {
     const auto expected = nlohmann::ordered_json::parse(DEFAULT_PROFILE_JSON);
     const auto actual = profile_to_json(DocumentProfile{});
-    ASSERT_EQ(actual.size(), 152u);
+    ASSERT_EQ(actual.size(), 153u);
     // Compare key order as well as values: ordered_json equality is order-sensitive.
     std::vector<std::string> expected_keys, actual_keys;
     for (const auto& [k, v] : expected.items()) expected_keys.push_back(k);

@@ -36,7 +36,8 @@ TEST(CaptionSampling, CaptionAboveAndBelowATable) {
                 p("") + kTable + p("Table 1 shows the results.") + kTable +
                 "<w:p><w:r><w:drawing/></w:r></w:p>" + p("Figure 1. Layout"));
     EXPECT_EQ(prof.caption_count, 2);
-    EXPECT_EQ(prof.caption_table_positions, (std::vector<std::string>{"top", "bottom"}));
+    // The figure caption under the picture below the second table is the picture's.
+    EXPECT_EQ(prof.caption_table_positions, (std::vector<std::string>{"top"}));
     EXPECT_EQ(prof.caption_line_spacing, 1.0);
     EXPECT_EQ(prof.caption_space_before_pt, 12.0);  // equal counts: the first met
     EXPECT_EQ(prof.caption_space_after_pt, 6.0);

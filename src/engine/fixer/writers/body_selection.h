@@ -27,6 +27,7 @@
 
 #include "docx/document.h"
 #include "engine/formatting/level_map.h"
+#include "engine/locators/field_look.h"
 
 namespace mq::engine::fixer {
 
@@ -48,19 +49,8 @@ std::vector<docx::Paragraph> select_paragraphs(docx::Document& doc, const IndexS
 // source stops at its first failure and keeps what it found.
 ElementSet byline_paragraph_elements(docx::Document& doc);
 
-// True when the w:p has a direct w:fldChar, w:instrText, w:hyperlink,
-// w:footnoteReference or w:endnoteReference child, or one of its direct
-// runs a direct w:fldChar, w:instrText or w:hyperlink child. A bookmark is
-// an anchor, not a field. False for an empty paragraph handle.
-bool para_has_field(const docx::Paragraph& para);
-
-// A field paragraph that keeps its own look: para_has_field, unless every
-// field and link it holds directly is one a sentence holds — a citation
-// field (ADDIN, but not the bibliography a reference manager builds), a
-// cross-reference (REF, NOTEREF), an index marker (XE), a link
-// (w:hyperlink or HYPERLINK) that does not point at a "_Toc" contents
-// bookmark — and each of its complex
-// fields begins and ends in the paragraph.
-bool keeps_field_look(const docx::Paragraph& para);
+// The field tests the check's body selection shares (locators/field_look.h).
+using locators::keeps_field_look;
+using locators::para_has_field;
 
 }  // namespace mq::engine::fixer

@@ -66,48 +66,6 @@ TEST(SelectParagraphs, FieldParagraphOutsideTheReferenceListIsDroppedEitherWay) 
     EXPECT_EQ(Doc::texts(select_paragraphs(d.doc(), {0, 1}, true)), (Texts{"Ref link 1", "Figure 1"}));
 }
 
-// Which field paragraphs keep their own look, and which are sentences that
-// hold a citation, a cross-reference or a link.
-TEST(KeepsFieldLook, ContentsCaptionsAndPageFieldsKeepTheirLookInlineReferencesDoNot) {
-    struct Case {
-        const char* label;
-        std::string content;
-        bool keeps;
-    };
-    const Case cases[] = {
-        {"plain", run("x"), false},
-        {"named bookmark", bookmark("Intro") + run("x"), false},
-        {"citation", run("As shown ") + complex_field("ADDIN ZOTERO_ITEM CSL_CITATION {}", "(Doe, 2020)"), false},
-        {"citation code over two runs", fld("begin") + instr(" ADD") + instr("IN CSL_CITATION {}") + fld("end"), false},
-        {"bibliography of a reference manager", complex_field("ADDIN ZOTERO_BIBL {}", "Doe, J."), true},
-        {"Mendeley bibliography", complex_field("ADDIN Mendeley Bibliography CSL_BIBLIOGRAPHY", "Doe"), true},
-        {"cross-reference", run("See ") + complex_field("REF _Ref1 \\h", "Table 1"), false},
-        {"note cross-reference", complex_field("NOTEREF _Ref2 \\h", "3"), false},
-        {"index marker", run("French") + fld("begin") + instr(" XE \"French\" ") + fld("end"), false},
-        {"the index itself", complex_field("INDEX \\* MERGEFORMAT", "French, 1"), true},
-        {"link field", complex_field("HYPERLINK \"https://example.org\"", "site"), false},
-        {"link field to a contents bookmark", complex_field("HYPERLINK \\l \"_Toc1\"", "Intro"), true},
-        {"link", run("See ") + hyperlink("here"), false},
-        {"contents link", hyperlink("Intro", "_Toc12"), true},
-        {"page reference", run("Intro") + complex_field("PAGEREF _Toc12 \\h", "3"), true},
-        {"caption number", run("Table ") + complex_field("SEQ Table \\* ARABIC", "1"), true},
-        {"page field", complex_field("PAGE", "1"), true},
-        {"citation beside a caption number", complex_field("ADDIN CSL_CITATION {}") + complex_field("SEQ Table"), true},
-        {"cross-reference nested in a citation",
-         fld("begin") + instr("ADDIN CSL_CITATION") + complex_field("REF _Ref1") + fld("end"), false},
-        {"field begun here, ended further on", fld("begin") + instr("TOC \\o") + fld("separate") + run("x"), true},
-        {"field ended here, begun earlier", run("x") + fld("end"), true},
-        {"note mark straight in the paragraph", run("See ") + hyperlink("here") + "<w:footnoteReference w:id=\"1\"/>",
-         true},
-        {"link in a run", "<w:r><w:hyperlink/></w:r>", true},
-    };
-    for (const Case& c : cases) {
-        Doc d(para(c.content));
-        EXPECT_EQ(keeps_field_look(d.para()), c.keeps) << c.label;
-    }
-    EXPECT_FALSE(keeps_field_look(docx::Paragraph()));
-}
-
 TEST(SelectParagraphs, HeadingSetReplacesTheHeadingTest) {
     Doc d(para(run("Heading"), pstyle("H1")) + para(run("Body")), STYLES);
     const ElementSet none;
@@ -136,33 +94,6 @@ TEST(SelectParagraphs, ASecondSelectionSeesEditsMadeSinceTheFirst) {
 TEST(SelectParagraphs, EmptyDocumentGivesNothing) {
     Doc d("");
     EXPECT_TRUE(select_paragraphs(d.doc(), {}).empty());
-}
-
-TEST(ParaHasField, LooksAtDirectChildrenOnly) {
-    struct Case {
-        const char* label;
-        std::string content;
-        bool expected;
-    };
-    const Case cases[] = {
-        {"plain", run("x"), false},
-        {"hyperlink", hyperlink("x"), true},
-        {"named bookmark", bookmark("Intro"), false},
-        {"hidden _Toc and _Ref", bookmark("_Toc1") + bookmark("_Ref2"), false},
-        {"bookmark end only", "<w:bookmarkEnd w:id=\"1\"/>", false},
-        {"complex field in a run", complex_field("PAGE"), true},
-        {"instrText alone in a run", "<w:r><w:instrText>REF x</w:instrText></w:r>", true},
-        {"simple field", "<w:fldSimple w:instr=\"PAGE\">" + run("1") + "</w:fldSimple>", false},
-        {"footnote mark in a run", "<w:r><w:footnoteReference w:id=\"1\"/></w:r>", false},
-        {"footnote mark directly in the paragraph", "<w:footnoteReference w:id=\"1\"/>", true},
-        {"field nested in a tracked insertion", "<w:ins w:id=\"1\">" + complex_field("PAGE") + "</w:ins>", false},
-        {"bookmark nested in a smart tag", "<w:smartTag>" + bookmark("Intro") + "</w:smartTag>", false},
-    };
-    for (const Case& c : cases) {
-        Doc d(para(c.content));
-        EXPECT_EQ(para_has_field(d.para()), c.expected) << c.label;
-    }
-    EXPECT_FALSE(para_has_field(docx::Paragraph()));
 }
 
 TEST(BylineParagraphElements, StylesFirstThenTheTitlePageAuthors) {
