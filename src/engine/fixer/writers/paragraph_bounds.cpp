@@ -1,5 +1,6 @@
 #include "engine/fixer/writers/paragraph_bounds.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -27,6 +28,10 @@ const char* written(const Element& ind, const char* a, const char* b) {
     return nullptr;
 }
 
+// Less than a tenth of an inch past the edge stays within the gap between
+// the columns and covers nothing.
+constexpr std::int64_t SLACK_TWIPS = 144;
+
 std::int64_t column_count(const Element& sect_pr) {
     const std::optional<std::int64_t> n = parse_int(sect_pr.child(w("cols")).attr(w("num")).value_or("1"));
     return n.value_or(1);
@@ -39,7 +44,7 @@ bool pull_in(Element ind) {
     std::int64_t left = 0;
     if (const char* name = written(ind, "left", "start")) {
         const std::optional<std::int64_t> v = twips(ind, name);
-        if (v && *v < 0) {
+        if (v && *v < -SLACK_TWIPS) {
             ind.set_attr(w(name), "0");
             wrote = true;
         } else if (v) {
@@ -48,18 +53,18 @@ bool pull_in(Element ind) {
     }
     if (const char* name = written(ind, "right", "end")) {
         const std::optional<std::int64_t> v = twips(ind, name);
-        if (v && *v < 0) {
+        if (v && *v < -SLACK_TWIPS) {
             ind.set_attr(w(name), "0");
             wrote = true;
         }
     }
     // A first line that would start before the column's edge.
-    if (const std::optional<std::int64_t> hang = twips(ind, "hanging"); hang && *hang > left) {
-        ind.set_attr(w("hanging"), std::to_string(left));
+    if (const std::optional<std::int64_t> hang = twips(ind, "hanging"); hang && *hang > left + SLACK_TWIPS) {
+        ind.set_attr(w("hanging"), std::to_string(std::max<std::int64_t>(left, 0)));
         wrote = true;
     } else if (const std::optional<std::int64_t> first = twips(ind, "firstLine");
-               first && !ind.attr(w("hanging")) && left + *first < 0) {
-        ind.set_attr(w("firstLine"), std::to_string(-left));
+               first && !ind.attr(w("hanging")) && left + *first < -SLACK_TWIPS) {
+        ind.set_attr(w("firstLine"), std::to_string(std::max<std::int64_t>(-left, 0)));
         wrote = true;
     }
     return wrote;

@@ -7,7 +7,8 @@
 // narrowed, a body paragraph whose own left or right indent is negative
 // has it set to 0, and one whose own first line starts before the
 // column's edge (a hanging indent deeper than the left indent) hangs only
-// as far as that edge. Indents the paragraph takes from its style or its
+// as far as that edge; less than a tenth of an inch past the edge stays in
+// the gap between the columns and is left. Indents the paragraph takes from its style or its
 // list stay as they are: the style's other users, and the list's labels,
 // are laid out by them. A second fix finds nothing to set.
 #pragma once

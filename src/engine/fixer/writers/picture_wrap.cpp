@@ -113,6 +113,13 @@ std::vector<docx::Paragraph> wrap_pictures_over_text(docx::Document& doc, const 
                     if (*behind == "1" || *behind == "true") continue;
                 Element none = anchor.child(wp("wrapNone"));
                 if (!none || in_fallback(anchor) || !is_picture(anchor) || !over_the_column(anchor, sect)) continue;
+                // An icon or mark set among the words (an ORCID badge beside a
+                // name), no taller than two of its paragraph's lines, is part
+                // of the line its author set it in.
+                const docx::Paragraph para(p, &doc.main_part());
+                const std::optional<std::int64_t> cy = emu_attr(anchor.child(wp("extent")), "cy");
+                const double line_pt = locators::detail::line_height_pt(para, locators::detail::size_of(para));
+                if (cy && static_cast<double>(*cy) <= 2.0 * line_pt * static_cast<double>(docx::EMU_PER_PT)) continue;
                 const std::string from = anchor.child(wp("positionV")).attr(QName{"", "relativeFrom"}).value_or("");
                 const auto at = index.find(p);
                 if ((from == "paragraph" || from == "line") && at != index.end() &&

@@ -9,7 +9,8 @@
 // where, after the fix, it would lie over a line of text: it stays where
 // its author placed it and the lines make way. A picture set against its
 // paragraph that now lies over empty paragraphs only (the room left for
-// it), one set behind the text, one in the margin beside the column, and
+// it), one no taller than two of its paragraph's lines (an icon set among
+// the words), one set behind the text, one in the margin beside the column, and
 // text boxes, shapes and groups (labels laid over a drawing) stay as they
 // are. A second fix finds no picture in front of the text to set.
 #pragma once

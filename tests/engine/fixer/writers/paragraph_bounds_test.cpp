@@ -38,6 +38,7 @@ TEST(KeepParagraphsInColumns, OwnNegativeIndentsAreSetToTheColumnsEdges) {
          "<w:pPr><w:ind w:left=\"0\" w:firstLine=\"360\"/></w:pPr>"},
         {"a list's hanging indent inside its left one", "<w:ind w:left=\"720\" w:hanging=\"360\"/>", ""},
         {"indents inside the column", "<w:ind w:left=\"360\" w:right=\"360\" w:firstLine=\"720\"/>", ""},
+        {"a twip past the edge stays in the gap", "<w:ind w:left=\"567\" w:right=\"-100\" w:hanging=\"568\"/>", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);

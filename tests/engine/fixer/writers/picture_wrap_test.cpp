@@ -55,6 +55,8 @@ TEST(WrapPicturesOverText, APictureInFrontOfTheTextGetsTheTextAboveAndBelowWhere
     box.uri = "http://schemas.microsoft.com/office/word/2010/wordprocessingShape";
     Anchor on_page;
     on_page.from_v = "page";
+    Anchor icon;
+    icon.cx = icon.cy = 185000;  // a badge beside a name
     Anchor square;
     square.wrap = "<wp:wrapSquare wrapText=\"bothSides\"/>";
     const Case cases[] = {
@@ -62,6 +64,7 @@ TEST(WrapPicturesOverText, APictureInFrontOfTheTextGetsTheTextAboveAndBelowWhere
         {"set against the page", on_page, empties, true},
         {"over the room left for it", Anchor{}, empties + text, false},
         {"in the margin", margin, text, false},
+        {"an icon among the words", icon, text, false},
         {"behind the text", behind, text, false},
         {"a text box or shape", box, text, false},
         {"the text wraps around it already", square, text, false},
