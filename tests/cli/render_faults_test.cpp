@@ -168,6 +168,25 @@ std::string picture_in_front_of_the_text() {
     return b.body(body + sect()).styles(styles()).bytes();
 }
 
+// How many page fields a package's headers and footers hold, and whether
+// its body holds a floating table.
+int page_fields_in_headers(const std::string& path) {
+    int n = 0;
+    for (const docx::zip::Member& m : docx::zip::read_archive(read_file_bytes(path))) {
+        if (!m.name.starts_with("word/header") && !m.name.starts_with("word/footer")) continue;
+        for (std::size_t at = m.data.find(" PAGE "); at != std::string::npos; at = m.data.find(" PAGE ", at + 1)) ++n;
+    }
+    return n;
+}
+bool second_number_written(const std::string& paper, const std::string& copy) {
+    return page_fields_in_headers(copy) > page_fields_in_headers(paper);
+}
+bool table_left_floating(const std::string&, const std::string& copy) {
+    for (const docx::zip::Member& m : docx::zip::read_archive(read_file_bytes(copy)))
+        if (m.name == "word/document.xml") return m.data.find("tblpPr") != std::string::npos;
+    return false;
+}
+
 struct Fault {
     std::string name, guide;
     std::function<std::string()> paper;
@@ -543,9 +562,14 @@ const std::vector<Fault>& faults() {
          contents_at_the_a4_edge, {}, "Tab stops kept inside a narrowed text width"},
         {"front matter left unnumbered before a numbered text", "APA-Student", unnumbered_front_matter, {},
          REFLOW_ISSUE},
-        {"a page number drawn in a footer's text box", "APA-Student", number_in_a_footer_text_box, {}, REFLOW_ISSUE},
+        // The comparison reads no number drawn in a footer's text box: a
+        // second number shows in the XML.
+        {"a page number drawn in a footer's text box", "APA-Student", number_in_a_footer_text_box, {}, REFLOW_ISSUE,
+         {}, second_number_written},
+        // The drawing shows no fault for this floating table: the place
+        // Word gives it against the page shows in the XML.
         {"a floating table across the page, fixed under IEEE", "IEEE-Conference", floating_table_across_the_page, {},
-         REFLOW_ISSUE},
+         REFLOW_ISSUE, {}, table_left_floating},
         {"a photo in front of the text over room left for it, double-spaced under APA", "APA-Student",
          picture_in_front_of_the_text, {}, REFLOW_ISSUE},
     };
