@@ -101,6 +101,20 @@ const std::map<std::string, std::string> REASONS{
      "are read by the first fix as level-3 headings and formatted so (indented one em, italic, flush left, as "
      "their comment says); the second read takes the formatted lines for level-1 headings and formats them "
      "again (centred, small caps). The level the fix writes is read back as another level"},
+    {"title-space-gives-way",
+     "left as a warning, not a fault: the title page fills its page down to the page break after it, and the "
+     "space the guide asks for above the title would carry the block's last lines onto the next page; the fix "
+     "leaves that space out (its comment says so) and writes the rest of the layout, so the re-check still finds "
+     "the title at the margin"},
+    {"front-matter-left-unnumbered",
+     "left as a warning, not a fault: the front matter (the sections before the text's: the sticker page, the "
+     "title page, the crest's page, the abstract) draws no page number on any page while the text is numbered, "
+     "and the fix keeps it so, as its author left it; the re-check reads page 1 unnumbered"},
+    {"page-number-on-the-head-line",
+     "left as a warning, not a fault: the text's headers hold their running-head lines (\"Chapter 3: Style "
+     "Examples\"), which their Header style centres, and the page number goes at the right tab stop of that line; "
+     "a field that shares its line keeps that line's alignment, so the re-check reads the number centred while "
+     "it is drawn at the right margin (the front matter before it stays unnumbered, as its author left it)"},
     {"title-below-empty-paragraphs",
      "left as a warning, not a fault: empty paragraphs alone set the title page below its range, and the fix "
      "removes no paragraph to raise it (nor adds space above a title already too low), so the re-check still "
@@ -134,6 +148,10 @@ const std::vector<Known> KNOWN{
     {"docx__golden__document-properties-short-desc.docx --spec MLA", "font re-checks info", 1, "recheck-body"},
     {"docx__golden__document-properties-short-desc.docx --spec MLA", "line_spacing re-checks info", 1, "recheck-body"},
     {"docx__golden__document-properties-short-desc.docx --spec MLA", "space_after re-checks info", 1, "recheck-body"},
+    {"paper__APA-Professional__quarto-template.docx --spec APA-Professional", "title_page_layout re-checks warn", 1, "title-space-gives-way"},
+    {"paper__APA-Professional__quarto-template.docx --spec APA-Student", "title_page_layout re-checks warn", 1, "title-space-gives-way"},
+    {"paper__APA-Student__dissertation-a4-front-matter.docx --spec APA-Professional", "page_number re-checks warn", 1, "front-matter-left-unnumbered"},
+    {"paper__APA-Student__dissertation-a4-front-matter.docx --spec APA-Student", "page_number re-checks warn", 1, "front-matter-left-unnumbered"},
     {"paper__APA-Student__film-analysis-essay.docx --spec APA-Professional", "title_page_layout re-checks warn", 1, "title-below-empty-paragraphs"},
     {"paper__APA-Student__film-analysis-essay.docx --spec APA-Student", "title_page_layout re-checks warn", 1, "title-below-empty-paragraphs"},
     {"paper__APA-Student__nursing-diversity-essay.docx --spec APA-Professional", "title_page_layout re-checks warn", 1, "title-below-empty-paragraphs"},
@@ -142,6 +160,8 @@ const std::vector<Known> KNOWN{
     {"paper__IEEE-Journal__two-column-many-figures.docx --spec IEEE-Conference", "a second fix writes", 1, "heading-level-read-again"},
     {"paper__Other__business-report-cover-contents.docx --spec APA-Professional", "a second fix writes", 1, "guessed-heading-matches-the-fixed-ones"},
     {"paper__Other__business-report-cover-contents.docx --spec APA-Student", "a second fix writes", 1, "guessed-heading-matches-the-fixed-ones"},
+    {"paper__Other__uk-thesis-template-sample.docx --spec APA-Professional", "page_number re-checks warn", 1, "page-number-on-the-head-line"},
+    {"paper__Other__uk-thesis-template-sample.docx --spec APA-Student", "page_number re-checks warn", 1, "page-number-on-the-head-line"},
 };
 
 // One difference a run shows: the run, its kind ("text changed", "font_size

@@ -73,6 +73,120 @@ std::string styles(const std::string& more = {}) {
            more;
 }
 
+const std::string REFLOW_ISSUE = "Pictures, tables, columns, blank pages and page numbers in a reflowed copy";
+
+std::string page_field() {
+    return "<w:r><w:fldChar w:fldCharType=\"begin\"/></w:r><w:r><w:instrText xml:space=\"preserve\"> PAGE "
+           "</w:instrText></w:r><w:r><w:fldChar w:fldCharType=\"separate\"/></w:r>" +
+           run("1") + "<w:r><w:fldChar w:fldCharType=\"end\"/></w:r>";
+}
+std::string header_ref(const std::string& id) {
+    return "<w:headerReference w:type=\"default\" r:id=\"" + id + "\"/>";
+}
+std::string footer_ref(const std::string& id) {
+    return "<w:footerReference w:type=\"default\" r:id=\"" + id + "\"/>";
+}
+
+// A thesis whose title page and abstract, sections of their own, show a
+// running title and no number, and whose text numbers its pages from 1 in
+// the footer.
+std::string unnumbered_front_matter() {
+    ::mq::testing::DocxBuilder b;
+    const std::string head = header_ref(b.header(text("Reading Habits of First-Year Students")));
+    const std::string foot = footer_ref(b.footer(para(page_field(), CENTRE)));
+    std::string body = text("Reading Habits of First-Year Students", CENTRE) + text("Jordan A. Lee", CENTRE) +
+                       para(run("Northfield College"), CENTRE + sect(head)) + para(run("Abstract", "<w:b/>"), CENTRE) +
+                       para(run(BODY), sect()) + text("Introduction", CENTRE);
+    for (int i = 0; i < 4; ++i) body += text(BODY);
+    return b.body(body + sect(foot + "<w:pgNumType w:start=\"1\"/>")).styles(styles()).bytes();
+}
+
+// A paper that draws its page number in a text box of its footer.
+std::string number_in_a_footer_text_box() {
+    ::mq::testing::DocxBuilder b;
+    const std::string box =
+        "<w:r><w:pict><v:shape style=\"position:absolute;margin-left:230pt;margin-top:0;width:20pt;height:14pt\">"
+        "<v:textbox><w:txbxContent>" + para(page_field(), CENTRE) +
+        "</w:txbxContent></v:textbox></v:shape></w:pict></w:r>";
+    const std::string foot = footer_ref(b.footer(para(box)));
+    std::string body = text("Reading Habits of First-Year Students", CENTRE);
+    for (int i = 0; i < 4; ++i) body += text(BODY);
+    return b.body(body + sect(foot)).styles(styles()).bytes();
+}
+
+// A floating table as wide as the page's text, placed against the page,
+// in a paper the conference guide sets in two columns.
+std::string floating_table_across_the_page() {
+    std::string rows;
+    for (const char* r : {"Measure", "Mean", "Median"}) {
+        rows += "<w:tr>";
+        for (const char* c : {r, "5.6", "7.8"})
+            rows += "<w:tc><w:tcPr><w:tcW w:w=\"3000\" w:type=\"dxa\"/></w:tcPr>" + text(c) + "</w:tc>";
+        rows += "</w:tr>";
+    }
+    const std::string table =
+        "<w:tbl><w:tblPr><w:tblpPr w:leftFromText=\"180\" w:rightFromText=\"180\" w:vertAnchor=\"text\" "
+        "w:horzAnchor=\"page\" w:tblpX=\"1440\" w:tblpY=\"1\"/><w:tblW w:w=\"9000\" w:type=\"dxa\"/><w:tblBorders>"
+        "<w:top w:val=\"single\" w:sz=\"4\"/><w:bottom w:val=\"single\" w:sz=\"4\"/></w:tblBorders></w:tblPr>"
+        "<w:tblGrid><w:gridCol w:w=\"3000\"/><w:gridCol w:w=\"3000\"/><w:gridCol w:w=\"3000\"/></w:tblGrid>" +
+        rows + "</w:tbl>";
+    std::string body;
+    for (int i = 0; i < 6; ++i) body += text(BODY);
+    body += table + text("");
+    for (int i = 0; i < 10; ++i) body += text(BODY);
+    return ::mq::testing::DocxBuilder().body(body + sect()).styles(styles()).bytes();
+}
+
+// A photo set in front of the text over room its author left with empty
+// lines, in a single-spaced paper that APA double-spaces.
+std::string picture_in_front_of_the_text() {
+    ::mq::testing::DocxBuilder b;
+    const std::string rid = b.part("/word/media/photo.png", "image/png", std::string(
+        "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x01\x00\x00\x00\x01\x08\x06\x00"
+        "\x00\x00\x1f\x15\xc4\x89\x00\x00\x00\x0d\x49\x44\x41\x54\x78\xda\x63\xfc\xcf\xc0\x50\x0f\x00\x04\x85\x01\x80"
+        "\x84\xa9\x8c\x21\x00\x00\x00\x00\x49\x45\x4e\x44\xae\x42\x60\x82", 70),
+        "http://schemas.openxmlformats.org/officeDocument/2006/relationships/image");
+    const std::string ext = "cx=\"2743200\" cy=\"1828800\"";
+    const std::string anchor =
+        "<w:r><w:drawing><wp:anchor distT=\"0\" distB=\"0\" distL=\"0\" distR=\"0\" simplePos=\"0\" "
+        "relativeHeight=\"2\" behindDoc=\"0\" locked=\"0\" layoutInCell=\"1\" allowOverlap=\"1\">"
+        "<wp:simplePos x=\"0\" y=\"0\"/><wp:positionH relativeFrom=\"page\"><wp:posOffset>2514600</wp:posOffset>"
+        "</wp:positionH><wp:positionV relativeFrom=\"paragraph\"><wp:posOffset>190500</wp:posOffset></wp:positionV>"
+        "<wp:extent " + ext + "/><wp:effectExtent l=\"0\" t=\"0\" r=\"0\" b=\"0\"/><wp:wrapNone/>"
+        "<wp:docPr id=\"1\" name=\"Photo\"/><wp:cNvGraphicFramePr/><a:graphic><a:graphicData "
+        "uri=\"http://schemas.openxmlformats.org/drawingml/2006/picture\"><pic:pic><pic:nvPicPr><pic:cNvPr id=\"1\" "
+        "name=\"photo.png\"/><pic:cNvPicPr/></pic:nvPicPr><pic:blipFill><a:blip r:embed=\"" + rid +
+        "\"/><a:stretch><a:fillRect/></a:stretch></pic:blipFill><pic:spPr><a:xfrm><a:off x=\"0\" y=\"0\"/><a:ext " +
+        ext + "/></a:xfrm><a:prstGeom prst=\"rect\"><a:avLst/></a:prstGeom></pic:spPr></pic:pic></a:graphicData>"
+        "</a:graphic></wp:anchor></w:drawing></w:r>";
+    const std::string single = "<w:spacing w:after=\"0\" w:line=\"240\" w:lineRule=\"auto\"/>";
+    std::string body = text("Reading Habits of First-Year Students", CENTRE);
+    for (int i = 0; i < 3; ++i) body += text(BODY, single);
+    body += para(run("The photo below shows the reading room.") + anchor, single);
+    for (int i = 0; i < 10; ++i) body += text("", single);
+    for (int i = 0; i < 12; ++i) body += text(BODY, single);
+    return b.body(body + sect()).styles(styles()).bytes();
+}
+
+// How many page fields a package's headers and footers hold, and whether
+// its body holds a floating table.
+int page_fields_in_headers(const std::string& path) {
+    int n = 0;
+    for (const docx::zip::Member& m : docx::zip::read_archive(read_file_bytes(path))) {
+        if (!m.name.starts_with("word/header") && !m.name.starts_with("word/footer")) continue;
+        for (std::size_t at = m.data.find(" PAGE "); at != std::string::npos; at = m.data.find(" PAGE ", at + 1)) ++n;
+    }
+    return n;
+}
+bool second_number_written(const std::string& paper, const std::string& copy) {
+    return page_fields_in_headers(copy) > page_fields_in_headers(paper);
+}
+bool table_left_floating(const std::string&, const std::string& copy) {
+    for (const docx::zip::Member& m : docx::zip::read_archive(read_file_bytes(copy)))
+        if (m.name == "word/document.xml") return m.data.find("tblpPr") != std::string::npos;
+    return false;
+}
+
 struct Fault {
     std::string name, guide;
     std::function<std::string()> paper;
@@ -446,6 +560,18 @@ const std::vector<Fault>& faults() {
          [](render::Allowances& a) { a.realigned_lines = 0; }, cover_lines_changed},
         {"a table of contents with its page numbers at the text edge of A4, fixed to Letter", "APA-Student",
          contents_at_the_a4_edge, {}, "Tab stops kept inside a narrowed text width"},
+        {"front matter left unnumbered before a numbered text", "APA-Student", unnumbered_front_matter, {},
+         REFLOW_ISSUE},
+        // The comparison reads no number drawn in a footer's text box: a
+        // second number shows in the XML.
+        {"a page number drawn in a footer's text box", "APA-Student", number_in_a_footer_text_box, {}, REFLOW_ISSUE,
+         {}, second_number_written},
+        // The drawing shows no fault for this floating table: the place
+        // Word gives it against the page shows in the XML.
+        {"a floating table across the page, fixed under IEEE", "IEEE-Conference", floating_table_across_the_page, {},
+         REFLOW_ISSUE, {}, table_left_floating},
+        {"a photo in front of the text over room left for it, double-spaced under APA", "APA-Student",
+         picture_in_front_of_the_text, {}, REFLOW_ISSUE},
     };
     return all;
 }

@@ -103,6 +103,9 @@ FixCallees make_default_callees() {
     c.apply_paper_size = [](Doc& doc, const Target& target) { return apply_paper_size(doc, target); };
     c.pull_in_tab_stops = [](Doc& doc, const LineWidths& before) { return pull_in_tab_stops(doc, before); };
     c.fit_tables_to_columns = [](Doc& doc, const LineWidths& before) { return fit_tables_to_columns(doc, before); };
+    c.keep_paragraphs_in_columns = [](Doc& doc, const LineWidths& before) {
+        return keep_paragraphs_in_columns(doc, before);
+    };
     c.scale_unequal_columns = [](Doc& doc, const LineWidths& before) { return scale_unequal_columns(doc, before); };
     c.fit_pictures_to_columns = [](Doc& doc, const LineWidths& before) {
         return fit_pictures_to_columns(doc, before);

@@ -26,6 +26,7 @@
 #include "engine/fixer/writers/body_selection.h"
 #include "engine/fixer/writers/column_fit.h"
 #include "engine/fixer/writers/tab_stops.h"
+#include "engine/fixer/writers/paragraph_bounds.h"
 #include "engine/fixer/writers/table_fit.h"
 #include "engine/specs/records.h"
 #include "engine/structure/abstract_section.h"
@@ -99,6 +100,10 @@ struct FixCallees {
     // it: each one commented, their number recorded as
     // applied["tables_fitted"].
     std::function<std::vector<FittedTable>(Doc&, const LineWidths& before)> fit_tables_to_columns;
+    // Body paragraphs whose own negative indents would carry them past a
+    // column the page setup set in columns, set inside it: the first one
+    // commented, their number recorded as applied["paragraphs_pulled_in"].
+    std::function<std::vector<docx::Paragraph>(Doc&, const LineWidths& before)> keep_paragraphs_in_columns;
     // Unequal columns scaled with a text width the page setup changed
     // (text widths as they were before it): the sections written, recorded
     // as applied["columns_scaled"].

@@ -404,12 +404,36 @@ void add_page_rows(std::vector<ChangeRow>& rows) {
                     [](const ChangeView& v) { return applied_set(v, "tables_fitted"); },
                     [](const ChangeView& v, Out& out) {
                         out.push_back("Tables: " + plain(applied(v, "tables_fitted")) +
-                                      " table(s) wider than the new, narrower text column were fitted to its width, "
-                                      "their columns narrowed in proportion, so no cell runs past the column's edge");
+                                      " table(s) were fitted to the new, narrower text column: wider ones to its "
+                                      "width, their columns narrowed in proportion, floating ones set in the text "
+                                      "where they were anchored, so no cell runs past the column's edge or over the "
+                                      "text");
                     },
                     [](const ChangeView& v, Out& out) {
                         out.push_back("Tables → " + plain(applied(v, "tables_fitted")) +
                                       " fitted to the narrower column's width");
+                    }});
+    rows.push_back({"pictures_wrapped", {},
+                    [](const ChangeView& v) { return applied_set(v, "pictures_wrapped"); },
+                    [](const ChangeView& v, Out& out) {
+                        out.push_back("Pictures: " + plain(applied(v, "pictures_wrapped")) +
+                                      " picture(s) set in front of the text now have the text above and below them, "
+                                      "so the moved lines do not run under them");
+                    },
+                    [](const ChangeView& v, Out& out) {
+                        out.push_back("Pictures → " + plain(applied(v, "pictures_wrapped")) +
+                                      " set with the text above and below");
+                    }});
+    rows.push_back({"paragraphs_pulled_in", {},
+                    [](const ChangeView& v) { return applied_set(v, "paragraphs_pulled_in"); },
+                    [](const ChangeView& v, Out& out) {
+                        out.push_back("Indents: " + plain(applied(v, "paragraphs_pulled_in")) +
+                                      " paragraph(s) with a negative indent were set inside the new columns, so "
+                                      "their lines do not run over the gap or the next column's text");
+                    },
+                    [](const ChangeView& v, Out& out) {
+                        out.push_back("Indents → " + plain(applied(v, "paragraphs_pulled_in")) +
+                                      " set inside the columns");
                     }});
     rows.push_back({"columns_scaled", {},
                     [](const ChangeView& v) { return applied_set(v, "columns_scaled"); },

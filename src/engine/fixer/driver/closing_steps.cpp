@@ -21,6 +21,7 @@
 #include "engine/fixer/writers/column_fit.h"
 #include "engine/fixer/writers/keep_with_next.h"
 #include "engine/fixer/writers/padding.h"
+#include "engine/fixer/writers/picture_wrap.h"
 #include "engine/specs/lookup.h"
 #include "engine/structure/abstract_section.h"
 #include "engine/structure/reference_section.h"
@@ -227,6 +228,22 @@ void clear_text_around_pictures(FixState& s) {
     }
 }
 
+// Pictures set in front of the text with no wrapping, which the moved lines
+// would now run under, get the text above and below them.
+void wrap_pictures_the_text_runs_under(FixState& s) {
+    const std::vector<docx::Paragraph> wrapped = wrap_pictures_over_text(s.document(), s.cover_ps);
+    if (wrapped.empty()) return;
+    s.applied["pictures_wrapped"] = static_cast<int>(wrapped.size());
+    if (!s.callees.add_comment) return;
+    for (const docx::Paragraph& p : wrapped) {
+        s.callees.add_comment(s.document(), p,
+                              "Picture set with the text above and below it: it stood in front of the text without "
+                              "wrapping, and the lines the fix moved would have run under it and been hidden; it "
+                              "keeps its place on the page.");
+        ++s.extra_comments;
+    }
+}
+
 // A page break standing alone in a paragraph goes onto the paragraph under
 // it, so that the moved lines cannot carry it to a page's top and draw a
 // page empty; the cover keeps its own, and the title page's break, which
@@ -259,6 +276,7 @@ void remove_padding(FixState& s) {
         moved = moved || std::find(STILL_LINES.begin(), STILL_LINES.end(), key) == STILL_LINES.end();
     if (!moved) return;
     clear_text_around_pictures(s);
+    wrap_pictures_the_text_runs_under(s);
     // A page the author began with padding keeps its start by a break.
     int broken = 0;
     for (const docx::Element& e : s.padded_page_starts) {
@@ -311,10 +329,11 @@ void add_summary_comment(FixState& s) {
     const docx::Paragraph first = paras.front();
     s.callees.add_comment(s.document(), first, text);
     ++s.comments_added;
-    if (!s.running_head_left.empty()) {
-        s.callees.add_comment(s.document(), first, s.running_head_left);
-        ++s.comments_added;
-    }
+    for (const std::string* note : {&s.running_head_left, &s.page_number_left})
+        if (!note->empty()) {
+            s.callees.add_comment(s.document(), first, *note);
+            ++s.comments_added;
+        }
     const docx::Paragraph last = last_meaningful_paragraph(s.document());
     if (last && last.element() != first.element()) {
         s.callees.add_comment(s.document(), last, text);

@@ -123,6 +123,8 @@ struct FixState {
     // Why the running head the guide asks for was not written, said on the
     // first paragraph of a copy that changes.
     std::string running_head_left;
+    // Why the page numbers were left as the paper draws them, said there too.
+    std::string page_number_left;
     int comments_added = 0;
     // Comments of the steps that add their own (the abstract heading's, the
     // labels kept with what they head), counted into comments_added.

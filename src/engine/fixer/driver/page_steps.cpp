@@ -109,8 +109,16 @@ void comment_fitted_table(FixState& s, const FittedTable& f) {
     if (cells.empty()) return;
     const std::vector<docx::Paragraph> paras = cells.front().paragraphs();
     if (paras.empty()) return;
+    const std::string floated =
+        f.unfloated ? " It floated at a place of its own on the page, which the text reflowed past, so it would have "
+                      "lain over the text: it now stands in the text where it was anchored."
+                    : "";
     const std::string text =
-        f.was_twips > f.column_twips
+        f.unfloated && f.was_twips <= f.column_twips
+            ? "Table set in the text where it was anchored: it floated at a place of its own on the page, and the "
+              "page setup reflowed the text into narrower columns, so it would have lain over the text and the "
+              "tables beside it."
+        : f.was_twips > f.column_twips
             ? "Table fitted to the column's width (it was " + inches_text(f.was_twips) + ", the column is " +
                   inches_text(f.column_twips) +
                   "): the page setup narrowed the text, so its columns were narrowed in proportion and no cell "
@@ -119,9 +127,10 @@ void comment_fitted_table(FixState& s, const FittedTable& f) {
                                  : " The column is too narrow for every word of its cells to keep whole: each "
                                    "column was given room in proportion to its longest word, and the longest "
                                    "may break across lines; a page or section of one column would give the "
-                                   "table room.")
+                                   "table room.") +
+                  floated
             : "Table moved inside the column: the page setup narrowed the text, and its indent pushed it past the "
-              "column's edge (" + inches_text(f.column_twips) + " wide).";
+              "column's edge (" + inches_text(f.column_twips) + " wide)." + floated;
     s.callees.add_comment(s.document(), paras.front(), text);
     ++s.extra_comments;
 }
@@ -418,6 +427,22 @@ void fix_page_furniture(FixState& s) {
         if (!fitted.empty()) s.applied["tables_fitted"] = static_cast<int>(fitted.size());
         for (const FittedTable& f : fitted) comment_fitted_table(s, f);
     }
+    if (!s.line_widths_before.empty() && c.keep_paragraphs_in_columns) {
+        const std::vector<docx::Paragraph> pulled = c.keep_paragraphs_in_columns(s.document(), s.line_widths_before);
+        if (!pulled.empty()) {
+            s.applied["paragraphs_pulled_in"] = static_cast<int>(pulled.size());
+            if (c.add_comment) {
+                c.add_comment(s.document(), pulled.front(),
+                              "Indent set inside the column" +
+                                  std::string(pulled.size() > 1 ? " (here and on " + std::to_string(pulled.size() - 1) +
+                                                                      " more paragraph(s))"
+                                                                : "") +
+                                  ": the page is now set in columns, and a negative indent would carry the lines "
+                                  "over the gap between the columns or the next column's text.");
+                ++s.extra_comments;
+            }
+        }
+    }
     if (!s.line_widths_before.empty() && c.fit_pictures_to_columns) {
         int fitted = 0, left = 0;
         for (const FittedPicture& f : c.fit_pictures_to_columns(s.document(), s.line_widths_before)) {
@@ -453,7 +478,8 @@ void fix_page_furniture(FixState& s) {
     if (s.wants("page_number") && t.page_number_position && !t.page_number_position->empty() &&
         c.apply_page_number) {
         mq::Map r = c.apply_page_number(s.document(), *t.page_number_position);
-        if (!r.empty()) s.applied["page_number"] = std::move(r);
+        if (const mq::Value* left = r.find("left"); left && left->as_text()) s.page_number_left = *left->as_text();
+        else if (!r.empty()) s.applied["page_number"] = std::move(r);
     }
     // A header written into a page without room for it prints at the
     // paper's very edge.

@@ -47,7 +47,46 @@ std::optional<double> guide_line_spacing(const TargetProfile& target) {
     return spacing;
 }
 
+// The title's own space-before attributes, as written before the layout.
+struct SpaceBefore {
+    std::optional<std::string> before, lines, autospacing;
+};
+
+SpaceBefore read_space_before(const docx::Paragraph& para) {
+    const docx::Element sp = para.element().child(docx::w("pPr")).child(docx::w("spacing"));
+    return {sp.attr(docx::w("before")), sp.attr(docx::w("beforeLines")), sp.attr(docx::w("beforeAutospacing"))};
+}
+
+void put_space_before(const docx::Paragraph& para, const SpaceBefore& was) {
+    docx::Element sp = para.element().child(docx::w("pPr")).child(docx::w("spacing"));
+    if (!sp) return;
+    const std::pair<const char*, const std::optional<std::string>*> attrs[] = {
+        {"before", &was.before}, {"beforeLines", &was.lines}, {"beforeAutospacing", &was.autospacing}};
+    for (const auto& [name, value] : attrs) {
+        if (*value) sp.set_attr(docx::w(name), **value);
+        else sp.remove_attr(docx::w(name));
+    }
+    // What the writes made only to hold the space goes with it.
+    if (!sp.attributes().empty()) return;
+    docx::Element ppr = sp.parent();
+    sp.remove();
+    if (ppr && !ppr.first_child() && ppr.attributes().empty()) ppr.remove();
+}
+
 bool inside(double v, const std::pair<double, double>& range) { return range.first <= v && v <= range.second; }
+
+// An element's names, attributes (sorted) and text, for comparing what
+// two writes leave regardless of the order attributes were set in.
+std::string canonical(const docx::Element& e) {
+    if (!e) return "";
+    std::vector<std::pair<std::string, std::string>> attrs = e.attributes();
+    std::sort(attrs.begin(), attrs.end());
+    std::string out = "<" + std::string(e.local_name());
+    for (const auto& [k, v] : attrs) out += " " + k + "=" + v;
+    out += ">" + e.text().value_or("");
+    for (const docx::Element& c : e.children()) out += canonical(c);
+    return out + "</>";
+}
 
 // The paragraph formats of a title page that ends in a written break, from
 // the top of its page to that break, as they were before the layout
@@ -72,6 +111,13 @@ public:
         if (end_ == 0) return false;
         const double now = used();
         return now > locators::text_height_pt(paras_[end_ - 1]) && now > before_ + 0.5;
+    }
+    // Whether every paragraph of the page reads as it did (attributes in
+    // any order).
+    bool as_before() const {
+        for (std::size_t i = 0; i < saved_.size(); ++i)
+            if (canonical(paras_[top_ + i].element().child(docx::w("pPr"))) != canonical(saved_[i])) return false;
+        return true;
     }
     void restore() const {
         for (std::size_t i = 0; i < saved_.size(); ++i) {
@@ -125,6 +171,7 @@ TitlePageLayoutResult apply_title_page_layout(docx::Document& doc, const TargetP
     // alone push below the range stays where its author set it, since no
     // paragraph is removed. Rounded as the check reads it.
     const double lead = round1(locators::empty_lead_pt(paras, static_cast<std::size_t>(tp->title)).value_or(0.0));
+    const SpaceBefore title_before = read_space_before(title);
     if (plan.before && !inside(shown_points(title, SpacingSide::Before) + lead, *plan.before) &&
         lead <= plan.before->second) {
         const double low = plan.before_lines ? plan.before_lines->first : 0.0;
@@ -209,6 +256,18 @@ TitlePageLayoutResult apply_title_page_layout(docx::Document& doc, const TargetP
     // spacing where the guide's would push its last lines over that page
     // (the break would then leave them alone on the next).
     const std::string source = plan.baseline ? "per " + spec_label(&spec) : "per the requirement you set";
+    // The space the fix puts above the title gives way first: the block's
+    // own lines keep their page before the title is set lower.
+    bool gave_way = false;
+    if (result.want_pt && page.overflows_now()) {
+        put_space_before(title, title_before);
+        // Still over: everything the layout wrote goes back below.
+        if (!page.overflows_now()) {
+            gave_way = true;
+            result.want_pt.reset();
+            result.lines.reset();
+        }
+    }
     if (page.overflows_now()) {
         page.restore();
         comments::add_comment(doc, title,
@@ -227,6 +286,16 @@ TitlePageLayoutResult apply_title_page_layout(docx::Document& doc, const TargetP
     if (result.after_pt) parts.push_back("one blank line (" + format_g(*result.after_pt) + " pt) kept after the title");
     if (result.zeroed) parts.push_back("extra paragraph spacing between the remaining title page elements set to 0");
     if (result.line_spacing) parts.push_back("title page lines set to " + format_g(*result.line_spacing) + "x line spacing");
+    if (gave_way)
+        parts.push_back("the space above the title that the guide asks for was left out: with it the title page's "
+                        "last lines would run onto the next page");
+    if (gave_way && page.as_before()) {
+        comments::add_comment(doc, title,
+                              "Title page layout " + source +
+                                  " not applied: the title page fills its page, and setting the title lower would "
+                                  "carry its last lines onto the next page; its spacing is left as it is.");
+        return TitlePageLayoutResult{};
+    }
     comments::add_comment(doc, title, "Title page layout " + source + ": " + text::join(parts, "; ") + ".");
     return result;
 }

@@ -43,8 +43,13 @@ std::vector<docx::Section> sections_past_cover_pages(const docx::Document& doc) 
 
 int own_parts_past_cover(docx::Document& doc, HeaderFooterKind kind, bool even_pages,
                          const std::function<bool(const HeaderFooter&)>& would_write) {
+    const std::size_t first = all_sections(doc).size() - sections_past_cover_pages(doc).size();
+    return own_parts_from(doc, first, kind, even_pages, would_write);
+}
+
+int own_parts_from(docx::Document& doc, std::size_t first, HeaderFooterKind kind, bool even_pages,
+                   const std::function<bool(const HeaderFooter&)>& would_write) {
     std::vector<docx::Section> sections = all_sections(doc);
-    const std::size_t first = sections.size() - sections_past_cover_pages(doc).size();
     if (first == 0 || first >= sections.size()) return 0;
 
     // Every part of this kind a cover's section names or shows.

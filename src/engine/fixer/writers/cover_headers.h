@@ -38,6 +38,11 @@ std::vector<docx::Section> sections_past_cover_pages(const docx::Document& doc);
 int own_parts_past_cover(docx::Document& doc, docx::HeaderFooterKind kind, bool even_pages,
                          const std::function<bool(const docx::HeaderFooter&)>& would_write);
 
+// The same for the sections from index `first` on, whatever comes before
+// them (a cover, or front matter left unnumbered).
+int own_parts_from(docx::Document& doc, std::size_t first, docx::HeaderFooterKind kind, bool even_pages,
+                   const std::function<bool(const docx::HeaderFooter&)>& would_write);
+
 // Whether the first section's first page is the cover's (its first-page
 // parts are left as they are); when it is and w:titlePg is still off, it is
 // turned on and the section's default header and footer, where it has them,

@@ -29,6 +29,18 @@ const LazyRegex PAGE_WORD_RE{R"((?i)\bpages?\b|\bof\b|第|页|共)", RegexFlag::
 const LazyRegex PAGE_DECORATION_RE{R"([\s\-–—./:：|()（）\[\]0-9\x{2160}-\x{217F}]+)", RegexFlag::none};
 // Text that ends by leading to a number: a page word or a dash.
 const LazyRegex DANGLING_LEAD_RE{R"((?i)(?:\bpage|\bp\.|第|[\-–—/:：])\s*$)", RegexFlag::none};
+// A roman numeral typed alone on its line, as front matter numbers its
+// pages ("iv", "- IX -", "Ⅲ").
+const LazyRegex TYPED_ROMAN_RE{
+    R"(^[\s\x{00a0}]*[\-–—]?\s*(?:[ivx]{1,6}|[IVX]{1,6}|[\x{2160}-\x{217F}]{1,4})\s*[\-–—]?[\s\x{00a0}]*$)",
+    RegexFlag::none};
+
+bool typed_roman(const std::string& text) { return TYPED_ROMAN_RE->search(text).has_value(); }
+
+// Whether a line is a number typed by hand as the page's.
+bool typed_number(const std::string& text) {
+    return locators::detect_static_page_number(text).has_value() || typed_roman(text);
+}
 
 struct Layout {
     HeaderFooterKind kind;
@@ -122,7 +134,7 @@ bool remove_runs(const docx::Paragraph& p, bool plain_too) {
 }
 
 bool strip_paragraph(const docx::Paragraph& p, std::vector<std::string>* left) {
-    const bool typed = locators::detect_static_page_number(p.text()).has_value();
+    const bool typed = typed_number(p.text());
     if (!typed && !locators::para_has_page_field(p)) return false;
     bool removed = false;
     for (Element f : p.element().descendants(w("fldSimple"))) {
@@ -180,13 +192,78 @@ bool shows_page_number(const docx::HeaderFooter& part) {
     if (!part) return false;
     try {
         for (const docx::Paragraph& p : locators::part_paragraphs(part))
-            if (locators::para_has_page_field(p) || locators::detect_static_page_number(p.text()))
-                return true;
+            if (locators::para_has_page_field(p) || typed_number(p.text())) return true;
         for (const docx::Paragraph& p : locators::header_cell_paragraphs(part))
             if (locators::para_has_page_field(p)) return true;
     } catch (const std::exception&) {
     }
     return false;
+}
+
+// The text of a paragraph element's runs, wherever they lie in it.
+std::string element_text(const Element& p) {
+    std::string out;
+    for (const Element& t : p.descendants(w("t"))) out += t.text().value_or("");
+    return out;
+}
+
+// A page number the part draws in a text box or shape, where the writer can
+// neither take it out nor tell for sure where it lands on the page.
+bool boxed_page_number(const docx::HeaderFooter& part) {
+    try {
+        const Element root = part.root();
+        if (!root) return false;
+        for (const Element& box : root.descendants(w("txbxContent"))) {
+            for (const Element& f : box.descendants(w("fldSimple")))
+                if (names_page(f.attr(w("instr")).value_or(""))) return true;
+            for (const Element& it : box.descendants(w("instrText")))
+                if (names_page(it.text().value_or(""))) return true;
+            for (const Element& p : box.descendants(w("p")))
+                if (typed_number(element_text(p))) return true;
+        }
+    } catch (const std::exception&) {
+    }
+    return false;
+}
+
+// A roman numeral typed as the page number where the writer would put its
+// own: replacing it would change how the page counts, so it stays.
+bool typed_roman_number(const docx::HeaderFooter& part) {
+    try {
+        for (const docx::Paragraph& p : locators::part_paragraphs(part))
+            if (!locators::para_has_page_field(p) && typed_roman(p.text())) return true;
+    } catch (const std::exception&) {
+    }
+    return false;
+}
+
+// The parts of `kind` a section shows.
+std::vector<docx::HeaderFooter> shown_parts(const docx::Section& section, HeaderFooterKind kind, bool even_pages) {
+    using docx::HeaderFooterType;
+    std::vector<docx::HeaderFooter> out;
+    std::vector<HeaderFooterType> types{HeaderFooterType::Default};
+    try {
+        if (section.different_first_page()) types.push_back(HeaderFooterType::First);
+    } catch (const std::exception&) {
+    }
+    if (even_pages) types.push_back(HeaderFooterType::Even);
+    for (const HeaderFooterType type : types)
+        if (docx::HeaderFooter part = section.header_footer(kind, type)) out.push_back(part);
+    return out;
+}
+
+// How many of the sections opening `sections` draw no page number on any
+// of their pages while a later one does: front matter the author left
+// unnumbered, with the numbers starting in the text. A single such section
+// is a title page set apart, which takes the number where the guide asks
+// for one on every page: front matter holds two sections or more. 0 when
+// every section draws one, or none does.
+std::size_t unnumbered_front(const std::vector<docx::Section>& sections, bool even_pages) {
+    for (std::size_t i = 0; i < sections.size(); ++i)
+        for (const HeaderFooterKind kind : {HeaderFooterKind::Header, HeaderFooterKind::Footer})
+            for (const docx::HeaderFooter& part : shown_parts(sections[i], kind, even_pages))
+                if (shows_page_number(part) || boxed_page_number(part)) return i >= 2 ? i : 0;
+    return 0;
 }
 
 // The number format a section counts its pages in ("decimal" unless it
@@ -256,15 +333,37 @@ Map apply_page_number(docx::Document& doc, const std::string& position) {
     bool changed = false;
 
     const bool even = even_pages_on(doc);
-    // The cover keeps its own headers and footers: the sections past it
-    // first get parts of their own where they would write into the cover's.
-    own_parts_past_cover(doc, lay.kind, even, [](const docx::HeaderFooter&) { return true; });
-    own_parts_past_cover(doc, other, even,
-                         [](const docx::HeaderFooter& part) { return shows_page_number(part); });
     std::vector<docx::Section> sections = sections_past_cover_pages(doc);
+    // Numbers drawn in text boxes, or typed in roman where the new one would
+    // go, cannot be taken out or replaced for sure: the paper keeps its own
+    // numbering, and the fix says so.
+    for (const docx::Section& section : sections)
+        for (const HeaderFooterKind kind : {HeaderFooterKind::Header, HeaderFooterKind::Footer})
+            for (const docx::HeaderFooter& part : shown_parts(section, kind, even)) {
+                if (!boxed_page_number(part) && !(kind == lay.kind && typed_roman_number(part))) continue;
+                Map out;
+                out["left"] = std::string(
+                    "Page numbers left as they are: the paper draws its own in text boxes of its headers or "
+                    "footers, or types them by hand in roman numerals, where the fix can neither take them out nor "
+                    "replace them for sure. Move them to the ") +
+                    lay.location + " (" + lay.alignment + "-aligned) yourself if the guide asks for it.";
+                return out;
+            }
+    // Front matter the author left unnumbered while the text is numbered
+    // stays unnumbered, as a cover does: the number goes on from the text's
+    // first section.
+    const std::size_t covers = doc.sections().size() - sections.size();
+    const std::size_t front = unnumbered_front(sections, even);
+    sections.erase(sections.begin(), sections.begin() + static_cast<std::ptrdiff_t>(front));
+    // The cover and front matter keep their own headers and footers: the
+    // sections past them first get parts of their own where they would
+    // write into theirs.
+    own_parts_from(doc, covers + front, lay.kind, even, [](const docx::HeaderFooter&) { return true; });
+    own_parts_from(doc, covers + front, other, even,
+                   [](const docx::HeaderFooter& part) { return shows_page_number(part); });
     // A cover sharing its section is left as it is where it is exactly the
     // section's distinct first page.
-    const bool cover_first_page = give_cover_its_first_page(doc);
+    const bool cover_first_page = front == 0 && give_cover_its_first_page(doc);
 
     const bool gutter_on_top = gutter_at_top(doc);
     for (std::size_t i = 0; i < sections.size(); ++i)
@@ -286,7 +385,7 @@ Map apply_page_number(docx::Document& doc, const std::string& position) {
         }
     // The pages the fix numbers read 1, 2, 3 on.
     const std::int64_t counted_on =
-        added + replaced > 0 ? count_on(sections, sections.size() < doc.sections().size()) : 0;
+        added + replaced > 0 ? count_on(sections, covers + front > 0) : 0;
     if (counted_on > 0) changed = true;
     std::vector<std::string> left;
     for (std::size_t i = 0; i < sections.size(); ++i)

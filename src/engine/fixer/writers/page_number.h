@@ -17,7 +17,11 @@
 //
 // The sections that hold only the cover pages opening the paper keep their
 // headers and footers as they are (cover_headers.h): the number goes on the
-// sections past the cover.
+// sections past the cover. So do the sections of front matter (two or
+// more) that draw no number on any page while the text after them does. A paper that draws
+// its numbers in text boxes of its headers or footers, or types a roman
+// numeral where the new number would go, keeps its numbering: the record
+// then holds only "left", the sentence that says why.
 #pragma once
 
 #include <string>
@@ -32,7 +36,8 @@ namespace mq::engine::fixer {
 // "location", "alignment", "added", "replaced", "aligned_only",
 // "removed_elsewhere" in that order, then "left_text" when words typed
 // around a removed number stayed (each text once, as the paragraph now
-// reads); empty when all four counts are 0. The three first counts are
+// reads); empty when all four counts are 0; only "left" when the paper's
+// numbering was left as it is. The three first counts are
 // parts, the last paragraphs.
 Map apply_page_number(docx::Document& doc, const std::string& position);
 

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <utility>
 
+#include "core/numbers.h"
 #include "core/text.h"
 #include "docx/qname.h"
 #include "engine/formatting/bold_italic.h"
@@ -223,13 +224,30 @@ bool widen_for_words(docx::Table& table, std::int64_t column, docx::Part* part, 
 // Fits one table to a column `column` twips wide; what it did, none when
 // the table was within the column.
 // `default_size` is the size of text that writes none (the document's).
-std::optional<FittedTable> fit(docx::Table table, std::int64_t column, docx::Part* part, double default_size) {
-    if (table.tbl_pr().child(w("tblpPr"))) return std::nullopt;
+std::optional<FittedTable> fit(docx::Table table, std::int64_t column, bool in_columns, docx::Part* part,
+                               double default_size) {
     const std::optional<std::int64_t> width = table.width_twips(column);
     const std::optional<std::int64_t> indent = table.indent_twips(column);
     if (!width || !indent || *width <= 0) return std::nullopt;
-    if (*width <= column && *indent + *width <= column) return std::nullopt;
     FittedTable out{table, *width, column};
+    // A floating table keeps its place against the page while the text
+    // reflows: wider than its new column, or in columns, it lies over the
+    // text and the tables beside it. It is set in the text where it stands.
+    if (Element floating = table.tbl_pr().child(w("tblpPr"))) {
+        if (*width <= column && !in_columns) return std::nullopt;
+        floating.remove();
+        if (Element overlap = table.tbl_pr().child(w("tblOverlap"))) overlap.remove();
+        out.unfloated = true;
+        // Tables that stand one against the other in the text are drawn as
+        // one: an empty paragraph keeps this one apart from its neighbours.
+        Element t = table.element();
+        if (Element next = t.next_sibling(); next && next.is(w("tbl"))) t.insert_after(t.make(w("p")));
+        if (Element prev = t.previous_sibling(); prev && prev.is(w("tbl"))) t.insert_before(t.make(w("p")));
+    }
+    if (*width <= column && *indent + *width <= column) {
+        if (out.unfloated) return out;
+        return std::nullopt;
+    }
     if (*width > column) {
         // A share of the column follows it by itself.
         if (!table.width_twips()) return std::nullopt;
@@ -261,7 +279,10 @@ std::vector<FittedTable> fit_tables_to_columns(docx::Document& doc, const LineWi
         const auto is = now.find(sect);
         if (was == before.end() || is == now.end() || is->second >= was->second || is->second <= 0) continue;
         docx::Table table(t, &doc.main_part());
-        if (std::optional<FittedTable> fitted = fit(table, is->second, &doc.main_part(), default_size))
+        const std::optional<std::int64_t> count = parse_int(sect.child(w("cols")).attr(w("num")).value_or("1"));
+        const bool in_columns = count && *count >= 2;
+        if (std::optional<FittedTable> fitted =
+                fit(table, is->second, in_columns, &doc.main_part(), default_size))
             out.push_back(std::move(*fitted));
     }
     return out;

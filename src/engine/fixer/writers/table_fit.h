@@ -11,10 +11,16 @@
 // longest word then takes that width from the wider ones, so that no cell
 // prints a word a letter a line), and an indent that would
 // still push it past the edge brought in. A table whose width is a share
-// of the text width follows the column already; a floating table is placed
-// by its author like a frame, and tables in text boxes and frames are no
-// body tables: all of these stay. A second fix finds the widths unchanged
-// and fits nothing.
+// of the text width follows the column already and stays. A floating table
+// (w:tblpPr) keeps its place against the page while the text reflows: one
+// wider than its new column, or in a section now of two columns or more,
+// would lie over the text and over the tables floating beside it, so it is
+// set in the text where it stands (its floating place and overlap setting
+// removed, and an empty paragraph put between it and a table it would
+// otherwise touch, which would draw the two as one) and fitted as the
+// others. Tables in text boxes and frames are no
+// body tables and stay. A second fix finds the widths unchanged and fits
+// nothing.
 #pragma once
 
 #include <cstdint>
@@ -33,6 +39,8 @@ struct FittedTable {
     // Every column is at least as wide as its longest word; false when the
     // column is too narrow for that and some words break.
     bool words_whole = true;
+    // A floating table set in the text where it stands.
+    bool unfloated = false;
 };
 
 // Fits the body tables (those of body-level content controls included) of

@@ -183,13 +183,52 @@ TEST(TitlePageLayout, WhatPlacesTheTitlePageOnItsPageStays) {
     EXPECT_NE(d.ppr(2).find("w:after=\"4000\""), std::string::npos) << d.ppr(2);
 
     std::string full = para(run("A Study of Things")) + para(run("Jane Doe")) + para(run("University of Somewhere"));
-    for (int i = 0; i < 41; ++i) full += para("");
+    // So full that its lines alone, at the guide's spacing, run past the
+    // break: the space above the title giving way is not enough.
+    for (int i = 0; i < 44; ++i) full += para("");
     full += "<w:p><w:r><w:br w:type=\"page\"/></w:r></w:p>" + para(run("Abstract")) + para(run("Body text."));
     Doc e(full);
     const std::string before = e.ppr(0) + e.ppr(1) + e.ppr(2);
     EXPECT_EQ(apply_title_page_layout(e.doc(), target_from_spec("APA-Student"), &prof, spec), TitlePageLayoutResult{});
     EXPECT_EQ(e.ppr(0) + e.ppr(1) + e.ppr(2), before);
     EXPECT_NE(comments_xml(e.doc()).find("not applied: the title page fills its page down to the page break"),
+              std::string::npos);
+}
+
+// The space the fix would put above the title gives way first where the
+// title page fills its page: its lines stay on the page, and the comment
+// says the space was left out.
+TEST(TitlePageLayout, TheSpaceAboveTheTitleGivesWayBeforeTheBlockLeavesItsPage) {
+    const specs::StyleSpec& spec = specs::get_spec("APA-Student");
+    const DocumentProfile prof = profile();
+    const std::string dbl = "w:line=\"480\" w:lineRule=\"auto\"";
+    const std::string centre = "<w:jc w:val=\"center\"/>";
+    auto page = [&](int empties) {
+        std::string out = para(run("A Study of Things"), "<w:spacing w:after=\"720\" " + dbl + "/>" + centre) +
+                          para(run("Jane Doe"), "<w:spacing w:before=\"0\" w:after=\"0\" " + dbl + "/>" + centre) +
+                          para(run("University of Somewhere"),
+                               "<w:spacing w:before=\"0\" w:after=\"0\" " + dbl + "/>" + centre);
+        for (int i = 0; i < empties; ++i) out += para("", "<w:spacing w:line=\"240\" w:lineRule=\"exact\"/>");
+        return out + "<w:p><w:r><w:br w:type=\"page\"/></w:r></w:p>" + para(run("Abstract")) +
+               para(run("Body text."));
+    };
+    // With room to spare the title is set 72 pt lower; on a fuller page that
+    // space gives way and the rest of the layout (one blank line after the
+    // title) stays.
+    {
+        Doc d(page(36));
+        const TitlePageLayoutResult r = apply_title_page_layout(d.doc(), target_from_spec("APA-Student"), &prof, spec);
+        EXPECT_EQ(r.want_pt, 72.0);
+        EXPECT_NE(d.ppr(0).find("w:before=\"1440\""), std::string::npos) << d.ppr(0);
+    }
+    Doc d(page(40));
+    const TitlePageLayoutResult r = apply_title_page_layout(d.doc(), target_from_spec("APA-Student"), &prof, spec);
+    EXPECT_TRUE(r.changed);
+    EXPECT_EQ(r.want_pt, std::nullopt);
+    EXPECT_EQ(r.after_pt, 24.0);
+    EXPECT_EQ(d.ppr(0).find("w:before"), std::string::npos) << d.ppr(0);
+    EXPECT_NE(d.ppr(0).find("w:after=\"480\""), std::string::npos) << d.ppr(0);
+    EXPECT_NE(comments_xml(d.doc()).find("the space above the title that the guide asks for was left out"),
               std::string::npos);
 }
 

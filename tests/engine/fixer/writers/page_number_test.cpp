@@ -62,6 +62,7 @@ TEST(PageNumber, ClearingTakesPageFieldsAndTypedNumbersOnly) {
         {"simple NUMPAGES field", run("Confidential ") + simple_field(" NUMPAGES ", "9"), "'Confidential '", 1},
         {"logo and date field stay", logo_run() + complex_field(" DATE ", "1 May") + complex_field(" PAGE ", "3"),
          "LOGO fld fld fld '1 May' fld", 1},
+        {"typed roman numeral", run("- iv -"), "", 1},
         {"page 1 of 10 typed", run("Page 1 of 10"), "'Page 1 of 10'", 0},
         {"plain text", run("Confidential"), "'Confidential'", 0},
     };
@@ -215,6 +216,66 @@ TEST(PageNumber, ACoverThatIsTheSectionsFirstPageKeepsItsHeader) {
             EXPECT_EQ(docx::serialize_element(section.header(docx::HeaderFooterType::First).root()), shown);
         }
         EXPECT_TRUE(apply_page_number(doc, "top-right").empty());
+    }
+}
+
+// Front matter the author left unnumbered, before a text whose footer
+// numbers it, keeps its headers as they are; the number goes on the text.
+TEST(PageNumber, UnnumberedFrontMatterStaysUnnumbered) {
+    testing::DocxBuilder b;
+    const std::string front_header = b.header(para("Thesis Title"));
+    const std::string text_footer = b.footer(para_xml(complex_field(" PAGE ", "1"), CENTRED));
+    b.body("<w:p><w:pPr>" + sect_pr(header_ref(front_header)) + "</w:pPr><w:r><w:t>Abstract</w:t></w:r></w:p>" +
+           "<w:p><w:pPr>" + sect_pr("") + "</w:pPr><w:r><w:t>Contents</w:t></w:r></w:p>" + para("Chapter 1") +
+           sect_pr(footer_ref(text_footer) + "<w:pgNumType w:start=\"1\"/>"));
+    auto doc = open(b);
+    Map want = counts(1, 0, 0, 1);
+    EXPECT_EQ(apply_page_number(doc, "top-right"), want);
+    const std::vector<docx::Section> after = doc.sections();
+    EXPECT_EQ(part_shape(after.at(0).header()), "'Thesis Title'");
+    EXPECT_EQ(part_shape(after.at(1).header()), "'Thesis Title'");
+    EXPECT_EQ(part_shape(after.at(2).header()), "'Thesis Title' '\t' FIELD");
+    EXPECT_NE(after.at(2).header().part(), after.at(0).header().part());
+    EXPECT_EQ(part_shape(after.at(2).footer()), "");
+    EXPECT_TRUE(apply_page_number(doc, "top-right").empty());
+}
+
+// A number the writer cannot take out (in a text box) or replace for sure
+// (a typed roman numeral where its own would go) leaves the paper's
+// numbering as it is, and the record says why.
+TEST(PageNumber, NumbersItCannotTakeOutOrReplaceAreLeftAndSaidSo) {
+    const std::string boxed = "<w:r><w:pict><v:shape><v:textbox><w:txbxContent>" +
+                              para_xml(complex_field(" PAGE  \\* ROMAN ", "I")) +
+                              "</w:txbxContent></v:textbox></v:shape></w:pict></w:r>";
+    struct Case {
+        const char* name;
+        bool header;  // else a footer
+        std::string content;
+    };
+    const Case cases[] = {
+        {"field in a footer's text box", false, para_xml(boxed)},
+        {"typed numeral in a footer's text box", false,
+         para_xml("<w:r><w:pict><v:shape><v:textbox><w:txbxContent>" + para("7") +
+                  "</w:txbxContent></v:textbox></v:shape></w:pict></w:r>")},
+        {"typed roman numeral where the number goes", true, para("Ⅲ")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::DocxBuilder b;
+        const std::string ref = c.header ? header_ref(b.header(c.content)) : footer_ref(b.footer(c.content));
+        b.body(para("Body") + sect_pr(ref));
+        auto doc = open(b);
+        const std::string before = docx::serialize_element(
+            (c.header ? doc.sections().at(0).header() : doc.sections().at(0).footer()).root());
+        const Map got = apply_page_number(doc, "top-right");
+        ASSERT_EQ(got.size(), 1u);
+        ASSERT_TRUE(got.find("left") && got.find("left")->as_text());
+        EXPECT_NE(got.find("left")->as_text()->find("left as they are"), std::string::npos);
+        const docx::Section sec = doc.sections().at(0);
+        EXPECT_EQ(docx::serialize_element((c.header ? sec.header() : sec.footer()).root()), before);
+        if (!c.header) {
+            EXPECT_FALSE(sec.header());
+        }
     }
 }
 

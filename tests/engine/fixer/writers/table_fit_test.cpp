@@ -41,6 +41,7 @@ TEST(FitTablesToColumns, TablesPastANarrowedColumnAreFittedToIt) {
         std::string table;
         std::string after;  // the table afterwards; empty: as it was
         std::int64_t was = 0;
+        bool before_floating() const { return table.find("tblpPr") != std::string::npos; }
     };
     const Case cases[] = {
         {"wider: width, grid and cells scaled, the indent brought in",
@@ -80,8 +81,17 @@ TEST(FitTablesToColumns, TablesPastANarrowedColumnAreFittedToIt) {
          "", 0},
         {"a share of the text width follows the column",
          table("<w:tblW w:w=\"5000\" w:type=\"pct\"/>", grid3, row3), "", 0},
-        {"a floating table is placed by its author",
-         table("<w:tblpPr w:tblpX=\"100\" w:tblpY=\"100\"/><w:tblW " + dxa(9350) + "/>", grid3, row3), "", 0},
+        {"a floating table wider than the column is set in the text and fitted",
+         table("<w:tblpPr w:tblpX=\"100\" w:tblpY=\"100\"/><w:tblOverlap w:val=\"never\"/><w:tblW " + dxa(9350) +
+                   "/>",
+               grid3, row3),
+         table("<w:tblW " + dxa(4320) + "/>", col(1439) + col(1442) + col(1439),
+               "<w:tr>" + cell(dxa(1439)) + cell(dxa(1442)) + cell(dxa(1439)) + "</w:tr>"),
+         9350},
+        {"a floating table within the column, now in two, is set in the text",
+         table("<w:tblpPr w:horzAnchor=\"page\" w:tblpX=\"7000\" w:tblpY=\"100\"/><w:tblW " + dxa(4000) + "/>",
+               col(4000), "<w:tr>" + cell(dxa(4000)) + "</w:tr>"),
+         table("<w:tblW " + dxa(4000) + "/>", col(4000), "<w:tr>" + cell(dxa(4000)) + "</w:tr>"), 4000},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -95,10 +105,30 @@ TEST(FitTablesToColumns, TablesPastANarrowedColumnAreFittedToIt) {
         if (c.was) {
             EXPECT_EQ(fitted[0].was_twips, c.was);
             EXPECT_EQ(fitted[0].column_twips, 4320);
+            EXPECT_EQ(fitted[0].unfloated, c.before_floating());
         }
         // A second fix finds the column as the first left it.
         EXPECT_TRUE(fit_tables_to_columns(d.doc(), line_widths(d.doc())).empty());
     }
+}
+
+// Floating tables side by side stand one under the other once set in the
+// text, an empty paragraph between them so that they are not drawn as one.
+TEST(FitTablesToColumns, FloatingTablesSideBySideAreKeptApart) {
+    auto floating = [](int x) {
+        return table("<w:tblpPr w:horzAnchor=\"page\" w:tblpX=\"" + std::to_string(x) + "\" w:tblpY=\"1\"/><w:tblW " +
+                         dxa(4000) + "/>",
+                     col(4000), "<w:tr>" + cell(dxa(4000)) + "</w:tr>");
+    };
+    Doc d(para(run("Before")) + floating(1440) + floating(6500) + para(run("After")) + SECT);
+    const LineWidths before = line_widths(d.doc());
+    two_columns(d.doc());
+    EXPECT_EQ(fit_tables_to_columns(d.doc(), before).size(), 2u);
+    std::string order;
+    for (docx::Element e = d.doc().body().first_child(); e; e = e.next_sibling())
+        order += std::string(e.local_name()) + (e.descendants(w("tblpPr")).empty() ? " " : "(floating) ");
+    EXPECT_EQ(order, "p tbl p tbl p sectPr ");
+    EXPECT_TRUE(fit_tables_to_columns(d.doc(), line_widths(d.doc())).empty());
 }
 
 TEST(FitTablesToColumns, OnlyTheSectionsWhoseColumnNarrowed) {
