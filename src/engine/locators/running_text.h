@@ -14,7 +14,11 @@
 //                     byline
 //   typed entries     two or more paragraphs in a row that open with one
 //                     kind of typed label ("[1]", "1.", "(a)", "•"): a list
-//                     of notes or entries
+//                     of notes or entries; one paragraph alone that
+//                     opens with a label Chinese writing types before a
+//                     note ("1、", "（1）", "①", "［1］")
+//   drop cap          the framed paragraph that holds a drop cap, and the
+//                     paragraph it opens, whose first line the cap fills
 #pragma once
 
 #include <vector>
@@ -32,8 +36,16 @@ bool continues_a_sentence(const docx::Paragraph& para);
 bool has_own_left_indent(const docx::Paragraph& para);
 
 // Of `paras` (the body paragraph list), those in a run of two or more
-// paragraphs with text that open with the same kind of typed label.
+// paragraphs with text that open with the same kind of typed label, and
+// those that open with a Chinese note label.
 std::vector<bool> typed_entry_lines(const std::vector<docx::Paragraph>& paras);
+
+// The paragraph is the frame of a drop cap (w:framePr w:dropCap "drop" or
+// "margin"). Never fails.
+bool is_drop_cap_frame(const docx::Paragraph& para);
+
+// Of `paras`, the drop caps' frames and the paragraphs with text they open.
+std::vector<bool> drop_cap_lines(const std::vector<docx::Paragraph>& paras);
 
 // Of `paras`, the short lines (under 100 characters) with text that open
 // the paper before its first longer paragraph, a heading or a page

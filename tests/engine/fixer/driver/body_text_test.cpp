@@ -499,6 +499,11 @@ TEST(BodyText, OnlyRunningTextTakesTheBodyIndent) {
          false, 2},
         {"an abstract no keywords line closes",
          para(run("Abstract"), "<w:jc w:val=\"center\"/>") + para(run("This study asks" + long_words)), false, 2},
+        // One alone: Chinese writing types these only before a note or an entry.
+        {"note labelled 1、", para(run("1、" + std::string("本文所引数据均来自二〇二〇年的全国调查，样本覆盖三十个省份。"))), false},
+        {"note labelled （1）", para(run("（1）" + std::string("问卷共发放五百份，回收有效问卷四百六十二份。"))), false},
+        {"note labelled ①", para(run("①" + std::string("此处的收入指家庭人均可支配收入。"))), false},
+        {"note labelled ［1］", para(run("［1］" + std::string("转引自作者二〇一九年的访谈记录。"))), false},
         {"a quoted title opening running text",
          para(run("\"A Raisin in the Sun\" by Lorraine Hansberry shows a family's struggle," + long_words)), true},
     };
@@ -523,6 +528,25 @@ TEST(BodyText, OnlyRunningTextTakesTheBodyIndent) {
     }
     EXPECT_EQ(ind(f.paras[first_probe], "left"), "720");
     EXPECT_EQ(ind(f.paras[first_probe + 2], "left"), "1440");
+    expect_drawn_like_the_original(f);
+}
+
+// A drop cap is drawn in a frame by its own size and exact line height,
+// and fills the first lines of the paragraph it opens: neither takes the
+// body's indent, and the frame keeps its size and line height when the
+// body's are written.
+TEST(BodyText, ADropCapAndTheParagraphItOpensKeepTheirOwnLook) {
+    const std::string frame =
+        para(run("I", "<w:position w:val=\"-12\"/><w:sz w:val=\"112\"/>"),
+             "<w:keepNext/><w:framePr w:dropCap=\"drop\" w:lines=\"3\" w:wrap=\"around\" w:vAnchor=\"text\" "
+             "w:hAnchor=\"text\"/><w:spacing w:line=\"844\" w:lineRule=\"exact\"/>");
+    const std::string body = frame + para(run("N THE YEAR the survey began, " + sentence(1))) + para(run(sentence(2)));
+    const Fixed f = fix(DocxBuilder().styles(FLAT_NORMAL).body(body), body_target(), BODY_DIMENSIONS);
+    EXPECT_FALSE(f.paras[0].ppr().child(w("ind")));
+    EXPECT_EQ(f.paras[0].ppr().child(w("spacing")).attr(w("line")), "844");
+    EXPECT_EQ(f.paras[0].runs().at(0).font().size(), docx::Emu(56 * docx::EMU_PER_PT));
+    EXPECT_FALSE(ind(f.paras[1], "firstLine")) << "the cap fills its first line";
+    EXPECT_EQ(ind(f.paras[2], "firstLine"), "720");
     expect_drawn_like_the_original(f);
 }
 
