@@ -13,6 +13,7 @@
 #include "fixed_paper.h"
 #include "engine/checker/run_check.h"
 #include "engine/fixer/driver/fix_docx.h"
+#include "engine/formatting/effective.h"
 #include "engine/questionnaire/build_target.h"
 #include <nlohmann/json.hpp>
 
@@ -59,9 +60,15 @@ const std::vector<std::string> BODY_DIMENSIONS = {"font", "font_size", "line_spa
 // An APA student title page has no abstract: its centred lines, before a
 // page break, stay centred and lose the inherited 0.5 in indent, which
 // would push them off-centre; the justified body below is set flush left.
+// A line its style sets between a left and a right indent loses both: with
+// the left one alone cleared it would be drawn left of the middle.
 TEST(BodyText, CentredTitlePageLinesKeepTheirCentringAndTakeNoIndent) {
     const std::string centred = "<w:jc w:val=\"center\"/>";
+    const std::string block_style =
+        "<w:style w:type=\"paragraph\" w:styleId=\"Block\"><w:name w:val=\"Title Block\"/><w:basedOn w:val=\"Normal\"/>"
+        "<w:pPr><w:ind w:left=\"1440\" w:right=\"1440\"/><w:jc w:val=\"center\"/></w:pPr></w:style>";
     std::string body = para(run("The Effects of Sleep on Memory in Students", "<w:b/>"), centred);
+    body += para(run("A Study of Two Hundred Students Over Four Weeks"), "<w:pStyle w:val=\"Block\"/>");
     for (const char* line : {"Ana Müller", "Department of Psychology, State University", "PSY 101: Introduction",
                              "Dr. Lee", "March 3, 2024"})
         body += para(run(line), centred);
@@ -71,16 +78,18 @@ TEST(BodyText, CentredTitlePageLinesKeepTheirCentringAndTakeNoIndent) {
     body += para(run("Figure 1. Recall scores of the three groups over the four weeks of the study, with the "
                      "standard error of each mean shown as a bar."),
                  centred);
-    const Fixed f = fix(DocxBuilder().styles(NORMAL).body(body), body_target(), BODY_DIMENSIONS);
-    for (int i = 0; i < 6; ++i) {
-        EXPECT_EQ(jc(f.paras[i]), "center") << i;
+    const Fixed f = fix(DocxBuilder().styles(NORMAL + block_style).body(body), body_target(), BODY_DIMENSIONS);
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_EQ(formatting::effective_alignment(f.paras[i]), docx::Align::Center) << i;
         EXPECT_EQ(ind(f.paras[i], "firstLine"), "0") << i;
     }
-    for (int i = 7; i < 10; ++i) {
+    EXPECT_EQ(ind(f.paras[1], "left"), "0");
+    EXPECT_EQ(ind(f.paras[1], "right"), "0");
+    for (int i = 8; i < 11; ++i) {
         EXPECT_EQ(jc(f.paras[i]), "left") << i;
         EXPECT_FALSE(f.paras[i].ppr().child(w("ind"))) << i;  // Normal's 0.5 in is the target
     }
-    EXPECT_EQ(jc(f.paras[10]), "center");
+    EXPECT_EQ(jc(f.paras[11]), "center");
     EXPECT_TRUE(f.applied.contains("body_alignment"));
     expect_drawn_like_the_original(f);
 }
