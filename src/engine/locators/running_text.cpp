@@ -103,6 +103,18 @@ std::vector<bool> typed_entry_lines(const std::vector<docx::Paragraph>& paras) {
     return out;
 }
 
+bool anchors_a_drawing(const docx::Paragraph& para) {
+    try {
+        const std::string t = text::strip(para.text());
+        if (text::length(t) > 3 || t.find_first_of(" \t\n") != std::string::npos) return false;
+        for (const char* name : {"drawing", "pict", "object"})
+            if (!para.element().descendants(docx::w(name)).empty()) return true;
+        return false;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 bool is_drop_cap_frame(const docx::Paragraph& para) {
     try {
         const std::optional<std::string> cap = para.ppr().child(docx::w("framePr")).attr(docx::w("dropCap"));
@@ -112,9 +124,10 @@ bool is_drop_cap_frame(const docx::Paragraph& para) {
     }
 }
 
-std::vector<bool> drop_cap_lines(const std::vector<docx::Paragraph>& paras) {
+std::vector<bool> drawn_apart_lines(const std::vector<docx::Paragraph>& paras) {
     std::vector<bool> out(paras.size(), false);
     for (std::size_t i = 0; i < paras.size(); ++i) {
+        if (anchors_a_drawing(paras[i])) out[i] = true;
         if (!is_drop_cap_frame(paras[i])) continue;
         out[i] = true;
         // The cap opens the next paragraph with text.

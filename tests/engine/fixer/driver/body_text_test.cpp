@@ -513,6 +513,10 @@ TEST(BodyText, OnlyRunningTextTakesTheBodyIndent) {
         {"note labelled （1）", para(run("（1）" + std::string("问卷共发放五百份，回收有效问卷四百六十二份。"))), false},
         {"note labelled ①", para(run("①" + std::string("此处的收入指家庭人均可支配收入。"))), false},
         {"note labelled ［1］", para(run("［1］" + std::string("转引自作者二〇一九年的访谈记录。"))), false},
+        {"a drawing's anchor with a stray mark",
+         para("<w:r><w:pict><v:rect style=\"width:120pt;height:40pt\" fillcolor=\"#4472c4\"/></w:pict></w:r>" +
+              run("8")),
+         false},
         {"a quoted title opening running text",
          para(run("\"A Raisin in the Sun\" by Lorraine Hansberry shows a family's struggle," + long_words)), true},
     };
