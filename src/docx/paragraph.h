@@ -5,8 +5,8 @@
 //                   with no w:type or "textWrapping" -> "\n";
 //                   w:noBreakHyphen -> "-"; everything else -> ""
 //   paragraph text  the run texts of the direct w:r children and of the
-//                   w:r children of direct w:hyperlink children, in order;
-//                   runs in w:ins, w:fldSimple, w:sdt, w:smartTag are left out
+//                   w:r children of direct w:hyperlink children, in order,
+//                   with the runs of the wrappers for_each_shown_run walks
 #pragma once
 
 #include <functional>
@@ -34,9 +34,10 @@ void remember_paragraph_text(const Element& p, std::string text);
 
 // Calls `visit` with each w:r whose text the paragraph shows, in document
 // order, walking the tree in place: the paragraph's direct runs, the runs
-// of its hyperlinks, and those inside its tracked insertions (w:ins) and
-// inline content controls (w:sdt/w:sdtContent), at any depth of these two
-// (a link nested in a link is not read).
+// of its hyperlinks, and those inside its tracked insertions (w:ins),
+// inline content controls (w:sdt/w:sdtContent), smart tags (w:smartTag)
+// and custom XML marks (w:customXml), at any depth of these four, nested
+// in one another as Word nests them (a link nested in a link is not read).
 template <class Visit>
 void for_each_shown_run(const Element& p, Visit&& visit) {
     for (Element c = p.first_child(); c; c = c.next_sibling()) {
@@ -45,7 +46,7 @@ void for_each_shown_run(const Element& p, Visit&& visit) {
         } else if (c.is(w("hyperlink"))) {
             for (Element r = c.first_child(); r; r = r.next_sibling())
                 if (r.is(w("r"))) visit(r);
-        } else if (c.is(w("ins"))) {
+        } else if (c.is(w("ins")) || c.is(w("smartTag")) || c.is(w("customXml"))) {
             for_each_shown_run(c, visit);
         } else if (c.is(w("sdt"))) {
             for_each_shown_run(c.child(w("sdtContent")), visit);

@@ -55,8 +55,9 @@ TEST(RunText, VisibleTextMeansSomethingStripWouldKeep) {
     }
 }
 
-// Text typed with Track Changes on and text in an inline content control
-// are shown; field results in simple fields and smart tags are not read.
+// Text typed with Track Changes on, text in an inline content control and
+// words Word marked with smart tags are shown; field results in simple
+// fields are not read.
 TEST(ParagraphText, DirectLinkInsertedAndContentControlRuns) {
     auto doc = doc_with(
         "<w:p><w:r><w:t>A</w:t></w:r><w:hyperlink r:id=\"x\"><w:r><w:t>B</w:t></w:r></w:hyperlink>"
@@ -64,7 +65,7 @@ TEST(ParagraphText, DirectLinkInsertedAndContentControlRuns) {
         "<w:sdt><w:sdtContent><w:r><w:t>sdt</w:t></w:r></w:sdtContent></w:sdt>"
         "<w:smartTag><w:r><w:t>tag</w:t></w:r></w:smartTag><w:r><w:t>C</w:t></w:r></w:p><w:p/>");
     auto paras = doc.paragraphs();
-    EXPECT_EQ(paras[0].text(), "ABinssdtC");
+    EXPECT_EQ(paras[0].text(), "ABinssdttagC");
     EXPECT_EQ(paras[0].runs().size(), 2u);
     EXPECT_EQ(paras[0].hyperlinks()[0].text(), "B");
     EXPECT_EQ(paras[1].text(), "");

@@ -21,7 +21,8 @@ using docx::w;
 bool shows_something(std::string_view piece) { return !piece.empty() && !text::isspace(piece); }
 
 // Which runs below a node the paragraph's text reads: every shown run (the
-// paragraph itself, a tracked insertion, a content control's content), only
+// paragraph itself, a tracked insertion, a smart tag or custom XML mark, a
+// content control's content), only
 // the direct runs (a hyperlink's), or none.
 enum class Shows { all, direct_runs, none };
 
@@ -45,7 +46,8 @@ private:
         if (locators::marks_toc_entry(c)) facts_.toc_marker = true;
         if (c.is(w("instrText"))) return;
         if (c.is(w("hyperlink"))) return children(c, shows == Shows::all ? Shows::direct_runs : Shows::none, false);
-        if (c.is(w("ins"))) return children(c, shows == Shows::all ? Shows::all : Shows::none, false);
+        if (c.is(w("ins")) || c.is(w("smartTag")) || c.is(w("customXml")))
+            return children(c, shows == Shows::all ? Shows::all : Shows::none, false);
         if (c.is(w("sdt")) && shows == Shows::all) {
             const Element content = c.child(w("sdtContent"));
             for (Element d = c.first_child(); d; d = d.next_sibling()) {

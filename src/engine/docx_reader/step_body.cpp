@@ -220,11 +220,12 @@ void sample_layout(docx::Document& doc, DocumentProfile& prof, const ReferenceLi
     const std::unordered_set<docx::Element> typed = typed_headings(prof, refs);
     // What is not running text keeps its author's first line, and the body
     // indent writer leaves it so: the paper's opening lines, typed lists of
-    // notes or entries, captions, a paragraph going on with the sentence
-    // above, and, where they are few, paragraphs with a left edge of their
-    // own.
+    // notes or entries, drawings' anchors, drop caps and what they open,
+    // captions, a paragraph going on with the sentence above, and, where
+    // they are few, paragraphs with a left edge of their own.
     const std::vector<bool> entries = locators::typed_entry_lines(refs.paras);
     const std::vector<bool> opening = locators::opening_lines(refs.paras);
+    const std::vector<bool> drawn_apart = locators::drawn_apart_lines(refs.paras);
     // Few or many are counted over the paragraphs with text outside the
     // headings and the reference list, as the writer counts them.
     std::size_t text_paras = 0, own_left = 0;
@@ -236,8 +237,8 @@ void sample_layout(docx::Document& doc, DocumentProfile& prof, const ReferenceLi
     const bool keep_own_left = own_left * 2 < text_paras;
     auto running = [&](int i, const docx::Paragraph& p) {
         const std::size_t k = static_cast<std::size_t>(i);
-        return !entries[k] && !opening[k] && !locators::is_caption_paragraph(p) && !locators::continues_a_sentence(p) &&
-               !(keep_own_left && locators::has_own_left_indent(p));
+        return !entries[k] && !opening[k] && !drawn_apart[k] && !locators::is_caption_paragraph(p) &&
+               !locators::continues_a_sentence(p) && !(keep_own_left && locators::has_own_left_indent(p));
     };
     for (int i : body_paras) {
         const docx::Paragraph& p = refs.at(static_cast<std::size_t>(i));

@@ -158,10 +158,12 @@ inline bool is_plain_number_label(std::string_view label) {
 bool draws_list_label(const docx::Paragraph& para);
 
 // The first-line indent Word renders (negative for a hanging indent) and the
-// left indent (w:left or w:start); nullopt when nothing writes one. A value
+// left indent (w:left or w:start) and the right one (w:right or w:end);
+// nullopt when nothing writes one. A value
 // written on the paragraph itself that cannot be read raises the layer's
 // ReadError; unreadable values elsewhere count as not written.
 std::optional<docx::Emu> effective_first_line_indent(const docx::Paragraph& para);
 std::optional<docx::Emu> effective_left_indent(const docx::Paragraph& para);
+std::optional<docx::Emu> effective_right_indent(const docx::Paragraph& para);
 
 }  // namespace mq::engine::formatting

@@ -197,4 +197,9 @@ std::optional<docx::Emu> effective_left_indent(const docx::Paragraph& para) {
     return effective_indent(para, [](const docx::ParagraphFormat& pf) { return pf.left_indent(); }, from_styles);
 }
 
+std::optional<docx::Emu> effective_right_indent(const docx::Paragraph& para) {
+    thread_local docx::NodeMemo<std::optional<docx::Emu>> from_styles;
+    return effective_indent(para, [](const docx::ParagraphFormat& pf) { return pf.right_indent(); }, from_styles);
+}
+
 }  // namespace mq::engine::formatting

@@ -1,6 +1,7 @@
 #include "engine/locators/running_text.h"
 
 #include <exception>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,10 @@ const LazyRegex PARENTHESISED{R"(^\(\s*(?:\d{1,3}|[a-z]|[ivx]{1,5})\s*\)\s)"};
 const LazyRegex NUMBERED{R"(^\d{1,3}[.)]\s)"};
 const LazyRegex LETTERED{R"(^[a-zA-Z][.)]\s)"};
 const LazyRegex BULLETED{R"(^[•·▪◦‣–—*\-]\s)"};
+// The labels Chinese writing types before a note or an entry: "1、",
+// "（1）", "①", "［1］". None opens a sentence of running text, so one
+// alone marks its paragraph as an entry.
+const LazyRegex CJK_LABELLED{R"(^(?:\d{1,3}\s*、|（\s*\d{1,3}\s*）|[\x{2460}-\x{2473}\x{2776}-\x{277F}]|［\s*\d{1,3}\s*］))"};
 
 int label_kind(std::string_view text) {
     int kind = 1;
@@ -66,7 +71,9 @@ std::vector<bool> typed_entry_lines(const std::vector<docx::Paragraph>& paras) {
     std::vector<int> kinds(paras.size(), 0);
     for (std::size_t i = 0; i < paras.size(); ++i) {
         try {
-            kinds[i] = label_kind(text::strip(paras[i].text()));
+            const std::string t = text::strip(paras[i].text());
+            kinds[i] = label_kind(t);
+            if (CJK_LABELLED->search(t)) out[i] = true;
         } catch (const std::exception&) {
         }
     }
@@ -92,6 +99,46 @@ std::vector<bool> typed_entry_lines(const std::vector<docx::Paragraph>& paras) {
         if (run.size() >= 2)
             for (std::size_t k : run) out[k] = true;
         i = j;
+    }
+    return out;
+}
+
+bool anchors_a_drawing(const docx::Paragraph& para) {
+    try {
+        const std::string t = text::strip(para.text());
+        if (text::length(t) > 3 || t.find_first_of(" \t\n") != std::string::npos) return false;
+        for (const char* name : {"drawing", "pict", "object"})
+            if (!para.element().descendants(docx::w(name)).empty()) return true;
+        return false;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool is_drop_cap_frame(const docx::Paragraph& para) {
+    try {
+        const std::optional<std::string> cap = para.ppr().child(docx::w("framePr")).attr(docx::w("dropCap"));
+        return cap && (*cap == "drop" || *cap == "margin");
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+std::vector<bool> drawn_apart_lines(const std::vector<docx::Paragraph>& paras) {
+    std::vector<bool> out(paras.size(), false);
+    for (std::size_t i = 0; i < paras.size(); ++i) {
+        if (anchors_a_drawing(paras[i])) out[i] = true;
+        if (!is_drop_cap_frame(paras[i])) continue;
+        out[i] = true;
+        // The cap opens the next paragraph with text.
+        for (std::size_t j = i + 1; j < paras.size(); ++j) {
+            try {
+                if (text::strip(paras[j].text()).empty()) continue;
+            } catch (const std::exception&) {
+            }
+            if (!is_drop_cap_frame(paras[j])) out[j] = true;
+            break;
+        }
     }
     return out;
 }

@@ -14,7 +14,14 @@
 //                     byline
 //   typed entries     two or more paragraphs in a row that open with one
 //                     kind of typed label ("[1]", "1.", "(a)", "•"): a list
-//                     of notes or entries
+//                     of notes or entries; one paragraph alone that
+//                     opens with a label Chinese writing types before a
+//                     note ("1、", "（1）", "①", "［1］")
+//   drawing anchor    a paragraph that holds a drawing and at most a
+//                     stray mark beside it (a chart's label left by a
+//                     conversion): it holds the drawing, not text
+//   drop cap          the framed paragraph that holds a drop cap, and the
+//                     paragraph it opens, whose first line the cap fills
 #pragma once
 
 #include <vector>
@@ -32,8 +39,22 @@ bool continues_a_sentence(const docx::Paragraph& para);
 bool has_own_left_indent(const docx::Paragraph& para);
 
 // Of `paras` (the body paragraph list), those in a run of two or more
-// paragraphs with text that open with the same kind of typed label.
+// paragraphs with text that open with the same kind of typed label, and
+// those that open with a Chinese note label.
 std::vector<bool> typed_entry_lines(const std::vector<docx::Paragraph>& paras);
+
+// The paragraph holds a drawing (w:drawing, w:pict, w:object) in its runs
+// and no more text than a mark of up to three characters without a space.
+// Never fails.
+bool anchors_a_drawing(const docx::Paragraph& para);
+
+// The paragraph is the frame of a drop cap (w:framePr w:dropCap "drop" or
+// "margin"). Never fails.
+bool is_drop_cap_frame(const docx::Paragraph& para);
+
+// Of `paras`, the drawings' anchors, the drop caps' frames and the
+// paragraphs with text the caps open.
+std::vector<bool> drawn_apart_lines(const std::vector<docx::Paragraph>& paras);
 
 // Of `paras`, the short lines (under 100 characters) with text that open
 // the paper before its first longer paragraph, a heading or a page

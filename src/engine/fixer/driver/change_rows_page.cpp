@@ -47,6 +47,9 @@ std::string page_number_bullet(const Value& p) {
     if (set(p, "removed_elsewhere"))
         parts.push_back(plain(get(p, "removed_elsewhere")) +
                         " page number(s) removed from the other location so two numbers never appear on a page");
+    if (set(p, "emptied_cleared"))
+        parts.push_back("the rule and empty table the old number stood in taken out of " +
+                        plain(get(p, "emptied_cleared")) + " part(s) that held nothing else");
     if (set(p, "counted_on"))
         parts.push_back("the numbering of " + plain(get(p, "counted_on")) +
                         " section(s) now counts on from the section before instead of starting again (or at 0)");

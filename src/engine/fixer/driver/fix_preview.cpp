@@ -125,6 +125,8 @@ std::vector<Finding> findings_the_fix_acts_on(const std::vector<Finding>& findin
 
 namespace {
 
+constexpr std::string_view LEFT_UNDONE_KEY = "left_undone";
+
 // A change line of the table in the preview's language: in Chinese its
 // label is the dimension's Chinese label, its value stays as it is.
 std::string preview_text(const std::string& line, std::string_view lang, std::string_view dim) {
@@ -169,7 +171,17 @@ void add_unlisted_changes(ChangeLines& lines, const DocumentProfile& prof, const
     const std::vector<Finding> none = acting_only_on(acted_on, {});
     const std::size_t base = compute_changes(prof, target, lang, &none, rh_text).size();
     for (const ChangeRow& row : change_rows()) {
-        if (row.dims.empty() || !row.recorded(view) || !asked_along(findings, row.dims)) continue;
+        // A change with no dimension of its own follows those the findings
+        // ask for (empty paragraphs taken out where lines moved, tab stops
+        // and tables brought inside a narrower text, room made for the
+        // header): the trial made with those findings wrote it, so it is
+        // named. The planner names the soft-break splits itself, and what
+        // was left undone is no change.
+        if (row.dims.empty()) {
+            if (row.key != "paragraphs_split" && row.key != LEFT_UNDONE_KEY && row.recorded(view)) row.lines(view, lines);
+            continue;
+        }
+        if (!row.recorded(view) || !asked_along(findings, row.dims)) continue;
         const std::vector<Finding> only = acting_only_on(acted_on, row.dims);
         if (compute_changes(prof, target, lang, &only, rh_text).size() > base) continue;
         std::vector<std::string> row_lines;

@@ -18,9 +18,11 @@
 #include "engine/fixer/driver/fix_state.h"
 #include "engine/fixer/driver/fix_summary.h"
 #include "engine/fixer/parts/page_breaks.h"
+#include "engine/fixer/writers/indent_writes.h"
 #include "engine/fixer/writers/mla_surname.h"
 #include "engine/fixer/writers/running_text.h"
 #include "engine/fixer/writers/readings.h"
+#include "engine/formatting/effective.h"
 #include "engine/formatting/tab_indent.h"
 #include "engine/policy/compare.h"
 #include "engine/policy/tolerances.h"
@@ -164,6 +166,18 @@ void comment_fitted_picture(FixState& s, const FittedPicture& f) {
     }
     s.callees.add_comment(s.document(), f.paragraph, text);
     ++s.extra_comments;
+}
+
+
+// A left and a right indent Word draws the paragraph between, the left one
+// the fix clears on a centred line. Never fails.
+bool own_or_style_indents_both(const docx::Paragraph& para) {
+    try {
+        return formatting::effective_left_indent(para).value_or(0) > 0 &&
+               formatting::effective_right_indent(para).value_or(0) > 0;
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 }  // namespace
@@ -345,9 +359,16 @@ void fix_page_block(FixState& s) {
                             p, static_cast<docx::Emu>(*wanted_in * static_cast<double>(docx::EMU_PER_INCH))) ||
                         wrote;
         if (centred_too) {
+            // A centred line set flush on the left is centred between the
+            // margins: a right indent its style keeps would draw it left of
+            // the middle, so one goes with the left indent it stood against.
+            std::vector<docx::Paragraph> off_centre;
+            for (const docx::Paragraph& p : s.centred_indent_targets)
+                if (own_or_style_indents_both(p)) off_centre.push_back(p);
             mq::Map centred = page;
             centred["first_line_indent_in"] = 0.0;
             wrote = c.apply_first_line_indent(centred, s.centred_indent_targets) || wrote;
+            for (const docx::Paragraph& p : off_centre) wrote = write_right_indent(p, 0) || wrote;
         }
         if (wrote) record_drawn(s, "first_line_indent_in", page_value(page, "first_line_indent_in"), before);
     }

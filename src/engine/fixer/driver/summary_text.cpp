@@ -145,10 +145,15 @@ std::string references_comment_text(const TargetProfile& target, const Map& ref_
     const Value* manager = ref_info.find("reference_manager");
     if (manager && manager->truthy()) {
         const std::string name = manager->str();
+        // The list's heading is the author's, outside what a refresh rebuilds:
+        // what the fix wrote on it is said.
+        const Value* heading = ref_info.find("heading_written");
+        const std::string heading_done =
+            heading && heading->truthy() ? " Its heading was formatted: " + heading->str() + "." : std::string();
         return "This reference list is made by " + name +
                ": typed markers and formatting written into it would vanish when " + name +
-               " refreshes it, so its entries were not edited. Set the citation style in " + name + " to " +
-               (target.reference_style ? *target.reference_style : std::string("the required style")) +
+               " refreshes it, so its entries were not edited." + heading_done + " Set the citation style in " +
+               name + " to " + (target.reference_style ? *target.reference_style : std::string("the required style")) +
                " (numbering, hanging indent, font and spacing) and refresh the bibliography.";
     }
     if (parts.empty()) return "";

@@ -9,6 +9,7 @@
 #include "core/text.h"
 #include "engine/formatting/code_text.h"
 #include "engine/formatting/heading_levels.h"
+#include "engine/locators/running_text.h"
 #include "engine/observations/byline.h"
 #include "engine/structure/title_page.h"
 
@@ -62,6 +63,8 @@ Kept kept_with_references(docx::Document& doc, const IndexSet& ref_set, const El
         const bool in_refs = ref_set.count(i) != 0;
         if (!in_refs && keeps_field_look(para)) continue;
         if (text::strip(para.text()).empty()) continue;
+        // A drop cap's frame is drawn by its own size and exact line height.
+        if (locators::is_drop_cap_frame(para)) continue;
         kept.emplace_back(i, para);
     }
     return kept;

@@ -9,6 +9,7 @@
 #include "docx/schema_order.h"
 #include "engine/fixer/writers/readings.h"
 #include "engine/fixer/writers/stored_values.h"
+#include "engine/formatting/effective.h"
 #include "engine/formatting/style_chain.h"
 
 namespace mq::engine::fixer {
@@ -72,6 +73,18 @@ bool write_left_indent(const docx::Paragraph& para, docx::Emu wanted) {
     if (rendered_left_indent(para) == stored && units_settled(own_ind(para), units, inherited)) return false;
     para.format().set_left_indent(stored);
     own_ind(para).remove_attr(w("start"));
+    settle_char_units(para, units, inherited);
+    return true;
+}
+
+bool write_right_indent(const docx::Paragraph& para, docx::Emu wanted) {
+    const docx::Emu stored = as_stored_length(wanted);
+    const auto units = {"rightChars", "endChars"};
+    const std::vector<const char*> inherited = inherited_char_units(para, units);
+    const docx::Emu now = formatting::effective_right_indent(para).value_or(0);
+    if (now == stored && units_settled(own_ind(para), units, inherited)) return false;
+    para.format().set_right_indent(stored);
+    own_ind(para).remove_attr(w("end"));
     settle_char_units(para, units, inherited);
     return true;
 }

@@ -19,7 +19,8 @@
 //
 // w:left
 // replaces an own w:start (its ISO name), which would otherwise stand beside
-// it; w:end and w:right stay.
+// it; w:end and w:right stay, unless written by the right indent's writer,
+// where w:right replaces w:end alike.
 #pragma once
 
 #include "docx/paragraph.h"
@@ -29,6 +30,8 @@ namespace mq::engine::fixer {
 
 // Own w:left = `wanted`; w:start, w:leftChars and w:startChars removed. True when anything was written.
 bool write_left_indent(const docx::Paragraph& para, docx::Emu wanted);
+// Own w:right = `wanted`; w:end, w:rightChars and w:endChars removed. True when anything was written.
+bool write_right_indent(const docx::Paragraph& para, docx::Emu wanted);
 // Own first line = `wanted`: w:firstLine for 0 and above, w:hanging of the
 // absolute value below 0; the other one and w:firstLineChars and
 // w:hangingChars removed. True when anything was written.

@@ -305,6 +305,41 @@ std::int64_t count_on(const std::vector<docx::Section>& sections, bool after_cov
     return written;
 }
 
+// What an author writes into a header or footer besides its rules and
+// empty cells: text, pictures, shapes, fields, content controls.
+bool holds_anything_written(const docx::Element& root) {
+    for (const Element& e : root.self_and_descendants()) {
+        if (e.is(w("t")) && e.text() && !text::strip(*e.text()).empty()) return true;
+        for (const char* name : {"drawing", "pict", "object", "fldSimple", "fldChar", "sdt", "instrText"})
+            if (e.is(w(name))) return true;
+    }
+    return false;
+}
+
+// Once its page number has gone, a part that holds nothing else its author
+// wrote loses the rules and the table its number stood in, which would
+// be drawn as a line and an empty stub under every page: one plain
+// paragraph of its own stays. True when anything was taken out.
+bool clear_emptied_part(const docx::HeaderFooter& part) {
+    const Element root = part.root();
+    if (!root || holds_anything_written(root)) return false;
+    bool changed = false;
+    for (Element c = root.first_child(); c;) {
+        const Element next = c.next_sibling();
+        if (c.is(w("tbl"))) {
+            c.remove();
+            changed = true;
+        }
+        c = next;
+    }
+    for (const Element& border : root.descendants(w("pBdr"))) {
+        Element(border).remove();
+        changed = true;
+    }
+    if (!root.child(w("p"))) docx::HeaderFooter(part).add_paragraph();
+    return changed;
+}
+
 }  // namespace
 
 int strip_page_numbers_in_part(const docx::HeaderFooter& part) { return strip_page_numbers_in_part(part, nullptr); }
@@ -329,7 +364,7 @@ Map apply_page_number(docx::Document& doc, const std::string& position) {
     const Layout lay = layout_of(position);
     const HeaderFooterKind other =
         lay.kind == HeaderFooterKind::Header ? HeaderFooterKind::Footer : HeaderFooterKind::Header;
-    std::int64_t added = 0, replaced = 0, aligned = 0, removed = 0;
+    std::int64_t added = 0, replaced = 0, aligned = 0, removed = 0, cleared = 0;
     bool changed = false;
 
     const bool even = even_pages_on(doc);
@@ -394,6 +429,7 @@ Map apply_page_number(docx::Document& doc, const std::string& position) {
             if (int n = strip_page_numbers_in_part(part, &left)) {
                 removed += n;
                 changed = true;
+                if (clear_emptied_part(part)) ++cleared;
             }
 
     Map out;
@@ -405,6 +441,7 @@ Map apply_page_number(docx::Document& doc, const std::string& position) {
     out["aligned_only"] = aligned;
     out["removed_elsewhere"] = removed;
     if (counted_on > 0) out["counted_on"] = counted_on;
+    if (cleared > 0) out["emptied_cleared"] = cleared;
     if (!left.empty()) {
         List texts;
         for (const std::string& t : left)

@@ -34,7 +34,10 @@
 namespace mq::engine::fixer {
 
 // "location", "alignment", "added", "replaced", "aligned_only",
-// "removed_elsewhere" in that order, then "left_text" when words typed
+// "removed_elsewhere" in that order, "counted_on" when sections were made
+// to count on, "emptied_cleared" when parts left with nothing their author
+// wrote lost the rules and table their number stood in (how many parts),
+// then "left_text" when words typed
 // around a removed number stayed (each text once, as the paragraph now
 // reads); empty when all four counts are 0; only "left" when the paper's
 // numbering was left as it is. The three first counts are

@@ -13,6 +13,7 @@
 #include "fixed_paper.h"
 #include "engine/checker/run_check.h"
 #include "engine/fixer/driver/fix_docx.h"
+#include "engine/formatting/effective.h"
 #include "engine/questionnaire/build_target.h"
 #include <nlohmann/json.hpp>
 
@@ -59,9 +60,15 @@ const std::vector<std::string> BODY_DIMENSIONS = {"font", "font_size", "line_spa
 // An APA student title page has no abstract: its centred lines, before a
 // page break, stay centred and lose the inherited 0.5 in indent, which
 // would push them off-centre; the justified body below is set flush left.
+// A line its style sets between a left and a right indent loses both: with
+// the left one alone cleared it would be drawn left of the middle.
 TEST(BodyText, CentredTitlePageLinesKeepTheirCentringAndTakeNoIndent) {
     const std::string centred = "<w:jc w:val=\"center\"/>";
+    const std::string block_style =
+        "<w:style w:type=\"paragraph\" w:styleId=\"Block\"><w:name w:val=\"Title Block\"/><w:basedOn w:val=\"Normal\"/>"
+        "<w:pPr><w:ind w:left=\"1440\" w:right=\"1440\"/><w:jc w:val=\"center\"/></w:pPr></w:style>";
     std::string body = para(run("The Effects of Sleep on Memory in Students", "<w:b/>"), centred);
+    body += para(run("A Study of Two Hundred Students Over Four Weeks"), "<w:pStyle w:val=\"Block\"/>");
     for (const char* line : {"Ana Müller", "Department of Psychology, State University", "PSY 101: Introduction",
                              "Dr. Lee", "March 3, 2024"})
         body += para(run(line), centred);
@@ -71,16 +78,18 @@ TEST(BodyText, CentredTitlePageLinesKeepTheirCentringAndTakeNoIndent) {
     body += para(run("Figure 1. Recall scores of the three groups over the four weeks of the study, with the "
                      "standard error of each mean shown as a bar."),
                  centred);
-    const Fixed f = fix(DocxBuilder().styles(NORMAL).body(body), body_target(), BODY_DIMENSIONS);
-    for (int i = 0; i < 6; ++i) {
-        EXPECT_EQ(jc(f.paras[i]), "center") << i;
+    const Fixed f = fix(DocxBuilder().styles(NORMAL + block_style).body(body), body_target(), BODY_DIMENSIONS);
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_EQ(formatting::effective_alignment(f.paras[i]), docx::Align::Center) << i;
         EXPECT_EQ(ind(f.paras[i], "firstLine"), "0") << i;
     }
-    for (int i = 7; i < 10; ++i) {
+    EXPECT_EQ(ind(f.paras[1], "left"), "0");
+    EXPECT_EQ(ind(f.paras[1], "right"), "0");
+    for (int i = 8; i < 11; ++i) {
         EXPECT_EQ(jc(f.paras[i]), "left") << i;
         EXPECT_FALSE(f.paras[i].ppr().child(w("ind"))) << i;  // Normal's 0.5 in is the target
     }
-    EXPECT_EQ(jc(f.paras[10]), "center");
+    EXPECT_EQ(jc(f.paras[11]), "center");
     EXPECT_TRUE(f.applied.contains("body_alignment"));
     expect_drawn_like_the_original(f);
 }
@@ -499,6 +508,15 @@ TEST(BodyText, OnlyRunningTextTakesTheBodyIndent) {
          false, 2},
         {"an abstract no keywords line closes",
          para(run("Abstract"), "<w:jc w:val=\"center\"/>") + para(run("This study asks" + long_words)), false, 2},
+        // One alone: Chinese writing types these only before a note or an entry.
+        {"note labelled 1、", para(run("1、" + std::string("本文所引数据均来自二〇二〇年的全国调查，样本覆盖三十个省份。"))), false},
+        {"note labelled （1）", para(run("（1）" + std::string("问卷共发放五百份，回收有效问卷四百六十二份。"))), false},
+        {"note labelled ①", para(run("①" + std::string("此处的收入指家庭人均可支配收入。"))), false},
+        {"note labelled ［1］", para(run("［1］" + std::string("转引自作者二〇一九年的访谈记录。"))), false},
+        {"a drawing's anchor with a stray mark",
+         para("<w:r><w:pict><v:rect style=\"width:120pt;height:40pt\" fillcolor=\"#4472c4\"/></w:pict></w:r>" +
+              run("8")),
+         false},
         {"a quoted title opening running text",
          para(run("\"A Raisin in the Sun\" by Lorraine Hansberry shows a family's struggle," + long_words)), true},
     };
@@ -523,6 +541,25 @@ TEST(BodyText, OnlyRunningTextTakesTheBodyIndent) {
     }
     EXPECT_EQ(ind(f.paras[first_probe], "left"), "720");
     EXPECT_EQ(ind(f.paras[first_probe + 2], "left"), "1440");
+    expect_drawn_like_the_original(f);
+}
+
+// A drop cap is drawn in a frame by its own size and exact line height,
+// and fills the first lines of the paragraph it opens: neither takes the
+// body's indent, and the frame keeps its size and line height when the
+// body's are written.
+TEST(BodyText, ADropCapAndTheParagraphItOpensKeepTheirOwnLook) {
+    const std::string frame =
+        para(run("I", "<w:position w:val=\"-12\"/><w:sz w:val=\"112\"/>"),
+             "<w:keepNext/><w:framePr w:dropCap=\"drop\" w:lines=\"3\" w:wrap=\"around\" w:vAnchor=\"text\" "
+             "w:hAnchor=\"text\"/><w:spacing w:line=\"844\" w:lineRule=\"exact\"/>");
+    const std::string body = frame + para(run("N THE YEAR the survey began, " + sentence(1))) + para(run(sentence(2)));
+    const Fixed f = fix(DocxBuilder().styles(FLAT_NORMAL).body(body), body_target(), BODY_DIMENSIONS);
+    EXPECT_FALSE(f.paras[0].ppr().child(w("ind")));
+    EXPECT_EQ(f.paras[0].ppr().child(w("spacing")).attr(w("line")), "844");
+    EXPECT_EQ(f.paras[0].runs().at(0).font().size(), docx::Emu(56 * docx::EMU_PER_PT));
+    EXPECT_FALSE(ind(f.paras[1], "firstLine")) << "the cap fills its first line";
+    EXPECT_EQ(ind(f.paras[2], "firstLine"), "720");
     expect_drawn_like_the_original(f);
 }
 

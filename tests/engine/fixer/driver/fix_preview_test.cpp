@@ -145,6 +145,29 @@ TEST(FixPreview, AnUnlistedChangeIsNamedOnlyForTheFindingThatAsksForIt) {
     EXPECT_FALSE(has_line(not_asked, "Page number")) << text::join(not_asked, "\n");
 }
 
+// What a fix writes along with the changes asked for, with no dimension
+// of its own, is named where the trial wrote it, and only there.
+TEST(FixPreview, ChangesThatFollowOthersAreNamedWhereTheFixWritesThem) {
+    const TargetProfile target = target_from_spec("APA-Student");
+    DocumentProfile prof;
+    const Finding spacing{.dimension = "line_spacing", .severity = Severity::warn, .message = "",
+                          .fix = FixAction{.dimension = "line_spacing"}};
+    const FixSummary trial{{"applied", Map{{"line_spacing", 2.0},
+                                           {"empty_paragraphs_removed", 3},
+                                           {"tab_stops_moved", 2},
+                                           {"tables_fitted", 1},
+                                           {"header_room_in", 0.6}}}};
+    const ChangeLines lines = planned_changes("unused.docx", prof, {spacing}, target, "en", trial);
+    const std::string all = text::join(lines, "\n");
+    for (const char* named : {"Empty paragraphs before page breaks and at the end → ", "Tab stops → ", "Tables → ",
+                              "Header distance → "})
+        EXPECT_TRUE(has_line(lines, named)) << named << "\n" << all;
+    const FixSummary spacing_only{{"applied", Map{{"line_spacing", 2.0}}}};
+    const std::string plain = text::join(planned_changes("unused.docx", prof, {spacing}, target, "en", spacing_only), "\n");
+    for (const char* unnamed : {"Empty paragraphs", "Tab stops", "Tables", "Header distance"})
+        EXPECT_EQ(plain.find(unnamed), std::string::npos) << plain;
+}
+
 TEST(FixPreview, TheFixInMemoryIsSavedOnlyWhenAsked) {
     const TargetProfile target = target_from_spec("APA");
     const std::string path = write_paper("paper.docx", false);

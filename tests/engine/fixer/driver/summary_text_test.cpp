@@ -302,6 +302,11 @@ TEST(ReferencesComment, NamesOnlyWhatWasDone) {
     const std::string managed = references_comment_text(ieee, Map{{"reference_manager", "Zotero"}});
     EXPECT_EQ(managed.rfind("This reference list is made by Zotero", 0), 0u) << managed;
     EXPECT_NE(managed.find("Set the citation style in Zotero to IEEE"), std::string::npos) << managed;
+    EXPECT_EQ(managed.find("heading"), std::string::npos) << managed;
+    // Its heading is the author's: what the fix wrote on it is said.
+    const std::string centred =
+        references_comment_text(ieee, Map{{"reference_manager", "Word"}, {"heading_written", "centered, bold"}});
+    EXPECT_NE(centred.find("Its heading was formatted: centered, bold."), std::string::npos) << centred;
 }
 
 }  // namespace

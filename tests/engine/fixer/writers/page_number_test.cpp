@@ -91,6 +91,38 @@ TEST(PageNumber, ClearingTakesAFieldFromATableCellAndLeavesTheTable) {
     EXPECT_EQ(strip_page_numbers_in_part(header), 0);  // the typed "3" in a cell is the table's own
 }
 
+// A footer that drew its number in a ruled table (a template's "accent bar"
+// footer): once the number moves to the header, a rule and an empty stub
+// would stay under every page, so they go; the footer stays whole where
+// its author wrote anything else in it.
+TEST(PageNumber, AFooterEmptiedOfItsNumberLosesItsRuleAndStub) {
+    struct Case {
+        const char* name;
+        std::string other_cell;
+        bool kept;
+    };
+    for (const Case& c : std::vector<Case>{{"nothing else", para_xml(""), false},
+                                           {"the author's words beside it", para("Draft of 3 May"), true}}) {
+        SCOPED_TRACE(c.name);
+        testing::DocxBuilder b;
+        const std::string fid = b.footer(
+            "<w:tbl><w:tblPr><w:tblBorders><w:top w:val=\"single\" w:sz=\"18\"/><w:insideV w:val=\"single\" "
+            "w:sz=\"18\"/></w:tblBorders></w:tblPr><w:tr><w:tc>" +
+            para_xml(complex_field(" PAGE ", "5"), "<w:jc w:val=\"right\"/>") + "</w:tc><w:tc>" + c.other_cell +
+            "</w:tc></w:tr></w:tbl>" + para_xml("", "<w:pBdr><w:top w:val=\"single\" w:sz=\"4\"/></w:pBdr>"));
+        b.body(para("Body") + sect_pr(footer_ref(fid)));
+        auto doc = open(b);
+        const Map result = apply_page_number(doc, "top-right");
+        EXPECT_EQ(result.find("emptied_cleared") != nullptr, !c.kept);
+        const docx::Element footer = doc.sections().at(0).footer().root();
+        EXPECT_EQ(footer.descendants(docx::w("instrText")).size(), 0u);
+        EXPECT_EQ(footer.descendants(docx::w("tbl")).size(), c.kept ? 1u : 0u);
+        EXPECT_EQ(footer.descendants(docx::w("pBdr")).size(), c.kept ? 1u : 0u);
+        EXPECT_EQ(footer.descendants(docx::w("p")).size(), c.kept ? 3u : 1u);
+        EXPECT_EQ(doc.sections().at(0).header().root().descendants(docx::w("instrText")).size(), 1u);
+    }
+}
+
 TEST(PageNumber, VisitsTheSectionsFirstAndEvenPagePartsThatAreShown) {
     struct Case {
         const char* name;

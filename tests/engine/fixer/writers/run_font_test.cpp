@@ -200,7 +200,14 @@ TEST(ApplyFontAndSize, PassesOverMarksAndWrappedRuns) {
     const std::string link = "<w:hyperlink w:anchor=\"a\">" + run("link", "<w:sz w:val=\"16\"/>") + nested + "</w:hyperlink>";
     const std::string control =
         "<w:sdt><w:sdtContent>" + run("control", "<w:sz w:val=\"16\"/>") + "</w:sdtContent></w:sdt>";
-    Doc d(para(run("Body") + comment_run + note_run + link + control + "<w:r><w:tab/></w:r>"));
+    // Smart tags nest in smart tags, and custom XML marks hold either: their
+    // words are the paragraph's too, wherever Word nests them.
+    const std::string tagged = "<w:smartTag w:uri=\"urn:schemas-microsoft-com:office:smarttags\" w:element=\"place\">"
+                               "<w:smartTag w:uri=\"urn:schemas-microsoft-com:office:smarttags\" w:element=\"City\">" +
+                               run("Oxford", "<w:sz w:val=\"16\"/>") + "</w:smartTag></w:smartTag>";
+    const std::string marked = "<w:customXml w:element=\"term\"><w:smartTag w:element=\"date\">" +
+                               run("today", "<w:sz w:val=\"16\"/>") + "</w:smartTag></w:customXml>";
+    Doc d(para(run("Body") + comment_run + note_run + link + control + "<w:r><w:tab/></w:r>" + tagged + marked));
     const Map page{{"font_family", "Times New Roman"}, {"font_size_pt", 12}};
     EXPECT_TRUE(apply_font_and_size(page, d.paras()));
     const auto runs = d.para().runs();
@@ -217,6 +224,12 @@ TEST(ApplyFontAndSize, PassesOverMarksAndWrappedRuns) {
     EXPECT_EQ(xml(d.para().element().child(docx::w("sdt")).child(docx::w("sdtContent")).child(docx::w("r")).child(
                   docx::w("rPr"))),
               written);
+    const docx::Element p = d.para().element();
+    EXPECT_EQ(xml(p.child(docx::w("smartTag")).child(docx::w("smartTag")).child(docx::w("r")).child(docx::w("rPr"))),
+              written);
+    EXPECT_EQ(xml(p.child(docx::w("customXml")).child(docx::w("smartTag")).child(docx::w("r")).child(docx::w("rPr"))),
+              written);
+    EXPECT_EQ(d.para().text(), "Bodylinkcontrol\tOxfordtoday");
     EXPECT_FALSE(apply_font_and_size(page, d.paras()));
 
     EXPECT_FALSE(apply_font_and_size(Map{{"font_family", Value()}}, d.paras()));
