@@ -5,7 +5,8 @@
 // the paper byte for byte as it was.
 //
 // The corpus is MQ_CORPUS_DIR, else ../shared/corpus beside the repository;
-// the test is skipped when neither is there. The runs go on a few threads.
+// the test is skipped when neither is there. The runs go on two threads in
+// each of the shares the corpus is taken in.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -33,7 +34,7 @@ using namespace testing::corpus;
 
 // The corpus is taken in shares of about equal size, each its own test, so
 // that the shares run side by side: every document falls in exactly one.
-constexpr std::size_t CORPUS_SHARES = 6;
+constexpr std::size_t CORPUS_SHARES = 20;
 
 class CorpusCheckShare : public ::testing::TestWithParam<std::size_t> {};
 
@@ -79,7 +80,8 @@ TEST_P(CorpusCheckShare, EveryDocumentWithEveryStyleIsReportedOrRefusedCleanly) 
             }
         }
     };
-    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+    // Two runs at a time: the shares themselves run side by side.
+    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 2u);
     std::vector<std::thread> pool;
     for (unsigned t = 0; t < threads; ++t) pool.emplace_back(worker);
     for (auto& t : pool) t.join();

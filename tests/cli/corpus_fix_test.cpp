@@ -4,7 +4,8 @@
 // limit; the paper keeps its bytes and nothing is written but the named copy.
 // No document is refused: each is a real Word file. Each copy then
 //   - opens in our reader (its re-check runs), and one copy per producer
-//     opens in LibreOffice (all converted to PDF in one soffice run);
+//     of each share of the corpus opens in LibreOffice (converted to PDF in
+//     one soffice run per share);
 //   - says the words of the paper, apart from the marks the fix reports
 //     (reference numbers it adds, the end mark of run-in headings, the page
 //     numbers it moves into the header, the running head it writes);
@@ -311,16 +312,29 @@ std::string quoted(const std::string& s) {
     return out + "\"";
 }
 
-// Every difference against KNOWN: a new one, one that grew, shrank or went
-// fails; on any change the table as it stands is printed.
-void hold_against_known(const std::vector<Problem>& problems) {
+// The document a run of KNOWN is of ("<document> --spec <guide>").
+std::string document_of(const std::string& run) { return run.substr(0, run.find(" --spec ")); }
+
+// Every difference of the runs of `documents` against the rows of KNOWN
+// for those documents: a new one, one that grew, shrank or went fails; on
+// any change the rows as they stand are printed. With `whole_table` the
+// table itself is held too: each row has its reason, is listed once and
+// is of a document the corpus holds.
+void hold_against_known(const std::vector<Problem>& problems, const std::set<std::string>& documents,
+                        bool whole_table, const std::set<std::string>& corpus) {
     using Key = std::pair<std::string, std::string>;
     std::map<Key, std::vector<const Problem*>> now;
     for (const Problem& p : problems) now[{p.run, p.kind}].push_back(&p);
     std::map<Key, const Known*> listed;
+    std::set<Key> rows;
     for (const Known& k : KNOWN) {
-        EXPECT_TRUE(REASONS.count(k.reason)) << k.run << ": " << k.kind << " has no reason";
-        EXPECT_TRUE(listed.emplace(Key{k.run, k.kind}, &k).second) << k.run << ": " << k.kind << " is listed twice";
+        if (whole_table) {
+            EXPECT_TRUE(REASONS.count(k.reason)) << k.run << ": " << k.kind << " has no reason";
+            EXPECT_TRUE(rows.insert(Key{k.run, k.kind}).second) << k.run << ": " << k.kind << " is listed twice";
+            EXPECT_TRUE(corpus.count(document_of(k.run)))
+                << "gone: " << k.run << ": " << k.kind << " is of a document the corpus no longer holds; take it out of KNOWN";
+        }
+        if (documents.count(document_of(k.run))) listed.emplace(Key{k.run, k.kind}, &k);
     }
     bool changed = false;
     for (const auto& [key, found] : now) {
@@ -338,27 +352,40 @@ void hold_against_known(const std::vector<Problem>& problems) {
         if (!now.count(key)) ADD_FAILURE() << "gone: " << k->run << ": " << k->kind << "; take it out of KNOWN", changed = true;
     if (!changed) {
         std::map<std::string, int> by_reason;
-        for (const Known& k : KNOWN) by_reason[k.reason] += k.count;
+        for (const auto& [key, k] : listed) by_reason[k->reason] += k->count;
         for (const auto& [reason, n] : by_reason) std::cout << "[ known    ] " << n << " x " << reason << "\n";
         return;
     }
-    std::cout << "The table as it stands now:\n\nconst std::vector<Known> KNOWN{\n";
+    std::cout << "The rows of this share's documents as they stand now:\n\n";
     for (const auto& [key, found] : now) {
         auto it = listed.find(key);
         std::cout << "    {" << quoted(key.first) << ", " << quoted(key.second) << ", " << found.size() << ", "
                   << quoted(it != listed.end() ? it->second->reason : "new: give its reason") << "},\n";
     }
-    std::cout << "};\n";
 }
 
-TEST(CorpusFix, EveryCopyOpensKeepsItsWordsPassesWhatItFixedAndStaysPut) {
+// The corpus is taken in shares of about equal weight, each its own test,
+// so that the shares run side by side: every document falls in exactly one,
+// and each share holds the rows of KNOWN of its own documents (the first
+// share holds the table itself) and opens one copy per producer of its own
+// in LibreOffice.
+constexpr std::size_t CORPUS_SHARES = 20;
+
+class CorpusFixShare : public ::testing::TestWithParam<std::size_t> {};
+
+TEST_P(CorpusFixShare, EveryCopyOpensKeepsItsWordsPassesWhatItFixedAndStaysPut) {
     const fs::path dir = corpus_dir();
     MQ_NEED_CORPUS(dir);
-    std::vector<fs::path> files;
+    std::vector<fs::path> corpus;
     for (const auto& e : fs::directory_iterator(dir))
-        if (e.path().extension() == ".docx") files.push_back(e.path());
-    std::sort(files.begin(), files.end());
-    ASSERT_FALSE(files.empty()) << "no .docx in " << dir;
+        if (e.path().extension() == ".docx") corpus.push_back(e.path());
+    std::sort(corpus.begin(), corpus.end());
+    ASSERT_FALSE(corpus.empty()) << "no .docx in " << dir;
+    const std::vector<fs::path> files = mq::testing::corpus_share(corpus, GetParam(), CORPUS_SHARES);
+    if (files.empty()) GTEST_SKIP() << "a corpus this small leaves share " << GetParam() << " empty";
+    std::set<std::string> documents, corpus_names;
+    for (const fs::path& f : files) documents.insert(f.filename().string());
+    for (const fs::path& f : corpus) corpus_names.insert(f.filename().string());
 
     TempDir papers, outs, seconds, streams;
     const auto [paper_paths, originals] = copy_papers(files, papers.path());
@@ -452,7 +479,8 @@ TEST(CorpusFix, EveryCopyOpensKeepsItsWordsPassesWhatItFixedAndStaysPut) {
             }
         }
     };
-    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+    // Three runs at a time: the shares themselves run side by side.
+    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 3u);
     std::vector<std::thread> pool;
     for (unsigned t = 0; t < threads; ++t) pool.emplace_back(worker);
     for (auto& t : pool) t.join();
@@ -531,12 +559,14 @@ TEST(CorpusFix, EveryCopyOpensKeepsItsWordsPassesWhatItFixedAndStaysPut) {
 
     // No corpus document is refused: each is a real Word file.
     for (const std::string& r : refusals) ADD_FAILURE() << "refused: " << r;
-    hold_against_known(problems);
-    std::cout << "[ corpus   ] " << files.size() << " documents x " << spec_keys().size() << " styles: "
+    hold_against_known(problems, documents, GetParam() == 0, corpus_names);
+    std::cout << "[ corpus   ] share " << GetParam() << ": " << files.size() << " documents x " << spec_keys().size() << " styles: "
               << copies.size() << " copies, " << noops << " without changes, " << refusals.size() << " refused; "
               << sample.size() << " producers opened in LibreOffice; slowest fix " << slowest.count() << " ms ("
               << slowest_run << ")\n";
 }
+
+INSTANTIATE_TEST_SUITE_P(CorpusFix, CorpusFixShare, ::testing::Range<std::size_t>(0, CORPUS_SHARES));
 
 }  // namespace
 }  // namespace mq::cli

@@ -321,7 +321,7 @@ TEST(FixDrawnLines, ATypedTabIndentAndASplitAreDrawnChanges) {
 
 // The papers are taken in shares of about equal size, each its own test, so
 // that the shares run side by side: every paper falls in exactly one.
-constexpr std::size_t PAPER_SHARES = 6;
+constexpr std::size_t PAPER_SHARES = 12;
 
 class FixDrawnLinesShare : public ::testing::TestWithParam<std::size_t> {};
 
@@ -386,7 +386,8 @@ TEST_P(FixDrawnLinesShare, EveryLineOfARealPaperShowsInTheCopyAndEveryDrawnChang
         }
     };
     std::vector<std::thread> threads;
-    const unsigned n = std::max(1u, std::min(4u, std::thread::hardware_concurrency()));
+    // Two runs at a time: the shares themselves run side by side.
+    const unsigned n = std::max(1u, std::min(2u, std::thread::hardware_concurrency()));
     for (unsigned i = 0; i < n; ++i) threads.emplace_back(worker);
     for (std::thread& t : threads) t.join();
 

@@ -84,22 +84,30 @@ Current current_findings(const nlohmann::json& report) {
     return c;
 }
 
-TEST(PaperFindings, EachRealPaperGivesTheFindingsItsReaderAgreesWith) {
+// The papers are taken in shares of about equal weight, each its own test,
+// so that the shares run side by side: every paper falls in exactly one.
+constexpr std::size_t PAPER_SHARES = 6;
+
+class PaperFindingsShare : public ::testing::TestWithParam<std::size_t> {};
+
+TEST_P(PaperFindingsShare, EachRealPaperGivesTheFindingsItsReaderAgreesWith) {
     const fs::path dir = corpus_dir();
     MQ_NEED_CORPUS(dir);
-    std::vector<fs::path> papers;
+    std::vector<fs::path> corpus;
     for (const auto& e : fs::directory_iterator(dir)) {
         const std::string name = e.path().filename().string();
-        if (name.rfind("paper__", 0) == 0 && e.path().extension() == ".docx") papers.push_back(e.path());
+        if (name.rfind("paper__", 0) == 0 && e.path().extension() == ".docx") corpus.push_back(e.path());
     }
-    std::sort(papers.begin(), papers.end());
-    ASSERT_FALSE(papers.empty()) << "no paper__ documents in " << dir;
+    std::sort(corpus.begin(), corpus.end());
+    ASSERT_FALSE(corpus.empty()) << "no paper__ documents in " << dir;
+    const std::vector<fs::path> papers = mq::testing::corpus_share(corpus, GetParam(), PAPER_SHARES);
 
-    // Every list is of a paper the corpus holds.
-    for (const auto& e : fs::directory_iterator(LISTS)) {
-        const fs::path paper = dir / ("paper__" + e.path().stem().string() + ".docx");
-        EXPECT_TRUE(fs::exists(paper)) << e.path().filename() << " lists the findings of a paper not in the corpus";
-    }
+    // Every list is of a paper the corpus holds (the first share looks).
+    if (GetParam() == 0)
+        for (const auto& e : fs::directory_iterator(LISTS)) {
+            const fs::path paper = dir / ("paper__" + e.path().stem().string() + ".docx");
+            EXPECT_TRUE(fs::exists(paper)) << e.path().filename() << " lists the findings of a paper not in the corpus";
+        }
 
     testing::TempDir streams;
     for (const fs::path& paper : papers) {
@@ -126,6 +134,8 @@ TEST(PaperFindings, EachRealPaperGivesTheFindingsItsReaderAgreesWith) {
             << now.listing;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(PaperFindings, PaperFindingsShare, ::testing::Range<std::size_t>(0, PAPER_SHARES));
 
 }  // namespace
 }  // namespace mq::cli

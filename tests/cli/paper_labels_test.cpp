@@ -561,25 +561,37 @@ std::string row(const std::string& document, const Disagreement& d, const std::s
            "},  // " + describe(d) + "\n";
 }
 
-TEST(PaperLabels, EveryLabelledPaperReadsAsItsLabelsSay) {
+// The papers are taken in shares of about equal weight, each its own test,
+// so that the shares run side by side: every paper falls in exactly one,
+// and each share holds the known rows of its own papers (a row of a paper
+// without labels, and labels of a paper not in the corpus, are the first
+// share's to find). Each share prints the disagreements of its papers.
+constexpr std::size_t PAPER_SHARES = 6;
+
+class PaperLabelsShare : public ::testing::TestWithParam<std::size_t> {};
+
+TEST_P(PaperLabelsShare, EveryLabelledPaperReadsAsItsLabelsSay) {
     const fs::path dir = mq::testing::corpus_dir();
     if (!fs::is_directory(dir)) GTEST_SKIP() << "no corpus at " << dir << " (set MQ_CORPUS_DIR)";
-    std::vector<fs::path> papers;
+    std::vector<fs::path> corpus;
     for (const auto& e : fs::directory_iterator(dir)) {
         const std::string name = e.path().filename().string();
-        if (name.rfind("paper__", 0) == 0 && e.path().extension() == ".docx") papers.push_back(e.path());
+        if (name.rfind("paper__", 0) == 0 && e.path().extension() == ".docx") corpus.push_back(e.path());
     }
-    std::sort(papers.begin(), papers.end());
-    ASSERT_FALSE(papers.empty()) << "no paper__ documents in " << dir;
+    std::sort(corpus.begin(), corpus.end());
+    ASSERT_FALSE(corpus.empty()) << "no paper__ documents in " << dir;
+    const std::vector<fs::path> papers = mq::testing::corpus_share(corpus, GetParam(), PAPER_SHARES);
 
-    if (fs::is_directory(LABELS))
-        for (const auto& e : fs::directory_iterator(LABELS)) {
-            const fs::path paper = dir / ("paper__" + e.path().stem().string() + ".docx");
-            EXPECT_TRUE(fs::exists(paper)) << e.path().filename() << " labels a paper not in the corpus";
-        }
-    for (const Known& k : KNOWN)
-        EXPECT_TRUE(fs::exists(LABELS / (std::string(k.document) + ".txt")))
-            << "a known row of " << k.document << ", which has no labels";
+    if (GetParam() == 0) {
+        if (fs::is_directory(LABELS))
+            for (const auto& e : fs::directory_iterator(LABELS)) {
+                const fs::path paper = dir / ("paper__" + e.path().stem().string() + ".docx");
+                EXPECT_TRUE(fs::exists(paper)) << e.path().filename() << " labels a paper not in the corpus";
+            }
+        for (const Known& k : KNOWN)
+            EXPECT_TRUE(fs::exists(LABELS / (std::string(k.document) + ".txt")))
+                << "a known row of " << k.document << ", which has no labels";
+    }
 
     std::string table, unlabelled;
     bool agrees = true;
@@ -623,6 +635,8 @@ TEST(PaperLabels, EveryLabelledPaperReadsAsItsLabelsSay) {
     if (!unlabelled.empty()) std::cout << "papers without labels yet:\n" << unlabelled;
     if (!table.empty()) std::cout << "the disagreements as they stand (" << (agrees ? "all known" : "some unlisted") << "):\n" << table;
 }
+
+INSTANTIATE_TEST_SUITE_P(PaperLabels, PaperLabelsShare, ::testing::Range<std::size_t>(0, PAPER_SHARES));
 
 }  // namespace
 }  // namespace mq::cli::labels

@@ -19,6 +19,7 @@
 #include "docx/strict.h"
 #include "docx/zip.h"
 #include "support/corpus.h"
+#include "support/docx_builder.h"
 
 namespace mq::docx {
 namespace {
@@ -158,6 +159,22 @@ TEST(CorpusShares, EachDocumentFallsInOneShareAndTheSharesWeighAlike) {
         EXPECT_LE(*heaviest - *lightest, largest);
     }
     fs::remove_all(dir);
+}
+
+// A document weighs what its XML members inflate to, a picture nothing.
+TEST(CorpusShares, ADocumentWeighsItsInflatedXml) {
+    namespace fs = std::filesystem;
+    const fs::path path = fs::temp_directory_path() / ("mq_weigh_" + std::to_string(::getpid()) + ".docx");
+    std::string text;
+    for (int i = 0; i < 2000; ++i) text += "<w:p><w:r><w:t>Paragraph " + std::to_string(i) + "</w:t></w:r></w:p>";
+    std::string picture(300000, '\0');
+    for (std::size_t i = 0; i < picture.size(); ++i) picture[i] = static_cast<char>((i * 7919u) >> 3);
+    mq::testing::DocxBuilder().body(text).member("word/media/image1.png", picture).write(path.string());
+    std::uintmax_t xml = 0;
+    for (const zip::Member& m : zip::read_archive(read_file_bytes(path.string())))
+        if (zip::is_xml_member(m.name)) xml += m.data.size();
+    EXPECT_EQ(mq::testing::corpus_weight(path), xml);
+    fs::remove(path);
 }
 
 }  // namespace

@@ -153,19 +153,21 @@ Agreement compare(const std::string& path, const TargetProfile& target, const fs
     return a;
 }
 
-void expect_agreement(const std::string& path, const std::string& name) {
+void expect_agreement_under(const std::string& path, const std::string& name, std::string_view key) {
     const fs::path dir = fs::temp_directory_path() / ("mq_agree_" + std::to_string(::getpid()));
     fs::create_directories(dir);
-    for (std::string_view key : specs::SPEC_ORDER) {
-        const TargetProfile target = target_from_spec(key);
-        const Agreement a = compare(path, target, dir / "fixed.docx");
-        EXPECT_EQ(a.planned, a.changed) << name << " under " << key << "; plan:\n  " << text::join(a.lines, "\n  ");
-        // A fix that changes something is never dropped for an empty plan.
-        if (!a.changed.empty()) {
-            EXPECT_TRUE(a.copy_written) << name << " under " << key;
-        }
+    const TargetProfile target = target_from_spec(key);
+    const Agreement a = compare(path, target, dir / "fixed.docx");
+    EXPECT_EQ(a.planned, a.changed) << name << " under " << key << "; plan:\n  " << text::join(a.lines, "\n  ");
+    // A fix that changes something is never dropped for an empty plan.
+    if (!a.changed.empty()) {
+        EXPECT_TRUE(a.copy_written) << name << " under " << key;
     }
     fs::remove_all(dir);
+}
+
+void expect_agreement(const std::string& path, const std::string& name) {
+    for (std::string_view key : specs::SPEC_ORDER) expect_agreement_under(path, name, key);
 }
 
 TEST(PreviewAgreement, BuiltPapersUnderEveryStyleGuide) {
@@ -187,9 +189,10 @@ TEST(PreviewAgreement, BuiltPapersUnderEveryStyleGuide) {
 
 using mq::testing::corpus_dir;
 
-// The corpus is taken in shares of about equal size, each its own test, so
-// that the shares run side by side: every document falls in exactly one.
-constexpr std::size_t CORPUS_SHARES = 16;
+// The corpus is taken in shares of about equal weight, each its own test, so
+// that the shares run side by side: every document under every style guide
+// falls in exactly one, and a long document's guides spread over several.
+constexpr std::size_t CORPUS_SHARES = 24;
 
 class PreviewAgreementShare : public ::testing::TestWithParam<std::size_t> {};
 
@@ -201,10 +204,19 @@ TEST_P(PreviewAgreementShare, EveryCorpusDocumentUnderEveryStyleGuide) {
         if (e.path().extension() == ".docx") files.push_back(e.path());
     std::sort(files.begin(), files.end());
     ASSERT_FALSE(files.empty()) << "no .docx in " << dir;
-    for (const fs::path& file : mq::testing::corpus_share(files, GetParam(), CORPUS_SHARES)) {
+    // Job g + i * guides is document i under the g-th guide.
+    const std::size_t guides = specs::SPEC_ORDER.size();
+    std::vector<std::uintmax_t> weights;
+    for (const fs::path& f : files) weights.insert(weights.end(), guides, mq::testing::corpus_weight(f));
+    const std::vector<std::size_t> share = mq::testing::deal_shares(weights, CORPUS_SHARES);
+    for (std::size_t j = 0; j < share.size(); ++j) {
+        if (share[j] != GetParam()) continue;
+        const fs::path& file = files[j / guides];
         // Every corpus document reads: a check that throws is a fault here too.
-        ASSERT_NO_THROW((void)run_check(file.string(), target_from_spec("Other"))) << file.filename();
-        expect_agreement(file.string(), file.filename().string());
+        if (j % guides == 0) {
+            ASSERT_NO_THROW((void)run_check(file.string(), target_from_spec("Other"))) << file.filename();
+        }
+        expect_agreement_under(file.string(), file.filename().string(), specs::SPEC_ORDER[j % guides]);
     }
 }
 
