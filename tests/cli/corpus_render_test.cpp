@@ -528,6 +528,8 @@ const std::vector<Known> KNOWN{
      "the original's text wraps round its pictures in narrow strips, where LibreOffice breaks run-together words (“healthcareservices”, “temperatureand”, “(related”) inside the word; the copy's reflowed lines break them elsewhere or not at all, so the halves read as other words; every character is drawn"},
     {"paper__IEEE-Conference__older-template-images.docx", "APA-Student", "words_lost", 39,
      "the original's text wraps round its pictures in narrow strips, where LibreOffice breaks run-together words (“healthcareservices”, “temperatureand”, “(related”) inside the word; the copy's reflowed lines break them elsewhere or not at all, so the halves read as other words; every character is drawn"},
+    {"paper__IEEE-Conference__older-template-images.docx", "IEEE-Conference", "lines_made_headings", 1,
+     "the caption “Fig. Wi-Fi Module”, which its author centred between indents of its own, is centred across its column, both indents cleared as on the title page's lines; it stands alone under its picture at the top of the right column, so it measures as a centred line of its own: it is the picture's caption, drawn under it (page 3 of the IEEE-Conference copy looked at)"},
     {"paper__IEEE-Conference__older-template-images.docx", "IEEE-Conference", "no_longer_centred", 6,
      "the unnumbered captions (“Fig. Flow of Health Monitoring System”) stand under floating pictures that keep their place against the page while the text reflows; each caption is drawn under its picture, its centre now off the column's"},
     {"paper__IEEE-Conference__older-template-images.docx", "IEEE-Conference", "pictures_over_text", 2,
