@@ -58,6 +58,9 @@ struct QName {
 constexpr QName w(std::string_view local) { return {ns::w, local}; }
 constexpr QName r(std::string_view local) { return {ns::r, local}; }
 constexpr QName m(std::string_view local) { return {ns::m, local}; }
+// DrawingML: a picture's placement (wp) and its own description (a).
+constexpr QName wp(std::string_view local) { return {ns::wp, local}; }
+constexpr QName a(std::string_view local) { return {ns::a, local}; }
 constexpr QName xml(std::string_view local) { return {ns::xml, local}; }
 // An attribute without namespace.
 constexpr QName plain(std::string_view local) { return {{}, local}; }

@@ -13,7 +13,7 @@ namespace mq::engine::formatting {
 
 namespace {
 
-constexpr docx::QName a(std::string_view local) { return {docx::ns::a, local}; }
+using docx::a;
 
 std::optional<std::string> typeface(const docx::Element& font) {
     auto face = font.attr(docx::plain("typeface"));

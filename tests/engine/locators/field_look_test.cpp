@@ -5,6 +5,7 @@
 #include <string>
 
 #include "fixtures.h"
+#include "support/field_xml.h"
 
 namespace mq::engine::locators {
 namespace {
@@ -12,16 +13,14 @@ namespace {
 using namespace fixtures;
 using testing::DocxBuilder;
 
-std::string bookmark(const char* name) {
-    return std::string("<w:bookmarkStart w:id=\"1\" w:name=\"") + name + "\"/><w:bookmarkEnd w:id=\"1\"/>";
-}
+std::string bookmark(const char* name) { return testing::bookmark_xml(name); }
 std::string hyperlink(const char* text, const char* anchor = "x") {
-    return "<w:hyperlink w:anchor=\"" + std::string(anchor) + "\">" + run(text) + "</w:hyperlink>";
+    return testing::hyperlink_xml(run(text), anchor);
 }
-std::string fld(const char* type) { return "<w:r><w:fldChar w:fldCharType=\"" + std::string(type) + "\"/></w:r>"; }
-std::string instr(const std::string& text) { return "<w:r><w:instrText>" + text + "</w:instrText></w:r>"; }
+std::string fld(const char* type) { return testing::field_char_xml(type); }
+std::string instr(const std::string& text) { return testing::instr_text_xml(text); }
 std::string complex_field(const char* code, const char* result = "") {
-    return fld("begin") + instr(code) + fld("separate") + run(result) + fld("end");
+    return testing::complex_field_xml(code, run(result));
 }
 
 docx::Document first_para_doc(const std::string& content) { return open(DocxBuilder().body(para_xml(content))); }

@@ -22,8 +22,8 @@ using docx::Element;
 using docx::QName;
 using docx::w;
 
-constexpr QName wp(std::string_view local) { return {docx::ns::wp, local}; }
-constexpr QName a(std::string_view local) { return {docx::ns::a, local}; }
+using docx::a;
+using docx::wp;
 
 std::optional<std::int64_t> twips_of(const Element& e, QName name) {
     const std::optional<std::string> v = e.attr(name);

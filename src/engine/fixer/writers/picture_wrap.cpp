@@ -20,8 +20,8 @@ using docx::Element;
 using docx::QName;
 using docx::w;
 
-constexpr QName wp(std::string_view local) { return {docx::ns::wp, local}; }
-constexpr QName a(std::string_view local) { return {docx::ns::a, local}; }
+using docx::a;
+using docx::wp;
 
 std::optional<std::int64_t> emu_attr(const Element& e, const char* name) {
     const std::optional<std::string> v = e.attr(QName{"", name});

@@ -7,6 +7,7 @@
 
 #include "engine/structure/title_page.h"
 #include "fixture.h"
+#include "support/field_xml.h"
 
 namespace mq::engine::fixer {
 namespace {
@@ -14,16 +15,12 @@ namespace {
 using namespace test;
 using Texts = std::vector<std::string>;
 
-std::string bookmark(const char* name) {
-    return std::string("<w:bookmarkStart w:id=\"1\" w:name=\"") + name + "\"/><w:bookmarkEnd w:id=\"1\"/>";
-}
+std::string bookmark(const char* name) { return testing::bookmark_xml(name); }
 std::string hyperlink(const char* text, const char* anchor = "x") {
-    return "<w:hyperlink w:anchor=\"" + std::string(anchor) + "\">" + run(text) + "</w:hyperlink>";
+    return testing::hyperlink_xml(run(text), anchor);
 }
-std::string fld(const char* type) { return "<w:r><w:fldChar w:fldCharType=\"" + std::string(type) + "\"/></w:r>"; }
-std::string instr(const std::string& text) { return "<w:r><w:instrText>" + text + "</w:instrText></w:r>"; }
 std::string complex_field(const char* code, const char* result = "") {
-    return fld("begin") + instr(code) + fld("separate") + run(result) + fld("end");
+    return testing::complex_field_xml(code, run(result));
 }
 
 const std::string STYLES = normal() + named_style("H1", "heading 1") + named_style("Author", "Author Name") +
