@@ -178,7 +178,7 @@ HeadingFormatResult detail::apply_heading_format(docx::Document& doc, const Targ
             if (!changed) continue;
             // A heading it formats keeps with what it heads, so that no page
             // or column ends on it.
-            if (heads_what_follows(para)) keep_with_next(para);
+            keep_heading_with_what_follows(para);
         }
         ++result.formatted;
         if (is_pseudo) ++result.pseudo_formatted;

@@ -47,6 +47,27 @@ bool holds_picture(const Element& p) {
 // The text is remembered; the walk for a picture is the dearer test.
 bool picture_only(const docx::Paragraph& para) { return trimmed(para).empty() && holds_picture(para.element()); }
 
+// A paragraph that starts a new page or ends a section: a page or column
+// break in it, a page break before it, or a section's properties.
+bool breaks_the_page(const Element& p) {
+    try {
+        if (Element ppr = p.child(w("pPr"))) {
+            if (ppr.child(w("sectPr"))) return true;
+            if (Element before = ppr.child(w("pageBreakBefore"))) {
+                const std::string val = before.attr(w("val")).value_or("true");
+                if (val != "0" && val != "false" && val != "off") return true;
+            }
+        }
+        for (const Element& br : p.descendants(w("br"))) {
+            const std::string type = br.attr(w("type")).value_or("");
+            if (type == "page" || type == "column") return true;
+        }
+        return false;
+    } catch (const std::exception&) {
+        return true;
+    }
+}
+
 // A figure or a table: what a caption label heads.
 bool is_figure_or_table(const Element& e, docx::Part* part) {
     return e.is(w("tbl")) || (e.is(w("p")) && picture_only(docx::Paragraph(e, part)));
@@ -105,17 +126,32 @@ bool keep_with_next(const docx::Paragraph& para) {
     }
 }
 
-bool heads_what_follows(const docx::Paragraph& para) {
+bool heads_what_follows(const docx::Paragraph& para, std::vector<docx::Paragraph>* blanks) {
     try {
+        std::vector<docx::Paragraph> crossed;
         Element next = para.element().next_sibling();
-        while (next && !next.is(w("p")) && !next.is(w("tbl"))) next = next.next_sibling();
-        if (!next) return false;
-        if (next.is(w("tbl"))) return true;
-        const docx::Paragraph after(next, para.part());
-        return !trimmed(after).empty() || picture_only(after);
+        for (;; next = next.next_sibling()) {
+            while (next && !next.is(w("p")) && !next.is(w("tbl"))) next = next.next_sibling();
+            if (!next) return false;
+            if (next.is(w("tbl"))) break;
+            const docx::Paragraph after(next, para.part());
+            if (!trimmed(after).empty() || holds_picture(next)) break;
+            if (crossed.size() == BLANKS_UNDER_A_HEADING_MAX || breaks_the_page(next)) return false;
+            crossed.push_back(after);
+        }
+        if (blanks) *blanks = std::move(crossed);
+        return true;
     } catch (const std::exception&) {
         return false;
     }
+}
+
+bool keep_heading_with_what_follows(const docx::Paragraph& heading) {
+    std::vector<docx::Paragraph> blanks;
+    if (!heads_what_follows(heading, &blanks)) return false;
+    keep_with_next(heading);
+    for (const docx::Paragraph& blank : blanks) keep_with_next(blank);
+    return true;
 }
 
 std::vector<docx::Paragraph> labels_heading_what_follows(const docx::Document& doc) {
@@ -220,9 +256,19 @@ std::vector<docx::Paragraph> labels_heading_what_follows(const docx::Document& d
             }
         } else if (picture_only(para)) {
             if (next.is(w("p")) && (is_caption(para_at(k + 1)) || is_caption_box(para_at(k + 1)))) out.push_back(para);
-        } else if ((is_heading_line(para) || (abstract_heading && seq[k] == abstract_heading)) &&
-                   (next_is_text || is_figure_or_table(next, part))) {
-            out.push_back(para);
+        } else if (is_heading_line(para) || (abstract_heading && seq[k] == abstract_heading)) {
+            if (next_is_text || is_figure_or_table(next, part)) {
+                out.push_back(para);
+            } else if (blank[k + 1]) {
+                // A heading over an empty line or two keeps with its text
+                // across them.
+                std::vector<docx::Paragraph> blanks;
+                if (heads_what_follows(para, &blanks)) {
+                    out.push_back(para);
+                    out.insert(out.end(), blanks.begin(), blanks.end());
+                    k += blanks.size();
+                }
+            }
         }
     }
     return out;
@@ -231,7 +277,7 @@ std::vector<docx::Paragraph> labels_heading_what_follows(const docx::Document& d
 std::vector<docx::Paragraph> keep_labels_with_what_they_head(docx::Document& doc) {
     std::vector<docx::Paragraph> written;
     for (const docx::Paragraph& para : labels_heading_what_follows(doc))
-        if (keep_with_next(para)) written.push_back(para);
+        if (keep_with_next(para) && (!trimmed(para).empty() || holds_picture(para.element()))) written.push_back(para);
     return written;
 }
 

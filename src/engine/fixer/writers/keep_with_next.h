@@ -2,8 +2,9 @@
 // fix which moves lines (a change of spacing or line spacing) leaves none
 // of them at the foot of a page or column apart from what it heads:
 //
-//   a heading with text, a figure or a table after it (the abstract's
-//     heading too, in whatever style it stands),
+//   a heading with text, a figure or a table after it, right under it or
+//     past an empty line or two (the abstract's heading too, in whatever
+//     style it stands),
 //   a caption label over a figure or a table (and the title line between
 //     the label and the figure: "Figure 4" / "Title of the figure"); a
 //     caption under its figure or table heads nothing below it,
@@ -23,6 +24,7 @@
 // A cover that opens the paper is left as it is: its lines are none of them.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "docx/document.h"
@@ -37,16 +39,29 @@ bool keeps_with_next(const docx::Paragraph& para);
 // Switches keep-with-next on where it reads off. True when written.
 bool keep_with_next(const docx::Paragraph& para);
 
-// Whether a body paragraph has something to head right under it: a
-// paragraph with text, a figure or a table (an empty paragraph, a section's
-// end or the end of the body is none). Never throws.
-bool heads_what_follows(const docx::Paragraph& para);
+// The empty paragraphs a heading keeps with what it heads across: at most
+// this many, none of them breaking the page or ending a section.
+constexpr std::size_t BLANKS_UNDER_A_HEADING_MAX = 2;
+
+// Whether a body paragraph has something to head under it: a paragraph
+// with text, a figure or a table, right under it or past a few empty
+// paragraphs that neither break the page nor end a section (a section's end
+// or the end of the body is none). `blanks`, when given, receives the empty
+// paragraphs between. Never throws.
+bool heads_what_follows(const docx::Paragraph& para, std::vector<docx::Paragraph>* blanks = nullptr);
+
+// Keep-with-next on a heading that heads what follows it, and on the empty
+// paragraphs between, so that none of them ends a page apart from it. True
+// when the heading heads something.
+bool keep_heading_with_what_follows(const docx::Paragraph& heading);
 
 // The body paragraphs that head what follows them (the list above), in
 // document order. Only reads.
 std::vector<docx::Paragraph> labels_heading_what_follows(const docx::Document& doc);
 
-// Keep-with-next on each of those; the paragraphs written, in order.
+// Keep-with-next on each of those; the paragraphs with text or a picture
+// written, in order (the empty paragraphs between are written too, and
+// left out of the list).
 std::vector<docx::Paragraph> keep_labels_with_what_they_head(docx::Document& doc);
 
 }  // namespace mq::engine::fixer

@@ -21,7 +21,10 @@ const std::string PICTURE = para("<w:r><w:drawing/></w:r>");
 // The texts of what keeps with the next paragraph (a picture shows as "[picture]").
 std::vector<std::string> kept(const std::vector<docx::Paragraph>& paras) {
     std::vector<std::string> out;
-    for (const docx::Paragraph& p : paras) out.push_back(p.text().empty() ? "[picture]" : p.text());
+    for (const docx::Paragraph& p : paras)
+        out.push_back(!p.text().empty() ? p.text()
+                      : p.element().descendants(docx::w("drawing")).empty() ? "[empty]"
+                                                                             : "[picture]");
     return out;
 }
 
@@ -34,6 +37,15 @@ TEST(KeepWithNext, LabelsKeepWithWhatTheyHead) {
     const Case cases[] = {
         {"a heading over text", para(run("Method"), pstyle("Heading1")) + para(run("We did.")), {"Method"}},
         {"a heading over nothing, or over an empty paragraph", para(run("Method"), pstyle("Heading1")) + para(""),
+         {}},
+        {"a heading over an empty line or two, then its text",
+         para(run("Method"), pstyle("Heading1")) + para("") + para("") + para(run("We did.")),
+         {"Method", "[empty]", "[empty]"}},
+        {"a heading over more empty lines than spacing takes", para(run("Method"), pstyle("Heading1")) + para("") +
+                                                                    para("") + para("") + para(run("We did.")),
+         {}},
+        {"a heading over an empty paragraph that breaks the page",
+         para(run("Method"), pstyle("Heading1")) + para("<w:r><w:br w:type=\"page\"/></w:r>") + para(run("We did.")),
          {}},
         {"the abstract's heading in a body style", para(run("摘要")) + para(run("本文研究。")) + para(run("关键词：甲，乙")),
          {"摘要"}},
@@ -74,6 +86,21 @@ TEST(KeepWithNext, WrittenOnlyWhereItReadsOffAndOnce) {
     EXPECT_EQ(d.ppr(0), "<w:pPr><w:pStyle w:val=\"Heading1\"/><w:keepNext/></w:pPr>");
     EXPECT_EQ(d.ppr(4), "<w:pPr><w:pStyle w:val=\"Heading1\"/><w:keepNext/></w:pPr>");
     EXPECT_TRUE(keep_labels_with_what_they_head(d.doc()).empty()) << "a second pass writes nothing";
+}
+
+// The heading writer's own bond: the heading and the empty lines under it
+// keep with its text, and the fix's comment counts the heading alone.
+TEST(KeepWithNext, AHeadingKeepsWithItsTextAcrossTheEmptyLinesUnderIt) {
+    Doc d(para(run("Method"), pstyle("Heading1")) + para("") + para(run("We did.")), STYLES);
+    const std::vector<docx::Paragraph> paras = d.doc().paragraphs();
+    EXPECT_TRUE(keep_heading_with_what_follows(paras[0]));
+    EXPECT_EQ(d.ppr(0), "<w:pPr><w:pStyle w:val=\"Heading1\"/><w:keepNext/></w:pPr>");
+    EXPECT_EQ(d.ppr(1), "<w:pPr><w:keepNext/></w:pPr>");
+    EXPECT_EQ(d.ppr(2), "");
+
+    Doc again(para(run("Method"), pstyle("Heading1")) + para("") + para(run("We did.")), STYLES);
+    EXPECT_EQ(kept(keep_labels_with_what_they_head(again.doc())), std::vector<std::string>{"Method"});
+    EXPECT_EQ(again.ppr(1), "<w:pPr><w:keepNext/></w:pPr>");
 }
 
 }  // namespace
