@@ -284,6 +284,10 @@ void select_body(FixState& s) {
     for (const docx::Paragraph& p : s.no_heading)
         if (keeps_own_centring(p, body_mostly_centred)) s.centred_ps.insert(p.element());
     s.align_targets = without(s.align_targets, s.centred_ps);
+    ElementSet right_ps;
+    for (const docx::Paragraph& p : s.no_heading)
+        if (keeps_own_right_alignment(p)) right_ps.insert(p.element());
+    s.align_targets = without(s.align_targets, right_ps);
 }
 
 void gather_exemptions(FixState& s) {
@@ -457,7 +461,7 @@ void gather_exemptions(FixState& s) {
     s.first_line_targets.clear();
     s.tab_led_targets.clear();
     for (const docx::Paragraph& p : s.indent_targets) {
-        if (s.centred_ps.count(p.element()) || s.front_matter_ps.count(p.element()) ||
+        if (s.centred_ps.count(p.element()) || keeps_own_right_alignment(p) || s.front_matter_ps.count(p.element()) ||
             formatting::lays_out_with_tabs(p) || in_list(p) || locators::is_caption_paragraph(p) ||
             not_running.count(p.element()) || locators::continues_a_sentence(p) || opens_run_in_abstract(p) ||
             (keep_own_left && locators::has_own_left_indent(p)))

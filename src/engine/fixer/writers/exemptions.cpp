@@ -79,6 +79,16 @@ bool keeps_own_centring(const docx::Paragraph& para, bool body_mostly_centred) {
     }
 }
 
+bool keeps_own_right_alignment(const docx::Paragraph& para) {
+    try {
+        if (formatting::effective_alignment(para) != docx::Align::Right) return false;
+        const std::size_t chars = text::length(text::strip(para.text()));
+        return chars > 0 && chars < SHORT_CENTRED_CHARS;
+    } catch (...) {
+        return false;
+    }
+}
+
 bool apply_block_quote_indent(const std::vector<docx::Paragraph>& paras) {
     bool changed = false;
     for (const docx::Paragraph& para : paras) {

@@ -42,6 +42,9 @@ bool is_note_callout_run(const docx::Run& run);
 bool is_block_quote(const docx::Paragraph& para);
 bool is_centred(const docx::Paragraph& para);
 bool keeps_own_centring(const docx::Paragraph& para, bool body_mostly_centred);
+// A short line its author set against the right margin (a date, a
+// signature, a quotation's source) keeps its place there.
+bool keeps_own_right_alignment(const docx::Paragraph& para);
 
 // Gives each paragraph w:left 720 and w:firstLine 0 (w:hanging and the
 // character-unit forms removed) where they differ. True when any paragraph

@@ -104,6 +104,22 @@ TEST(BodyText, ABodyCentredByMistakeIsSetWhole) {
     for (const docx::Paragraph& p : f.paras) EXPECT_EQ(jc(p), "left") << p.text();
 }
 
+// A short line set against the right margin (a date, a signature, a
+// quotation's source) keeps its place there and takes no body indent; a
+// long paragraph set right is running text and is set flush left.
+TEST(BodyText, AShortLineSetRightKeepsItsPlace) {
+    const std::string right = "<w:jc w:val=\"right\"/>";
+    std::string body;
+    for (int i = 1; i <= 3; ++i) body += para(run(sentence(i)));
+    body += para(run("London, 12 March 2024"), right) + para(run(sentence(4) + " " + sentence(5)), right);
+    const Fixed f = fix(DocxBuilder().styles(NORMAL).body(body), body_target(), BODY_DIMENSIONS);
+    ASSERT_EQ(f.paras.size(), 5u);
+    EXPECT_EQ(jc(f.paras[3]), "right");
+    EXPECT_FALSE(f.paras[3].ppr().child(w("ind")).attr(w("firstLine")).value_or("0") == "720");
+    EXPECT_EQ(jc(f.paras[4]), "left");
+    EXPECT_EQ(jc(f.paras[0]), "left");
+}
+
 const std::string NUMBERING =
     "<w:abstractNum w:abstractNumId=\"0\"><w:lvl w:ilvl=\"0\"><w:numFmt w:val=\"decimal\"/>"
     "<w:lvlText w:val=\"%1.\"/><w:pPr><w:ind w:left=\"720\" w:hanging=\"360\"/></w:pPr></w:lvl></w:abstractNum>"
