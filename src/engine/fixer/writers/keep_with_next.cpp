@@ -12,6 +12,7 @@
 #include "engine/formatting/heading_levels.h"
 #include "engine/formatting/style_chain.h"
 #include "engine/locators/captions.h"
+#include "engine/locators/page_breaks.h"
 #include "engine/samplers/table_lines.h"
 #include "engine/structure/abstract_section.h"
 #include "engine/structure/cover.h"
@@ -47,21 +48,20 @@ bool holds_picture(const Element& p) {
 // The text is remembered; the walk for a picture is the dearer test.
 bool picture_only(const docx::Paragraph& para) { return trimmed(para).empty() && holds_picture(para.element()); }
 
-// A paragraph that starts a new page or ends a section: a page or column
-// break in it, a page break before it, or a section's properties.
-bool breaks_the_page(const Element& p) {
+// A paragraph that starts a new page or ends a section, read as the page
+// readings read a break: page-break-before in effect (its style's too), a
+// page break that opens it or stands in it, or a section's properties. A
+// column break, which those readings leave to the page flow, parts the
+// lines too.
+bool breaks_the_page(const Element& p, docx::Part* part) {
     try {
-        if (Element ppr = p.child(w("pPr"))) {
-            if (ppr.child(w("sectPr"))) return true;
-            if (Element before = ppr.child(w("pageBreakBefore"))) {
-                const std::string val = before.attr(w("val")).value_or("true");
-                if (val != "0" && val != "false" && val != "off") return true;
-            }
-        }
-        for (const Element& br : p.descendants(w("br"))) {
-            const std::string type = br.attr(w("type")).value_or("");
-            if (type == "page" || type == "column") return true;
-        }
+        if (p.child(w("pPr")).child(w("sectPr"))) return true;
+        const docx::Paragraph para(p, part);
+        if (locators::page_break_before_in_effect(para) || locators::para_starts_with_page_break(para) ||
+            locators::para_ends_with_page_break(para))
+            return true;
+        for (const Element& br : p.descendants(w("br")))
+            if (br.attr(w("type")).value_or("") == "column") return true;
         return false;
     } catch (const std::exception&) {
         return true;
@@ -136,7 +136,7 @@ bool heads_what_follows(const docx::Paragraph& para, std::vector<docx::Paragraph
             if (next.is(w("tbl"))) break;
             const docx::Paragraph after(next, para.part());
             if (!trimmed(after).empty() || holds_picture(next)) break;
-            if (crossed.size() == BLANKS_UNDER_A_HEADING_MAX || breaks_the_page(next)) return false;
+            if (crossed.size() == BLANKS_UNDER_A_HEADING_MAX || breaks_the_page(next, para.part())) return false;
             crossed.push_back(after);
         }
         if (blanks) *blanks = std::move(crossed);

@@ -14,7 +14,8 @@ using test::run;
 
 const std::string STYLES = test::normal() + test::named_style("Heading1", "heading 1") +
                            test::named_style("Caption", "caption") +
-                           test::named_style("Kept", "heading 2", "<w:pPr><w:keepNext/></w:pPr>");
+                           test::named_style("Kept", "heading 2", "<w:pPr><w:keepNext/></w:pPr>") +
+                           test::named_style("NewPage", "New Page", "<w:pPr><w:pageBreakBefore/></w:pPr>");
 const std::string TABLE = "<w:tbl><w:tr><w:tc><w:p><w:r><w:t>cell</w:t></w:r></w:p></w:tc></w:tr></w:tbl>";
 const std::string PICTURE = para("<w:r><w:drawing/></w:r>");
 
@@ -101,6 +102,23 @@ TEST(KeepWithNext, AHeadingKeepsWithItsTextAcrossTheEmptyLinesUnderIt) {
     Doc again(para(run("Method"), pstyle("Heading1")) + para("") + para(run("We did.")), STYLES);
     EXPECT_EQ(kept(keep_labels_with_what_they_head(again.doc())), std::vector<std::string>{"Method"});
     EXPECT_EQ(again.ppr(1), "<w:pPr><w:keepNext/></w:pPr>");
+}
+
+// An empty line under the heading that starts a page, or ends the column,
+// parts the heading from what follows: it keeps with nothing across it.
+TEST(KeepWithNext, AHeadingKeepsWithNothingAcrossABreakUnderIt) {
+    struct Case {
+        const char* what;
+        std::string blank;
+    };
+    for (const Case& c : {Case{"page break before, from its style", para("", pstyle("NewPage"))},
+                          Case{"page break before, its own", para("", "<w:pageBreakBefore/>")},
+                          Case{"a page break in it", para("<w:r><w:br w:type=\"page\"/></w:r>")},
+                          Case{"a column break in it", para("<w:r><w:br w:type=\"column\"/></w:r>")}}) {
+        Doc d(para(run("Method"), pstyle("Heading1")) + c.blank + para(run("We did.")), STYLES);
+        EXPECT_FALSE(keep_heading_with_what_follows(d.doc().paragraphs()[0])) << c.what;
+        EXPECT_EQ(d.ppr(0), "<w:pPr><w:pStyle w:val=\"Heading1\"/></w:pPr>") << c.what;
+    }
 }
 
 }  // namespace
