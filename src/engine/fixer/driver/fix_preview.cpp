@@ -10,6 +10,7 @@
 #include "engine/docx_reader/read_docx.h"
 #include "engine/fixer/common/tables.h"
 #include "engine/fixer/driver/change_table.h"
+#include "engine/fixer/driver/change_text.h"
 #include "engine/fixer/preview/entry.h"
 #include "engine/fixer/preview/vocabulary.h"
 #include "engine/fixer/writers/running_head.h"
@@ -158,6 +159,42 @@ bool asked_along(const std::vector<Finding>& findings, const std::vector<std::st
     return std::find(dims.begin(), dims.end(), "line_spacing") != dims.end() && acts_on_any(findings, {"font_size"});
 }
 
+// The Chinese lines of the changes with no dimension of their own, "{n}"
+// standing for the recorded value. A row not here keeps its English line.
+struct FollowingLineZh {
+    std::string_view key;
+    std::string_view text;
+};
+constexpr FollowingLineZh FOLLOWING_LINES_ZH[] = {
+    {"tab_stops_moved", "制表位：{n} 个移入变窄的版心"},
+    {"padded_pages_broken", "分页：{n} 个靠空段落另起一页的标题前加分页符"},
+    {"empty_paragraphs_removed", "分页符前及文末的空段落：删除 {n} 个"},
+    {"page_breaks_moved", "单独成段的分页符：{n} 个移到其后的段落开头"},
+    {"title_page_held", "标题页：保持在本页"},
+    {"tables_fitted", "表格：{n} 个缩放到变窄的栏宽"},
+    {"pictures_wrapped", "图片：{n} 个改为上下型环绕"},
+    {"paragraphs_pulled_in", "缩进：{n} 个段落移入栏内"},
+    {"columns_scaled", "不等宽分栏：{n} 节按新的版心宽度缩放"},
+    {"pictures_fitted", "图片：{n} 个缩放到变窄的栏宽"},
+    {"pictures_cleared", "图片：{n} 个改为上下型环绕"},
+    {"pictures_left", "宽于栏的图片：{n} 个保持原样"},
+    {"header_room_in", "页眉距边界：{n}″（为写入的页眉留出空间）"},
+};
+
+// The lines of a row with no dimension of its own, in the preview's language.
+void following_lines(const ChangeRow& row, const ChangeView& view, std::string_view lang, ChangeLines& lines) {
+    if (lang_of(lang) == "zh")
+        for (const FollowingLineZh& zh : FOLLOWING_LINES_ZH)
+            if (zh.key == row.key) {
+                std::string line(zh.text);
+                if (const auto at = line.find("{n}"); at != std::string::npos)
+                    line.replace(at, 3, change::plain(change::get(view.applied, row.key)));
+                lines.push_back(std::move(line));
+                return;
+            }
+    row.lines(view, lines);
+}
+
 // The changes the trial fix recorded that no block of the planner lists
 // (the planner judges the paper as a whole and may see nothing to list
 // where a writer changed its own selection) get the change table's lines,
@@ -178,7 +215,8 @@ void add_unlisted_changes(ChangeLines& lines, const DocumentProfile& prof, const
         // named. The planner names the soft-break splits itself, and what
         // was left undone is no change.
         if (row.dims.empty()) {
-            if (row.key != "paragraphs_split" && row.key != LEFT_UNDONE_KEY && row.recorded(view)) row.lines(view, lines);
+            if (row.key != "paragraphs_split" && row.key != LEFT_UNDONE_KEY && row.recorded(view))
+                following_lines(row, view, lang, lines);
             continue;
         }
         if (!row.recorded(view) || !asked_along(findings, row.dims)) continue;

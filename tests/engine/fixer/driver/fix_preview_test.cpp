@@ -166,6 +166,13 @@ TEST(FixPreview, ChangesThatFollowOthersAreNamedWhereTheFixWritesThem) {
     const std::string plain = text::join(planned_changes("unused.docx", prof, {spacing}, target, "en", spacing_only), "\n");
     for (const char* unnamed : {"Empty paragraphs", "Tab stops", "Tables", "Header distance"})
         EXPECT_EQ(plain.find(unnamed), std::string::npos) << plain;
+    // A Chinese window names them in Chinese, as it names the others.
+    const ChangeLines zh = planned_changes("unused.docx", prof, {spacing}, target, "zh", trial);
+    const std::string all_zh = text::join(zh, "\n");
+    for (const char* named : {"分页符前及文末的空段落：删除 3 个", "制表位：2 个", "表格：1 个", "页眉距边界：0.6″"})
+        EXPECT_TRUE(has_line(zh, named)) << named << "\n" << all_zh;
+    for (const char* english : {"Empty paragraphs", "Tab stops", "Tables", "Header distance"})
+        EXPECT_EQ(all_zh.find(english), std::string::npos) << all_zh;
 }
 
 TEST(FixPreview, TheFixInMemoryIsSavedOnlyWhenAsked) {
