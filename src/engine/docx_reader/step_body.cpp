@@ -221,24 +221,24 @@ void sample_layout(docx::Document& doc, DocumentProfile& prof, const ReferenceLi
     // What is not running text keeps its author's first line, and the body
     // indent writer leaves it so: the paper's opening lines, typed lists of
     // notes or entries, drawings' anchors, drop caps and what they open,
-    // captions, a paragraph going on with the sentence above, and, where
-    // they are few, paragraphs with a left edge of their own.
+    // captions, a paragraph going on with the sentence above, and paragraphs
+    // set in further than the body stands.
     const std::vector<bool> entries = locators::typed_entry_lines(refs.paras);
     const std::vector<bool> opening = locators::opening_lines(refs.paras);
     const std::vector<bool> drawn_apart = locators::drawn_apart_lines(refs.paras);
     // Few or many are counted over the paragraphs with text outside the
     // headings and the reference list, as the writer counts them.
-    std::size_t text_paras = 0, own_left = 0;
+    // The body's edge is read over the paragraphs with text outside the
+    // headings and the reference list, as the writer reads it.
+    std::vector<docx::Paragraph> text_paras;
     for (std::size_t i = 0; i < refs.paras.size(); ++i)
-        if (!refs.trimmed(i).empty() && !refs.heading_level(i) && !refs.skip.count(static_cast<int>(i))) {
-            ++text_paras;
-            own_left += locators::has_own_left_indent(refs.at(i)) ? 1 : 0;
-        }
-    const bool keep_own_left = own_left * 2 < text_paras;
+        if (!refs.trimmed(i).empty() && !refs.heading_level(i) && !refs.skip.count(static_cast<int>(i)))
+            text_paras.push_back(refs.at(i));
+    const docx::Emu body_left = locators::body_left_indent(text_paras);
     auto running = [&](int i, const docx::Paragraph& p) {
         const std::size_t k = static_cast<std::size_t>(i);
         return !entries[k] && !opening[k] && !drawn_apart[k] && !locators::is_caption_paragraph(p) &&
-               !locators::continues_a_sentence(p) && !(keep_own_left && locators::has_own_left_indent(p));
+               !locators::continues_a_sentence(p) && !locators::sets_in_from_the_body(p, body_left);
     };
     for (int i : body_paras) {
         const docx::Paragraph& p = refs.at(static_cast<std::size_t>(i));

@@ -1,6 +1,7 @@
 #include "engine/locators/running_text.h"
 
 #include <exception>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -61,6 +62,34 @@ bool continues_a_sentence(const docx::Paragraph& para) {
 bool has_own_left_indent(const docx::Paragraph& para) {
     try {
         return formatting::effective_left_indent(para).value_or(0) >= docx::EMU_PER_INCH / 20;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+docx::Emu body_left_indent(const std::vector<docx::Paragraph>& paras) {
+    std::map<docx::Emu, std::size_t> at;
+    for (const docx::Paragraph& para : paras) {
+        try {
+            if (text::strip(para.text()).empty()) continue;
+            const docx::Emu left = formatting::effective_left_indent(para).value_or(0);
+            ++at[(left + docx::EMU_PER_PT / 2) / docx::EMU_PER_PT * docx::EMU_PER_PT];
+        } catch (const std::exception&) {
+        }
+    }
+    docx::Emu most = 0;
+    std::size_t count = 0;
+    for (const auto& [left, n] : at)
+        if (n > count) {
+            most = left;
+            count = n;
+        }
+    return most;
+}
+
+bool sets_in_from_the_body(const docx::Paragraph& para, docx::Emu body_left) {
+    try {
+        return formatting::effective_left_indent(para).value_or(0) >= body_left + docx::EMU_PER_INCH / 20;
     } catch (const std::exception&) {
         return false;
     }

@@ -2,9 +2,11 @@
 // indent and by the writer of the body's first-line indent. The others keep
 // the indents their author gave them:
 //
-//   own left indent   a left edge of its own (a block quotation, an
-//                     annotation, a list level set by its style), where most
-//                     of the text stands at the margin
+//   own left indent   a left edge of its own right of the body's (a block
+//                     quotation, an annotation, a list level set by its
+//                     style, an entry set in under its heading); the body's
+//                     edge is where most of its paragraphs stand, the
+//                     margin or a left indent the whole body shares
 //   continuation      a paragraph that opens in lower case: it goes on with
 //                     the sentence above it (after an equation or a quoted
 //                     list), flush as its author set it
@@ -37,6 +39,15 @@ bool continues_a_sentence(const docx::Paragraph& para);
 // The paragraph's left edge lies at least a twentieth of an inch in.
 // Never fails.
 bool has_own_left_indent(const docx::Paragraph& para);
+
+// The left edge most of `paras` with text stand at, to the point (the
+// nearer the margin where as many stand at two): the body's own. 0 where
+// none has text or none can be read. Never fails.
+docx::Emu body_left_indent(const std::vector<docx::Paragraph>& paras);
+
+// The paragraph's left edge lies at least a twentieth of an inch right of
+// `body_left`. Never fails.
+bool sets_in_from_the_body(const docx::Paragraph& para, docx::Emu body_left);
 
 // Of `paras` (the body paragraph list), those in a run of two or more
 // paragraphs with text that open with the same kind of typed label, and

@@ -425,8 +425,8 @@ void gather_exemptions(FixState& s) {
     // title and the lines that open it, typed lists of notes or entries, a
     // drawing's anchor, a drop cap and the paragraph it opens, a paragraph
     // that goes on with the sentence above, one whose first line typed
-    // spaces already draw in, and one with a left edge of its own (where
-    // most of the text stands at the margin) keep theirs.
+    // spaces already draw in, and one set in further than the body stands
+    // keep theirs.
     ElementSet not_running = typed_headings;
     if (s.tp_title) not_running.insert(s.tp_title);
     if (const DocumentProfile* prof = s.profile()) {
@@ -449,13 +449,9 @@ void gather_exemptions(FixState& s) {
             add_element_at(paras, *opening, not_running);
     } catch (const std::exception&) {
     }
-    std::size_t text_paras = 0, own_left = 0;
-    for (const docx::Paragraph& p : s.indent_targets)
-        if (!text::strip(p.text()).empty()) {
-            ++text_paras;
-            own_left += locators::has_own_left_indent(p) ? 1 : 0;
-        }
-    const bool keep_own_left = own_left * 2 < text_paras;
+    // A paragraph set in further than the body stands (the margin, or a
+    // left indent the whole body shares) keeps its own edge.
+    const docx::Emu body_left = locators::body_left_indent(s.indent_targets);
     // A running paragraph its author indented with a leading tab keeps the
     // tab: the tab is its indent, drawn to where the indent should start.
     s.first_line_targets.clear();
@@ -464,7 +460,7 @@ void gather_exemptions(FixState& s) {
         if (s.centred_ps.count(p.element()) || keeps_own_right_alignment(p) || s.front_matter_ps.count(p.element()) ||
             formatting::lays_out_with_tabs(p) || in_list(p) || locators::is_caption_paragraph(p) ||
             not_running.count(p.element()) || locators::continues_a_sentence(p) || opens_run_in_abstract(p) ||
-            (keep_own_left && locators::has_own_left_indent(p)))
+            locators::sets_in_from_the_body(p, body_left))
             continue;
         (formatting::begins_with_tab(p) ? s.tab_led_targets : s.first_line_targets).push_back(p);
     }

@@ -201,7 +201,7 @@ TEST(BodyText, AListItemsFurtherParagraphStaysInItsList) {
         const char* list;  // the items' numId
         std::string ppr;   // of the paragraph after them
         const char* keeps_left;  // a continuation: the left indent it keeps ("": none of its own)
-        const char* keeps_hanging = "0";
+        const char* keeps_hanging = "0";  // null: none
     };
     const Case cases[] = {
         {"numbering switched off", "1", numbered("0") + left("720"), "720"},
@@ -212,7 +212,9 @@ TEST(BodyText, AListItemsFurtherParagraphStaysInItsList) {
         // 0.5 in, in the points a strict document writes.
         {"a block under the item, hanging", "1", numbered("0") + "<w:ind w:start=\"28.80pt\" w:hanging=\"14.40pt\"/>",
          "28.80pt", "14.40pt"},
-        {"a quote indented past the list's text", "1", "<w:ind w:left=\"1440\" w:right=\"1440\"/>", nullptr},
+        // Set in past the list's text as a block, it is no running text.
+        {"a quote indented past the list's text", "1", "<w:ind w:left=\"1440\" w:right=\"1440\"/>", "1440",
+         nullptr},
         {"a body paragraph", "1", "", nullptr},
     };
     for (const Case& c : cases) {
@@ -226,7 +228,10 @@ TEST(BodyText, AListItemsFurtherParagraphStaysInItsList) {
             EXPECT_FALSE(after.ppr().child(w("ind")));
         } else if (c.keeps_left) {
             EXPECT_EQ(ind(after, "left").value_or(ind(after, "start").value_or("")), c.keeps_left);
-            EXPECT_EQ(ind(after, "hanging"), c.keeps_hanging);
+            if (c.keeps_hanging)
+                EXPECT_EQ(ind(after, "hanging"), c.keeps_hanging);
+            else
+                EXPECT_FALSE(ind(after, "hanging"));
             EXPECT_FALSE(ind(after, "firstLine"));
         } else {
             EXPECT_EQ(ind(after, "firstLine"), "720");

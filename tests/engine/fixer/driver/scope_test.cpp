@@ -191,7 +191,8 @@ TEST(FixScope, ProfileCandidatesNearHalfAnInchAreNoBlockQuotes) {
 
 // A long paragraph drawn as a block among text that is not keeps its
 // indent, quoted or not; where the text is mostly drawn so, the body's
-// indent is what is off, and every paragraph takes the first-line indent.
+// indent is what is off, and every paragraph takes the first-line indent;
+// one set in further than such a body keeps its own.
 TEST(FixScope, ALongParagraphDrawnAsABlockAmongTheTextKeepsItsIndent) {
     std::string unquoted = "Word";
     for (int i = 0; i < 60; ++i) unquoted += " word";
@@ -208,6 +209,10 @@ TEST(FixScope, ALongParagraphDrawnAsABlockAmongTheTextKeepsItsIndent) {
         {"a hanging paragraph keeps its own left edge",
          para("Body one.") + para(unquoted, "<w:ind w:left=\"720\" w:hanging=\"720\"/>") + para("Body two."), true},
         {"the text drawn as blocks", para("Body one.", block) + para(unquoted, block) + para("Body two.", block), false},
+        {"a block set in further than a body its author set in",
+         para("Body one.", block) + para("Body two.", block) + para(unquoted, "<w:ind w:left=\"1080\"/>") +
+             para("Body three.", block),
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
