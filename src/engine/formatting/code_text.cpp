@@ -13,11 +13,12 @@ namespace mq::engine::formatting {
 
 namespace {
 
-constexpr std::array<std::string_view, 7> MONOSPACED_FONTS = {
-    "courier new", "consolas", "menlo", "lucida console", "liberation mono", "dejavu sans mono", "source code pro"};
+constexpr std::array<std::string_view, 8> MONOSPACED_FONTS = {
+    "courier new", "courier", "consolas", "menlo", "lucida console", "liberation mono", "dejavu sans mono", "source code pro"};
 constexpr std::array<std::string_view, 5> CODE_CHARACTER_STYLE_WORDS = {"code", "verbatim", "html typewriter",
                                                                           "html keyboard", "html sample"};
-constexpr std::array<std::string_view, 3> CODE_PARAGRAPH_STYLE_WORDS = {"code", "preformatted", "verbatim"};
+constexpr std::array<std::string_view, 5> CODE_PARAGRAPH_STYLE_WORDS = {"code", "preformatted", "verbatim",
+                                                                        "plain text", "macro"};
 
 template <std::size_t N>
 bool names_any(const std::vector<docx::Style>& chain, const std::array<std::string_view, N>& words) {

@@ -7,13 +7,15 @@
 //   code paragraph  a paragraph in a paragraph style for code (or based on
 //                   one), or whose every run with text is a code run
 //
-// Monospaced: Courier New, Consolas, Menlo, Lucida Console, Liberation Mono,
+// Monospaced: Courier New, Courier, Consolas, Menlo, Lucida Console, Liberation Mono,
 // DejaVu Sans Mono, Source Code Pro, and any font whose name holds "Mono"
 // or "Code" (not "Monotype"). Character styles for code: a name holding
 // "code", "verbatim", "HTML Typewriter", "HTML Keyboard" or "HTML Sample"
 // ("Verbatim Char", "HTML Code"). Paragraph styles for code: a name holding
-// "code", "preformatted" or "verbatim" ("Source Code", "HTML Preformatted",
-// "Code"). Names compare without letter case. None of the tests fails.
+// "code", "preformatted", "verbatim", "plain text" or "macro" ("Source
+// Code", "HTML Preformatted", "Code", "Plain Text", Word's "macro" style
+// for macro text); a paragraph in a style whose font is monospaced is one
+// through its runs. Names compare without letter case. None of the tests fails.
 #pragma once
 
 #include <optional>

@@ -322,6 +322,30 @@ TEST(BodyText, CodeKeepsItsFontAndLayout) {
     expect_drawn_like_the_original(f);
 }
 
+// Sample text in a style for it keeps its font, by the style's name or by
+// the monospaced font the style sets.
+TEST(BodyText, SampleTextInAStyleForCodeKeepsItsFont) {
+    struct Case {
+        const char* name;
+        const char* font;  // the style's, or none
+    };
+    for (const Case& c : {Case{"Plain Text", nullptr}, Case{"macro", nullptr}, Case{"Sample", "Courier"}}) {
+        SCOPED_TRACE(c.name);
+        const std::string rpr =
+            c.font ? std::string("<w:rPr><w:rFonts w:ascii=\"") + c.font + "\" w:hAnsi=\"" + c.font + "\"/></w:rPr>"
+                   : std::string();
+        const std::string styles = NORMAL + "<w:style w:type=\"paragraph\" w:styleId=\"S\"><w:name w:val=\"" +
+                                   c.name + "\"/><w:basedOn w:val=\"Normal\"/>" + rpr + "</w:style>";
+        const std::string body = para(run(sentence(1))) + para(run("Text"), "<w:pStyle w:val=\"S\"/>") +
+                                 para(run(sentence(2)));
+        TargetProfile t = body_target();
+        t.page["font_family"] = "Arial";
+        const Fixed f = fix(DocxBuilder().styles(styles).body(body), t, BODY_DIMENSIONS);
+        EXPECT_EQ(f.paras[0].runs()[0].font().name(), "Arial");
+        EXPECT_FALSE(f.paras[1].runs()[0].rpr().child(w("rFonts")));
+    }
+}
+
 // Text typed with Track Changes on is text: its runs take the body font and
 // size, and a paragraph wholly inserted is no blank line. Deleted text stays.
 TEST(BodyText, TrackedInsertionsAreFormattedDeletionsAreNot) {
