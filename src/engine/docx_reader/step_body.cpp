@@ -221,13 +221,13 @@ void sample_layout(docx::Document& doc, DocumentProfile& prof, const ReferenceLi
     // What is not running text keeps its author's first line, and the body
     // indent writer leaves it so: the paper's opening lines, typed lists of
     // notes or entries, drawings' anchors, drop caps and what they open,
-    // captions, a paragraph going on with the sentence above, and paragraphs
-    // set in further than the body stands.
+    // captions, a paragraph going on with the sentence above, a short line
+    // whose sentence goes on under it, and paragraphs set in further than
+    // the body stands.
     const std::vector<bool> entries = locators::typed_entry_lines(refs.paras);
     const std::vector<bool> opening = locators::opening_lines(refs.paras);
     const std::vector<bool> drawn_apart = locators::drawn_apart_lines(refs.paras);
-    // Few or many are counted over the paragraphs with text outside the
-    // headings and the reference list, as the writer counts them.
+    const std::vector<bool> broken_off = locators::broken_off_lines(refs.paras);
     // The body's edge is read over the paragraphs with text outside the
     // headings and the reference list, as the writer reads it.
     std::vector<docx::Paragraph> text_paras;
@@ -237,7 +237,7 @@ void sample_layout(docx::Document& doc, DocumentProfile& prof, const ReferenceLi
     const docx::Emu body_left = locators::body_left_indent(text_paras);
     auto running = [&](int i, const docx::Paragraph& p) {
         const std::size_t k = static_cast<std::size_t>(i);
-        return !entries[k] && !opening[k] && !drawn_apart[k] && !locators::is_caption_paragraph(p) &&
+        return !entries[k] && !opening[k] && !drawn_apart[k] && !broken_off[k] && !locators::is_caption_paragraph(p) &&
                !locators::continues_a_sentence(p) && !locators::sets_in_from_the_body(p, body_left);
     };
     for (int i : body_paras) {

@@ -132,6 +132,25 @@ std::vector<bool> typed_entry_lines(const std::vector<docx::Paragraph>& paras) {
     return out;
 }
 
+std::vector<bool> broken_off_lines(const std::vector<docx::Paragraph>& paras) {
+    static constexpr std::u32string_view CLOSING = U".!?:;\u3002\uFF01\uFF1F\uFF1A\uFF1B";
+    static constexpr std::u32string_view AFTER_CLOSING = U"\"')]\u2019\u201D\uFF09\u300D\u300F";
+    std::vector<bool> out(paras.size(), false);
+    for (std::size_t i = 0; i + 1 < paras.size(); ++i) {
+        try {
+            const std::string t = text::strip(paras[i].text());
+            if (t.empty() || text::length(t) >= SHORT_LINE_CHARS) continue;
+            // A closing mark may stand inside closing quotes or brackets.
+            std::u32string u = text::to_u32(t);
+            while (!u.empty() && AFTER_CLOSING.find(u.back()) != std::u32string_view::npos) u.pop_back();
+            if (u.empty() || CLOSING.find(u.back()) != std::u32string_view::npos) continue;
+            out[i] = continues_a_sentence(paras[i + 1]);
+        } catch (const std::exception&) {
+        }
+    }
+    return out;
+}
+
 bool anchors_a_drawing(const docx::Paragraph& para) {
     try {
         const std::string t = text::strip(para.text());

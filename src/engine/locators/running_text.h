@@ -19,6 +19,10 @@
 //                     of notes or entries; one paragraph alone that
 //                     opens with a label Chinese writing types before a
 //                     note ("1、", "（1）", "①", "［1］")
+//   broken-off line   a short line that stops mid-sentence where the next
+//                     paragraph goes on with it: a line its author broke
+//                     off by hand (a term on one line, its meaning on the
+//                     next), set as its author set it
 //   drawing anchor    a paragraph that holds a drawing and at most a
 //                     stray mark beside it (a chart's label left by a
 //                     conversion): it holds the drawing, not text
@@ -53,6 +57,11 @@ bool sets_in_from_the_body(const docx::Paragraph& para, docx::Emu body_left);
 // paragraphs with text that open with the same kind of typed label, and
 // those that open with a Chinese note label.
 std::vector<bool> typed_entry_lines(const std::vector<docx::Paragraph>& paras);
+
+// Of `paras`, the short lines (under 100 characters) with text that end
+// without a closing mark (. ! ? : ; and their full-width forms) where the
+// paragraph right under them goes on with their sentence.
+std::vector<bool> broken_off_lines(const std::vector<docx::Paragraph>& paras);
 
 // The paragraph holds a drawing (w:drawing, w:pict, w:object) in its runs
 // and no more text than a mark of up to three characters without a space.

@@ -424,7 +424,8 @@ void gather_exemptions(FixState& s) {
     // Only running text takes the body's first-line indent: the paper's
     // title and the lines that open it, typed lists of notes or entries, a
     // drawing's anchor, a drop cap and the paragraph it opens, a paragraph
-    // that goes on with the sentence above, one whose first line typed
+    // that goes on with the sentence above, a short line whose sentence
+    // goes on in the paragraph under it, one whose first line typed
     // spaces already draw in, and one set in further than the body stands
     // keep theirs.
     ElementSet not_running = typed_headings;
@@ -439,8 +440,9 @@ void gather_exemptions(FixState& s) {
         const std::vector<bool> entries = locators::typed_entry_lines(paras);
         const std::vector<bool> opening = locators::opening_lines(paras);
         const std::vector<bool> drawn_apart = locators::drawn_apart_lines(paras);
+        const std::vector<bool> broken_off = locators::broken_off_lines(paras);
         for (std::size_t i = 0; i < paras.size(); ++i)
-            if (entries[i] || opening[i] || drawn_apart[i]) not_running.insert(paras[i].element());
+            if (entries[i] || opening[i] || drawn_apart[i] || broken_off[i]) not_running.insert(paras[i].element());
     }
     // An abstract whose end nothing marks keeps its first paragraph as its
     // author set it: the guide sets an abstract apart from the text.

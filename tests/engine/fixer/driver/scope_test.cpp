@@ -225,6 +225,36 @@ TEST(FixScope, ALongParagraphDrawnAsABlockAmongTheTextKeepsItsIndent) {
     }
 }
 
+// A short line broken off by hand, its sentence going on in the paragraph
+// under it (a term, then its meaning), stays flush as its author set it; a
+// long paragraph whose sentence runs on is running text.
+TEST(FixScope, AShortLineBrokenOffByHandTakesNoFirstLineIndent) {
+    std::string long_start = "Block ciphers";
+    for (int i = 0; i < 20; ++i) long_start += " take bits";
+    const std::string term = "Key in a transposition cipher, the key is a mapping between the symbols";
+    struct Case {
+        const char* name;
+        std::string first;
+        bool indented;
+    };
+    const Case cases[] = {
+        {"a term line", term, false},
+        {"a term line in quotes, closed", "\u201cKey is the mapping.\u201d", true},
+        {"a long paragraph", long_start, true},
+    };
+    const std::vector<Finding> findings = body_findings();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CallLog log;
+        const std::string in =
+            write_paper(para("Body one.") + para(c.first) + para("in the plaintext and cipher text.") + para("Body two."));
+        fix_docx_with(scoped_callees(log), in, dirname(in) + "/o.docx", body_target(), &findings);
+        const Texts& indent = log.paras["apply_first_line_indent"];
+        EXPECT_EQ(std::count(indent.begin(), indent.end(), c.first), c.indented ? 1 : 0);
+        EXPECT_EQ(std::count(indent.begin(), indent.end(), "in the plaintext and cipher text."), 0);
+    }
+}
+
 TEST(FixScope, TableNeighboursAreFoundAcrossOtherBodyElements) {
     CallLog log;
     // A bookmark between paragraph and table; a table first; two tables in a row.
