@@ -63,7 +63,7 @@ const std::map<std::string, std::vector<std::string>> MAY_CHANGE{
     {"line",
      {"applied.line_spacing", "applied.caption_line_spacing", "applied.equation_line_spacing",
       "reference_entries_reformatted", "headings_formatted", "title_page_formatted", "applied.font_size_pt",
-      "applied.title_page_layout"}},
+      "applied.title_page_layout", "applied.heading_block_spaced"}},
     {"align",
      {"applied.body_alignment", "applied.abstract.alignment", "applied.abstract_heading", "applied.equation_alignment",
       "headings_formatted", "title_page_formatted", "reference_heading_formatted"}},
@@ -130,7 +130,7 @@ const std::map<std::string, std::string> CLAIMS{
     {"equation_space_before_pt", "before"}, {"equation_space_after_pt", "after"},
     {"equation_line_spacing", "line"}, {"empty_paragraphs_removed", "empty_removed"},
     {"padded_pages_broken", "page_break"}, {"page_breaks_moved", "break_moved"},
-    {"paragraphs_split", "split"},
+    {"paragraphs_split", "split"},       {"heading_block_spaced", "line"},
 };
 const std::map<std::string, std::string> ABSTRACT_CLAIMS{
     {"size_pt", "size"}, {"bold", "bold"}, {"alignment", "align"}, {"space_after_pt", "after"}};

@@ -497,6 +497,18 @@ void add_page_rows(std::vector<ChangeRow>& rows) {
                         out.push_back("Header distance → " + plain(applied(v, "header_room_in")) + std::string(INCH) +
                                       " (room for the header written)");
                     }});
+    // A consequence of the guide's spacing: it goes with the body's changes.
+    rows.push_back({"heading_block_spaced", {},
+                    [](const ChangeView& v) { return applied_set(v, "heading_block_spaced"); },
+                    [](const ChangeView& v, Out& out) {
+                        out.push_back("Heading block: its " + plain(applied(v, "heading_block_spaced")) +
+                                      " line(s) above the title now take the paper's line spacing, as the guide "
+                                      "spaces the whole paper alike (see the comment on its first line)");
+                    },
+                    [](const ChangeView& v, Out& out) {
+                        out.push_back("Heading block → " + plain(applied(v, "heading_block_spaced")) +
+                                      " line(s) spaced as the paper");
+                    }});
     rows.push_back({"left_undone", {},
                     [](const ChangeView& v) { return applied(v, "left_undone").is_map(); },
                     [](const ChangeView& v, Out& out) {

@@ -179,6 +179,7 @@ constexpr FollowingLineZh FOLLOWING_LINES_ZH[] = {
     {"pictures_cleared", "图片：{n} 个改为上下型环绕"},
     {"pictures_left", "宽于栏的图片：{n} 个保持原样"},
     {"header_room_in", "页眉距边界：{n}″（为写入的页眉留出空间）"},
+    {"heading_block_spaced", "标题上方的信息行：{n} 行改为与全文相同的行距"},
 };
 
 // The lines of a row with no dimension of its own, in the preview's language.

@@ -16,13 +16,16 @@
 
 #include "core/numbers.h"
 #include "engine/fixer/driver/fix_state.h"
+#include "engine/fixer/common/labels.h"
 #include "engine/fixer/driver/fix_summary.h"
 #include "engine/fixer/parts/page_breaks.h"
+#include "engine/fixer/writers/heading_block.h"
 #include "engine/fixer/writers/indent_writes.h"
 #include "engine/fixer/writers/mla_surname.h"
 #include "engine/fixer/writers/running_text.h"
 #include "engine/fixer/writers/readings.h"
 #include "engine/formatting/effective.h"
+#include "engine/observations/mla_title.h"
 #include "engine/formatting/tab_indent.h"
 #include "engine/policy/compare.h"
 #include "engine/policy/tolerances.h"
@@ -404,6 +407,40 @@ void fix_page_block(FixState& s) {
     record_page(s.summary, s.target);
 }
 
+namespace {
+
+// A guide that sets a heading block flush left above the title (MLA)
+// spaces it as the whole paper. It is spaced along with the fix's other
+// changes: the check does not read it apart from the body.
+void space_the_heading_block(FixState& s) {
+    if (s.applied.empty()) return;
+    if (!s.spec || !s.spec->title_page || s.spec->title_page->author_centered != false) return;
+    const std::optional<double> multiple = policy::to_real(page_value(s.target.page, "line_spacing"));
+    if (!multiple || *multiple <= 0) return;
+    // The title as the copy now shows it, the block's short justified lines
+    // read as the block's: only a centred title marks where the block ends.
+    observations::MlaTitleSample title;
+    try {
+        title = observations::sample_mla_title(s.document(), observations::JustifiedLines::block);
+    } catch (const std::exception&) {
+        return;
+    }
+    if (!title.index || !title.certain) return;
+    const std::vector<docx::Paragraph> written =
+        space_heading_block(heading_block_lines(s.document().paragraphs(), *title.index), *multiple);
+    if (written.empty()) return;
+    s.applied["heading_block_spaced"] = static_cast<int>(written.size());
+    if (s.callees.add_comment) {
+        s.callees.add_comment(s.document(), written.front(),
+                              "Heading block spaced per " + spec_label(s.spec) + ": its " +
+                                  std::to_string(written.size()) + " line(s) above the title now take the paper's " +
+                                  format_g(*multiple) + "x line spacing, as the guide spaces the whole paper alike.");
+        ++s.extra_comments;
+    }
+}
+
+}  // namespace
+
 void fix_mla_title_and_captions(FixState& s) {
     const FixCallees& c = s.callees;
     if (s.wants("mla_title_bold") || s.wants("mla_title_italic")) {
@@ -415,6 +452,7 @@ void fix_mla_title_and_captions(FixState& s) {
             if (changed(r)) s.applied["mla_title_format"] = std::move(r);
         }
     }
+    space_the_heading_block(s);
     if ((s.wants("caption_label_bold") || s.wants("caption_title_italic")) && c.apply_caption_typography) {
         mq::Map r =
             c.apply_caption_typography(s.document(), s.wants("caption_label_bold"), s.wants("caption_title_italic"));

@@ -16,6 +16,7 @@ namespace mq::engine::fixer {
 namespace {
 
 using mq::testing::DocxBuilder;
+using testing::comment_texts;
 using testing::fix;
 using testing::Fixed;
 using testing::para_of;
@@ -151,6 +152,31 @@ TEST(FrontMatterFix, TheTitlePageWritersLeaveTheAbstractToItsOwnStep) {
     const std::vector<std::string>& centred = diff[render::Kind::newly_centred];
     EXPECT_NE(std::find(centred.begin(), centred.end(), "\u201cAuthor\u201d"), centred.end()) << diff.describe();
     EXPECT_EQ(std::find(centred.begin(), centred.end(), "\u201cAbstract\u201d"), centred.end()) << diff.describe();
+}
+
+// MLA spaces the whole paper alike: the heading block the author left
+// single-spaced above the title takes the paper's double spacing along with
+// the fix's other changes, and its comment says so; the title and the body
+// keep theirs. A second fix (inside `fix`) finds the block spaced.
+TEST(FrontMatterFix, TheMlaHeadingBlockIsSpacedAsThePaper) {
+    const std::string arial = "<w:rFonts w:ascii=\"Arial\" w:hAnsi=\"Arial\"/><w:sz w:val=\"24\"/>";
+    const std::string doubled = "<w:spacing w:line=\"480\" w:lineRule=\"auto\"/>";
+    std::string body;
+    for (const char* line : {"Jane Doe", "Professor Smith", "English 101", "9 March 2024"})
+        body += para_of(run(line, arial));
+    body += para_of(run("A Walk in the Park", arial), doubled + CENTRED);
+    for (int i = 1; i <= 3; ++i) body += para_of(run(sentence(i), arial), doubled + "<w:ind w:firstLine=\"720\"/>");
+    const TargetProfile target = build_target(TargetSources{.spec_key = "MLA"});
+    const Fixed f = fix(DocxBuilder().body(body), target);
+    ASSERT_TRUE(f.applied.contains("font_family"));
+    EXPECT_EQ(f.applied.find("heading_block_spaced")->str(), "4");
+    auto line_of = [&](std::size_t i) { return f.paras[i].ppr().child(docx::w("spacing")).attr(docx::w("line")); };
+    for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ(line_of(i), "480") << f.paras[i].text();
+    const std::vector<std::string> comments = comment_texts(f.doc);
+    EXPECT_NE(std::find(comments.begin(), comments.end(),
+                        "Heading block spaced per MLA: its 4 line(s) above the title now take the paper's 2x line "
+                        "spacing, as the guide spaces the whole paper alike."),
+              comments.end());
 }
 
 }  // namespace
