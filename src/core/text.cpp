@@ -265,11 +265,26 @@ std::u32string to_u32(std::string_view s) {
 // ---- Counting, cutting and slicing ------------------------------------------------
 
 std::size_t length(std::string_view s) {
-    if (is_ascii_only(s)) return s.size();
+    // ASCII is counted a byte at a time, eight at a time where it runs on;
+    // only the other sequences are decoded (a malformed one counts as one
+    // character per byte it takes, as decoding reads it).
+    constexpr std::uint64_t HIGH_BITS = 0x8080808080808080ULL;
     std::size_t count = 0;
     std::size_t pos = 0;
     while (pos < s.size()) {
-        decode_next(s, pos);
+        if (pos + 8 <= s.size()) {
+            std::uint64_t word;
+            std::memcpy(&word, s.data() + pos, sizeof word);
+            if (!(word & HIGH_BITS)) {
+                pos += 8;
+                count += 8;
+                continue;
+            }
+        }
+        if (static_cast<unsigned char>(s[pos]) < 0x80)
+            ++pos;
+        else
+            decode_next(s, pos);
         ++count;
     }
     return count;
