@@ -336,8 +336,7 @@ std::string cut(std::string_view s, std::size_t n, std::string_view ellipsis) {
 
 // ---- White space ----------------------------------------------------------------------
 
-bool isspace(char32_t cp) {
-    if (cp < 0x80) return (cp >= 0x09 && cp <= 0x0D) || (cp >= 0x1C && cp <= 0x20);
+bool is_wide_space(char32_t cp) {
     switch (cp) {
         case 0x85: case 0xA0: case 0x1680: case 0x2028: case 0x2029: case 0x202F: case 0x205F:
         case 0x3000:
