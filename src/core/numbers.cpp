@@ -271,6 +271,17 @@ double round_to(double x, int ndigits) {
     // Beyond these limits the result is x itself, or zero.
     if (ndigits > 323) return x;
     if (ndigits < -308) return 0.0 * x;
+    if (ndigits >= 0 && ndigits <= 15) {
+        // Most values asked (sizes in points, spacings) already have no more
+        // digits than that: x is the double nearest k / 10^ndigits for a
+        // whole k well inside the exact range, so the decimal rounding ends
+        // on that same k / 10^ndigits and reads back as x.
+        static constexpr double POWERS[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                            1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+        const double p = POWERS[ndigits];
+        const double k = x * p;
+        if (std::fabs(k) < 4503599627370496.0 && k == std::trunc(k) && k / p == x) return x;
+    }
     if (ndigits >= 0) return parse_plain(format_fixed(x, ndigits));
     // Round the exact integer part to a multiple of 10^-ndigits; the dropped
     // fraction only matters as a tie breaker.

@@ -3,6 +3,7 @@
 #define PCRE2_CODE_UNIT_WIDTH 8
 #include <pcre2.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <stdexcept>
 
@@ -255,6 +256,24 @@ MatchData new_match_data(const pcre2_code* code) {
     return md;
 }
 
+// The match data of a single match (Regex::run), kept per thread and made
+// larger when a pattern has more groups: making and freeing one for every
+// match cost as much as many of the matches themselves. Only the match
+// between a run's pcre2_match and its reading of the offsets uses it.
+pcre2_match_data* scratch_match_data(std::size_t groups) {
+    thread_local MatchData md;
+    thread_local std::size_t pairs = 0;
+    if (!md || pairs < groups + 1) {
+        pairs = std::max<std::size_t>(groups + 1, 16);
+        md.reset(pcre2_match_data_create(static_cast<uint32_t>(pairs), nullptr));
+        if (!md) {
+            pairs = 0;
+            throw std::bad_alloc();
+        }
+    }
+    return md.get();
+}
+
 // PCRE2 checks the whole subject for valid UTF-8 on every first call, even
 // for an anchored match that reads a few bytes of a long paragraph. ASCII
 // is valid UTF-8 (and every offset in it a character boundary), so that
@@ -425,9 +444,9 @@ std::optional<Match> Regex::run(std::string_view subject, std::size_t pos, unsig
     if (pos > subject.size()) return std::nullopt;
     uint32_t match_options = options | utf_check_option(subject);
     const detail::CompiledForm& form = form_for(*code_, match_options);
-    MatchData md = new_match_data(form.code);
-    if (!run_once(form, md.get(), subject, pos, match_options)) return std::nullopt;
-    return Match(code_, subject, offsets_of(*code_, md.get()));
+    pcre2_match_data* md = scratch_match_data(code_->groups);
+    if (!run_once(form, md, subject, pos, match_options)) return std::nullopt;
+    return Match(code_, subject, offsets_of(*code_, md));
 }
 
 std::optional<Match> Regex::search(std::string_view subject, std::size_t pos) const { return run(subject, pos, 0); }

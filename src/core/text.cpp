@@ -265,11 +265,26 @@ std::u32string to_u32(std::string_view s) {
 // ---- Counting, cutting and slicing ------------------------------------------------
 
 std::size_t length(std::string_view s) {
-    if (is_ascii_only(s)) return s.size();
+    // ASCII is counted a byte at a time, eight at a time where it runs on;
+    // only the other sequences are decoded (a malformed one counts as one
+    // character per byte it takes, as decoding reads it).
+    constexpr std::uint64_t HIGH_BITS = 0x8080808080808080ULL;
     std::size_t count = 0;
     std::size_t pos = 0;
     while (pos < s.size()) {
-        decode_next(s, pos);
+        if (pos + 8 <= s.size()) {
+            std::uint64_t word;
+            std::memcpy(&word, s.data() + pos, sizeof word);
+            if (!(word & HIGH_BITS)) {
+                pos += 8;
+                count += 8;
+                continue;
+            }
+        }
+        if (static_cast<unsigned char>(s[pos]) < 0x80)
+            ++pos;
+        else
+            decode_next(s, pos);
         ++count;
     }
     return count;
@@ -321,8 +336,7 @@ std::string cut(std::string_view s, std::size_t n, std::string_view ellipsis) {
 
 // ---- White space ----------------------------------------------------------------------
 
-bool isspace(char32_t cp) {
-    if (cp < 0x80) return (cp >= 0x09 && cp <= 0x0D) || (cp >= 0x1C && cp <= 0x20);
+bool is_wide_space(char32_t cp) {
     switch (cp) {
         case 0x85: case 0xA0: case 0x1680: case 0x2028: case 0x2029: case 0x202F: case 0x205F:
         case 0x3000:

@@ -61,10 +61,16 @@ std::string cut(std::string_view s, std::size_t n, std::string_view ellipsis = "
 
 // ---- White space ------------------------------------------------------------------
 
+// The white space outside ASCII (see isspace).
+bool is_wide_space(char32_t cp);
 // The white-space set: TAB, LF, VT, FF, CR, U+001C-U+001F, SPACE, U+0085,
 // U+00A0, U+1680, U+2000-U+200A, U+2028, U+2029, U+202F, U+205F, U+3000.
-// U+200B and U+FEFF are not white space.
-bool isspace(char32_t cp);
+// U+200B and U+FEFF are not white space. Asked of nearly every character
+// the readings look at, so the ASCII test is made in place.
+inline bool isspace(char32_t cp) {
+    if (cp < 0x80) return (cp >= 0x09 && cp <= 0x0D) || (cp >= 0x1C && cp <= 0x20);
+    return is_wide_space(cp);
+}
 // True when every byte is ASCII (true for "").
 bool is_ascii(std::string_view s);
 // True when s is non-empty and all white space.

@@ -92,6 +92,20 @@ TEST(Rounding, RoundToNDigitsTiesToEvenOnTheExactValue) {
     EXPECT_TRUE(std::isnan(round_to(kNan, 2)));
 }
 
+// Values that already have the digits asked, and their nearest neighbours
+// either side, round as their exact decimal value does.
+TEST(Rounding, RoundToAgreesWithTheExactDecimalNextToRoundValues) {
+    for (int n = 0; n <= 15; ++n)
+        for (const double base : {0.1, 0.5, 1.0, 10.5, 12.0, 0.375, 2.675, 123456.789, 4503599627.370496, 1e15})
+            for (const double sign : {1.0, -1.0}) {
+                const double x0 = sign * base;
+                for (const double x : {x0, std::nextafter(x0, 0.0), std::nextafter(x0, 2 * x0)}) {
+                    const double exact = *parse_float(format_fixed(x, n));
+                    EXPECT_EQ(round_to(x, n), exact) << std::hexfloat << x << " to " << n;
+                }
+            }
+}
+
 TEST(Rounding, WholeNumbersHalvesToEven) {
     EXPECT_EQ(round_to_int(10.5), 10);
     EXPECT_EQ(round_to_int(11.5), 12);

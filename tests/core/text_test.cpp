@@ -42,6 +42,24 @@ TEST(Utf8, AsciiTestFindsAByteBeyondAsciiAnywhere) {
     }
 }
 
+// The length counts what decoding reads, one by one, wherever the non-ASCII
+// or malformed bytes stand among runs of ASCII of any length.
+TEST(CodePoints, LengthCountsAsDecodingReadsWhereverTheBytesStand) {
+    auto decoded = [](std::string_view s) {
+        std::size_t count = 0;
+        for (std::size_t pos = 0; pos < s.size(); ++count) decode_next(s, pos);
+        return count;
+    };
+    for (const std::string piece : {"\u00e9", "\u4e2d", "\U0001f600", "\x80", "\xe4\xb8", "\xc0\xaf", "\xff"})
+        for (std::size_t n = 0; n <= 19; ++n)
+            for (std::size_t at = 0; at <= n; ++at) {
+                const std::string s = std::string(at, 'a') + piece + std::string(n - at, 'b');
+                EXPECT_EQ(length(s), decoded(s)) << n << " " << at;
+            }
+    EXPECT_EQ(length("abcdefgh\xe4\xb8"), 10u);
+    EXPECT_EQ(length(std::string(17, 'a')), 17u);
+}
+
 TEST(CodePoints, LengthSliceAndCutCountCodePoints) {
     const std::string s = "a\u00e9\u4e2d\U0001f600z";  // 5 code points, 11 bytes
     EXPECT_EQ(length(s), 5u);

@@ -144,11 +144,15 @@ Element body_section(const docx::Document& doc) {
 
 namespace {
 
-// The characters of a paragraph's text runs.
-std::size_t text_length(const Element& p) {
+// The characters of a paragraph's text runs are more than `most`: counted
+// only until they are.
+bool text_longer_than(const Element& p, std::size_t most) {
     std::size_t n = 0;
-    for (const Element& t : p.descendants(w("t"))) n += text::length(t.text().value_or(""));
-    return n;
+    for (const Element& t : p.descendants(w("t"))) {
+        n += text::length(t.text().value_or(""));
+        if (n > most) return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -203,7 +207,7 @@ std::vector<SectionText> section_texts(const docx::Document& doc) {
             if (in_block) current.title_block = true;
             if (in_front) current.front_matter_last = index;
             if (!in_block && !in_front && shows_text(child)) ++current.body_paragraphs;
-            if (text_length(child) > structure::TITLE_PAGE_LINE_MAX_CHARS) long_line = true;
+            if (!long_line && text_longer_than(child, structure::TITLE_PAGE_LINE_MAX_CHARS)) long_line = true;
             if (Element sect_pr = child.child(w("pPr")).child(w("sectPr"))) close(sect_pr);
         } else if (child.is(w("tbl"))) {
             long_line = true;

@@ -123,14 +123,7 @@ std::optional<int> style_name_level(const docx::Paragraph& para) {
 }
 
 // The paragraph's style names the paper's title ("Title"). Never fails.
-bool in_title_style(const docx::Paragraph& para) {
-    try {
-        const std::optional<docx::Style> style = detail::paragraph_style(para);
-        return is_doc_title_style_name(style ? style->name() : std::nullopt);
-    } catch (const std::exception&) {
-        return false;
-    }
-}
+bool in_title_style(const docx::Paragraph& para) { return in_doc_title_style(para); }
 
 struct Group {
     std::vector<std::size_t> members;

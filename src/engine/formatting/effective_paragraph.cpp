@@ -130,26 +130,72 @@ docx::Align effective_alignment(const docx::Paragraph& para) {
     return declared_alignment(para).value_or(docx::Align::Left);
 }
 
+namespace {
+
+// What a paragraph's numbering reads beyond the paragraph and its style
+// chain: the main part's relationships (which part is the numbering) and
+// the numbering tree, when it has been parsed. nullopt for a tree whose
+// edits are not counted.
+struct NumberingState {
+    std::uint64_t rels_stamp = 0;
+    std::size_t part_count = 0;
+    _xmlNode* root = nullptr;
+    docx::TreeVersion version;
+    friend bool operator==(const NumberingState&, const NumberingState&) = default;
+};
+
+std::optional<NumberingState> numbering_state(docx::Package& package) {
+    NumberingState state{package.main_part().rels().stamp(), package.part_count(), nullptr, {}};
+    const docx::RelatedPart part = package.find_related(package.main_part(), docx::reltype::numbering);
+    if (part && part.part->parsed()) {
+        const Element root = part.part->root();
+        state.root = root.node();
+        state.version = root.tree_version();
+        if (state.version.serial == 0) return std::nullopt;
+    }
+    return state;
+}
+
+std::optional<NumberingUse> compute_numbering_use(const docx::Paragraph& para) {
+    NumberingRef ref;
+    take_from(para.ppr(), ref);
+    if (!ref.num_id || !ref.ilvl) {
+        // Each the first written along the chain, remembered per style.
+        thread_local docx::NodeMemo<NumberingRef> memo;
+        const NumberingRef styled = detail::recall_for_chain(memo, para, [&] {
+            NumberingRef r;
+            for (const docx::Style& style : chain_or_none(para)) take_from(style.ppr(), r);
+            return r;
+        });
+        if (!ref.num_id) ref.num_id = styled.num_id;
+        if (!ref.ilvl) ref.ilvl = styled.ilvl;
+    }
+    if (!ref.num_id || *ref.num_id == "0" || !para.part()) return std::nullopt;
+    const std::string ilvl = ref.ilvl.value_or("0");
+    const Element level = find_level(para.part()->package(), *ref.num_id, ilvl);
+    if (!level) return std::nullopt;
+    return NumberingUse{*ref.num_id, ilvl, level};
+}
+
+}  // namespace
+
 std::optional<NumberingUse> numbering_use(const docx::Paragraph& para) {
     try {
-        NumberingRef ref;
-        take_from(para.ppr(), ref);
-        if (!ref.num_id || !ref.ilvl) {
-            // Each the first written along the chain, remembered per style.
-            thread_local docx::NodeMemo<NumberingRef> memo;
-            const NumberingRef styled = detail::recall_for_chain(memo, para, [&] {
-                NumberingRef r;
-                for (const docx::Style& style : chain_or_none(para)) take_from(style.ppr(), r);
-                return r;
-            });
-            if (!ref.num_id) ref.num_id = styled.num_id;
-            if (!ref.ilvl) ref.ilvl = styled.ilvl;
-        }
-        if (!ref.num_id || *ref.num_id == "0" || !para.part()) return std::nullopt;
-        const std::string ilvl = ref.ilvl.value_or("0");
-        const Element level = find_level(para.part()->package(), *ref.num_id, ilvl);
-        if (!level) return std::nullopt;
-        return NumberingUse{*ref.num_id, ilvl, level};
+        // Asked of every paragraph by the lists, the labels and the indents,
+        // many times over: remembered while the paragraph, the style sheet
+        // and the numbering are as they were.
+        const std::optional<docx::MemoKey> key = para.part() ? docx::style_memo_key(para) : std::nullopt;
+        const std::optional<NumberingState> state =
+            key ? numbering_state(para.part()->package()) : std::nullopt;
+        if (!state) return compute_numbering_use(para);
+        using Known = std::pair<NumberingState, std::optional<NumberingUse>>;
+        thread_local docx::NodeMemo<Known> memo;
+        if (const Known* known = memo.lookup(*key); known && known->first == *state) return known->second;
+        std::optional<NumberingUse> use = compute_numbering_use(para);
+        // The parse the answer may have made is part of the state it read.
+        if (const std::optional<NumberingState> after = numbering_state(para.part()->package()))
+            memo.store(*key, Known{*after, use});
+        return use;
     } catch (const std::exception&) {
         return std::nullopt;
     }

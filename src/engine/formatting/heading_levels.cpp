@@ -125,6 +125,20 @@ bool is_doc_title_style_name(std::optional<std::string_view> name) {
     return begins_with_any(normalize_style_name(*name), doc_title_style_keys());
 }
 
+bool in_doc_title_style(const docx::Paragraph& para) {
+    // Asked of every paragraph by each reading of the lists and the drawn
+    // levels; it reads the style alone.
+    thread_local docx::NodeMemo<bool> memo;
+    try {
+        return detail::recall_for_chain(memo, para, [&] {
+            const std::optional<docx::Style> style = detail::paragraph_style(para);
+            return is_doc_title_style_name(style ? style->name() : std::nullopt);
+        });
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 namespace {
 
 std::optional<int> outline_level_of(const std::optional<docx::Style>& style) {

@@ -51,6 +51,10 @@ std::optional<int> heading_level_from_name(std::optional<std::string_view> name)
 // "Title Char", "标题 1"; not "Subtitle", not "Book Title"); false for "".
 bool is_doc_title_style_name(std::optional<std::string_view> name);
 
+// The paragraph's style names the paper's title (is_doc_title_style_name of
+// its style's name). Never fails; false when the style cannot be read.
+bool in_doc_title_style(const docx::Paragraph& para);
+
 // The level from the w:outlineLvl in the paragraph style's own w:pPr (base
 // styles are not consulted), or nullopt. Never fails.
 std::optional<int> style_outline_level(const docx::Paragraph& para);

@@ -102,16 +102,22 @@ double drawn_run_size_pt(const docx::Run& run, const docx::Paragraph& para) {
 }
 
 std::optional<double> max_drawn_size_pt(const docx::Paragraph& para) {
-    std::optional<double> largest;
-    try {
-        for (const docx::Run& run : para.runs()) {
-            if (!run.has_visible_text()) continue;
-            const double size = drawn_run_size_pt(run, para);
-            if (!largest || size > *largest) largest = size;
+    // Read of the paragraph's runs and the style sheet alone, and asked of
+    // the same paragraphs by every reading of the lists: remembered while
+    // both trees are as they were.
+    thread_local docx::NodeMemo<std::optional<double>> memo;
+    return docx::recall_or_compute(memo, docx::style_memo_key(para), [&] {
+        std::optional<double> largest;
+        try {
+            for (const docx::Run& run : para.runs()) {
+                if (!run.has_visible_text()) continue;
+                const double size = drawn_run_size_pt(run, para);
+                if (!largest || size > *largest) largest = size;
+            }
+        } catch (const std::exception&) {
         }
-    } catch (const std::exception&) {
-    }
-    return largest;
+        return largest;
+    });
 }
 
 namespace {

@@ -78,6 +78,13 @@ std::vector<std::size_t> typed_heading_lines(const std::vector<docx::Paragraph>&
     bool after_text = false;         // running text came before the block
     std::vector<std::size_t> block;  // the heading-shaped lines since
     std::unordered_set<std::string> owned;  // the lower-cased texts of excluded lines
+    std::unordered_set<std::size_t> owned_sizes;  // and their lengths in bytes
+    // An ASCII line keeps its length lower-cased: one of a length no owned
+    // text has is none of them, and is not lower-cased to find out.
+    const auto is_owned = [&](const std::string& t) {
+        if (owned.empty() || (text::is_ascii(t) && !owned_sizes.count(t.size()))) return false;
+        return owned.count(text::lower(t)) != 0;
+    };
     for (std::size_t i = 0; i < paras.size(); ++i) {
         const std::string& t = trimmed(i);
         if (t.empty()) continue;
@@ -85,12 +92,14 @@ std::vector<std::size_t> typed_heading_lines(const std::vector<docx::Paragraph>&
         // and the title said again over the text, end a block as running
         // text does: a heading may follow them.
         if (excluded.count(paras[i].element())) {
-            owned.insert(text::lower(t));
+            std::string low = text::lower(t);
+            owned_sizes.insert(low.size());
+            owned.insert(std::move(low));
             after_text = true;
             block.clear();
             continue;
         }
-        if (owned.count(text::lower(t))) {
+        if (is_owned(t)) {
             after_text = true;
             block.clear();
             continue;

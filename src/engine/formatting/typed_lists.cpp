@@ -10,6 +10,7 @@
 
 #include "core/regex.h"
 #include "core/text.h"
+#include "docx/node_memo.h"
 #include "docx/qname.h"
 #include "engine/formatting/bold_italic.h"
 #include "engine/formatting/effective.h"
@@ -54,8 +55,7 @@ int roman_value(std::string_view r) {
 bool declares_heading(const docx::Paragraph& para) {
     try {
         if (heading_level(para)) return true;
-        const std::optional<docx::Style> style = detail::paragraph_style(para);
-        return style && is_doc_title_style_name(style->name());
+        return in_doc_title_style(para);
     } catch (const std::exception&) {
         return false;
     }
@@ -139,10 +139,33 @@ bool heads_sections(const std::vector<std::string>& texts, const TypedRun& run) 
     return false;
 }
 
+// The labels of a paragraph's stripped text, remembered while its text is
+// unchanged: every reading of the lists asks them of the same paragraphs.
+std::vector<TypedListLabel> labels_of(const docx::Paragraph& para, std::string_view text) {
+    thread_local docx::NodeMemo<std::vector<TypedListLabel>> memo;
+    const docx::Element el = para.element();
+    const std::optional<docx::MemoKey> key = docx::MemoKey{el.node(), el.text_version(), nullptr, {}};
+    return docx::recall_or_compute(memo, key, [&] { return typed_list_labels(text); });
+}
+
 }  // namespace
 
 std::vector<TypedListLabel> typed_list_labels(std::string_view text) {
     std::vector<TypedListLabel> out;
+    // Every label opens with a digit, a bracket, a circled number or a
+    // lower-case letter; a line opening with any other ASCII character
+    // (most lines) holds none, and is not matched eight times to say so.
+    // A letter's label closes at once ("a." or "b)", or with a full-width
+    // mark), a Roman number's after more of its letters ("iv.").
+    if (text.empty()) return out;
+    const auto lead = static_cast<unsigned char>(text.front());
+    if (lead < 0x80 && !(lead >= '0' && lead <= '9') && lead != '(' && !(lead >= 'a' && lead <= 'z')) return out;
+    if (lead >= 'a' && lead <= 'z') {
+        if (text.size() < 2) return out;
+        const auto next = static_cast<unsigned char>(text[1]);
+        const auto roman = [](unsigned char c) { return c == 'i' || c == 'v' || c == 'x'; };
+        if (next != '.' && next != ')' && next < 0x80 && !(roman(lead) && roman(next))) return out;
+    }
     auto add = [&](const Match& m, std::string_view form, int value) {
         out.push_back({form, value, text::strip(text.substr(m.end(0))).empty()});
     };
@@ -191,7 +214,7 @@ std::vector<std::optional<int>> typed_list_levels(const std::vector<docx::Paragr
         } catch (const std::exception&) {
             continue;
         }
-        labels[i] = typed_list_labels(texts[i]);
+        labels[i] = labels_of(paras[i], texts[i]);
         any = any || !labels[i].empty();
     }
     if (!any) return levels;

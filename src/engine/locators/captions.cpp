@@ -85,10 +85,8 @@ std::string style_name_lower(const docx::Paragraph& para) {
 
 namespace {
 
-bool compute_is_caption(const docx::Paragraph& para) {
-    const std::string t = text::strip(para.text());
-    // A line of a list of figures or tables is no caption, whatever its style.
-    if (PAGE_REFERENCE_END_RE->search(para.text()) || toc_entry_level(para)) return false;
+// By its style or its words, before the lists of figures are ruled out.
+bool reads_as_caption(const docx::Paragraph& para, const std::string& t) {
     const std::string name = style_name_lower(para);
     for (std::string_view k : CAPTION_STYLE_KEYWORDS)
         if (text::contains(name, k)) return true;
@@ -99,6 +97,15 @@ bool compute_is_caption(const docx::Paragraph& para) {
     if (text::length(t) > UNNUMBERED_CAPTION_MAX_CHARS) return false;
     if (ABBREVIATED_LABEL_RE->match(t)) return true;
     return MARKED_LABEL_RE->match(t) && next_to_picture_or_table(para);
+}
+
+bool compute_is_caption(const docx::Paragraph& para) {
+    const std::string t = text::strip(para.text());
+    // A line of a list of figures or tables is no caption, whatever its style;
+    // that is asked only of what reads as one (most lines do not, and the
+    // contents test is the dearer one).
+    if (!reads_as_caption(para, t)) return false;
+    return !PAGE_REFERENCE_END_RE->search(para.text()) && !toc_entry_level(para);
 }
 
 }  // namespace

@@ -137,6 +137,12 @@ bool titled_or_bare_heading(const std::string& trimmed) {
 
 bool is_ref_heading_text(std::string_view text) {
     static_assert(REF_HEADING_MAX_LEN <= REF_TITLED_HEADING_MAX_LEN);
+    // A long text that opens and ends with an ASCII character other than
+    // white space is its own stripped text: too long, without copying it.
+    const auto plain_end = [](char c) {
+        return static_cast<unsigned char>(c) < 0x80 && !text::isspace(static_cast<char32_t>(static_cast<unsigned char>(c)));
+    };
+    if (text.size() > 4 * REF_TITLED_HEADING_MAX_LEN && plain_end(text.front()) && plain_end(text.back())) return false;
     const std::string trimmed = text::strip(text);
     // No character takes more than four bytes: a longer text holds too many
     // characters to be either heading.

@@ -33,6 +33,18 @@ const LazyRegex BULLETED{R"(^[•·▪◦‣–—*\-]\s)"};
 // alone marks its paragraph as an entry.
 const LazyRegex CJK_LABELLED{R"(^(?:\d{1,3}\s*、|（\s*\d{1,3}\s*）|[\x{2460}-\x{2473}\x{2776}-\x{277F}]|［\s*\d{1,3}\s*］))"};
 
+// Whether `text` opens the way one of the labels above can: each opens
+// with a digit, a bracket, a bullet or dash, a letter followed by its mark,
+// or a character outside ASCII. Most lines do not, and are not matched six
+// times to say so.
+bool may_open_label(std::string_view text) {
+    if (text.empty()) return false;
+    const auto c = static_cast<unsigned char>(text.front());
+    if (c >= 0x80 || (c >= '0' && c <= '9') || c == '[' || c == '(' || c == '*' || c == '-') return true;
+    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) return text.size() > 1 && (text[1] == '.' || text[1] == ')');
+    return false;
+}
+
 int label_kind(std::string_view text) {
     int kind = 1;
     for (const LazyRegex* re : {&BRACKETED, &PARENTHESISED, &NUMBERED, &LETTERED, &BULLETED}) {
@@ -101,6 +113,7 @@ std::vector<bool> typed_entry_lines(const std::vector<docx::Paragraph>& paras) {
     for (std::size_t i = 0; i < paras.size(); ++i) {
         try {
             const std::string t = text::strip(paras[i].text());
+            if (!may_open_label(t)) continue;
             kinds[i] = label_kind(t);
             if (CJK_LABELLED->search(t)) out[i] = true;
         } catch (const std::exception&) {

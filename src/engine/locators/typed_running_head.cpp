@@ -32,8 +32,12 @@ std::string squeezed(std::string_view s) { return text::join(text::split(s), " "
 // paragraph is not split into words to find out.
 bool more_characters_than(std::string_view s, std::size_t limit) {
     std::size_t count = 0, pos = 0;
-    while (pos < s.size())
-        if (!text::isspace(text::decode_next(s, pos)) && ++count > limit) return true;
+    while (pos < s.size()) {
+        // An ASCII byte is its own character: read without decoding.
+        const auto byte = static_cast<unsigned char>(s[pos]);
+        const char32_t c = byte < 0x80 ? (++pos, static_cast<char32_t>(byte)) : text::decode_next(s, pos);
+        if (!text::isspace(c) && ++count > limit) return true;
+    }
     return false;
 }
 

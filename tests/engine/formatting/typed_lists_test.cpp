@@ -85,5 +85,44 @@ TEST(TypedListLevels, TheListReadingTakesTypedItemsAsListItems) {
     EXPECT_EQ(read_lists(d.paras()).item, (std::vector<bool>{false, true, true}));
 }
 
+// Each form of label, opening with each kind of first character, and lines
+// that open like one without being one.
+TEST(TypedListLabels, EveryFormOfLabelIsReadAndNoOtherLine) {
+    struct Case {
+        const char* text;
+        std::vector<std::pair<std::string, int>> expected;  // form, value
+    };
+    const Case cases[] = {
+        {"1. Open the file.", {{"1.", 1}}},
+        {"12、 用户点击报名。", {{"1、", 12}}},
+        {"3) Close it.", {{"1)", 3}}},
+        {"(4) Count.", {{"(1)", 4}}},
+        {"（5）计数。", {{"(1)", 5}}},
+        {"② 第二步", {{"①", 2}}},
+        {"iv. The fourth case.", {{"i.", 4}}},
+        {"ii) The second.", {{"i)", 2}}},
+        {"x) The tenth or the 24th.", {{"i)", 10}, {"a)", 24}}},
+        {"a. One thing.", {{"a.", 1}}},
+        {"b) Another.", {{"a)", 2}}},
+        {"c、 第三", {{"a、", 3}}},
+        {"d．描述", {{"a.", 4}}},
+        {"e）输入", {{"a)", 5}}},
+        {"(c) A third.", {{"(a)", 3}}},
+        {"apple pie", {}},
+        {"i think so.", {}},
+        {"e.g. this one", {}},
+        {"ix", {}},
+        {"Iv. Upper case", {}},
+        {"A. Upper case", {}},
+        {"# A heading", {}},
+        {"", {}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::pair<std::string, int>> got;
+        for (const TypedListLabel& l : typed_list_labels(c.text)) got.emplace_back(std::string(l.form), l.value);
+        EXPECT_EQ(got, c.expected) << c.text;
+    }
+}
+
 }  // namespace
 }  // namespace mq::engine::formatting
