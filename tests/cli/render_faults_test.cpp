@@ -169,8 +169,9 @@ std::string floating_photo(const std::string& rid, const std::string& position_h
 std::string picture_in_front_of_the_text() {
     ::mq::testing::DocxBuilder b;
     const std::string anchor =
-        floating_photo(photo_part(b), "<wp:positionH relativeFrom=\"page\"><wp:posOffset>2514600</wp:posOffset></wp:positionH>",
-                       190500, 2743200, 1828800, "<wp:wrapNone/>");
+        floating_photo(photo_part(b),
+                       "<wp:positionH relativeFrom=\"page\"><wp:posOffset>2514600</wp:posOffset></wp:positionH>", 190500,
+                       2743200, 1828800, "<wp:wrapNone/>");
     const std::string single = "<w:spacing w:after=\"0\" w:line=\"240\" w:lineRule=\"auto\"/>";
     std::string body = text("Reading Habits of First-Year Students", CENTRE);
     for (int i = 0; i < 3; ++i) body += text(BODY, single);
@@ -187,8 +188,9 @@ std::string picture_in_front_of_the_text() {
 std::string floating_photo_over_its_caption() {
     ::mq::testing::DocxBuilder b;
     const std::string anchor =
-        floating_photo(photo_part(b), "<wp:positionH relativeFrom=\"page\"><wp:posOffset>2286000</wp:posOffset></wp:positionH>",
-                       127000, 3200400, 2286000, "<wp:wrapTopAndBottom/>");
+        floating_photo(photo_part(b),
+                       "<wp:positionH relativeFrom=\"page\"><wp:posOffset>2286000</wp:posOffset></wp:positionH>", 127000,
+                       3200400, 2286000, "<wp:wrapTopAndBottom/>");
     const std::string single = "<w:spacing w:after=\"0\" w:line=\"240\" w:lineRule=\"auto\"/>";
     std::string body = text("Reading Habits of First-Year Students", CENTRE);
     for (int i = 0; i < 7; ++i) body += text(BODY, single);
@@ -249,8 +251,9 @@ std::string caption_box_as_wide_as_the_a4_text() {
         text("Figure 1. The reading room of the college library.", CENTRE) +
         "</w:txbxContent></wps:txbx><wps:bodyPr rot=\"0\" wrap=\"square\" lIns=\"0\" tIns=\"0\" rIns=\"0\" "
         "bIns=\"0\" anchor=\"t\"/></wps:wsp></a:graphicData></a:graphic></wp:anchor></w:drawing></w:r>";
-    const std::string a4 = "<w:sectPr><w:pgSz w:w=\"11906\" w:h=\"16838\"/><w:pgMar w:top=\"1440\" w:right=\"1800\" "
-                           "w:bottom=\"1440\" w:left=\"1800\" w:header=\"851\" w:footer=\"992\" w:gutter=\"0\"/></w:sectPr>";
+    const std::string a4 =
+        "<w:sectPr><w:pgSz w:w=\"11906\" w:h=\"16838\"/><w:pgMar w:top=\"1440\" w:right=\"1800\" w:bottom=\"1440\" "
+        "w:left=\"1800\" w:header=\"851\" w:footer=\"992\" w:gutter=\"0\"/></w:sectPr>";
     std::string body = text("Reading Habits of First-Year Students", CENTRE);
     for (int i = 0; i < 3; ++i) body += text(BODY);
     body += para(photo, CENTRE) + para(box);

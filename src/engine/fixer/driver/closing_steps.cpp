@@ -232,7 +232,8 @@ void clear_text_around_pictures(FixState& s) {
 // Floating pictures alone in their paragraph, with no text beside them,
 // are set in the line, so that they move with the lines and their caption.
 void set_pictures_in_line(FixState& s) {
-    const std::vector<docx::Paragraph> set = set_lone_pictures_in_line(s.document(), s.cover_ps, s.line_widths_before, s.text_widths_before);
+    const std::vector<docx::Paragraph> set =
+        set_lone_pictures_in_line(s.document(), s.cover_ps, s.line_widths_before, s.text_widths_before);
     if (set.empty()) return;
     s.applied["pictures_set_in_line"] = static_cast<int>(set.size());
     if (!s.callees.add_comment) return;

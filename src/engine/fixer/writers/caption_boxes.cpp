@@ -85,15 +85,16 @@ std::vector<docx::Paragraph> widen_caption_boxes(docx::Document& doc, const Line
         const std::int64_t old_column = was->second * docx::EMU_PER_TWIP;
         const std::int64_t column = is->second * docx::EMU_PER_TWIP;
         const Element cols = sect.child(w("cols"));
-        const bool in_columns =
-            parse_int(cols.attr(w("num")).value_or("1")).value_or(1) >= 2 || cols.children(w("col")).size() >= 2;
+        const bool in_columns = parse_int(cols.attr(w("num")).value_or("1")).value_or(1) >= 2 ||
+                                cols.children(w("col")).size() >= 2;
         bool wrote = false;
         for (const Element& anchor : p.descendants(wp("anchor"))) {
             try {
                 if (in_fallback(anchor) || anchor.descendants(w("txbxContent")).empty()) continue;
                 const std::optional<std::int64_t> cx = emu_attr(anchor.child(wp("extent")), "cx");
                 if (!cx || std::llabs(*cx - old_column) > CLOSE_EMU) continue;
-                if (!at_the_columns_edge(anchor, in_columns) || !holds_a_centred_caption(anchor, &doc.main_part()))
+                if (!at_the_columns_edge(anchor, in_columns) ||
+                    !holds_a_centred_caption(anchor, &doc.main_part()))
                     continue;
                 set_width(anchor.child(wp("extent")), column);
                 // The shape's own size, where it writes one (a text box's

@@ -1,7 +1,7 @@
 #include "engine/fixer/writers/picture_inline.h"
 
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <exception>
 #include <optional>
@@ -164,8 +164,10 @@ bool indented(const docx::Paragraph& para) {
 void set_in_line(Element anchor) {
     Element inline_frame = anchor.make(wp("inline"));
     for (const char* side : {"distT", "distB", "distL", "distR"})
-        if (const std::optional<std::string> v = anchor.attr(QName{"", side})) inline_frame.set_attr(QName{"", side}, *v);
-    for (const QName& name : {wp("extent"), wp("effectExtent"), wp("docPr"), wp("cNvGraphicFramePr"), a("graphic")})
+        if (const std::optional<std::string> v = anchor.attr(QName{"", side}))
+            inline_frame.set_attr(QName{"", side}, *v);
+    for (const QName& name :
+         {wp("extent"), wp("effectExtent"), wp("docPr"), wp("cNvGraphicFramePr"), a("graphic")})
         if (Element child = anchor.child(name)) inline_frame.append(child);
     anchor.insert_before(inline_frame);
     anchor.remove();
@@ -182,7 +184,8 @@ std::optional<std::int64_t> columns_of(const LineWidths& lines, const LineWidths
 }  // namespace
 
 std::vector<docx::Paragraph> set_lone_pictures_in_line(docx::Document& doc, const ElementSet& keep,
-                                                       const LineWidths& lines_before, const LineWidths& text_before) {
+                                                       const LineWidths& lines_before,
+                                                       const LineWidths& text_before) {
     std::vector<docx::Paragraph> out;
     const LineWidths widths = line_widths(doc);
     const LineWidths text_now = text_widths(doc);
@@ -203,23 +206,26 @@ std::vector<docx::Paragraph> set_lone_pictures_in_line(docx::Document& doc, cons
             for (const Element& e : p.descendants(wp("anchor")))
                 if (!in_fallback(e)) anchor = e;
             const docx::Paragraph para(p, &doc.main_part());
-            if (in_alternate(anchor) || behind_text(anchor) || !is_picture(anchor) || !locators::detail::blank(para))
+            if (in_alternate(anchor) || behind_text(anchor) || !is_picture(anchor) ||
+                !locators::detail::blank(para))
                 continue;
             const std::optional<std::int64_t> cx = emu_attr(anchor.child(wp("extent")), "cx");
             if (!cx || *cx <= 0 || *cx > column) continue;
             const auto at = index.find(p);
             const std::size_t at_index = at == index.end() ? paras.size() : at->second;
-            if (!nothing_beside(anchor, *cx, column, paras, at_index) || !set_by_its_paragraph(anchor)) continue;
+            if (!nothing_beside(anchor, *cx, column, paras, at_index) || !set_by_its_paragraph(anchor))
+                continue;
             if (!line_takes_picture(para) || indented(para)) continue;
             const Element cols = sect.child(w("cols"));
-            const bool in_columns =
-                parse_int(cols.attr(w("num")).value_or("1")).value_or(1) >= 2 || cols.children(w("col")).size() >= 2;
+            const bool in_columns = parse_int(cols.attr(w("num")).value_or("1")).value_or(1) >= 2 ||
+                                    cols.children(w("col")).size() >= 2;
             const std::optional<std::int64_t> left = left_in_column(anchor, sect, *cx, column, in_columns);
             const std::optional<std::int64_t> had = columns_of(lines_before, text_before, sect);
             const bool columns_changed = had && had != columns_of(widths, text_now, sect);
             std::optional<docx::Align> align;
             if (left || columns_changed) {
-                const docx::Align want = columns_changed ? docx::Align::Center : alignment_for(*left, *cx, column);
+                const docx::Align want =
+                    columns_changed ? docx::Align::Center : alignment_for(*left, *cx, column);
                 docx::Align now = formatting::effective_alignment(para);
                 if (now == docx::Align::Both || now == docx::Align::Distribute) now = docx::Align::Left;
                 if (now != want) align = want;

@@ -85,7 +85,8 @@ bool over_the_column(const Element& anchor, const Element& sect) {
 // Whether something drawn from `top` to `bottom` points below the top of
 // the paragraph at `anchor_at` lies over a line of text, the heights read
 // as the fix leaves them.
-bool covers_text_between(const std::vector<docx::Paragraph>& paras, std::size_t anchor_at, double top, double bottom) {
+bool covers_text_between(const std::vector<docx::Paragraph>& paras, std::size_t anchor_at, double top,
+                         double bottom) {
     double y = 0.0;
     for (std::size_t i = anchor_at; i < paras.size() && y < bottom; ++i) {
         const double h = locators::estimated_height_pt(paras[i]);
@@ -98,12 +99,14 @@ bool covers_text_between(const std::vector<docx::Paragraph>& paras, std::size_t 
 
 // Whether a picture set against its paragraph lies over a line of text
 // below the paragraph's top, the heights read as the fix leaves them.
-bool covers_text_below(const std::vector<docx::Paragraph>& paras, std::size_t anchor_at, const Element& anchor) {
+bool covers_text_below(const std::vector<docx::Paragraph>& paras, std::size_t anchor_at,
+                       const Element& anchor) {
     const std::optional<std::int64_t> off = offset_of(anchor.child(wp("positionV")));
     const std::optional<std::int64_t> cy = emu_attr(anchor.child(wp("extent")), "cy");
     if (!off || !cy) return true;
     const double top = static_cast<double>(*off) / static_cast<double>(docx::EMU_PER_PT);
-    return covers_text_between(paras, anchor_at, top, top + static_cast<double>(*cy) / static_cast<double>(docx::EMU_PER_PT));
+    return covers_text_between(paras, anchor_at, top,
+                               top + static_cast<double>(*cy) / static_cast<double>(docx::EMU_PER_PT));
 }
 
 // The properties of a VML shape's style ("position:absolute;margin-top:9pt").
@@ -141,13 +144,18 @@ bool wrap_vml_picture(const Element& pict, const std::vector<docx::Paragraph>& p
                       const Element& sect, double line_pt) {
     Element shape;
     for (const Element& c : pict.children())
-        if (c.ns_uri() == VML && (c.local_name() == "shape" || c.local_name() == "group" || c.local_name() == "rect"))
+        if (c.ns_uri() == VML &&
+            (c.local_name() == "shape" || c.local_name() == "group" || c.local_name() == "rect"))
             shape = c;
     if (!shape || shape.descendants(QName{VML, "imagedata"}).empty()) return false;
     const auto style = style_of(shape);
-    const auto get = [&](const char* key) { const auto it = style.find(key); return it == style.end() ? std::string() : it->second; };
+    const auto get = [&](const char* key) {
+        const auto it = style.find(key);
+        return it == style.end() ? std::string() : it->second;
+    };
     if (get("position") != "absolute") return false;
-    if (const std::optional<std::int64_t> z = parse_int(get("z-index")); z && *z < 0) return false;  // behind the text
+    if (const std::optional<std::int64_t> z = parse_int(get("z-index")); z && *z < 0)
+        return false;  // behind the text
     Element wrap;
     for (const Element& c : shape.children())
         if (c.ns_uri() == W10 && c.local_name() == "wrap") wrap = c;
@@ -187,7 +195,8 @@ std::vector<docx::Paragraph> wrap_pictures_over_text(docx::Document& doc, const 
     for (std::size_t i = 0; i < paras.size(); ++i) index.emplace(paras[i].element(), i);
     for (const auto& [p, sect] : paragraphs_by_section(doc)) {
         if (keep.contains(p)) continue;
-        const std::optional<std::int64_t> cols = parse_int(sect.child(w("cols")).attr(w("num")).value_or("1"));
+        const std::optional<std::int64_t> cols =
+            parse_int(sect.child(w("cols")).attr(w("num")).value_or("1"));
         if (cols.value_or(1) >= 2) continue;
         bool wrote = false;
         for (const Element& anchor : p.descendants(wp("anchor"))) {
@@ -195,15 +204,19 @@ std::vector<docx::Paragraph> wrap_pictures_over_text(docx::Document& doc, const 
                 if (const std::optional<std::string> behind = anchor.attr(QName{"", "behindDoc"}))
                     if (*behind == "1" || *behind == "true") continue;
                 Element none = anchor.child(wp("wrapNone"));
-                if (!none || in_fallback(anchor) || !is_picture(anchor) || !over_the_column(anchor, sect)) continue;
+                if (!none || in_fallback(anchor) || !is_picture(anchor) || !over_the_column(anchor, sect))
+                    continue;
                 // An icon or mark set among the words (an ORCID badge beside a
                 // name), no taller than two of its paragraph's lines, is part
                 // of the line its author set it in.
                 const docx::Paragraph para(p, &doc.main_part());
                 const std::optional<std::int64_t> cy = emu_attr(anchor.child(wp("extent")), "cy");
-                const double line_pt = locators::detail::line_height_pt(para, locators::detail::size_of(para));
-                if (cy && static_cast<double>(*cy) <= 2.0 * line_pt * static_cast<double>(docx::EMU_PER_PT)) continue;
-                const std::string from = anchor.child(wp("positionV")).attr(QName{"", "relativeFrom"}).value_or("");
+                const double line_pt =
+                    locators::detail::line_height_pt(para, locators::detail::size_of(para));
+                if (cy && static_cast<double>(*cy) <= 2.0 * line_pt * static_cast<double>(docx::EMU_PER_PT))
+                    continue;
+                const std::string from =
+                    anchor.child(wp("positionV")).attr(QName{"", "relativeFrom"}).value_or("");
                 const auto at = index.find(p);
                 if ((from == "paragraph" || from == "line") && at != index.end() &&
                     !covers_text_below(paras, at->second, anchor))

@@ -15,8 +15,9 @@ using namespace test;
 // Letter with 1-inch margins: a column of 9360 twips (5943600 EMU), where
 // the lines were 8312 twips (5278120 EMU) wide, as on A4 with 1.25-inch
 // margins.
-const std::string SECT = "<w:sectPr><w:pgSz w:w=\"12240\" w:h=\"15840\"/><w:pgMar w:top=\"1440\" w:right=\"1440\" "
-                         "w:bottom=\"1440\" w:left=\"1440\" w:header=\"720\" w:footer=\"720\" w:gutter=\"0\"/></w:sectPr>";
+const std::string SECT =
+    "<w:sectPr><w:pgSz w:w=\"12240\" w:h=\"15840\"/><w:pgMar w:top=\"1440\" w:right=\"1440\" "
+    "w:bottom=\"1440\" w:left=\"1440\" w:header=\"720\" w:footer=\"720\" w:gutter=\"0\"/></w:sectPr>";
 constexpr long long OLD_COLUMN = 5278120;
 
 struct Box {
@@ -30,13 +31,23 @@ std::string boxed(const Box& b) {
     const std::string ext = "cx=\"" + std::to_string(b.cx) + "\" cy=\"635\"";
     return "<w:r><w:drawing><wp:anchor distT=\"0\" distB=\"0\" distL=\"0\" distR=\"0\" simplePos=\"0\" "
            "relativeHeight=\"3\" behindDoc=\"0\" locked=\"0\" layoutInCell=\"1\" allowOverlap=\"1\">"
-           "<wp:simplePos x=\"0\" y=\"0\"/><wp:positionH relativeFrom=\"column\">" + b.place_h +
+           "<wp:simplePos x=\"0\" y=\"0\"/><wp:positionH relativeFrom=\"column\">" +
+           b.place_h +
            "</wp:positionH><wp:positionV relativeFrom=\"paragraph\"><wp:posOffset>2349500</wp:posOffset>"
-           "</wp:positionV><wp:extent " + ext + "/><wp:wrapTopAndBottom/><wp:docPr id=\"5\" name=\"Text Box 5\"/>"
-           "<a:graphic><a:graphicData uri=\"http://schemas.microsoft.com/office/word/2010/wordprocessingShape\">"
-           "<wps:wsp xmlns:wps=\"http://schemas.microsoft.com/office/word/2010/wordprocessingShape\"><wps:spPr><a:xfrm><a:off x=\"0\" y=\"0\"/><a:ext " + ext + "/></a:xfrm></wps:spPr><wps:txbx>"
-           "<w:txbxContent>" + para(run(b.words), "<w:jc w:val=\"" + b.jc + "\"/>") +
-           "</w:txbxContent></wps:txbx><wps:bodyPr/></wps:wsp></a:graphicData></a:graphic></wp:anchor></w:drawing></w:r>";
+           "</wp:positionV><wp:extent " +
+           ext +
+           "/><wp:wrapTopAndBottom/><wp:docPr id=\"5\" name=\"Text Box 5\"/>"
+           "<a:graphic><a:graphicData "
+           "uri=\"http://schemas.microsoft.com/office/word/2010/wordprocessingShape\">"
+           "<wps:wsp "
+           "xmlns:wps=\"http://schemas.microsoft.com/office/word/2010/"
+           "wordprocessingShape\"><wps:spPr><a:xfrm><a:off x=\"0\" y=\"0\"/><a:ext " +
+           ext +
+           "/></a:xfrm></wps:spPr><wps:txbx>"
+           "<w:txbxContent>" +
+           para(run(b.words), "<w:jc w:val=\"" + b.jc + "\"/>") +
+           "</w:txbxContent></wps:txbx><wps:bodyPr/></wps:wsp></a:graphicData></a:graphic></wp:anchor></"
+           "w:drawing></w:r>";
 }
 
 TEST(WidenCaptionBoxes, ACentredCaptionInABoxAsWideAsTheOldLinesTakesTheNewColumnsWidth) {

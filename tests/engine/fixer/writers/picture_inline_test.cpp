@@ -14,8 +14,9 @@ namespace {
 using namespace test;
 
 // Letter with 1-inch margins: a column of 6.5 in (5943600 EMU).
-const std::string SECT = "<w:sectPr><w:pgSz w:w=\"12240\" w:h=\"15840\"/><w:pgMar w:top=\"1440\" w:right=\"1440\" "
-                         "w:bottom=\"1440\" w:left=\"1440\" w:header=\"720\" w:footer=\"720\" w:gutter=\"0\"/></w:sectPr>";
+const std::string SECT =
+    "<w:sectPr><w:pgSz w:w=\"12240\" w:h=\"15840\"/><w:pgMar w:top=\"1440\" w:right=\"1440\" "
+    "w:bottom=\"1440\" w:left=\"1440\" w:header=\"720\" w:footer=\"720\" w:gutter=\"0\"/></w:sectPr>";
 constexpr long long COLUMN = 5943600;
 
 struct Anchor {
@@ -31,14 +32,18 @@ struct Anchor {
 
 std::string anchored(const Anchor& a) {
     const std::string ext = "cx=\"" + std::to_string(a.cx) + "\" cy=\"" + std::to_string(a.cy) + "\"";
-    return "<w:r><w:drawing><wp:anchor distT=\"0\" distB=\"0\" distL=\"114300\" distR=\"114300\" simplePos=\"0\" "
-           "relativeHeight=\"2\" behindDoc=\"" + a.behind + "\" locked=\"0\" layoutInCell=\"1\" allowOverlap=\"1\">"
-           "<wp:simplePos x=\"0\" y=\"0\"/><wp:positionH relativeFrom=\"" + a.from_h + "\">" + a.place_h +
-           "</wp:positionH><wp:positionV relativeFrom=\"" + a.from_v + "\"><wp:posOffset>" +
-           std::to_string(a.below) + "</wp:posOffset></wp:positionV><wp:extent " + ext +
+    return "<w:r><w:drawing><wp:anchor distT=\"0\" distB=\"0\" distL=\"114300\" distR=\"114300\" "
+           "simplePos=\"0\" "
+           "relativeHeight=\"2\" behindDoc=\"" +
+           a.behind +
+           "\" locked=\"0\" layoutInCell=\"1\" allowOverlap=\"1\">"
+           "<wp:simplePos x=\"0\" y=\"0\"/><wp:positionH relativeFrom=\"" +
+           a.from_h + "\">" + a.place_h + "</wp:positionH><wp:positionV relativeFrom=\"" + a.from_v +
+           "\"><wp:posOffset>" + std::to_string(a.below) + "</wp:posOffset></wp:positionV><wp:extent " + ext +
            "/><wp:effectExtent l=\"0\" t=\"0\" r=\"0\" b=\"0\"/>" + a.wrap +
            "<wp:docPr id=\"4\" name=\"Chart\" descr=\"Hours read\"/><wp:cNvGraphicFramePr/><a:graphic>"
-           "<a:graphicData uri=\"" + a.uri + "\"/></a:graphic></wp:anchor></w:drawing></w:r>";
+           "<a:graphicData uri=\"" +
+           a.uri + "\"/></a:graphic></wp:anchor></w:drawing></w:r>";
 }
 
 const std::string CAPTION = para(run("Figure 1. Hours of reading per week."));
@@ -47,9 +52,9 @@ TEST(SetLonePicturesInLine, AFloatingPictureAloneInItsParagraphWithNothingBeside
     struct Case {
         const char* label;
         Anchor anchor;
-        std::string ppr;                  // the anchoring paragraph's own
-        std::string in_para;              // more in the paragraph beside the picture
-        std::optional<std::string> jc;    // the alignment written, when set in the line
+        std::string ppr;                // the anchoring paragraph's own
+        std::string in_para;            // more in the paragraph beside the picture
+        std::optional<std::string> jc;  // the alignment written, when set in the line
         bool set;
     };
     Anchor left;
@@ -101,12 +106,16 @@ TEST(SetLonePicturesInLine, AFloatingPictureAloneInItsParagraphWithNothingBeside
         if (!c.set) continue;
         EXPECT_TRUE(p.descendants({docx::ns::wp, "anchor"}).empty());
         // The frame keeps its size, its name and description and its picture.
-        EXPECT_EQ(xml(p.descendants({docx::ns::wp, "inline"}).at(0)),
-                  "<wp:inline distT=\"0\" distB=\"0\" distL=\"114300\" distR=\"114300\"><wp:extent cx=\"" +
-                      std::to_string(c.anchor.cx) + "\" cy=\"1828800\"/><wp:effectExtent l=\"0\" t=\"0\" r=\"0\" "
-                      "b=\"0\"/><wp:docPr id=\"4\" name=\"Chart\" descr=\"Hours read\"/><wp:cNvGraphicFramePr/>"
-                      "<a:graphic><a:graphicData uri=\"" + c.anchor.uri + "\"/></a:graphic></wp:inline>");
-        const std::optional<std::string> jc = p.child(docx::w("pPr")).child(docx::w("jc")).attr(docx::w("val"));
+        EXPECT_EQ(
+            xml(p.descendants({docx::ns::wp, "inline"}).at(0)),
+            "<wp:inline distT=\"0\" distB=\"0\" distL=\"114300\" distR=\"114300\"><wp:extent cx=\"" +
+                std::to_string(c.anchor.cx) +
+                "\" cy=\"1828800\"/><wp:effectExtent l=\"0\" t=\"0\" r=\"0\" "
+                "b=\"0\"/><wp:docPr id=\"4\" name=\"Chart\" descr=\"Hours read\"/><wp:cNvGraphicFramePr/>"
+                "<a:graphic><a:graphicData uri=\"" +
+                c.anchor.uri + "\"/></a:graphic></wp:inline>");
+        const std::optional<std::string> jc =
+            p.child(docx::w("pPr")).child(docx::w("jc")).attr(docx::w("val"));
         EXPECT_EQ(jc, c.jc);
         EXPECT_TRUE(set_lone_pictures_in_line(d.doc(), {}).empty());
     }

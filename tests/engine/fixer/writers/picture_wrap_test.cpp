@@ -106,7 +106,8 @@ TEST(WrapPicturesOverText, AVmlPictureInFrontOfTheTextIsWrappedAsADrawingIs) {
         SCOPED_TRACE(c.label);
         Doc d(para(vml_picture(c.style)) + c.under + SECT);
         EXPECT_EQ(wrap_pictures_over_text(d.doc(), {}).size(), c.wrapped ? 1u : 0u);
-        const docx::Element wrap = d.para(0).element().descendants({"urn:schemas-microsoft-com:office:word", "wrap"}).at(0);
+        const docx::Element wrap =
+            d.para(0).element().descendants({"urn:schemas-microsoft-com:office:word", "wrap"}).at(0);
         EXPECT_EQ(wrap.attr({"", "type"}).value_or("none"), c.wrapped ? "topAndBottom" : "none");
         EXPECT_TRUE(wrap_pictures_over_text(d.doc(), {}).empty());
     }
