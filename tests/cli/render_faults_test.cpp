@@ -137,28 +137,41 @@ std::string floating_table_across_the_page() {
     return ::mq::testing::DocxBuilder().body(body + sect()).styles(styles()).bytes();
 }
 
-// A photo set in front of the text over room its author left with empty
-// lines, in a single-spaced paper that APA double-spaces.
-std::string picture_in_front_of_the_text() {
-    ::mq::testing::DocxBuilder b;
-    const std::string rid = b.part("/word/media/photo.png", "image/png", std::string(
+// A one-pixel PNG part of the builder's package; its relationship id.
+std::string photo_part(::mq::testing::DocxBuilder& b) {
+    return b.part("/word/media/photo.png", "image/png", std::string(
         "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x01\x00\x00\x00\x01\x08\x06\x00"
         "\x00\x00\x1f\x15\xc4\x89\x00\x00\x00\x0d\x49\x44\x41\x54\x78\xda\x63\xfc\xcf\xc0\x50\x0f\x00\x04\x85\x01\x80"
         "\x84\xa9\x8c\x21\x00\x00\x00\x00\x49\x45\x4e\x44\xae\x42\x60\x82", 70),
         "http://schemas.openxmlformats.org/officeDocument/2006/relationships/image");
-    const std::string ext = "cx=\"2743200\" cy=\"1828800\"";
+}
+
+// A run holding a floating photo of `cx` × `cy` EMU, placed by `position_h`
+// and `below` EMU under its paragraph's top, wrapped by `wrap`.
+std::string floating_photo(const std::string& rid, const std::string& position_h, long long below, long long cx,
+                           long long cy, const std::string& wrap) {
+    const std::string ext = "cx=\"" + std::to_string(cx) + "\" cy=\"" + std::to_string(cy) + "\"";
+    return "<w:r><w:drawing><wp:anchor distT=\"0\" distB=\"0\" distL=\"0\" distR=\"0\" simplePos=\"0\" "
+           "relativeHeight=\"2\" behindDoc=\"0\" locked=\"0\" layoutInCell=\"1\" allowOverlap=\"1\">"
+           "<wp:simplePos x=\"0\" y=\"0\"/>" + position_h + "<wp:positionV relativeFrom=\"paragraph\"><wp:posOffset>" +
+           std::to_string(below) + "</wp:posOffset></wp:positionV><wp:extent " + ext +
+           "/><wp:effectExtent l=\"0\" t=\"0\" r=\"0\" b=\"0\"/>" + wrap +
+           "<wp:docPr id=\"1\" name=\"Photo\"/><wp:cNvGraphicFramePr/><a:graphic><a:graphicData "
+           "uri=\"http://schemas.openxmlformats.org/drawingml/2006/picture\"><pic:pic><pic:nvPicPr><pic:cNvPr id=\"1\" "
+           "name=\"photo.png\"/><pic:cNvPicPr/></pic:nvPicPr><pic:blipFill><a:blip r:embed=\"" + rid +
+           "\"/><a:stretch><a:fillRect/></a:stretch></pic:blipFill><pic:spPr><a:xfrm><a:off x=\"0\" y=\"0\"/><a:ext " +
+           ext + "/></a:xfrm><a:prstGeom prst=\"rect\"><a:avLst/></a:prstGeom></pic:spPr></pic:pic></a:graphicData>"
+           "</a:graphic></wp:anchor></w:drawing></w:r>";
+}
+
+// A photo set in front of the text over room its author left with empty
+// lines, in a single-spaced paper that APA double-spaces.
+std::string picture_in_front_of_the_text() {
+    ::mq::testing::DocxBuilder b;
     const std::string anchor =
-        "<w:r><w:drawing><wp:anchor distT=\"0\" distB=\"0\" distL=\"0\" distR=\"0\" simplePos=\"0\" "
-        "relativeHeight=\"2\" behindDoc=\"0\" locked=\"0\" layoutInCell=\"1\" allowOverlap=\"1\">"
-        "<wp:simplePos x=\"0\" y=\"0\"/><wp:positionH relativeFrom=\"page\"><wp:posOffset>2514600</wp:posOffset>"
-        "</wp:positionH><wp:positionV relativeFrom=\"paragraph\"><wp:posOffset>190500</wp:posOffset></wp:positionV>"
-        "<wp:extent " + ext + "/><wp:effectExtent l=\"0\" t=\"0\" r=\"0\" b=\"0\"/><wp:wrapNone/>"
-        "<wp:docPr id=\"1\" name=\"Photo\"/><wp:cNvGraphicFramePr/><a:graphic><a:graphicData "
-        "uri=\"http://schemas.openxmlformats.org/drawingml/2006/picture\"><pic:pic><pic:nvPicPr><pic:cNvPr id=\"1\" "
-        "name=\"photo.png\"/><pic:cNvPicPr/></pic:nvPicPr><pic:blipFill><a:blip r:embed=\"" + rid +
-        "\"/><a:stretch><a:fillRect/></a:stretch></pic:blipFill><pic:spPr><a:xfrm><a:off x=\"0\" y=\"0\"/><a:ext " +
-        ext + "/></a:xfrm><a:prstGeom prst=\"rect\"><a:avLst/></a:prstGeom></pic:spPr></pic:pic></a:graphicData>"
-        "</a:graphic></wp:anchor></w:drawing></w:r>";
+        floating_photo(photo_part(b),
+                       "<wp:positionH relativeFrom=\"page\"><wp:posOffset>2514600</wp:posOffset></wp:positionH>", 190500,
+                       2743200, 1828800, "<wp:wrapNone/>");
     const std::string single = "<w:spacing w:after=\"0\" w:line=\"240\" w:lineRule=\"auto\"/>";
     std::string body = text("Reading Habits of First-Year Students", CENTRE);
     for (int i = 0; i < 3; ++i) body += text(BODY, single);
@@ -166,6 +179,86 @@ std::string picture_in_front_of_the_text() {
     for (int i = 0; i < 10; ++i) body += text("", single);
     for (int i = 0; i < 12; ++i) body += text(BODY, single);
     return b.body(body + sect()).styles(styles()).bytes();
+}
+
+// A photo floating alone in its paragraph a little under its top, centred
+// on the page with the text above and below it, and its caption under it,
+// in a single-spaced paper that APA double-spaces: the paragraph now falls
+// near a page's foot.
+std::string floating_photo_over_its_caption() {
+    ::mq::testing::DocxBuilder b;
+    const std::string anchor =
+        floating_photo(photo_part(b),
+                       "<wp:positionH relativeFrom=\"page\"><wp:posOffset>2286000</wp:posOffset></wp:positionH>", 127000,
+                       3200400, 2286000, "<wp:wrapTopAndBottom/>");
+    const std::string single = "<w:spacing w:after=\"0\" w:line=\"240\" w:lineRule=\"auto\"/>";
+    std::string body = text("Reading Habits of First-Year Students", CENTRE);
+    for (int i = 0; i < 7; ++i) body += text(BODY, single);
+    body += para(anchor, single) + text("Figure 1. The reading room of the college library.", single);
+    for (int i = 0; i < 8; ++i) body += text(BODY, single);
+    return b.body(body + sect()).styles(styles()).bytes();
+}
+
+// An R-style essay whose section writes neither page size nor margins,
+// with a plot set in the line nearly as wide as its text, which the
+// conference guide sets in two columns.
+std::string wide_plot_on_the_default_page() {
+    ::mq::testing::DocxBuilder b;
+    const std::string rid = photo_part(b);
+    const std::string ext = "cx=\"5334000\" cy=\"3200400\"";
+    const std::string plot =
+        "<w:r><w:drawing><wp:inline distT=\"0\" distB=\"0\" distL=\"0\" distR=\"0\"><wp:extent " + ext +
+        "/><wp:docPr id=\"2\" name=\"Plot\"/><a:graphic><a:graphicData "
+        "uri=\"http://schemas.openxmlformats.org/drawingml/2006/picture\"><pic:pic><pic:nvPicPr><pic:cNvPr id=\"2\" "
+        "name=\"plot.png\"/><pic:cNvPicPr/></pic:nvPicPr><pic:blipFill><a:blip r:embed=\"" + rid +
+        "\"/><a:stretch><a:fillRect/></a:stretch></pic:blipFill><pic:spPr><a:xfrm><a:off x=\"0\" y=\"0\"/><a:ext " +
+        ext + "/></a:xfrm><a:prstGeom prst=\"rect\"><a:avLst/></a:prstGeom></pic:spPr></pic:pic></a:graphicData>"
+        "</a:graphic></wp:inline></w:drawing></w:r>";
+    std::string body;
+    for (int i = 0; i < 4; ++i) body += text(BODY);
+    body += para(plot) + text("Figure 1. Hours of reading per week.");
+    for (int i = 0; i < 8; ++i) body += text(BODY);
+    return b.body(body + "<w:sectPr/>").styles(styles()).bytes();
+}
+
+// A centred picture on A4 with 1.25-inch margins and its caption centred
+// in a floating text box as wide as the text, which APA sets on Letter
+// with 1-inch margins.
+std::string caption_box_as_wide_as_the_a4_text() {
+    ::mq::testing::DocxBuilder b;
+    const std::string rid = photo_part(b);
+    const std::string ext = "cx=\"2743200\" cy=\"1828800\"";
+    const std::string photo =
+        "<w:r><w:drawing><wp:inline distT=\"0\" distB=\"0\" distL=\"0\" distR=\"0\"><wp:extent " + ext +
+        "/><wp:docPr id=\"2\" name=\"Photo\"/><a:graphic><a:graphicData "
+        "uri=\"http://schemas.openxmlformats.org/drawingml/2006/picture\"><pic:pic><pic:nvPicPr><pic:cNvPr id=\"2\" "
+        "name=\"photo.png\"/><pic:cNvPicPr/></pic:nvPicPr><pic:blipFill><a:blip r:embed=\"" + rid +
+        "\"/><a:stretch><a:fillRect/></a:stretch></pic:blipFill><pic:spPr><a:xfrm><a:off x=\"0\" y=\"0\"/><a:ext " +
+        ext + "/></a:xfrm><a:prstGeom prst=\"rect\"><a:avLst/></a:prstGeom></pic:spPr></pic:pic></a:graphicData>"
+        "</a:graphic></wp:inline></w:drawing></w:r>";
+    const std::string box_ext = "cx=\"5274310\" cy=\"320040\"";
+    const std::string box =
+        "<w:r><w:drawing><wp:anchor distT=\"0\" distB=\"0\" distL=\"0\" distR=\"0\" simplePos=\"0\" "
+        "relativeHeight=\"3\" behindDoc=\"0\" locked=\"0\" layoutInCell=\"1\" allowOverlap=\"1\"><wp:simplePos "
+        "x=\"0\" y=\"0\"/><wp:positionH relativeFrom=\"column\"><wp:posOffset>0</wp:posOffset></wp:positionH>"
+        "<wp:positionV relativeFrom=\"paragraph\"><wp:posOffset>0</wp:posOffset></wp:positionV><wp:extent " + box_ext +
+        "/><wp:effectExtent l=\"0\" t=\"0\" r=\"0\" b=\"0\"/><wp:wrapTopAndBottom/><wp:docPr id=\"3\" name=\"Text Box "
+        "3\"/><wp:cNvGraphicFramePr/><a:graphic><a:graphicData "
+        "uri=\"http://schemas.microsoft.com/office/word/2010/wordprocessingShape\"><wps:wsp "
+        "xmlns:wps=\"http://schemas.microsoft.com/office/word/2010/wordprocessingShape\"><wps:cNvSpPr "
+        "txBox=\"1\"/><wps:spPr><a:xfrm><a:off x=\"0\" y=\"0\"/><a:ext " + box_ext +
+        "/></a:xfrm><a:prstGeom prst=\"rect\"><a:avLst/></a:prstGeom><a:noFill/></wps:spPr><wps:txbx><w:txbxContent>" +
+        text("Figure 1. The reading room of the college library.", CENTRE) +
+        "</w:txbxContent></wps:txbx><wps:bodyPr rot=\"0\" wrap=\"square\" lIns=\"0\" tIns=\"0\" rIns=\"0\" "
+        "bIns=\"0\" anchor=\"t\"/></wps:wsp></a:graphicData></a:graphic></wp:anchor></w:drawing></w:r>";
+    const std::string a4 =
+        "<w:sectPr><w:pgSz w:w=\"11906\" w:h=\"16838\"/><w:pgMar w:top=\"1440\" w:right=\"1800\" w:bottom=\"1440\" "
+        "w:left=\"1800\" w:header=\"851\" w:footer=\"992\" w:gutter=\"0\"/></w:sectPr>";
+    std::string body = text("Reading Habits of First-Year Students", CENTRE);
+    for (int i = 0; i < 3; ++i) body += text(BODY);
+    body += para(photo, CENTRE) + para(box);
+    for (int i = 0; i < 4; ++i) body += text(BODY);
+    return b.body(body + a4).styles(styles()).bytes();
 }
 
 // How many page fields a package's headers and footers hold, and whether
@@ -572,6 +665,12 @@ const std::vector<Fault>& faults() {
          REFLOW_ISSUE, {}, table_left_floating},
         {"a photo in front of the text over room left for it, double-spaced under APA", "APA-Student",
          picture_in_front_of_the_text, {}, REFLOW_ISSUE},
+        {"a photo floating alone over its caption, double-spaced under APA", "APA-Student",
+         floating_photo_over_its_caption, {}, REFLOW_ISSUE},
+        {"a wide plot on a page whose section writes no size, fixed under IEEE", "IEEE-Conference",
+         wide_plot_on_the_default_page, {}, REFLOW_ISSUE},
+        {"a caption box as wide as the A4 text, fixed under APA", "APA-Student", caption_box_as_wide_as_the_a4_text, {},
+         REFLOW_ISSUE},
     };
     return all;
 }

@@ -427,6 +427,28 @@ void add_page_rows(std::vector<ChangeRow>& rows) {
                         out.push_back("Pictures → " + plain(applied(v, "pictures_wrapped")) +
                                       " set with the text above and below");
                     }});
+    rows.push_back({"caption_boxes_widened", {},
+                    [](const ChangeView& v) { return applied_set(v, "caption_boxes_widened"); },
+                    [](const ChangeView& v, Out& out) {
+                        out.push_back("Captions: " + plain(applied(v, "caption_boxes_widened")) +
+                                      " caption text box(es) as wide as the old lines were made as wide as the new "
+                                      "column, so their captions stay centred under their pictures");
+                    },
+                    [](const ChangeView& v, Out& out) {
+                        out.push_back("Captions → " + plain(applied(v, "caption_boxes_widened")) +
+                                      " caption box(es) widened to the column");
+                    }});
+    rows.push_back({"pictures_set_in_line", {},
+                    [](const ChangeView& v) { return applied_set(v, "pictures_set_in_line"); },
+                    [](const ChangeView& v, Out& out) {
+                        out.push_back("Pictures: " + plain(applied(v, "pictures_set_in_line")) +
+                                      " floating picture(s) alone in their paragraph were set in the line, so they "
+                                      "move with the text and their caption instead of being pushed over them");
+                    },
+                    [](const ChangeView& v, Out& out) {
+                        out.push_back("Pictures → " + plain(applied(v, "pictures_set_in_line")) +
+                                      " set in the line of their paragraph");
+                    }});
     rows.push_back({"paragraphs_pulled_in", {},
                     [](const ChangeView& v) { return applied_set(v, "paragraphs_pulled_in"); },
                     [](const ChangeView& v, Out& out) {

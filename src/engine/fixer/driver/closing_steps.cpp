@@ -21,6 +21,7 @@
 #include "engine/fixer/writers/column_fit.h"
 #include "engine/fixer/writers/keep_with_next.h"
 #include "engine/fixer/writers/padding.h"
+#include "engine/fixer/writers/picture_inline.h"
 #include "engine/fixer/writers/picture_wrap.h"
 #include "engine/specs/lookup.h"
 #include "engine/structure/abstract_section.h"
@@ -228,6 +229,25 @@ void clear_text_around_pictures(FixState& s) {
     }
 }
 
+// Floating pictures alone in their paragraph, with no text beside them,
+// are set in the line, so that they move with the lines and their caption.
+void set_pictures_in_line(FixState& s) {
+    const std::vector<docx::Paragraph> set =
+        set_lone_pictures_in_line(s.document(), s.cover_ps, s.line_widths_before, s.text_widths_before);
+    if (set.empty()) return;
+    s.applied["pictures_set_in_line"] = static_cast<int>(set.size());
+    if (!s.callees.add_comment) return;
+    for (const docx::Paragraph& p : set) {
+        s.callees.add_comment(s.document(), p,
+                              "Picture set in the line of its own paragraph: it floated by this paragraph with no "
+                              "text beside it, and where the lines the fix moved carry the paragraph low on a page "
+                              "it would be pushed back up over the text above it or its caption; it now moves with "
+                              "the text and keeps its place across the column (centred where the page now has "
+                              "another number of columns).");
+        ++s.extra_comments;
+    }
+}
+
 // Pictures set in front of the text with no wrapping, which the moved lines
 // would now run under, get the text above and below them.
 void wrap_pictures_the_text_runs_under(FixState& s) {
@@ -275,6 +295,7 @@ void remove_padding(FixState& s) {
     for (const auto& [key, value] : s.applied)
         moved = moved || std::find(STILL_LINES.begin(), STILL_LINES.end(), key) == STILL_LINES.end();
     if (!moved) return;
+    set_pictures_in_line(s);
     clear_text_around_pictures(s);
     wrap_pictures_the_text_runs_under(s);
     // A page the author began with padding keeps its start by a break.

@@ -109,6 +109,11 @@ struct FixState {
     LineWidths line_widths_before;
     // Each section's text width (page less side margins) before it.
     LineWidths text_widths_before;
+    // The body wrote no section of its own before the page setup: its lines
+    // were drawn on the default page, which the widths above then stand for.
+    bool body_section_unwritten = false;
+    // The sections that wrote neither page size nor margins before it.
+    std::vector<docx::Element> sections_on_default_page;
     mq::Map summary;
     mq::Map applied;
     // applied key -> how far its drawn change reached (DrawnChange::record).

@@ -19,6 +19,7 @@
 #include "engine/fixer/common/labels.h"
 #include "engine/fixer/driver/fix_summary.h"
 #include "engine/fixer/parts/page_breaks.h"
+#include "engine/fixer/writers/caption_boxes.h"
 #include "engine/fixer/writers/heading_block.h"
 #include "engine/fixer/writers/indent_writes.h"
 #include "engine/fixer/writers/mla_surname.h"
@@ -226,6 +227,12 @@ void fix_page_block(FixState& s) {
         try {
             s.line_widths_before = line_widths(s.document());
             s.text_widths_before = text_widths(s.document());
+            s.body_section_unwritten = !s.document().body().child(docx::w("sectPr"));
+            for (const docx::Section& section : s.document().sections()) {
+                const docx::Element sect = section.element();
+                if (!sect.child(docx::w("pgSz")) && !sect.child(docx::w("pgMar")))
+                    s.sections_on_default_page.push_back(sect);
+            }
         } catch (const std::exception&) {
             s.line_widths_before.clear();
             s.text_widths_before.clear();
@@ -460,6 +467,42 @@ void fix_mla_title_and_captions(FixState& s) {
     }
 }
 
+namespace {
+
+// Captions in text boxes as wide as the old lines are made as wide as the
+// new ones, so that they stay centred under their pictures.
+void widen_boxed_captions(FixState& s) {
+    const std::vector<docx::Paragraph> widened = widen_caption_boxes(s.document(), s.line_widths_before);
+    if (widened.empty()) return;
+    s.applied["caption_boxes_widened"] = static_cast<int>(widened.size());
+    if (!s.callees.add_comment) return;
+    for (const docx::Paragraph& p : widened) {
+        s.callees.add_comment(s.document(), p,
+                              "Caption box made as wide as the column: it was as wide as the lines before the page "
+                              "setup widened them, so its centred caption would have stood left of the middle, "
+                              "beside the centre of its picture.");
+        ++s.extra_comments;
+    }
+}
+
+// A section that writes neither its page size nor its margins, and a body
+// that wrote no section, were drawn on the default page, Letter with
+// 1-inch margins in one column; such a section (or the one the page setup
+// wrote for the body) stands for that page among the widths before, so
+// that what is set in its lines is fitted to the new ones as in any other.
+void take_default_section_widths(FixState& s) {
+    constexpr std::int64_t DEFAULT_LINE_TWIPS = 12240 - 2 * 1440;
+    std::vector<docx::Element> sections = s.sections_on_default_page;
+    if (s.body_section_unwritten)
+        if (const docx::Element sect = s.document().body().child(docx::w("sectPr"))) sections.push_back(sect);
+    for (const docx::Element& sect : sections) {
+        s.line_widths_before.emplace(sect, DEFAULT_LINE_TWIPS);
+        s.text_widths_before.emplace(sect, DEFAULT_LINE_TWIPS);
+    }
+}
+
+}  // namespace
+
 void fix_page_furniture(FixState& s) {
     const FixCallees& c = s.callees;
     const Target& t = s.target;
@@ -475,6 +518,7 @@ void fix_page_furniture(FixState& s) {
         if (c.apply_paper_size(s.document(), t))
             record_drawn(s, "paper_size", value_of(t.paper_size), before.compare(s.document()));
     }
+    take_default_section_widths(s);
     if (!s.text_widths_before.empty() && c.scale_unequal_columns)
         if (const int scaled = c.scale_unequal_columns(s.document(), s.text_widths_before); scaled > 0)
             s.applied["columns_scaled"] = scaled;
@@ -511,6 +555,7 @@ void fix_page_furniture(FixState& s) {
         if (fitted > 0) s.applied["pictures_fitted"] = fitted;
         if (left > 0) s.applied["pictures_left"] = left;
     }
+    if (!s.line_widths_before.empty()) widen_boxed_captions(s);
     if (s.wants("running_head") && c.apply_running_head) {
         // The running head takes the body's font and size where the target
         // names none, not the header style's.

@@ -3,6 +3,8 @@
 #include <exception>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "core/numbers.h"
 #include "core/text.h"
@@ -48,6 +50,9 @@ bool is_picture(const Element& anchor) {
     return text::contains(uri, "/picture") || text::contains(uri, "/chart");
 }
 
+constexpr std::string_view VML = "urn:schemas-microsoft-com:vml";
+constexpr std::string_view W10 = "urn:schemas-microsoft-com:office:word";
+
 bool in_fallback(const Element& e) {
     for (Element up = e.parent(); up; up = up.parent())
         if (up.ns_uri() == docx::ns::mc && up.local_name() == "Fallback") return true;
@@ -77,14 +82,11 @@ bool over_the_column(const Element& anchor, const Element& sect) {
     return start < column && start + *cx > 0;
 }
 
-// Whether a picture set against its paragraph lies over a line of text
-// below the paragraph's top, the heights read as the fix leaves them.
-bool covers_text_below(const std::vector<docx::Paragraph>& paras, std::size_t anchor_at, const Element& anchor) {
-    const std::optional<std::int64_t> off = offset_of(anchor.child(wp("positionV")));
-    const std::optional<std::int64_t> cy = emu_attr(anchor.child(wp("extent")), "cy");
-    if (!off || !cy) return true;
-    const double top = static_cast<double>(*off) / static_cast<double>(docx::EMU_PER_PT);
-    const double bottom = top + static_cast<double>(*cy) / static_cast<double>(docx::EMU_PER_PT);
+// Whether something drawn from `top` to `bottom` points below the top of
+// the paragraph at `anchor_at` lies over a line of text, the heights read
+// as the fix leaves them.
+bool covers_text_between(const std::vector<docx::Paragraph>& paras, std::size_t anchor_at, double top,
+                         double bottom) {
     double y = 0.0;
     for (std::size_t i = anchor_at; i < paras.size() && y < bottom; ++i) {
         const double h = locators::estimated_height_pt(paras[i]);
@@ -95,7 +97,96 @@ bool covers_text_below(const std::vector<docx::Paragraph>& paras, std::size_t an
     return false;
 }
 
+// Whether a picture set against its paragraph lies over a line of text
+// below the paragraph's top, the heights read as the fix leaves them.
+bool covers_text_below(const std::vector<docx::Paragraph>& paras, std::size_t anchor_at,
+                       const Element& anchor) {
+    const std::optional<std::int64_t> off = offset_of(anchor.child(wp("positionV")));
+    const std::optional<std::int64_t> cy = emu_attr(anchor.child(wp("extent")), "cy");
+    if (!off || !cy) return true;
+    const double top = static_cast<double>(*off) / static_cast<double>(docx::EMU_PER_PT);
+    return covers_text_between(paras, anchor_at, top,
+                               top + static_cast<double>(*cy) / static_cast<double>(docx::EMU_PER_PT));
+}
+
+// The properties of a VML shape's style ("position:absolute;margin-top:9pt").
+std::unordered_map<std::string, std::string> style_of(const Element& shape) {
+    std::unordered_map<std::string, std::string> out;
+    const std::string style = shape.attr(QName{"", "style"}).value_or("");
+    std::size_t at = 0;
+    while (at < style.size()) {
+        std::size_t end = style.find(';', at);
+        if (end == std::string::npos) end = style.size();
+        const std::string item = style.substr(at, end - at);
+        if (const std::size_t colon = item.find(':'); colon != std::string::npos)
+            out[text::strip(item.substr(0, colon))] = text::strip(item.substr(colon + 1));
+        at = end + 1;
+    }
+    return out;
+}
+
+double points_of(const std::unordered_map<std::string, std::string>& style, const char* key) {
+    const auto it = style.find(key);
+    if (it == style.end()) return 0.0;
+    try {
+        return static_cast<double>(docx::parse_universal_measure(it->second).value_or(0)) /
+               static_cast<double>(docx::EMU_PER_PT);
+    } catch (const std::exception&) {
+        return 0.0;
+    }
+}
+
+// A picture drawn as VML (a shape holding an image, or a group of one and
+// its caption) placed in front of the text over the column without
+// wrapping, where the lines the fix moved now run under it: its w10:wrap
+// is set to keep the text above and below it. True when written.
+bool wrap_vml_picture(const Element& pict, const std::vector<docx::Paragraph>& paras, std::size_t at,
+                      const Element& sect, double line_pt) {
+    Element shape;
+    for (const Element& c : pict.children())
+        if (c.ns_uri() == VML &&
+            (c.local_name() == "shape" || c.local_name() == "group" || c.local_name() == "rect"))
+            shape = c;
+    if (!shape || shape.descendants(QName{VML, "imagedata"}).empty()) return false;
+    const auto style = style_of(shape);
+    const auto get = [&](const char* key) {
+        const auto it = style.find(key);
+        return it == style.end() ? std::string() : it->second;
+    };
+    if (get("position") != "absolute") return false;
+    if (const std::optional<std::int64_t> z = parse_int(get("z-index")); z && *z < 0)
+        return false;  // behind the text
+    Element wrap;
+    for (const Element& c : shape.children())
+        if (c.ns_uri() == W10 && c.local_name() == "wrap") wrap = c;
+    if (!wrap) return false;
+    const std::string type = wrap.attr(QName{"", "type"}).value_or("none");
+    if (type != "none") return false;
+    const double height = points_of(style, "height");
+    if (height <= 2.0 * line_pt) return false;  // an icon among the words
+    // Across the page: wholly in a side margin it stays.
+    const double left = points_of(style, "margin-left"), width = points_of(style, "width");
+    const double page = static_cast<double>(twips_attr(sect.child(w("pgSz")), "w")) / 20.0;
+    const double margin_l = static_cast<double>(twips_attr(sect.child(w("pgMar")), "left")) / 20.0;
+    const double margin_r = static_cast<double>(twips_attr(sect.child(w("pgMar")), "right")) / 20.0;
+    const std::string from_h = get("mso-position-horizontal-relative");
+    const double start = from_h == "page" ? left - margin_l : left;
+    if (page > 0.0 && (start >= page - margin_l - margin_r || start + width <= 0.0)) return false;
+    const std::string from_v = get("mso-position-vertical-relative");
+    if (from_v.empty() || from_v == "text" || from_v == "paragraph" || from_v == "line") {
+        const double top = points_of(style, "margin-top");
+        if (!covers_text_between(paras, at, top, top + height)) return false;
+    }
+    wrap.set_attr(QName{"", "type"}, "topAndBottom");
+    return true;
+}
+
 }  // namespace
+
+bool lies_over_text_below(const std::vector<docx::Paragraph>& paras, std::size_t anchor_at,
+                          const docx::Element& anchor) {
+    return covers_text_below(paras, anchor_at, anchor);
+}
 
 std::vector<docx::Paragraph> wrap_pictures_over_text(docx::Document& doc, const ElementSet& keep) {
     std::vector<docx::Paragraph> out;
@@ -104,7 +195,8 @@ std::vector<docx::Paragraph> wrap_pictures_over_text(docx::Document& doc, const 
     for (std::size_t i = 0; i < paras.size(); ++i) index.emplace(paras[i].element(), i);
     for (const auto& [p, sect] : paragraphs_by_section(doc)) {
         if (keep.contains(p)) continue;
-        const std::optional<std::int64_t> cols = parse_int(sect.child(w("cols")).attr(w("num")).value_or("1"));
+        const std::optional<std::int64_t> cols =
+            parse_int(sect.child(w("cols")).attr(w("num")).value_or("1"));
         if (cols.value_or(1) >= 2) continue;
         bool wrote = false;
         for (const Element& anchor : p.descendants(wp("anchor"))) {
@@ -112,15 +204,19 @@ std::vector<docx::Paragraph> wrap_pictures_over_text(docx::Document& doc, const 
                 if (const std::optional<std::string> behind = anchor.attr(QName{"", "behindDoc"}))
                     if (*behind == "1" || *behind == "true") continue;
                 Element none = anchor.child(wp("wrapNone"));
-                if (!none || in_fallback(anchor) || !is_picture(anchor) || !over_the_column(anchor, sect)) continue;
+                if (!none || in_fallback(anchor) || !is_picture(anchor) || !over_the_column(anchor, sect))
+                    continue;
                 // An icon or mark set among the words (an ORCID badge beside a
                 // name), no taller than two of its paragraph's lines, is part
                 // of the line its author set it in.
                 const docx::Paragraph para(p, &doc.main_part());
                 const std::optional<std::int64_t> cy = emu_attr(anchor.child(wp("extent")), "cy");
-                const double line_pt = locators::detail::line_height_pt(para, locators::detail::size_of(para));
-                if (cy && static_cast<double>(*cy) <= 2.0 * line_pt * static_cast<double>(docx::EMU_PER_PT)) continue;
-                const std::string from = anchor.child(wp("positionV")).attr(QName{"", "relativeFrom"}).value_or("");
+                const double line_pt =
+                    locators::detail::line_height_pt(para, locators::detail::size_of(para));
+                if (cy && static_cast<double>(*cy) <= 2.0 * line_pt * static_cast<double>(docx::EMU_PER_PT))
+                    continue;
+                const std::string from =
+                    anchor.child(wp("positionV")).attr(QName{"", "relativeFrom"}).value_or("");
                 const auto at = index.find(p);
                 if ((from == "paragraph" || from == "line") && at != index.end() &&
                     !covers_text_below(paras, at->second, anchor))
@@ -131,6 +227,19 @@ std::vector<docx::Paragraph> wrap_pictures_over_text(docx::Document& doc, const 
                 wrote = true;
             } catch (const std::exception&) {
                 // this picture stays as it is
+            }
+        }
+        const auto at = index.find(p);
+        if (at != index.end()) {
+            const docx::Paragraph para(p, &doc.main_part());
+            const double line_pt = locators::detail::line_height_pt(para, locators::detail::size_of(para));
+            for (const Element& pict : p.descendants(w("pict"))) {
+                if (in_fallback(pict)) continue;
+                try {
+                    wrote = wrap_vml_picture(pict, paras, at->second, sect, line_pt) || wrote;
+                } catch (const std::exception&) {
+                    // this picture stays as it is
+                }
             }
         }
         if (wrote) out.emplace_back(p, &doc.main_part());

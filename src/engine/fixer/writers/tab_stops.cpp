@@ -152,9 +152,32 @@ int pull_in(docx::Paragraph para, std::int64_t edge) {
 
 }  // namespace
 
+namespace {
+
+// The text width of a section that writes its margins and no page width:
+// such a page is drawn as Letter.
+std::optional<std::int64_t> text_width_on_letter(const docx::Section& section, bool gutter_on_top) {
+    constexpr std::int64_t LETTER_TWIPS = 12240;
+    try {
+        if (section.page_width()) return std::nullopt;
+        const auto left = section.left_margin();
+        const auto right = section.right_margin();
+        if (!left || !right) return std::nullopt;
+        docx::Emu margins = *left + *right;
+        if (!gutter_on_top)
+            if (const auto gutter = section.gutter()) margins += *gutter;
+        return LETTER_TWIPS - margins / docx::EMU_PER_TWIP;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
 std::optional<std::int64_t> line_width_twips(const docx::Section& section, bool gutter_on_top) {
-    const std::optional<std::int64_t> width = text_width_twips(section, gutter_on_top);
-    if (!width) return std::nullopt;
+    std::optional<std::int64_t> width = text_width_twips(section, gutter_on_top);
+    if (!width) width = text_width_on_letter(section, gutter_on_top);
+    if (!width || *width <= 0) return std::nullopt;
     return column_width(section.cols(), *width);
 }
 

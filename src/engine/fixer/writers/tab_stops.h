@@ -29,7 +29,8 @@ namespace mq::engine::fixer {
 
 // The width, in twips, a section's lines are drawn in: its text width less
 // the gutter (when the gutter is at the side, not at the top), divided
-// among its columns; none when the page size or a margin cannot be read.
+// among its columns, on a Letter page where the section writes no page
+// width; none when a margin or the page size written cannot be read.
 std::optional<std::int64_t> line_width_twips(const docx::Section& section, bool gutter_at_top);
 
 // The line width of every section, by its w:sectPr.

@@ -267,15 +267,17 @@ std::vector<Paper> papers() {
              EXPECT_EQ(applied_value(applied, "pictures_fitted"), mq::Value(1));
              const std::optional<std::int64_t> column = line_width_twips(d.sections().back(), false);
              ASSERT_TRUE(column);
-             const docx::Element anchor = d.body().descendants({docx::ns::wp, "anchor"}).at(0);
-             const std::int64_t cx = std::stoll(*anchor.child({docx::ns::wp, "extent"}).attr({"", "cx"}));
-             const std::int64_t cy = std::stoll(*anchor.child({docx::ns::wp, "extent"}).attr({"", "cy"}));
+             // Placed in its column with the text above and below it, alone
+             // in its paragraph: it is set in the line there.
+             EXPECT_EQ(applied_value(applied, "pictures_set_in_line"), mq::Value(1));
+             EXPECT_TRUE(d.body().descendants({docx::ns::wp, "anchor"}).empty());
+             const docx::Element frame = d.body().descendants({docx::ns::wp, "inline"}).at(0);
+             const std::int64_t cx = std::stoll(*frame.child({docx::ns::wp, "extent"}).attr({"", "cx"}));
+             const std::int64_t cy = std::stoll(*frame.child({docx::ns::wp, "extent"}).attr({"", "cy"}));
              EXPECT_LE(cx, *column * 635);
              EXPECT_NEAR(static_cast<double>(cy) / static_cast<double>(cx), 1828800.0 / 5897880.0, 0.001);
-             const docx::Element ext = anchor.descendants({docx::ns::a, "ext"}).at(0);
+             const docx::Element ext = frame.descendants({docx::ns::a, "ext"}).at(0);
              EXPECT_EQ(ext.attr({"", "cx"}), std::to_string(cx)) << "the picture's own size follows its extent";
-             EXPECT_EQ(anchor.child({docx::ns::wp, "positionH"}).attr({"", "relativeFrom"}), "column");
-             EXPECT_TRUE(anchor.child({docx::ns::wp, "wrapTopAndBottom"}));
          },
          [](const render::Drawing& before, const render::Drawing& copy) {
              EXPECT_EQ(lines_under_pictures(before), 0u);

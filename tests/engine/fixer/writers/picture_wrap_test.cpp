@@ -80,6 +80,39 @@ TEST(WrapPicturesOverText, APictureInFrontOfTheTextGetsTheTextAboveAndBelowWhere
     }
 }
 
+// A picture drawn as VML: a shape holding an image, placed in front of the
+// text from its paragraph.
+std::string vml_picture(const std::string& style) {
+    return "<w:r><w:pict><v:shape style=\"position:absolute;margin-left:0;margin-top:0;width:216pt;height:72pt;" +
+           style + "\"><v:imagedata r:id=\"rId9\"/><w10:wrap xmlns:w10=\"urn:schemas-microsoft-com:office:word\" "
+           "anchorx=\"margin\"/></v:shape></w:pict></w:r>";
+}
+
+TEST(WrapPicturesOverText, AVmlPictureInFrontOfTheTextIsWrappedAsADrawingIs) {
+    std::string empties;
+    for (int i = 0; i < 8; ++i) empties += para("");
+    const std::string text = para(run("A line of text the picture now lies over.")) + para(run("Another line."));
+    struct Case {
+        const char* label;
+        std::string style, under;
+        bool wrapped;
+    } const cases[] = {
+        {"lines run under it", "z-index:2", text, true},
+        {"over the room left for it", "z-index:2", empties + text, false},
+        {"behind the text", "z-index:-2", text, false},
+        {"in the margin", "z-index:2;margin-left:-80pt;width:60pt", text, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        Doc d(para(vml_picture(c.style)) + c.under + SECT);
+        EXPECT_EQ(wrap_pictures_over_text(d.doc(), {}).size(), c.wrapped ? 1u : 0u);
+        const docx::Element wrap =
+            d.para(0).element().descendants({"urn:schemas-microsoft-com:office:word", "wrap"}).at(0);
+        EXPECT_EQ(wrap.attr({"", "type"}).value_or("none"), c.wrapped ? "topAndBottom" : "none");
+        EXPECT_TRUE(wrap_pictures_over_text(d.doc(), {}).empty());
+    }
+}
+
 // A cover's pictures, and those of a section set in columns (the column
 // writer places them), stay as they are.
 TEST(WrapPicturesOverText, TheCoverAndSectionsInColumnsStay) {

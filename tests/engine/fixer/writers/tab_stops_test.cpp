@@ -107,6 +107,8 @@ TEST(LineWidth, GutterAndColumns) {
     const std::string letter = "<w:pgSz w:w=\"12240\" w:h=\"15840\"/><w:pgMar w:left=\"1440\" w:right=\"1440\"";
     const Case cases[] = {
         {"one column", letter + "/>", 9360},
+        {"no page size: a Letter page",
+         "<w:pgMar w:left=\"1080\" w:right=\"1080\"/><w:cols w:num=\"2\" w:space=\"720\"/>", 4680},
         {"the gutter at the side", letter + " w:gutter=\"284\"/>", 9076},
         {"two equal columns and their gap", letter + "/><w:cols w:num=\"2\" w:space=\"720\"/>", 4320},
         {"unequal columns: the narrowest",
@@ -117,6 +119,9 @@ TEST(LineWidth, GutterAndColumns) {
         Doc d(para(run("x")) + sect(c.sect));
         EXPECT_EQ(line_width_twips(d.doc().sections().front(), false), c.width) << c.label;
     }
+    // Neither page size nor margins: no width is read.
+    Doc d(para(run("x")) + "<w:sectPr/>");
+    EXPECT_EQ(line_width_twips(d.doc().sections().front(), false), std::nullopt);
 }
 
 }  // namespace
