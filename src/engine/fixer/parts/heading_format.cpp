@@ -232,8 +232,7 @@ HeadingFormatResult detail::apply_heading_format(docx::Document& doc, const Targ
                        "(join the two paragraphs if you want it run in).";
         if (outlined)
             comment += " Marked as a level " + std::to_string(level) +
-                       " heading (its outline level), as a heading style would, so Word lists it in the navigation "
-                       "pane and the contents.";
+                       " heading (its outline level), as a heading style would, so Word's navigation pane lists it.";
         comments::add_comment(doc, para, comment);
         ++result.comments;
     }
