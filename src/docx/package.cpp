@@ -91,8 +91,10 @@ Package::Package(Package&& other) noexcept
       main_(other.main_) {
     xml_markup_ = other.xml_markup_;
     bytes_replaced_ = other.bytes_replaced_;
+    first_readings_ = std::move(other.first_readings_);
     other.main_ = nullptr;
     other.related_memo_.clear();
+    other.first_readings_.clear();
     for (auto& p : parts_) p->package_ = this;
 }
 
@@ -107,6 +109,8 @@ Package& Package::operator=(Package&& other) noexcept {
         main_ = other.main_;
         xml_markup_ = other.xml_markup_;
         bytes_replaced_ = other.bytes_replaced_;
+        first_readings_ = std::move(other.first_readings_);
+        other.first_readings_.clear();
         other.main_ = nullptr;
         related_memo_.clear();
         sections_memo_ = {};
@@ -248,6 +252,7 @@ Package Package::copy() const {
     out.content_types_ = content_types_;
     out.package_rels_ = package_rels_;
     out.xml_markup_ = xml_markup_;
+    out.first_readings_ = first_readings_;
     out.parts_.reserve(parts_.size());
     for (const auto& p : parts_) {
         auto c = std::make_unique<Part>();

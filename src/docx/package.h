@@ -167,6 +167,12 @@ public:
         std::vector<std::vector<Part*>> shown;  // [kind * 3 + type], empty until asked
     };
     SectionsMemo& sections_memo() const { return sections_memo_; }
+
+    // Facts a reading of the paper works out once, from the package as it
+    // stood when first asked, and keeps for every later read whatever was
+    // edited since (a fix must not read the paper anew half-way through its
+    // own edits); copy() carries them. Keyed by the reading's own name.
+    std::unordered_map<std::string, int>& first_readings() const { return first_readings_; }
     std::size_t part_count() const { return parts_.size(); }
 
     ContentTypes& content_types() { return content_types_; }
@@ -242,6 +248,7 @@ private:
     };
     mutable StylesRootMemo styles_root_memo_;
     mutable SectionsMemo sections_memo_;
+    mutable std::unordered_map<std::string, int> first_readings_;
 };
 
 // The bytes of a package file, tested before they are read: a regular file

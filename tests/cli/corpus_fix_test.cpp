@@ -97,11 +97,6 @@ const std::map<std::string, std::string> REASONS{
      "first fix then centres the report's left-set 18 pt level-1 headings, and the second read finds its look "
      "repeated and formats it. The first copy is no worse than the paper (the base formatted it on the first "
      "fix); reading a list of figures' heading as a contents heading would leave it on both"},
-    {"heading-level-read-again",
-     "open, no issue mends it yet: four bold numbered lines at a left indent (\"1. Flask Integration\", ...) "
-     "are read by the first fix as level-3 headings and formatted so (indented one em, italic, flush left, as "
-     "their comment says); the second read takes the formatted lines for level-1 headings and formats them "
-     "again (centred, small caps). The level the fix writes is read back as another level"},
     {"title-space-gives-way",
      "left as a warning, not a fault: the title page fills its page down to the page break after it, and the "
      "space the guide asks for above the title would carry the block's last lines onto the next page; the fix "
@@ -158,7 +153,6 @@ const std::vector<Known> KNOWN{
     {"paper__APA-Student__nursing-diversity-essay.docx --spec APA-Professional", "title_page_layout re-checks warn", 1, "title-below-empty-paragraphs"},
     {"paper__APA-Student__nursing-diversity-essay.docx --spec APA-Student", "title_page_layout re-checks warn", 1, "title-below-empty-paragraphs"},
     {"paper__APA-Student__nursing-diversity-essay.docx --spec IEEE-Conference", "alignment re-checks info", 1, "bibliography-only"},
-    {"paper__IEEE-Journal__two-column-many-figures.docx --spec IEEE-Conference", "a second fix writes", 1, "heading-level-read-again"},
     {"paper__Other__business-report-cover-contents.docx --spec APA-Professional", "a second fix writes", 1, "guessed-heading-matches-the-fixed-ones"},
     {"paper__Other__business-report-cover-contents.docx --spec APA-Student", "a second fix writes", 1, "guessed-heading-matches-the-fixed-ones"},
     {"paper__Other__uk-thesis-template-sample.docx --spec APA-Professional", "page_number re-checks warn", 1, "page-number-on-the-head-line"},

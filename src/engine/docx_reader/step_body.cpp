@@ -18,7 +18,9 @@
 // the word processor's 10 pt. Character styles (w:rStyle) give font and
 // size between the run and its paragraph's style. Runs inside tracked
 // insertions and inline content controls count like the rest; a run of
-// only symbols, or in a monospaced font, counts for the size, not the family. Table cells are counted apart and used only
+// only symbols counts for the size, not the family; code (a monospaced
+// font, unless the paper's own text is set in one, or a code style) counts
+// for neither. Table cells are counted apart and used only
 // when the body gives nothing. Symbol and math fonts count for the family
 // only when nothing else is found.
 #include <exception>
@@ -90,14 +92,14 @@ public:
             // Code keeps the font and size its author gave it: neither
             // decides the body's.
             if (into_body) {
-                if (formatting::is_monospaced_font(font)) return;
+                if (formatting::is_code_font(font, para, base_.fonts)) return;
                 if (!character) character = &character_style(para, run);
                 if (character->code) return;
             }
             // A run of only symbols (an arrow, a check mark, a bullet typed
             // in a symbol font) shows no letter in its font, and code shows
             // its own: neither decides the body font.
-            if (font && letter_or_digit() && !formatting::is_monospaced_font(font))
+            if (font && letter_or_digit() && !formatting::is_code_font(font, para, base_.fonts))
                 (into_body ? samples_.font_counter : samples_.table_font_counter).add(*font);
             if (into_body) {
                 samples_.size_counter.add(*size);

@@ -6,6 +6,7 @@
 #include "core/regex.h"
 #include "core/text.h"
 #include "engine/docx_boot/soft_breaks.h"
+#include "engine/formatting/code_text.h"
 #include "engine/formatting/effective.h"
 #include "engine/formatting/name_memo.h"
 #include "engine/observations/boilerplate.h"
@@ -31,7 +32,6 @@ const LazyRegex TITLED_HEADING_RE{R"(^(.*\S)\s*(?:[:：]|\s[-–—])\s*([^:：�
 const LazyRegex SENTENCE_MARK_RE{R"([.?!]\s)"};
 // Styles and fonts of code listings and command lines.
 const LazyRegex CODE_STYLE_RE{R"(code|verbatim|preformatted|source|macro)", RegexFlag::ignorecase};
-const LazyRegex CODE_FONT_RE{R"(mono|courier|consolas|menlo|monaco|lucida console)", RegexFlag::ignorecase};
 // The bibliography fields of the reference managers and Word's own.
 const LazyRegex MANAGER_FIELD_RE{
     R"(ADDIN\s+(?:(ZOTERO_BIBL)|(EN\.REFLIST)|(Mendeley\s+Bibliography|CSL_BIBLIOGRAPHY))|^\s*BIBLIOGRAPHY\b)"};
@@ -169,7 +169,7 @@ bool is_ref_heading_paragraph(const docx::Paragraph& para) {
             if (CODE_STYLE_RE->search(style->name().value_or(""))) return false;
         for (const docx::Run& run : para.runs()) {
             if (text::strip(run.text()).empty()) continue;
-            if (CODE_FONT_RE->search(formatting::effective_font_name(para, run).value_or(""))) return false;
+            if (formatting::is_code_run(para, run, formatting::DocumentFonts::of(para))) return false;
             break;
         }
     } catch (const std::exception&) {

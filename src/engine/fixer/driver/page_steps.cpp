@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/numbers.h"
+#include "core/text.h"
 #include "engine/fixer/driver/fix_state.h"
 #include "engine/fixer/common/labels.h"
 #include "engine/fixer/driver/fix_summary.h"
@@ -27,6 +28,9 @@
 #include "engine/fixer/writers/readings.h"
 #include "engine/formatting/effective.h"
 #include "engine/observations/mla_title.h"
+#include "engine/formatting/pseudo_headings.h"
+#include "engine/formatting/sizes.h"
+#include "engine/formatting/typed_headings.h"
 #include "engine/formatting/tab_indent.h"
 #include "engine/policy/compare.h"
 #include "engine/policy/tolerances.h"
@@ -35,6 +39,21 @@
 namespace mq::engine::fixer::detail {
 
 namespace {
+
+// A short line its author set larger than the body's text (a heading typed
+// without bold, which no heading reading took): at the body's size it would
+// read as text, so it keeps its own size and takes the body's font only.
+bool set_larger_than_text(const docx::Paragraph& p, double body_pt) {
+    if (body_pt <= 0) return false;
+    try {
+        const std::string t = text::strip(p.text());
+        if (t.empty() || formatting::is_running_text(t) || !formatting::has_heading_line_shape(p)) return false;
+        const std::optional<double> size = formatting::font_size_hint(p);
+        return size && *size >= body_pt + 1.0;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
 
 const mq::Value NONE;
 
@@ -272,6 +291,8 @@ void fix_page_block(FixState& s) {
         std::optional<double> title_size = s.target.title_page_title_size_pt;
         if (!title_size && s.spec && s.spec->title_page && specs::spec_is_baseline(s.target))
             title_size = s.spec->title_page->title_size_pt;
+        const DocumentProfile* prof = s.profile();
+        const double body_pt = prof && prof->font_size_pt ? *prof->font_size_pt : 0.0;
         ElementSet entries;
         const Paras paras = s.document().paragraphs();
         for (int i : s.ref_indices)
@@ -286,7 +307,9 @@ void fix_page_block(FixState& s) {
             // their own rules, never the body's.
             const bool front = s.tp_ps.count(p.element()) || s.tp_block_ps.count(p.element()) ||
                                s.front_matter_ps.count(p.element());
-            groups[entry && ref_font][(entry && ref_size) || abstract || title || front].push_back(p);
+            groups[entry && ref_font][(entry && ref_size) || abstract || title || front ||
+                                      set_larger_than_text(p, body_pt)]
+                .push_back(p);
         }
         std::optional<DrawnBefore> font_before, size_before;
         if (font_wanted) font_before.emplace(s.no_heading, DrawnProp::font);

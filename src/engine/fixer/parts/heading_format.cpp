@@ -10,6 +10,7 @@
 
 #include "core/regex.h"
 #include "core/text.h"
+#include "docx/schema_order.h"
 #include "engine/comments/comments.h"
 #include "engine/fixer/common/tables.h"
 #include "engine/fixer/parts/heading_levels.h"
@@ -161,6 +162,7 @@ HeadingFormatResult detail::apply_heading_format(docx::Document& doc, const Targ
             formatting::spacing_pair_of_para(para).before >= *gap_above - GAP_TOLERANCE_PT)
             own.space_before_pt.reset();
         const std::string drawn_before = formatting::effective_para_alignment(para);
+        bool outlined = false;
         if (opens_text) {
             if (run_in) {
                 if (!format_run_in_opening(para, own, run_in)) continue;
@@ -173,12 +175,23 @@ HeadingFormatResult detail::apply_heading_format(docx::Document& doc, const Targ
                 if (!heading.whole || !format_run_in_runs(heading.runs, own)) continue;
             }
         } else {
+            const bool undeclared = !formatting::heading_level(para);
             bool changed = format_heading_one(para, own);
             if (!text_locked && apply_heading_text_transform(para, rule, prefix)) changed = true;
             if (!changed) continue;
             // A heading it formats keeps with what it heads, so that no page
             // or column ends on it.
             keep_heading_with_what_follows(para);
+            // A heading set by hand loses the look it was read by (a bold
+            // line set in the guide's plain small capitals): its level is
+            // written with it, so the copy reads as the paper did.
+            if (undeclared && !section) {
+                docx::Paragraph editable = para;
+                docx::Element ppr = editable.get_or_add_ppr();
+                ppr.get_or_add(docx::w("outlineLvl"), docx::order::ppr())
+                    .set_attr(docx::w("val"), std::to_string(level - 1));
+                outlined = true;
+            }
         }
         ++result.formatted;
         if (is_pseudo) ++result.pseudo_formatted;
@@ -217,6 +230,9 @@ HeadingFormatResult detail::apply_heading_format(docx::Document& doc, const Targ
             !by_element.contains(paras[i + 1].element()) && !text::strip(paras[i + 1].text()).empty())
             comment += " The text that follows should start on the same line, after the heading "
                        "(join the two paragraphs if you want it run in).";
+        if (outlined)
+            comment += " Marked as a level " + std::to_string(level) +
+                       " heading (its outline level), as a heading style would, so Word's navigation pane lists it.";
         comments::add_comment(doc, para, comment);
         ++result.comments;
     }

@@ -346,6 +346,41 @@ TEST(BodyText, SampleTextInAStyleForCodeKeepsItsFont) {
     }
 }
 
+// A paper set throughout in a monospaced font is no code: the check judges
+// its font and the fix sets the body font, while a code character style
+// still marks code and keeps its font. A short line set larger than the
+// text keeps its size: at the body's it would no longer stand out.
+TEST(BodyText, AMonospacedBodyIsNoCode) {
+    const std::string styles =
+        "<w:style w:type=\"paragraph\" w:default=\"1\" w:styleId=\"Normal\"><w:name w:val=\"Normal\"/>"
+        "<w:rPr><w:rFonts w:ascii=\"Liberation Mono\" w:hAnsi=\"Liberation Mono\"/><w:sz w:val=\"24\"/></w:rPr>"
+        "</w:style>"
+        "<w:style w:type=\"character\" w:styleId=\"VerbatimChar\"><w:name w:val=\"Verbatim Char\"/>"
+        "<w:rPr><w:rFonts w:ascii=\"Courier New\" w:hAnsi=\"Courier New\"/></w:rPr></w:style>";
+    const std::string body = para(run(sentence(1))) + para(run(sentence(2)) + run(" ls -l", "<w:rStyle w:val=\"VerbatimChar\"/>")) +
+                             para(run(sentence(3))) + para(run("PROBLEM DATA", "<w:sz w:val=\"30\"/>")) +
+                             para(run(sentence(4)));
+    const DocxBuilder paper = DocxBuilder().styles(styles).body(body);
+    const std::string in = mq::testing::temp_path("monospaced.docx");
+    paper.write(in);
+    bool judged = false;
+    for (const Finding& finding : run_check(in, body_target()).findings)
+        if (finding.dimension == "font") {
+            judged = true;
+            EXPECT_NE(finding.severity, Severity::pass) << finding.message << ": " << finding.actual;
+        }
+    EXPECT_TRUE(judged);
+    const Fixed f = fix(paper, body_target(), BODY_DIMENSIONS);
+    const formatting::DocumentFonts fonts = formatting::DocumentFonts::of(f.paras[0]);
+    for (int i : {0, 1, 2})
+        EXPECT_EQ(formatting::effective_font_name(f.paras[i], f.paras[i].runs()[0], fonts), "Times New Roman") << i;
+    EXPECT_EQ(formatting::effective_font_name(f.paras[1], f.paras[1].runs()[1], fonts), "Courier New");
+    // The line set larger than the text, a heading no reading took, takes
+    // the body font and keeps its size.
+    EXPECT_EQ(formatting::effective_font_name(f.paras[3], f.paras[3].runs()[0], fonts), "Times New Roman");
+    EXPECT_EQ(f.paras[3].runs()[0].rpr().child(w("sz")).attr(w("val")), "30");
+}
+
 // Text typed with Track Changes on is text: its runs take the body font and
 // size, and a paragraph wholly inserted is no blank line. Deleted text stays.
 TEST(BodyText, TrackedInsertionsAreFormattedDeletionsAreNot) {

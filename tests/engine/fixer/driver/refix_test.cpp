@@ -78,6 +78,23 @@ std::string annotated_bibliography() {
     return body + SECT;
 }
 
+// A paper whose headings are typed in Normal and set bold by hand, their
+// size telling the levels, with numbered lines under one of them.
+std::string hand_set_headings() {
+    auto heading = [](const std::string& text, int half_points, const std::string& ppr = {}) {
+        return "<w:p>" + (ppr.empty() ? "" : "<w:pPr>" + ppr + "</w:pPr>") + "<w:r><w:rPr><w:b/><w:sz w:val=\"" +
+               std::to_string(half_points) + "\"/></w:rPr><w:t xml:space=\"preserve\">" + text + "</w:t></w:r></w:p>";
+    };
+    const std::string text =
+        p("The paper describes a tool that reads documents and answers questions about what they hold, and how "
+          "well it does so on the papers we gave it.");
+    const std::string indent = "<w:ind w:left=\"360\"/>";
+    return heading("Introduction", 32) + text + text + heading("Literature Review", 32) + text +
+           heading("Limitations of Existing Research", 28) + text + heading("Methodology", 32) + text +
+           heading("1. Flask Integration", 24, indent) + text + heading("2. Document Processing", 24, indent) + text +
+           heading("3. Question Answering Pipeline", 24, indent) + text + heading("Results", 32) + text + SECT;
+}
+
 std::vector<Paper> papers() {
     const std::string hanging = "<w:ind w:left=\"720\" w:hanging=\"720\"/>";
     return {
@@ -99,6 +116,15 @@ std::vector<Paper> papers() {
              p("The second paragraph says how the study was made, and the third what it found in the end.") +
              p("The third paragraph closes the paper with what remains open for the next study of the kind.") +
              SECT},
+        // The guide's plain heading looks take away the bold the headings
+        // were read by: the levels the fix wrote read back as they were,
+        // and the numbered lines never become level-1 headings by their
+        // numbers.
+        {"hand-set headings read at the levels the fix gave them", "IEEE-Conference",
+         "<w:style w:type=\"paragraph\" w:default=\"1\" w:styleId=\"Normal\"><w:name w:val=\"Normal\"/>"
+         "<w:rPr><w:rFonts w:ascii=\"Times New Roman\" w:hAnsi=\"Times New Roman\"/><w:sz w:val=\"20\"/></w:rPr>"
+         "</w:style>",
+         hand_set_headings()},
         // No heading block and no title: the References heading the fix
         // centres is a section's heading, never the paper's title, so the
         // sentence above it gives no writer's name for a running head.
