@@ -41,8 +41,12 @@ bool blank_run(const Element& run) {
 
 bool plain_properties(const Element& ppr) {
     if (!ppr) return true;
-    for (std::string_view name : {"sectPr", "numPr", "pBdr", "shd", "framePr"})
+    for (std::string_view name : {"sectPr", "pBdr", "shd", "framePr"})
         if (ppr.child(w(name))) return false;
+    // Numbering switched off (w:numId 0, as Word writes it under a
+    // numbered style) draws no label.
+    if (const Element num = ppr.child(w("numPr")))
+        return num.child(w("numId")).attr_is(w("val"), "0");
     return true;
 }
 
@@ -67,6 +71,14 @@ bool draws_content(const Element& e, docx::Part* part) {
 // over it opened is no such place: padding under those headings is the
 // space the author set between them.
 bool opens_new_page(const Element& e, docx::Part* part) {
+    // A block content control (a bibliography, a table of contents) opens
+    // a page where its first paragraph does.
+    if (e.is(w("sdt"))) {
+        const Element content = e.child(w("sdtContent"));
+        for (Element c = content ? content.first_child() : Element{}; c; c = c.next_sibling())
+            if (c.is(w("p")) || c.is(w("sdt")) || c.is(w("tbl"))) return opens_new_page(c, part);
+        return false;
+    }
     if (!e.is(w("p"))) return false;
     const docx::Paragraph para(e, part);
     if (locators::page_break_before_in_effect(para) || locators::para_starts_with_page_break(para)) return true;

@@ -8,14 +8,16 @@
 //
 // An empty paragraph is such padding only when it is plain: a body
 // paragraph with no text but white space, no picture, field, break,
-// bookmark (Word's own "_GoBack" aside), comment mark, numbering, border,
+// bookmark (Word's own "_GoBack" aside), comment mark, numbering (not
+// numbering switched off by w:numId 0), border,
 // shading, frame, page-break-before or section end. A run of them is taken
 // out when it stands right under text, a table or a picture, and right
 // above
 //   - a paragraph that opens a new page by a break of its own
 //     (page-break-before in effect, or a page break before its text, as a
 //     paragraph holding only a typed page break does; not a heading whose
-//     page a break above the headings over it opened),
+//     page a break above the headings over it opened), or a block content
+//     control (a bibliography) whose first paragraph does,
 //   - an empty paragraph that ends a section followed by one on a new page,
 //   - or the end of the body (under a table, one empty paragraph stays, as
 //     a body never ends in a table).

@@ -18,12 +18,14 @@
 // The sections that hold only the cover pages opening the paper keep their
 // headers and footers as they are (cover_headers.h): the number goes on the
 // sections past the cover. So do the sections of front matter (two or
-// more) that draw no number on any page while the text after them does. A paper that draws
+// more, or one where the text after it starts its count afresh) that draw
+// no number on any page while the text after them does. A paper that draws
 // its numbers in text boxes of its headers or footers, or types a roman
 // numeral where the new number would go, keeps its numbering: the record
 // then holds only "left", the sentence that says why.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -43,6 +45,11 @@ namespace mq::engine::fixer {
 // numbering was left as it is. The three first counts are
 // parts, the last paragraphs.
 Map apply_page_number(docx::Document& doc, const std::string& position);
+
+// How many sections past the cover open the paper as front matter its
+// author left unnumbered while the text after them is numbered: the
+// page-number and running-head writers leave them as they are.
+std::size_t unnumbered_front_sections(const docx::Document& doc);
 
 // The number of the part's paragraphs from which a page number was
 // removed; 0 when its paragraphs cannot be read.

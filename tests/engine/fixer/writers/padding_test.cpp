@@ -22,12 +22,14 @@ const std::string NEW_PAGE_END = "<w:p><w:pPr><w:sectPr><w:type w:val=\"nextPage
 const std::string BODY_SECT = "<w:sectPr/>";
 
 // The body as a line of marks: a paragraph's text, "_" for an empty one,
-// "|" for a break, "T" for a table, "S" for a section end.
+// "|" for a break, "T" for a table, "S" for a section end, "C" for a
+// content control.
 std::string marks(const docx::Document& doc) {
     std::string out;
     for (const docx::Element& e : doc.body_children()) {
         if (!out.empty()) out += " ";
         if (e.is(docx::w("tbl"))) out += "T";
+        else if (e.is(docx::w("sdt"))) out += "C";
         else if (e.is(docx::w("sectPr"))) out += "S";
         else if (!e.descendants(docx::w("br")).empty()) out += "|";
         else if (e.child(docx::w("pPr")).child(docx::w("sectPr"))) out += "S";
@@ -90,11 +92,23 @@ TEST(Padding, EmptyParagraphsBeforeABreakOrTheEndGoAndNoneElse) {
         {"an empty numbered paragraph is kept",
          para(run("A")) + para("", "<w:numPr><w:ilvl w:val=\"0\"/><w:numId w:val=\"1\"/></w:numPr>") + BODY_SECT,
          "A _ S", {}},
+        {"an empty paragraph with its numbering switched off is padding",
+         para(run("A")) + para("", "<w:numPr><w:ilvl w:val=\"0\"/><w:numId w:val=\"0\"/></w:numPr>") + BODY_SECT,
+         "A S", {1}},
         {"Word's own last-edit bookmark and blank runs are padding",
          para(run("A")) + para("<w:bookmarkStart w:id=\"0\" w:name=\"_GoBack\"/><w:bookmarkEnd w:id=\"0\"/>") +
              para(run("  ") + "<w:r><w:tab/></w:r>") + BODY_SECT,
          "A S", {2}},
         {"only empty paragraphs: nothing to stand under", EMPTY + EMPTY + BODY_SECT, "_ _ S", {}},
+        {"before a bibliography control whose heading opens the page",
+         para(run("A")) + EMPTY + EMPTY +
+             "<w:sdt><w:sdtPr/><w:sdtContent>" + para(run("Works Cited"), "<w:pageBreakBefore/>") +
+             para(run("Entry")) + "</w:sdtContent></w:sdt>" + BODY_SECT,
+         "A C S", {2}},
+        {"before a content control on the same page they stay",
+         para(run("A")) + EMPTY + "<w:sdt><w:sdtPr/><w:sdtContent>" + para(run("Entry")) +
+             "</w:sdtContent></w:sdt>" + BODY_SECT,
+         "A _ C S", {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
