@@ -135,6 +135,21 @@ std::string unnumbered_page_before_a_restarted_text() {
     return b.body(body + sect(foot + "<w:pgNumType w:start=\"1\"/>")).styles(styles()).bytes();
 }
 
+// A conference paper's title over its authors' grid, typed as one
+// paragraph of lines (Shift+Enter) longer than any front-matter line, then
+// the abstract.
+std::string title_over_an_author_grid() {
+    std::string grid;
+    for (const char* name : {"Jordan A. Lee", "Maria Santos", "Ken Ito", "Ana Silva"})
+        for (const std::string& line : {std::string(name), std::string("Department of Computer Science and Engineering"),
+                                        std::string("Northfield College of Technology, Athens, GA"),
+                                        std::string("someone@northfield.edu")})
+            grid += (grid.empty() ? "" : "<w:r><w:br/></w:r>") + run(line);
+    const std::string body = text("Reading Habits of First-Year Students", CENTRE) + para(grid, CENTRE) +
+                             para(run("Abstract\u2014" + BODY)) + distinct_body(6);
+    return ::mq::testing::DocxBuilder().body(body + sect()).styles(styles()).bytes();
+}
+
 // A paper that draws its page number in a text box of its footer.
 std::string number_in_a_footer_text_box() {
     ::mq::testing::DocxBuilder b;
@@ -599,6 +614,8 @@ const std::vector<Fault>& faults() {
         {"a title page counted as page 0 and left unnumbered", "APA-Student", title_page_counted_as_zero, {},
          REFLOW_ISSUE},
         {"a title page counted as page 0 and left unnumbered, under MLA", "MLA", title_page_counted_as_zero, {},
+         REFLOW_ISSUE},
+        {"a title over its authors' grid typed as one paragraph", "APA-Student", title_over_an_author_grid, {},
          REFLOW_ISSUE},
         {"an unnumbered page before a text counting from 1", "APA-Student", unnumbered_page_before_a_restarted_text,
          {}, REFLOW_ISSUE},
