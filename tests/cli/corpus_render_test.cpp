@@ -883,7 +883,7 @@ const std::vector<Known> KNOWN{
     {"paper__Other__chinese-translation-wps.docx", "IEEE-Conference", "words_lost", 13,
      "the translation's citations (“[117, 121]”, “[7-9]”) and the surveyed attacks' labels break at other places in the narrower column, and the headings are set in small capitals; every character is drawn"},
     {"paper__Other__chinese-translation-wps.docx", "MLA", "blank_pages", 1,
-     "open, mended by 'Pictures, tables, columns, blank pages and page numbers in a reflowed copy': a paragraph holding only the translation's page break is carried to the top of page 6 by the reflow and draws it blank"},
+     "open, mended by 'Pictures, tables, columns, blank pages and page numbers in a reflowed copy': the translation, converted from a PDF, ends each page's section in an empty paragraph and follows it with a one-line continuous section of an empty paragraph; the reflow carries both empty paragraphs onto page 6, which draws blank before the next section's new page"},
     {"paper__Other__chinese-translation-wps.docx", "MLA", "captions_parted", 1,
      "open, mended by 'Pictures, tables, columns, blank pages and page numbers in a reflowed copy': the figure is a floating picture that keeps its place while its caption “图 1 描述了…”, a paragraph of its own, flows on to page 9"},
     {"paper__Other__chinese-translation-wps.docx", "MLA", "near_empty_pages", 2,

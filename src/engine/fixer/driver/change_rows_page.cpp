@@ -388,6 +388,18 @@ void add_page_rows(std::vector<ChangeRow>& rows) {
                         out.push_back("Lone page breaks → " + plain(applied(v, "page_breaks_moved")) +
                                       " moved onto the paragraph they begin");
                     }});
+    rows.push_back({"section_ends_moved", {},
+                    [](const ChangeView& v) { return applied_given(v, "section_ends_moved"); },
+                    [](const ChangeView& v, Out& out) {
+                        out.push_back("Section breaks: " + plain(applied(v, "section_ends_moved")) +
+                                      " section break(s) that stood alone in an empty paragraph now end the paragraph "
+                                      "of text above them, so the moved lines cannot carry the empty line onto a page "
+                                      "of its own and draw it empty (each place has its comment)");
+                    },
+                    [](const ChangeView& v, Out& out) {
+                        out.push_back("Lone section breaks → " + plain(applied(v, "section_ends_moved")) +
+                                      " moved onto the text above them");
+                    }});
     rows.push_back({"title_page_held", {},
                     [](const ChangeView& v) { return applied_set(v, "title_page_held"); },
                     [](const ChangeView& v, Out& out) {

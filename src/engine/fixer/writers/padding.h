@@ -72,4 +72,18 @@ bool is_lone_page_break(const docx::Paragraph& para);
 // page is drawn empty. The paragraphs that now carry the break, in order.
 std::vector<docx::Paragraph> move_lone_page_breaks(docx::Document& doc, const ElementSet& keep);
 
+// A body paragraph that only ends a section: empty, its runs blank, plain
+// but for its w:sectPr (no heading, numbering, page break, border, frame).
+bool is_lone_section_end(const docx::Paragraph& para);
+
+// An empty paragraph that only ends a section, right under a paragraph of
+// text, draws a blank page when the moved lines carry it alone onto a new
+// page and the next section begins another one. Each such paragraph (not
+// one in `keep` nor under one of them) whose next section starts on a new
+// page gives its section properties to the paragraph above, which then
+// ends the section, and is taken out: the sections and their pages stay
+// as they were, and no page is drawn empty. The paragraphs that now end
+// the sections, in order.
+std::vector<docx::Paragraph> move_lone_section_ends(docx::Document& doc, const ElementSet& keep);
+
 }  // namespace mq::engine::fixer

@@ -133,5 +133,44 @@ TEST(Padding, ParagraphsToKeepHoldTheirRun) {
     EXPECT_EQ(marks(d.doc()), "Cover _ _ | Text S");
 }
 
+// An empty paragraph that only ends a section gives its section to the
+// text above it where the next section begins a new page.
+TEST(Padding, ALoneSectionEndGoesOntoTheTextAboveItBeforeANewPage) {
+    const std::string END = "<w:p><w:pPr><w:sectPr><w:pgSz w:w=\"12240\" w:h=\"15840\"/></w:sectPr></w:pPr></w:p>";
+    const std::string CONTINUOUS = "<w:sectPr><w:type w:val=\"continuous\"/></w:sectPr>";
+    struct Case {
+        const char* name;
+        std::string body;
+        std::string left;
+        std::size_t moved;
+    };
+    const Case cases[] = {
+        {"under text, the next section on a new page", para(run("A")) + END + para(run("B")) + BODY_SECT, "S B S", 1},
+        {"the next section continuous: it stays", para(run("A")) + END + para(run("B")) + CONTINUOUS, "A S B S", 0},
+        {"under a table: it stays", TABLE + END + para(run("B")) + BODY_SECT, "T S B S", 0},
+        {"an empty heading ending a section: it stays",
+         para(run("A")) + "<w:p><w:pPr>" + pstyle("Heading1") + "<w:sectPr/></w:pPr></w:p>" + para(run("B")) +
+             BODY_SECT,
+         "A S B S", 0},
+        {"holding a bookmark: it stays",
+         para(run("A")) + "<w:p><w:pPr><w:sectPr/></w:pPr><w:bookmarkStart w:id=\"1\" w:name=\"page4\"/>"
+                          "<w:bookmarkEnd w:id=\"1\"/></w:p>" + para(run("B")) + BODY_SECT,
+         "A S B S", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Doc d(c.body, STYLES);
+        const std::vector<docx::Paragraph> moved = move_lone_section_ends(d.doc(), {});
+        EXPECT_EQ(moved.size(), c.moved);
+        EXPECT_EQ(marks(d.doc()), c.left);
+        if (c.moved > 0) {
+            EXPECT_EQ(moved[0].text(), "A");
+            EXPECT_EQ(d.doc().sections().size(), 2u) << "the sections stay as they were";
+            EXPECT_TRUE(moved[0].ppr().child(docx::w("sectPr")).child(docx::w("pgSz")));
+        }
+        EXPECT_TRUE(move_lone_section_ends(d.doc(), {}).empty()) << "a second pass moves nothing";
+    }
+}
+
 }  // namespace
 }  // namespace mq::engine::fixer
