@@ -53,6 +53,13 @@ std::string page_number_bullet(const Value& p) {
     if (set(p, "counted_on"))
         parts.push_back("the numbering of " + plain(get(p, "counted_on")) +
                         " section(s) now counts on from the section before instead of starting again (or at 0)");
+    if (set(p, "front_unnumbered"))
+        parts.push_back("the " + plain(get(p, "front_unnumbered")) +
+                        " section(s) of front matter that your paper leaves unnumbered before the numbered text stay "
+                        "unnumbered, as you left them");
+    if (set(p, "title_page_unnumbered"))
+        parts.push_back("the title page, which your paper counts as page 0 and leaves unnumbered, stays so, and the "
+                        "page after it still reads 1");
     if (const Value& left = get(p, "left_text"); left.is_list())
         for (const Value& t : *left.as_list())
             parts.push_back("the words typed around the old number stay as you typed them: \"" + plain(t) +

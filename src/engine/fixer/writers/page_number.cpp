@@ -458,6 +458,8 @@ Map apply_page_number(docx::Document& doc, const std::string& position) {
     out["aligned_only"] = aligned;
     out["removed_elsewhere"] = removed;
     if (counted_on > 0) out["counted_on"] = counted_on;
+    if (front > 0) out["front_unnumbered"] = static_cast<std::int64_t>(front);
+    if (zero_hidden) out["title_page_unnumbered"] = true;
     if (cleared > 0) out["emptied_cleared"] = cleared;
     if (!left.empty()) {
         List texts;

@@ -37,7 +37,10 @@ namespace mq::engine::fixer {
 
 // "location", "alignment", "added", "replaced", "aligned_only",
 // "removed_elsewhere" in that order, "counted_on" when sections were made
-// to count on, "emptied_cleared" when parts left with nothing their author
+// to count on, "front_unnumbered" (how many sections of front matter were
+// left unnumbered) and "title_page_unnumbered" (a title page counted as 0
+// left so) where the paper's own unnumbered pages stayed so,
+// "emptied_cleared" when parts left with nothing their author
 // wrote lost the rules and table their number stood in (how many parts),
 // then "left_text" when words typed
 // around a removed number stayed (each text once, as the paragraph now

@@ -278,7 +278,9 @@ TEST(PageNumber, UnnumberedFrontMatterStaysUnnumbered) {
         b.body(body + para("Chapter 1") +
                sect_pr(footer_ref(text_footer) + (c.text_restarts ? "<w:pgNumType w:start=\"1\"/>" : "")));
         auto doc = open(b);
-        EXPECT_EQ(apply_page_number(doc, "top-right"), counts(1, 0, 0, 1));
+        Map want = counts(1, 0, 0, 1);
+        if (c.front_kept) want["front_unnumbered"] = std::int64_t{c.front_sections};
+        EXPECT_EQ(apply_page_number(doc, "top-right"), want);
         const std::vector<docx::Section> after = doc.sections();
         const docx::Section& text = after.back();
         EXPECT_EQ(part_shape(after.at(0).header()), c.front_kept ? "'Thesis Title'" : "'Thesis Title' '\t' FIELD");
@@ -302,7 +304,9 @@ TEST(PageNumber, ATitlePageCountedAsZeroStaysUnnumbered) {
     b.body(para("Reading Habits of First-Year Students", CENTRED) + para("Chapter 1") +
            sect_pr(footer_ref(footer) + footer_ref(first, "first") + "<w:pgNumType w:start=\"0\"/><w:titlePg/>"));
     auto doc = open(b);
-    EXPECT_EQ(apply_page_number(doc, "top-right"), counts(1, 0, 0, 1));
+    Map want = counts(1, 0, 0, 1);
+    want["title_page_unnumbered"] = true;
+    EXPECT_EQ(apply_page_number(doc, "top-right"), want);
     const docx::Section section = doc.sections().at(0);
     EXPECT_EQ(part_shape(section.header()), "FIELD");
     EXPECT_EQ(part_shape(section.footer(docx::HeaderFooterType::First)), "");
