@@ -53,6 +53,7 @@ std::vector<Recorded> every_change() {
         {"tables_fitted", applied("tables_fitted", 2)},
         {"columns_scaled", applied("columns_scaled", 1)},
         {"page_breaks_moved", applied("page_breaks_moved", 1)},
+        {"section_ends_moved", applied("section_ends_moved", 1)},
         {"pictures_fitted", applied("pictures_fitted", 2)},
         {"pictures_left", applied("pictures_left", 1)},
         {"pictures_cleared", applied("pictures_cleared", 1)},

@@ -103,9 +103,15 @@ const std::map<std::string, std::string> REASONS{
      "leaves that space out (its comment says so) and writes the rest of the layout, so the re-check still finds "
      "the title at the margin"},
     {"front-matter-left-unnumbered",
-     "left as a warning, not a fault: the front matter (the sections before the text's: the sticker page, the "
-     "title page, the crest's page, the abstract) draws no page number on any page while the text is numbered, "
-     "and the fix keeps it so, as its author left it; the re-check reads page 1 unnumbered"},
+     "left as a warning, not a fault: the front matter (the sections before the text's: a dissertation's sticker "
+     "page, title page, crest's page and abstract; a thesis's acknowledgements page before a text that counts "
+     "from 1) draws no page number on any page while the text is numbered, and the fix keeps it so, as its "
+     "author left it; the re-check reads page 1 unnumbered"},
+    {"title-page-counted-as-zero",
+     "left as a warning, not a fault: the paper counts its title page as page 0 and shows no number on it (a "
+     "distinct first page, the section starting at 0), so that the page after it reads 1; the fix keeps the "
+     "title page unnumbered and the count as its author set it, so no page shows \"0\"; the re-check reads page "
+     "1 unnumbered"},
     {"page-number-on-the-head-line",
      "left as a warning, not a fault: the text's headers hold their running-head lines (\"Chapter 3: Style "
      "Examples\"), which their Header style centres, and the page number goes at the right tab stop of that line; "
@@ -150,13 +156,18 @@ const std::vector<Known> KNOWN{
     {"paper__APA-Student__dissertation-a4-front-matter.docx --spec APA-Student", "page_number re-checks warn", 1, "front-matter-left-unnumbered"},
     {"paper__APA-Student__film-analysis-essay.docx --spec APA-Professional", "title_page_layout re-checks warn", 1, "title-below-empty-paragraphs"},
     {"paper__APA-Student__film-analysis-essay.docx --spec APA-Student", "title_page_layout re-checks warn", 1, "title-below-empty-paragraphs"},
+    {"paper__APA-Student__libreoffice-course-paper.docx --spec APA-Professional", "page_number re-checks warn", 1, "title-page-counted-as-zero"},
+    {"paper__APA-Student__libreoffice-course-paper.docx --spec APA-Student", "page_number re-checks warn", 1, "title-page-counted-as-zero"},
     {"paper__APA-Student__nursing-diversity-essay.docx --spec APA-Professional", "title_page_layout re-checks warn", 1, "title-below-empty-paragraphs"},
     {"paper__APA-Student__nursing-diversity-essay.docx --spec APA-Student", "title_page_layout re-checks warn", 1, "title-below-empty-paragraphs"},
     {"paper__APA-Student__nursing-diversity-essay.docx --spec IEEE-Conference", "alignment re-checks info", 1, "bibliography-only"},
     {"paper__Other__business-report-cover-contents.docx --spec APA-Professional", "a second fix writes", 1, "guessed-heading-matches-the-fixed-ones"},
     {"paper__Other__business-report-cover-contents.docx --spec APA-Student", "a second fix writes", 1, "guessed-heading-matches-the-fixed-ones"},
+    {"paper__Other__chinese-thesis-template-two.docx --spec APA-Professional", "page_number re-checks warn", 1, "front-matter-left-unnumbered"},
+    {"paper__Other__chinese-thesis-template-two.docx --spec APA-Student", "page_number re-checks warn", 1, "front-matter-left-unnumbered"},
     {"paper__Other__uk-thesis-template-sample.docx --spec APA-Professional", "page_number re-checks warn", 1, "page-number-on-the-head-line"},
     {"paper__Other__uk-thesis-template-sample.docx --spec APA-Student", "page_number re-checks warn", 1, "page-number-on-the-head-line"},
+    {"paper__Other__uk-thesis-template-sample.docx --spec MLA", "page_number re-checks warn", 1, "page-number-on-the-head-line"},
 };
 
 // One difference a run shows: the run, its kind ("text changed", "font_size

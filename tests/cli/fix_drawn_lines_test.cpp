@@ -107,7 +107,7 @@ const std::map<std::string, std::vector<std::string>> MAY_CHANGE{
     {"margins", {"applied.margins", "applied.columns_title_section"}},
     {"paper", {"applied.paper_size", "applied.columns_title_section"}},
     {"columns", {"applied.columns"}},
-    {"empty_removed", {"applied.empty_paragraphs_removed", "applied.title_page_held"}},
+    {"empty_removed", {"applied.empty_paragraphs_removed", "applied.title_page_held", "applied.section_ends_moved"}},
     {"break_moved", {"applied.page_breaks_moved"}},
     {"split", {"applied.paragraphs_split"}},
     {"header", {"applied.header_distance_in", "applied.header_room_in", "applied.margins",
@@ -130,6 +130,7 @@ const std::map<std::string, std::string> CLAIMS{
     {"equation_space_before_pt", "before"}, {"equation_space_after_pt", "after"},
     {"equation_line_spacing", "line"}, {"empty_paragraphs_removed", "empty_removed"},
     {"padded_pages_broken", "page_break"}, {"page_breaks_moved", "break_moved"},
+    {"section_ends_moved", "empty_removed"},
     {"paragraphs_split", "split"},       {"heading_block_spaced", "line"},
 };
 const std::map<std::string, std::string> ABSTRACT_CLAIMS{

@@ -101,6 +101,55 @@ std::string unnumbered_front_matter() {
     return b.body(body + sect(foot + "<w:pgNumType w:start=\"1\"/>")).styles(styles()).bytes();
 }
 
+// `n` paragraphs of body, each opening with words of its own, so that the
+// comparison tells them apart.
+std::string distinct_body(int n) {
+    static const char* const days[] = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+    static const char* const times[] = {"morning", "noon", "evening", "night", "dawn"};
+    std::string b;
+    for (int i = 0; i < n; ++i)
+        b += text(std::string("On ") + days[i / 5 % 6] + " " + times[i % 5] + ", " + BODY);
+    return b;
+}
+
+// A title page counted as page 0 and left unnumbered, the text's pages
+// numbered from 1 in the footer, as LibreOffice writes it.
+std::string title_page_counted_as_zero() {
+    ::mq::testing::DocxBuilder b;
+    const std::string foot = footer_ref(b.footer(para(page_field(), CENTRE)));
+    const std::string first = "<w:footerReference w:type=\"first\" r:id=\"" + b.footer(text("")) + "\"/>";
+    // Pages enough for a running head to be drawn as one.
+    const std::string body = text("Reading Habits of First-Year Students", CENTRE) + text("Jordan A. Lee", CENTRE) +
+                             text("Northfield College", CENTRE) + PAGE_BREAK + distinct_body(30);
+    return b.body(body + sect(foot + first + "<w:pgNumType w:start=\"0\"/><w:titlePg/>")).styles(styles()).bytes();
+}
+
+// A dedication page, a section of its own without a number, before a text
+// whose footer counts its pages afresh from 1.
+std::string unnumbered_page_before_a_restarted_text() {
+    ::mq::testing::DocxBuilder b;
+    const std::string head = header_ref(b.header(text("Reading Habits of First-Year Students")));
+    const std::string foot = footer_ref(b.footer(para(page_field(), CENTRE)));
+    const std::string body = text("Dedication", CENTRE) + para(run("For my parents."), CENTRE + sect(head)) +
+                             text("Introduction", CENTRE) + distinct_body(30);
+    return b.body(body + sect(foot + "<w:pgNumType w:start=\"1\"/>")).styles(styles()).bytes();
+}
+
+// A conference paper's title over its authors' grid, typed as one
+// paragraph of lines (Shift+Enter) longer than any front-matter line, then
+// the abstract.
+std::string title_over_an_author_grid() {
+    std::string grid;
+    for (const char* name : {"Jordan A. Lee", "Maria Santos", "Ken Ito", "Ana Silva"})
+        for (const std::string& line : {std::string(name), std::string("Department of Computer Science and Engineering"),
+                                        std::string("Northfield College of Technology, Athens, GA"),
+                                        std::string("someone@northfield.edu")})
+            grid += (grid.empty() ? "" : "<w:r><w:br/></w:r>") + run(line);
+    const std::string body = text("Reading Habits of First-Year Students", CENTRE) + para(grid, CENTRE) +
+                             para(run("Abstract\u2014" + BODY)) + distinct_body(6);
+    return ::mq::testing::DocxBuilder().body(body + sect()).styles(styles()).bytes();
+}
+
 // A paper that draws its page number in a text box of its footer.
 std::string number_in_a_footer_text_box() {
     ::mq::testing::DocxBuilder b;
@@ -655,6 +704,16 @@ const std::vector<Fault>& faults() {
          contents_at_the_a4_edge, {}, "Tab stops kept inside a narrowed text width"},
         {"front matter left unnumbered before a numbered text", "APA-Student", unnumbered_front_matter, {},
          REFLOW_ISSUE},
+        {"a title page counted as page 0 and left unnumbered", "APA-Student", title_page_counted_as_zero, {},
+         REFLOW_ISSUE},
+        {"a title page counted as page 0 and left unnumbered, under MLA", "MLA", title_page_counted_as_zero, {},
+         REFLOW_ISSUE},
+        {"a title over its authors' grid typed as one paragraph", "APA-Student", title_over_an_author_grid, {},
+         REFLOW_ISSUE},
+        {"an unnumbered page before a text counting from 1", "APA-Student", unnumbered_page_before_a_restarted_text,
+         {}, REFLOW_ISSUE},
+        {"an unnumbered page before a text counting from 1, under MLA", "MLA",
+         unnumbered_page_before_a_restarted_text, {}, REFLOW_ISSUE},
         // The comparison reads no number drawn in a footer's text box: a
         // second number shows in the XML.
         {"a page number drawn in a footer's text box", "APA-Student", number_in_a_footer_text_box, {}, REFLOW_ISSUE,

@@ -217,6 +217,7 @@ DrawnProps drawn_props(const std::string& docx_path, bool split) {
         out.paragraphs.push_back(paragraph_props(p, fonts, default_size));
         out.padding.push_back(engine::fixer::is_plain_empty_paragraph(p));
         out.lone_break.push_back(engine::fixer::is_lone_page_break(p));
+        out.lone_section_end.push_back(engine::fixer::is_lone_section_end(p));
         const Element e = p.element();
         out.blank.push_back(p.text().empty() && e.descendants(w("br")).empty() && e.descendants(w("drawing")).empty() &&
                             e.descendants(w("pict")).empty() && e.descendants(w("object")).empty());
@@ -256,8 +257,10 @@ struct LinedUp {
 };
 
 // The paragraphs of `a` the copy `b` kept, in order, where `b` is `a` less
-// some of its padding and of its lone page breaks moved onto the paragraph
-// under them (nothing else taken out or put in): of every way to take that
+// some of its padding, of its empty paragraphs that only end a section
+// (their section moved onto the paragraph above) and of its lone page
+// breaks moved onto the paragraph under them (nothing else taken out or put
+// in): of every way to take that
 // many out, the one under which the most paragraphs keep their text, their
 // blankness and then their properties. Nullopt when `b` is no such copy
 // (it holds more paragraphs, or fewer than those explain).
@@ -269,7 +272,8 @@ std::optional<LinedUp> kept_past_padding(const DrawnProps& a, const DrawnProps& 
         return it == p.end() ? std::string() : it->second;
     };
     std::size_t may_go = 0;
-    for (std::size_t i = 0; i < n; ++i) may_go += flag(a.padding, i) || flag(a.lone_break, i) ? 1 : 0;
+    for (std::size_t i = 0; i < n; ++i)
+        may_go += flag(a.padding, i) || flag(a.lone_break, i) || flag(a.lone_section_end, i) ? 1 : 0;
     if (m > n || n - m > may_go) return std::nullopt;
     const std::size_t gone = n - m;
     if (gone == 0) return LinedUp{a.paragraphs};
@@ -303,7 +307,7 @@ std::optional<LinedUp> kept_past_padding(const DrawnProps& a, const DrawnProps& 
             if (here == NONE) continue;
             const std::size_t j = i - d;
             if (j < m) reach(i + 1, d, here + cost(a.paragraphs[i], flag(a.blank, i), j), 0);
-            if (d < gone && flag(a.padding, i)) reach(i + 1, d + 1, here, 1);
+            if (d < gone && (flag(a.padding, i) || flag(a.lone_section_end, i))) reach(i + 1, d + 1, here, 1);
             if (d < gone && flag(a.lone_break, i) && i + 1 < n && j < m && !flag(b.lone_break, j) &&
                 text(a.paragraphs[i + 1]) == text(b.paragraphs[j]))
                 reach(i + 2, d + 1,

@@ -33,6 +33,9 @@ struct DrawnProps {
     // Which of them hold nothing but a page break, that a fix moves onto
     // the paragraph under them.
     std::vector<bool> lone_break;
+    // Which of them only end a section, that a fix takes out once their
+    // section goes onto the paragraph above.
+    std::vector<bool> lone_section_end;
     // Which of them draw nothing at all: no text, break or picture (a
     // comment or bookmark may stand in them).
     std::vector<bool> blank;

@@ -93,6 +93,23 @@ bool is_running_sentence(const std::string& t) {
     return words.size() >= SENTENCE_MIN_WORDS || (words.size() >= 3 && lower >= 2);
 }
 
+// An author block typed as one paragraph of lines parted by soft line
+// breaks (name, department, university, city, e-mail): more than one line,
+// none of them running text, one at least a byline or a front-matter cue.
+bool lines_of_front_matter(const std::string& t) {
+    std::size_t lines = 0;
+    bool cue = false;
+    for (const std::string& raw : text::split(t, "\n")) {
+        const std::string line = text::strip(raw);
+        if (line.empty()) continue;
+        if (text::length(line) > FRONT_LINE_MAX_CHARS || is_running_sentence(line)) return false;
+        cue = cue || front_cue_re->search(line).has_value() || names_affiliation(line) ||
+              reads_as_person_name(person_name_text(line));
+        ++lines;
+    }
+    return lines > 1 && cue;
+}
+
 // The last paragraph with text of the block that starts with `loc`.
 int block_last(const std::vector<docx::Paragraph>& paras, const TitlePageLocation& loc) {
     int last = loc.title;
@@ -141,6 +158,10 @@ int block_last(const std::vector<docx::Paragraph>& paras, const TitlePageLocatio
         // A byline of names with their marks, however long.
         const bool byline = reads_as_person_name(person_name_text(t));
         if ((cue || byline) && n <= FRONT_CUE_LINE_MAX_CHARS) {
+            last = static_cast<int>(k);
+            continue;
+        }
+        if (lines_of_front_matter(t)) {
             last = static_cast<int>(k);
             continue;
         }

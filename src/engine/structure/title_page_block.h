@@ -11,7 +11,9 @@
 // e-mail, word count, draft, running head, keywords, ORCID, a department
 // or a university, an address ...). Short lines (dates, course,
 // instructor, "Draft version", word counts, keywords before the abstract)
-// and bylines of names with their marks, however long, belong to it. The block never
+// and bylines of names with their marks, however long, belong to it, and
+// so does an author block typed as one paragraph of such lines parted by
+// soft line breaks. The block never
 // reaches past the page it starts on.
 //
 // The title is the line set apart as one, among the title page's own lines:

@@ -31,6 +31,25 @@ std::string converter_front_matter(const std::string& after) {
            p("jane@example.edu") + p("Word count: 4683 words") + p("Keywords: sleep, memory") + after;
 }
 
+// One paragraph of lines parted by soft line breaks (Shift+Enter).
+std::string lines_paragraph(const std::vector<std::string>& lines) {
+    std::string runs;
+    for (const std::string& line : lines) runs += (runs.empty() ? "" : "<w:br/>") + std::string("<w:t>") + line + "</w:t>";
+    return "<w:p><w:r>" + runs + "</w:r></w:p>";
+}
+
+// Five authors' names, departments, universities, cities and e-mails in
+// one paragraph, as a conference template sets them across its columns.
+std::string author_grid() {
+    std::vector<std::string> lines;
+    for (const char* name : {"Jane Doe", "John Roe", "Ada Moss", "Ben Fry", "Cy Hale"})
+        for (const std::string& line : {std::string(name), std::string("Department of Computer Science"),
+                                        std::string("University of Somewhere"), std::string("Athens, GA"),
+                                        std::string("someone@example.edu")})
+            lines.push_back(line);
+    return lines_paragraph(lines);
+}
+
 TEST(TitlePageBlock, TheFrontMatterIsOneBlockUpToTheText) {
     const std::string author_note =
         centred_lines({"Effects of Sleep on Memory", "Jane Doe", "University of Somewhere"}) +
@@ -70,6 +89,8 @@ TEST(TitlePageBlock, TheFrontMatterIsOneBlockUpToTheText) {
          centred_lines({"Effects of Sleep on Memory", "Jane Doe"}) + p("Keywords: sleep") +
              p("This paper looks at sleep and memory in students.") + p(kBody),
          2},
+        {"an author grid typed as one paragraph of lines, longer than any front-matter line",
+         centred_lines({"Effects of Sleep on Memory"}) + author_grid() + styled("Abstract", "Heading1") + p(kBody), 1},
         {"a table ends the block",
          centred_lines({"Effects of Sleep on Memory", "Jane Doe"}) + p("Keywords: sleep") + tbl({tr({"a", "b"})}) +
              p("Note 1"),

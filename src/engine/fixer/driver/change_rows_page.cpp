@@ -53,6 +53,13 @@ std::string page_number_bullet(const Value& p) {
     if (set(p, "counted_on"))
         parts.push_back("the numbering of " + plain(get(p, "counted_on")) +
                         " section(s) now counts on from the section before instead of starting again (or at 0)");
+    if (set(p, "front_unnumbered"))
+        parts.push_back("the " + plain(get(p, "front_unnumbered")) +
+                        " section(s) of front matter that your paper leaves unnumbered before the numbered text stay "
+                        "unnumbered, as you left them");
+    if (set(p, "title_page_unnumbered"))
+        parts.push_back("the title page, which your paper counts as page 0 and leaves unnumbered, stays so, and the "
+                        "page after it still reads 1");
     if (const Value& left = get(p, "left_text"); left.is_list())
         for (const Value& t : *left.as_list())
             parts.push_back("the words typed around the old number stay as you typed them: \"" + plain(t) +
@@ -387,6 +394,18 @@ void add_page_rows(std::vector<ChangeRow>& rows) {
                     [](const ChangeView& v, Out& out) {
                         out.push_back("Lone page breaks → " + plain(applied(v, "page_breaks_moved")) +
                                       " moved onto the paragraph they begin");
+                    }});
+    rows.push_back({"section_ends_moved", {},
+                    [](const ChangeView& v) { return applied_given(v, "section_ends_moved"); },
+                    [](const ChangeView& v, Out& out) {
+                        out.push_back("Section breaks: " + plain(applied(v, "section_ends_moved")) +
+                                      " section break(s) that stood alone in an empty paragraph now end the paragraph "
+                                      "of text above them, so the moved lines cannot carry the empty line onto a page "
+                                      "of its own and draw it empty (each place has its comment)");
+                    },
+                    [](const ChangeView& v, Out& out) {
+                        out.push_back("Lone section breaks → " + plain(applied(v, "section_ends_moved")) +
+                                      " moved onto the text above them");
                     }});
     rows.push_back({"title_page_held", {},
                     [](const ChangeView& v) { return applied_set(v, "title_page_held"); },

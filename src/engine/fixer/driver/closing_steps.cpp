@@ -272,6 +272,16 @@ void move_page_breaks_onto_text(FixState& s) {
     ElementSet keep = s.cover_ps;
     keep.insert(s.tp_ps.begin(), s.tp_ps.end());
     keep.insert(s.tp_block_ps.begin(), s.tp_block_ps.end());
+    const std::vector<docx::Paragraph> ends = move_lone_section_ends(s.document(), keep);
+    if (!ends.empty()) s.applied["section_ends_moved"] = static_cast<int>(ends.size());
+    for (const docx::Paragraph& p : ends) {
+        if (!s.callees.add_comment) break;
+        s.callees.add_comment(s.document(), p,
+                              "Section break moved onto this paragraph: it stood alone in an empty paragraph "
+                              "below, which the moved lines could carry onto a page of its own, drawing that page "
+                              "empty; the next section still begins a new page.");
+        ++s.extra_comments;
+    }
     const std::vector<docx::Paragraph> moved = move_lone_page_breaks(s.document(), keep);
     if (moved.empty()) return;
     s.applied["page_breaks_moved"] = static_cast<int>(moved.size());

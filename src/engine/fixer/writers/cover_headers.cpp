@@ -4,7 +4,10 @@
 #include <exception>
 #include <utility>
 
+#include "core/numbers.h"
 #include "engine/docx_reader/section_geometry.h"
+#include "engine/locators/header_footer_parts.h"
+#include "engine/locators/page_fields.h"
 
 namespace mq::engine::fixer {
 
@@ -29,7 +32,40 @@ std::vector<HeaderFooterType> shown_types(const docx::Section& section, bool eve
     return types;
 }
 
+// Whether the part draws a page number field.
+bool draws_page_field(const HeaderFooter& part) {
+    if (!part) return false;
+    try {
+        for (const docx::Paragraph& p : locators::part_paragraphs(part))
+            if (locators::para_has_page_field(p)) return true;
+        for (const docx::Paragraph& p : locators::header_cell_paragraphs(part))
+            if (locators::para_has_page_field(p)) return true;
+    } catch (const std::exception&) {
+    }
+    return false;
+}
+
 }  // namespace
+
+bool first_page_counted_as_zero(const docx::Document& doc) {
+    try {
+        const std::vector<docx::Section> sections = sections_past_cover_pages(doc);
+        if (sections.empty()) return false;
+        const docx::Section& first = sections.front();
+        if (!first.different_first_page()) return false;
+        const std::optional<std::string> start = first.element().child(docx::w("pgNumType")).attr(docx::w("start"));
+        const std::optional<std::int64_t> from = start ? parse_int(*start) : std::nullopt;
+        if (!from || *from != 0) return false;
+        bool numbered = false;
+        for (const HeaderFooterKind kind : {HeaderFooterKind::Header, HeaderFooterKind::Footer}) {
+            if (draws_page_field(first.header_footer(kind, HeaderFooterType::First))) return false;
+            numbered = numbered || draws_page_field(first.header_footer(kind, HeaderFooterType::Default));
+        }
+        return numbered;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
 
 std::vector<docx::Section> sections_past_cover_pages(const docx::Document& doc) {
     const std::vector<docx::Section> sections = all_sections(doc);
@@ -91,6 +127,7 @@ int own_parts_from(docx::Document& doc, std::size_t first, HeaderFooterKind kind
 }
 
 bool give_cover_its_first_page(docx::Document& doc) {
+    if (first_page_counted_as_zero(doc)) return true;
     if (!detail::cover_is_first_page(doc)) return false;
     std::vector<docx::Section> sections = all_sections(doc);
     if (sections.empty()) return false;

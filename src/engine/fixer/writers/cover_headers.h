@@ -43,8 +43,14 @@ int own_parts_past_cover(docx::Document& doc, docx::HeaderFooterKind kind, bool 
 int own_parts_from(docx::Document& doc, std::size_t first, docx::HeaderFooterKind kind, bool even_pages,
                    const std::function<bool(const docx::HeaderFooter&)>& would_write);
 
-// Whether the first section's first page is the cover's (its first-page
-// parts are left as they are); when it is and w:titlePg is still off, it is
+// Whether the first section past the cover counts its first page as page
+// 0 and draws no number there (w:titlePg on, w:pgNumType w:start="0", its
+// first-page parts drawing no page number while its default ones do): the
+// author's title page, left unnumbered so that the next page reads 1.
+bool first_page_counted_as_zero(const docx::Document& doc);
+
+// Whether the first section's first page is the cover's, or a title page
+// counted as page 0 (its first-page parts are left as they are); when it is and w:titlePg is still off, it is
 // turned on and the section's default header and footer, where it has them,
 // are copied as its first-page ones, so the cover looks as it did.
 bool give_cover_its_first_page(docx::Document& doc);

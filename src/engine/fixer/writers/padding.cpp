@@ -12,6 +12,7 @@
 #include "docx/schema_order.h"
 #include "engine/fixer/writers/header_paragraphs.h"
 #include "engine/formatting/effective.h"
+#include "engine/formatting/heading_levels.h"
 #include "engine/locators/page_breaks.h"
 #include "engine/locators/page_flow.h"
 
@@ -41,8 +42,12 @@ bool blank_run(const Element& run) {
 
 bool plain_properties(const Element& ppr) {
     if (!ppr) return true;
-    for (std::string_view name : {"sectPr", "numPr", "pBdr", "shd", "framePr"})
+    for (std::string_view name : {"sectPr", "pBdr", "shd", "framePr"})
         if (ppr.child(w(name))) return false;
+    // Numbering switched off (w:numId 0, as Word writes it under a
+    // numbered style) draws no label.
+    if (const Element num = ppr.child(w("numPr")))
+        return num.child(w("numId")).attr_is(w("val"), "0");
     return true;
 }
 
@@ -67,6 +72,14 @@ bool draws_content(const Element& e, docx::Part* part) {
 // over it opened is no such place: padding under those headings is the
 // space the author set between them.
 bool opens_new_page(const Element& e, docx::Part* part) {
+    // A block content control (a bibliography, a table of contents) opens
+    // a page where its first paragraph does.
+    if (e.is(w("sdt"))) {
+        const Element content = e.child(w("sdtContent"));
+        for (Element c = content ? content.first_child() : Element{}; c; c = c.next_sibling())
+            if (c.is(w("p")) || c.is(w("sdt")) || c.is(w("tbl"))) return opens_new_page(c, part);
+        return false;
+    }
     if (!e.is(w("p"))) return false;
     const docx::Paragraph para(e, part);
     if (locators::page_break_before_in_effect(para) || locators::para_starts_with_page_break(para)) return true;
@@ -252,6 +265,60 @@ std::vector<docx::Paragraph> move_lone_page_breaks(docx::Document& doc, const El
             target.get_or_add_ppr().get_or_add(w("pageBreakBefore"), docx::order::ppr());
             lone.remove();
             moved.push_back(target);
+        } catch (const std::exception&) {
+        }
+    }
+    return moved;
+}
+
+bool is_lone_section_end(const docx::Paragraph& para) {
+    const Element p = para.element();
+    if (!p.is(w("p")) || !p.parent().is(w("body"))) return false;
+    const Element ppr = p.child(w("pPr"));
+    if (!ppr || !ppr.child(w("sectPr"))) return false;
+    for (std::string_view name : {"pBdr", "shd", "framePr", "numPr", "pageBreakBefore"})
+        if (ppr.child(w(name))) return false;
+    for (const Element& child : p.children()) {
+        if (child.is(w("pPr")) || child.is(w("proofErr"))) continue;
+        if (!child.is(w("r")) || !blank_run(child)) return false;
+    }
+    // A heading, a numbered line or a page break its style gives is more
+    // than the section's end.
+    try {
+        return !formatting::numbering_level(para) && !locators::page_break_before_in_effect(para) &&
+               !formatting::is_heading(para);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+std::vector<docx::Paragraph> move_lone_section_ends(docx::Document& doc, const ElementSet& keep) {
+    docx::Part* part = &doc.main_part();
+    std::vector<docx::Paragraph> moved;
+    std::vector<Element> children;
+    try {
+        children = doc.body_children();
+    } catch (const std::exception&) {
+        return moved;
+    }
+    for (std::size_t k = 1; k < children.size(); ++k) {
+        Element lone = children[k];
+        Element above = children[k - 1];
+        if (keep.count(lone) || keep.count(above) || !is_lone_section_end(docx::Paragraph(lone, part)) ||
+            !above.is(w("p")) ||
+            above.child(w("pPr")).child(w("sectPr")) || !draws_content(above, part))
+            continue;
+        try {
+            docx::Paragraph text(above, part);
+            // Only a section that the next one follows on a new page: the
+            // empty line carried over alone would draw that page empty.
+            if (!locators::breaks_page_after(docx::Paragraph(lone, part)) ||
+                locators::para_breaks_page_after_its_text(text))
+                continue;
+            Element sect = lone.child(w("pPr")).child(w("sectPr"));
+            text.get_or_add_ppr().insert_ordered(sect, docx::order::ppr());
+            lone.remove();
+            moved.push_back(text);
         } catch (const std::exception&) {
         }
     }

@@ -8,14 +8,16 @@
 //
 // An empty paragraph is such padding only when it is plain: a body
 // paragraph with no text but white space, no picture, field, break,
-// bookmark (Word's own "_GoBack" aside), comment mark, numbering, border,
+// bookmark (Word's own "_GoBack" aside), comment mark, numbering (not
+// numbering switched off by w:numId 0), border,
 // shading, frame, page-break-before or section end. A run of them is taken
 // out when it stands right under text, a table or a picture, and right
 // above
 //   - a paragraph that opens a new page by a break of its own
 //     (page-break-before in effect, or a page break before its text, as a
 //     paragraph holding only a typed page break does; not a heading whose
-//     page a break above the headings over it opened),
+//     page a break above the headings over it opened), or a block content
+//     control (a bibliography) whose first paragraph does,
 //   - an empty paragraph that ends a section followed by one on a new page,
 //   - or the end of the body (under a table, one empty paragraph stays, as
 //     a body never ends in a table).
@@ -69,5 +71,19 @@ bool is_lone_page_break(const docx::Paragraph& para);
 // paragraph gets page-break-before: its page begins where it did, and no
 // page is drawn empty. The paragraphs that now carry the break, in order.
 std::vector<docx::Paragraph> move_lone_page_breaks(docx::Document& doc, const ElementSet& keep);
+
+// A body paragraph that only ends a section: empty, its runs blank, plain
+// but for its w:sectPr (no heading, numbering, page break, border, frame).
+bool is_lone_section_end(const docx::Paragraph& para);
+
+// An empty paragraph that only ends a section, right under a paragraph of
+// text, draws a blank page when the moved lines carry it alone onto a new
+// page and the next section begins another one. Each such paragraph (not
+// one in `keep` nor under one of them) whose next section starts on a new
+// page gives its section properties to the paragraph above, which then
+// ends the section, and is taken out: the sections and their pages stay
+// as they were, and no page is drawn empty. The paragraphs that now end
+// the sections, in order.
+std::vector<docx::Paragraph> move_lone_section_ends(docx::Document& doc, const ElementSet& keep);
 
 }  // namespace mq::engine::fixer

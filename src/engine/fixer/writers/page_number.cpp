@@ -252,17 +252,28 @@ std::vector<docx::HeaderFooter> shown_parts(const docx::Section& section, Header
     return out;
 }
 
+// Whether the section starts its count afresh (w:pgNumType w:start).
+bool restarts_count(const docx::Section& section) {
+    try {
+        return section.element().child(w("pgNumType")).attr(w("start")).has_value();
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 // How many of the sections opening `sections` draw no page number on any
 // of their pages while a later one does: front matter the author left
 // unnumbered, with the numbers starting in the text. A single such section
 // is a title page set apart, which takes the number where the guide asks
-// for one on every page: front matter holds two sections or more. 0 when
+// for one on every page, unless the text after it starts its count afresh:
+// then the author's count leaves that page out, and so does the fix. 0 when
 // every section draws one, or none does.
 std::size_t unnumbered_front(const std::vector<docx::Section>& sections, bool even_pages) {
     for (std::size_t i = 0; i < sections.size(); ++i)
         for (const HeaderFooterKind kind : {HeaderFooterKind::Header, HeaderFooterKind::Footer})
             for (const docx::HeaderFooter& part : shown_parts(sections[i], kind, even_pages))
-                if (shows_page_number(part) || boxed_page_number(part)) return i >= 2 ? i : 0;
+                if (shows_page_number(part) || boxed_page_number(part))
+                    return i >= 2 || (i == 1 && restarts_count(sections[i])) ? i : 0;
     return 0;
 }
 
@@ -277,9 +288,10 @@ std::string number_format(const docx::Section& section) {
 // "1, 1, 2"; a restart where the format changes, as from roman front
 // matter to the text, stays), and no section starts at 0. Where the
 // numbered sections follow a cover's own, left unnumbered, the first of
-// them starts at 1: the cover's pages are not the paper's. Returns how
-// many sections were written.
-std::int64_t count_on(const std::vector<docx::Section>& sections, bool after_cover) {
+// them starts at 1: the cover's pages are not the paper's. A title page
+// counted as 0 and left unnumbered (`zero_hidden`) keeps its 0, so that the
+// page after it still reads 1. Returns how many sections were written.
+std::int64_t count_on(const std::vector<docx::Section>& sections, bool after_cover, bool zero_hidden) {
     std::int64_t written = 0;
     for (std::size_t i = 0; i < sections.size(); ++i) {
         Element sect = sections[i].element();
@@ -297,7 +309,7 @@ std::int64_t count_on(const std::vector<docx::Section>& sections, bool after_cov
         if (i > 0 && number_format(sections[i]) == number_format(sections[i - 1])) {
             type.remove_attr(w("start"));
             ++written;
-        } else if (from && *from <= 0) {
+        } else if (from && *from <= 0 && !(i == 0 && zero_hidden && *from == 0)) {
             type.set_attr(w("start"), "1");
             ++written;
         }
@@ -341,6 +353,10 @@ bool clear_emptied_part(const docx::HeaderFooter& part) {
 }
 
 }  // namespace
+
+std::size_t unnumbered_front_sections(const docx::Document& doc) {
+    return unnumbered_front(sections_past_cover_pages(doc), even_pages_on(doc));
+}
 
 int strip_page_numbers_in_part(const docx::HeaderFooter& part) { return strip_page_numbers_in_part(part, nullptr); }
 
@@ -398,6 +414,7 @@ Map apply_page_number(docx::Document& doc, const std::string& position) {
                    [](const docx::HeaderFooter& part) { return shows_page_number(part); });
     // A cover sharing its section is left as it is where it is exactly the
     // section's distinct first page.
+    const bool zero_hidden = front == 0 && first_page_counted_as_zero(doc);
     const bool cover_first_page = front == 0 && give_cover_its_first_page(doc);
 
     const bool gutter_on_top = gutter_at_top(doc);
@@ -420,7 +437,7 @@ Map apply_page_number(docx::Document& doc, const std::string& position) {
         }
     // The pages the fix numbers read 1, 2, 3 on.
     const std::int64_t counted_on =
-        added + replaced > 0 ? count_on(sections, covers + front > 0) : 0;
+        added + replaced > 0 ? count_on(sections, covers + front > 0, zero_hidden) : 0;
     if (counted_on > 0) changed = true;
     std::vector<std::string> left;
     for (std::size_t i = 0; i < sections.size(); ++i)
@@ -441,6 +458,8 @@ Map apply_page_number(docx::Document& doc, const std::string& position) {
     out["aligned_only"] = aligned;
     out["removed_elsewhere"] = removed;
     if (counted_on > 0) out["counted_on"] = counted_on;
+    if (front > 0) out["front_unnumbered"] = static_cast<std::int64_t>(front);
+    if (zero_hidden) out["title_page_unnumbered"] = true;
     if (cleared > 0) out["emptied_cleared"] = cleared;
     if (!left.empty()) {
         List texts;

@@ -18,12 +18,14 @@
 // The sections that hold only the cover pages opening the paper keep their
 // headers and footers as they are (cover_headers.h): the number goes on the
 // sections past the cover. So do the sections of front matter (two or
-// more) that draw no number on any page while the text after them does. A paper that draws
+// more, or one where the text after it starts its count afresh) that draw
+// no number on any page while the text after them does. A paper that draws
 // its numbers in text boxes of its headers or footers, or types a roman
 // numeral where the new number would go, keeps its numbering: the record
 // then holds only "left", the sentence that says why.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -35,7 +37,10 @@ namespace mq::engine::fixer {
 
 // "location", "alignment", "added", "replaced", "aligned_only",
 // "removed_elsewhere" in that order, "counted_on" when sections were made
-// to count on, "emptied_cleared" when parts left with nothing their author
+// to count on, "front_unnumbered" (how many sections of front matter were
+// left unnumbered) and "title_page_unnumbered" (a title page counted as 0
+// left so) where the paper's own unnumbered pages stayed so,
+// "emptied_cleared" when parts left with nothing their author
 // wrote lost the rules and table their number stood in (how many parts),
 // then "left_text" when words typed
 // around a removed number stayed (each text once, as the paragraph now
@@ -43,6 +48,11 @@ namespace mq::engine::fixer {
 // numbering was left as it is. The three first counts are
 // parts, the last paragraphs.
 Map apply_page_number(docx::Document& doc, const std::string& position);
+
+// How many sections past the cover open the paper as front matter its
+// author left unnumbered while the text after them is numbered: the
+// page-number and running-head writers leave them as they are.
+std::size_t unnumbered_front_sections(const docx::Document& doc);
 
 // The number of the part's paragraphs from which a page number was
 // removed; 0 when its paragraphs cannot be read.

@@ -14,6 +14,7 @@
 #include "engine/fixer/writers/header_paragraphs.h"
 #include "engine/fixer/writers/mla_surname.h"
 #include "engine/fixer/writers/page_field.h"
+#include "engine/fixer/writers/page_number.h"
 #include "engine/fixer/writers/running_head_text.h"
 #include "engine/locators/header_footer_parts.h"
 #include "engine/locators/page_fields.h"
@@ -265,8 +266,11 @@ std::string running_head_to_write(const docx::Document& doc, const TargetProfile
     const RunningHeadResult want = wanted_head(doc, target, spec);
     if (want.running_head.empty()) return "";
     const bool even_pages = even_headers_on(doc);
-    const std::vector<docx::Section> sections = sections_past_cover_pages(doc);
-    const bool cover_first_page = detail::cover_is_first_page(doc);
+    std::vector<docx::Section> sections = sections_past_cover_pages(doc);
+    const std::size_t front = unnumbered_front_sections(doc);
+    sections.erase(sections.begin(), sections.begin() + static_cast<std::ptrdiff_t>(front));
+    const bool cover_first_page =
+        front == 0 && (first_page_counted_as_zero(doc) || detail::cover_is_first_page(doc));
     for (std::size_t i = 0; i < sections.size(); ++i)
         for (const HeaderFooterType type :
              head_types(sections[i], i, even_pages, i > 0 || !cover_first_page)) {
@@ -371,14 +375,19 @@ std::optional<RunningHeadResult> apply_running_head(docx::Document& doc, const T
     const RunningHeadBand band = running_head_band(doc, target);
     const bool even_pages = even_headers_on(doc);
     const bool gutter_on_top = gutter_at_top(doc);
-    // The cover keeps its own headers: the sections past it first get
-    // headers of their own where the head would go into the cover's.
-    own_parts_past_cover(doc, HeaderFooterKind::Header, even_pages,
-                         [](const docx::HeaderFooter& part) { return !part || writable_header(part); });
+    // The cover, and front matter its author left unnumbered, keep their
+    // own headers: the sections past them first get headers of their own
+    // where the head would go into theirs.
     std::vector<docx::Section> sections = sections_past_cover_pages(doc);
+    const std::size_t covers = doc.sections().size() - sections.size();
+    const std::size_t front = unnumbered_front_sections(doc);
+    own_parts_from(doc, covers + front, HeaderFooterKind::Header, even_pages,
+                   [](const docx::HeaderFooter& part) { return !part || writable_header(part); });
+    sections = sections_past_cover_pages(doc);
+    sections.erase(sections.begin(), sections.begin() + static_cast<std::ptrdiff_t>(front));
     // A cover sharing its section keeps its page's header where it is
     // exactly the section's distinct first page.
-    const bool cover_first_page = give_cover_its_first_page(doc);
+    const bool cover_first_page = front == 0 && give_cover_its_first_page(doc);
 
     // The APA number sits at a tab stop at the text width, which is each
     // section's own: parts shared across widths are split first. A part no

@@ -22,12 +22,14 @@ const std::string NEW_PAGE_END = "<w:p><w:pPr><w:sectPr><w:type w:val=\"nextPage
 const std::string BODY_SECT = "<w:sectPr/>";
 
 // The body as a line of marks: a paragraph's text, "_" for an empty one,
-// "|" for a break, "T" for a table, "S" for a section end.
+// "|" for a break, "T" for a table, "S" for a section end, "C" for a
+// content control.
 std::string marks(const docx::Document& doc) {
     std::string out;
     for (const docx::Element& e : doc.body_children()) {
         if (!out.empty()) out += " ";
         if (e.is(docx::w("tbl"))) out += "T";
+        else if (e.is(docx::w("sdt"))) out += "C";
         else if (e.is(docx::w("sectPr"))) out += "S";
         else if (!e.descendants(docx::w("br")).empty()) out += "|";
         else if (e.child(docx::w("pPr")).child(docx::w("sectPr"))) out += "S";
@@ -90,11 +92,23 @@ TEST(Padding, EmptyParagraphsBeforeABreakOrTheEndGoAndNoneElse) {
         {"an empty numbered paragraph is kept",
          para(run("A")) + para("", "<w:numPr><w:ilvl w:val=\"0\"/><w:numId w:val=\"1\"/></w:numPr>") + BODY_SECT,
          "A _ S", {}},
+        {"an empty paragraph with its numbering switched off is padding",
+         para(run("A")) + para("", "<w:numPr><w:ilvl w:val=\"0\"/><w:numId w:val=\"0\"/></w:numPr>") + BODY_SECT,
+         "A S", {1}},
         {"Word's own last-edit bookmark and blank runs are padding",
          para(run("A")) + para("<w:bookmarkStart w:id=\"0\" w:name=\"_GoBack\"/><w:bookmarkEnd w:id=\"0\"/>") +
              para(run("  ") + "<w:r><w:tab/></w:r>") + BODY_SECT,
          "A S", {2}},
         {"only empty paragraphs: nothing to stand under", EMPTY + EMPTY + BODY_SECT, "_ _ S", {}},
+        {"before a bibliography control whose heading opens the page",
+         para(run("A")) + EMPTY + EMPTY +
+             "<w:sdt><w:sdtPr/><w:sdtContent>" + para(run("Works Cited"), "<w:pageBreakBefore/>") +
+             para(run("Entry")) + "</w:sdtContent></w:sdt>" + BODY_SECT,
+         "A C S", {2}},
+        {"before a content control on the same page they stay",
+         para(run("A")) + EMPTY + "<w:sdt><w:sdtPr/><w:sdtContent>" + para(run("Entry")) +
+             "</w:sdtContent></w:sdt>" + BODY_SECT,
+         "A _ C S", {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -117,6 +131,45 @@ TEST(Padding, ParagraphsToKeepHoldTheirRun) {
     ASSERT_EQ(removed.size(), 1u);
     EXPECT_TRUE(removed[0].at_end);
     EXPECT_EQ(marks(d.doc()), "Cover _ _ | Text S");
+}
+
+// An empty paragraph that only ends a section gives its section to the
+// text above it where the next section begins a new page.
+TEST(Padding, ALoneSectionEndGoesOntoTheTextAboveItBeforeANewPage) {
+    const std::string END = "<w:p><w:pPr><w:sectPr><w:pgSz w:w=\"12240\" w:h=\"15840\"/></w:sectPr></w:pPr></w:p>";
+    const std::string CONTINUOUS = "<w:sectPr><w:type w:val=\"continuous\"/></w:sectPr>";
+    struct Case {
+        const char* name;
+        std::string body;
+        std::string left;
+        std::size_t moved;
+    };
+    const Case cases[] = {
+        {"under text, the next section on a new page", para(run("A")) + END + para(run("B")) + BODY_SECT, "S B S", 1},
+        {"the next section continuous: it stays", para(run("A")) + END + para(run("B")) + CONTINUOUS, "A S B S", 0},
+        {"under a table: it stays", TABLE + END + para(run("B")) + BODY_SECT, "T S B S", 0},
+        {"an empty heading ending a section: it stays",
+         para(run("A")) + "<w:p><w:pPr>" + pstyle("Heading1") + "<w:sectPr/></w:pPr></w:p>" + para(run("B")) +
+             BODY_SECT,
+         "A S B S", 0},
+        {"holding a bookmark: it stays",
+         para(run("A")) + "<w:p><w:pPr><w:sectPr/></w:pPr><w:bookmarkStart w:id=\"1\" w:name=\"page4\"/>"
+                          "<w:bookmarkEnd w:id=\"1\"/></w:p>" + para(run("B")) + BODY_SECT,
+         "A S B S", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Doc d(c.body, STYLES);
+        const std::vector<docx::Paragraph> moved = move_lone_section_ends(d.doc(), {});
+        EXPECT_EQ(moved.size(), c.moved);
+        EXPECT_EQ(marks(d.doc()), c.left);
+        if (c.moved > 0) {
+            EXPECT_EQ(moved[0].text(), "A");
+            EXPECT_EQ(d.doc().sections().size(), 2u) << "the sections stay as they were";
+            EXPECT_TRUE(moved[0].ppr().child(docx::w("sectPr")).child(docx::w("pgSz")));
+        }
+        EXPECT_TRUE(move_lone_section_ends(d.doc(), {}).empty()) << "a second pass moves nothing";
+    }
 }
 
 }  // namespace

@@ -253,22 +253,65 @@ TEST(PageNumber, ACoverThatIsTheSectionsFirstPageKeepsItsHeader) {
 
 // Front matter the author left unnumbered, before a text whose footer
 // numbers it, keeps its headers as they are; the number goes on the text.
+// A single such section is front matter only where the text starts its
+// count afresh; otherwise it is a title page set apart and is numbered.
 TEST(PageNumber, UnnumberedFrontMatterStaysUnnumbered) {
+    struct Case {
+        const char* name;
+        int front_sections;
+        bool text_restarts;
+        bool front_kept;
+    };
+    const Case cases[] = {
+        {"two sections", 2, true, true},
+        {"one section, the text counting from 1", 1, true, true},
+        {"one section, the text counting on", 1, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::DocxBuilder b;
+        const std::string front_header = b.header(para("Thesis Title"));
+        const std::string text_footer = b.footer(para_xml(complex_field(" PAGE ", "1"), CENTRED));
+        std::string body = "<w:p><w:pPr>" + sect_pr(header_ref(front_header)) +
+                           "</w:pPr><w:r><w:t>Abstract</w:t></w:r></w:p>";
+        if (c.front_sections == 2) body += "<w:p><w:pPr>" + sect_pr("") + "</w:pPr><w:r><w:t>Contents</w:t></w:r></w:p>";
+        b.body(body + para("Chapter 1") +
+               sect_pr(footer_ref(text_footer) + (c.text_restarts ? "<w:pgNumType w:start=\"1\"/>" : "")));
+        auto doc = open(b);
+        Map want = counts(1, 0, 0, 1);
+        if (c.front_kept) want["front_unnumbered"] = std::int64_t{c.front_sections};
+        EXPECT_EQ(apply_page_number(doc, "top-right"), want);
+        const std::vector<docx::Section> after = doc.sections();
+        const docx::Section& text = after.back();
+        EXPECT_EQ(part_shape(after.at(0).header()), c.front_kept ? "'Thesis Title'" : "'Thesis Title' '\t' FIELD");
+        if (c.front_sections == 2) {
+            EXPECT_EQ(part_shape(after.at(1).header()), "'Thesis Title'");
+        }
+        EXPECT_EQ(part_shape(text.header()), "'Thesis Title' '\t' FIELD");
+        EXPECT_EQ(text.header().part() != after.at(0).header().part(), c.front_kept);
+        EXPECT_EQ(part_shape(text.footer()), "");
+        EXPECT_TRUE(apply_page_number(doc, "top-right").empty());
+    }
+}
+
+// A title page counted as page 0 and left unnumbered (a distinct first
+// page showing no number, the section starting at 0) keeps its footer and
+// its 0: the page after it still reads 1, and no page shows "0".
+TEST(PageNumber, ATitlePageCountedAsZeroStaysUnnumbered) {
     testing::DocxBuilder b;
-    const std::string front_header = b.header(para("Thesis Title"));
-    const std::string text_footer = b.footer(para_xml(complex_field(" PAGE ", "1"), CENTRED));
-    b.body("<w:p><w:pPr>" + sect_pr(header_ref(front_header)) + "</w:pPr><w:r><w:t>Abstract</w:t></w:r></w:p>" +
-           "<w:p><w:pPr>" + sect_pr("") + "</w:pPr><w:r><w:t>Contents</w:t></w:r></w:p>" + para("Chapter 1") +
-           sect_pr(footer_ref(text_footer) + "<w:pgNumType w:start=\"1\"/>"));
+    const std::string footer = b.footer(para_xml(complex_field(" PAGE ", "1"), CENTRED));
+    const std::string first = b.footer(para(""));
+    b.body(para("Reading Habits of First-Year Students", CENTRED) + para("Chapter 1") +
+           sect_pr(footer_ref(footer) + footer_ref(first, "first") + "<w:pgNumType w:start=\"0\"/><w:titlePg/>"));
     auto doc = open(b);
     Map want = counts(1, 0, 0, 1);
+    want["title_page_unnumbered"] = true;
     EXPECT_EQ(apply_page_number(doc, "top-right"), want);
-    const std::vector<docx::Section> after = doc.sections();
-    EXPECT_EQ(part_shape(after.at(0).header()), "'Thesis Title'");
-    EXPECT_EQ(part_shape(after.at(1).header()), "'Thesis Title'");
-    EXPECT_EQ(part_shape(after.at(2).header()), "'Thesis Title' '\t' FIELD");
-    EXPECT_NE(after.at(2).header().part(), after.at(0).header().part());
-    EXPECT_EQ(part_shape(after.at(2).footer()), "");
+    const docx::Section section = doc.sections().at(0);
+    EXPECT_EQ(part_shape(section.header()), "FIELD");
+    EXPECT_EQ(part_shape(section.footer(docx::HeaderFooterType::First)), "");
+    EXPECT_FALSE(section.header(docx::HeaderFooterType::First));
+    EXPECT_EQ(section.element().child(docx::w("pgNumType")).attr(docx::w("start")), "0");
     EXPECT_TRUE(apply_page_number(doc, "top-right").empty());
 }
 
