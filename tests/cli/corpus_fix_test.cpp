@@ -91,12 +91,6 @@ const std::map<std::string, std::string> REASONS{
      "left as a warning, not a fault: the page number field shares its line with other text (\", Seite \" after "
      "a style reference, in a header table), and a field that shares its line keeps that line's alignment, so "
      "the re-check still finds it left-aligned"},
-    {"guessed-heading-matches-the-fixed-ones",
-     "open, no issue mends it yet: the report's \"Table of Illustrations\" (a list of figures' heading, bold "
-     "centred 18 pt) is the only line of its look, so the first fix reads it as one guess and leaves it; the "
-     "first fix then centres the report's left-set 18 pt level-1 headings, and the second read finds its look "
-     "repeated and formats it. The first copy is no worse than the paper (the base formatted it on the first "
-     "fix); reading a list of figures' heading as a contents heading would leave it on both"},
     {"title-space-gives-way",
      "left as a warning, not a fault: the title page fills its page down to the page break after it, and the "
      "space the guide asks for above the title would carry the block's last lines onto the next page; the fix "
@@ -161,8 +155,6 @@ const std::vector<Known> KNOWN{
     {"paper__APA-Student__nursing-diversity-essay.docx --spec APA-Professional", "title_page_layout re-checks warn", 1, "title-below-empty-paragraphs"},
     {"paper__APA-Student__nursing-diversity-essay.docx --spec APA-Student", "title_page_layout re-checks warn", 1, "title-below-empty-paragraphs"},
     {"paper__APA-Student__nursing-diversity-essay.docx --spec IEEE-Conference", "alignment re-checks info", 1, "bibliography-only"},
-    {"paper__Other__business-report-cover-contents.docx --spec APA-Professional", "a second fix writes", 1, "guessed-heading-matches-the-fixed-ones"},
-    {"paper__Other__business-report-cover-contents.docx --spec APA-Student", "a second fix writes", 1, "guessed-heading-matches-the-fixed-ones"},
     {"paper__Other__chinese-thesis-template-two.docx --spec APA-Professional", "page_number re-checks warn", 1, "front-matter-left-unnumbered"},
     {"paper__Other__chinese-thesis-template-two.docx --spec APA-Student", "page_number re-checks warn", 1, "front-matter-left-unnumbered"},
     {"paper__Other__uk-thesis-template-sample.docx --spec APA-Professional", "page_number re-checks warn", 1, "page-number-on-the-head-line"},

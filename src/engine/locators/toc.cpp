@@ -30,6 +30,10 @@ bool marks_toc_entry(const Element& e) {
 namespace {
 
 const LazyRegex TOC_TITLE_RE{R"((?i)^\s*(table\s+of\s+contents|contents|目\s*录|目\s*次|目\s*錄)\s*$)"};
+// The title of a list of figures, tables or illustrations: a list of
+// entries ending in page numbers like the contents, no heading of the text.
+const LazyRegex LIST_TITLE_RE{
+    R"((?i)^\s*((list|table)\s+of\s+(figures|tables|illustrations|figures\s+and\s+tables)|图\s*目\s*录|表\s*目\s*录|插\s*图\s*目\s*录|图\s*表\s*目\s*录)\s*$)"};
 const LazyRegex TOC_STYLE_ID_RE{R"((?i)^toc\s*(\d)$)"};
 // Word keeps the built-in name "toc 1" ... "toc 9" in w:name whatever the
 // language of its interface, which localises the id ("Verzeichnis1", "TM1").
@@ -154,12 +158,21 @@ void remember_toc_marker(const docx::Paragraph& para, bool marker) {
 
 bool is_toc_heading(const docx::Paragraph& para) { return is_toc_heading(para, toc_entry_level(para)); }
 
-bool is_toc_heading(const docx::Paragraph& para, std::optional<int> entry_level) {
+namespace {
+
+bool is_contents_title(const docx::Paragraph& para, std::optional<int> entry_level) {
     const std::string id = style_id_of(para);
     for (std::string_view h : TOC_HEADING_STYLE_IDS)
         if (id == h) return true;
     if (entry_level) return false;
     return TOC_TITLE_RE->match(text::strip(para.text())).has_value();
+}
+
+}  // namespace
+
+bool is_toc_heading(const docx::Paragraph& para, std::optional<int> entry_level) {
+    if (is_contents_title(para, entry_level)) return true;
+    return !entry_level && LIST_TITLE_RE->match(text::strip(para.text())).has_value();
 }
 
 namespace {
@@ -240,7 +253,8 @@ std::optional<TocLocation> detect_toc(const docx::Document& doc) {
     if (loc.entries.empty()) return std::nullopt;
     const int first = loc.entries.front();
     for (int i = first - 1; i >= 0 && i >= first - TITLE_SEARCH_DEPTH; --i) {
-        if (is_toc_heading(paras[static_cast<std::size_t>(i)])) {
+        const docx::Paragraph& above = paras[static_cast<std::size_t>(i)];
+        if (is_contents_title(above, toc_entry_level(above))) {
             loc.heading = i;
             break;
         }

@@ -45,7 +45,10 @@ void remember_toc_marker(const docx::Paragraph& para, bool marker);
 
 // True for a paragraph in the "TOCHeading" style (any text, any letter case
 // of the id); otherwise false for an entry; otherwise whether the trimmed
-// text is "Table of Contents", "Contents", 目录, 目次 or 目錄 (any case).
+// text is "Table of Contents", "Contents", 目录, 目次 or 目錄 (any case), or
+// the title of a list of figures, tables or illustrations ("List of
+// Figures", "Table of Illustrations", 图目录, 表目录): no heading of the
+// text. The title detect_toc finds is the contents' alone.
 bool is_toc_heading(const docx::Paragraph& para);
 // The same, given the paragraph's toc_entry_level already worked out.
 bool is_toc_heading(const docx::Paragraph& para, std::optional<int> entry_level);

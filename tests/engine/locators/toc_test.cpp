@@ -66,6 +66,13 @@ TEST(TocEntries, LevelFromStyleHyperlinkOrInstruction) {
         {"title with a colon", para("Table of Contents:"), std::nullopt, false},
         {"Chinese title with a blank", para("目 录"), std::nullopt, true},
         {"traditional title", para("目錄"), std::nullopt, true},
+        // The titles of a list of figures or tables are no headings either.
+        {"list of figures", para("List of Figures"), std::nullopt, true},
+        {"table of illustrations", para("TABLE OF ILLUSTRATIONS"), std::nullopt, true},
+        {"list of tables", para("List of  Tables"), std::nullopt, true},
+        {"Chinese list of figures", para("图 目 录"), std::nullopt, true},
+        {"a sentence naming the list", para("List of figures used in the study"), std::nullopt, false},
+        {"list of abbreviations", para("List of Abbreviations"), std::nullopt, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -136,6 +143,8 @@ TEST(TocLocation, EntriesAnywhereAndTitleJustAbove) {
         {"first entry at 0", body_of(3, {{0, entry}}), TocLocation{std::nullopt, {0}}},
         {"first entry at 1", body_of(3, {{0, para("Contents")}, {1, entry}}), TocLocation{0, {1}}},
         {"no title above", body_of(6, {{3, entry}, {4, entry}}), TocLocation{std::nullopt, {3, 4}}},
+        // The contents' title alone is the one found, not a list's.
+        {"a list's title above", body_of(6, {{2, para("List of Figures")}, {3, entry}}), TocLocation{std::nullopt, {3}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
