@@ -93,6 +93,10 @@ void observe_first_footnote(const docx::Document& doc, IeeeObservations& rec) {
         std::vector<std::int64_t> ids;
         std::optional<std::string> first_text;
         for (const auto& note : tree.root().children(docx::w("footnote"))) {
+            // The separators Word keeps among the notes (w:type "separator",
+            // "continuationSeparator", "continuationNotice") are no notes,
+            // whatever their ids.
+            if (const auto type = note.attr(docx::w("type")); type && *type != "normal") continue;
             auto id_text = note.attr(docx::w("id"));
             if (!id_text) continue;
             auto id = parse_int_any_script(*id_text);
