@@ -809,5 +809,21 @@ TEST_F(DrawnValues, AReferenceListHeadedInAnotherLanguageIsFound) {
     }
 }
 
+// A "Keywords" label standing alone over its terms closes the abstract with
+// them, as the Index Terms line does.
+TEST_F(DrawnValues, AKeywordsLabelOverItsTermsClosesTheAbstract) {
+    const std::string styles = style("Heading1", "heading 1", "<w:pPr><w:outlineLvl w:val=\"0\"/></w:pPr>");
+    const std::string body =
+        para(run("Forest Cover-Type Prediction", "<w:sz w:val=\"48\"/>"), "<w:jc w:val=\"center\"/>") +
+        para(run("Jane Doe, Dublin City University"), "<w:jc w:val=\"center\"/>") +
+        para(run("Abstract", "<w:b/>")) +
+        para(run("Predicting the forest cover type of a region helps to conserve and manage it.")) +
+        para(run("Keywords", "<w:b/>")) + para(run("cover type, data mining, forest types")) +
+        para(run("Introduction"), pstyle("Heading1")) + body_text(4);
+    const ordered_json report = check(paper(body, styles), "IEEE-Conference");
+    const ordered_json placement = finding(report, "ieee_index_terms", "Index Terms placement");
+    EXPECT_EQ(placement["severity"], "pass") << report.dump();
+}
+
 }  // namespace
 }  // namespace mq::cli
