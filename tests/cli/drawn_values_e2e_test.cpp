@@ -825,5 +825,23 @@ TEST_F(DrawnValues, AKeywordsLabelOverItsTermsClosesTheAbstract) {
     EXPECT_EQ(placement["severity"], "pass") << report.dump();
 }
 
+// The paper's title said again over the text, in the heading style, is the
+// title: the first-level format is read from the first heading under it.
+TEST_F(DrawnValues, ATitleRepeatedOverTheTextIsNoHeadingSample) {
+    const std::string styles =
+        style("Heading1", "heading 1", "<w:pPr><w:jc w:val=\"center\"/><w:outlineLvl w:val=\"0\"/></w:pPr>");
+    const std::string title = "Sleep and Memory in First-Year Students";
+    const std::string page_break = "<w:p><w:r><w:br w:type=\"page\"/></w:r></w:p>";
+    const std::string body = para(run(title, "<w:b/>"), "<w:jc w:val=\"center\"/>") +
+                             para(run("Jane Doe"), "<w:jc w:val=\"center\"/>") +
+                             para(run("PSY 101: Introduction to Psychology"), "<w:jc w:val=\"center\"/>") +
+                             page_break + para(run("Abstract", "<w:b/>"), "<w:jc w:val=\"center\"/>") +
+                             body_text(1, "", "") + page_break + para(run(title), pstyle("Heading1")) +
+                             body_text(3) + para(run("Method", "<w:b/>"), pstyle("Heading1")) + body_text(3);
+    const ordered_json report = check(paper(body, styles), "APA-Student");
+    const ordered_json level = finding(report, "heading", "Level 1 heading format");
+    EXPECT_EQ(level["severity"], "pass") << report.dump();
+}
+
 }  // namespace
 }  // namespace mq::cli
