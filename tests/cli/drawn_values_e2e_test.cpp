@@ -843,5 +843,20 @@ TEST_F(DrawnValues, ATitleRepeatedOverTheTextIsNoHeadingSample) {
     EXPECT_EQ(level["severity"], "pass") << report.dump();
 }
 
+// A sentence of the text that opens with a table's or a figure's name runs
+// on past it in lower case: it is no caption.
+TEST_F(DrawnValues, ASentenceThatNamesATableIsNoCaption) {
+    for (const char* sentence :
+         {"Table 1, seen below, lists the scores of each group over the two terms.",
+          "Figure 1 below shows the hours of sleep of each group over the two terms."}) {
+        SCOPED_TRACE(sentence);
+        const ordered_json report =
+            check(paper(body_text(3) + para(run(sentence)) + body_text(2), ""), "IEEE-Conference");
+        EXPECT_EQ(actual_of(finding(report, "ieee_caption_label")).find("below"), std::string::npos)
+            << report.dump();
+        EXPECT_EQ(actual_of(finding(report, "ieee_caption_period")).find("below"), std::string::npos);
+    }
+}
+
 }  // namespace
 }  // namespace mq::cli
