@@ -381,10 +381,11 @@ TEST_F(DrawnValues, ReferenceEntriesAreCountedAndSortedAsAReaderReadsThem) {
     }
 }
 
-// A reference list pushed down the page by empty lines, with no page
+// A reference list that empty lines carry to a new page, with no page
 // break before it, is said to be so, as a warning that asks for a page
-// break, wherever the lines happen to carry it; one that runs on under the
-// text does not begin a new page.
+// break; where the lines end too near the page's foot for the estimate to
+// tell, it says so; one that runs on under the text does not begin a new
+// page.
 TEST_F(DrawnValues, AReferenceListPushedDownByEmptyLinesIsToldToBreak) {
     const std::string entries =
         para(run("Doe, J. (2020). Sleep and memory. Journal of Sleep Research, 12(3), 45-67."),
@@ -401,8 +402,13 @@ TEST_F(DrawnValues, AReferenceListPushedDownByEmptyLinesIsToldToBreak) {
     };
     const Case cases[] = {
         {"twelve empty lines above", empties, "warn",
-         "No page break before it: only empty lines above push it down the page, to a new page or not as the text "
-         "above falls; start it with a page break"},
+         "No page break before it: only the text and empty lines above carry it to the top of a new page, "
+         "and an "
+         "edit above moves it; start it with a page break"},
+        {"four empty lines that fill the page to about its foot", "<w:p/><w:p/><w:p/><w:p/>", "info",
+         "No page break before it: cannot tell from the text whether the lines above carry it to a new page; "
+         "start "
+         "it with a page break"},
         {"straight under the text", "", "fail", "Does not begin on a new page"},
     };
     for (const Case& c : cases) {
@@ -711,6 +717,145 @@ TEST_F(DrawnValues, ACaptionUnderAPictureBelowATableIsNoTableCaption) {
                              body_text(2) + para(run("Table 1. Scores by group")) + grid_table() + body_text(2);
     const ordered_json position = finding(check(paper(body, ""), "APA-Student"), "caption_position_table");
     EXPECT_EQ(position["severity"], "pass") << position.dump();
+}
+
+// An MLA title that sets only a work's name in italics, as the guide asks,
+// is no italic title; one set in italics throughout is.
+TEST_F(DrawnValues, ATitleWithAWorksNameInItalicsIsNoItalicTitle) {
+    const std::string block = para(run("Jane Doe")) + para(run("Professor Smith")) +
+                              para(run("English 101")) + para(run("3 March 2024"));
+    struct Case {
+        const char* label;
+        std::string title;
+        bool italic;
+    };
+    const Case cases[] = {
+        {"a song's name in italics", run("Literary Analysis of ") + run("The Chain", "<w:i/>"), false},
+        {"italic throughout", run("Literary Analysis of ", "<w:i/>") + run("The Chain", "<w:i/>"), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const ordered_json report =
+            check(paper(block + para(c.title, "<w:jc w:val=\"center\"/>") + body_text(4), ""), "MLA");
+        EXPECT_EQ(!finding(report, "mla_title_italic").is_null(), c.italic)
+            << finding(report, "mla_title_italic").dump();
+    }
+}
+
+// The separators Word keeps in the notes part are no footnotes: a paper
+// with them alone has no first footnote to judge.
+TEST_F(DrawnValues, NoteSeparatorsAreNoFootnotes) {
+    const std::string separators =
+        "<w:footnote w:type=\"separator\" w:id=\"0\"><w:p><w:r><w:separator/></w:r></w:p></w:footnote>"
+        "<w:footnote w:type=\"continuationSeparator\" "
+        "w:id=\"1\"><w:p><w:r><w:continuationSeparator/></w:r></w:p>"
+        "</w:footnote>";
+    const std::string bytes = mq::testing::DocxBuilder()
+                                  .body(body_text(4) + kSection)
+                                  .styles(kDefaults + kNormal)
+                                  .footnotes(separators)
+                                  .bytes();
+    EXPECT_TRUE(finding(check(bytes, "IEEE-Conference"), "ieee_first_footnote").is_null());
+}
+
+// Entries set in a bullet list are told of their bullets, not of numbers;
+// entries set in a numbered list, of their numbers.
+TEST_F(DrawnValues, ABulletIsNoListNumber) {
+    struct Case {
+        const char* label;
+        const char* format;
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"bullets", "bullet", "\u2022", "Reference entries carry list bullets"},
+        {"numbers", "decimal", "%1.", "Reference entries carry list numbers"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const std::string numbering =
+            std::string(
+                "<w:abstractNum w:abstractNumId=\"0\"><w:lvl w:ilvl=\"0\"><w:start w:val=\"1\"/><w:numFmt "
+                "w:val=\"") +
+            c.format + "\"/><w:lvlText w:val=\"" + c.text +
+            "\"/><w:pPr><w:ind w:left=\"720\" w:hanging=\"360\"/></w:pPr></w:lvl></w:abstractNum>"
+            "<w:num w:numId=\"1\"><w:abstractNumId w:val=\"0\"/></w:num>";
+        const std::string listed = "<w:numPr><w:ilvl w:val=\"0\"/><w:numId w:val=\"1\"/></w:numPr>";
+        const std::string body =
+            body_text(4) + para(run("Works Cited"), "<w:pageBreakBefore/><w:jc w:val=\"center\"/>") +
+            para(run("Doe, Jane. Sleep and Memory. Academic Press, 2019."), listed) +
+            para(run("Smith, Alan. \u201cDreams.\u201d Sleep Review, vol. 3, 2020, pp. 1-9."), listed);
+        const std::string bytes = mq::testing::DocxBuilder()
+                                      .body(body + kSection)
+                                      .styles(kDefaults + kNormal)
+                                      .numbering(numbering)
+                                      .bytes();
+        const ordered_json report = check(bytes, "MLA");
+        EXPECT_EQ(finding(report, "reference", c.message)["severity"], "fail") << report.dump();
+    }
+}
+
+// A reference list headed in the paper's own language is found.
+TEST_F(DrawnValues, AReferenceListHeadedInAnotherLanguageIsFound) {
+    for (const char* heading : {"Bibliograf\u00eda", "Referencias", "R\u00e9f\u00e9rences"}) {
+        SCOPED_TRACE(heading);
+        const std::string body =
+            body_text(4) + para(run(heading), "<w:pageBreakBefore/>") +
+            para(run("Doe, J. (2020). Sleep and memory. Journal of Sleep Research, 12(3), 45-67.")) +
+            para(run("Smith, A. (2019). Memory consolidation. Academic Press."));
+        const ordered_json report = check(paper(body, ""), "APA-Student");
+        EXPECT_NE(finding(report, "reference_new_page")["actual"], "No reference section detected")
+            << finding(report, "reference_new_page").dump();
+    }
+}
+
+// A "Keywords" label standing alone over its terms closes the abstract with
+// them, as the Index Terms line does.
+TEST_F(DrawnValues, AKeywordsLabelOverItsTermsClosesTheAbstract) {
+    const std::string styles = style("Heading1", "heading 1", "<w:pPr><w:outlineLvl w:val=\"0\"/></w:pPr>");
+    const std::string body =
+        para(run("Forest Cover-Type Prediction", "<w:sz w:val=\"48\"/>"), "<w:jc w:val=\"center\"/>") +
+        para(run("Jane Doe, Dublin City University"), "<w:jc w:val=\"center\"/>") +
+        para(run("Abstract", "<w:b/>")) +
+        para(run("Predicting the forest cover type of a region helps to conserve and manage it.")) +
+        para(run("Keywords", "<w:b/>")) + para(run("cover type, data mining, forest types")) +
+        para(run("Introduction"), pstyle("Heading1")) + body_text(4);
+    const ordered_json report = check(paper(body, styles), "IEEE-Conference");
+    const ordered_json placement = finding(report, "ieee_index_terms", "Index Terms placement");
+    EXPECT_EQ(placement["severity"], "pass") << report.dump();
+}
+
+// The paper's title said again over the text, in the heading style, is the
+// title: the first-level format is read from the first heading under it.
+TEST_F(DrawnValues, ATitleRepeatedOverTheTextIsNoHeadingSample) {
+    const std::string styles =
+        style("Heading1", "heading 1", "<w:pPr><w:jc w:val=\"center\"/><w:outlineLvl w:val=\"0\"/></w:pPr>");
+    const std::string title = "Sleep and Memory in First-Year Students";
+    const std::string page_break = "<w:p><w:r><w:br w:type=\"page\"/></w:r></w:p>";
+    const std::string body = para(run(title, "<w:b/>"), "<w:jc w:val=\"center\"/>") +
+                             para(run("Jane Doe"), "<w:jc w:val=\"center\"/>") +
+                             para(run("PSY 101: Introduction to Psychology"), "<w:jc w:val=\"center\"/>") +
+                             page_break + para(run("Abstract", "<w:b/>"), "<w:jc w:val=\"center\"/>") +
+                             body_text(1, "", "") + page_break + para(run(title), pstyle("Heading1")) +
+                             body_text(3) + para(run("Method", "<w:b/>"), pstyle("Heading1")) + body_text(3);
+    const ordered_json report = check(paper(body, styles), "APA-Student");
+    const ordered_json level = finding(report, "heading", "Level 1 heading format");
+    EXPECT_EQ(level["severity"], "pass") << report.dump();
+}
+
+// A sentence of the text that opens with a table's or a figure's name runs
+// on past it in lower case: it is no caption.
+TEST_F(DrawnValues, ASentenceThatNamesATableIsNoCaption) {
+    for (const char* sentence :
+         {"Table 1, seen below, lists the scores of each group over the two terms.",
+          "Figure 1 below shows the hours of sleep of each group over the two terms."}) {
+        SCOPED_TRACE(sentence);
+        const ordered_json report =
+            check(paper(body_text(3) + para(run(sentence)) + body_text(2), ""), "IEEE-Conference");
+        EXPECT_EQ(actual_of(finding(report, "ieee_caption_label")).find("below"), std::string::npos)
+            << report.dump();
+        EXPECT_EQ(actual_of(finding(report, "ieee_caption_period")).find("below"), std::string::npos);
+    }
 }
 
 }  // namespace

@@ -123,9 +123,14 @@ void check_reference_page_break(CheckRun& run) {
     if (!run.prof.reference_new_page) {
         actual = "No reference section detected";
     } else if (!*run.prof.reference_new_page) {
-        actual = label + (run.prof.reference_page_by_flow
-                              ? " heading has no page break before it, only empty lines that push it down the page"
-                              : " heading does not begin on a new page") +
+        actual = label +
+                 (run.prof.reference_page_by_flow
+                      ? " heading has no page break before it: only the text and empty lines above carry it "
+                        "to a new page"
+                  : run.prof.reference_page_unsure
+                      ? " heading has no page break before it: cannot tell from the text whether the lines "
+                        "above carry it to a new page"
+                      : " heading does not begin on a new page") +
                  " (insert a page break before " + label + ")";
     } else {
         sev = Severity::pass;

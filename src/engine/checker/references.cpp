@@ -3,6 +3,7 @@
 // hints, the hanging indent, the entry font, size and spacing, and the list
 // starting on a new page. Nothing here passes through the style-guide
 // downgrade: a reference "fail" stays a "fail" whatever its origin.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -21,6 +22,13 @@
 namespace mq::engine::checker {
 
 namespace {
+
+// A list label that draws the level's number ("%1.", "[%1]"), not a bullet.
+bool draws_a_number(const std::string& label) {
+    for (std::size_t i = 0; i + 1 < label.size(); ++i)
+        if (label[i] == '%' && label[i + 1] >= '1' && label[i + 1] <= '9') return true;
+    return false;
+}
 
 bool is_blank(const std::string& entry) { return text::strip(entry).empty(); }
 
@@ -50,7 +58,8 @@ Finding numbering_finding(const CheckRun& run, Finding entry_form, const std::st
         for (std::size_t i = 0; i < all; ++i) {
             // Word's "1." is a list number, not the [n] code.
             const bool plain_label = i < labels.size() && formatting::is_plain_number_label(labels[i]);
-            const bool flagged = i < flags.size() && flags[i] && !plain_label;
+            const bool bullet = i < labels.size() && !labels[i].empty() && !draws_a_number(labels[i]);
+            const bool flagged = i < flags.size() && flags[i] && !plain_label && !bullet;
             if (plain_label) ++plain_labels;
             if (!is_blank(entries[i]) && !typed[i] && !flagged) ++unnumbered;
         }
@@ -98,6 +107,25 @@ Finding numbering_finding(const CheckRun& run, Finding entry_form, const std::st
         if (!first && !by_word) first = &entry;
     }
     if (numbered == 0) return entry_form;
+    // Word's list draws a bullet, not a number, before every entry it marks.
+    if (!first && listed == numbered && run.prof.reference_number_citations == 0) {
+        const std::vector<std::string>& labels = run.prof.reference_entries_list_label;
+        const bool bullets =
+            std::any_of(labels.begin(), labels.end(), [](const std::string& l) { return !l.empty(); }) &&
+            std::none_of(labels.begin(), labels.end(), draws_a_number);
+        if (bullets)
+            return {
+                .dimension = "reference",
+                .severity = numbered == non_blank ? Severity::fail : Severity::warn,
+                .message = "Reference entries carry list bullets",
+                .expected = py_format("%s sets no bullet before reference entries \u2014 each entry starts "
+                                      "with the author's name",
+                                      style_name),
+                .actual =
+                    py_format("%d of %d entries start with a bullet drawn by Word's list", numbered, all),
+                .source = source,
+                .fix = FixAction{.dimension = "reference_numbered", .value = false}};
+    }
     std::string actual = first ? py_format("%d of %d entries start with a list number (e.g. %r)", numbered, all,
                                            text::strip(text::head(*first, 34)))
                                : py_format("%d of %d entries start with a list number", numbered, all);
@@ -127,6 +155,14 @@ Finding numbering_finding(const CheckRun& run, Finding entry_form, const std::st
             .fix = FixAction{.dimension = "reference_numbered", .value = false}};
 }
 
+// Why the entries' values could not be read when no entry holds text: no
+// reference section, or a heading over entries that hold none (pictures).
+std::string entries_unread(const DocumentProfile& prof) {
+    return prof.reference_new_page ? "Could not read (the entries under the reference heading hold no text, "
+                                     "such as pictures, to measure)"
+                                   : "Could not read (no reference section detected)";
+}
+
 void check_hanging_indent(CheckRun& run) {
     if (!run.target.reference_hanging_indent_in) return;
     const double want = *run.target.reference_hanging_indent_in;
@@ -135,7 +171,8 @@ void check_hanging_indent(CheckRun& run) {
     std::string actual;
     if (!got) {
         sev = Severity::info;
-        actual = "Could not read (no reference section detected or no explicit indent)";
+        actual = run.prof.reference_entries.empty() ? entries_unread(run.prof)
+                                                    : "Could not read (no explicit indent)";
     } else if (want <= 0.01) {
         // A numbered style: the number column hangs beyond the body.
         const bool hangs = *got > 0.1;
@@ -168,7 +205,7 @@ void check_entry_font(CheckRun& run) {
     if (!got) {
         sev = Severity::info;
         actual = run.prof.reference_entries.empty()
-                     ? "Could not read (no reference section detected)"
+                     ? entries_unread(run.prof)
                      : "Could not read (the entries inherit their font, no explicit font set)";
     } else {
         sev = text::lower(text::strip(*want)) == text::lower(text::strip(*got)) ? Severity::pass
@@ -202,7 +239,7 @@ void check_entry_number(CheckRun& run, const EntryNumberRow& row) {
     if (!got) {
         j.severity = Severity::info;
         j.actual = run.prof.reference_entries.empty()
-                       ? "Could not read (no reference section detected)"
+                       ? entries_unread(run.prof)
                        : "Could not read (the entries inherit this from the body text)";
     } else {
         j = policy::cmp_num(Number(*got), Number(*want), row.tol_fail, row.tol_warn, row.unit);
@@ -230,8 +267,14 @@ void check_new_page(CheckRun& run) {
     } else if (want && run.prof.reference_page_by_flow) {
         // Where it lands is up to the text above: any edit there moves it.
         sev = Severity::warn;
-        actual = "No page break before it: only empty lines above push it down the page, to a new page or not as "
-                 "the text above falls; start it with a page break";
+        actual =
+            "No page break before it: only the text and empty lines above carry it to the top of a new page, "
+            "and an edit above moves it; start it with a page break";
+    } else if (want && run.prof.reference_page_unsure) {
+        sev = Severity::info;
+        actual =
+            "No page break before it: cannot tell from the text whether the lines above carry it to a new "
+            "page; start it with a page break";
     } else {
         sev = Severity::fail;
         actual = want ? "Does not begin on a new page" : "Begins on a new page (a page break is present)";

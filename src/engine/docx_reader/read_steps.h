@@ -178,9 +178,10 @@ void measure_headers_footers(docx::Document& doc, const std::vector<docx::Sectio
 // `reference_new_page`: absent without a reference heading; the page-break
 // test is guarded inside. Only a break the document writes counts (the
 // heading opens its page); estimated flow and Word's layout trace do not.
-// `reference_page_by_flow`: no break is written, but empty paragraphs that
-// fill a third of a page or more stand right above the heading: they, not
-// a break, move it down, to a new page or not as the text above falls.
+// `reference_page_by_flow`: no break is written, but the flow of the text
+// and the empty paragraphs above sets the heading on the next page for
+// certain (locators::flow_place); `reference_page_unsure`: the estimate
+// cannot tell whether it does.
 void measure_reference_new_page(DocumentProfile& prof, const ReferenceList& refs);
 
 // `has_abstract`, `has_author_note`. Guarded by the reader.

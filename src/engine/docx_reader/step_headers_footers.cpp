@@ -53,24 +53,6 @@ void measure_headers_footers(docx::Document& doc, const std::vector<docx::Sectio
     }
 }
 
-namespace {
-
-// Empty paragraphs right above the heading fill a third of a page or more:
-// its author spaced it down the page with them, to the next one where the
-// text above leaves them room to fill.
-constexpr double SPACED_DOWN_PAGE_SHARE = 1.0 / 3.0;
-
-bool spaced_down(const ReferenceList& refs, std::size_t start) {
-    double empty = 0.0;
-    std::size_t first = start;
-    while (first > 0 && refs.trimmed(first - 1).empty()) --first;
-    if (first == start || first == 0) return false;
-    empty = locators::estimated_run_pt(refs.paras, first, start);
-    return empty >= SPACED_DOWN_PAGE_SHARE * locators::text_height_pt(refs.paras[start]);
-}
-
-}  // namespace
-
 void measure_reference_new_page(DocumentProfile& prof, const ReferenceList& refs) {
     if (!refs.ref_start) {
         prof.reference_new_page = std::nullopt;
@@ -78,11 +60,14 @@ void measure_reference_new_page(DocumentProfile& prof, const ReferenceList& refs
     }
     const auto start = static_cast<std::size_t>(*refs.ref_start);
     try {
-        prof.reference_new_page = start < refs.paras.size() && locators::page_break_written_at(refs.paras, start);
-        prof.reference_page_by_flow = !*prof.reference_new_page && spaced_down(refs, start);
+        const locators::FlowPlace place = locators::flow_place(refs.paras, start);
+        prof.reference_new_page = place == locators::FlowPlace::written;
+        prof.reference_page_by_flow = place == locators::FlowPlace::next_page;
+        prof.reference_page_unsure = place == locators::FlowPlace::unsure;
     } catch (const std::exception&) {
         prof.reference_new_page = std::nullopt;
         prof.reference_page_by_flow = false;
+        prof.reference_page_unsure = false;
     }
 }
 

@@ -13,8 +13,8 @@
 // paper from one whose text runs without sections.
 #include <map>
 
+#include "core/text.h"
 #include "docx/qname.h"
-
 #include "engine/docx_reader/read_steps.h"
 #include "engine/docx_reader/step_helpers.h"
 #include "engine/formatting/bold_italic.h"
@@ -30,6 +30,7 @@
 #include "engine/locators/title.h"
 #include "engine/locators/toc.h"
 #include "engine/structure/cover.h"
+#include "engine/structure/title_page.h"
 
 namespace mq::engine::steps {
 
@@ -44,8 +45,20 @@ HeadingFormatSample sample_at(const ReferenceList& refs, std::size_t i, const Ba
     return s;
 }
 
+// The title page's title, lower-cased; empty without a title page.
+std::string title_page_title(const docx::Document& doc, const ReferenceList& refs) {
+    try {
+        const std::optional<structure::TitlePageLocation> tp = structure::detect_title_page(doc);
+        if (!tp || tp->title < 0 || static_cast<std::size_t>(tp->title) >= refs.paras.size()) return {};
+        return text::lower(refs.trimmed(static_cast<std::size_t>(tp->title)));
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
 std::map<int, HeadingFormatSample> styled_pass(const DocumentProfile& prof, const ReferenceList& refs,
-                                               const BaseStyle& base, StyleCache& styles) {
+                                               const BaseStyle& base, StyleCache& styles,
+                                               const std::string& title) {
     std::map<int, HeadingFormatSample> samples;
     for (std::size_t i = 0; i < refs.paras.size(); ++i) {
         const docx::Paragraph& p = refs.paras[i];
@@ -53,6 +66,8 @@ std::map<int, HeadingFormatSample> styled_pass(const DocumentProfile& prof, cons
         if (refs.skip.count(index)) continue;
         if (prof.doc_title_index == index) continue;
         if (detail::is_front_style(p, styles)) continue;
+        // The title said again over the text is the title, no level's sample.
+        if (!title.empty() && text::lower(refs.trimmed(i)) == title) continue;
         const auto level = refs.drawn_level(i);
         if (!level) continue;
         if (refs.trimmed(i).empty()) continue;
@@ -184,7 +199,8 @@ void measure_heading_formats(docx::Document& doc, DocumentProfile& prof, const R
     for (const auto& [i, basis] : unsure)
         prof.unsure_readings.push_back(
             {"heading", static_cast<int>(i), refs.trimmed(i), std::string(formatting::unsure_reason(basis))});
-    std::map<int, HeadingFormatSample> styled = styled_pass(prof, refs, base, styles);
+    std::map<int, HeadingFormatSample> styled =
+        styled_pass(prof, refs, base, styles, title_page_title(doc, refs));
     std::map<int, HeadingFormatSample> pseudo = pseudo_pass(refs, by_shape, unsure, base);
     if (!styled.empty()) {
         // Hand-made headings beside styled ones, at levels no style gives,

@@ -20,6 +20,16 @@ bool any_run_italic(const docx::Paragraph& para) {
     return false;
 }
 
+bool all_text_italic(const docx::Paragraph& para) {
+    bool any = false;
+    for (const docx::Run& run : para.runs()) {
+        if (!run.has_visible_text()) continue;
+        if (run.font().italic() != true) return false;
+        any = true;
+    }
+    return any;
+}
+
 bool all_text_bold(const docx::Paragraph& para) {
     bool any = false;
     for (const docx::Run& run : para.runs()) {

@@ -23,6 +23,9 @@ bool any_run_italic(const docx::Paragraph& para);
 // Every run of visible text bold by its own formatting; false without
 // visible text.
 bool all_text_bold(const docx::Paragraph& para);
+// Every run with visible text sets italic on itself, as all_text_bold: a
+// title with only a work's name in italics is no italic title.
+bool all_text_italic(const docx::Paragraph& para);
 // True when at least one direct run sets the plain single underline itself.
 bool any_run_single_underline(const docx::Paragraph& para);
 

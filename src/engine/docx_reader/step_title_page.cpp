@@ -146,7 +146,7 @@ void measure_centred_title(DocumentProfile& prof, const ReferenceList& refs) {
     prof.title_text = refs.trimmed(*title_idx);
     prof.title_alignment = "center";
     prof.title_bold = detail::any_run_bold(title);
-    prof.title_italic = detail::any_run_italic(title);
+    prof.title_italic = detail::all_text_italic(title);
     prof.title_underline = detail::any_run_single_underline(title);
 
     int left_lines = 0;

@@ -56,6 +56,15 @@ std::optional<bool> run_bool_with_style(const std::vector<docx::Run>& runs, cons
     return style_chain_bool(para, prop);
 }
 
+std::optional<bool> run_bool_throughout(const std::vector<docx::Run>& runs, const docx::Paragraph& para,
+                                        OnOffProp prop) {
+    const std::optional<bool> group = run_bool_with_style(runs, para, prop);
+    if (group != true) return group;
+    for (const docx::Run& run : runs)
+        if (run_bool_with_style({run}, para, prop) != true) return false;
+    return true;
+}
+
 std::optional<bool> style_chain_bool(const docx::Paragraph& para, OnOffProp prop) {
     std::vector<docx::Style> chain;
     try {

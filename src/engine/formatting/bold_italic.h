@@ -26,6 +26,12 @@ enum class OnOffProp { Bold, Italic };
 std::optional<bool> run_bool_with_style(const std::vector<docx::Run>& runs, const docx::Paragraph& para,
                                         OnOffProp prop);
 
+// The runs' text as a whole: true when every run renders it so, false when
+// one run does and another does not (a work's name set in italics inside a
+// title), else as run_bool_with_style reads the group. Never fails.
+std::optional<bool> run_bool_throughout(const std::vector<docx::Run>& runs, const docx::Paragraph& para,
+                                        OnOffProp prop);
+
 // The last step alone: what the paragraph's style chain gives its text (the
 // first style that writes the element decides); nullopt when none does or
 // the chain cannot be read.

@@ -1,13 +1,16 @@
 #include "engine/locators/page_flow.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <optional>
 #include <string>
 
 #include "core/text.h"
 #include "docx/qname.h"
+#include "engine/formatting/effective.h"
 #include "engine/formatting/heading_levels.h"
+#include "engine/formatting/pseudo_headings.h"
 #include "engine/locators/captions.h"
 #include "engine/locators/flow_index.h"
 #include "engine/locators/page_breaks.h"
@@ -218,8 +221,13 @@ bool starts_by_flow(const std::vector<docx::Paragraph>& paras, std::size_t i, bo
 
 bool heads_the_next(const docx::Paragraph& para) {
     try {
-        return !blank(para) && formatting::is_heading(para) && !formatting::is_text_in_heading_style(para) &&
-               !is_caption_paragraph(para);
+        if (blank(para) || is_caption_paragraph(para)) return false;
+        // A short bold line centred over what follows ("Abstract", the
+        // paper's title repeated over it) is set as a heading at any size.
+        if (formatting::has_pseudo_heading_shape(para) &&
+            formatting::effective_alignment(para) == docx::Align::Center)
+            return true;
+        return formatting::is_heading(para) && !formatting::is_text_in_heading_style(para);
     } catch (const std::exception&) {
         return false;
     }
@@ -240,6 +248,74 @@ bool starts_new_page(const std::vector<docx::Paragraph>& paras, std::size_t i, b
         if (starts_by_flow(paras, *above, estimate)) return true;
         at = *above;
     }
+}
+
+namespace {
+
+// The characters of `para`'s text after the last w:lastRenderedPageBreak
+// in it; nullopt when it holds none.
+std::optional<std::size_t> chars_after_rendered_break(const docx::Paragraph& para) {
+    std::optional<std::size_t> after;
+    try {
+        for (const Element& run : para.element().descendants(w("r"))) {
+            for (const Element& child : run.children()) {
+                if (child.is(w("lastRenderedPageBreak")))
+                    after = 0;
+                else if (child.is(w("t")) && after)
+                    *after += text::length(child.text().value_or(""));
+            }
+        }
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+    return after;
+}
+
+}  // namespace
+
+FlowPlace flow_place(const std::vector<docx::Paragraph>& paras, std::size_t i) {
+    if (i >= paras.size()) return FlowPlace::unsure;
+    if (page_break_written_at(paras, i)) return FlowPlace::written;
+    FlowIndex& fx = FlowIndex::of(paras);
+    const std::size_t first_empty = fx.first_empty(i);
+    if (first_empty == 0) return FlowPlace::written;  // the body's first text
+    try {
+        // Word's trace of its last layout is no certain page start (an edit
+        // since moves the pages), but it is where Word drew one: the flow is
+        // estimated from the nearest above the text, with what of its
+        // paragraph Word set on that page.
+        std::size_t start = fx.last_hard_start(first_empty - 1);
+        const PageBox box = page_box(paras[i]);
+        double lead = 0.0;
+        for (std::size_t k = first_empty - 1; k > start; --k) {
+            if (const std::optional<std::size_t> rest = chars_after_rendered_break(paras[k])) {
+                const double size = size_of(paras[k]);
+                const double lines =
+                    std::ceil(static_cast<double>(*rest) * size * detail::CHAR_WIDTH_EM / box.width);
+                lead = lines * line_height_pt(paras[k], size);
+                start = k + 1;
+                break;
+            }
+        }
+        FlowIndex::Place text{};
+        if (start < first_empty) text = fx.flow_after(start, box, first_empty - 1);
+        if (lead > 0.0) {
+            const double total = lead + text.page * box.height + text.y;
+            text.page = static_cast<int>(total / box.height);
+            text.y = total - text.page * box.height;
+        }
+        const double empties = first_empty < i ? estimated_run_pt(paras, first_empty, i) : 0.0;
+        double need = line_height_pt(paras[i], size_of(paras[i]));
+        if (keeps_with_next(paras[i]) && i + 1 < paras.size())
+            need = height_in(paras[i], box.width) + 2 * line_height_pt(paras[i + 1], size_of(paras[i + 1]));
+        const double flowed = text.page * box.height + text.y;
+        const double error = std::max(FLOW_ERROR_MIN_PT, FLOW_ERROR_SHARE * flowed);
+        const double room = box.height - (text.y + empties + need);
+        if (room > error) return FlowPlace::same_page;
+        if (room < -error) return FlowPlace::next_page;
+    } catch (const std::exception&) {
+    }
+    return FlowPlace::unsure;
 }
 
 bool starts_new_page_after_block(const std::vector<docx::Paragraph>& paras, std::size_t i) {

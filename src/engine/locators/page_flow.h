@@ -86,8 +86,22 @@ double estimated_run_pt(const std::vector<docx::Paragraph>& paras, std::size_t f
 // `estimate` false only the breaks written in the document count.
 bool starts_new_page(const std::vector<docx::Paragraph>& paras, std::size_t i, bool estimate = true);
 
-// A short paragraph in a heading style (or drawn as a heading) that is no
-// caption: what heads the paragraph below it. Never fails.
+// Where the flow sets paragraph `i`, which no written break starts, against
+// the text above it (past the empty paragraphs between): on the next page
+// for certain, on the same page for certain, or too close to call. The
+// estimate errs the more the more text it has run over since the last
+// certain page start, or the last page start Word's trace of its layout
+// marks (FLOW_ERROR_SHARE of it, at least FLOW_ERROR_MIN_PT),
+// so a place is certain only where the room left under the text above, or
+// what overflows it, is larger than that.
+enum class FlowPlace { written, next_page, same_page, unsure };
+inline constexpr double FLOW_ERROR_SHARE = 0.10;
+inline constexpr double FLOW_ERROR_MIN_PT = 36.0;
+FlowPlace flow_place(const std::vector<docx::Paragraph>& paras, std::size_t i);
+
+// A short paragraph in a heading style (or drawn as a heading), or a short
+// bold line centred at any size, that is no caption: what heads the
+// paragraph below it. Never fails.
 bool heads_the_next(const docx::Paragraph& para);
 
 // Where a page that should begin at paragraph `i` begins, so that nothing

@@ -28,8 +28,6 @@ namespace {
 using docx::Element;
 using docx::w;
 
-// The average advance of a character of running text, as a multiple of the size.
-constexpr double CHAR_WIDTH_EM = 0.47;
 // The size of text that writes none anywhere (Word's own default).
 constexpr double FALLBACK_SIZE_PT = 11.0;
 

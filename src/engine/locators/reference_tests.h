@@ -22,11 +22,32 @@ inline constexpr std::size_t REF_HEADING_MAX_LEN = 40;
 inline constexpr std::size_t REF_TITLED_HEADING_MAX_LEN = 100;
 // The names of a reference section, lower case: the one list the check and
 // the fix take a reference heading from.
-inline constexpr std::array<std::string_view, 14> REF_HEADING_MARKERS = {
-    "references",       "reference list",   "bibliography",          "works cited",
-    "works consulted",  "literature cited", "references cited",      "references and notes",
-    "citations",        "annotated bibliography", "sources",         "参考文献",
-    "参考资料",         "引用文献",
+inline constexpr std::array<std::string_view, 24> REF_HEADING_MARKERS = {
+    "references",
+    "reference list",
+    "bibliography",
+    "works cited",
+    "works consulted",
+    "literature cited",
+    "references cited",
+    "references and notes",
+    "citations",
+    "annotated bibliography",
+    "sources",
+    "参考文献",
+    "参考资料",
+    "引用文献",
+    // The same names in the other languages papers are written in.
+    "bibliografía",
+    "bibliografia",
+    "referencias",
+    "referencias bibliográficas",
+    "referências",
+    "referências bibliográficas",
+    "bibliographie",
+    "références",
+    "literaturverzeichnis",
+    "riferimenti bibliografici",
 };
 
 // True when the trimmed, lower-cased text is itself a REF_HEADING_MARKERS

@@ -51,7 +51,9 @@ std::optional<std::int64_t> token_value(std::string_view token) {
 constexpr std::size_t CAPTION_MAX_LEN = 250;
 bool runs_on_as_a_sentence(const std::string& t, std::size_t label_end) {
     if (text::length(t) > CAPTION_MAX_LEN) return true;
-    const std::string rest = text::lstrip(text::lstrip(t.substr(label_end)), ".:\u2014\u2013- ");
+    // "Table 1, seen below, lists ..." runs on past a comma as the text's
+    // sentence; "Table 1, Scores by Group" is a caption.
+    const std::string rest = text::lstrip(text::lstrip(t.substr(label_end)), ".,:\u2014\u2013- ");
     if (rest.empty()) return false;
     std::size_t pos = 0;
     return text::islower(text::decode_next(rest, pos));
@@ -72,6 +74,7 @@ void add_caption_labels(const std::vector<std::string>& texts, IeeeObservations&
             entry.numeral = text::isalpha(token) ? "roman" : "arabic";
             entry.uppercase = text::startswith(t, "TABLE");
         } else if (auto f = CAP_FIG_LABEL_RE->match(t)) {
+            if (runs_on_as_a_sentence(t, f->end())) continue;
             auto number = parse_digits(f->str(1));
             if (!number) continue;
             entry.kind = "figure";

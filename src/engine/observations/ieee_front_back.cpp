@@ -16,6 +16,7 @@
 #include "docx/xml.h"
 #include "engine/formatting/heading_levels.h"
 #include "engine/formatting/structural_map.h"
+#include "engine/locators/front_matter.h"
 #include "engine/structure/abstract_section.h"
 
 namespace mq::engine::observations::ieee {
@@ -93,6 +94,10 @@ void observe_first_footnote(const docx::Document& doc, IeeeObservations& rec) {
         std::vector<std::int64_t> ids;
         std::optional<std::string> first_text;
         for (const auto& note : tree.root().children(docx::w("footnote"))) {
+            // The separators Word keeps among the notes (w:type "separator",
+            // "continuationSeparator", "continuationNotice") are no notes,
+            // whatever their ids.
+            if (const auto type = note.attr(docx::w("type")); type && *type != "normal") continue;
             auto id_text = note.attr(docx::w("id"));
             if (!id_text) continue;
             auto id = parse_int_any_script(*id_text);
@@ -128,6 +133,11 @@ void observe_front_back_matter(const std::vector<docx::Paragraph>& paras,
     std::optional<int> abstract_end;
     if (!abstract.body.empty()) abstract_end = *std::max_element(abstract.body.begin(), abstract.body.end());
 
+    auto next_text = [&](std::size_t i) {
+        std::size_t k = i + 1;
+        while (k < lowered.size() && lowered[k].empty()) ++k;
+        return k;
+    };
     for (std::size_t i = 0; i < texts.size() && i < lowered.size(); ++i) {
         const std::string& low = lowered[i];
         if (low.empty()) continue;
@@ -143,7 +153,11 @@ void observe_front_back_matter(const std::vector<docx::Paragraph>& paras,
                 text::head(trimmed, CUE_TEXT_CAP)};
         } else if (starts_with_any(low, {"conflict of interest", "conflicts of interest"})) {
             rec.coi = IeeeCoi{para, text::head(trimmed, CUE_TEXT_CAP)};
-        } else if (starts_with_any(low, {"index terms", "indexterm"}) || is_keywords_dash(low)) {
+        } else if (starts_with_any(low, {"index terms", "indexterm"}) || is_keywords_dash(low) ||
+                   (locators::is_keywords_label_text(trimmed) && next_text(i) < lowered.size())) {
+            // A label standing alone ("Keywords") heads its terms on the
+            // line under it: the two close the abstract together.
+            const std::size_t terms = locators::is_keywords_label_text(trimmed) ? next_text(i) : i;
             // The abstract's own reading may stop short of its last
             // paragraphs or miss a run-in abstract: Index Terms that no
             // heading parts from the abstract and that the body's first
@@ -168,13 +182,13 @@ void observe_front_back_matter(const std::vector<docx::Paragraph>& paras,
             for (int k = above ? *above + 1 : 0; closes && k < para; ++k)
                 closes = !heading_at(static_cast<std::size_t>(k));
             if (closes) {
-                std::size_t next = i + 1;
+                std::size_t next = terms + 1;
                 while (next < lowered.size() && lowered[next].empty()) ++next;
                 closes = next >= lowered.size() || (next < paras.size() && heading_at(next));
             }
-            rec.index_terms = IeeeIndexTerms{para, text::head(trimmed, CUE_TEXT_CAP),
-                                             (abstract_end && para <= *abstract_end) || closes,
-                                             (abstract_end && para == *abstract_end) || closes};
+            rec.index_terms = IeeeIndexTerms{
+                para, text::head(trimmed, CUE_TEXT_CAP), (abstract_end && para <= *abstract_end) || closes,
+                (abstract_end && static_cast<int>(terms) == *abstract_end) || closes};
         } else if (starts_with_any(low, {"biography", "biographies"})) {
             rec.biography =
                 IeeeBiography{para, name_bold_after(paras, i), text::head(trimmed, BIOGRAPHY_TEXT_CAP)};

@@ -51,7 +51,7 @@ MlaTitleSample sample_mla_title(const docx::Document& doc, JustifiedLines justif
     sample.alignment = formatting::effective_para_alignment(candidate);
     if (!runs.empty()) {
         sample.bold = formatting::run_bool_with_style(runs, candidate, formatting::OnOffProp::Bold);
-        sample.italic = formatting::run_bool_with_style(runs, candidate, formatting::OnOffProp::Italic);
+        sample.italic = formatting::run_bool_throughout(runs, candidate, formatting::OnOffProp::Italic);
     }
     sample.certain = sample.alignment == "center";
     return sample;

@@ -78,7 +78,8 @@ std::string abstract_not_located(const DocumentProfile& prof, std::string_view s
     std::string head = !prof.has_abstract ? "No Abstract section detected"
                        : prof.abstract_label_only
                            ? "An 'Abstract' label is there, but no abstract text follows it"
-                           : "Abstract text is there, but no 'Keywords:' line marks where the abstract ends, so the "
+                           : "Abstract text is there, but no keywords line, page break or heading marks "
+                             "where the abstract ends, so the "
                              "section cannot be located";
     return head + std::string(suffix);
 }

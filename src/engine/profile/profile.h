@@ -243,9 +243,11 @@ struct DocumentProfile {
     bool page_number_missing_on_first_page = false;  // a different first page shows none
     std::optional<double> header_distance_in;
     std::optional<bool> reference_new_page;
-    // No break is written before the reference heading, but empty
-    // paragraphs that fill a third of a page or more push it down the page.
+    // No break is written before the reference heading, but the text and
+    // empty paragraphs above carry it to the top of a new page for certain;
+    // or, unsure, the estimate cannot tell whether they do.
     bool reference_page_by_flow = false;
+    bool reference_page_unsure = false;
     // Abstract.
     bool has_abstract = false;
     // An "Abstract" label with no abstract text after it.
@@ -433,6 +435,7 @@ void visit_fields(Self& p, F&& f) {
     f("header_distance_in", p.header_distance_in);
     f("reference_new_page", p.reference_new_page);
     f("reference_page_by_flow", p.reference_page_by_flow);
+    f("reference_page_unsure", p.reference_page_unsure);
     f("has_abstract", p.has_abstract);
     f("abstract_label_only", p.abstract_label_only);
     f("abstract_run_in", p.abstract_run_in);

@@ -8,6 +8,7 @@
 #include "core/regex.h"
 #include "core/text.h"
 #include "engine/formatting/heading_levels.h"
+#include "engine/formatting/pseudo_headings.h"
 #include "engine/locators/front_matter.h"
 #include "engine/locators/page_flow.h"
 #include "engine/structure/list_memo.h"
@@ -35,7 +36,9 @@ struct Para {
 };
 
 bool is_abstract_title(const std::string& trimmed) {
+    // A converter's anchor mark before the title ("¶ Abstract") is no word of it.
     std::string compact = text::replace(text::lower(trimmed), " ", "");
+    while (compact.starts_with("\u00b6")) compact.erase(0, std::string_view("\u00b6").size());
     return std::find(std::begin(ABSTRACT_TITLES), std::end(ABSTRACT_TITLES), compact) !=
            std::end(ABSTRACT_TITLES);
 }
@@ -109,7 +112,13 @@ std::optional<AbstractSection> inline_paragraph(const std::vector<docx::Paragrap
 }
 
 // The plain-title rule; an empty result (no heading) both when nothing was
-// found and when a keywords line directly follows a title.
+// found and when a keywords line directly follows a title. The abstract
+// runs to where the page shows it ends: its keywords line (a keywords
+// label standing alone, heading or not, with the line under it), a written
+// page or section break, or the next heading of the text (by style or
+// outline level, or a bold line set as one). Text that runs on past
+// ABS_KEYWORDS_LOOKAHEAD paragraphs, or to the end of the document, shows
+// no end: no block.
 AbstractSection plain_title(const std::vector<docx::Paragraph>& paras, const std::vector<Para>& ps) {
     const std::size_t window = std::min(ps.size(), ABS_FALLBACK_WINDOW);
     for (std::size_t i = 0; i < window; ++i) {
@@ -118,21 +127,27 @@ AbstractSection plain_title(const std::vector<docx::Paragraph>& paras, const std
             !is_abstract_title(cand.trimmed))
             continue;
         std::vector<int> body;
-        int text_count = 0;
-        const std::size_t end = std::min(ps.size(), i + 1 + ABS_KEYWORDS_LOOKAHEAD);
-        for (std::size_t j = i + 1; j < end; ++j) {
-            if (ps[j].heading) break;
-            if (ps[j].trimmed.empty()) continue;
-            body.push_back(static_cast<int>(j));
-            // A keywords label standing alone closes the block with its line.
-            const std::size_t line = next_text(ps, j + 1);
-            const bool label_line = is_keywords_label(ps[j].trimmed) && line < end && !ps[line].heading;
-            if (label_line) body.push_back(static_cast<int>(line));
-            if (label_line || locators::is_keywords_line(paras[j])) {
-                if (text_count >= 1) return {static_cast<int>(i), std::move(body)};
-                return {};
+        std::size_t texts = 0;
+        for (std::size_t j = next_text(ps, i + 1); j < ps.size(); j = next_text(ps, j + 1)) {
+            if (on_new_page(paras, j)) {
+                if (!body.empty()) return {static_cast<int>(i), std::move(body)};
+                break;
             }
-            ++text_count;
+            const std::size_t line = next_text(ps, j + 1);
+            const bool label_line = is_keywords_label(ps[j].trimmed) && line < ps.size() &&
+                                    !ps[line].heading && !on_new_page(paras, line);
+            if (label_line || locators::is_keywords_line(paras[j])) {
+                if (body.empty()) return {};
+                body.push_back(static_cast<int>(j));
+                if (label_line) body.push_back(static_cast<int>(line));
+                return {static_cast<int>(i), std::move(body)};
+            }
+            if (ps[j].heading || formatting::has_pseudo_heading_shape(paras[j])) {
+                if (!body.empty()) return {static_cast<int>(i), std::move(body)};
+                break;
+            }
+            if (++texts > ABS_KEYWORDS_LOOKAHEAD) break;
+            body.push_back(static_cast<int>(j));
         }
     }
     return {};

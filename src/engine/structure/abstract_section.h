@@ -14,9 +14,13 @@
 //      "Keywords" line closes the block;
 //   3. among the first 60 paragraphs (a professional paper's abstract may
 //      follow a long author note), a plain short abstract title followed
-//      within 12 paragraphs by some text and a keywords line ("Keywords:").
+//      by some text (at most 12 paragraphs of it) that ends where the page
+//      shows it ends: at a keywords line ("Keywords:", or a "Keywords"
+//      label, heading or not, over its line), at a written page or section
+//      break, or at the next heading (styled, or a bold line set as one).
 // The compacted title is the trimmed, lower-cased text without its U+0020
-// spaces ("摘 要" is a title, "Abstract:" and "摘　要" are not).
+// spaces and without a converter's anchor mark before it ("摘 要" and
+// "¶ Abstract" are titles, "Abstract:" and "摘　要" are not).
 //
 // Namespace mq::engine::structure.
 #pragma once
@@ -35,14 +39,14 @@ inline constexpr std::string_view ABSTRACT_TITLES[] = {"abstract", "摘要", "ab
 inline constexpr std::size_t ABS_FALLBACK_WINDOW = 60;
 // The longest trimmed text of a plain abstract title.
 inline constexpr std::size_t ABS_FALLBACK_MAX_CHARS = 40;
-// Rule 3 looks for the keywords line among this many following paragraphs.
+// Rule 3 takes at most this many paragraphs with text before the end.
 inline constexpr std::size_t ABS_KEYWORDS_LOOKAHEAD = 12;
 
 struct AbstractSection {
     std::optional<int> heading;  // index of the heading paragraph
     // Ascending. Rule 1: after the heading, possibly empty. Rule 2: starts
-    // with the heading itself. Rule 3: after the heading, ends with the
-    // keywords line, at least two entries. Empty when no heading.
+    // with the heading itself. Rule 3: after the heading, at least one
+    // entry, the keywords line last when there is one. Empty when no heading.
     std::vector<int> body;
     friend bool operator==(const AbstractSection&, const AbstractSection&) = default;
 };
@@ -78,11 +82,10 @@ std::optional<std::size_t> body_start_after_abstract(const std::vector<docx::Par
 bool abstract_label_only(const std::vector<docx::Paragraph>& paras);
 
 // Where no abstract block is found because nothing marks its end (a plain
-// abstract title, alone on its line among the first 60 paragraphs, with no
-// keywords line under it): the first paragraph with text under the title,
-// when it is no heading and no keywords line. Its start is known, so the
-// body's writers leave it as its author set it. nullopt otherwise; only
-// reads.
+// abstract title, alone on its line among the first 60 paragraphs, whose
+// text runs on with no keywords line, break or heading to close it): the first paragraph with text under the
+// title, when it is no heading and no keywords line. Its start is known, so the body's writers leave it as
+// its author set it. nullopt otherwise; only reads.
 std::optional<int> unclosed_abstract_opening(const std::vector<docx::Paragraph>& paras);
 
 }  // namespace mq::engine::structure

@@ -10,7 +10,8 @@ namespace {
 
 const char* const NO_ABSTRACT = "No Abstract section detected";
 const char* const NOT_DELIMITED =
-    "Abstract text is there, but no 'Keywords:' line marks where the abstract ends, so the section cannot be "
+    "Abstract text is there, but no keywords line, page break or heading marks where the abstract ends, so "
+    "the section cannot be "
     "located";
 
 std::vector<Finding> layout(const DocumentProfile& p, const TargetProfile& t) {

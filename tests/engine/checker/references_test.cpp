@@ -203,26 +203,25 @@ TEST(ReferenceListChecks, HangingIndent) {
         return std::vector<Finding>{entry_form, F(sev, "reference_hanging_indent", "Reference hanging indent",
                                                   expected, actual, source)};
     };
-    harness::expect_cases(
-        &check_reference_list,
-        {
-            {"within the warning tolerance", measured(0.52), hanging(0.5, "school"),
-             row(pass, "0.5\u2033", "0.52\u2033", "school")},
-            {"just past it", measured(0.53), hanging(0.5),
-             row(warn, "0.5\u2033", "0.53\u2033 (deviation 0.03\u2033)")},
-            {"within the failure tolerance", measured(0.6), hanging(0.5),
-             row(warn, "0.5\u2033", "0.6\u2033 (deviation 0.10\u2033)")},
-            {"just past the failure tolerance", measured(0.65), hanging(0.5),
-             row(fail, "0.5\u2033", "0.65\u2033 (deviation 0.15\u2033)")},
-            {"far off", measured(0.0), hanging(0.5),
-             row(fail, "0.5\u2033", "0.0\u2033 (deviation 0.50\u2033)")},
-            {"unmeasured", measured(std::nullopt), hanging(0.5),
-             row(info, "0.5\u2033", "Could not read (no reference section detected or no explicit indent)")},
-            {"numbered style, number column hangs", measured(0.25), hanging(0.0),
-             row(pass, "0.0\u2033", "0.25\u2033 (number column, hanging beyond the body)")},
-            {"numbered style, no hanging", measured(0.1), hanging(0.0),
-             row(warn, "0.0\u2033", "0.1\u2033 (no hanging: number column not separated)")},
-        });
+    harness::expect_cases(&check_reference_list,
+                          {
+                              {"within the warning tolerance", measured(0.52), hanging(0.5, "school"),
+                               row(pass, "0.5\u2033", "0.52\u2033", "school")},
+                              {"just past it", measured(0.53), hanging(0.5),
+                               row(warn, "0.5\u2033", "0.53\u2033 (deviation 0.03\u2033)")},
+                              {"within the failure tolerance", measured(0.6), hanging(0.5),
+                               row(warn, "0.5\u2033", "0.6\u2033 (deviation 0.10\u2033)")},
+                              {"just past the failure tolerance", measured(0.65), hanging(0.5),
+                               row(fail, "0.5\u2033", "0.65\u2033 (deviation 0.15\u2033)")},
+                              {"far off", measured(0.0), hanging(0.5),
+                               row(fail, "0.5\u2033", "0.0\u2033 (deviation 0.50\u2033)")},
+                              {"unmeasured", measured(std::nullopt), hanging(0.5),
+                               row(info, "0.5\u2033", "Could not read (no explicit indent)")},
+                              {"numbered style, number column hangs", measured(0.25), hanging(0.0),
+                               row(pass, "0.0\u2033", "0.25\u2033 (number column, hanging beyond the body)")},
+                              {"numbered style, no hanging", measured(0.1), hanging(0.0),
+                               row(warn, "0.0\u2033", "0.1\u2033 (no hanging: number column not separated)")},
+                          });
 }
 
 TEST(ReferenceListChecks, EntryFormatAndNewPage) {

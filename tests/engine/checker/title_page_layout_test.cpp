@@ -208,7 +208,8 @@ TEST(TextNewPageCheck, RequirementAgainstTheBreak) {
     const std::string starts = "The body starts on a new page after the abstract";
     const std::string may_continue = "The body may continue right after the abstract";
     const std::string unreadable =
-        "Abstract text is there, but no 'Keywords:' line marks where the abstract ends, so the section "
+        "Abstract text is there, but no keywords line, page break or heading marks where the abstract ends, "
+        "so the section "
         "cannot be "
         "located \u2014 cannot tell whether the body starts on a new page";
     harness::expect_cases(&check_title_page_layout,

@@ -58,7 +58,8 @@ TEST(AbstractNotLocated, NamesTheRealCause) {
     DocumentProfile with_text{};
     with_text.has_abstract = true;
     EXPECT_EQ(abstract_not_located(with_text, " \u2014 cannot tell"),
-              "Abstract text is there, but no 'Keywords:' line marks where the abstract ends, so the section cannot "
+              "Abstract text is there, but no keywords line, page break or heading marks where the abstract "
+              "ends, so the section cannot "
               "be located \u2014 cannot tell");
     EXPECT_EQ(abstract_not_located(DocumentProfile{}), "No Abstract section detected");
     DocumentProfile label_only = with_text;

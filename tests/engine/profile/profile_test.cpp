@@ -33,7 +33,7 @@ constexpr const char* DEFAULT_PROFILE_JSON = R"({
   "header_text": "", "section_header_texts": [], "page_number_present": false, "page_number_right_aligned": null,
   "page_number_in": null, "page_number_alignment": null, "page_number_is_static": false,
   "page_number_static_text": "", "page_number_missing_on_first_page": false, "header_distance_in": null,
-  "reference_new_page": null, "reference_page_by_flow": false,
+  "reference_new_page": null, "reference_page_by_flow": false, "reference_page_unsure": false,
   "has_abstract": false, "abstract_label_only": false, "abstract_run_in": false, "has_author_note": false, "abstract_first_line_indent_in": null,
   "abstract_font_size_pt": null, "abstract_bold": null, "abstract_alignment": null,
   "abstract_space_before_pt": null, "abstract_space_after_pt": null, "abstract_new_page": null,
@@ -66,7 +66,7 @@ constexpr const char* DEFAULT_PROFILE_JSON = R"({
 TEST(DocumentProfile, DefaultsOfAllFieldsInDeclarationOrder) {
     const auto expected = nlohmann::ordered_json::parse(DEFAULT_PROFILE_JSON);
     const auto actual = profile_to_json(DocumentProfile{});
-    ASSERT_EQ(actual.size(), 153u);
+    ASSERT_EQ(actual.size(), 154u);
     // Compare key order as well as values: ordered_json equality is order-sensitive.
     std::vector<std::string> expected_keys, actual_keys;
     for (const auto& [k, v] : expected.items()) expected_keys.push_back(k);

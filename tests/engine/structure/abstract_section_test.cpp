@@ -21,7 +21,7 @@ TEST(AbstractSection, ThreeRulesInOrder) {
     too_late.push_back("text");
     too_late.push_back("Keywords: a");
     std::vector<std::string> far_keywords = {"Abstract"};
-    for (int k = 0; k < 12; ++k) far_keywords.push_back("text");
+    for (int k = 0; k < 13; ++k) far_keywords.push_back("text");
     far_keywords.push_back("Keywords: a");
     struct Case {
         const char* name;
@@ -75,8 +75,16 @@ TEST(AbstractSection, ThreeRulesInOrder) {
          {}},
         {"plain title after a long author note, the 16th paragraph", late_plain, 15, {16, 17}},
         {"plain title at the 61st paragraph", too_late, std::nullopt, {}},
-        {"keywords 13 paragraphs after the title", far_keywords, std::nullopt, {}},
-        {"a heading before the keywords", {"Abstract", "Text.", "#Method", "Keywords: a"}, std::nullopt, {}},
+        {"keywords after 13 paragraphs of text", far_keywords, std::nullopt, {}},
+        {"plain title up to the next heading", {"Abstract", "Text.", "#Method", "Keywords: a"}, 0, {1}},
+        {"plain title closed by a keywords heading over its line",
+         {"\u00b6 Abstract", "Text.", "More.", "#Keywords", "a, b", "#Introduction"},
+         0,
+         {1, 2, 3, 4}},
+        {"plain title followed at once by a heading",
+         {"Abstract", "", "#Introduction", "Body."},
+         std::nullopt,
+         {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -139,6 +147,35 @@ TEST(AbstractSection, FollowsAWritersEditOfALevelOrStyle) {
         ASSERT_EQ(find_abstract_section(paras).body, std::vector<int>({1, 2, 3}));
         c.edit(paras[2]);
         EXPECT_EQ(find_abstract_section(paras).body, c.body);
+    }
+}
+
+// A plain title's abstract ends where its page does, or under a bold line
+// set as the next heading; with nothing to end it, it is not taken.
+TEST(AbstractSection, APlainTitlesAbstractEndsAtABreakOrABoldHeading) {
+    const std::string page_break = "<w:p><w:r><w:br w:type=\"page\"/></w:r></w:p>";
+    const std::string section_end = "<w:p><w:pPr><w:sectPr/></w:pPr></w:p>";
+    const std::string bold_line =
+        "<w:p><w:r><w:rPr><w:b/><w:sz w:val=\"24\"/></w:rPr><w:t>INTRODUCTION</w:t></w:r></w:p>";
+    struct Case {
+        const char* name;
+        std::string body;
+        AbstractSection want;
+    };
+    const Case cases[] = {
+        {"a page break", p("Abstract") + p("One.") + p("Two.") + page_break + p("Introduction"), {0, {1, 2}}},
+        {"a section break",
+         p("Abstract") + p("One.") + p("") + section_end + p("Acknowledgements") + "<w:sectPr/>",
+         {0, {1}}},
+        {"a bold line after empty ones",
+         p("Abstract") + p("One.") + p("") + p("") + bold_line + p("Text."),
+         {0, {1}}},
+        {"nothing after the text", p("Abstract") + p("One.") + p("Two."), {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto doc = open(c.body, kLocatorStyles);
+        EXPECT_EQ(find_abstract_section(doc.paragraphs()), c.want);
     }
 }
 

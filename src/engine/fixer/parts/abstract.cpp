@@ -12,6 +12,7 @@
 #include "engine/fixer/writers/para_spacing.h"
 #include "engine/fixer/writers/readings.h"
 #include "engine/fixer/writers/stored_values.h"
+#include "engine/formatting/effective.h"
 #include "engine/locators/front_matter.h"
 
 namespace mq::engine::fixer {
@@ -82,6 +83,9 @@ bool apply_abstract_indent(const docx::Document& doc, const Value& indent_in) {
     bool any = false;
     for (const docx::Paragraph& p : abstract_body_paragraphs(doc)) {
         try {
+            // A numbered abstract's paragraphs keep their list's indents:
+            // its numbers hang in them.
+            if (formatting::numbering_level(p)) continue;
             any = write_abstract_style_indent(p, *want) || any;
         } catch (const std::exception&) {
             // this paragraph keeps its indent

@@ -10,6 +10,7 @@
 #include "engine/comments/comments.h"
 #include "engine/fixer/parts/abstract.h"
 #include "engine/fixer/parts/split_run.h"
+#include "engine/formatting/heading_levels.h"
 #include "engine/locators/front_matter.h"
 
 namespace mq::engine::fixer {
@@ -57,7 +58,9 @@ bool apply_keywords_format(docx::Document& doc, std::optional<bool> label_italic
     std::optional<docx::Paragraph> line;
     if (const std::vector<int> keywords = locators::keywords_line_of(paras, loc.body); !keywords.empty())
         line = paras.at(static_cast<std::size_t>(keywords.front()));
-    if (!line) return false;
+    // A label set as a heading of its own over its terms is the author's
+    // heading: the heading writers keep it as it is, so this one does too.
+    if (!line || formatting::heading_level(*line)) return false;
 
     bool changed = false;
     if (indent_in) {
