@@ -284,8 +284,6 @@ const std::vector<Known> KNOWN = {
      "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “heading 1” where the program reads “body” (7 paragraphs, 22, 31, 44, 48, 52, 63, …); the drawn pages show “heading 2” where the program reads “body” (3 paragraphs, 24, 82, 85)"},
     {"Other__spanish-thesis-draft", "list", "12 rows",
      "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “list 1” where the program reads “body” (9 paragraphs, 34, 35, 36, 37, 38, 93, …); the drawn pages show “list 2” where the program reads “body” (3 paragraphs, 95, 98, 99)"},
-    {"Other__spanish-thesis-draft", "references", "3 rows",
-     "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “reference-heading” where the program reads “body” (paragraph 105); the drawn pages show “reference” where the program reads “body” (2 paragraphs, 107, 108)"},
     {"Other__spanish-thesis-draft", "title", "2",
      "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “title” where the program reads “body” (paragraph 2)"},
     {"Other__spanish-thesis-draft", "title page", "-",
