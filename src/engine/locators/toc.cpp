@@ -304,7 +304,7 @@ ControlToc control_toc(const docx::Document& doc) {
         const bool entry = toc_entry_level(para) ||
                            (inside && !text::strip(para.text()).empty() && reads_as_toc_line(para.element()));
         if (entry) out.entries.push_back(para);
-        else if (out.entries.empty() && is_toc_heading(para)) out.title = para;
+        else if (out.entries.empty() && is_contents_title(para, std::nullopt)) out.title = para;
     }
     return out;
 }
@@ -316,11 +316,11 @@ void sample_toc(const docx::Document& doc, DocumentProfile& prof) {
     const ControlToc control = control_toc(doc);
     if (!loc && control.entries.empty()) return;
     prof.toc_detected = true;
-    prof.toc_entry_count = static_cast<int>((loc ? loc->entries.size() : 0) + control.entries.size());
     std::vector<docx::Paragraph> paras;
     try {
         paras = doc.paragraphs();
     } catch (const std::exception&) {
+        prof.toc_entry_count = static_cast<int>((loc ? loc->entries.size() : 0) + control.entries.size());
         return;
     }
     const auto within = [&](int i) { return i >= 0 && static_cast<std::size_t>(i) < paras.size(); };
@@ -332,11 +332,21 @@ void sample_toc(const docx::Document& doc, DocumentProfile& prof) {
         prof.toc_heading_space_before_pt = sp.before;
         prof.toc_heading_space_after_pt = sp.after;
     }
+    // An empty paragraph left in an entry style (the line a contents field
+    // ends in) is no entry: it is neither counted nor measured.
     Tally<double> before, after;
-    std::vector<docx::Paragraph> entries = control.entries;
+    std::vector<docx::Paragraph> entries;
+    const auto add = [&](const docx::Paragraph& para) {
+        try {
+            if (!text::strip(para.text()).empty()) entries.push_back(para);
+        } catch (const std::exception&) {
+        }
+    };
+    for (const docx::Paragraph& entry : control.entries) add(entry);
     if (loc)
         for (int i : loc->entries)
-            if (within(i)) entries.push_back(paras[static_cast<std::size_t>(i)]);
+            if (within(i)) add(paras[static_cast<std::size_t>(i)]);
+    prof.toc_entry_count = static_cast<int>(entries.size());
     for (const docx::Paragraph& entry : entries) {
         formatting::SpacingPair sp = formatting::spacing_pair_of_para(entry);
         before.add(sp.before);

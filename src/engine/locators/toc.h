@@ -60,8 +60,9 @@ bool is_toc_heading(const docx::Paragraph& para, std::optional<int> entry_level)
 std::optional<TocLocation> detect_toc(const docx::Document& doc);
 
 // Writes toc_detected, toc_entry_count (the body's entries and those of a
-// table of contents in a content control), toc_heading_text, the title's space
-// before and after, and the most frequent entry space before and after
+// table of contents in a content control, empty lines in an entry style left
+// out), toc_heading_text, the title's space before and after, and the most
+// frequent entry space before and after of those entries
 // (an unknown value counted as 0.0, ties to the first seen). Leaves the
 // profile alone without a table of contents.
 void sample_toc(const docx::Document& doc, DocumentProfile& prof);

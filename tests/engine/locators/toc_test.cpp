@@ -178,10 +178,11 @@ TEST(TocSampling, TitleAndMostFrequentEntrySpacing) {
                         .styles(normal_style() + pstyle("TOC1", "toc 1") + pstyle("TOCHeading", "TOC Heading"))
                         .body(para("Cover") + spaced("TOCHeading", "  Contents ", 480, 240) + spaced("TOC1", "A\t1", 120, 60) +
                               spaced("TOC1", "B\t2", 0, 60) + spaced("TOC1", "C\t3", 0, 60) + para("D\t4", "<w:pStyle w:val=\"TOC1\"/>") +
-                              spaced("TOC1", "E\t5", 120, 0)));
+                              spaced("TOC1", "E\t5", 120, 0) + spaced("TOC1", "", 120, 0) + spaced("TOC1", " ", 120, 0)));
     DocumentProfile prof;
     sample_toc(doc, prof);
     EXPECT_TRUE(prof.toc_detected);
+    // The empty lines left in the entry style are no entries.
     EXPECT_EQ(prof.toc_entry_count, 5);
     EXPECT_EQ(prof.toc_heading_text, "Contents");
     EXPECT_EQ(prof.toc_heading_space_before_pt, 24.0);
