@@ -21,6 +21,7 @@
 #include <exception>
 #include <unordered_set>
 
+#include "core/text.h"
 #include "docx/qname.h"
 #include "engine/docx_reader/read_steps.h"
 #include "engine/docx_reader/section_geometry.h"
@@ -131,6 +132,9 @@ std::vector<int> select_body(const ReferenceList& refs, StyleCache& styles) {
     return listed(refs.ref_indices);
 }
 
+// The longest text read as one line of the body at any usual size.
+constexpr std::size_t ONE_LINE_CHARS_MAX = 60;
+
 void measure_centred_title(DocumentProfile& prof, const ReferenceList& refs) {
     const auto& paras = refs.paras;
     std::optional<std::size_t> title_idx;
@@ -154,7 +158,11 @@ void measure_centred_title(DocumentProfile& prof, const ReferenceList& refs) {
         if (refs.skip.count(static_cast<int>(i)) || refs.trimmed(i).empty() || refs.is_heading(i)) continue;
         const auto align = formatting::declared_alignment(paras[i]);
         const std::optional<std::string> label = align ? formatting::align_word(align) : std::string("left");
-        if (label == "left") ++left_lines;
+        // A justified line too short to wrap is drawn flush left: Word
+        // justifies every line of a paragraph but its last.
+        const bool one_justified_line =
+            align == docx::Align::Both && text::length(refs.trimmed(i)) <= ONE_LINE_CHARS_MAX;
+        if (label == "left" || one_justified_line) ++left_lines;
     }
     prof.first_page_left_lines = left_lines;
 }

@@ -557,6 +557,20 @@ TEST(MeasureTitlePage, CentredTitleIsTheParagraphsOwnCentring) {
     EXPECT_EQ(prof.first_page_left_lines, 2);
 }
 
+// Word justifies every line of a paragraph but its last, so a justified
+// line too short to wrap stands flush left as a heading block's line does;
+// a justified paragraph long enough to wrap is no such line.
+TEST(MeasureTitlePage, AShortJustifiedLineAboveTheTitleIsDrawnFlushLeft) {
+    const std::string justified = "<w:jc w:val=\"both\"/>";
+    const std::string body = line("Hong Zhang", justified) + line("Monday, 9/27/10", justified) +
+                             line("English 1101-657: Composition I", justified) +
+                             line(std::string(70, 'x') + " runs on past a line", justified) +
+                             line("A Job Fair", "<w:jc w:val=\"center\"/>") + paras(2);
+    const DocumentProfile prof = profile_of(body, NORMAL);
+    EXPECT_EQ(prof.title_text, "A Job Fair");
+    EXPECT_EQ(prof.first_page_left_lines, 3);
+}
+
 TEST(MeasureTitlePage, AllHeadingShapedLinesFallBackToTheRelaxedBodyList) {
     const DocumentProfile prof = profile_of(
         line("First line", "<w:ind w:firstLine=\"360\"/>") + line("Second line") + line("Third line"),
