@@ -11,6 +11,8 @@
 #include "docx/qname.h"
 #include "docx/units.h"
 #include "docx/values.h"
+#include "engine/fixer/writers/column_fit.h"
+#include "engine/fixer/writers/drawing_reads.h"
 #include "engine/formatting/effective.h"
 #include "engine/locators/captions.h"
 
@@ -24,22 +26,14 @@ using docx::w;
 
 using docx::a;
 using docx::wp;
+using drawing::emu_attr;
+using drawing::in_fallback;
 
 // A box within a twentieth of an inch of the column's width, or of its
 // left edge, is as wide as it and starts there.
 constexpr std::int64_t CLOSE_EMU = 45720;
 
-std::optional<std::int64_t> emu_attr(const Element& e, const char* name) {
-    const std::optional<std::string> v = e.attr(QName{"", name});
-    if (!v) return std::nullopt;
-    return parse_int(text::strip(*v));
-}
 
-bool in_fallback(const Element& e) {
-    for (Element up = e.parent(); up; up = up.parent())
-        if (up.ns_uri() == docx::ns::mc && up.local_name() == "Fallback") return true;
-    return false;
-}
 
 // Placed at its column's left edge (or, in one column, the margin's), or
 // centred on it.
@@ -84,9 +78,7 @@ std::vector<docx::Paragraph> widen_caption_boxes(docx::Document& doc, const Line
         if (was == before.end() || is == now.end() || is->second <= was->second || was->second <= 0) continue;
         const std::int64_t old_column = was->second * docx::EMU_PER_TWIP;
         const std::int64_t column = is->second * docx::EMU_PER_TWIP;
-        const Element cols = sect.child(w("cols"));
-        const bool in_columns = parse_int(cols.attr(w("num")).value_or("1")).value_or(1) >= 2 ||
-                                cols.children(w("col")).size() >= 2;
+        const bool in_columns = column_count(sect) >= 2;
         bool wrote = false;
         for (const Element& anchor : p.descendants(wp("anchor"))) {
             try {

@@ -12,6 +12,7 @@
 #include "docx/qname.h"
 #include "docx/units.h"
 #include "docx/values.h"
+#include "engine/fixer/writers/drawing_reads.h"
 #include "engine/fixer/writers/running_head.h"
 
 namespace mq::engine::fixer {
@@ -24,6 +25,7 @@ using docx::w;
 
 using docx::a;
 using docx::wp;
+using drawing::in_fallback;
 
 std::optional<std::int64_t> twips_of(const Element& e, QName name) {
     const std::optional<std::string> v = e.attr(name);
@@ -54,13 +56,16 @@ bool unequal(const Element& cols) {
     return false;
 }
 
-// How many columns a section is set in.
-std::int64_t column_count(const Element& sect_pr) {
+}  // namespace
+
+std::int64_t column_count(const docx::Element& sect_pr) {
     const Element cols = sect_pr.child(w("cols"));
     if (unequal(cols)) return static_cast<std::int64_t>(cols.children(w("col")).size());
     const std::optional<std::int64_t> n = whole_attr(cols, w("num"));
     return n && *n > 1 ? *n : 1;
 }
+
+namespace {
 
 
 // The shape's own size under a drawing's graphic: the a:ext of the
@@ -163,13 +168,6 @@ bool place_in_column(Element anchor) {
 // A text box: its text keeps its size whatever its frame's.
 bool holds_text(const Element& frame) { return !frame.descendants(w("txbxContent")).empty(); }
 
-// Within the form of a drawing that stands in for another for older
-// readers (mc:Fallback): the fix writes the other.
-bool in_fallback(const Element& e) {
-    for (Element up = e.parent(); up; up = up.parent())
-        if (up.ns_uri() == docx::ns::mc && up.local_name() == "Fallback") return true;
-    return false;
-}
 
 // An anchored drawing placed against its column or the margin at an
 // offset that now carries it past the column's right edge is brought in

@@ -40,6 +40,10 @@ namespace mq::engine::fixer {
 // aspect kept: its extent, its shape's own size and a chart's text.
 void scale_drawing(docx::Document& doc, const docx::Element& frame, double factor);
 
+// How many columns a section (its w:sectPr) is set in: as many as its
+// columns of unequal width, else its w:num, 1 without either.
+std::int64_t column_count(const docx::Element& sect_pr);
+
 // The text width of every section (page width less its side margins and
 // gutter), in twips, by its w:sectPr.
 LineWidths text_widths(const docx::Document& doc);

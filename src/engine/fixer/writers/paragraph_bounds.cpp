@@ -7,6 +7,7 @@
 #include "core/numbers.h"
 #include "core/text.h"
 #include "docx/qname.h"
+#include "engine/fixer/writers/column_fit.h"
 
 namespace mq::engine::fixer {
 
@@ -31,11 +32,6 @@ const char* written(const Element& ind, const char* a, const char* b) {
 // Less than a tenth of an inch past the edge stays within the gap between
 // the columns and covers nothing.
 constexpr std::int64_t SLACK_TWIPS = 144;
-
-std::int64_t column_count(const Element& sect_pr) {
-    const std::optional<std::int64_t> n = parse_int(sect_pr.child(w("cols")).attr(w("num")).value_or("1"));
-    return n.value_or(1);
-}
 
 // Sets the paragraph's own negative indents to the column's edges; true
 // when anything was written.

@@ -15,6 +15,7 @@
 #include "docx/units.h"
 #include "docx/values.h"
 #include "engine/fixer/writers/column_fit.h"
+#include "engine/fixer/writers/drawing_reads.h"
 #include "engine/fixer/writers/picture_wrap.h"
 #include "engine/fixer/writers/tab_stops.h"
 #include "engine/formatting/effective.h"
@@ -31,6 +32,12 @@ using docx::w;
 
 using docx::a;
 using docx::wp;
+using drawing::emu_attr;
+using drawing::offset_of;
+using drawing::twips_attr;
+using drawing::in_alternate;
+using drawing::in_fallback;
+using drawing::is_picture;
 
 // Less than an inch of the column beside a picture takes no words worth
 // reading: the picture is as wide as its column.
@@ -44,33 +51,10 @@ constexpr std::int64_t FURTHEST_ABOVE_EMU = 127000;
 // Within a quarter of an inch of the middle, a picture is centred.
 constexpr std::int64_t CENTRED_WITHIN_EMU = 228600;
 
-std::optional<std::int64_t> emu_attr(const Element& e, const char* name) {
-    const std::optional<std::string> v = e.attr(QName{"", name});
-    if (!v) return std::nullopt;
-    return parse_int(text::strip(*v));
-}
 
-std::optional<std::int64_t> offset_of(const Element& pos) {
-    const Element off = pos.child(wp("posOffset"));
-    if (!off) return std::nullopt;
-    return parse_int(text::strip(off.text().value_or("")));
-}
 
-std::int64_t twips_attr(const Element& e, const char* name) {
-    return parse_int(e.attr(w(name)).value_or("0")).value_or(0);
-}
 
-bool in_alternate(const Element& e) {
-    for (Element up = e.parent(); up; up = up.parent())
-        if (up.ns_uri() == docx::ns::mc && up.local_name() == "AlternateContent") return true;
-    return false;
-}
 
-bool in_fallback(const Element& e) {
-    for (Element up = e.parent(); up; up = up.parent())
-        if (up.ns_uri() == docx::ns::mc && up.local_name() == "Fallback") return true;
-    return false;
-}
 
 std::size_t count_drawn(const Element& p, QName name) {
     std::size_t n = 0;
@@ -79,13 +63,6 @@ std::size_t count_drawn(const Element& p, QName name) {
     return n;
 }
 
-// A picture or chart of its own: not a text box, a shape or a group.
-bool is_picture(const Element& anchor) {
-    if (!anchor.descendants(w("txbxContent")).empty()) return false;
-    const Element data = anchor.child(a("graphic")).child(a("graphicData"));
-    const std::string uri = data.attr(QName{"", "uri"}).value_or("");
-    return text::contains(uri, "/picture") || text::contains(uri, "/chart");
-}
 
 bool behind_text(const Element& anchor) {
     const std::optional<std::string> behind = anchor.attr(QName{"", "behindDoc"});
@@ -216,9 +193,7 @@ std::vector<docx::Paragraph> set_lone_pictures_in_line(docx::Document& doc, cons
             if (!nothing_beside(anchor, *cx, column, paras, at_index) || !set_by_its_paragraph(anchor))
                 continue;
             if (!line_takes_picture(para) || indented(para)) continue;
-            const Element cols = sect.child(w("cols"));
-            const bool in_columns = parse_int(cols.attr(w("num")).value_or("1")).value_or(1) >= 2 ||
-                                    cols.children(w("col")).size() >= 2;
+            const bool in_columns = column_count(sect) >= 2;
             const std::optional<std::int64_t> left = left_in_column(anchor, sect, *cx, column, in_columns);
             const std::optional<std::int64_t> had = columns_of(lines_before, text_before, sect);
             const bool columns_changed = had && had != columns_of(widths, text_now, sect);

@@ -10,6 +10,7 @@
 #include "core/text.h"
 #include "docx/qname.h"
 #include "docx/units.h"
+#include "engine/fixer/writers/drawing_reads.h"
 #include "engine/fixer/writers/tab_stops.h"
 #include "engine/locators/page_flow.h"
 #include "engine/locators/page_heights.h"
@@ -24,40 +25,19 @@ using docx::w;
 
 using docx::a;
 using docx::wp;
+using drawing::emu_attr;
+using drawing::offset_of;
+using drawing::twips_attr;
+using drawing::is_picture;
+using drawing::in_fallback;
 
-std::optional<std::int64_t> emu_attr(const Element& e, const char* name) {
-    const std::optional<std::string> v = e.attr(QName{"", name});
-    if (!v) return std::nullopt;
-    return parse_int(text::strip(*v));
-}
 
-std::optional<std::int64_t> offset_of(const Element& pos) {
-    const Element off = pos.child(wp("posOffset"));
-    if (!off) return std::nullopt;
-    return parse_int(text::strip(off.text().value_or("")));
-}
 
-std::int64_t twips_attr(const Element& e, const char* name) {
-    return parse_int(e.attr(w(name)).value_or("0")).value_or(0);
-}
 
-// A picture or chart of its own: not a text box, a shape or a group, which
-// are often labels laid over a drawing.
-bool is_picture(const Element& anchor) {
-    if (!anchor.descendants(w("txbxContent")).empty()) return false;
-    const Element data = anchor.child(a("graphic")).child(a("graphicData"));
-    const std::string uri = data.attr(QName{"", "uri"}).value_or("");
-    return text::contains(uri, "/picture") || text::contains(uri, "/chart");
-}
 
 constexpr std::string_view VML = "urn:schemas-microsoft-com:vml";
 constexpr std::string_view W10 = "urn:schemas-microsoft-com:office:word";
 
-bool in_fallback(const Element& e) {
-    for (Element up = e.parent(); up; up = up.parent())
-        if (up.ns_uri() == docx::ns::mc && up.local_name() == "Fallback") return true;
-    return false;
-}
 
 // Whether the picture reaches into the text column across the page: one
 // placed wholly in the side margins stays.

@@ -1,0 +1,51 @@
+#include "engine/fixer/writers/drawing_reads.h"
+
+#include <string>
+
+#include "core/numbers.h"
+#include "core/text.h"
+#include <string_view>
+#include "docx/qname.h"
+
+namespace mq::engine::fixer::drawing {
+
+using docx::Element;
+using docx::QName;
+
+std::optional<std::int64_t> emu_attr(const Element& e, const char* name) {
+    const std::optional<std::string> v = e.attr(QName{"", name});
+    if (!v) return std::nullopt;
+    return parse_int(text::strip(*v));
+}
+
+std::optional<std::int64_t> offset_of(const Element& pos) {
+    const Element off = pos.child(docx::wp("posOffset"));
+    if (!off) return std::nullopt;
+    return parse_int(text::strip(off.text().value_or("")));
+}
+
+std::int64_t twips_attr(const Element& e, const char* name) {
+    return parse_int(e.attr(docx::w(name)).value_or("0")).value_or(0);
+}
+
+namespace {
+
+bool under(const Element& e, std::string_view name) {
+    for (Element up = e.parent(); up; up = up.parent())
+        if (up.ns_uri() == docx::ns::mc && up.local_name() == name) return true;
+    return false;
+}
+
+}  // namespace
+
+bool in_fallback(const Element& e) { return under(e, "Fallback"); }
+bool in_alternate(const Element& e) { return under(e, "AlternateContent"); }
+
+bool is_picture(const Element& anchor) {
+    if (!anchor.descendants(docx::w("txbxContent")).empty()) return false;
+    const Element data = anchor.child(docx::a("graphic")).child(docx::a("graphicData"));
+    const std::string uri = data.attr(QName{"", "uri"}).value_or("");
+    return text::contains(uri, "/picture") || text::contains(uri, "/chart");
+}
+
+}  // namespace mq::engine::fixer::drawing

@@ -1,0 +1,28 @@
+// Readings of a drawing's XML that the writers placing pictures share: its
+// measures, its place and what it draws.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "docx/xml.h"
+
+namespace mq::engine::fixer::drawing {
+
+// An unqualified attribute (cx, cy, behindDoc's siblings) read as a whole
+// number of EMU; nullopt where it is missing or no number.
+std::optional<std::int64_t> emu_attr(const docx::Element& e, const char* name);
+// The wp:posOffset under a wp:positionH or wp:positionV; nullopt where the
+// position is aligned instead.
+std::optional<std::int64_t> offset_of(const docx::Element& pos);
+// A w: attribute in twips, 0 where it is missing or no number.
+std::int64_t twips_attr(const docx::Element& e, const char* name);
+// Within the form of a drawing that stands in for another for older
+// readers (mc:Fallback), or within any alternate content.
+bool in_fallback(const docx::Element& e);
+bool in_alternate(const docx::Element& e);
+// A picture or chart of its own under a wp:anchor or wp:inline: not a text
+// box, a shape or a group, which are often labels laid over a drawing.
+bool is_picture(const docx::Element& anchor);
+
+}  // namespace mq::engine::fixer::drawing
