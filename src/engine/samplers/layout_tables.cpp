@@ -1,6 +1,7 @@
 #include "engine/samplers/layout_tables.h"
 
 #include <exception>
+#include <optional>
 #include <string>
 #include <unordered_set>
 
@@ -24,43 +25,40 @@ bool is_picture(const Element& e) {
     return e.is(w("drawing")) || e.is(w("pict")) || e.is(w("object"));
 }
 
-// Text outside the maths, and whether a picture or an equation is there.
-void scan(const Element& e, std::string& text, bool& shown) {
-    if (is_math(e) || is_picture(e)) {
-        shown = true;
-        return;
+// Whether a picture or an equation stands in `e`: the first one found ends
+// the walk.
+bool shows_picture_or_equation(const Element& e) {
+    if (is_math(e) || is_picture(e)) return true;
+    for (Element c = e.first_child(); c; c = c.next_sibling())
+        if (shows_picture_or_equation(c)) return true;
+    return false;
+}
+
+// Whether `e` holds text outside its maths and pictures, white space
+// aside. A text is blank when each of its pieces is: the walk ends at the
+// first piece that is not.
+bool holds_plain_text(const Element& e) {
+    if (is_math(e) || is_picture(e)) return false;
+    if (e.is(w("t"))) {
+        const std::optional<std::string> piece = e.text();
+        if (piece && !text::strip(*piece).empty()) return true;
     }
-    if (e.is(w("t"))) text += e.text().value_or("");
-    for (Element c = e.first_child(); c; c = c.next_sibling()) scan(c, text, shown);
+    for (Element c = e.first_child(); c; c = c.next_sibling())
+        if (holds_plain_text(c)) return true;
+    return false;
 }
 
 // No text outside the maths: pictures, equations, or nothing at all (an
 // empty grid laid under floating pictures, or kept for spacing).
-bool only_pictures_or_equations(const Element& tbl) {
-    std::string text;
-    bool shown = false;
-    scan(tbl, text, shown);
-    return text::strip(text).empty();
-}
-
-// Text outside the maths of one paragraph.
-std::string plain_text(const Element& p) {
-    std::string text;
-    bool shown = false;
-    scan(p, text, shown);
-    return text;
-}
+bool only_pictures_or_equations(const Element& tbl) { return !holds_plain_text(tbl); }
 
 }  // namespace
 
 bool lays_out_figures(const docx::Element& tbl, const docx::Document& doc) {
     try {
-        std::string text;
-        bool shown = false;
-        scan(tbl, text, shown);
-        if (!shown) return false;
+        if (!shows_picture_or_equation(tbl)) return false;
         for (const Element& p : tbl.descendants(w("p"))) {
-            if (text::strip(plain_text(p)).empty()) continue;
+            if (!holds_plain_text(p)) continue;
             if (!locators::is_caption_paragraph(docx::Paragraph(p, &doc.main_part()))) return false;
         }
         return true;

@@ -211,12 +211,17 @@ std::vector<docx::Paragraph> wrap_pictures_over_text(docx::Document& doc, const 
         }
         const auto at = index.find(p);
         if (at != index.end()) {
-            const docx::Paragraph para(p, &doc.main_part());
-            const double line_pt = locators::detail::line_height_pt(para, locators::detail::size_of(para));
+            // The line height is read only for a paragraph that holds a
+            // picture drawn the old way: most hold none.
+            std::optional<double> line_pt;
             for (const Element& pict : p.descendants(w("pict"))) {
                 if (in_fallback(pict)) continue;
+                if (!line_pt) {
+                    const docx::Paragraph para(p, &doc.main_part());
+                    line_pt = locators::detail::line_height_pt(para, locators::detail::size_of(para));
+                }
                 try {
-                    wrote = wrap_vml_picture(pict, paras, at->second, sect, line_pt) || wrote;
+                    wrote = wrap_vml_picture(pict, paras, at->second, sect, *line_pt) || wrote;
                 } catch (const std::exception&) {
                     // this picture stays as it is
                 }
