@@ -27,11 +27,31 @@ Paragraph HeaderFooter::add_paragraph() {
 // ---- Section
 
 std::vector<Section> sections_of(Part& main) {
+    // The writers ask for the sections again and again between edits that
+    // cannot add or remove one: a w:sectPr goes with its paragraph or its
+    // w:pPr, and the edits of formatting, page setup and comment marks
+    // touch neither the paragraphs nor their w:sectPr elements. The list
+    // is kept for the tree at its version passing over those edits.
+    struct Kept {
+        const Part* part = nullptr;
+        TreeVersion version;
+        std::vector<Element> ends;
+    };
+    thread_local Kept kept;
+    const Element root = main.root();
+    const TreeVersion version = root.version_without(format_edit::all);
+    if (version == TreeVersion{} || kept.part != &main || kept.version != version) {
+        kept = {};
+        Element body = root.child(w("body"));
+        for (Element p : body.children(w("p")))
+            if (Element s = p.child(w("pPr")).child(w("sectPr"))) kept.ends.push_back(s);
+        if (Element s = body.child(w("sectPr"))) kept.ends.push_back(s);
+        kept.part = &main;
+        kept.version = version;
+    }
     std::vector<Section> out;
-    Element body = main.root().child(w("body"));
-    for (Element p : body.children(w("p")))
-        if (Element s = p.child(w("pPr")).child(w("sectPr"))) out.emplace_back(s, &main);
-    if (Element s = body.child(w("sectPr"))) out.emplace_back(s, &main);
+    out.reserve(kept.ends.size());
+    for (const Element& s : kept.ends) out.emplace_back(s, &main);
     return out;
 }
 

@@ -61,6 +61,42 @@ TEST(Sections, WritesGoToSchemaPlaceAndRefuseNegativeUnsigned) {
               "<w:headerReference w:type=\"default\" r:id=\"x\"/></w:sectPr>");  // the stray reference stays
 }
 
+// The section list is kept between edits: formatting edits keep it, and
+// every edit that adds or removes a section end, or the paragraph holding
+// one, is seen at the next ask.
+TEST(Sections, ListFollowsTheEditsThatAddOrRemoveASection) {
+    auto doc = Document::open_bytes(
+        DocxBuilder().body(sect("") + "<w:p><w:r><w:t>a</w:t></w:r></w:p><w:p/><w:sectPr/>").bytes());
+    auto ends = [&doc] {
+        std::vector<Element> out;
+        for (const Section& s : doc.sections()) out.push_back(s.element());
+        return out;
+    };
+    const std::vector<Element> first = ends();
+    ASSERT_EQ(first.size(), 2u);
+    std::vector<Element> body = doc.body_children();
+    Element middle = body[1];
+    middle.get_or_add_first(w("pPr")).append_new(w("spacing")).set_attr(w("after"), "0");
+    body[0].child(w("pPr")).child(w("sectPr")).append_new(w("pgSz")).set_attr(w("w"), "12240");
+    EXPECT_EQ(ends(), first);
+
+    const Element added = end_section_before(middle, first[1]);
+    ASSERT_TRUE(added);
+    EXPECT_EQ(ends(), (std::vector<Element>{first[0], added, first[1]}));
+
+    body[0].remove();
+    EXPECT_EQ(ends(), (std::vector<Element>{added, first[1]}));
+    Element(added).remove();
+    EXPECT_EQ(ends(), std::vector<Element>{first[1]});
+
+    // A copy's sections lie in the copy's own tree.
+    const Document other = doc.copy();
+    const std::vector<Section> copied = other.sections();
+    ASSERT_EQ(copied.size(), 1u);
+    EXPECT_NE(copied[0].element(), first[1]);
+    EXPECT_EQ(ends(), std::vector<Element>{first[1]});
+}
+
 TEST(HeadersFooters, InheritedFromNearestEarlierSection) {
     DocxBuilder b;
     std::string h1 = b.header("<w:p><w:r><w:t>H1</w:t></w:r></w:p>");
