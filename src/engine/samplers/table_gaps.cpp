@@ -232,6 +232,11 @@ bool is_gap_table(const docx::Element& el, const docx::Document& doc) {
     return true;
 }
 
+bool is_gap_table(const docx::Element& el, const docx::Document& doc, const std::vector<docx::Element>& cover_tables) {
+    if (!el.is(w("tbl")) || lays_out_figures(el, doc)) return false;
+    return std::find(cover_tables.begin(), cover_tables.end(), el) == cover_tables.end();
+}
+
 bool starts_new_page(const docx::Element& el, const docx::Document& doc) {
     try {
         if (!el || !is_p(el)) return false;

@@ -80,6 +80,10 @@ std::ptrdiff_t caption_block_top(const std::vector<docx::Element>& seq, std::ptr
 // table that lays out figures with their captions is none, nor a table of
 // the cover pages that open a paper (cover.h). Never throws.
 bool is_gap_table(const docx::Element& el, const docx::Document& doc);
+// The same against the cover's tables as read before (Cover::tables): a
+// writer that changes the gaps asks every table against the cover the
+// paper opened with, read once. Never throws.
+bool is_gap_table(const docx::Element& el, const docx::Document& doc, const std::vector<docx::Element>& cover_tables);
 
 // True when `el` is a paragraph with page-break-before in effect (its own
 // property, else its style chain's) or that holds a w:br of type "page" at

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <exception>
+#include <optional>
 #include <vector>
 
 #include "engine/fixer/writers/para_spacing.h"
 #include "engine/fixer/writers/stored_values.h"
 #include "engine/samplers/table_gaps.h"
+#include "engine/structure/cover.h"
 
 namespace mq::engine::fixer {
 
@@ -60,10 +62,14 @@ Map apply_table_gap(const docx::Document& doc, const Value& gap_pt, const Value&
     const std::optional<double> floor = min_pt.is_none() ? std::nullopt : to_float(min_pt);
 
     const std::vector<docx::Element> seq = samplers::body_sequence(doc);
+    // The cover is read once, as the paper opened: the gaps written here
+    // change no cover, and its tables keep their spacing.
+    std::vector<docx::Element> cover_tables;
+    if (const std::optional<structure::Cover> cover = structure::read_cover(doc)) cover_tables = cover->tables;
     const auto n = static_cast<std::ptrdiff_t>(seq.size());
     std::int64_t tables = 0, touched = 0;
     for (std::ptrdiff_t i = 0; i < n; ++i) {
-        if (!samplers::is_gap_table(seq[i], doc)) continue;
+        if (!samplers::is_gap_table(seq[i], doc, cover_tables)) continue;
         ++tables;
         for (const bool above : {true, false}) {
             try {

@@ -53,6 +53,27 @@ TEST(TableGapWriter, WritesTheWantedGapOnlyBelowTheFloorAndNeverAcrossANewPage) 
     }
 }
 
+// A cover's table lays out its lines and keeps its spacing, however the
+// gaps written to the body's tables change the paragraphs after it.
+TEST(TableGapWriter, ACoversTableKeepsItsSpacing) {
+    const std::string centred = "<w:jc w:val=\"center\"/>";
+    auto cell = [](const char* text) { return "<w:tc>" + para(run(text)) + "</w:tc>"; };
+    const std::string cover = para(run("Bachelor Thesis"), centred) + "<w:tbl><w:tr>" + cell("Name:") + cell("") +
+                              "</w:tr><w:tr>" + cell("Supervisor:") + cell("") + "</w:tr></w:tbl>" +
+                              para(run("June 2022"), centred) + "<w:p><w:r><w:br w:type=\"page\"/></w:r></w:p>";
+    const std::string body =
+        para(run("Students who read for pleasure at least one hour a week rated their confidence higher.")) + TABLE +
+        para(run("The survey ran over two terms at three schools of the district."));
+    Doc d(cover + body + TABLE + para(run("Text below the second table.")));
+    Map r = apply_table_gap(d.doc(), Value(24.0), Value(12.0));
+    EXPECT_EQ(r.find("tables")->as_number(), 2.0);
+    EXPECT_EQ(spacing(d.para(0)), "");  // above the cover's table
+    EXPECT_EQ(spacing(d.para(1)), "");  // below it
+    EXPECT_EQ(spacing(d.para(3)), "<w:spacing w:after=\"480\"/>");
+    EXPECT_EQ(spacing(d.para(4)), "<w:spacing w:before=\"480\" w:after=\"480\"/>");
+    EXPECT_EQ(spacing(d.para(5)), "<w:spacing w:before=\"480\"/>");
+}
+
 TEST(TableGapWriter, TheGapAboveGoesBeforeTheCaptionBlockAndBlankOrMissingNeighboursAreLeftAlone) {
     Doc d(para(run("Intro")) + para(run("Table 1")) + para(run("Results")) + TABLE + para("") + TABLE);
     Map r = apply_table_gap(d.doc(), Value("24"), Value("abc"));
