@@ -98,7 +98,7 @@ const std::map<std::string, std::vector<std::string>> MAY_CHANGE{
               "applied.margins", "applied.first_line_indent_in"}},
     {"label",
      {"reference_list_numbering_removed", "reference_list_labels_bracketed", "headings_formatted"}},
-    {"header_footer", {"applied.running_head", "applied.page_number"}},
+    {"header_footer", {"applied.running_head", "applied.page_number", "applied.page_counts_resumed"}},
     {"text",
      {"reference_numbering_added", "reference_numbering_normalized", "reference_numbering_stripped",
       "reference_entries_rewritten", "headings_formatted"}},
@@ -130,7 +130,7 @@ const std::map<std::string, std::string> CLAIMS{
     {"equation_space_before_pt", "before"}, {"equation_space_after_pt", "after"},
     {"equation_line_spacing", "line"}, {"empty_paragraphs_removed", "empty_removed"},
     {"padded_pages_broken", "page_break"}, {"page_breaks_moved", "break_moved"},
-    {"section_ends_moved", "empty_removed"},
+    {"section_ends_moved", "empty_removed"},  {"page_counts_resumed", "header_footer"},
     {"paragraphs_split", "split"},       {"heading_block_spaced", "line"},
 };
 const std::map<std::string, std::string> ABSTRACT_CLAIMS{

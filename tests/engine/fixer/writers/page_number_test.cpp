@@ -315,6 +315,35 @@ TEST(PageNumber, ATitlePageCountedAsZeroStaysUnnumbered) {
     EXPECT_TRUE(apply_page_number(doc, "top-right").empty());
 }
 
+// Numbers the running head already carries (an MLA head, "Lee" and the
+// page) count on across sections too: a restart typed for the original's
+// pages ("18" where a figure's section began) would read twice once the
+// text reflows. Without a head written by the fix the author's numbering
+// where every number is in place stays.
+TEST(PageNumber, SectionsCountOnUnderTheRunningHeadsNumber) {
+    for (const bool head_numbered : {false, true}) {
+        testing::DocxBuilder b;
+        const std::string head = b.header(para_xml("<w:r><w:t xml:space=\"preserve\">Lee </w:t></w:r>" +
+                                                   complex_field(" PAGE ", "1"), "<w:jc w:val=\"right\"/>"));
+        b.body("<w:p><w:pPr>" + sect_pr(header_ref(head)) + "</w:pPr><w:r><w:t>Chapter 1</w:t></w:r></w:p>" +
+               para("Figure 1") +
+               sect_pr(header_ref(head) + "<w:pgNumType w:start=\"18\"/>"));
+        auto doc = open(b);
+        const Map got = apply_page_number(doc, "top-right", head_numbered);
+        const auto start = doc.sections().at(1).element().child(docx::w("pgNumType")).attr(docx::w("start"));
+        if (!head_numbered) {
+            EXPECT_TRUE(got.empty());
+            EXPECT_EQ(start, "18");
+            continue;
+        }
+        Map want = counts(0, 0, 0, 0);
+        want["counted_on"] = 1;
+        EXPECT_EQ(got, want);
+        EXPECT_FALSE(start);
+        EXPECT_TRUE(apply_page_number(doc, "top-right", true).empty());
+    }
+}
+
 // A number the writer cannot take out (in a text box) or replace for sure
 // (a typed roman numeral where its own would go) leaves the paper's
 // numbering as it is, and the record says why.
