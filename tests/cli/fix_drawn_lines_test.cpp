@@ -130,7 +130,7 @@ const std::map<std::string, std::string> CLAIMS{
     {"equation_space_before_pt", "before"}, {"equation_space_after_pt", "after"},
     {"equation_line_spacing", "line"}, {"empty_paragraphs_removed", "empty_removed"},
     {"padded_pages_broken", "page_break"}, {"page_breaks_moved", "break_moved"},
-    {"section_ends_moved", "empty_removed"},  {"page_counts_resumed", "header_footer"},
+    {"section_ends_moved", "empty_removed"},
     {"paragraphs_split", "split"},       {"heading_block_spaced", "line"},
 };
 const std::map<std::string, std::string> ABSTRACT_CLAIMS{
