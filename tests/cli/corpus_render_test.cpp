@@ -751,7 +751,7 @@ const std::vector<Known> KNOWN{
     {"paper__Other__chinese-thesis-pdf-converted.docx", "IEEE-Conference", "no_longer_centred", 3,
      "the thesis's list headings (“插图清单”, “ABSTRACT”) are formatted as the guide's headings, which the fix reports; under IEEE-Conference's two columns a line that spanned the page stands in a column"},
     {"paper__Other__chinese-thesis-pdf-converted.docx", "IEEE-Conference", "page_numbers", 1,
-     "open, mended by 'Pictures, tables, columns, blank pages and page numbers in a reflowed copy': the front matter's typed roman numbers stay beside the arabic page number the fix writes, and the text's section restarts at 1, so the pages read out of sequence (“1” on page 10 after “7” on page 6)"},
+     "the copy numbers its pages as the original does, in the footers' own text boxes, which the fix does not touch: the front matter in roman numerals (page 6 shows “IV”), then the text from 1 (page 10); under the guide's two columns a contents entry's page number (“7”, after “2.4.3 节点控制分类…”) comes to stand in the top line of page 6, and the comparison reads it as that page's number (pages 6 and 10 looked at)"},
     {"paper__Other__chinese-thesis-pdf-converted.docx", "IEEE-Conference", "paragraphs_moved", 7,
      "the body reflows under the guide's spacing and columns: a page that ends in the paper's own break holds more or less than a page now, so its last paragraphs spill onto the next page before the break, or the text before it comes up; nothing is lost and the break stands"},
     {"paper__Other__chinese-thesis-pdf-converted.docx", "IEEE-Conference", "pictures_over_text", 1,
