@@ -367,6 +367,13 @@ std::vector<docx::Paragraph> count_on_resumed_counts(docx::Document& doc) {
             Element type = sections[i].element().child(w("pgNumType"));
             const std::optional<std::int64_t> from = parse_int(type.attr(w("start")).value_or(""));
             if (!from || *from <= 1 || number_format(sections[i]) != number_format(sections[i - 1])) continue;
+            // The count goes on from pages that show it: after a section
+            // that draws no number (a cover) the start is the author's own.
+            bool before_numbered = false;
+            for (const HeaderFooterKind kind : {HeaderFooterKind::Header, HeaderFooterKind::Footer})
+                for (const docx::HeaderFooter& part : shown_parts(sections[i - 1], kind, even_pages_on(doc)))
+                    before_numbered = before_numbered || shows_page_number(part);
+            if (!before_numbered) continue;
             // The section opens under the paragraph that ends the one before.
             const Element end = sections[i - 1].element().parent().parent();
             if (!end.is(w("p"))) continue;

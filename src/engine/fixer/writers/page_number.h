@@ -56,8 +56,9 @@ Map apply_page_number(docx::Document& doc, const std::string& position, bool hea
 // go on at "18"), carries on the count by hand: the number fits only the
 // pages as the author's copy fell. Once a fix moves the lines, each such
 // section counts on from the one before instead, so that no number shows
-// twice or is skipped. A restart at 1, or into another format (roman front
-// matter, then the text), is the author's own and stays. Returns the first
+// twice or is skipped. A restart at 1, into another format (roman front
+// matter, then the text), or after a section that draws no number (a
+// cover) is the author's own and stays. Returns the first
 // paragraph of each section that now counts on (the paragraph that ends the
 // section before, where the section opens with a table), in order.
 std::vector<docx::Paragraph> count_on_resumed_counts(docx::Document& doc);

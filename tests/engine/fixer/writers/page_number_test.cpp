@@ -344,6 +344,42 @@ TEST(PageNumber, SectionsCountOnUnderTheRunningHeadsNumber) {
     }
 }
 
+// Once the lines move, a section set to go on at its old page number counts
+// on from the numbered section before; a restart at 1, one into roman
+// numerals and one after a section that draws no number stay.
+TEST(PageNumber, ACountTypedForTheOldPagesCountsOn) {
+    struct Case {
+        const char* name;
+        bool before_numbered;
+        std::string start;
+        bool resumed;
+    };
+    const Case cases[] = {
+        {"going on at 18 after numbered pages", true, "<w:pgNumType w:start=\"18\"/>", true},
+        {"starting again at 1", true, "<w:pgNumType w:start=\"1\"/>", false},
+        {"going on in roman numerals", true, "<w:pgNumType w:fmt=\"lowerRoman\" w:start=\"3\"/>", false},
+        {"after a cover that draws no number", false, "<w:pgNumType w:start=\"2\"/>", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::DocxBuilder b;
+        const std::string numbered = b.footer(para_xml(complex_field(" PAGE ", "1"), CENTRED));
+        const std::string plain = b.footer(para("Northfield College"));
+        b.body("<w:p><w:pPr>" + sect_pr(footer_ref(c.before_numbered ? numbered : plain)) +
+               "</w:pPr><w:r><w:t>Chapter 1</w:t></w:r></w:p>" + para("Figure 1") +
+               sect_pr(footer_ref(numbered) + c.start));
+        auto doc = open(b);
+        const std::vector<docx::Paragraph> resumed = count_on_resumed_counts(doc);
+        ASSERT_EQ(resumed.size(), c.resumed ? 1u : 0u);
+        const auto start = doc.sections().at(1).element().child(docx::w("pgNumType")).attr(docx::w("start"));
+        EXPECT_EQ(start.has_value(), !c.resumed);
+        if (c.resumed) {
+            EXPECT_EQ(resumed[0].text(), "Figure 1");
+        }
+        EXPECT_TRUE(count_on_resumed_counts(doc).empty()) << "a second pass changes nothing";
+    }
+}
+
 // A number the writer cannot take out (in a text box) or replace for sure
 // (a typed roman numeral where its own would go) leaves the paper's
 // numbering as it is, and the record says why.
