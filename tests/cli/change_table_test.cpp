@@ -54,6 +54,7 @@ std::vector<Recorded> every_change() {
         {"columns_scaled", applied("columns_scaled", 1)},
         {"page_breaks_moved", applied("page_breaks_moved", 1)},
         {"section_ends_moved", applied("section_ends_moved", 1)},
+        {"page_counts_resumed", applied("page_counts_resumed", 1)},
         {"pictures_fitted", applied("pictures_fitted", 2)},
         {"pictures_left", applied("pictures_left", 1)},
         {"pictures_cleared", applied("pictures_cleared", 1)},

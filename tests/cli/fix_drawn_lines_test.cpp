@@ -98,7 +98,7 @@ const std::map<std::string, std::vector<std::string>> MAY_CHANGE{
               "applied.margins", "applied.first_line_indent_in"}},
     {"label",
      {"reference_list_numbering_removed", "reference_list_labels_bracketed", "headings_formatted"}},
-    {"header_footer", {"applied.running_head", "applied.page_number"}},
+    {"header_footer", {"applied.running_head", "applied.page_number", "applied.page_counts_resumed"}},
     {"text",
      {"reference_numbering_added", "reference_numbering_normalized", "reference_numbering_stripped",
       "reference_entries_rewritten", "headings_formatted"}},

@@ -150,6 +150,30 @@ std::string title_over_an_author_grid() {
     return ::mq::testing::DocxBuilder().body(body + sect()).styles(styles()).bytes();
 }
 
+// Pages as a PDF converter writes them: each page's text in a section of
+// its own, ended by an empty paragraph, then a one-line continuous section
+// of one more empty paragraph before the next page's section. Under MLA's
+// double spacing a page holds 23 lines: the text of the last two pages ends
+// a line above the page's foot and at it, so that the empty lines after it
+// would fall onto a page of their own.
+std::string pages_ended_as_a_pdf_converter_ends_them() {
+    static const char* const days[] = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+    static const char* const times[] = {"morning", "noon", "evening", "night", "dawn"};
+    static const char* const places[] = {"at home", "in the library", "on the bus"};
+    std::string body = text("Jordan A. Lee") + text("Professor Daniel Hart") + text("English 101") +
+                       text("3 March 2024") + text("Reading Habits of First-Year Students", CENTRE);
+    const std::string page_end = para("", sect());
+    const std::string one_line = para("", sect("<w:type w:val=\"continuous\"/>"));
+    int line = 0;
+    for (const int lines : {16, 21, 22, 23}) {
+        for (int i = 0; i < lines; ++i, ++line)
+            body += text(std::string("On ") + days[line % 6] + " " + times[line / 6 % 5] + ", the group read " +
+                         places[line / 30 % 3] + ".");
+        body += page_end + one_line;
+    }
+    return ::mq::testing::DocxBuilder().body(body + text("Works Cited", CENTRE) + sect()).styles(styles()).bytes();
+}
+
 // A paper that draws its page number in a text box of its footer.
 std::string number_in_a_footer_text_box() {
     ::mq::testing::DocxBuilder b;
@@ -730,6 +754,8 @@ const std::vector<Fault>& faults() {
          wide_plot_on_the_default_page, {}, REFLOW_ISSUE},
         {"a caption box as wide as the A4 text, fixed under APA", "APA-Student", caption_box_as_wide_as_the_a4_text, {},
          REFLOW_ISSUE},
+        {"pages ended by an empty section end and a one-line empty section, double-spaced under MLA", "MLA",
+         pages_ended_as_a_pdf_converter_ends_them, {}, REFLOW_ISSUE},
     };
     return all;
 }

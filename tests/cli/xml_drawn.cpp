@@ -225,7 +225,15 @@ DrawnProps drawn_props(const std::string& docx_path, bool split) {
     for (const docx::Paragraph& p : cell_paragraphs(doc)) out.cells.push_back(paragraph_props(p, fonts, default_size));
     for (const docx::Paragraph& p : control_paragraphs(doc))
         out.controls.push_back(paragraph_props(p, fonts, default_size));
-    for (const docx::Section& s : doc.sections()) out.sections.push_back(section_props(s));
+    for (const docx::Section& s : doc.sections()) {
+        out.sections.push_back(section_props(s));
+        const Element end = s.element().parent().parent();
+        bool empty = end.is(w("p")) && s.element().child(w("type")).attr(w("val")).value_or("") == "continuous" &&
+                     engine::fixer::is_lone_section_end(docx::Paragraph(end, &doc.main_part()));
+        Element above = empty ? end.previous_sibling() : Element();
+        while (above && !above.is(w("p")) && !above.is(w("tbl"))) above = above.previous_sibling();
+        out.empty_sections.push_back(empty && above && above.is(w("p")) && above.child(w("pPr")).child(w("sectPr")));
+    }
     static const Regex margin(R"(^/word/(header|footer)[0-9]*\.xml$)");
     for (docx::Part* part : doc.package().parts()) {
         if (!margin.match(part->name())) continue;
@@ -405,7 +413,25 @@ std::map<std::string, int> drawn_differences(const DrawnProps& a, const DrawnPro
     compare(kept, b.paragraphs);
     compare(a.cells, b.cells);
     compare(a.controls, b.controls);
-    compare(a.sections, b.sections);
+    // Sections of one empty line the copy took out: the rest side by side.
+    // Its line stood on the page of the section above, which it now joins:
+    // it is drawn otherwise where that section is.
+    std::vector<std::map<std::string, std::string>> sections;
+    std::vector<std::pair<std::size_t, std::size_t>> joined;  // (taken out, the section above it in `sections`)
+    std::size_t extra = a.sections.size() > b.sections.size() ? a.sections.size() - b.sections.size() : 0;
+    for (std::size_t i = 0; i < a.sections.size(); ++i) {
+        if (extra > 0 && !sections.empty() && flag(a.empty_sections, i)) {
+            --extra;
+            joined.emplace_back(i, sections.size() - 1);
+            continue;
+        }
+        sections.push_back(a.sections[i]);
+    }
+    compare(sections, b.sections);
+    for (const auto& [gone, above] : joined)
+        for (const auto& [prop, value] : a.sections[gone])
+            if (above < b.sections.size() && (!b.sections[above].count(prop) || b.sections[above].at(prop) != value))
+                ++out[prop];
     for (const auto& [part, text] : b.header_footer)
         if (auto it = a.header_footer.find(part); it == a.header_footer.end() || it->second != text)
             ++out["header_footer"];

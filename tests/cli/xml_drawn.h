@@ -46,6 +46,10 @@ struct DrawnProps {
     // in a w:sdt), those in their tables and text boxes left out.
     std::vector<std::map<std::string, std::string>> controls;
     std::vector<std::map<std::string, std::string>> sections;
+    // Per section: nothing but one empty continuous line under another
+    // section's end (as a PDF converter ends a page), which a fix may take
+    // out with the lone section end above it.
+    std::vector<bool> empty_sections;
     std::map<std::string, std::string> header_footer;  // part name -> its text, its PAGE fields and alignments
 };
 

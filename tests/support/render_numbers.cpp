@@ -1,7 +1,7 @@
 // The page numbers as drawn: the number in each page's header or footer,
 // read off the page. A copy shows no "0", no number twice and none out of
 // sequence where the original did not, and no number on a page that the
-// original left unnumbered while it numbered others (a cover).
+// original left unnumbered while it counted its others (a cover).
 #include <algorithm>
 #include <cctype>
 #include <map>
@@ -106,6 +106,21 @@ Faults faults_of(const std::vector<std::optional<Number>>& numbers) {
     return out;
 }
 
+// Whether a drawing's numbers count its pages: two of them step on as the
+// pages do (7 on the page after 6), or half its pages or more show one.
+bool counts_pages(const std::vector<std::optional<Number>>& numbers) {
+    std::size_t shown = 0;
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        if (!numbers[i]) continue;
+        ++shown;
+        for (std::size_t j = i + 1; j < numbers.size(); ++j)
+            if (numbers[j] && numbers[j]->roman == numbers[i]->roman &&
+                numbers[j]->value - numbers[i]->value == static_cast<int>(j - i))
+                return true;
+    }
+    return shown > 0 && 2 * shown >= numbers.size();
+}
+
 }  // namespace
 
 void compare_page_numbers(const Read& a, const Read& b, const std::vector<std::size_t>& to_b,
@@ -123,10 +138,10 @@ void compare_page_numbers(const Read& a, const Read& b, const std::vector<std::s
     }
     // A page the original left unnumbered, opening by a break (or the first
     // page), while it numbered others: the copy's page that holds what it
-    // opened with shows no number either.
-    if (a.d.paragraphs.empty() ||
-        std::none_of(na.begin(), na.end(), [](const auto& n) { return n.has_value(); }))
-        return;
+    // opened with shows no number either. A paper that draws no numbers at
+    // all leaves no page unnumbered against the others: a table's cell or a
+    // contents entry's number at a page's edge is no count of its pages.
+    if (a.d.paragraphs.empty() || !counts_pages(na)) return;
     std::map<std::size_t, std::size_t> first_on;  // page -> its first paragraph
     for (std::size_t i = 0; i < a.at.size(); ++i)
         if (a.at[i].found) first_on.emplace(a.at[i].page, i);

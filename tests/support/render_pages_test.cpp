@@ -232,6 +232,46 @@ TEST(RenderPages, PageNumbersAreReadOffTheFootersInSequence) {
     }
 }
 
+// A page the original leaves unnumbered while it counts the others (a
+// cover) shows no number in the copy either; a paper that draws no page
+// numbers at all, only a number of its text at a page's edge (a contents
+// entry's, a table cell's), leaves none of its pages unnumbered against the
+// others, and the copy may number every page.
+TEST(RenderPages, ACoverIsUnnumberedOnlyAgainstPagesThatAreCounted) {
+    const auto paper = [](const std::vector<std::string>& numbers) {
+        std::vector<Sheet> pages;
+        std::vector<Paragraph> paras;
+        for (std::size_t i = 0; i < numbers.size(); ++i) {
+            const std::string opening = "Chapter " + std::to_string(i + 1) + " opens " + BODY;
+            Sheet s{std::vector<Drawn>{{opening, 72, 100, 540}} + body(124, 20)};
+            // "@n" stands for a number of the text at the page's top.
+            if (numbers[i].starts_with("@")) s.lines.push_back({numbers[i].substr(1), 300, 60, 312});
+            else if (!numbers[i].empty()) s.lines.push_back({numbers[i], 300, 740, 312});
+            pages.push_back(std::move(s));
+            paras.push_back({opening, i > 0});
+            for (int k = 0; k < 20; ++k) paras.push_back({BODY});
+        }
+        return drawing(pages, paras);
+    };
+    struct Case {
+        const char* name;
+        std::vector<std::string> original, copy;
+        bool reported;
+    };
+    const std::vector<Case> cases{
+        {"the cover numbered, the others counted in the original", {"", "2", "3", "4", "5", "6"},
+         {"1", "2", "3", "4", "5", "6"}, true},
+        {"the cover left unnumbered, as in the original", {"", "2", "3", "4", "5", "6"},
+         {"", "2", "3", "4", "5", "6"}, false},
+        {"no page numbers in the original, a contents entry's and a cell's number at the edge",
+         {"", "@1", "", "", "9", ""}, {"1", "2", "3", "4", "5", "6"}, false},
+    };
+    for (const Case& c : cases) {
+        const Differences d = compare(paper(c.original), paper(c.copy));
+        EXPECT_EQ(d.count(Kind::page_numbers) > 0, c.reported) << c.name << "\n" << d.describe();
+    }
+}
+
 // A picture the author laid over a line (a logo over the heading) is no
 // fault; one the copy lays over more words is, and so are lines drawn over
 // each other, not lines merely set close.

@@ -132,7 +132,9 @@ FixCallees make_default_callees() {
         return apply_equation_spacing(doc, side_value(before), side_value(after)) != 0;
     };
     c.apply_equation_line_spacing = [](Doc& doc, double sp) { return apply_equation_line_spacing(doc, sp); };
-    c.apply_page_number = [](Doc& doc, const std::string& position) { return apply_page_number(doc, position); };
+    c.apply_page_number = [](Doc& doc, const std::string& position, bool head_numbered) {
+        return apply_page_number(doc, position, head_numbered);
+    };
     c.give_headers_room = [](Doc& doc, const mq::Map& page) {
         const std::optional<double> inches = give_headers_room(doc, page);
         return inches ? mq::Value(*inches) : mq::Value();

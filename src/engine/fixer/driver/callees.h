@@ -114,7 +114,7 @@ struct FixCallees {
     // applied["pictures_left"].
     std::function<std::vector<FittedPicture>(Doc&, const LineWidths& before)> fit_pictures_to_columns;
     std::function<mq::Map(Doc&, const Target&, const Spec&)> apply_running_head;
-    std::function<mq::Map(Doc&, const std::string& position)> apply_page_number;
+    std::function<mq::Map(Doc&, const std::string& position, bool head_numbered)> apply_page_number;
     // Room for a header the fix wrote into: the distance written, or none;
     // recorded as applied["header_room_in"].
     std::function<mq::Value(Doc&, const mq::Map& page)> give_headers_room;

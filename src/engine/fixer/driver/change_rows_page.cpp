@@ -395,6 +395,18 @@ void add_page_rows(std::vector<ChangeRow>& rows) {
                         out.push_back("Lone page breaks → " + plain(applied(v, "page_breaks_moved")) +
                                       " moved onto the paragraph they begin");
                     }});
+    rows.push_back({"page_counts_resumed", {},
+                    [](const ChangeView& v) { return applied_given(v, "page_counts_resumed"); },
+                    [](const ChangeView& v, Out& out) {
+                        out.push_back("Page numbering: " + plain(applied(v, "page_counts_resumed")) +
+                                      " section(s) set to go on at the page number they had as your pages fell now "
+                                      "count on from the section before, so no number shows twice once the lines "
+                                      "move (each place has its comment)");
+                    },
+                    [](const ChangeView& v, Out& out) {
+                        out.push_back("Page numbers typed for the old pages → " +
+                                      plain(applied(v, "page_counts_resumed")) + " section(s) count on");
+                    }});
     rows.push_back({"section_ends_moved", {},
                     [](const ChangeView& v) { return applied_given(v, "section_ends_moved"); },
                     [](const ChangeView& v, Out& out) {

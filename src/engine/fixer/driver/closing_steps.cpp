@@ -17,6 +17,7 @@
 #include "engine/fixer/driver/summary_text.h"
 #include "engine/fixer/common/labels.h"
 #include "engine/fixer/parts/page_breaks.h"
+#include "engine/fixer/writers/page_number.h"
 #include "engine/fixer/parts/title_page_hold.h"
 #include "engine/fixer/writers/column_fit.h"
 #include "engine/fixer/writers/keep_with_next.h"
@@ -264,6 +265,23 @@ void wrap_pictures_the_text_runs_under(FixState& s) {
     }
 }
 
+// A section set to go on at the number its first page had in the author's
+// copy counts on from the section before, now that the pages fall
+// otherwise.
+void count_on_counts_typed_for_the_pages(FixState& s) {
+    const std::vector<docx::Paragraph> resumed = count_on_resumed_counts(s.document());
+    if (resumed.empty()) return;
+    s.applied["page_counts_resumed"] = static_cast<int>(resumed.size());
+    if (!s.callees.add_comment) return;
+    for (const docx::Paragraph& p : resumed) {
+        s.callees.add_comment(s.document(), p,
+                              "Page numbering counts on here from the section before: this section was set to go "
+                              "on at the number its first page had as your pages fell, and with the lines the fix "
+                              "moved that number would show twice or skip a page.");
+        ++s.extra_comments;
+    }
+}
+
 // A page break standing alone in a paragraph goes onto the paragraph under
 // it, so that the moved lines cannot carry it to a page's top and draw a
 // page empty; the cover keeps its own, and the title page's break, which
@@ -272,14 +290,21 @@ void move_page_breaks_onto_text(FixState& s) {
     ElementSet keep = s.cover_ps;
     keep.insert(s.tp_ps.begin(), s.tp_ps.end());
     keep.insert(s.tp_block_ps.begin(), s.tp_block_ps.end());
-    const std::vector<docx::Paragraph> ends = move_lone_section_ends(s.document(), keep);
+    std::vector<docx::Paragraph> emptied;
+    const std::vector<docx::Paragraph> ends = move_lone_section_ends(s.document(), keep, &emptied);
     if (!ends.empty()) s.applied["section_ends_moved"] = static_cast<int>(ends.size());
     for (const docx::Paragraph& p : ends) {
         if (!s.callees.add_comment) break;
+        const bool took_empty = std::any_of(emptied.begin(), emptied.end(),
+                                            [&](const docx::Paragraph& e) { return e.element() == p.element(); });
         s.callees.add_comment(s.document(), p,
-                              "Section break moved onto this paragraph: it stood alone in an empty paragraph "
-                              "below, which the moved lines could carry onto a page of its own, drawing that page "
-                              "empty; the next section still begins a new page.");
+                              std::string("Section break moved onto this paragraph: it stood alone in an empty "
+                                          "paragraph below") +
+                                  (took_empty ? ", followed by a section of nothing but one more empty line, "
+                                                "taken out with it;"
+                                              : ",") +
+                                  " which the moved lines could carry onto a page of its own, drawing that page "
+                                  "empty; the next section still begins a new page.");
         ++s.extra_comments;
     }
     const std::vector<docx::Paragraph> moved = move_lone_page_breaks(s.document(), keep);
@@ -305,6 +330,7 @@ void remove_padding(FixState& s) {
     for (const auto& [key, value] : s.applied)
         moved = moved || std::find(STILL_LINES.begin(), STILL_LINES.end(), key) == STILL_LINES.end();
     if (!moved) return;
+    count_on_counts_typed_for_the_pages(s);
     set_pictures_in_line(s);
     clear_text_around_pictures(s);
     wrap_pictures_the_text_runs_under(s);

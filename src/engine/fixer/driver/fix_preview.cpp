@@ -170,6 +170,7 @@ constexpr FollowingLineZh FOLLOWING_LINES_ZH[] = {
     {"padded_pages_broken", "分页：{n} 个靠空段落另起一页的标题前加分页符"},
     {"empty_paragraphs_removed", "分页符前及文末的空段落：删除 {n} 个"},
     {"page_breaks_moved", "单独成段的分页符：{n} 个移到其后的段落开头"},
+    {"page_counts_resumed", "页码：{n} 节按原页面设定的起始页码改为接续前一节"},
     {"title_page_held", "标题页：保持在本页"},
     {"tables_fitted", "表格：{n} 个缩放到变窄的栏宽"},
     {"pictures_wrapped", "图片：{n} 个改为上下型环绕"},

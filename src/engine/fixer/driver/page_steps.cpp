@@ -604,7 +604,7 @@ void fix_page_furniture(FixState& s) {
     }
     if (s.wants("page_number") && t.page_number_position && !t.page_number_position->empty() &&
         c.apply_page_number) {
-        mq::Map r = c.apply_page_number(s.document(), *t.page_number_position);
+        mq::Map r = c.apply_page_number(s.document(), *t.page_number_position, s.applied.contains("running_head"));
         if (const mq::Value* left = r.find("left"); left && left->as_text()) s.page_number_left = *left->as_text();
         else if (!r.empty()) s.applied["page_number"] = std::move(r);
     }

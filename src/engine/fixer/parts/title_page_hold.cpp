@@ -89,7 +89,7 @@ std::optional<Element> tallest_picture(const std::vector<docx::Paragraph>& paras
 
 }  // namespace
 
-std::optional<TitlePageSpan> title_page_span(const docx::Document& doc) {
+std::optional<TitlePageSpan> title_page_span(const docx::Document& doc, bool ended_by_flow) {
     std::optional<structure::TitlePageBlock> block;
     try {
         block = structure::read_title_page_block(doc);
@@ -122,7 +122,13 @@ std::optional<TitlePageSpan> title_page_span(const docx::Document& doc) {
             }
             continue;
         }
-        if (!locators::starts_new_page(paras, j, false)) return std::nullopt;
+        if (!locators::starts_new_page(paras, j, false)) {
+            if (!ended_by_flow) return std::nullopt;
+            // The fix's break goes in under the block, and the empty lines
+            // before it go: the page holds the block's own lines.
+            span.end = last + 1;
+            return span;
+        }
         span.end = j;
         return span;
     }

@@ -33,7 +33,11 @@ struct TitlePageSpan {
     std::size_t top = 0;
     std::size_t end = 0;
 };
-std::optional<TitlePageSpan> title_page_span(const docx::Document& doc);
+// With `ended_by_flow`, a title page its author's copy set on a page of its
+// own by the height of its lines alone, which the fix keeps there by a
+// break it writes under it (the empty lines above that break going), spans
+// the block's own lines.
+std::optional<TitlePageSpan> title_page_span(const docx::Document& doc, bool ended_by_flow = false);
 
 // Whether the span's estimated height fits the text height of its page.
 bool title_page_fits(const std::vector<docx::Paragraph>& paras, const TitlePageSpan& span);

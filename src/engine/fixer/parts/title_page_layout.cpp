@@ -93,8 +93,9 @@ std::string canonical(const docx::Element& e) {
 // writes, and the page's estimated height then.
 class PageSnapshot {
 public:
-    PageSnapshot(const docx::Document& doc, const std::vector<docx::Paragraph>& paras) : paras_(paras) {
-        const std::optional<TitlePageSpan> span = title_page_span(doc);
+    PageSnapshot(const docx::Document& doc, const std::vector<docx::Paragraph>& paras, bool ended_by_flow)
+        : paras_(paras) {
+        const std::optional<TitlePageSpan> span = title_page_span(doc, ended_by_flow);
         if (!span || span->end > paras.size()) return;
         top_ = span->top;
         end_ = span->end;
@@ -164,7 +165,12 @@ TitlePageLayoutResult apply_title_page_layout(docx::Document& doc, const TargetP
     const docx::Paragraph& title = paras.at(static_cast<std::size_t>(tp->title));
     bool changed = false;
     const std::optional<structure::TitlePageBlock> block = structure::read_title_page_block(paras, *tp);
-    const PageSnapshot page(doc, paras);
+    // A title page on its own page only by the height of its lines is kept
+    // there by a break the fix writes under it (page_breaks.h): it is held
+    // to that page as one ended by the author's break is.
+    const bool ended_by_flow = prof && prof->tp_next_break_before.value_or(false) &&
+                               target.title_page_new_page.value_or(spec.title_page_new_page.value_or(false));
+    const PageSnapshot page(doc, paras, ended_by_flow);
 
     // Empty paragraphs above the title count towards its place: the space
     // before is what they leave to reach the wanted distance. A title they

@@ -292,7 +292,25 @@ bool is_lone_section_end(const docx::Paragraph& para) {
     }
 }
 
-std::vector<docx::Paragraph> move_lone_section_ends(docx::Document& doc, const ElementSet& keep) {
+namespace {
+
+// A section of nothing but its own empty line: a lone section end right
+// under another section's end, continuous, with no header, footer or
+// count of its own that a later section would inherit or a page show.
+bool empty_continuous_section(const Element& lone, const Element& above, docx::Part* part) {
+    if (!above.is(w("p")) || !above.child(w("pPr")).child(w("sectPr"))) return false;
+    if (!is_lone_section_end(docx::Paragraph(lone, part))) return false;
+    const Element sect = lone.child(w("pPr")).child(w("sectPr"));
+    if (sect.child(w("type")).attr(w("val")).value_or("") != "continuous") return false;
+    for (std::string_view name : {"headerReference", "footerReference", "titlePg"})
+        if (sect.child(w(name))) return false;
+    return !sect.child(w("pgNumType")).attr(w("start"));
+}
+
+}  // namespace
+
+std::vector<docx::Paragraph> move_lone_section_ends(docx::Document& doc, const ElementSet& keep,
+                                                    std::vector<docx::Paragraph>* emptied) {
     docx::Part* part = &doc.main_part();
     std::vector<docx::Paragraph> moved;
     std::vector<Element> children;
@@ -300,6 +318,23 @@ std::vector<docx::Paragraph> move_lone_section_ends(docx::Document& doc, const E
         children = doc.body_children();
     } catch (const std::exception&) {
         return moved;
+    }
+    // A one-line continuous section of an empty paragraph under a lone
+    // section end, before a section on a new page (as a PDF converter ends
+    // each page), draws nothing: it goes, and the section end above it,
+    // now right before the new page, goes onto its text below.
+    ElementSet under_emptied;
+    for (std::size_t k = 1; k < children.size(); ++k) {
+        const Element lone = children[k];
+        if (keep.count(lone) || !empty_continuous_section(lone, children[k - 1], part)) continue;
+        try {
+            if (!locators::breaks_page_after(docx::Paragraph(lone, part))) continue;
+            Element(lone).remove();
+            under_emptied.insert(children[k - 1]);
+            children.erase(children.begin() + static_cast<std::ptrdiff_t>(k));
+            --k;
+        } catch (const std::exception&) {
+        }
     }
     for (std::size_t k = 1; k < children.size(); ++k) {
         Element lone = children[k];
@@ -317,6 +352,7 @@ std::vector<docx::Paragraph> move_lone_section_ends(docx::Document& doc, const E
                 continue;
             Element sect = lone.child(w("pPr")).child(w("sectPr"));
             text.get_or_add_ppr().insert_ordered(sect, docx::order::ppr());
+            if (emptied && under_emptied.count(lone)) emptied->push_back(text);
             lone.remove();
             moved.push_back(text);
         } catch (const std::exception&) {

@@ -84,6 +84,12 @@ bool is_lone_section_end(const docx::Paragraph& para);
 // ends the section, and is taken out: the sections and their pages stay
 // as they were, and no page is drawn empty. The paragraphs that now end
 // the sections, in order.
-std::vector<docx::Paragraph> move_lone_section_ends(docx::Document& doc, const ElementSet& keep);
+//
+// Between such an end and the new page may stand a one-line continuous
+// section of an empty paragraph (no header, footer, first-page switch or
+// count of its own): it draws nothing and is taken out first. Where a
+// paragraph took the end of one, it is added to `emptied` too.
+std::vector<docx::Paragraph> move_lone_section_ends(docx::Document& doc, const ElementSet& keep,
+                                                    std::vector<docx::Paragraph>* emptied = nullptr);
 
 }  // namespace mq::engine::fixer

@@ -354,6 +354,44 @@ bool clear_emptied_part(const docx::HeaderFooter& part) {
 
 }  // namespace
 
+std::vector<docx::Paragraph> count_on_resumed_counts(docx::Document& doc) {
+    std::vector<docx::Paragraph> out;
+    std::vector<docx::Section> sections;
+    try {
+        sections = doc.sections();
+    } catch (const std::exception&) {
+        return out;
+    }
+    for (std::size_t i = 1; i < sections.size(); ++i) {
+        try {
+            Element type = sections[i].element().child(w("pgNumType"));
+            const std::optional<std::int64_t> from = parse_int(type.attr(w("start")).value_or(""));
+            if (!from || *from <= 1 || number_format(sections[i]) != number_format(sections[i - 1])) continue;
+            // The count goes on from pages that show it: after a section
+            // that draws no number (a cover) the start is the author's own.
+            bool before_numbered = false;
+            for (const HeaderFooterKind kind : {HeaderFooterKind::Header, HeaderFooterKind::Footer})
+                for (const docx::HeaderFooter& part : shown_parts(sections[i - 1], kind, even_pages_on(doc)))
+                    before_numbered = before_numbered || shows_page_number(part);
+            if (!before_numbered) continue;
+            // The section opens under the paragraph that ends the one before.
+            const Element end = sections[i - 1].element().parent().parent();
+            if (!end.is(w("p"))) continue;
+            Element first = end.next_sibling();
+            while (first && !first.is(w("p")) && !first.is(w("tbl")) && !first.is(w("sdt")))
+                first = first.next_sibling();
+            if (first && !first.is(w("p"))) {
+                const std::vector<Element> inner = first.descendants(w("p"));
+                first = inner.empty() ? Element() : inner.front();
+            }
+            type.remove_attr(w("start"));
+            out.emplace_back(first ? first : end, &doc.main_part());
+        } catch (const std::exception&) {
+        }
+    }
+    return out;
+}
+
 std::size_t unnumbered_front_sections(const docx::Document& doc) {
     return unnumbered_front(sections_past_cover_pages(doc), even_pages_on(doc));
 }
@@ -376,7 +414,7 @@ int strip_page_numbers_in_part(const docx::HeaderFooter& part, std::vector<std::
     return count;
 }
 
-Map apply_page_number(docx::Document& doc, const std::string& position) {
+Map apply_page_number(docx::Document& doc, const std::string& position, bool head_numbered) {
     const Layout lay = layout_of(position);
     const HeaderFooterKind other =
         lay.kind == HeaderFooterKind::Header ? HeaderFooterKind::Footer : HeaderFooterKind::Header;
@@ -435,9 +473,10 @@ Map apply_page_number(docx::Document& doc, const std::string& position) {
             else continue;
             changed = true;
         }
-    // The pages the fix numbers read 1, 2, 3 on.
+    // The pages the fix numbers, here or in the running head it wrote, read
+    // 1, 2, 3 on.
     const std::int64_t counted_on =
-        added + replaced > 0 ? count_on(sections, covers + front > 0, zero_hidden) : 0;
+        added + replaced > 0 || head_numbered ? count_on(sections, covers + front > 0, zero_hidden) : 0;
     if (counted_on > 0) changed = true;
     std::vector<std::string> left;
     for (std::size_t i = 0; i < sections.size(); ++i)

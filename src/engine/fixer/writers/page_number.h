@@ -46,8 +46,22 @@ namespace mq::engine::fixer {
 // around a removed number stayed (each text once, as the paragraph now
 // reads); empty when all four counts are 0; only "left" when the paper's
 // numbering was left as it is. The three first counts are
-// parts, the last paragraphs.
-Map apply_page_number(docx::Document& doc, const std::string& position);
+// parts, the last paragraphs. `head_numbered`: the running head the fix
+// wrote carries the page number, so the sections count on from one
+// another even where this writer finds every number already in place.
+Map apply_page_number(docx::Document& doc, const std::string& position, bool head_numbered = false);
+
+// A section that starts its count again at a number past 1, in the number
+// format of the section before (a figure's page of its own section set to
+// go on at "18"), carries on the count by hand: the number fits only the
+// pages as the author's copy fell. Once a fix moves the lines, each such
+// section counts on from the one before instead, so that no number shows
+// twice or is skipped. A restart at 1, into another format (roman front
+// matter, then the text), or after a section that draws no number (a
+// cover) is the author's own and stays. Returns the first
+// paragraph of each section that now counts on (the paragraph that ends the
+// section before, where the section opens with a table), in order.
+std::vector<docx::Paragraph> count_on_resumed_counts(docx::Document& doc);
 
 // How many sections past the cover open the paper as front matter its
 // author left unnumbered while the text after them is numbered: the

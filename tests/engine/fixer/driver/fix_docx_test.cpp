@@ -409,7 +409,7 @@ TEST(FixDriver, SummaryListsOnlyThisFixsSoftErrors) {
     mq::Map summary = fix_docx_with(callees, in, out, target, &findings);
     EXPECT_EQ(summary.find("soft_errors"), nullptr);
 
-    callees.apply_page_number = [](Doc&, const std::string&) {
+    callees.apply_page_number = [](Doc&, const std::string&, bool) {
         soft_fail("page_number:read_header_paragraphs", ValueError("bad part"));
         return mq::Map{};
     };

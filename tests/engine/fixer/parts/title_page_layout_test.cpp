@@ -195,6 +195,29 @@ TEST(TitlePageLayout, WhatPlacesTheTitlePageOnItsPageStays) {
               std::string::npos);
 }
 
+// A title page on a page of its own only by the height of what stands on
+// it, with no break under it, which the fix will keep there by a break of
+// its own, is held to that page as one ended by the author's break: the
+// guide's spacing that would carry its last lines over is not applied.
+// Read as sharing its page with the text, the layout is written.
+TEST(TitlePageLayout, ATitlePageOnItsPageByItsLinesAloneIsHeldToIt) {
+    const specs::StyleSpec& spec = specs::get_spec("APA-Student");
+    // A long list of affiliations fills the page, single-spaced.
+    std::string full = para(run("A Study of Things")) + para(run("Jane Doe"));
+    for (int i = 1; i <= 44; ++i) full += para(run(std::to_string(i) + " University of Somewhere"));
+    full += para(run("Abstract")) + para(run("Body text."));
+    for (const bool by_flow : {false, true}) {
+        SCOPED_TRACE(by_flow ? "kept by the fix's break" : "sharing its page");
+        DocumentProfile prof = profile();
+        prof.tp_next_break_before = by_flow;
+        Doc d(full);
+        const TitlePageLayoutResult r = apply_title_page_layout(d.doc(), target_from_spec("APA-Student"), &prof, spec);
+        EXPECT_EQ(r.changed, !by_flow);
+        EXPECT_EQ(comments_xml(d.doc()).find("not applied: the title page fills its page") != std::string::npos,
+                  by_flow);
+    }
+}
+
 // The space the fix would put above the title gives way first where the
 // title page fills its page: its lines stay on the page, and the comment
 // says the space was left out.

@@ -147,6 +147,17 @@ TEST(Padding, ALoneSectionEndGoesOntoTheTextAboveItBeforeANewPage) {
     const Case cases[] = {
         {"under text, the next section on a new page", para(run("A")) + END + para(run("B")) + BODY_SECT, "S B S", 1},
         {"the next section continuous: it stays", para(run("A")) + END + para(run("B")) + CONTINUOUS, "A S B S", 0},
+        // As a PDF converter ends a page: its section's end, then a
+        // one-line continuous section of an empty paragraph.
+        {"a one-line empty continuous section under it, before a new page",
+         para(run("A")) + END + "<w:p><w:pPr>" + CONTINUOUS + "</w:pPr></w:p>" + para(run("B")) + BODY_SECT,
+         "S B S", 1},
+        {"the one-line section has a header of its own: both stay",
+         para(run("A")) + END +
+             "<w:p><w:pPr><w:sectPr><w:headerReference w:type=\"default\" r:id=\"rId99\"/><w:type "
+             "w:val=\"continuous\"/></w:sectPr></w:pPr></w:p>" +
+             para(run("B")) + BODY_SECT,
+         "A S S B S", 0},
         {"under a table: it stays", TABLE + END + para(run("B")) + BODY_SECT, "T S B S", 0},
         {"an empty heading ending a section: it stays",
          para(run("A")) + "<w:p><w:pPr>" + pstyle("Heading1") + "<w:sectPr/></w:pPr></w:p>" + para(run("B")) +

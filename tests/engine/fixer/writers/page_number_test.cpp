@@ -315,6 +315,71 @@ TEST(PageNumber, ATitlePageCountedAsZeroStaysUnnumbered) {
     EXPECT_TRUE(apply_page_number(doc, "top-right").empty());
 }
 
+// Numbers the running head already carries (an MLA head, "Lee" and the
+// page) count on across sections too: a restart typed for the original's
+// pages ("18" where a figure's section began) would read twice once the
+// text reflows. Without a head written by the fix the author's numbering
+// where every number is in place stays.
+TEST(PageNumber, SectionsCountOnUnderTheRunningHeadsNumber) {
+    for (const bool head_numbered : {false, true}) {
+        testing::DocxBuilder b;
+        const std::string head = b.header(para_xml("<w:r><w:t xml:space=\"preserve\">Lee </w:t></w:r>" +
+                                                   complex_field(" PAGE ", "1"), "<w:jc w:val=\"right\"/>"));
+        b.body("<w:p><w:pPr>" + sect_pr(header_ref(head)) + "</w:pPr><w:r><w:t>Chapter 1</w:t></w:r></w:p>" +
+               para("Figure 1") +
+               sect_pr(header_ref(head) + "<w:pgNumType w:start=\"18\"/>"));
+        auto doc = open(b);
+        const Map got = apply_page_number(doc, "top-right", head_numbered);
+        const auto start = doc.sections().at(1).element().child(docx::w("pgNumType")).attr(docx::w("start"));
+        if (!head_numbered) {
+            EXPECT_TRUE(got.empty());
+            EXPECT_EQ(start, "18");
+            continue;
+        }
+        Map want = counts(0, 0, 0, 0);
+        want["counted_on"] = 1;
+        EXPECT_EQ(got, want);
+        EXPECT_FALSE(start);
+        EXPECT_TRUE(apply_page_number(doc, "top-right", true).empty());
+    }
+}
+
+// Once the lines move, a section set to go on at its old page number counts
+// on from the numbered section before; a restart at 1, one into roman
+// numerals and one after a section that draws no number stay.
+TEST(PageNumber, ACountTypedForTheOldPagesCountsOn) {
+    struct Case {
+        const char* name;
+        bool before_numbered;
+        std::string start;
+        bool resumed;
+    };
+    const Case cases[] = {
+        {"going on at 18 after numbered pages", true, "<w:pgNumType w:start=\"18\"/>", true},
+        {"starting again at 1", true, "<w:pgNumType w:start=\"1\"/>", false},
+        {"going on in roman numerals", true, "<w:pgNumType w:fmt=\"lowerRoman\" w:start=\"3\"/>", false},
+        {"after a cover that draws no number", false, "<w:pgNumType w:start=\"2\"/>", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::DocxBuilder b;
+        const std::string numbered = b.footer(para_xml(complex_field(" PAGE ", "1"), CENTRED));
+        const std::string plain = b.footer(para("Northfield College"));
+        b.body("<w:p><w:pPr>" + sect_pr(footer_ref(c.before_numbered ? numbered : plain)) +
+               "</w:pPr><w:r><w:t>Chapter 1</w:t></w:r></w:p>" + para("Figure 1") +
+               sect_pr(footer_ref(numbered) + c.start));
+        auto doc = open(b);
+        const std::vector<docx::Paragraph> resumed = count_on_resumed_counts(doc);
+        ASSERT_EQ(resumed.size(), c.resumed ? 1u : 0u);
+        const auto start = doc.sections().at(1).element().child(docx::w("pgNumType")).attr(docx::w("start"));
+        EXPECT_EQ(start.has_value(), !c.resumed);
+        if (c.resumed) {
+            EXPECT_EQ(resumed[0].text(), "Figure 1");
+        }
+        EXPECT_TRUE(count_on_resumed_counts(doc).empty()) << "a second pass changes nothing";
+    }
+}
+
 // A number the writer cannot take out (in a text box) or replace for sure
 // (a typed roman numeral where its own would go) leaves the paper's
 // numbering as it is, and the record says why.
