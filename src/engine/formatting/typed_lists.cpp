@@ -272,13 +272,16 @@ std::vector<std::optional<int>> typed_list_levels(const std::vector<docx::Paragr
     }
     close_from(0);
 
-    const std::optional<double> body_size = running_text_size(paras, texts);
+    // The running text's size is read once a run of items asks for it: a
+    // paper with no such run is spared reading every long paragraph's size.
+    std::optional<std::optional<double>> body_size;
     std::vector<const TypedRun*> lists;
     for (const TypedRun& run : done) {
         if (run.items.size() < 2 || !run.with_text) continue;
         if (heads_sections(texts, run)) continue;
+        if (!body_size) body_size = running_text_size(paras, texts);
         if (std::all_of(run.items.begin(), run.items.end(),
-                        [&](std::size_t i) { return drawn_as_text(paras[i], texts[i], body_size); }))
+                        [&](std::size_t i) { return drawn_as_text(paras[i], texts[i], *body_size); }))
             lists.push_back(&run);
     }
     for (const TypedRun* run : lists) {
