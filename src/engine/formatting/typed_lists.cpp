@@ -235,16 +235,21 @@ std::vector<std::optional<int>> typed_list_levels(const std::vector<docx::Paragr
                 close_from(k);
                 break;
             }
+        // A heading ends every open list; a line without a typed label
+        // neither opens nor carries one, and with none open there is
+        // nothing for a heading to end.
+        if (labels[i].empty() && open.empty()) continue;
+        if (declares_heading(paras[i])) {
+            close_from(0);
+            continue;
+        }
+        if (labels[i].empty()) continue;
         bool numbered = false;
         try {
             numbered = drawn_list_label(paras[i]).has_value();
         } catch (const std::exception&) {
         }
-        if (declares_heading(paras[i])) {
-            close_from(0);
-            continue;
-        }
-        if (numbered || labels[i].empty()) continue;
+        if (numbered) continue;
         bool placed = false;
         for (std::size_t k = open.size(); k-- > 0 && !placed;)
             for (const TypedListLabel& l : labels[i])
