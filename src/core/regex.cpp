@@ -4,6 +4,7 @@
 #include <pcre2.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <stdexcept>
 
@@ -19,28 +20,36 @@ struct CompiledForm {
     bool jit = false;
 };
 
+// The three ways a pattern runs: searched, anchored at its start (`match`)
+// and at both ends (`fullmatch`).
+enum FormKind : std::size_t { SEARCH = 0, ANCHORED = 1, ANCHORED_BOTH = 2 };
+
 struct RegexCode {
+    // Compiled once and run by the interpreter, which anchors at match time.
     CompiledForm unanchored;
     std::string pattern;
     RegexFlag flags = RegexFlag::none;
     std::size_t groups = 0;
     std::vector<std::pair<std::string, std::size_t>> names;
-    // The translated pattern and its options, for the anchored forms.
+    // The translated pattern and its options, for the machine-code forms.
     std::string translated;
     uint32_t options = 0;
-    // The same pattern compiled anchored at its start (for `match`) and at
-    // both ends (for `fullmatch`), made when first asked for: PCRE2's machine
-    // code cannot be anchored at match time, and the interpreter is several
-    // times slower.
-    mutable CompiledForm anchored[2];
-    mutable std::once_flag anchored_once[2];
+    // Each way of running gets its own machine code once it has run often
+    // enough to repay making it (making it costs as much as some hundreds
+    // of interpreted matches; most patterns run a few times a document).
+    // PCRE2's machine code cannot be anchored at match time, so the
+    // anchored ways are compiled anchored.
+    mutable std::atomic<uint32_t> runs[3] = {};
+    mutable std::atomic<bool> made[3] = {};
+    mutable CompiledForm machine[3];
+    mutable std::once_flag machine_once[3];
 
     RegexCode() = default;
     RegexCode(const RegexCode&) = delete;
     RegexCode& operator=(const RegexCode&) = delete;
     ~RegexCode() {
         pcre2_code_free(unanchored.code);
-        for (const CompiledForm& form : anchored) pcre2_code_free(form.code);
+        for (const CompiledForm& form : machine) pcre2_code_free(form.code);
     }
 };
 
@@ -305,37 +314,61 @@ bool run_once(const detail::CompiledForm& form, pcre2_match_data* md, std::strin
     throw ValueError("regular expression match failed: " + pcre2_message(r));
 }
 
-// Compiles the translated pattern with `options`; nullptr and `err`,
-// `err_offset` set when it does not compile. Machine code is made where the
-// JIT takes the pattern; elsewhere it runs interpreted.
-detail::CompiledForm compile_form(const std::string& translated, uint32_t options, int& err, PCRE2_SIZE& err_offset) {
+// Compiles the translated pattern with `options` for the interpreter;
+// nullptr and `err`, `err_offset` set when it does not compile.
+pcre2_code* compile_code(const std::string& translated, uint32_t options, int& err, PCRE2_SIZE& err_offset) {
     pcre2_compile_context* cctx = pcre2_compile_context_create(nullptr);
     if (cctx == nullptr) throw std::bad_alloc();
     pcre2_set_newline(cctx, PCRE2_NEWLINE_LF);
-    detail::CompiledForm form;
-    form.code = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(translated.data()), translated.size(), options, &err,
-                              &err_offset, cctx);
+    pcre2_code* code = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(translated.data()), translated.size(), options,
+                                     &err, &err_offset, cctx);
     pcre2_compile_context_free(cctx);
-    if (form.code) form.jit = pcre2_jit_compile(form.code, PCRE2_JIT_COMPLETE) == 0;
+    return code;
+}
+
+// Runs of one way before it gets machine code.
+constexpr uint32_t kInterpretedRuns = 32;
+
+// The machine code of way `kind`, or no code where the JIT does not take
+// the pattern (the interpreter then runs it on).
+detail::CompiledForm make_machine_form(const detail::RegexCode& rc, std::size_t kind) {
+    detail::CompiledForm form;
+    if (kind == detail::SEARCH) {
+        form.code = pcre2_code_copy(rc.unanchored.code);
+    } else {
+        int err = 0;
+        PCRE2_SIZE err_offset = 0;
+        const uint32_t anchoring = PCRE2_ANCHORED | (kind == detail::ANCHORED_BOTH ? PCRE2_ENDANCHORED : 0u);
+        form.code = compile_code(rc.translated, rc.options | anchoring, err, err_offset);
+    }
+    if (form.code && pcre2_jit_compile(form.code, PCRE2_JIT_COMPLETE) == 0) {
+        form.jit = true;
+    } else {
+        pcre2_code_free(form.code);
+        form.code = nullptr;
+    }
     return form;
 }
 
-// The form that runs a match with the match-time `options` as machine code:
-// an anchored match takes the pattern compiled anchored, and `options` loses
-// the anchoring it now holds. The unanchored form when that one does not
-// compile (it compiled once unanchored, so this is not expected).
+// The form a run with the match-time `options` takes: the interpreted one,
+// anchored by `options`, until its way has run kInterpretedRuns times, then
+// that way's machine code, whose anchoring `options` then loses. Either
+// finds the same matches.
 const detail::CompiledForm& form_for(const detail::RegexCode& rc, uint32_t& options) {
-    if (!(options & PCRE2_ANCHORED)) return rc.unanchored;
-    const std::size_t k = (options & PCRE2_ENDANCHORED) ? 1 : 0;
-    std::call_once(rc.anchored_once[k], [&] {
-        int err = 0;
-        PCRE2_SIZE err_offset = 0;
-        rc.anchored[k] = compile_form(rc.translated, rc.options | PCRE2_ANCHORED | (k ? PCRE2_ENDANCHORED : 0u), err,
-                                      err_offset);
-    });
-    if (!rc.anchored[k].code) return rc.unanchored;
+    const std::size_t kind = !(options & PCRE2_ANCHORED)      ? detail::SEARCH
+                             : (options & PCRE2_ENDANCHORED) ? detail::ANCHORED_BOTH
+                                                             : detail::ANCHORED;
+    if (!rc.made[kind].load(std::memory_order_acquire)) {
+        if (rc.runs[kind].fetch_add(1, std::memory_order_relaxed) < kInterpretedRuns) return rc.unanchored;
+        std::call_once(rc.machine_once[kind], [&] {
+            rc.machine[kind] = make_machine_form(rc, kind);
+            rc.made[kind].store(true, std::memory_order_release);
+        });
+    }
+    const detail::CompiledForm& machine = rc.machine[kind];
+    if (!machine.code) return rc.unanchored;
     options &= ~(PCRE2_ANCHORED | PCRE2_ENDANCHORED);
-    return rc.anchored[k];
+    return machine;
 }
 
 std::vector<std::size_t> offsets_of(const detail::RegexCode& rc, pcre2_match_data* md) {
@@ -417,7 +450,7 @@ Regex::Regex(std::string_view pattern, RegexFlag flags) {
 
     int err = 0;
     PCRE2_SIZE err_offset = 0;
-    rc->unanchored = compile_form(translated, options, err, err_offset);
+    rc->unanchored.code = compile_code(translated, options, err, err_offset);
     if (rc->unanchored.code == nullptr)
         throw ValueError("bad regular expression " + text::repr(pattern) + ": " + pcre2_message(err) +
                          " (translated pattern offset " + std::to_string(err_offset) + ")");
@@ -464,7 +497,8 @@ std::vector<Match> Regex::finditer(std::string_view subject) const {
     MatchData md = new_match_data(code_->unanchored.code);
     std::size_t pos = 0;
     uint32_t options = utf_check_option(subject);
-    while (pos <= subject.size() && run_once(code_->unanchored, md.get(), subject, pos, options)) {
+    const detail::CompiledForm& form = form_for(*code_, options);
+    while (pos <= subject.size() && run_once(form, md.get(), subject, pos, options)) {
         out.push_back(Match(code_, subject, offsets_of(*code_, md.get())));
         const Match& m = out.back();
         pos = m.end();
@@ -482,8 +516,9 @@ std::string Regex::sub(const std::function<std::string(const Match&)>& replacer,
     std::size_t copied = 0;  // subject bytes already handled
     std::size_t done = 0;
     uint32_t options = utf_check_option(subject);
+    const detail::CompiledForm& form = form_for(*code_, options);
     while ((count == 0 || done < count) && pos <= subject.size() &&
-           run_once(code_->unanchored, md.get(), subject, pos, options)) {
+           run_once(form, md.get(), subject, pos, options)) {
         const Match m(code_, subject, offsets_of(*code_, md.get()));
         out += subject.substr(copied, m.start() - copied);
         out += replacer(m);

@@ -2,7 +2,10 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <new>
 #include <optional>
+
+#include <libxml/parserInternals.h>
 
 #include "docx/qname.h"
 #include "docx/xml.h"
@@ -282,16 +285,60 @@ namespace {
 
 // Sets `name` (in `ns`, the declaration found for name.ns) to `value` on an
 // element. A new attribute takes the dictionary's copy of its name at hand,
-// as xmlSetNsProp would look it up.
-void write_attr(xmlNodePtr node, xmlNsPtr ns, QName name, const std::string& value) {
+// as xmlSetNsProp would look it up; with `shared` (the dictionary's copy of
+// `value`), its text node holds that copy too.
+void write_attr(xmlNodePtr node, xmlNsPtr ns, QName name, const std::string& value, const xmlChar* shared = nullptr) {
     if (!find_attr(node, name))
         if (const xmlChar* interned = detail::interned_name(node->doc, name.local)) {
-            xmlNewNsPropEatName(node, ns, const_cast<xmlChar*>(interned), detail::xc(value));
+            if (!shared) {
+                xmlNewNsPropEatName(node, ns, const_cast<xmlChar*>(interned), detail::xc(value));
+                return;
+            }
+            xmlAttrPtr a = xmlNewNsPropEatName(node, ns, const_cast<xmlChar*>(interned), nullptr);
+            if (!a) throw std::bad_alloc();
+            // The text node libxml2 would make, but holding the dictionary's
+            // text instead of a copy of its own: libxml2 frees no text its
+            // dictionary holds, and the parser keeps short values so too.
+            auto* text = static_cast<xmlNodePtr>(xmlMalloc(sizeof(xmlNode)));
+            if (!text) {
+                xmlRemoveProp(a);
+                throw std::bad_alloc();
+            }
+            std::memset(text, 0, sizeof(xmlNode));
+            text->type = XML_TEXT_NODE;
+            text->name = xmlStringText;
+            text->content = const_cast<xmlChar*>(shared);
+            text->doc = node->doc;
+            text->parent = reinterpret_cast<xmlNodePtr>(a);
+            a->children = a->last = text;
             return;
         }
     std::string local(name.local);
     // Replaces an existing attribute in place, so attribute order is kept.
     xmlSetNsProp(node, ns, detail::xc(local), detail::xc(value));
+}
+
+// The dictionary's copy of `value` for the new attributes of one element
+// that all take it, or nullptr where each makes its own: a tree without a
+// dictionary, one with a DTD (whose ID attributes libxml2 registers as it
+// makes them), and a value holding NUL.
+const xmlChar* shared_value(xmlNodePtr node, const std::string& value) {
+    xmlDocPtr doc = node->doc;
+    if (!doc || !doc->dict || doc->intSubset || doc->extSubset || doc->type != XML_DOCUMENT_NODE) return nullptr;
+    const detail::DocState* st = detail::state_of(doc);
+    if (!st || value.find('\0') != std::string::npos) return nullptr;
+    // The writers give many elements in turn the same value (a font name
+    // on every run): the last one looked up is kept for its tree.
+    thread_local std::uint64_t serial = 0;
+    thread_local const xmlChar* last = nullptr;
+    if (last && serial == st->serial && std::strcmp(reinterpret_cast<const char*>(last), value.c_str()) == 0)
+        return last;
+    const xmlChar* found = xmlDictLookup(doc->dict, detail::xc(value), static_cast<int>(value.size()));
+    if (found) {
+        serial = st->serial;
+        last = found;
+    }
+    return found;
 }
 
 }  // namespace
@@ -310,6 +357,7 @@ bool Element::set_attrs(std::string_view ns, std::initializer_list<std::string_v
     std::optional<std::string> val;
     xmlNsPtr declared = nullptr;
     bool written = false;
+    const xmlChar* shared = nullptr;
     for (std::string_view local : locals) {
         const QName name{ns, local};
         if (attr_is(name, value)) continue;
@@ -317,8 +365,11 @@ bool Element::set_attrs(std::string_view ns, std::initializer_list<std::string_v
             detail::throw_if_illegal(value);
             val.emplace(value);
             if (!ns.empty()) declared = detail::attr_ns_for(node_, ns);
+            // xml:id is registered as an ID as it is made; only the plain
+            // path does that.
+            if (locals.size() > 1 && ns != ns::xml) shared = shared_value(node_, *val);
         }
-        write_attr(node_, declared, name, *val);
+        write_attr(node_, declared, name, *val, shared);
         written = true;
     }
     if (written) detail::mark_attrs_edited(node_);

@@ -179,6 +179,29 @@ TEST(Regex, DeepSearchBeyondTheCompiledStackStillMatches) {
     EXPECT_EQ(m->end(), subject.size());
 }
 
+// A pattern runs interpreted at first and as machine code once it has run
+// often; every way of running it keeps its answers across the change, the
+// anchored ways their anchoring.
+TEST(Regex, AnswersStayTheSameAsAPatternRunsOften) {
+    const Regex re(R"(b+(c)?)");
+    const Regex runaway("(a+)+$");
+    const std::string no_end = std::string(40, 'a') + "!";
+    for (int i = 0; i < 200; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(re.search("abbc")->str(0), "bbc");
+        EXPECT_EQ(re.search("abbc", 3), std::nullopt);
+        EXPECT_FALSE(re.match("abbc"));
+        EXPECT_EQ(re.match("abbc", 1)->str(1), "c");
+        EXPECT_FALSE(re.fullmatch("bbcx"));
+        EXPECT_EQ(re.fullmatch("bb")->group(1), std::nullopt);
+        EXPECT_EQ(spans(re, "bxbcb"), "(0,1)(2,4)(4,5)");
+        EXPECT_EQ(re.sub("-", "abxbc"), "a-x-");
+        if (i < 40) {  // a few runs past the change
+            EXPECT_FALSE(runaway.search(no_end));
+        }
+    }
+}
+
 const LazyRegex kLazy{R"(^(?P<n>\d+)\.)"};
 
 TEST(Regex, LazyPatternCompilesOnceAcrossThreads) {

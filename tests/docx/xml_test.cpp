@@ -292,6 +292,19 @@ TEST(XmlElement, SettingAndRemovingSeveralAttributesAtOnce) {
                   "w:ascii=\"Arial\" w:cs=\"Arial\"/></rPr></r>");
         auto again = XmlDocument::parse(other.serialize());
         EXPECT_EQ(again.root().child(w("r")).child(w("rPr")).child(w("rFonts")).attr(w("cs")), "Arial");
+
+        // Elements given one value in turn share its text; changing or
+        // dropping it on one leaves the others, and a copy, as they were.
+        Element twin = other.root().append_new(w("rFonts"));
+        EXPECT_TRUE(twin.set_attrs(ns::w, {"ascii", "cs"}, "Arial"));
+        twin.set_attr(w("ascii"), "Times");
+        twin.remove_attr(w("cs"));
+        const XmlDocument copied = other.copy();
+        EXPECT_EQ(serialize_element(copied.root()),
+                  "<document xmlns=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><r><rPr><rFonts "
+                  "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\" w:ascii=\"Arial\" "
+                  "w:cs=\"Arial\"/></rPr></r><rFonts "
+                  "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\" w:ascii=\"Times\"/></document>");
     }
 }
 

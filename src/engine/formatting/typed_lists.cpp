@@ -235,16 +235,21 @@ std::vector<std::optional<int>> typed_list_levels(const std::vector<docx::Paragr
                 close_from(k);
                 break;
             }
+        // A heading ends every open list; a line without a typed label
+        // neither opens nor carries one, and with none open there is
+        // nothing for a heading to end.
+        if (labels[i].empty() && open.empty()) continue;
+        if (declares_heading(paras[i])) {
+            close_from(0);
+            continue;
+        }
+        if (labels[i].empty()) continue;
         bool numbered = false;
         try {
             numbered = drawn_list_label(paras[i]).has_value();
         } catch (const std::exception&) {
         }
-        if (declares_heading(paras[i])) {
-            close_from(0);
-            continue;
-        }
-        if (numbered || labels[i].empty()) continue;
+        if (numbered) continue;
         bool placed = false;
         for (std::size_t k = open.size(); k-- > 0 && !placed;)
             for (const TypedListLabel& l : labels[i])
@@ -272,13 +277,16 @@ std::vector<std::optional<int>> typed_list_levels(const std::vector<docx::Paragr
     }
     close_from(0);
 
-    const std::optional<double> body_size = running_text_size(paras, texts);
+    // The running text's size is read once a run of items asks for it: a
+    // paper with no such run is spared reading every long paragraph's size.
+    std::optional<std::optional<double>> body_size;
     std::vector<const TypedRun*> lists;
     for (const TypedRun& run : done) {
         if (run.items.size() < 2 || !run.with_text) continue;
         if (heads_sections(texts, run)) continue;
+        if (!body_size) body_size = running_text_size(paras, texts);
         if (std::all_of(run.items.begin(), run.items.end(),
-                        [&](std::size_t i) { return drawn_as_text(paras[i], texts[i], body_size); }))
+                        [&](std::size_t i) { return drawn_as_text(paras[i], texts[i], *body_size); }))
             lists.push_back(&run);
     }
     for (const TypedRun* run : lists) {
