@@ -85,13 +85,18 @@ bool reads_as_author_line(const std::string& line) {
 }
 
 // The author lines one byline paragraph draws: its lines parted by line
-// breaks, empty ones and subtitles aside; a line of author blocks set side
-// by side with tabs holds one author line in each of its cells.
+// breaks, empty ones aside; a line of author blocks set side by side with
+// tabs holds one author line in each of its cells. A paragraph of one line
+// may be a subtitle set in the author style; a line among the block's other
+// lines is one of the block's, however many words in lower case it holds
+// ("dept. name of organization (of Affiliation)").
 int author_lines(const std::string& text) {
+    std::vector<std::string> drawn;
+    for (const std::string& raw : text::split(text, "\n"))
+        if (std::string line = text::strip(raw); !line.empty()) drawn.push_back(std::move(line));
+    if (drawn.size() == 1 && !reads_as_author_line(drawn.front())) return 0;
     int lines = 0;
-    for (const std::string& raw : text::split(text, "\n")) {
-        const std::string line = text::strip(raw);
-        if (line.empty() || !reads_as_author_line(line)) continue;
+    for (const std::string& line : drawn) {
         for (const std::string& cell : text::split(line, "\t"))
             if (!text::strip(cell).empty()) ++lines;
     }

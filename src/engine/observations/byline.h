@@ -9,8 +9,9 @@
 // title on page 1 (its front matter). The count is of the author lines the
 // page draws: each paragraph's lines parted by line breaks (and, where
 // author blocks stand side by side, each tab-parted cell of a line), empty
-// lines aside, and aside too a line of eight words or more, most of them in
-// lower case (a subtitle set in the author style). The size is the one the text of
+// lines aside, and aside too a paragraph of one line of eight words or
+// more, most of them in lower case (a subtitle set in the author style); a
+// line among other lines of its paragraph is the block's. The size is the one the text of
 // those lines is drawn at, run by run (its own size, else its character
 // style's, its paragraph style chain's, the document defaults'), the most
 // frequent; none when no author line has text.
