@@ -3,7 +3,8 @@
 // MLA title under a heading block of justified lines, the fonts the body is
 // drawn in beside a passage set in another, the lines of a heading block
 // and of an author block, a reference list numbered on past a section's
-// end, back-matter headings in a fifth heading style. Each finding is the one the drawn page bears out.
+// end, numbered headings set by hand, back-matter headings in a fifth
+// heading style. Each finding is the one the drawn page bears out.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -182,6 +183,41 @@ TEST_F(CheckPlaces, AWordNumberedReferenceListGoesOnPastASectionsEnd) {
         const ProgramResult r = testing::run_program("check paper.docx --json --spec IEEE-Conference", dir_.path());
         ASSERT_EQ(r.status, 0) << r.err;
         EXPECT_EQ(ordered_json::parse(r.out)["profile"]["reference_entries"], c.entries);
+    }
+}
+
+// Headings set by hand (bold lines the fix takes for headings) that open
+// with a number are numbered headings as the styled ones are, whether the
+// number is typed or drawn by Word's list numbering; the contents' entries
+// repeat them and are none. Only APA and MLA keep headings unnumbered: an
+// IEEE paper is told nothing.
+TEST_F(CheckPlaces, NumberedHeadingsSetByHandAreTold) {
+    const std::string numbering =
+        "<w:abstractNum w:abstractNumId=\"0\"><w:lvl w:ilvl=\"0\"><w:start w:val=\"1\"/><w:numFmt w:val=\"decimal\"/>"
+        "<w:lvlText w:val=\"%1.\"/></w:lvl></w:abstractNum><w:num w:numId=\"1\"><w:abstractNumId w:val=\"0\"/></w:num>";
+    const std::string listed = "<w:numPr><w:ilvl w:val=\"0\"/><w:numId w:val=\"1\"/></w:numPr>";
+    const std::string bold = "<w:b/><w:sz w:val=\"28\"/>";
+    const std::string indent = "<w:ind w:firstLine=\"720\"/>";
+    const std::string body = para(run("Sleep and Memory in Students"), jc("center")) + body_text(2, indent) +
+                             para(run("Introduction", bold), listed) + body_text(2, indent) +
+                             para(run("Method", bold), listed) + body_text(2, indent) +
+                             para(run("3. Results", bold)) + body_text(2, indent) +
+                             para(run("Discussion", bold)) + body_text(2, indent);
+    const std::string bytes =
+        mq::testing::DocxBuilder().body(body + kSection).styles(kStyles).numbering(numbering).bytes();
+    std::ofstream(dir_ / "paper.docx", std::ios::binary) << bytes;
+    for (const char* guide : {"APA-Student", "IEEE-Conference"}) {
+        SCOPED_TRACE(guide);
+        const ProgramResult r =
+            testing::run_program(std::string("check paper.docx --json --spec ") + guide, dir_.path());
+        ASSERT_EQ(r.status, 0) << r.err;
+        const auto told = findings_of(ordered_json::parse(r.out), "numbered_body_heads");
+        if (std::string(guide) == "IEEE-Conference") {
+            EXPECT_TRUE(told.empty());
+            continue;
+        }
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_EQ(told[0]["actual"], "3 numbered heading(s): '1. Introduction', '2. Method', '3. Results'");
     }
 }
 
