@@ -2,9 +2,10 @@
 // page finds where a reading of one paragraph's own markup would not: the
 // MLA title under a heading block of justified lines, the fonts the body is
 // drawn in beside a passage set in another, the lines of a heading block
-// and of an author block, a reference list numbered on past a section's
-// end, numbered headings set by hand, back-matter headings in a fifth
-// heading style. Each finding is the one the drawn page bears out.
+// and of an author block (in the first page's header too), a reference
+// list numbered on past a section's end, numbered headings set by hand,
+// back-matter headings in a fifth heading style. Each finding is the one
+// the drawn page bears out.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -269,6 +270,35 @@ TEST_F(CheckPlaces, BackMatterHeadingsInHeadingFiveAreNoFifthLevel) {
     EXPECT_EQ(report["profile"]["heading_levels_used"], 4);
     for (const auto& f : findings_of(report, "heading"))
         EXPECT_EQ(f["message"].get<std::string>().find("Level 5"), std::string::npos) << f.dump();
+}
+
+// A paper whose first page opens with the abstract sets its title and
+// byline in the header Word draws on that page: the lines under the title
+// there are the author lines, read at the size they are drawn; an
+// affiliation mark set as superscript is drawn smaller and decides no size.
+TEST_F(CheckPlaces, TheBylineInTheFirstPagesHeaderIsRead) {
+    mq::testing::DocxBuilder b;
+    const std::string header =
+        b.header(para(run("A Comparative Study of Sleep and Memory", "<w:sz w:val=\"40\"/>"), jc("center")) +
+                 para(run("1", "<w:vertAlign w:val=\"superscript\"/>") + run("Jane Doe, Ann Roe", "<w:sz w:val=\"18\"/>"),
+                      jc("center")) +
+                 para(run("Department of Psychology, Tech University", "<w:sz w:val=\"18\"/>"), jc("center")));
+    const std::string section =
+        "<w:sectPr><w:headerReference w:type=\"first\" r:id=\"" + header +
+        "\"/><w:pgSz w:w=\"12240\" w:h=\"15840\"/><w:pgMar w:top=\"1440\" w:right=\"1440\" w:bottom=\"1440\" "
+        "w:left=\"1440\" w:header=\"720\" w:footer=\"720\" w:gutter=\"0\"/><w:titlePg/></w:sectPr>";
+    const std::string body = para(run("Abstract\u2014We study how sleep shapes what students remember.", "<w:b/>")) +
+                             para(run("Introduction"), "<w:pStyle w:val=\"Heading1\"/>") + body_text(4, {});
+    std::ofstream(dir_ / "paper.docx", std::ios::binary) << b.body(body + section).styles(kStyles).bytes();
+    const ProgramResult r = testing::run_program("check paper.docx --json --spec IEEE-Conference", dir_.path());
+    ASSERT_EQ(r.status, 0) << r.err;
+    const ordered_json report = ordered_json::parse(r.out);
+    const auto size = findings_of(report, "byline_size");
+    ASSERT_EQ(size.size(), 1u);
+    EXPECT_EQ(size[0]["actual"], "9 pt");
+    const auto lines = findings_of(report, "byline_structure");
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0]["actual"], "2 author line(s) found; check that every author has all four parts");
 }
 
 }  // namespace
