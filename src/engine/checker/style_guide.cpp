@@ -231,7 +231,8 @@ void check_apa_mla_observations(CheckRun& run) {
         info(run, "body_title_repeat", "Paper title repeated on the first page of the text",
              "Many styles repeat the title at the top of the first text page",
              "The paper title also appears in the body - keep it only if your style asks for it", "doc");
-    if (!p.numbered_body_heads.empty())
+    // Only APA and MLA keep their section headings unnumbered.
+    if (!p.numbered_body_heads.empty() && (style_prefix_is(run, "APA") || style_prefix_is(run, "MLA")))
         info(run, "numbered_body_heads", "Numbered section headings",
              "APA and MLA do not number section headings (only IEEE does)",
              py_format("%d numbered heading(s): %s", p.numbered_body_heads.size(),

@@ -153,7 +153,8 @@ void observe_mla_title(docx::Document& doc, DocumentProfile& prof);
 // `caption_label_bold`, `caption_title_italic`, `caption_typography_count`
 void observe_caption_typography(docx::Document& doc, DocumentProfile& prof);
 
-// Body fonts from the samples: `font_family`, `font_size_by_family`,
+// Body fonts from the samples: `font_family`, `font_size_by_family` (the
+// body font and any other setting a fifth of the body's runs),
 // `font_size_pt`, `line_spacing`, `heading_styles`. Unguarded.
 void decide_body_fonts(DocumentProfile& prof, const BodySamples& samples);
 

@@ -286,9 +286,9 @@ void collect_headings(const ReferenceList& refs, BodySamples& samples, StyleCach
     for (std::size_t i = 0; i < refs.paras.size(); ++i) {
         const auto level = refs.drawn_level(i);
         if (!level || refs.trimmed(i).empty()) continue;
-        // References or Acknowledgment in the IEEE template's Heading 5 is
-        // no fifth level.
-        if (locators::is_section_heading_title(refs.trimmed(i))) continue;
+        // References or Acknowledgment in the IEEE template's Heading 5 (its
+        // note "(Heading 5)" beside it or not) is no fifth level.
+        if (detail::names_unnumbered_section(refs.trimmed(i))) continue;
         if (const auto style = styles.style_of(refs.at(i))) {
             samples.heading_styles.push_back(style->name().value_or(""));
         } else {
@@ -334,6 +334,10 @@ BodySamples sample_body(docx::Document& doc, DocumentProfile& prof, const Refere
     return samples;
 }
 
+// A font draws a good share of the body when it sets at least a fifth of
+// its runs.
+constexpr std::size_t BODY_FONT_SHARE_DIVISOR = 5;
+
 void decide_body_fonts(DocumentProfile& prof, const BodySamples& samples) {
     const Tally<std::string>& pool =
         samples.font_counter.empty() ? samples.table_font_counter : samples.font_counter;
@@ -344,10 +348,20 @@ void decide_body_fonts(DocumentProfile& prof, const BodySamples& samples) {
         prof.font_family = plain.empty() ? pool.most_common() : plain.most_common();
     }
     if (!samples.family_size_counter.empty()) {
-        prof.font_size_by_family.clear();
+        // A font the body is drawn in: the body's own, or one that sets a
+        // good share of its runs. A passage or two set in another font is
+        // no body font of the paper.
+        std::size_t total = 0;
         for (const auto& [name, sizes] : samples.family_size_counter)
-            if (!sizes.empty() && !formatting::is_symbol_font(name))
-                prof.font_size_by_family[name] = *sizes.most_common();
+            for (const auto& [size, count] : sizes.entries()) total += count;
+        prof.font_size_by_family.clear();
+        for (const auto& [name, sizes] : samples.family_size_counter) {
+            if (sizes.empty() || formatting::is_symbol_font(name)) continue;
+            std::size_t runs = 0;
+            for (const auto& [size, count] : sizes.entries()) runs += count;
+            if (name != prof.font_family && runs * BODY_FONT_SHARE_DIVISOR < total) continue;
+            prof.font_size_by_family[name] = *sizes.most_common();
+        }
     }
     const Tally<double>& sizes = !samples.plain_size_counter.empty() ? samples.plain_size_counter
                                  : !samples.size_counter.empty()     ? samples.size_counter

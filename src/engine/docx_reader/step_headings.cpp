@@ -71,7 +71,7 @@ std::map<int, HeadingFormatSample> styled_pass(const DocumentProfile& prof, cons
         const auto level = refs.drawn_level(i);
         if (!level) continue;
         if (refs.trimmed(i).empty()) continue;
-        if (locators::is_section_heading_title(refs.trimmed(i))) continue;
+        if (detail::names_unnumbered_section(refs.trimmed(i))) continue;
         // The contents' heading is no level's sample.
         if (locators::is_toc_heading(p)) continue;
         if (samples.count(*level)) continue;

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "core/text.h"
+#include "engine/locators/reference_tests.h"
 
 namespace mq::engine::steps::detail {
 
@@ -63,6 +64,14 @@ bool is_front_style(const docx::Paragraph& para, StyleCache& styles) {
     for (std::string_view key : FRONT_STYLE_KEYS)
         if (text::startswith(name, key)) return true;
     return false;
+}
+
+bool names_unnumbered_section(const std::string& text) {
+    if (locators::is_section_heading_title(text)) return true;
+    const std::string t = text::strip(text);
+    if (t.empty() || t.back() != ')') return false;
+    const std::size_t open = t.rfind('(');
+    return open != std::string::npos && open > 0 && locators::is_section_heading_title(t.substr(0, open));
 }
 
 }  // namespace mq::engine::steps::detail

@@ -44,4 +44,10 @@ inline constexpr std::array<std::string_view, 12> FRONT_STYLE_KEYS = {
 // be read.
 bool is_front_style(const docx::Paragraph& para, StyleCache& styles);
 
+// True when the heading's text names an unnumbered section
+// (locators::is_section_heading_title), alone or before a note in
+// parentheses that a template leaves beside it ("Acknowledgment (Heading
+// 5)"): such a heading is none of the paper's levels.
+bool names_unnumbered_section(const std::string& text);
+
 }  // namespace mq::engine::steps::detail

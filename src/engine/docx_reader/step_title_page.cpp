@@ -162,7 +162,11 @@ void measure_centred_title(DocumentProfile& prof, const ReferenceList& refs) {
         // justifies every line of a paragraph but its last.
         const bool one_justified_line =
             align == docx::Align::Both && text::length(refs.trimmed(i)) <= ONE_LINE_CHARS_MAX;
-        if (label == "left" || one_justified_line) ++left_lines;
+        if (label != "left" && !one_justified_line) continue;
+        // A heading block typed as one paragraph of lines parted by line
+        // breaks draws each of its lines.
+        for (const std::string& line : text::split(refs.trimmed(i), "\n"))
+            if (!text::strip(line).empty()) ++left_lines;
     }
     prof.first_page_left_lines = left_lines;
 }

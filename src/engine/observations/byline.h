@@ -6,14 +6,18 @@
 // "Author Name", "Affiliation", "Byline"; not "IEEE Author"), anywhere in the
 // document; only when there is none, the lines of the detected title page's
 // block under its title; without a title page, the lines under the paper's
-// title on page 1 (its front matter). The count is of the author lines the
-// page draws: each paragraph's lines parted by line breaks (and, where
-// author blocks stand side by side, each tab-parted cell of a line), empty
-// lines aside, and aside too a line of eight words or more, most of them in
-// lower case (a subtitle set in the author style). The size is the one the text of
-// those lines is drawn at, run by run (its own size, else its character
-// style's, its paragraph style chain's, the document defaults'), the most
-// frequent; none when no author line has text.
+// title on page 1 (its front matter); where page 1's body opens with the
+// abstract, the lines under the title in the header Word draws on that
+// page. The count is of the author lines the page draws: each paragraph's
+// lines parted by line breaks (and, where author blocks stand side by side,
+// each tab-parted cell of a line), empty lines aside, and aside too a
+// paragraph of one line of eight words or more, most of them in lower case
+// (a subtitle set in the author style); a line among other lines of its
+// paragraph is the block's. The size is the one the text of those lines is
+// drawn at, run by run (its own size, else its character style's, its
+// paragraph style chain's, the document defaults'), the most frequent,
+// text set as superscript or subscript aside (drawn smaller than its size);
+// none when no other author text is left.
 //
 // Namespace: mq::engine::observations.
 #pragma once

@@ -1,14 +1,21 @@
 #include "engine/observations/mla_apa.h"
 
+#include <algorithm>
+#include <array>
 #include <exception>
+#include <map>
 #include <optional>
 #include <string_view>
+#include <unordered_map>
 
 #include "core/regex.h"
 #include "core/text.h"
 #include "docx/values.h"
+#include "engine/formatting/effective.h"
 #include "engine/formatting/heading_levels.h"
 #include "engine/formatting/structural_map.h"
+#include "engine/locators/title.h"
+#include "engine/locators/toc.h"
 
 namespace mq::engine::observations {
 
@@ -92,16 +99,137 @@ bool repeats_title(const std::vector<std::string>& texts) {
     return false;
 }
 
-void add_numbered_heads(const std::vector<docx::Paragraph>& paras, MlaApaObservations& rec) {
-    try {
-        std::vector<docx::Paragraph> candidates;
-        for (const auto& p : paras)
-            if (formatting::heading_level(p)) candidates.push_back(p);
-        for (const auto& [element, level] : formatting::structural_heading_map(candidates)) {
+// A list number as a level's w:numFmt draws it.
+std::string number_in_format(int n, const std::string& format) {
+    if (n <= 0) return std::to_string(n);
+    if (format == "upperRoman" || format == "lowerRoman") {
+        static constexpr std::pair<int, const char*> NUMERALS[] = {{1000, "M"}, {900, "CM"}, {500, "D"}, {400, "CD"},
+                                                                   {100, "C"},  {90, "XC"},  {50, "L"},  {40, "XL"},
+                                                                   {10, "X"},   {9, "IX"},   {5, "V"},   {4, "IV"},
+                                                                   {1, "I"}};
+        std::string out;
+        for (const auto& [value, numeral] : NUMERALS)
+            for (; n >= value; n -= value) out += numeral;
+        return format == "lowerRoman" ? text::lower(out) : out;
+    }
+    if (format == "upperLetter" || format == "lowerLetter") {
+        const char base = format == "upperLetter" ? 'A' : 'a';
+        return std::string(static_cast<std::size_t>((n - 1) / 26 + 1), static_cast<char>(base + (n - 1) % 26));
+    }
+    return std::to_string(n);
+}
+
+// The numbers Word's list numbering draws before each paragraph ("5.",
+// "II.", "2.1"), counted through the document per abstract list, a level's count
+// starting at its w:start and again under each new item of a level above
+// it; nullopt where the paragraph draws no number (no list, a bullet, a
+// level that draws none).
+std::vector<std::optional<std::string>> drawn_list_numbers(const std::vector<docx::Paragraph>& paras) {
+    constexpr int LEVELS = 9;
+    std::vector<std::optional<std::string>> out(paras.size());
+    std::map<std::string, std::array<int, LEVELS>> counts;
+    for (std::size_t i = 0; i < paras.size(); ++i) {
+        const std::optional<formatting::NumberingUse> use = formatting::numbering_use(paras[i]);
+        if (!use || !use->level) continue;
+        int ilvl = 0;
+        try {
+            ilvl = std::clamp(std::stoi(use->ilvl), 0, LEVELS - 1);
+        } catch (const std::exception&) {
+            ilvl = 0;
+        }
+        // The levels of the list, by their w:ilvl.
+        std::array<docx::Element, LEVELS> levels{};
+        for (const docx::Element& lvl : use->level.parent().children(docx::w("lvl"))) {
+            try {
+                const int at = std::stoi(lvl.attr(docx::w("ilvl")).value_or("0"));
+                if (at >= 0 && at < LEVELS) levels[static_cast<std::size_t>(at)] = lvl;
+            } catch (const std::exception&) {
+            }
+        }
+        levels[static_cast<std::size_t>(ilvl)] = use->level;
+        auto start_of = [&](int at) {
+            try {
+                const docx::Element lvl = levels[static_cast<std::size_t>(at)];
+                return lvl ? std::stoi(lvl.child(docx::w("start")).attr(docx::w("val")).value_or("1")) : 1;
+            } catch (const std::exception&) {
+                return 1;
+            }
+        };
+        // Word counts a list's items across every w:num that takes the
+        // same abstract numbering.
+        const docx::Element owner = use->level.parent();
+        const std::string list = owner.is(docx::w("abstractNum"))
+                                     ? "a" + owner.attr(docx::w("abstractNumId")).value_or("")
+                                     : "n" + use->num_id;
+        auto [it, fresh] = counts.try_emplace(list);
+        std::array<int, LEVELS>& count = it->second;
+        if (fresh)
+            for (int at = 0; at < LEVELS; ++at) count[static_cast<std::size_t>(at)] = start_of(at) - 1;
+        ++count[static_cast<std::size_t>(ilvl)];
+        for (int at = ilvl + 1; at < LEVELS; ++at) count[static_cast<std::size_t>(at)] = start_of(at) - 1;
+
+        const std::string format = use->level.child(docx::w("numFmt")).attr(docx::w("val")).value_or("decimal");
+        if (format == "none" || format == "bullet") continue;
+        const std::string pattern = use->level.child(docx::w("lvlText")).attr(docx::w("val")).value_or("");
+        std::string label;
+        bool numbered = false;
+        for (std::size_t k = 0; k < pattern.size(); ++k) {
+            if (pattern[k] == '%' && k + 1 < pattern.size() && pattern[k + 1] >= '1' && pattern[k + 1] <= '9') {
+                const int at = pattern[++k] - '1';
+                const docx::Element lvl = levels[static_cast<std::size_t>(at)];
+                label += number_in_format(count[static_cast<std::size_t>(at)],
+                                          lvl ? lvl.child(docx::w("numFmt")).attr(docx::w("val")).value_or("decimal")
+                                              : std::string("decimal"));
+                numbered = true;
+                continue;
+            }
+            label += pattern[k];
+        }
+        if (numbered) out[i] = text::strip(label);
+    }
+    return out;
+}
+
+// The headings that open with a section number, typed or drawn by Word's
+// list numbering: those in a heading style, then those set by hand (bold lines, numbered section lines) that
+// the structural map takes for headings, as the fix does; the paper's
+// title and the contents' entries are none.
+void add_numbered_heads(const docx::Document& doc, const std::vector<docx::Paragraph>& paras,
+                        MlaApaObservations& rec) {
+    const std::vector<std::optional<std::string>> numbers = drawn_list_numbers(paras);
+    std::unordered_map<docx::Element, std::size_t> position;
+    for (std::size_t i = 0; i < paras.size(); ++i) position.emplace(paras[i].element(), i);
+    auto add = [&](const std::vector<formatting::LevelMap::Entry>& headings) {
+        for (const auto& [element, level] : headings) {
             std::string t = text::strip(docx::paragraph_text(element));
-            if (t.empty() || !NUMBERING_RE->match(t)) continue;
+            if (t.empty()) continue;
+            // The number Word's list draws before the heading's text.
+            if (const auto at = position.find(element); at != position.end() && numbers[at->second])
+                t = *numbers[at->second] + " " + t;
+            if (!NUMBERING_RE->match(t)) continue;
             rec.numbered_body_heads.push_back({level, text::head(t, TEXT_CAP)});
         }
+    };
+    try {
+        std::vector<formatting::LevelMap::Entry> styled;
+        std::vector<docx::Paragraph> by_hand;
+        for (const auto& p : paras) {
+            if (const std::optional<int> level = formatting::heading_level(p)) {
+                // Text in a heading style is a heading unless it runs on
+                // as a paragraph.
+                if (!formatting::is_long_heading_styled(p)) styled.push_back({p.element(), *level});
+            } else if (!locators::toc_entry_level(p) && !locators::is_toc_heading(p)) {
+                // A contents entry repeats a heading with its page number:
+                // it is none itself.
+                by_hand.push_back(p);
+            }
+        }
+        add(styled);
+        formatting::ElementSet excluded;
+        if (const std::optional<int> title = locators::doc_title_index(doc))
+            if (*title >= 0 && static_cast<std::size_t>(*title) < paras.size())
+                excluded.insert(paras[static_cast<std::size_t>(*title)].element());
+        add(formatting::structural_heading_map(by_hand, std::nullopt, excluded).entries());
     } catch (const std::exception&) {
         // The headings appended so far stay.
     }
@@ -183,7 +311,7 @@ MlaApaObservations sample_mla_apa_extras(docx::Document& doc) {
     for (const auto& p : paras) texts.push_back(p.text());
 
     rec.body_title_repeat = repeats_title(texts);
-    add_numbered_heads(paras, rec);
+    add_numbered_heads(doc, paras, rec);
     find_author_note(paras, texts, rec);
     add_first_page_left_texts(paras, texts, rec);
     return rec;

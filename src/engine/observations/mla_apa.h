@@ -3,15 +3,19 @@
 //
 //   body_title_repeat            the title (first non-blank paragraph of the
 //                                first 12) stands again, alone, at index 6 or later
-//   numbered_body_heads          headings with a level that begin with a
-//                                section number ("2.1 Method", "IV. Results")
+//   numbered_body_heads          headings that begin with a section number
+//                                ("2.1 Method", "IV. Results"), typed or drawn
+//                                by Word's list numbering: those with a level,
+//                                then those set by hand that the structural
+//                                heading map takes, the title and the
+//                                contents' entries aside
 //   author_note_index            the first paragraph beginning "author note"
 //   author_note_has_superscript  a superscript run in it or the next paragraph
 //   first_page_left_texts        the explicitly left-aligned lines that open
 //                                the first page (the MLA heading block)
 //
-// Only reads; the rule engine reports these as information and no fixer
-// reads them.
+// Only reads; the rule engine reports these as information (the numbered
+// headings to APA and MLA papers alone) and no fixer reads them.
 //
 // Namespace: mq::engine::observations.
 #pragma once

@@ -3,8 +3,10 @@
 // nor italic. The title candidate is the first non-empty body paragraph
 // that Word does not show flush left (formatting::effective_alignment: own
 // w:jc, else its style chain, else the document defaults, else left), so a
-// heading block left at the default alignment is passed over; nothing after
-// the candidate is examined. The title stands on the first page and before
+// heading block left at the default alignment is passed over; so are
+// short justified lines (60 characters at most: Word draws a justified line
+// too short to wrap flush left) when a centred line stands under them,
+// which is then the candidate; nothing after the candidate is examined. The title stands on the first page and before
 // every section of the paper: the search ends, with no candidate, at a line
 // a written page break puts on a later page (locators::page_break_written_at)
 // and at a section's own heading ("Works Cited", "References", "Appendix A":

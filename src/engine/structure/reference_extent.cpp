@@ -79,9 +79,13 @@ bool ends_reference_list(const std::vector<docx::Paragraph>& paras, std::size_t 
     const docx::Paragraph& para = paras[k];
     try {
         const std::string t = text::strip(para.text());
-        for (std::size_t j = k; j > 0; --j) {  // the entries' own Word list goes on
+        // The entries' own Word list goes on, past empty paragraphs and a
+        // section's end between them: its numbers run on as drawn.
+        std::size_t next = k;
+        while (next < paras.size() && text::strip(paras[next].text()).empty()) ++next;
+        for (std::size_t j = k; j > 0 && next < paras.size(); --j) {
             if (text::strip(paras[j - 1].text()).empty()) continue;
-            const auto own = num_id(para);
+            const auto own = num_id(paras[next]);
             if (own && *own != "0" && own == num_id(paras[j - 1])) return false;
             break;
         }

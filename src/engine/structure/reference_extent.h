@@ -6,7 +6,9 @@
 // "Figure 1" caption, a paragraph that holds a picture, an IEEE author
 // biography ("Jane Doe (M'19) received the ..."), or the start of a new
 // section (the paragraph before ends one). A paragraph numbered by the same
-// Word list as the entry before it goes on with the list whatever it holds.
+// Word list as the entry before it goes on with the list whatever it holds,
+// and so do the empty paragraphs and the section's end between them: Word
+// runs the list's numbers on across them.
 //
 // A paragraph continues the entry above it when it is indented as a block
 // (no first-line indent of its own) and its first line starts at least a

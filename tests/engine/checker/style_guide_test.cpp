@@ -68,7 +68,7 @@ TEST(MlaTitleBlock, GuessedTitleIsOnlyAHint) {
               "that is the title");
 }
 
-TEST(ApaMlaObservations, ForEveryStyle) {
+TEST(ApaMlaObservations, ForEveryStyleTheNumberedHeadingsForApaAndMla) {
     DocumentProfile p{};
     p.body_title_repeat = true;
     for (const char* text : {"1. Intro", "2. Method", "3. Results", "4. Discussion", "5. End"})
@@ -89,9 +89,17 @@ TEST(ApaMlaObservations, ForEveryStyle) {
              "Author Note entries are marked with superscript numbers",
              "No superscript marker was found in the Author Note"),
     };
-    for (const char* key : {"APA-Student", "IEEE-Conference", ""}) {
+    for (const char* key : {"APA-Student", "MLA"}) {
         SCOPED_TRACE(key);
         EXPECT_EQ(run_areas(p, keyed_target(key), check_apa_mla_observations), want);
+    }
+    // Only APA and MLA keep their headings unnumbered: a paper under another
+    // guide, or under no guide, is told nothing of its numbers.
+    std::vector<Finding> unnumbered = want;
+    unnumbered.erase(unnumbered.begin() + 1);
+    for (const char* key : {"IEEE-Conference", ""}) {
+        SCOPED_TRACE(key);
+        EXPECT_EQ(run_areas(p, keyed_target(key), check_apa_mla_observations), unnumbered);
     }
     DocumentProfile no_index{};
     no_index.author_note_has_superscript = false;
