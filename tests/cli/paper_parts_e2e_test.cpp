@@ -104,6 +104,33 @@ TEST_F(PaperParts, CaptionsWithoutNumbersAreCaptionsAndASentenceAboutATableIsTex
     EXPECT_EQ(size_of(copy[3]), "20");  // the sentence keeps its size
 }
 
+// A two-line caption, its label over its title, is measured and formatted
+// whole; a note under the table, in a note style or opening with "Source:"
+// in the caption style, is no caption: the check does not measure it, and
+// the fix sets it as the text, not as a caption.
+TEST_F(PaperParts, ACaptionsTitleLineIsCaptionAndATableNoteIsNot) {
+    const std::string small = "<w:sz w:val=\"20\"/>", note = "<w:sz w:val=\"22\"/>";
+    const std::string table =
+        "<w:tbl><w:tblGrid><w:gridCol w:w=\"4000\"/></w:tblGrid><w:tr><w:tc>" + para("Week 1") + "</w:tc></w:tr></w:tbl>";
+    const std::string styles = kStyles + style("Caption", "Caption") + style("TableNote", "Table Note");
+    write("paper.docx",
+          para("Patient Monitoring with Cheap Sensors", "<w:jc w:val=\"center\"/>") + para("Table 1", "", small) +
+              para("Scores by Week", "", small) + table +
+              para("Note. Scores are the means of the ward.", "<w:pStyle w:val=\"TableNote\"/>", note) +
+              para("Source: Census Bureau of the State.", "<w:pStyle w:val=\"Caption\"/>", note) +
+              para("The scores rose in the second week of the study and stayed high to its end."),
+          styles);
+    EXPECT_EQ(findings("paper.docx", "IEEE-Conference", "caption_size"), std::vector<std::string>{"warn 10 pt"});
+
+    std::ofstream(dir_ / "captions.json") << "{\"caption_font_size_pt\": 9}";
+    const std::vector<docx::Paragraph> copy = fixed("paper.docx", "IEEE-Conference --questionnaire captions.json");
+    ASSERT_EQ(copy.size(), 6u);
+    EXPECT_EQ(size_of(copy[1]), "18");
+    EXPECT_EQ(size_of(copy[2]), "18");  // the title line
+    EXPECT_EQ(size_of(copy[3]), "20");  // the guide's text size
+    EXPECT_EQ(size_of(copy[4]), "20");
+}
+
 // A reference list in a bibliography content control, as Word's citation
 // manager writes it, is the paper's list: the check reads its entries and
 // the fix formats its heading and entries in place, the control whole.
