@@ -189,6 +189,29 @@ TEST_F(PaperParts, AShortPaperThatRunsIntoItsTextHasNoTitlePageToCentre) {
         EXPECT_NE(copy[i].format().alignment(), docx::Align::Center) << copy[i].text();
 }
 
+// The title said again over the text, in the heading style its template
+// gives it, is the title, no heading of the text: the fix formats the
+// headings under it and leaves it as its author set it.
+TEST_F(PaperParts, TheTitleSaidAgainOverTheTextIsNoHeading) {
+    const std::string text =
+        "Students who sleep more than seven hours a night remember more of what they read in every course.";
+    const std::string h1 = "<w:pStyle w:val=\"Heading1\"/>";
+    write("paper.docx", para("Sleep and Reading in the First Year", "<w:pStyle w:val=\"Title\"/>") +
+                            para("Jane Doe", "<w:jc w:val=\"center\"/>") +
+                            para("Example University", "<w:jc w:val=\"center\"/>") + kPageBreak +
+                            para("Abstract", "<w:jc w:val=\"center\"/>", "<w:b/>") + para(text) + kPageBreak +
+                            para("Sleep and Reading in the First Year", h1) + para(text) + para("Method", h1) +
+                            para(text) + para("Results", h1) + para(text));
+    const std::vector<docx::Paragraph> copy = fixed("paper.docx", "IEEE-Conference");
+    ASSERT_EQ(copy.size(), 12u);
+    auto small_caps = [](const docx::Paragraph& p) { return p.runs().at(0).font().small_caps().value_or(false); };
+    // The second page break is written as a break before the title.
+    EXPECT_FALSE(small_caps(copy[6])) << copy[6].text();
+    EXPECT_FALSE(copy[6].format().alignment()) << "the title keeps the alignment its author gave it";
+    EXPECT_TRUE(small_caps(copy[8])) << copy[8].text();
+    EXPECT_TRUE(small_caps(copy[10])) << copy[10].text();
+}
+
 // A thesis's acknowledgements page, its section name over running text,
 // is no title page: its text is not centred.
 TEST_F(PaperParts, AnAcknowledgementsPageIsNoTitlePage) {

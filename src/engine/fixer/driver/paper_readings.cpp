@@ -57,6 +57,10 @@ void read_title_page(FixState& s, const Paras& paras, PaperReadings& r) {
         else if (block && block->title) r.unsure_title.push_back(*block->title);
         r.front = indices_of(r, paras, s.tp_block_ps);
         std::erase_if(r.front, [&](int i) { return sure && block->title == i; });
+        // The title said again over the text.
+        if (s.title_again)
+            for (std::size_t i = 0; i < paras.size(); ++i)
+                if (paras[i].element() == s.title_again) (sure ? r.title : r.unsure_title).push_back(static_cast<int>(i));
         const int last = block ? block->last : loc->title;
         try {
             const std::size_t next = locators::next_text_paragraph(paras, static_cast<std::size_t>(last) + 1);
