@@ -70,8 +70,6 @@ const std::vector<Known> KNOWN = {
      "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “1 pages” where the program reads “0 pages” (paragraph -); the drawn pages show “cover” where the program reads “body” (paragraph 0)"},
     {"APA-Student__dissertation-a4-front-matter", "heading level", "9 rows",
      "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “heading 3” where the program reads “heading 1 (the paper's level 1)” (3 paragraphs, 264, 270, 276); the drawn pages show “heading 4” where the program reads “heading 1 (the paper's level 1)” (6 paragraphs, 265, 267, 271, 273, 277, 279)"},
-    {"APA-Student__google-docs-paper", "front matter", "3 rows",
-     "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “front course” where the program reads “body” (paragraph 1); the drawn pages show “front instructor” where the program reads “body” (paragraph 2); the drawn pages show “front date” where the program reads “body” (paragraph 3)"},
     {"APA-Student__libreoffice-course-paper", "front matter", "c0",
      "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “title” where the program reads “body” (paragraph c0)"},
     {"APA-Student__libreoffice-course-paper", "title", "c0",
@@ -146,16 +144,12 @@ const std::vector<Known> KNOWN = {
      "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “heading 2” where the program reads “heading 3 (the paper's level 3)” (4 paragraphs, 45, 47, 49, 51); the drawn pages show “heading 2” where the program reads “heading 4 (the paper's level 4)” (7 paragraphs, 64, 69, 74, 80, 85, 90, …); the drawn pages show “heading 1” where the program reads “heading 3 (the paper's level 3)” (paragraph 79)"},
     {"MLA__close-reading-essay", "heading", "6 rows",
      "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “heading 1” where the program reads “body” (6 paragraphs, 2, 5, 9, 12, 15, 18)"},
-    {"MLA__early-childhood-essay", "front matter", "1",
-     "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “front name” where the program reads “body” (paragraph 1)"},
     {"MLA__heading-block-word-2007", "front matter", "5 rows",
      "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “front name” where the program reads “body” (paragraph 0); the drawn pages show “front date” where the program reads “body” (paragraph 1); the drawn pages show “front course” where the program reads “body” (paragraph 2); the drawn pages show “front instructor” where the program reads “body” (paragraph 3); the drawn pages show “title” where the program reads “body” (paragraph 4)"},
     {"MLA__heading-block-word-2007", "title", "4",
      "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “title” where the program reads “body” (paragraph 4)"},
     {"MLA__heading-block-word-2007", "title page", "-",
      "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “shared” where the program reads “none” (paragraph -)"},
-    {"MLA__mac-word-essay-verse-quote", "front matter", "4 rows",
-     "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “front name” where the program reads “body” (paragraph 0); the drawn pages show “front instructor” where the program reads “body” (paragraph 1); the drawn pages show “front course” where the program reads “body” (paragraph 2); the drawn pages show “front date” where the program reads “body” (paragraph 3)"},
     {"MLA__minimal-generated-essay", "heading", "4 rows",
      "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “heading 1” where the program reads “body” (4 paragraphs, 2, 4, 8, 17)"},
     {"MLA__minimal-generated-essay", "references", "28",
@@ -168,12 +162,10 @@ const std::vector<Known> KNOWN = {
      "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “other” where the program reads “reference-more” (paragraph 57)"},
     {"MLA__multimedia-essay-figures", "title", "0",
      "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “title” where the program reads “front” (paragraph 0)"},
-    {"MLA__text-analysis-bibliography-control", "front matter", "5 rows",
-     "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “front name” where the program reads “body” (2 paragraphs, 0, 6); the drawn pages show “front course” where the program reads “body” (paragraph 1); the drawn pages show “front instructor” where the program reads “body” (paragraph 2); the drawn pages show “front date” where the program reads “body” (paragraph 3)"},
+    {"MLA__text-analysis-bibliography-control", "front matter", "6",
+     "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “front name” where the program reads “body” (paragraph 6)"},
     {"MLA__text-analysis-bibliography-control", "heading", "23",
      "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “heading 1” where the program reads “unsure heading 1” (paragraph 23)"},
-    {"MLA__word-template-essay", "front matter", "4 rows",
-     "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “front name” where the program reads “body” (paragraph 0); the drawn pages show “front instructor” where the program reads “body” (paragraph 1); the drawn pages show “front course” where the program reads “body” (paragraph 2); the drawn pages show “front date” where the program reads “body” (paragraph 3)"},
     {"MLA__word-template-essay", "heading", "4",
      "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “title” where the program reads “title, heading 1” (paragraph 4)"},
     {"Other__business-report-cover-contents", "front matter", "0",
@@ -418,6 +410,23 @@ TEST_F(PaperLabelsOnBuiltPapers, EachReadingThatDiffersIsOneDisagreement) {
         {"caption", "7", "caption", "body", engine::fixer::first_words(kText[1], 60)},
     };
     EXPECT_EQ(all(found), all(want));
+}
+
+// An MLA heading block (name, instructor, course, date flush left over the
+// centred title) is the paper's front matter, as the fix spaces it.
+TEST_F(PaperLabelsOnBuiltPapers, AnMlaHeadingBlockIsFrontMatter) {
+    const std::string centred = "<w:jc w:val=\"center\"/>";
+    const std::string bytes =
+        mq::testing::DocxBuilder()
+            .styles(kStyles)
+            .body(para("Jane Doe") + para("Professor Smith") + para("English 101") + para("5 May 2021") +
+                  para("Sleep and Reading in the First Year", centred) + para(kText[0]) + para(kText[1]) +
+                  para(kText[0]) + para(kText[1]))
+            .bytes();
+    EXPECT_EQ(all(compare_with("@title-page shared\n@cover 0\n0 front name | Jane Doe\n1 front instructor | Professor\n"
+                               "2 front course | English 101\n3 front date | 5 May 2021\n4 title | Sleep and Reading\n",
+                               bytes)),
+              "");
 }
 
 // A label is placed by its words: where its index moved, the nearest

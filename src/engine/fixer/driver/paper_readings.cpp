@@ -10,6 +10,7 @@
 #include "core/text.h"
 #include "engine/fixer/driver/fix_state.h"
 #include "engine/fixer/parts/heading_levels.h"
+#include "engine/fixer/writers/heading_block.h"
 #include "engine/formatting/code_text.h"
 #include "engine/formatting/effective.h"
 #include "engine/formatting/typed_lists.h"
@@ -81,6 +82,15 @@ void read_title_page(FixState& s, const Paras& paras, PaperReadings& r) {
         }
     if (title && has_text(r, *title)) r.title.push_back(*title);
     r.front = indices_of(r, paras, s.front_matter_ps);
+    // The heading block over an MLA title (name, instructor, course, date),
+    // as the fix spaces it.
+    if (prof && prof->mla_title_index && prof->mla_title_certain && title == prof->mla_title_index) {
+        ElementSet block;
+        for (const docx::Paragraph& p : heading_block_lines(paras, *title)) block.insert(p.element());
+        for (int i : indices_of(r, paras, block))
+            if (std::find(r.front.begin(), r.front.end(), i) == r.front.end()) r.front.push_back(i);
+        std::sort(r.front.begin(), r.front.end());
+    }
     std::erase_if(r.front, [&](int i) { return title == i; });
     if (!r.title.empty() || !r.front.empty()) r.title_page = "shared";
 }
