@@ -168,58 +168,44 @@ const std::vector<Known> KNOWN = {
      "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “heading 1” where the program reads “unsure heading 1” (paragraph 23)"},
     {"MLA__word-template-essay", "heading", "4",
      "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “title” where the program reads “title, heading 1” (paragraph 4)"},
-    {"Other__business-report-cover-contents", "front matter", "0",
-     "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “cover” where the program reads “cover, title” (paragraph 0)"},
-    {"Other__business-report-cover-contents", "title", "0",
-     "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “cover” where the program reads “cover, title” (paragraph 0)"},
-    {"Other__business-report-cover-contents", "title page", "-",
-     "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “none” where the program reads “shared” (paragraph -)"},
     {"Other__chinese-thesis-cover-form", "abstract", "5 rows",
      "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “abstract-heading” where the program reads “heading 1” (paragraph 44); the drawn pages show “abstract” where the program reads “body” (3 paragraphs, 45, 46, 47); the drawn pages show “keywords” where the program reads “body” (paragraph 49)"},
     {"Other__chinese-thesis-cover-form", "caption", "5 rows",
      "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “caption” where the program reads “body” (5 paragraphs, 222, 963, 966, 969, 973)"},
     {"Other__chinese-thesis-cover-form", "cover", "2 rows",
      "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “3 pages” where the program reads “2 pages” (paragraph -); the drawn pages show “cover” where the program reads “body” (paragraph 2)"},
-    {"Other__chinese-thesis-cover-form", "front matter", "3 rows",
-     "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “cover” where the program reads “cover, title” (paragraph 5); the drawn pages show “title” where the program reads “heading 1” (2 paragraphs, 35, 43)"},
+    {"Other__chinese-thesis-cover-form", "front matter", "2 rows",
+     "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “title” where the program reads “heading 1” (2 paragraphs, 35, 43)"},
     {"Other__chinese-thesis-cover-form", "heading", "2 rows",
      "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “title” where the program reads “heading 1” (2 paragraphs, 35, 43)"},
-    {"Other__chinese-thesis-cover-form", "title", "3 rows",
-     "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “cover” where the program reads “cover, title” (paragraph 5); the drawn pages show “title” where the program reads “heading 1” (2 paragraphs, 35, 43)"},
+    {"Other__chinese-thesis-cover-form", "title page", "-",
+     "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “shared” where the program reads “none” (paragraph -): the Chinese and English titles over the two abstracts (35, 43) are read as level-1 headings, so no title block is read"},
+    {"Other__chinese-thesis-cover-form", "title", "2 rows",
+     "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “title” where the program reads “heading 1” (2 paragraphs, 35, 43)"},
     {"Other__chinese-thesis-mixed-paper-sizes", "abstract", "3 rows",
      "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “abstract-heading” where the program reads “heading 1” (paragraph 69); the drawn pages show “abstract” where the program reads “body” (paragraph 70); the drawn pages show “keywords” where the program reads “body” (paragraph 72)"},
     {"Other__chinese-thesis-mixed-paper-sizes", "cover", "3 rows",
      "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “5 pages” where the program reads “2 pages” (paragraph -); the drawn pages show “cover” where the program reads “body” (2 paragraphs, 1, 3)"},
-    {"Other__chinese-thesis-mixed-paper-sizes", "front matter", "2",
-     "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “cover” where the program reads “cover, title” (paragraph 2)"},
-    {"Other__chinese-thesis-mixed-paper-sizes", "title", "2",
-     "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “cover” where the program reads “cover, title” (paragraph 2)"},
-    {"Other__chinese-thesis-mixed-paper-sizes", "title page", "-",
-     "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “none” where the program reads “shared” (paragraph -)"},
     {"Other__chinese-thesis-pdf-converted", "abstract", "5 rows",
      "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “abstract-heading” where the program reads “body” (paragraph 42); the drawn pages show “abstract” where the program reads “body” (3 paragraphs, 43, 44, 45); the drawn pages show “keywords” where the program reads “body” (paragraph 47)"},
     {"Other__chinese-thesis-pdf-converted", "cover", "15 rows",
      "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “2 pages” where the program reads “1 pages” (paragraph -); the drawn pages show “cover” where the program reads “body” (14 paragraphs, 2, 10, 11, 12, 13, 17, …)"},
-    {"Other__chinese-thesis-pdf-converted", "front matter", "3 rows",
-     "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “cover” where the program reads “cover, title” (paragraph 3); the drawn pages show “title” where the program reads “heading 2” (paragraph 41); the drawn pages show “title” where the program reads “heading 1” (paragraph 51)"},
+    {"Other__chinese-thesis-pdf-converted", "front matter", "2 rows",
+     "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “title” where the program reads “heading 2” (paragraph 41); the drawn pages show “title” where the program reads “heading 1” (paragraph 51)"},
     {"Other__chinese-thesis-pdf-converted", "heading", "10 rows",
      "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “title” where the program reads “heading 2” (paragraph 41); the drawn pages show “title” where the program reads “heading 1” (paragraph 51); the drawn pages show “heading 4” where the program reads “list 4” (7 paragraphs, 81, 83, 161, 169, 173, 180, …); the drawn pages show “heading 3” where the program reads “list 3” (paragraph 202)"},
     {"Other__chinese-thesis-pdf-converted", "references", "5 rows",
      "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “reference” where the program reads “list 1” (5 paragraphs, 296, 297, 298, 299, 300)"},
-    {"Other__chinese-thesis-pdf-converted", "title", "3 rows",
-     "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “cover” where the program reads “cover, title” (paragraph 3); the drawn pages show “title” where the program reads “heading 2” (paragraph 41); the drawn pages show “title” where the program reads “heading 1” (paragraph 51)"},
+    {"Other__chinese-thesis-pdf-converted", "title page", "-",
+     "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “shared” where the program reads “none” (paragraph -): the Chinese and English titles over the two abstracts (41, 51) are read as headings, so no title block is read"},
+    {"Other__chinese-thesis-pdf-converted", "title", "2 rows",
+     "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “title” where the program reads “heading 2” (paragraph 41); the drawn pages show “title” where the program reads “heading 1” (paragraph 51)"},
     {"Other__chinese-thesis-template", "abstract", "3 rows",
      "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “abstract-heading” where the program reads “body” (paragraph 25); the drawn pages show “abstract” where the program reads “unsure heading 2” (paragraph 26); the drawn pages show “keywords” where the program reads “body” (paragraph 56)"},
     {"Other__chinese-thesis-template", "cover", "2 rows",
      "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “7 pages” where the program reads “3 pages” (paragraph -); the drawn pages show “cover” where the program reads “body” (paragraph 0)"},
-    {"Other__chinese-thesis-template", "front matter", "1",
-     "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “cover” where the program reads “cover, title” (paragraph 1)"},
     {"Other__chinese-thesis-template", "references", "229",
      "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “reference-heading” where the program reads “heading 1” (paragraph 229)"},
-    {"Other__chinese-thesis-template", "title", "1",
-     "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “cover” where the program reads “cover, title” (paragraph 1)"},
-    {"Other__chinese-thesis-template", "title page", "-",
-     "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “none” where the program reads “shared” (paragraph -)"},
     {"Other__chinese-thesis-template-two", "abstract", "2 rows",
      "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “abstract-heading” where the program reads “heading 1” (paragraph 10); the drawn pages show “abstract” where the program reads “body” (paragraph 11)"},
     {"Other__chinese-thesis-wps", "abstract", "7 rows",
@@ -425,6 +411,23 @@ TEST_F(PaperLabelsOnBuiltPapers, AnMlaHeadingBlockIsFrontMatter) {
             .bytes();
     EXPECT_EQ(all(compare_with("@title-page shared\n@cover 0\n0 front name | Jane Doe\n1 front instructor | Professor\n"
                                "2 front course | English 101\n3 front date | 5 May 2021\n4 title | Sleep and Reading\n",
+                               bytes)),
+              "");
+}
+
+// A cover's lines are the cover's: its large bold title line is no title
+// of the paper, and no title block stands over the text.
+TEST_F(PaperLabelsOnBuiltPapers, ACoversTitleLineIsTheCovers) {
+    const std::string centred = "<w:jc w:val=\"center\"/>";
+    const std::string bytes =
+        mq::testing::DocxBuilder()
+            .styles(kStyles)
+            .body(para("本科生毕业论文", centred, "<w:b/><w:sz w:val=\"44\"/>") + para("题 目：睡眠与阅读", centred) +
+                  para("姓 名：张三", centred) + para("学 号：20220101", centred) + para("指导教师：李四", centred) +
+                  "<w:p><w:r><w:br w:type=\"page\"/></w:r></w:p>" + para(kText[0]) + para(kText[1]) + para(kText[0]))
+            .bytes();
+    EXPECT_EQ(all(compare_with("@title-page none\n@cover 1\n0 cover | 本科生毕业论文\n1 cover | 题 目\n2 cover | 姓 名\n"
+                               "3 cover | 学 号\n4 cover | 指导教师\n",
                                bytes)),
               "");
 }

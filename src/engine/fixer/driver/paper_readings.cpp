@@ -80,8 +80,11 @@ void read_title_page(FixState& s, const Paras& paras, PaperReadings& r) {
             title = locators::doc_title_index(s.document());
         } catch (const std::exception&) {
         }
+    // A cover's lines are the cover's: the fix leaves them as they are.
+    if (title && std::find(r.cover.begin(), r.cover.end(), *title) != r.cover.end()) title.reset();
     if (title && has_text(r, *title)) r.title.push_back(*title);
     r.front = indices_of(r, paras, s.front_matter_ps);
+    std::erase_if(r.front, [&](int i) { return std::find(r.cover.begin(), r.cover.end(), i) != r.cover.end(); });
     // The heading block over an MLA title (name, instructor, course, date),
     // as the fix spaces it.
     if (prof && prof->mla_title_index && prof->mla_title_certain && title == prof->mla_title_index) {
