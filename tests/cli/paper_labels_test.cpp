@@ -228,8 +228,6 @@ const std::vector<Known> KNOWN = {
      "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “shared” where the program reads “none” (paragraph -)"},
     {"Other__style-reference-document", "front matter", "4",
      "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “abstract” where the program reads “front, abstract-heading, abstract” (paragraph 4)"},
-    {"Other__style-reference-document", "title", "1",
-     "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “title” where the program reads “front” (paragraph 1)"},
     {"Other__uk-thesis-template-sample", "front matter", "3 rows",
      "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “other” where the program reads “front” (2 paragraphs, 16, 17); the drawn pages show “front name” where the program reads “body” (paragraph c0)"},
     {"Other__uk-thesis-template-sample", "heading level", "3 rows",
@@ -428,6 +426,25 @@ TEST_F(PaperLabelsOnBuiltPapers, ACoversTitleLineIsTheCovers) {
             .bytes();
     EXPECT_EQ(all(compare_with("@title-page none\n@cover 1\n0 cover | 本科生毕业论文\n1 cover | 题 目\n2 cover | 姓 名\n"
                                "3 cover | 学 号\n4 cover | 指导教师\n",
+                               bytes)),
+              "");
+}
+
+// A bold title's second line, set as its first is, is the title's too.
+TEST_F(PaperLabelsOnBuiltPapers, ATitlesSecondLineIsTheTitles) {
+    const std::string centred = "<w:jc w:val=\"center\"/>";
+    const std::string bytes =
+        mq::testing::DocxBuilder()
+            .styles(kStyles)
+            .body(para("Sleep and Reading:", centred, "<w:b/>") + para("A Study of First-Year Students", centred, "<w:b/>") +
+                  para("Jane Doe", centred) + para("Example University", centred) +
+                  para("Abstract", "<w:pageBreakBefore/><w:jc w:val=\"center\"/>", "<w:b/>") + para(kText[0]) +
+                  styled("Method", "Heading1") + para(kText[1]) + styled("Results", "Heading1") + para(kText[0]))
+            .bytes();
+    EXPECT_EQ(all(compare_with("@title-page own\n@cover 0\n0 title | Sleep and Reading\n1 title | A Study of\n"
+                               "2 front name | Jane Doe\n3 front affiliation | Example University\n"
+                               "4 abstract-heading | Abstract\n5 abstract | Students\n6 heading 1 | Method\n"
+                               "8 heading 1 | Results\n",
                                bytes)),
               "");
 }

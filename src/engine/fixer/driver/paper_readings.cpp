@@ -54,10 +54,19 @@ void read_title_page(FixState& s, const Paras& paras, PaperReadings& r) {
     if (loc) {
         const std::optional<structure::TitlePageBlock> block = structure::read_title_page_block(paras, *loc);
         const bool sure = block && block->title && formatting::is_sure(block->title_basis);
-        if (sure) r.title.push_back(*block->title);
-        else if (block && block->title) r.unsure_title.push_back(*block->title);
+        // The title's lines: its first, and its subtitle or further lines
+        // that go on with it.
+        std::vector<int> title_lines;
+        if (block && block->title) {
+            title_lines.push_back(*block->title);
+            for (int i : block->title_more)
+                if (has_text(r, i)) title_lines.push_back(i);
+        }
+        (sure ? r.title : r.unsure_title) = title_lines;
         r.front = indices_of(r, paras, s.tp_block_ps);
-        std::erase_if(r.front, [&](int i) { return sure && block->title == i; });
+        std::erase_if(r.front, [&](int i) {
+            return sure && std::find(title_lines.begin(), title_lines.end(), i) != title_lines.end();
+        });
         // The title said again over the text.
         if (s.title_again)
             for (std::size_t i = 0; i < paras.size(); ++i)
