@@ -64,8 +64,6 @@ const std::vector<Known> KNOWN = {
      "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “title” where the program reads “front” (paragraph 0)"},
     {"APA-Student__covid-math-research", "heading", "6 rows",
      "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “heading 1” where the program reads “body” (2 paragraphs, 27, 34); the drawn pages show “heading 2” where the program reads “body” (4 paragraphs, 74, 246, 305, 341)"},
-    {"APA-Student__covid-math-research", "title", "12",
-     "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “title” where the program reads “front” (paragraph 12)"},
     {"APA-Student__dissertation-a4-front-matter", "cover", "2 rows",
      "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “1 pages” where the program reads “0 pages” (paragraph -); the drawn pages show “cover” where the program reads “body” (paragraph 0)"},
     {"APA-Student__dissertation-a4-front-matter", "heading level", "9 rows",

@@ -283,8 +283,16 @@ TitleChoice choose_title(const std::vector<docx::Paragraph>& paras, const std::v
     }
     if (!reads_as_person_name(first_text)) return first_line();
     if (block.size() > 1 && reads_as_person_name(person_name_text(trimmed(at(block[1]))))) return first_line();
-    for (std::size_t k = 1; k < block.size(); ++k)
-        if (reads_as_title(trimmed(at(block[k])))) return {};
+    // A name over its affiliation is a byline: the title is the line under
+    // the byline that reads as one.
+    const bool byline = block.size() > 1 && names_affiliation(trimmed(at(block[1])));
+    for (std::size_t k = 1; k < block.size(); ++k) {
+        const std::string t = trimmed(at(block[k]));
+        if (!reads_as_title(t)) continue;
+        if (!byline) return {};
+        if (names_front_matter(t) || reads_as_byline(t)) continue;  // the byline's own lines
+        return {block[k], ReadingBasis::words};
+    }
     return first_line();
 }
 

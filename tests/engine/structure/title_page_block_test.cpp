@@ -162,6 +162,9 @@ TEST(TitlePageBlock, TheTitleIsTheLineSetApartAsOne) {
         {"a name first and nothing setting the title apart: not told",
          centred_lines({"Jane Doe", "PSY 101", "Dr. Ann Smith", "Effects of Sleep on Memory"}) + abstract,
          std::nullopt},
+        {"a name over its affiliation and the date: the title is the line under the byline",
+         centred_lines({"Jane Doe", "University of Somewhere", "December 2022", "Effects of Sleep on Memory"}) + abstract,
+         3},
         {"a centred name over flush-left lines and the title: not told",
          p("Jane Doe", kCentred) + p("PSY 101: Introduction to Psychology") + p("Dr. Ann Smith") +
              p("Effects of Sleep on Memory") + p("Abstract", kCentred) + p(kBody),
