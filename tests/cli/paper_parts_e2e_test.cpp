@@ -212,6 +212,25 @@ TEST_F(PaperParts, TheTitleSaidAgainOverTheTextIsNoHeading) {
     EXPECT_TRUE(small_caps(copy[10])) << copy[10].text();
 }
 
+// A name over its affiliation and the date is the byline, and the line
+// under it that reads as a title is the title: the check reads its weight,
+// and the fix sets it bold as the guide's title and leaves the name alone.
+TEST_F(PaperParts, TheTitleUnderANameAndItsAffiliationIsTheTitle) {
+    const std::string centred = "<w:jc w:val=\"center\"/>";
+    const std::string text =
+        "Students who sleep more than seven hours a night remember more of what they read in every course.";
+    write("paper.docx", para("Morgan Smith", centred) + para("Example University of the State", centred) +
+                            para("December 2022", centred) +
+                            para("Effects of the Change of Teaching Mode on Student Knowledge", centred) + kPageBreak +
+                            para("Abstract", centred, "<w:b/>") + para(text) + kPageBreak + para(text) + para(text));
+    const std::vector<std::string> found = findings("paper.docx", "APA-Student", "title_page");
+    EXPECT_NE(std::find(found.begin(), found.end(), "info Title page: not bold"), found.end()) << found.size();
+    const std::vector<docx::Paragraph> copy = fixed("paper.docx", "APA-Student");
+    ASSERT_GE(copy.size(), 4u);
+    EXPECT_TRUE(copy[3].runs().at(0).font().bold().value_or(false)) << copy[3].text();
+    EXPECT_FALSE(copy[0].runs().at(0).font().bold().value_or(false)) << copy[0].text();
+}
+
 // A thesis's acknowledgements page, its section name over running text,
 // is no title page: its text is not centred.
 TEST_F(PaperParts, AnAcknowledgementsPageIsNoTitlePage) {
