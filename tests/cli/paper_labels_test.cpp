@@ -164,8 +164,6 @@ const std::vector<Known> KNOWN = {
      "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “front name” where the program reads “body” (paragraph 6)"},
     {"MLA__text-analysis-bibliography-control", "heading", "23",
      "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “heading 1” where the program reads “unsure heading 1” (paragraph 23)"},
-    {"MLA__word-template-essay", "heading", "4",
-     "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “title” where the program reads “title, heading 1” (paragraph 4)"},
     {"Other__chinese-thesis-cover-form", "abstract", "5 rows",
      "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “abstract-heading” where the program reads “heading 1” (paragraph 44); the drawn pages show “abstract” where the program reads “body” (3 paragraphs, 45, 46, 47); the drawn pages show “keywords” where the program reads “body” (paragraph 49)"},
     {"Other__chinese-thesis-cover-form", "caption", "5 rows",

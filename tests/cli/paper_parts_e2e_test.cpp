@@ -231,6 +231,23 @@ TEST_F(PaperParts, TheTitleUnderANameAndItsAffiliationIsTheTitle) {
     EXPECT_FALSE(copy[0].runs().at(0).font().bold().value_or(false)) << copy[0].text();
 }
 
+// An MLA title over its heading block is the paper's title in whatever
+// style sets it: a guide's heading rules leave it, and format the headings.
+TEST_F(PaperParts, AnMlaTitleInATitleStyleIsNoHeading) {
+    const std::string text =
+        "Students who sleep more than seven hours a night remember more of what they read in every course.";
+    const std::string h1 = "<w:pStyle w:val=\"Heading1\"/>";
+    write("paper.docx", para("Jane Doe") + para("Professor Smith") + para("English 101") + para("5 May 2021") +
+                            para("Sleep and Reading in the First Year", "<w:pStyle w:val=\"Title\"/>") + para(text) +
+                            para("Method", h1) + para(text) + para("Results", h1) + para(text));
+    const std::vector<docx::Paragraph> copy = fixed("paper.docx", "IEEE-Conference");
+    ASSERT_EQ(copy.size(), 10u);
+    auto small_caps = [](const docx::Paragraph& p) { return p.runs().at(0).font().small_caps().value_or(false); };
+    EXPECT_FALSE(small_caps(copy[4])) << copy[4].text();
+    EXPECT_TRUE(small_caps(copy[6])) << copy[6].text();
+    EXPECT_TRUE(small_caps(copy[8])) << copy[8].text();
+}
+
 // A thesis's acknowledgements page, its section name over running text,
 // is no title page: its text is not centred.
 TEST_F(PaperParts, AnAcknowledgementsPageIsNoTitlePage) {

@@ -210,6 +210,10 @@ void exclude_from_heading_detection(FixState& s) {
     s.heading_exclude_ps = s.tp_ps;
     s.heading_exclude_ps.insert(s.cover_ps.begin(), s.cover_ps.end());
     if (s.title_again) s.heading_exclude_ps.insert(s.title_again);
+    // The MLA title over its heading block is the paper's title, whatever
+    // style sets it.
+    if (const DocumentProfile* prof = s.profile(); prof && prof->mla_title_index && prof->mla_title_certain)
+        add_element_at(s.document().paragraphs(), *prof->mla_title_index, s.heading_exclude_ps);
     if (s.ref_indices.empty()) return;
     const Paras paras = s.document().paragraphs();
     for (int i : s.ref_indices) add_element_at(paras, i, s.heading_exclude_ps);
