@@ -32,22 +32,10 @@ const fs::path LABELS = fs::path(MQ_SOURCE_DIR) / "tests" / "cli" / "paper_label
 // The disagreements known, and why: document, reading, the paragraph's
 // index (or "N rows" of that reading), reason.
 const std::vector<Known> KNOWN = {
-    {"APA-Professional__quarto-manuscript", "caption", "39",
-     "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “table-note” where the program reads “caption” (paragraph 39)"},
-    {"APA-Professional__quarto-manuscript", "front matter", "16",
-     "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “title” where the program reads “heading 1” (paragraph 16)"},
-    {"APA-Professional__quarto-manuscript", "heading", "2 rows",
-     "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “front author-note” where the program reads “front, heading 1” (paragraph 8); the drawn pages show “title” where the program reads “heading 1” (paragraph 16)"},
-    {"APA-Professional__quarto-manuscript", "title", "16",
-     "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “title” where the program reads “heading 1” (paragraph 16)"},
-    {"APA-Professional__quarto-template", "caption", "3 rows",
-     "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “table-note” where the program reads “caption” (3 paragraphs, 68, 76, 95)"},
-    {"APA-Professional__quarto-template", "front matter", "23",
-     "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “title” where the program reads “heading 1” (paragraph 23)"},
-    {"APA-Professional__quarto-template", "heading", "2 rows",
-     "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “front author-note” where the program reads “front, heading 1” (paragraph 13); the drawn pages show “title” where the program reads “heading 1” (paragraph 23)"},
-    {"APA-Professional__quarto-template", "title", "23",
-     "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “title” where the program reads “heading 1” (paragraph 23)"},
+    {"APA-Professional__quarto-manuscript", "heading", "8",
+     "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “front author-note” where the program reads “front, heading 1” (paragraph 8)"},
+    {"APA-Professional__quarto-template", "heading", "13",
+     "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “front author-note” where the program reads “front, heading 1” (paragraph 13)"},
     {"APA-Professional__rmarkdown-journal-manuscript", "abstract", "7 rows",
      "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “abstract-heading” where the program reads “heading 1” (paragraph 27); the drawn pages show “abstract” where the program reads “list 1” (4 paragraphs, 28, 29, 30, 31); the drawn pages show “keywords” where the program reads “heading 1” (paragraph 32); the drawn pages show “keywords” where the program reads “body” (paragraph 33)"},
     {"APA-Professional__rmarkdown-journal-manuscript", "front matter", "3 rows",
@@ -56,54 +44,30 @@ const std::vector<Known> KNOWN = {
      "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “keywords” where the program reads “heading 1” (2 paragraphs, 24, 32)"},
     {"APA-Professional__rmarkdown-journal-manuscript", "title page", "-",
      "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “shared” where the program reads “own” (paragraph -)"},
-    {"APA-Professional__rmarkdown-manuscript-localised-styles", "front matter", "5 rows",
-     "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “front author-note” where the program reads “body” (3 paragraphs, 8, 15, 16); the drawn pages show “front other” where the program reads “body” (paragraph 20); the drawn pages show “title” where the program reads “body” (paragraph 21)"},
+    {"APA-Professional__rmarkdown-manuscript-localised-styles", "front matter", "4 rows",
+     "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “front author-note” where the program reads “body” (3 paragraphs, 8, 15, 16); the drawn pages show “front other” where the program reads “body” (paragraph 20)"},
     {"APA-Professional__rmarkdown-manuscript-localised-styles", "references", "2 rows",
      "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “reference-heading” where the program reads “heading 2” (paragraph 171); the drawn pages show “reference” where the program reads “body” (paragraph 172)"},
-    {"APA-Professional__rmarkdown-manuscript-localised-styles", "title", "21",
-     "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “title” where the program reads “body” (paragraph 21)"},
-    {"APA-Professional__sample-paper", "caption", "3 rows",
-     "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “caption” where the program reads “body” (3 paragraphs, 61, 69, 129)"},
-    {"APA-Professional__sample-paper", "front matter", "2 rows",
-     "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “other” where the program reads “front” (paragraph 9); the drawn pages show “title” where the program reads “heading 1” (paragraph 13)"},
-    {"APA-Professional__sample-paper", "heading", "7 rows",
-     "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “front author-note” where the program reads “front, heading 1” (paragraph 4); the drawn pages show “title” where the program reads “heading 1” (paragraph 13); the drawn pages show “heading 2” where the program reads “body” (2 paragraphs, 22, 81); the drawn pages show “heading 4” where the program reads “body” (3 paragraphs, 25, 27, 28)"},
+    {"APA-Professional__sample-paper", "caption", "129",
+     "the appendix's one table is titled by the line under its “Appendix” heading, “Sample ICALT Items Rephrased for HET”, with no label and in the text's style; a line that neither opens with a caption label, nor stands in a caption style, nor sits under a label line is read as text"},
+    {"APA-Professional__sample-paper", "front matter", "9",
+     "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “other” where the program reads “front” (paragraph 9)"},
+    {"APA-Professional__sample-paper", "heading", "6 rows",
+     "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “front author-note” where the program reads “front, heading 1” (paragraph 4); the drawn pages show “heading 2” where the program reads “body” (2 paragraphs, 22, 81); the drawn pages show “heading 4” where the program reads “body” (3 paragraphs, 25, 27, 28)"},
     {"APA-Professional__sample-paper", "heading level", "5 rows",
      "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “heading 3” where the program reads “heading 2 (the paper's level 2)” (3 paragraphs, 23, 32, 42); the drawn pages show “heading 2” where the program reads “heading 1 (the paper's level 1)” (paragraph 56); the drawn pages show “heading 1” where the program reads “heading 2 (the paper's level 2)” (paragraph 128)"},
-    {"APA-Professional__sample-paper", "title", "13",
-     "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “title” where the program reads “heading 1” (paragraph 13)"},
-    {"APA-Student__capstone-figures-tables", "caption", "15 rows",
-     "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “caption” where the program reads “body” (15 paragraphs, 100, 105, 107, 112, 114, 118, …)"},
-    {"APA-Student__capstone-figures-tables", "front matter", "6",
-     "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “title” where the program reads “body” (paragraph 6)"},
     {"APA-Student__capstone-figures-tables", "heading", "14 rows",
      "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “heading 1” where the program reads “body” (12 paragraphs, 12, 16, 19, 23, 44, 51, …); the drawn pages show “heading 2” where the program reads “body” (2 paragraphs, 25, 29)"},
-    {"APA-Student__capstone-figures-tables", "title", "6",
-     "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “title” where the program reads “body” (paragraph 6)"},
     {"APA-Student__conference-paper-data-study", "heading", "3 rows",
      "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “heading 1” where the program reads “body” (3 paragraphs, 19, 24, 34)"},
     {"APA-Student__conference-paper-data-study", "title", "0",
      "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “title” where the program reads “front” (paragraph 0)"},
     {"APA-Student__covid-math-research", "heading", "6 rows",
      "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “heading 1” where the program reads “body” (2 paragraphs, 27, 34); the drawn pages show “heading 2” where the program reads “body” (4 paragraphs, 74, 246, 305, 341)"},
-    {"APA-Student__covid-math-research", "title", "12",
-     "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “title” where the program reads “front” (paragraph 12)"},
     {"APA-Student__dissertation-a4-front-matter", "cover", "2 rows",
      "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “1 pages” where the program reads “0 pages” (paragraph -); the drawn pages show “cover” where the program reads “body” (paragraph 0)"},
     {"APA-Student__dissertation-a4-front-matter", "heading level", "9 rows",
      "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “heading 3” where the program reads “heading 1 (the paper's level 1)” (3 paragraphs, 264, 270, 276); the drawn pages show “heading 4” where the program reads “heading 1 (the paper's level 1)” (6 paragraphs, 265, 267, 271, 273, 277, 279)"},
-    {"APA-Student__essay-bibliography-heading", "front matter", "10",
-     "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “title” where the program reads “heading 1” (paragraph 10)"},
-    {"APA-Student__essay-bibliography-heading", "heading", "10",
-     "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “title” where the program reads “heading 1” (paragraph 10)"},
-    {"APA-Student__essay-bibliography-heading", "title", "10",
-     "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “title” where the program reads “heading 1” (paragraph 10)"},
-    {"APA-Student__google-docs-paper", "front matter", "3 rows",
-     "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “front course” where the program reads “body” (paragraph 1); the drawn pages show “front instructor” where the program reads “body” (paragraph 2); the drawn pages show “front date” where the program reads “body” (paragraph 3)"},
-    {"APA-Student__horror-essay", "front matter", "27",
-     "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “title” where the program reads “body” (paragraph 27)"},
-    {"APA-Student__horror-essay", "title", "27",
-     "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “title” where the program reads “body” (paragraph 27)"},
     {"APA-Student__libreoffice-course-paper", "front matter", "c0",
      "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “title” where the program reads “body” (paragraph c0)"},
     {"APA-Student__libreoffice-course-paper", "title", "c0",
@@ -116,8 +80,6 @@ const std::vector<Known> KNOWN = {
      "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “group-heading” where the program reads “group-heading, heading 3” (4 paragraphs, 18, 25, 32, 39)"},
     {"APA-Student__nursing-diversity-essay", "references", "16 rows",
      "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “annotation” where the program reads “reference-more” (16 paragraphs, 20, 21, 23, 24, 27, 28, …)"},
-    {"APA-Student__psychology-research-report", "caption", "8 rows",
-     "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “caption” where the program reads “body” (8 paragraphs, 33, 41, 47, 54, 64, 69, …)"},
     {"APA-Student__psychology-research-report", "heading", "4 rows",
      "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “heading 2” where the program reads “body” (4 paragraphs, 107, 117, 176, 191)"},
     {"APA-Student__rmarkdown-data-essay", "heading", "9 rows",
@@ -132,12 +94,8 @@ const std::vector<Known> KNOWN = {
      "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “heading 2” where the program reads “heading 1 (the paper's level 1)” (paragraph 42)"},
     {"APA-Student__term-paper-no-spacing-style", "title page", "-",
      "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “own” where the program reads “shared” (paragraph -)"},
-    {"APA-Student__word-template-literature-review", "front matter", "3",
-     "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “title” where the program reads “heading 1” (paragraph 3)"},
-    {"APA-Student__word-template-literature-review", "heading", "2 rows",
-     "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “title” where the program reads “heading 1” (paragraph 3); the drawn pages show “heading 1” where the program reads “body” (paragraph 4)"},
-    {"APA-Student__word-template-literature-review", "title", "3",
-     "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “title” where the program reads “heading 1” (paragraph 3)"},
+    {"APA-Student__word-template-literature-review", "heading", "4",
+     "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “heading 1” where the program reads “body” (paragraph 4)"},
     {"IEEE-Conference__a4-template-group-paper", "abstract", "12",
      "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “abstract” where the program reads “body” (paragraph 12)"},
     {"IEEE-Conference__a4-template-paper", "abstract", "3 rows",
@@ -184,18 +142,10 @@ const std::vector<Known> KNOWN = {
      "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “heading 2” where the program reads “heading 3 (the paper's level 3)” (4 paragraphs, 45, 47, 49, 51); the drawn pages show “heading 2” where the program reads “heading 4 (the paper's level 4)” (7 paragraphs, 64, 69, 74, 80, 85, 90, …); the drawn pages show “heading 1” where the program reads “heading 3 (the paper's level 3)” (paragraph 79)"},
     {"MLA__close-reading-essay", "heading", "6 rows",
      "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “heading 1” where the program reads “body” (6 paragraphs, 2, 5, 9, 12, 15, 18)"},
-    {"MLA__early-childhood-essay", "front matter", "1",
-     "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “front name” where the program reads “body” (paragraph 1)"},
-    {"MLA__heading-block-word-2007", "front matter", "4 rows",
-     "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “front name” where the program reads “body” (paragraph 0); the drawn pages show “front date” where the program reads “body” (paragraph 1); the drawn pages show “front course” where the program reads “body” (paragraph 2); the drawn pages show “front instructor” where the program reads “body” (paragraph 3)"},
-    {"MLA__mac-word-essay-verse-quote", "front matter", "4 rows",
-     "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “front name” where the program reads “body” (paragraph 0); the drawn pages show “front instructor” where the program reads “body” (paragraph 1); the drawn pages show “front course” where the program reads “body” (paragraph 2); the drawn pages show “front date” where the program reads “body” (paragraph 3)"},
     {"MLA__minimal-generated-essay", "heading", "4 rows",
      "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “heading 1” where the program reads “body” (4 paragraphs, 2, 4, 8, 17)"},
     {"MLA__minimal-generated-essay", "references", "28",
      "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “other” where the program reads “reference-more” (paragraph 28)"},
-    {"MLA__multimedia-essay-figures", "caption", "35",
-     "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “table-note” where the program reads “caption” (paragraph 35)"},
     {"MLA__multimedia-essay-figures", "front matter", "2",
      "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “heading 1” where the program reads “front” (paragraph 2)"},
     {"MLA__multimedia-essay-figures", "heading", "4 rows",
@@ -204,64 +154,46 @@ const std::vector<Known> KNOWN = {
      "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “other” where the program reads “reference-more” (paragraph 57)"},
     {"MLA__multimedia-essay-figures", "title", "0",
      "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “title” where the program reads “front” (paragraph 0)"},
-    {"MLA__text-analysis-bibliography-control", "front matter", "5 rows",
-     "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “front name” where the program reads “body” (2 paragraphs, 0, 6); the drawn pages show “front course” where the program reads “body” (paragraph 1); the drawn pages show “front instructor” where the program reads “body” (paragraph 2); the drawn pages show “front date” where the program reads “body” (paragraph 3)"},
+    {"MLA__text-analysis-bibliography-control", "front matter", "6",
+     "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “front name” where the program reads “body” (paragraph 6)"},
     {"MLA__text-analysis-bibliography-control", "heading", "23",
      "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “heading 1” where the program reads “unsure heading 1” (paragraph 23)"},
-    {"MLA__word-template-essay", "front matter", "4 rows",
-     "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “front name” where the program reads “body” (paragraph 0); the drawn pages show “front instructor” where the program reads “body” (paragraph 1); the drawn pages show “front course” where the program reads “body” (paragraph 2); the drawn pages show “front date” where the program reads “body” (paragraph 3)"},
-    {"MLA__word-template-essay", "heading", "4",
-     "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “title” where the program reads “title, heading 1” (paragraph 4)"},
-    {"Other__business-report-cover-contents", "front matter", "0",
-     "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “cover” where the program reads “cover, title” (paragraph 0)"},
-    {"Other__business-report-cover-contents", "title", "0",
-     "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “cover” where the program reads “cover, title” (paragraph 0)"},
-    {"Other__business-report-cover-contents", "title page", "-",
-     "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “none” where the program reads “shared” (paragraph -)"},
     {"Other__chinese-thesis-cover-form", "abstract", "5 rows",
      "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “abstract-heading” where the program reads “heading 1” (paragraph 44); the drawn pages show “abstract” where the program reads “body” (3 paragraphs, 45, 46, 47); the drawn pages show “keywords” where the program reads “body” (paragraph 49)"},
     {"Other__chinese-thesis-cover-form", "caption", "5 rows",
      "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “caption” where the program reads “body” (5 paragraphs, 222, 963, 966, 969, 973)"},
     {"Other__chinese-thesis-cover-form", "cover", "2 rows",
      "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “3 pages” where the program reads “2 pages” (paragraph -); the drawn pages show “cover” where the program reads “body” (paragraph 2)"},
-    {"Other__chinese-thesis-cover-form", "front matter", "3 rows",
-     "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “cover” where the program reads “cover, title” (paragraph 5); the drawn pages show “title” where the program reads “heading 1” (2 paragraphs, 35, 43)"},
+    {"Other__chinese-thesis-cover-form", "front matter", "2 rows",
+     "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “title” where the program reads “heading 1” (2 paragraphs, 35, 43)"},
     {"Other__chinese-thesis-cover-form", "heading", "2 rows",
      "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “title” where the program reads “heading 1” (2 paragraphs, 35, 43)"},
-    {"Other__chinese-thesis-cover-form", "title", "3 rows",
-     "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “cover” where the program reads “cover, title” (paragraph 5); the drawn pages show “title” where the program reads “heading 1” (2 paragraphs, 35, 43)"},
+    {"Other__chinese-thesis-cover-form", "title page", "-",
+     "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “shared” where the program reads “none” (paragraph -): the Chinese and English titles over the two abstracts (35, 43) are read as level-1 headings, so no title block is read"},
+    {"Other__chinese-thesis-cover-form", "title", "2 rows",
+     "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “title” where the program reads “heading 1” (2 paragraphs, 35, 43)"},
     {"Other__chinese-thesis-mixed-paper-sizes", "abstract", "3 rows",
      "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “abstract-heading” where the program reads “heading 1” (paragraph 69); the drawn pages show “abstract” where the program reads “body” (paragraph 70); the drawn pages show “keywords” where the program reads “body” (paragraph 72)"},
     {"Other__chinese-thesis-mixed-paper-sizes", "cover", "3 rows",
      "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “5 pages” where the program reads “2 pages” (paragraph -); the drawn pages show “cover” where the program reads “body” (2 paragraphs, 1, 3)"},
-    {"Other__chinese-thesis-mixed-paper-sizes", "front matter", "2",
-     "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “cover” where the program reads “cover, title” (paragraph 2)"},
-    {"Other__chinese-thesis-mixed-paper-sizes", "title", "2",
-     "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “cover” where the program reads “cover, title” (paragraph 2)"},
-    {"Other__chinese-thesis-mixed-paper-sizes", "title page", "-",
-     "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “none” where the program reads “shared” (paragraph -)"},
     {"Other__chinese-thesis-pdf-converted", "abstract", "5 rows",
      "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “abstract-heading” where the program reads “body” (paragraph 42); the drawn pages show “abstract” where the program reads “body” (3 paragraphs, 43, 44, 45); the drawn pages show “keywords” where the program reads “body” (paragraph 47)"},
     {"Other__chinese-thesis-pdf-converted", "cover", "15 rows",
      "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “2 pages” where the program reads “1 pages” (paragraph -); the drawn pages show “cover” where the program reads “body” (14 paragraphs, 2, 10, 11, 12, 13, 17, …)"},
-    {"Other__chinese-thesis-pdf-converted", "front matter", "3 rows",
-     "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “cover” where the program reads “cover, title” (paragraph 3); the drawn pages show “title” where the program reads “heading 2” (paragraph 41); the drawn pages show “title” where the program reads “heading 1” (paragraph 51)"},
+    {"Other__chinese-thesis-pdf-converted", "front matter", "2 rows",
+     "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “title” where the program reads “heading 2” (paragraph 41); the drawn pages show “title” where the program reads “heading 1” (paragraph 51)"},
     {"Other__chinese-thesis-pdf-converted", "heading", "10 rows",
      "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “title” where the program reads “heading 2” (paragraph 41); the drawn pages show “title” where the program reads “heading 1” (paragraph 51); the drawn pages show “heading 4” where the program reads “list 4” (7 paragraphs, 81, 83, 161, 169, 173, 180, …); the drawn pages show “heading 3” where the program reads “list 3” (paragraph 202)"},
-    {"Other__chinese-thesis-pdf-converted", "title", "3 rows",
-     "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “cover” where the program reads “cover, title” (paragraph 3); the drawn pages show “title” where the program reads “heading 2” (paragraph 41); the drawn pages show “title” where the program reads “heading 1” (paragraph 51)"},
+    {"Other__chinese-thesis-pdf-converted", "title page", "-",
+     "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “shared” where the program reads “none” (paragraph -): the Chinese and English titles over the two abstracts (41, 51) are read as headings, so no title block is read"},
+    {"Other__chinese-thesis-pdf-converted", "title", "2 rows",
+     "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “title” where the program reads “heading 2” (paragraph 41); the drawn pages show “title” where the program reads “heading 1” (paragraph 51)"},
     {"Other__chinese-thesis-template", "abstract", "3 rows",
      "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “abstract-heading” where the program reads “body” (paragraph 25); the drawn pages show “abstract” where the program reads “unsure heading 2” (paragraph 26); the drawn pages show “keywords” where the program reads “body” (paragraph 56)"},
     {"Other__chinese-thesis-template", "cover", "2 rows",
      "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “7 pages” where the program reads “3 pages” (paragraph -); the drawn pages show “cover” where the program reads “body” (paragraph 0)"},
-    {"Other__chinese-thesis-template", "front matter", "1",
-     "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “cover” where the program reads “cover, title” (paragraph 1)"},
     {"Other__chinese-thesis-template", "references", "229",
      "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “reference-heading” where the program reads “heading 1” (paragraph 229)"},
-    {"Other__chinese-thesis-template", "title", "1",
-     "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “cover” where the program reads “cover, title” (paragraph 1)"},
-    {"Other__chinese-thesis-template", "title page", "-",
-     "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “none” where the program reads “shared” (paragraph -)"},
     {"Other__chinese-thesis-template-two", "abstract", "2 rows",
      "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “abstract-heading” where the program reads “heading 1” (paragraph 10); the drawn pages show “abstract” where the program reads “body” (paragraph 11)"},
     {"Other__chinese-thesis-wps", "abstract", "7 rows",
@@ -284,8 +216,6 @@ const std::vector<Known> KNOWN = {
      "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “shared” where the program reads “none” (paragraph -)"},
     {"Other__style-reference-document", "front matter", "4",
      "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “abstract” where the program reads “front, abstract-heading, abstract” (paragraph 4)"},
-    {"Other__style-reference-document", "title", "1",
-     "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “title” where the program reads “front” (paragraph 1)"},
     {"Other__uk-thesis-template-sample", "front matter", "3 rows",
      "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “other” where the program reads “front” (2 paragraphs, 16, 17); the drawn pages show “front name” where the program reads “body” (paragraph c0)"},
     {"Other__uk-thesis-template-sample", "heading level", "3 rows",
@@ -452,6 +382,59 @@ TEST_F(PaperLabelsOnBuiltPapers, EachReadingThatDiffersIsOneDisagreement) {
         {"caption", "7", "caption", "body", engine::fixer::first_words(kText[1], 60)},
     };
     EXPECT_EQ(all(found), all(want));
+}
+
+// An MLA heading block (name, instructor, course, date flush left over the
+// centred title) is the paper's front matter, as the fix spaces it.
+TEST_F(PaperLabelsOnBuiltPapers, AnMlaHeadingBlockIsFrontMatter) {
+    const std::string centred = "<w:jc w:val=\"center\"/>";
+    const std::string bytes =
+        mq::testing::DocxBuilder()
+            .styles(kStyles)
+            .body(para("Jane Doe") + para("Professor Smith") + para("English 101") + para("5 May 2021") +
+                  para("Sleep and Reading in the First Year", centred) + para(kText[0]) + para(kText[1]) +
+                  para(kText[0]) + para(kText[1]))
+            .bytes();
+    EXPECT_EQ(all(compare_with("@title-page shared\n@cover 0\n0 front name | Jane Doe\n1 front instructor | Professor\n"
+                               "2 front course | English 101\n3 front date | 5 May 2021\n4 title | Sleep and Reading\n",
+                               bytes)),
+              "");
+}
+
+// A cover's lines are the cover's: its large bold title line is no title
+// of the paper, and no title block stands over the text.
+TEST_F(PaperLabelsOnBuiltPapers, ACoversTitleLineIsTheCovers) {
+    const std::string centred = "<w:jc w:val=\"center\"/>";
+    const std::string bytes =
+        mq::testing::DocxBuilder()
+            .styles(kStyles)
+            .body(para("本科生毕业论文", centred, "<w:b/><w:sz w:val=\"44\"/>") + para("题 目：睡眠与阅读", centred) +
+                  para("姓 名：张三", centred) + para("学 号：20220101", centred) + para("指导教师：李四", centred) +
+                  "<w:p><w:r><w:br w:type=\"page\"/></w:r></w:p>" + para(kText[0]) + para(kText[1]) + para(kText[0]))
+            .bytes();
+    EXPECT_EQ(all(compare_with("@title-page none\n@cover 1\n0 cover | 本科生毕业论文\n1 cover | 题 目\n2 cover | 姓 名\n"
+                               "3 cover | 学 号\n4 cover | 指导教师\n",
+                               bytes)),
+              "");
+}
+
+// A bold title's second line, set as its first is, is the title's too.
+TEST_F(PaperLabelsOnBuiltPapers, ATitlesSecondLineIsTheTitles) {
+    const std::string centred = "<w:jc w:val=\"center\"/>";
+    const std::string bytes =
+        mq::testing::DocxBuilder()
+            .styles(kStyles)
+            .body(para("Sleep and Reading:", centred, "<w:b/>") + para("A Study of First-Year Students", centred, "<w:b/>") +
+                  para("Jane Doe", centred) + para("Example University", centred) +
+                  para("Abstract", "<w:pageBreakBefore/><w:jc w:val=\"center\"/>", "<w:b/>") + para(kText[0]) +
+                  styled("Method", "Heading1") + para(kText[1]) + styled("Results", "Heading1") + para(kText[0]))
+            .bytes();
+    EXPECT_EQ(all(compare_with("@title-page own\n@cover 0\n0 title | Sleep and Reading\n1 title | A Study of\n"
+                               "2 front name | Jane Doe\n3 front affiliation | Example University\n"
+                               "4 abstract-heading | Abstract\n5 abstract | Students\n6 heading 1 | Method\n"
+                               "8 heading 1 | Results\n",
+                               bytes)),
+              "");
 }
 
 // A label is placed by its words: where its index moved, the nearest

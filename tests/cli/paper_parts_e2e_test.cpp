@@ -104,6 +104,33 @@ TEST_F(PaperParts, CaptionsWithoutNumbersAreCaptionsAndASentenceAboutATableIsTex
     EXPECT_EQ(size_of(copy[3]), "20");  // the sentence keeps its size
 }
 
+// A two-line caption, its label over its title, is measured and formatted
+// whole; a note under the table, in a note style or opening with "Source:"
+// in the caption style, is no caption: the check does not measure it, and
+// the fix sets it as the text, not as a caption.
+TEST_F(PaperParts, ACaptionsTitleLineIsCaptionAndATableNoteIsNot) {
+    const std::string small = "<w:sz w:val=\"20\"/>", note = "<w:sz w:val=\"22\"/>";
+    const std::string table =
+        "<w:tbl><w:tblGrid><w:gridCol w:w=\"4000\"/></w:tblGrid><w:tr><w:tc>" + para("Week 1") + "</w:tc></w:tr></w:tbl>";
+    const std::string styles = kStyles + style("Caption", "Caption") + style("TableNote", "Table Note");
+    write("paper.docx",
+          para("Patient Monitoring with Cheap Sensors", "<w:jc w:val=\"center\"/>") + para("Table 1", "", small) +
+              para("Scores by Week", "", small) + table +
+              para("Note. Scores are the means of the ward.", "<w:pStyle w:val=\"TableNote\"/>", note) +
+              para("Source: Census Bureau of the State.", "<w:pStyle w:val=\"Caption\"/>", note) +
+              para("The scores rose in the second week of the study and stayed high to its end."),
+          styles);
+    EXPECT_EQ(findings("paper.docx", "IEEE-Conference", "caption_size"), std::vector<std::string>{"warn 10 pt"});
+
+    std::ofstream(dir_ / "captions.json") << "{\"caption_font_size_pt\": 9}";
+    const std::vector<docx::Paragraph> copy = fixed("paper.docx", "IEEE-Conference --questionnaire captions.json");
+    ASSERT_EQ(copy.size(), 6u);
+    EXPECT_EQ(size_of(copy[1]), "18");
+    EXPECT_EQ(size_of(copy[2]), "18");  // the title line
+    EXPECT_EQ(size_of(copy[3]), "20");  // the guide's text size
+    EXPECT_EQ(size_of(copy[4]), "20");
+}
+
 // A reference list in a bibliography content control, as Word's citation
 // manager writes it, is the paper's list: the check reads its entries and
 // the fix formats its heading and entries in place, the control whole.
@@ -160,6 +187,65 @@ TEST_F(PaperParts, AShortPaperThatRunsIntoItsTextHasNoTitlePageToCentre) {
     EXPECT_TRUE(copy[8].format().page_break_before().value_or(false)) << copy[8].text();
     for (std::size_t i : {1, 2, 3, 4, 6, 7})  // "Method" (5) is a heading, centred as the guide sets them
         EXPECT_NE(copy[i].format().alignment(), docx::Align::Center) << copy[i].text();
+}
+
+// The title said again over the text, in the heading style its template
+// gives it, is the title, no heading of the text: the fix formats the
+// headings under it and leaves it as its author set it.
+TEST_F(PaperParts, TheTitleSaidAgainOverTheTextIsNoHeading) {
+    const std::string text =
+        "Students who sleep more than seven hours a night remember more of what they read in every course.";
+    const std::string h1 = "<w:pStyle w:val=\"Heading1\"/>";
+    write("paper.docx", para("Sleep and Reading in the First Year", "<w:pStyle w:val=\"Title\"/>") +
+                            para("Jane Doe", "<w:jc w:val=\"center\"/>") +
+                            para("Example University", "<w:jc w:val=\"center\"/>") + kPageBreak +
+                            para("Abstract", "<w:jc w:val=\"center\"/>", "<w:b/>") + para(text) + kPageBreak +
+                            para("Sleep and Reading in the First Year", h1) + para(text) + para("Method", h1) +
+                            para(text) + para("Results", h1) + para(text));
+    const std::vector<docx::Paragraph> copy = fixed("paper.docx", "IEEE-Conference");
+    ASSERT_EQ(copy.size(), 12u);
+    auto small_caps = [](const docx::Paragraph& p) { return p.runs().at(0).font().small_caps().value_or(false); };
+    // The second page break is written as a break before the title.
+    EXPECT_FALSE(small_caps(copy[6])) << copy[6].text();
+    EXPECT_FALSE(copy[6].format().alignment()) << "the title keeps the alignment its author gave it";
+    EXPECT_TRUE(small_caps(copy[8])) << copy[8].text();
+    EXPECT_TRUE(small_caps(copy[10])) << copy[10].text();
+}
+
+// A name over its affiliation and the date is the byline, and the line
+// under it that reads as a title is the title: the check reads its weight,
+// and the fix sets it bold as the guide's title and leaves the name alone.
+TEST_F(PaperParts, TheTitleUnderANameAndItsAffiliationIsTheTitle) {
+    const std::string centred = "<w:jc w:val=\"center\"/>";
+    const std::string text =
+        "Students who sleep more than seven hours a night remember more of what they read in every course.";
+    write("paper.docx", para("Morgan Smith", centred) + para("Example University of the State", centred) +
+                            para("December 2022", centred) +
+                            para("Effects of the Change of Teaching Mode on Student Knowledge", centred) + kPageBreak +
+                            para("Abstract", centred, "<w:b/>") + para(text) + kPageBreak + para(text) + para(text));
+    const std::vector<std::string> found = findings("paper.docx", "APA-Student", "title_page");
+    EXPECT_NE(std::find(found.begin(), found.end(), "info Title page: not bold"), found.end()) << found.size();
+    const std::vector<docx::Paragraph> copy = fixed("paper.docx", "APA-Student");
+    ASSERT_GE(copy.size(), 4u);
+    EXPECT_TRUE(copy[3].runs().at(0).font().bold().value_or(false)) << copy[3].text();
+    EXPECT_FALSE(copy[0].runs().at(0).font().bold().value_or(false)) << copy[0].text();
+}
+
+// An MLA title over its heading block is the paper's title in whatever
+// style sets it: a guide's heading rules leave it, and format the headings.
+TEST_F(PaperParts, AnMlaTitleInATitleStyleIsNoHeading) {
+    const std::string text =
+        "Students who sleep more than seven hours a night remember more of what they read in every course.";
+    const std::string h1 = "<w:pStyle w:val=\"Heading1\"/>";
+    write("paper.docx", para("Jane Doe") + para("Professor Smith") + para("English 101") + para("5 May 2021") +
+                            para("Sleep and Reading in the First Year", "<w:pStyle w:val=\"Title\"/>") + para(text) +
+                            para("Method", h1) + para(text) + para("Results", h1) + para(text));
+    const std::vector<docx::Paragraph> copy = fixed("paper.docx", "IEEE-Conference");
+    ASSERT_EQ(copy.size(), 10u);
+    auto small_caps = [](const docx::Paragraph& p) { return p.runs().at(0).font().small_caps().value_or(false); };
+    EXPECT_FALSE(small_caps(copy[4])) << copy[4].text();
+    EXPECT_TRUE(small_caps(copy[6])) << copy[6].text();
+    EXPECT_TRUE(small_caps(copy[8])) << copy[8].text();
 }
 
 // A thesis's acknowledgements page, its section name over running text,

@@ -9,9 +9,13 @@
 #include "core/value.h"
 #include "docx/node_memo.h"
 #include "docx/qname.h"
+#include "engine/formatting/effective.h"
+#include "engine/formatting/heading_levels.h"
 #include "engine/locators/toc.h"
 
 namespace mq::engine::locators {
+
+const LazyRegex CAPTION_PURE_LABEL_RE{R"(^\s*(?:Table|Figure|Fig\.?)\s*\d+\s*\.?\s*$)", RegexFlag::ignorecase};
 
 namespace {
 
@@ -40,6 +44,15 @@ const LazyRegex PAGE_REFERENCE_END_RE{R"(\S\s+\S.*\t\s*(?:\d+|[ivxlc]+)\s*$)", R
 
 // The longest caption without a number.
 constexpr std::size_t UNNUMBERED_CAPTION_MAX_CHARS = 150;
+
+// A note's label at the start of its text: "Note.", "Notes:", "Source:".
+const LazyRegex NOTE_LABEL_RE{R"(^(?:notes?|sources?)\s*[.:：]\s*\S)", RegexFlag::ignorecase};
+// A note style's name: "FigureNote", "Table Note", "table-note".
+const LazyRegex NOTE_STYLE_RE{R"((?:figure|table)[\s_-]*notes?\b)", RegexFlag::ignorecase};
+// A caption's title line: one sentence at most, so no full stop inside it
+// before another sentence's capital.
+constexpr std::size_t CAPTION_TITLE_MAX_CHARS = 200;
+const LazyRegex SENTENCE_BREAK_RE{R"([.!?]["'”’)]?\s+\p{Lu})"};
 
 bool holds_picture_or_is_table(const docx::Element& e) {
     if (e.is(docx::w("tbl"))) return true;
@@ -117,6 +130,52 @@ bool is_caption_paragraph(const docx::Paragraph& para) {
     thread_local docx::NodeMemo<bool> memo;
     return docx::recall_or_compute(memo, docx::style_memo_key(para, docx::format_edit::all),
                                    [&] { return compute_is_caption(para); });
+}
+
+bool is_caption_note(const docx::Paragraph& para) {
+    if (!is_caption_paragraph(para)) return false;
+    return NOTE_STYLE_RE->search(style_name_lower(para)) || NOTE_LABEL_RE->match(text::strip(para.text()));
+}
+
+namespace {
+
+// The element next to `e` on side `before` in its container, past the marks
+// that draw nothing (bookmarks, proofing marks).
+docx::Element content_neighbour(const docx::Element& e, bool before) {
+    for (docx::Element n = before ? e.previous_sibling() : e.next_sibling(); n;
+         n = before ? n.previous_sibling() : n.next_sibling())
+        if (!n.is(docx::w("bookmarkStart")) && !n.is(docx::w("bookmarkEnd")) && !n.is(docx::w("proofErr"))) return n;
+    return {};
+}
+
+bool is_label_line(const docx::Paragraph& para) {
+    return CAPTION_PURE_LABEL_RE->match(text::strip(para.text())) && is_caption_paragraph(para) &&
+           !is_caption_note(para);
+}
+
+}  // namespace
+
+bool is_caption_title_line(const docx::Paragraph& para) {
+    const docx::Element above = content_neighbour(para.element(), true);
+    if (!above || !above.is(docx::w("p"))) return false;
+    const std::string t = text::strip(para.text());
+    if (t.empty() || text::length(t) > CAPTION_TITLE_MAX_CHARS || SENTENCE_BREAK_RE->search(t)) return false;
+    if (!is_label_line(docx::Paragraph(above, para.part()))) return false;
+    return !is_caption_paragraph(para) && !NOTE_LABEL_RE->match(t) && !formatting::heading_level(para) &&
+           !formatting::draws_list_label(para);
+}
+
+bool has_caption_title_line(const docx::Paragraph& para) {
+    const docx::Element below = content_neighbour(para.element(), false);
+    return below && below.is(docx::w("p")) && is_label_line(para) &&
+           is_caption_title_line(docx::Paragraph(below, para.part()));
+}
+
+std::vector<docx::Paragraph> caption_lines(const std::vector<docx::Paragraph>& paras) {
+    std::vector<docx::Paragraph> out;
+    for (const docx::Paragraph& p : paras)
+        if (is_caption_paragraph(p) ? !is_caption_note(p) : is_caption_title_line(p)) out.push_back(p);
+    return out;
 }
 
 std::optional<double> most_common_caption_line_spacing(const std::vector<std::optional<double>>& spacings) {

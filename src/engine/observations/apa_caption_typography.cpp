@@ -10,9 +10,6 @@
 
 namespace mq::engine::observations {
 
-const LazyRegex CAPTION_PURE_LABEL_RE{R"(^\s*(?:Table|Figure|Fig\.?)\s*\d+\s*\.?\s*$)",
-                                      RegexFlag::ignorecase};
-
 namespace {
 
 std::vector<docx::Run> non_blank_runs(const docx::Paragraph& p) {

@@ -16,16 +16,15 @@
 
 #include <optional>
 
-#include "core/regex.h"
 #include "docx/document.h"
+#include "engine/locators/captions.h"
 #include "engine/profile/sampler_records.h"
 
 namespace mq::engine::observations {
 
-// A text that is only a caption label: "Table 3", "TABLE 3", "Table3",
-// "Figure 2.", "Fig. 12"; not "Table 1: Results", "Table A1", "Table I",
-// "Tab. 1". The caption typography writer picks label lines with it too.
-extern const LazyRegex CAPTION_PURE_LABEL_RE;
+// A text that is only a caption label (locators/captions.h); the caption
+// typography writer picks label lines with it too.
+using locators::CAPTION_PURE_LABEL_RE;
 
 struct CaptionTypographySample {
     std::optional<bool> caption_label_bold;

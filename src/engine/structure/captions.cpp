@@ -56,7 +56,8 @@ std::vector<std::string> table_positions(const docx::Document& doc) {
     const auto n = static_cast<std::ptrdiff_t>(children.size());
     for (std::ptrdiff_t i = 0; i < n; ++i) {
         if (!children[i].is(w("p"))) continue;
-        if (!locators::is_caption_paragraph(docx::Paragraph(children[i], &doc.main_part()))) continue;
+        const docx::Paragraph para(children[i], &doc.main_part());
+        if (!locators::is_caption_paragraph(para) || locators::is_caption_note(para)) continue;
         std::ptrdiff_t j = i - 1;
         while (j >= 0 && empty_p(children[j])) --j;
         bool prev_tbl = j >= 0 && children[j].is(w("tbl"));
@@ -78,9 +79,7 @@ void sample_captions(const docx::Document& doc, DocumentProfile& prof) {
     } catch (const std::exception&) {
         return;
     }
-    std::vector<docx::Paragraph> captions;
-    for (const auto& p : paras)
-        if (locators::is_caption_paragraph(p)) captions.push_back(p);
+    const std::vector<docx::Paragraph> captions = locators::caption_lines(paras);
     if (captions.empty()) return;
     prof.caption_count = static_cast<int>(captions.size());
 
@@ -89,9 +88,12 @@ void sample_captions(const docx::Document& doc, DocumentProfile& prof) {
     for (const auto& c : captions) {
         if (auto s = formatting::max_drawn_size_pt(c)) sizes.add(*s);
         if (auto ls = formatting::line_spacing_of_para(c)) line_spacings.push_back(ls);
+        // A two-line caption's space before is its label line's, its space
+        // after its title line's.
         formatting::SpacingPair sp = formatting::spacing_pair_of_para(c);
-        befores.add(sp.before);
-        afters.add(sp.after);
+        const bool title = locators::is_caption_title_line(c);
+        if (!title) befores.add(sp.before);
+        if (title || !locators::has_caption_title_line(c)) afters.add(sp.after);
         const std::string t = drawn_text(c);
         if (COMMA_LABEL_RE->match(t)) prof.caption_comma_labels.push_back(text::cut(t, LABEL_TEXT_CAP));
     }

@@ -3,7 +3,10 @@
 // size, line spacing, space before and after, and for each caption next to
 // a table whether it stands above it ("top") or below it ("bottom").
 //
-// A caption is a body paragraph that is_caption_paragraph accepts. The size
+// The captions are the body's caption lines (locators::caption_lines: no
+// note under a table or figure, and a two-line caption's title line with
+// its label line, the label giving the space before and the title the
+// space after; a note takes no table position either). The size
 // is the largest explicit run size, else the size of the caption's own
 // paragraph style (base styles and defaults are not consulted). Modes are
 // taken in document order, a tie going to the value met first.

@@ -14,6 +14,7 @@
 #include "engine/locators/page_flow.h"
 #include "engine/locators/title.h"
 #include "engine/locators/toc.h"
+#include "engine/structure/reference_section.h"
 
 namespace mq::engine::structure {
 
@@ -282,8 +283,16 @@ TitleChoice choose_title(const std::vector<docx::Paragraph>& paras, const std::v
     }
     if (!reads_as_person_name(first_text)) return first_line();
     if (block.size() > 1 && reads_as_person_name(person_name_text(trimmed(at(block[1]))))) return first_line();
-    for (std::size_t k = 1; k < block.size(); ++k)
-        if (reads_as_title(trimmed(at(block[k])))) return {};
+    // A name over its affiliation is a byline: the title is the line under
+    // the byline that reads as one.
+    const bool byline = block.size() > 1 && names_affiliation(trimmed(at(block[1])));
+    for (std::size_t k = 1; k < block.size(); ++k) {
+        const std::string t = trimmed(at(block[k]));
+        if (!reads_as_title(t)) continue;
+        if (!byline) return {};
+        if (names_front_matter(t) || reads_as_byline(t)) continue;  // the byline's own lines
+        return {block[k], ReadingBasis::words};
+    }
     return first_line();
 }
 
@@ -320,6 +329,38 @@ std::optional<int> title_last_line(const TitlePageBlock& block) {
     return block.title_more.empty() ? *block.title : block.title_more.back();
 }
 
+
+namespace {
+
+const LazyRegex not_letter_or_digit_re{R"([^\p{L}\p{N}]+)"};
+
+std::string letters_and_digits(const std::string& t) { return text::lower(not_letter_or_digit_re->sub("", t)); }
+
+}  // namespace
+
+std::optional<int> title_said_again(const std::vector<docx::Paragraph>& paras, const TitlePageBlock& block) {
+    if (!block.title || static_cast<std::size_t>(*block.title) >= paras.size()) return std::nullopt;
+    const std::string title = letters_and_digits(paras[static_cast<std::size_t>(*block.title)].text());
+    if (text::length(title) < 10) return std::nullopt;
+    std::string whole = title;
+    for (int i : block.title_more)
+        if (static_cast<std::size_t>(i) < paras.size()) whole += letters_and_digits(paras[static_cast<std::size_t>(i)].text());
+    const std::size_t from = static_cast<std::size_t>(std::max(block.last, *block.title)) + 1;
+    const std::size_t end = std::min(paras.size(), from + TITLE_AGAIN_WINDOW);
+    for (std::size_t k = from; k < end; ++k) {
+        const std::string t = paras[k].text();
+        if (text::strip(t).empty()) continue;
+        const std::string words = letters_and_digits(t);
+        if (words != title && words != whole) continue;
+        // The title set over a bibliography as its heading is the list's.
+        try {
+            if (find_reference_section(paras).heading == static_cast<int>(k)) return std::nullopt;
+        } catch (const std::exception&) {
+        }
+        return static_cast<int>(k);
+    }
+    return std::nullopt;
+}
 
 bool names_front_matter(const std::string& t) {
     return front_cue_re->search(t).has_value() || affiliation_re->search(t).has_value();

@@ -65,6 +65,18 @@ struct TitlePageBlock {
 // on with it; none when the title cannot be told.
 std::optional<int> title_last_line(const TitlePageBlock& block);
 
+// Paragraphs after the block in which the title may be said again.
+inline constexpr std::size_t TITLE_AGAIN_WINDOW = 150;
+
+// The paragraph after the block that says the title again over the text,
+// as APA's papers do on the first page of text: the first within
+// TITLE_AGAIN_WINDOW paragraphs whose letters and digits are the title's
+// (the title line, or it with the lines that go on with it), letter case,
+// spaces and stops aside. None when the title cannot be told or holds
+// fewer than 10 letters and digits, and when that paragraph heads the
+// reference list (an annotated bibliography's title over its entries).
+std::optional<int> title_said_again(const std::vector<docx::Paragraph>& paras, const TitlePageBlock& block);
+
 // The text reads as a person's name: two to four capitalised words or
 // initials, none of them a word that joins a title's words.
 bool reads_as_person_name(const std::string& text);

@@ -108,6 +108,47 @@ TEST(CaptionParagraphs, AnUnnumberedLabelStandsByAPictureOrTable) {
     }
 }
 
+// A note under a table or figure stands in the caption block, but is no
+// caption line; a two-line caption's title line is one, under its label.
+TEST(CaptionLines, NotesAreLeftOutAndTitleLinesTaken) {
+    const std::string table = "<w:tbl><w:tr><w:tc><w:p/></w:tc></w:tr></w:tbl>";
+    const std::string styles = normal_style() + pstyle("Cap", "Caption") + pstyle("FigNote", "FigureNote") +
+                               pstyle("H1", "heading 1");
+    struct Case {
+        std::string body;
+        std::string lines;  // the caption lines' first words, '|' after each
+        std::string notes;
+    };
+    const Case cases[] = {
+        // APA: the label, its title, the table, the note (text, as no
+        // caption style makes it part of the caption).
+        {para("Table 1") + para("Scores by Week") + table + para("Note. Scores are means."), "Table 1|Scores by Week|",
+         ""},
+        // A note in a note style or in a caption style, whatever its words.
+        {styled("Cap", "Figure 2. Layout") + styled("FigNote", "Figure note") + styled("Cap", "Source: Census Bureau"),
+         "Figure 2. Layout|", "Figure note|Source: Census Bureau|"},
+        // A label with its title on the same line has no title line under it.
+        {para("Figure 3. Layout") + para("Sleep by week"), "Figure 3. Layout|", ""},
+        // Under a label alone, a sentence of text, a heading or a list item
+        // is no title; nor is what stands past a table.
+        {para("Figure 4") + para("The ward was drawn by the nurses. They drew it twice."), "Figure 4|", ""},
+        {para("Figure 5") + styled("H1", "Method"), "Figure 5|", ""},
+        {para("Table 6") + table + para("Scores by Week"), "Table 6|", ""},
+        {para("Figure 7") + "<w:bookmarkStart w:id=\"0\" w:name=\"f7\"/>" + para("Sleep by Week"),
+         "Figure 7|Sleep by Week|", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.body);
+        auto doc = open(DocxBuilder().styles(styles).body(c.body));
+        std::string lines, notes;
+        for (const docx::Paragraph& p : caption_lines(doc.paragraphs())) lines += p.text() + "|";
+        for (const docx::Paragraph& p : doc.paragraphs())
+            if (is_caption_note(p)) notes += p.text() + "|";
+        EXPECT_EQ(lines, c.lines);
+        EXPECT_EQ(notes, c.notes);
+    }
+}
+
 TEST(CaptionParagraphs, StyleWithoutNameFallsBackToText) {
     auto doc = open(DocxBuilder()
                         .styles(normal_style() + "<w:style w:type=\"paragraph\" w:styleId=\"Caption\"/>")

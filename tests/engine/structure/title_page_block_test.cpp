@@ -107,6 +107,45 @@ TEST(TitlePageBlock, TheFrontMatterIsOneBlockUpToTheText) {
 
 std::string kPageBreakXml() { return "<w:p><w:r><w:br w:type=\"page\"/></w:r></w:p>"; }
 
+// The title said again over the text is found by its words, whatever its
+// case, spaces and stops, and the lines that go on with it; a heading that
+// shares a word of it, or a title too short to tell, is none.
+TEST(TitlePageBlock, TheTitleSaidAgainOverTheText) {
+    const std::string front = styled("Sleep and Memory:", "Title") + styled("A Study of Students", "Subtitle") +
+                              p("Jane Doe", kCentred) + p("University of Somewhere", kCentred) + kPageBreakXml();
+    struct Case {
+        const char* name;
+        std::string body;
+        std::optional<int> again;
+    };
+    const Case cases[] = {
+        {"the title line again", front + p("Abstract", kCentred, kBold) + p(kBody) + styled("SLEEP AND MEMORY", "Heading1") + p(kBody),
+         7},
+        {"the title with its subtitle in one line",
+         front + styled("Sleep and Memory: A Study of Students.", "Heading1") + p(kBody), 5},
+        {"no line says it again", front + styled("Sleep", "Heading1") + styled("Memory of students", "Heading1") + p(kBody),
+         std::nullopt},
+        {"the title over an annotated bibliography, its heading",
+         styled("Sleep and Memory: Bibliography", "Title") + p("Jane Doe", kCentred) + p("Keywords: sleep") +
+             kPageBreakXml() + p("Sleep and Memory: Bibliography", kCentred, kBold) +
+             p("Adams, A. (2020). Sleep and memory. Journal of Sleep, 4(2), 10-20.") +
+             p("Baker, B. (2021). Reading tests. Journal of Reading, 7(1), 1-9.") +
+             p("Cole, C. (2022). Memory in students. Journal of Memory, 3(4), 5-15."),
+         std::nullopt},
+        {"a title too short to tell", centred_lines({"Sleep", "Jane Doe"}) + p("Keywords: sleep") + kPageBreakXml() +
+                                          styled("Sleep", "Heading1") + p(kBody),
+         std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto doc = open(c.body, kLocatorStyles + para_style("Subtitle", "Subtitle"));
+        const std::optional<TitlePageBlock> block = read_title_page_block(doc);
+        ASSERT_TRUE(block);
+        EXPECT_EQ(title_said_again(doc.paragraphs(), *block), c.again);
+    }
+}
+
+
 TEST(TitlePageBlock, TheTitleIsTheLineSetApartAsOne) {
     struct Case {
         const char* name;
@@ -123,6 +162,9 @@ TEST(TitlePageBlock, TheTitleIsTheLineSetApartAsOne) {
         {"a name first and nothing setting the title apart: not told",
          centred_lines({"Jane Doe", "PSY 101", "Dr. Ann Smith", "Effects of Sleep on Memory"}) + abstract,
          std::nullopt},
+        {"a name over its affiliation and the date: the title is the line under the byline",
+         centred_lines({"Jane Doe", "University of Somewhere", "December 2022", "Effects of Sleep on Memory"}) + abstract,
+         3},
         {"a centred name over flush-left lines and the title: not told",
          p("Jane Doe", kCentred) + p("PSY 101: Introduction to Psychology") + p("Dr. Ann Smith") +
              p("Effects of Sleep on Memory") + p("Abstract", kCentred) + p(kBody),

@@ -51,6 +51,9 @@ struct FixState {
     // ---- steps 7 to 11
     ElementSet tp_ps;
     docx::Element tp_title;  // the title page's title, when one was found
+    // The title said again over the text, after the title page: no heading,
+    // and it keeps its own alignment and first line.
+    docx::Element title_again;
     // Every paragraph of the front matter, from the title to its last line:
     // the title page's own alignment and indents stay (the body writers
     // pass over it).

@@ -10,6 +10,7 @@
 #include "core/text.h"
 #include "engine/fixer/driver/fix_state.h"
 #include "engine/fixer/parts/heading_levels.h"
+#include "engine/fixer/writers/heading_block.h"
 #include "engine/formatting/code_text.h"
 #include "engine/formatting/effective.h"
 #include "engine/formatting/typed_lists.h"
@@ -53,10 +54,23 @@ void read_title_page(FixState& s, const Paras& paras, PaperReadings& r) {
     if (loc) {
         const std::optional<structure::TitlePageBlock> block = structure::read_title_page_block(paras, *loc);
         const bool sure = block && block->title && formatting::is_sure(block->title_basis);
-        if (sure) r.title.push_back(*block->title);
-        else if (block && block->title) r.unsure_title.push_back(*block->title);
+        // The title's lines: its first, and its subtitle or further lines
+        // that go on with it.
+        std::vector<int> title_lines;
+        if (block && block->title) {
+            title_lines.push_back(*block->title);
+            for (int i : block->title_more)
+                if (has_text(r, i)) title_lines.push_back(i);
+        }
+        (sure ? r.title : r.unsure_title) = title_lines;
         r.front = indices_of(r, paras, s.tp_block_ps);
-        std::erase_if(r.front, [&](int i) { return sure && block->title == i; });
+        std::erase_if(r.front, [&](int i) {
+            return sure && std::find(title_lines.begin(), title_lines.end(), i) != title_lines.end();
+        });
+        // The title said again over the text.
+        if (s.title_again)
+            for (std::size_t i = 0; i < paras.size(); ++i)
+                if (paras[i].element() == s.title_again) (sure ? r.title : r.unsure_title).push_back(static_cast<int>(i));
         const int last = block ? block->last : loc->title;
         try {
             const std::size_t next = locators::next_text_paragraph(paras, static_cast<std::size_t>(last) + 1);
@@ -75,8 +89,20 @@ void read_title_page(FixState& s, const Paras& paras, PaperReadings& r) {
             title = locators::doc_title_index(s.document());
         } catch (const std::exception&) {
         }
+    // A cover's lines are the cover's: the fix leaves them as they are.
+    if (title && std::find(r.cover.begin(), r.cover.end(), *title) != r.cover.end()) title.reset();
     if (title && has_text(r, *title)) r.title.push_back(*title);
     r.front = indices_of(r, paras, s.front_matter_ps);
+    std::erase_if(r.front, [&](int i) { return std::find(r.cover.begin(), r.cover.end(), i) != r.cover.end(); });
+    // The heading block over an MLA title (name, instructor, course, date),
+    // as the fix spaces it.
+    if (prof && prof->mla_title_index && prof->mla_title_certain && title == prof->mla_title_index) {
+        ElementSet block;
+        for (const docx::Paragraph& p : heading_block_lines(paras, *title)) block.insert(p.element());
+        for (int i : indices_of(r, paras, block))
+            if (std::find(r.front.begin(), r.front.end(), i) == r.front.end()) r.front.push_back(i);
+        std::sort(r.front.begin(), r.front.end());
+    }
     std::erase_if(r.front, [&](int i) { return title == i; });
     if (!r.title.empty() || !r.front.empty()) r.title_page = "shared";
 }

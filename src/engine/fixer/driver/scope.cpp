@@ -155,6 +155,7 @@ void locate_title_page(FixState& s) {
     s.tp_ps.clear();
     s.front_matter_ps.clear();
     s.tp_title = {};
+    s.title_again = {};
     s.tp_page_fitted = false;
     s.cover_ps.clear();
     if (const std::optional<structure::Cover> cover = structure::read_cover(s.document())) {
@@ -195,8 +196,11 @@ void locate_title_page(FixState& s) {
     for (int i : loc->authors) first = std::min(first, i), last = std::max(last, i);
     // The whole front matter keeps its own look: its notes, addresses and
     // counts are no body text.
-    if (const std::optional<structure::TitlePageBlock> block = structure::read_title_page_block(paras, *loc))
+    if (const std::optional<structure::TitlePageBlock> block = structure::read_title_page_block(paras, *loc)) {
         last = std::max(last, block->last);
+        if (const std::optional<int> again = structure::title_said_again(paras, *block))
+            s.title_again = paras[static_cast<std::size_t>(*again)].element();
+    }
     for (int i = first; i <= last; ++i) add_element_at(paras, i, s.tp_block_ps);
     const std::optional<TitlePageSpan> page = title_page_span(s.document());
     s.tp_page_fitted = page && title_page_fits(paras, *page);
@@ -205,6 +209,11 @@ void locate_title_page(FixState& s) {
 void exclude_from_heading_detection(FixState& s) {
     s.heading_exclude_ps = s.tp_ps;
     s.heading_exclude_ps.insert(s.cover_ps.begin(), s.cover_ps.end());
+    if (s.title_again) s.heading_exclude_ps.insert(s.title_again);
+    // The MLA title over its heading block is the paper's title, whatever
+    // style sets it.
+    if (const DocumentProfile* prof = s.profile(); prof && prof->mla_title_index && prof->mla_title_certain)
+        add_element_at(s.document().paragraphs(), *prof->mla_title_index, s.heading_exclude_ps);
     if (s.ref_indices.empty()) return;
     const Paras paras = s.document().paragraphs();
     for (int i : s.ref_indices) add_element_at(paras, i, s.heading_exclude_ps);
@@ -263,6 +272,7 @@ void select_body(FixState& s) {
     // and left-aligning them would make a correct paper fail its check.
     ElementSet own_alignment = s.tp_ps;
     own_alignment.insert(s.tp_block_ps.begin(), s.tp_block_ps.end());
+    if (s.title_again) own_alignment.insert(s.title_again);
     own_alignment.insert(s.front_matter_ps.begin(), s.front_matter_ps.end());
     const Paras paras = s.document().paragraphs();
     for (int i : s.ref_set)
@@ -402,6 +412,7 @@ void gather_exemptions(FixState& s) {
         // check reads it: a heading typed right under it is one like the
         // others.
         if (s.tp_title) not_headings.insert(s.tp_title);
+        if (s.title_again) not_headings.insert(s.title_again);
         if (const DocumentProfile* prof = s.profile(); prof && prof->doc_title_index)
             add_element_at(paras, *prof->doc_title_index, not_headings);
         std::vector<std::string> texts;
@@ -430,6 +441,7 @@ void gather_exemptions(FixState& s) {
     // keep theirs.
     ElementSet not_running = typed_headings;
     if (s.tp_title) not_running.insert(s.tp_title);
+    if (s.title_again) not_running.insert(s.title_again);
     if (const DocumentProfile* prof = s.profile()) {
         if (prof->doc_title_index) add_element_at(paras, *prof->doc_title_index, not_running);
         // The MLA title is read as a title only when it stands centred.

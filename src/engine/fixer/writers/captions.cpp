@@ -12,10 +12,7 @@
 namespace mq::engine::fixer {
 
 std::vector<docx::Paragraph> caption_paragraphs(const docx::Document& doc) {
-    std::vector<docx::Paragraph> captions;
-    for (const docx::Paragraph& para : doc.paragraphs())
-        if (locators::is_caption_paragraph(para)) captions.push_back(para);
-    return captions;
+    return locators::caption_lines(doc.paragraphs());
 }
 
 bool apply_caption_size(const docx::Document& doc, const Value& size_pt) {
@@ -59,7 +56,18 @@ bool apply_caption_spacing_pt(const docx::Document& doc, std::optional<double> b
                               std::optional<double> after_pt) {
     const std::vector<docx::Paragraph> captions = caption_paragraphs(doc);
     if (captions.empty()) return false;
-    return write_para_spacing(captions, side_value(before_pt), side_value(after_pt));
+    // A two-line caption is one block: its label line takes the space
+    // before, its title line the space after, and nothing is written
+    // between them.
+    bool changed = false;
+    for (const docx::Paragraph& caption : captions) {
+        const bool title = locators::is_caption_title_line(caption);
+        const bool label = !title && locators::has_caption_title_line(caption);
+        changed = write_para_spacing({caption}, title ? Value() : side_value(before_pt),
+                                     label ? Value() : side_value(after_pt)) ||
+                  changed;
+    }
+    return changed;
 }
 
 }  // namespace mq::engine::fixer

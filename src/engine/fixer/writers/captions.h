@@ -1,7 +1,8 @@
 // Figure and table captions: their own size, line spacing and space before
 // and after. Captions are the body paragraphs (direct children of w:body)
-// that is_caption_paragraph accepts, the same test the reader measures
-// with; paragraphs in tables are never captions here. Each writer owns one
+// that caption_lines gives, the same lines the reader measures: the caption
+// paragraphs but the notes under tables and figures, and the title line
+// under a label line; paragraphs in tables are never captions here. Each writer owns one
 // property: the size writer only w:sz (never fonts, w:szCs, bold or italic),
 // the line-spacing writer only w:line / w:lineRule, the space writer only
 // w:before / w:after.
@@ -32,7 +33,9 @@ bool apply_caption_size(const docx::Document& doc, const Value& size_pt);
 // line spacing differs; false without looking when it is not a number.
 bool apply_caption_spacing(const docx::Document& doc, const Value& spacing);
 
-// Space before and after on every caption (write_para_spacing).
+// Space before and after on every caption (write_para_spacing), a label
+// line with its title line under it taking only the space before and the
+// title line only the space after.
 bool apply_caption_spacing_pt(const docx::Document& doc, std::optional<double> before_pt,
                               std::optional<double> after_pt);
 

@@ -77,5 +77,18 @@ TEST(ApplyCaptionSpacingPt, BeforeOnly) {
     EXPECT_FALSE(apply_caption_spacing_pt(d.doc(), 12.0, std::nullopt));
 }
 
+// A two-line caption takes the space before over its label line and the
+// space after under its title line, none between them; a note under the
+// table is no caption.
+TEST(ApplyCaptionSpacingPt, ATwoLineCaptionIsOneBlock) {
+    Doc d(para(run("Figure 1")) + para(run("Sleep by Week")) + para(run("Note. Means.")) + para(run("Table 2. Scores")));
+    EXPECT_TRUE(apply_caption_spacing_pt(d.doc(), 12.0, 6.0));
+    EXPECT_EQ(d.ppr(0), "<w:pPr><w:spacing w:before=\"240\"/></w:pPr>");
+    EXPECT_EQ(d.ppr(1), "<w:pPr><w:spacing w:after=\"120\"/></w:pPr>");
+    EXPECT_EQ(d.ppr(2), "");
+    EXPECT_EQ(d.ppr(3), "<w:pPr><w:spacing w:before=\"240\" w:after=\"120\"/></w:pPr>");
+    EXPECT_FALSE(apply_caption_spacing_pt(d.doc(), 12.0, 6.0));
+}
+
 }  // namespace
 }  // namespace mq::engine::fixer
