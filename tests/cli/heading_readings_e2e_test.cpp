@@ -265,5 +265,25 @@ TEST_F(HeadingReadings, ACaptionWithAnOutlineLevelIsNoHeading) {
     EXPECT_EQ(level_given(copy, "Method"), 1);
 }
 
+
+// Bold lines set apart at the text's own size, the size left to the style
+// and the document's defaults, are headings as lines sized by hand are; the
+// title said again over the text (as APA sets it) is the title, no heading.
+TEST_F(HeadingReadings, BoldLinesAtTheTextsSizeAreHeadingsAndTheTitleSaidAgainIsNone) {
+    const std::string centred = "<w:jc w:val=\"center\"/>";
+    const std::string title = "The Effects of Sleep on Memory";
+    write(bold(title, centred) + para("Jane Q. Doe", centred) + para("Example University", centred) +
+          "<w:p><w:r><w:br w:type=\"page\"/></w:r></w:p>" + bold(title, centred) + text() + bold("Method") + text() +
+          bold("Results") + text() + bold("Discussion") + text());
+    EXPECT_EQ(levels_read(check("APA-Student")).rfind("No Heading styles; 1 level recognised", 0), 0u)
+        << levels_read(check("APA-Student"));
+    const auto copy = fix("APA-Student");
+    for (const char* heading : {"Method", "Results", "Discussion"}) EXPECT_EQ(level_given(copy, heading), 1) << heading;
+    for (const auto& [words, level] : copy)
+        if (words == title) {
+            EXPECT_EQ(level, 0);
+        }
+}
+
 }  // namespace
 }  // namespace mq::cli

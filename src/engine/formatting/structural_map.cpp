@@ -225,6 +225,16 @@ LevelMap structural_heading_map(const std::vector<docx::Paragraph>& paras, std::
     texts.reserve(paras.size());
     for (const docx::Paragraph& para : paras) texts.push_back(text::strip(para.text()));
     ElementSet excluded = exclude_ps;
+    // A line that says again what a line the caller keeps out says (the
+    // title repeated over the text, as APA sets it) is that part again.
+    {
+        std::set<std::string> kept_out;
+        for (const docx::Element& e : exclude_ps)
+            if (std::string t = text::lower(text::strip(docx::paragraph_text(e))); !t.empty()) kept_out.insert(std::move(t));
+        if (!kept_out.empty())
+            for (std::size_t i = 0; i < paras.size(); ++i)
+                if (!texts[i].empty() && kept_out.count(text::lower(texts[i]))) excluded.insert(paras[i].element());
+    }
     for (const docx::Element& step : procedure_steps(paras)) excluded.insert(step);
     if (!paras.empty()) {
         // Read over the body's own paragraphs: the caller may pass a part.

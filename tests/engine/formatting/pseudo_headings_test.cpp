@@ -46,7 +46,8 @@ TEST(PseudoHeadings, GatesAndTheTwoThresholds) {
         {"the only plain run holds spaces", para(run("Results", bold(14)) + run("  ", "<w:sz w:val=\"28\"/>")), true,
          true},
         {"bold only through the style", para(run("Results", "<w:sz w:val=\"28\"/>"), pstyle("Bold")), false, false},
-        {"size only from the style", para(run("Results", "<w:b/>"), pstyle("Big")), false, false},
+        {"size only from the style", para(run("Results", "<w:b/>"), pstyle("Big")), true, true},
+        {"bold at the text's size, left to the style", para(run("Results", "<w:b/>"), pstyle("Text")), false, true},
         {"blank 16 pt run makes the size", para(run("Results", bold(12)) + run(" ", "<w:sz w:val=\"32\"/>")), true,
          true},
         {"symbol font", para(run("Results", bold(14) + "<w:rFonts w:ascii=\"Symbol\"/>")), false, false},
@@ -54,7 +55,8 @@ TEST(PseudoHeadings, GatesAndTheTwoThresholds) {
         {"empty", para(run("   ", bold(14))), false, false},
     };
     const std::string styles = normal() + style("Bold", "<w:rPr><w:b/></w:rPr>") +
-                               style("Big", "<w:rPr><w:sz w:val=\"32\"/></w:rPr>");
+                               style("Big", "<w:rPr><w:sz w:val=\"32\"/></w:rPr>") +
+                               style("Text", "<w:rPr><w:sz w:val=\"24\"/></w:rPr>");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         Doc d(c.body, styles);

@@ -12,6 +12,7 @@
 #include "engine/fixer/common/tables.h"
 #include "engine/fixer/writers/body_selection.h"
 #include "engine/formatting/bold_italic.h"
+#include "engine/formatting/effective.h"
 #include "engine/formatting/heading_levels.h"
 #include "engine/formatting/sizes.h"
 #include "engine/formatting/list_items.h"
@@ -34,7 +35,7 @@ bool opens_a_section(const std::string& text) {
 }
 
 // How a heading is set, as far as one level is told from another: bold,
-// italic, in capitals, its size.
+// italic, in capitals, its size, where it stands on the line.
 std::string look_of(const docx::Paragraph& p) {
     try {
         std::vector<docx::Run> runs;
@@ -45,7 +46,8 @@ std::string look_of(const docx::Paragraph& p) {
         return std::string{tri(formatting::run_bool_with_style(runs, p, formatting::OnOffProp::Bold)),
                            tri(formatting::run_bool_with_style(runs, p, formatting::OnOffProp::Italic)),
                            text::isupper(text::strip(p.text())) ? 'C' : '-'} +
-               (size ? std::to_string(static_cast<int>(*size * 2 + 0.5)) : "-");
+               (size ? std::to_string(static_cast<int>(*size * 2 + 0.5)) : "-") + '/' +
+               std::to_string(static_cast<int>(formatting::effective_alignment(p)));
     } catch (const std::exception&) {
         return "?";
     }
