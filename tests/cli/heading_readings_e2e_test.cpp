@@ -285,5 +285,21 @@ TEST_F(HeadingReadings, BoldLinesAtTheTextsSizeAreHeadingsAndTheTitleSaidAgainIs
         }
 }
 
+// Wholly bold labels closed by a colon, each over a paragraph of text of its
+// own, are headings where the paper sets two or more so; a label over a
+// list introduces it, and a label the paper sets once is text.
+TEST_F(HeadingReadings, LabelsClosedByAColonOverTheirTextAreHeadingsWhereTheyRecur) {
+    write(text(1) + bold("Introduction:") + text() + bold("Method:") + text() + bold("The steps were these:") +
+          para("Decide the key", numbered(2)) + para("Write the text in columns", numbered(2)) +
+          bold("Results:") + text());
+    const auto copy = fix("APA-Student");
+    for (const char* heading : {"Introduction:", "Method:", "Results:"}) EXPECT_EQ(level_given(copy, heading), 1) << heading;
+    EXPECT_EQ(level_given(copy, "The steps were these:"), 0);
+
+    write(styled("Method") + text() + bold("Note:") + text() + styled("Results") + text());
+    EXPECT_EQ(levels_read(check("APA-Student")), "Detected 1 levels (styles: Heading 1)");
+    EXPECT_EQ(level_given(fix("APA-Student"), "Note:"), 0);
+}
+
 }  // namespace
 }  // namespace mq::cli
