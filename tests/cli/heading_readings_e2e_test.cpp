@@ -254,6 +254,20 @@ TEST_F(HeadingReadings, LevelsCountDownThePapersOwnHierarchy) {
     EXPECT_EQ(level_given(copy, "By week"), 3);
 }
 
+// The headings set by hand inside an appendix stand below its heading, up
+// to the end or the next back-matter title: none is formatted as a
+// section's heading.
+TEST_F(HeadingReadings, AnAppendixsHeadingsStandBelowIt) {
+    // Set bold and italic, as no level of the guide is, so that each is formatted.
+    auto head = [](const std::string& words) { return para(words, "", "<w:b/><w:i/>"); };
+    write(text(1) + head("Introduction") + text() + head("Method") + text() + head("Appendix") +
+          head("Survey Questions") + text() + head("Consent Form") + text());
+    const auto copy = fix("APA-Student");
+    for (const char* heading : {"Introduction", "Method"}) EXPECT_EQ(level_given(copy, heading), 1) << heading;
+    // Read at level 2: never formatted as the sections' level 1.
+    for (const char* heading : {"Survey Questions", "Consent Form"}) EXPECT_NE(level_given(copy, heading), 1) << heading;
+}
+
 // A caption that carries an outline level is a caption: no level for the
 // check, no heading for the fix.
 TEST_F(HeadingReadings, ACaptionWithAnOutlineLevelIsNoHeading) {

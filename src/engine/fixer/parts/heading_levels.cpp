@@ -114,6 +114,38 @@ void place_by_number_depth(const std::vector<docx::Paragraph>& paras, HeadingLev
     }
 }
 
+// A heading that names an appendix ("Appendix", "Appendix B: Tests",
+// "附录 A").
+bool names_an_appendix(const std::string& text) {
+    const std::string norm = formatting::norm_matter_title(text);
+    return (norm.rfind("appendix", 0) == 0 && norm != "appendices") || norm.rfind("附录", 0) == 0;
+}
+
+// Headings set by hand inside an appendix stand below its heading: from
+// an appendix heading to the next one, a back-matter title or the end,
+// a heading set by hand at the appendix heading's level or above it takes
+// the level under it.
+void place_under_appendices(const std::vector<docx::Paragraph>& paras, HeadingLevelMap& map) {
+    std::unordered_map<docx::Element, std::size_t> at;
+    for (std::size_t k = 0; k < map.size(); ++k) at.emplace(map[k].first, k);
+    int appendix = 0;  // the level of the appendix heading above, 0 for none
+    for (const docx::Paragraph& p : paras) {
+        auto it = at.find(p.element());
+        if (it == at.end()) continue;
+        HeadingLevel& h = map[it->second].second;
+        const std::string text = p.text();
+        if (names_an_appendix(text)) {
+            appendix = h.level;
+            continue;
+        }
+        if (FORMATTABLE_MATTER_TITLES.contains(formatting::norm_matter_title(text))) {
+            appendix = 0;
+            continue;
+        }
+        if (appendix > 0 && h.is_pseudo && h.level <= appendix) h.level = std::min(9, appendix + 1);
+    }
+}
+
 // What each heading's reading rests on, read over the whole map in
 // document order (a look counts as repeated where another heading of the
 // map has it).
@@ -183,6 +215,7 @@ HeadingLevelMap heading_level_map(const docx::Document& doc, const ElementSet& e
     }
     place_below_their_sections(paras, map);
     place_by_number_depth(paras, map);
+    place_under_appendices(paras, map);
     mark_what_each_rests_on(paras, map);
     return map;
 }
