@@ -268,6 +268,21 @@ TEST_F(HeadingReadings, AnAppendixsHeadingsStandBelowIt) {
     for (const char* heading : {"Survey Questions", "Consent Form"}) EXPECT_NE(level_given(copy, heading), 1) << heading;
 }
 
+// A heading set by hand further in than the one of its level above it
+// stands below it: never formatted as that level.
+TEST_F(HeadingReadings, AHeadingSetInUnderAFlushOneStandsBelowIt) {
+    auto head = [](const std::string& words, const std::string& ppr = {}) {
+        return para(words, ppr, "<w:b/><w:i/>");
+    };
+    const std::string set_in = "<w:ind w:firstLine=\"720\"/>";
+    write(text(1) + head("Listening") + head("Matriarch", set_in) + text(1) + head("First Reactor", set_in) + text(1) +
+          head("Head movement") + head("Matriarch again", set_in) + text(1));
+    const auto copy = fix("APA-Student");
+    for (const char* heading : {"Listening", "Head movement"}) EXPECT_EQ(level_given(copy, heading), 1) << heading;
+    for (const char* heading : {"Matriarch", "First Reactor", "Matriarch again"})
+        EXPECT_NE(level_given(copy, heading), 1) << heading;
+}
+
 // A caption that carries an outline level is a caption: no level for the
 // check, no heading for the fix.
 TEST_F(HeadingReadings, ACaptionWithAnOutlineLevelIsNoHeading) {

@@ -88,8 +88,6 @@ const std::vector<Known> KNOWN = {
      "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “title” where the program reads “front” (paragraph 12)"},
     {"APA-Student__dissertation-a4-front-matter", "cover", "2 rows",
      "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “1 pages” where the program reads “0 pages” (paragraph -); the drawn pages show “cover” where the program reads “body” (paragraph 0)"},
-    {"APA-Student__dissertation-a4-front-matter", "heading level", "6 rows",
-     "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “heading 4” where the program reads “heading 3 (the paper's level 3)” (6 paragraphs, 265, 267, 271, 273, 277, 279)"},
     {"APA-Student__essay-bibliography-heading", "front matter", "10",
      "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “title” where the program reads “heading 1” (paragraph 10)"},
     {"APA-Student__essay-bibliography-heading", "heading", "10",

@@ -17,6 +17,7 @@
 #include "engine/formatting/sizes.h"
 #include "engine/formatting/list_items.h"
 #include "engine/formatting/reading_basis.h"
+#include "engine/formatting/section_lines.h"
 #include "engine/formatting/structural_map.h"
 #include "engine/locators/title.h"
 #include "engine/locators/toc.h"
@@ -146,6 +147,43 @@ void place_under_appendices(const std::vector<docx::Paragraph>& paras, HeadingLe
     }
 }
 
+// Where a paragraph's first line starts, from the margin; nullopt when it
+// cannot be read, and for a numbered line, whose number is drawn where its
+// text would not be.
+std::optional<docx::Emu> first_line_start(const docx::Paragraph& p) {
+    try {
+        if (formatting::draws_list_label(p) || formatting::parse_section_number(p.text())) return std::nullopt;
+        return formatting::effective_left_indent(p).value_or(0) + formatting::effective_first_line_indent(p).value_or(0);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+// A heading set by hand further in than the one of its level above it,
+// with no heading of a level above theirs between, stands a level below it
+// (a run-in level set in under a flush one: "Listening", then "Matriarch"
+// set in by half an inch).
+void place_set_in_below(const std::vector<docx::Paragraph>& paras, HeadingLevelMap& map) {
+    constexpr docx::Emu FURTHER = docx::EMU_PER_INCH / 5;
+    std::unordered_map<docx::Element, std::size_t> at;
+    for (std::size_t k = 0; k < map.size(); ++k) at.emplace(map[k].first, k);
+    std::map<int, docx::Emu> outer;  // level -> where the last heading kept at it starts
+    for (const docx::Paragraph& p : paras) {
+        auto it = at.find(p.element());
+        if (it == at.end()) continue;
+        HeadingLevel& h = map[it->second].second;
+        const int level = h.level;
+        outer.erase(outer.upper_bound(level), outer.end());
+        const std::optional<docx::Emu> start = first_line_start(p);
+        if (!start) continue;
+        if (const auto kept = outer.find(level); h.is_pseudo && kept != outer.end() && *start >= kept->second + FURTHER) {
+            h.level = std::min(9, level + 1);
+            continue;
+        }
+        outer[level] = *start;
+    }
+}
+
 // What each heading's reading rests on, read over the whole map in
 // document order (a look counts as repeated where another heading of the
 // map has it).
@@ -216,6 +254,7 @@ HeadingLevelMap heading_level_map(const docx::Document& doc, const ElementSet& e
     place_below_their_sections(paras, map);
     place_by_number_depth(paras, map);
     place_under_appendices(paras, map);
+    place_set_in_below(paras, map);
     mark_what_each_rests_on(paras, map);
     return map;
 }
