@@ -67,6 +67,29 @@ TEST(PseudoHeadings, GatesAndTheTwoThresholds) {
     EXPECT_TRUE(is_pseudo_heading(any_size.para(), 0.0));
 }
 
+// A label line: wholly bold and closed by a colon, measured as a heading's
+// line is; any other line is none.
+TEST(PseudoHeadings, LabelLinesAreBoldLinesClosedByAColon) {
+    struct Case {
+        const char* label;
+        std::string body;
+        std::optional<double> size;
+    };
+    const Case cases[] = {
+        {"bold, closed by a colon", para(run("Method:", bold(14))), 14.0},
+        {"a full-width colon", para(run("方法：", bold(12))), 12.0},
+        {"no colon", para(run("Method", bold(14))), nullopt},
+        {"not bold throughout", para(run("Method", bold(14)) + run(":", "<w:sz w:val=\"28\"/>")), nullopt},
+        {"a sentence before the colon", para(run("The steps were these.:", bold(14))), nullopt},
+        {"a caption's label", para(run("Table 1:", bold(14))), nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        Doc d(c.body, normal());
+        EXPECT_EQ(label_line_size(d.para()), c.size);
+    }
+}
+
 // The answers of one paragraph are remembered between calls (both
 // thresholds share one); an edit of its runs or its text made after an
 // earlier call must show in the next answer, and in the run size and the
