@@ -254,6 +254,35 @@ TEST_F(HeadingReadings, LevelsCountDownThePapersOwnHierarchy) {
     EXPECT_EQ(level_given(copy, "By week"), 3);
 }
 
+// The headings set by hand inside an appendix stand below its heading, up
+// to the end or the next back-matter title: none is formatted as a
+// section's heading.
+TEST_F(HeadingReadings, AnAppendixsHeadingsStandBelowIt) {
+    // Set bold and italic, as no level of the guide is, so that each is formatted.
+    auto head = [](const std::string& words) { return para(words, "", "<w:b/><w:i/>"); };
+    write(text(1) + head("Introduction") + text() + head("Method") + text() + head("Appendix") +
+          head("Survey Questions") + text() + head("Consent Form") + text());
+    const auto copy = fix("APA-Student");
+    for (const char* heading : {"Introduction", "Method"}) EXPECT_EQ(level_given(copy, heading), 1) << heading;
+    // Read at level 2: never formatted as the sections' level 1.
+    for (const char* heading : {"Survey Questions", "Consent Form"}) EXPECT_NE(level_given(copy, heading), 1) << heading;
+}
+
+// A heading set by hand further in than the one of its level above it
+// stands below it: never formatted as that level.
+TEST_F(HeadingReadings, AHeadingSetInUnderAFlushOneStandsBelowIt) {
+    auto head = [](const std::string& words, const std::string& ppr = {}) {
+        return para(words, ppr, "<w:b/><w:i/>");
+    };
+    const std::string set_in = "<w:ind w:firstLine=\"720\"/>";
+    write(text(1) + head("Listening") + head("Matriarch", set_in) + text(1) + head("First Reactor", set_in) + text(1) +
+          head("Head movement") + head("Matriarch again", set_in) + text(1));
+    const auto copy = fix("APA-Student");
+    for (const char* heading : {"Listening", "Head movement"}) EXPECT_EQ(level_given(copy, heading), 1) << heading;
+    for (const char* heading : {"Matriarch", "First Reactor", "Matriarch again"})
+        EXPECT_NE(level_given(copy, heading), 1) << heading;
+}
+
 // A caption that carries an outline level is a caption: no level for the
 // check, no heading for the fix.
 TEST_F(HeadingReadings, ACaptionWithAnOutlineLevelIsNoHeading) {
@@ -263,6 +292,42 @@ TEST_F(HeadingReadings, ACaptionWithAnOutlineLevelIsNoHeading) {
     const auto copy = fix("APA-Student");
     EXPECT_EQ(level_given(copy, "Table 1."), 0);
     EXPECT_EQ(level_given(copy, "Method"), 1);
+}
+
+
+// Bold lines set apart at the text's own size, the size left to the style
+// and the document's defaults, are headings as lines sized by hand are; the
+// title said again over the text (as APA sets it) is the title, no heading.
+TEST_F(HeadingReadings, BoldLinesAtTheTextsSizeAreHeadingsAndTheTitleSaidAgainIsNone) {
+    const std::string centred = "<w:jc w:val=\"center\"/>";
+    const std::string title = "The Effects of Sleep on Memory";
+    write(bold(title, centred) + para("Jane Q. Doe", centred) + para("Example University", centred) +
+          "<w:p><w:r><w:br w:type=\"page\"/></w:r></w:p>" + bold(title, centred) + text() + bold("Method") + text() +
+          bold("Results") + text() + bold("Discussion") + text());
+    EXPECT_EQ(levels_read(check("APA-Student")).rfind("No Heading styles; 1 level recognised", 0), 0u)
+        << levels_read(check("APA-Student"));
+    const auto copy = fix("APA-Student");
+    for (const char* heading : {"Method", "Results", "Discussion"}) EXPECT_EQ(level_given(copy, heading), 1) << heading;
+    for (const auto& [words, level] : copy)
+        if (words == title) {
+            EXPECT_EQ(level, 0);
+        }
+}
+
+// Wholly bold labels closed by a colon, each over a paragraph of text of its
+// own, are headings where the paper sets two or more so; a label over a
+// list introduces it, and a label the paper sets once is text.
+TEST_F(HeadingReadings, LabelsClosedByAColonOverTheirTextAreHeadingsWhereTheyRecur) {
+    write(text(1) + bold("Introduction:") + text() + bold("Method:") + text() + bold("The steps were these:") +
+          para("Decide the key", numbered(2)) + para("Write the text in columns", numbered(2)) +
+          bold("Results:") + text());
+    const auto copy = fix("APA-Student");
+    for (const char* heading : {"Introduction:", "Method:", "Results:"}) EXPECT_EQ(level_given(copy, heading), 1) << heading;
+    EXPECT_EQ(level_given(copy, "The steps were these:"), 0);
+
+    write(styled("Method") + text() + bold("Note:") + text() + styled("Results") + text());
+    EXPECT_EQ(levels_read(check("APA-Student")), "Detected 1 levels (styles: Heading 1)");
+    EXPECT_EQ(level_given(fix("APA-Student"), "Note:"), 0);
 }
 
 }  // namespace

@@ -54,11 +54,22 @@ bool has_shape_or_throw(const docx::Paragraph& para) {
     return true;
 }
 
-// The largest run size of a paragraph that passes every test but the size
-// one; nullopt when another test fails or the paragraph has no sized run.
+// The size a line is measured by: the largest size one of its runs writes,
+// a blank one's too, or the largest its text is drawn in where that is more
+// (a bold line whose size is left to its style or the document's defaults
+// is a heading as much as one sized by hand).
+std::optional<double> line_size(const docx::Paragraph& para) {
+    const std::optional<double> own = max_run_size_pt(para);
+    const std::optional<double> drawn = max_drawn_size_pt(para);
+    if (own && drawn) return std::max(*own, *drawn);
+    return own ? own : drawn;
+}
+
+// The size of a paragraph that passes every test but the size one;
+// nullopt when another test fails.
 std::optional<double> candidate_size_or_throw(const docx::Paragraph& para) {
     if (!has_shape_or_throw(para)) return std::nullopt;
-    return max_run_size_pt(para);
+    return line_size(para);
 }
 
 // Both thresholds ask it of the same paragraphs in one read (the body
@@ -100,9 +111,23 @@ bool has_heading_line_shape(const docx::Paragraph& para) {
     }
 }
 
+std::optional<double> label_line_size(const docx::Paragraph& para) {
+    try {
+        const std::string t = text::strip(para.text());
+        if (!text::endswith(t, ":") && !text::endswith(t, "：")) return std::nullopt;
+        std::vector<docx::Run> counted;
+        if (!has_line_shape_or_throw(para, counted, true)) return std::nullopt;
+        for (const docx::Run& run : counted)
+            if (run.font().bold() != true) return std::nullopt;
+        return line_size(para);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
 bool size_would_make_pseudo_heading(const docx::Paragraph& para, double size_pt) {
     if (size_pt < PSEUDO_HEADING_FORMAT_MIN_PT || !has_pseudo_heading_shape(para)) return false;
-    const std::optional<double> now = max_run_size_pt(para);
+    const std::optional<double> now = line_size(para);
     return !now || *now < PSEUDO_HEADING_FORMAT_MIN_PT;
 }
 
@@ -115,7 +140,7 @@ bool looks_like_equation(std::string_view t) {
 }
 
 LevelMap pseudo_heading_level_map(const std::vector<docx::Paragraph>& paras, std::optional<double> min_pt,
-                                  const ElementSet& exclude_ps) {
+                                  const ElementSet& exclude_ps, const ElementSet& label_lines) {
     const double threshold = min_pt.value_or(PSEUDO_HEADING_FORMAT_MIN_PT);
     struct Found {
         docx::Element element;
@@ -124,7 +149,8 @@ LevelMap pseudo_heading_level_map(const std::vector<docx::Paragraph>& paras, std
     std::vector<Found> found;
     for (const docx::Paragraph& para : paras) {
         if (exclude_ps.count(para.element())) continue;
-        const std::optional<double> size = candidate_size(para);
+        const std::optional<double> size =
+            label_lines.count(para.element()) ? label_line_size(para) : candidate_size(para);
         if (!size || *size < threshold) continue;
         found.push_back({para.element(), round_to(*size, 1)});
     }

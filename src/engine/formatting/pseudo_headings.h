@@ -46,6 +46,12 @@ bool has_pseudo_heading_shape(const docx::Paragraph& para);
 // type looks like. Never fails.
 bool has_heading_line_shape(const docx::Paragraph& para);
 
+// The size of a line that passes every test of is_pseudo_heading but the
+// size one, a closing colon allowed ("Introduction:"): wholly bold, short,
+// set apart as a label over what follows. Nullopt for any other line, and
+// for a line without a closing colon. Never fails.
+std::optional<double> label_line_size(const docx::Paragraph& para);
+
 // True when writing `size_pt` on the runs of a paragraph that is no pseudo
 // heading at the recognition threshold (PSEUDO_HEADING_FORMAT_MIN_PT) would
 // make it one: it has the shape, and no run size reaches the threshold
@@ -61,7 +67,9 @@ bool looks_like_equation(std::string_view text);
 // the elements of `exclude_ps`, levelled by size tier: the largest size
 // (rounded to 1 decimal) is level 1, the next 2, and so on without cap; a
 // single tier is all level 1. In the order of `paras`.
+// The elements of `label_lines` take their place among the tiers by
+// label_line_size.
 LevelMap pseudo_heading_level_map(const std::vector<docx::Paragraph>& paras, std::optional<double> min_pt = std::nullopt,
-                                  const ElementSet& exclude_ps = {});
+                                  const ElementSet& exclude_ps = {}, const ElementSet& label_lines = {});
 
 }  // namespace mq::engine::formatting

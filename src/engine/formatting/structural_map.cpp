@@ -184,6 +184,33 @@ void place_by_number_depth(const std::vector<docx::Paragraph>& paras, const std:
     }
 }
 
+// Labels set as headings: wholly bold short lines closed by a colon
+// ("Introduction:", "Appendix A:"), each standing over a paragraph of text
+// of its own, where the paper sets two or more so. A label over a list, a
+// table or a line of its own introduces them, and heads nothing.
+ElementSet label_headings(const std::vector<docx::Paragraph>& paras, const std::vector<std::string>& texts,
+                          const ElementSet& excluded) {
+    const std::vector<bool> items = list_items(paras);
+    ElementSet labels;
+    for (std::size_t i = 0; i + 1 < paras.size(); ++i) {
+        if (texts[i].empty() || excluded.count(paras[i].element()) || !label_line_size(paras[i])) continue;
+        std::size_t j = i + 1;
+        while (j < paras.size() && texts[j].empty()) ++j;
+        if (j == paras.size() || items[j] || text::length(texts[j]) <= 80 || text::endswith(texts[j], ":")) continue;
+        // The text under it is the next thing in the body.
+        if (text_between(paras[i].element(), paras[j].element(), paras[i])) continue;
+        bool next_in_body = false;
+        for (docx::Element e = paras[i].element().next_sibling(); e; e = e.next_sibling())
+            if (e.is(docx::w("p")) || e.is(docx::w("tbl"))) {
+                if (e == paras[j].element()) next_in_body = true;
+                if (e.is(docx::w("tbl")) || !text::strip(docx::Paragraph(e, paras[i].part()).text()).empty()) break;
+            }
+        if (next_in_body) labels.insert(paras[i].element());
+    }
+    if (labels.size() < 2) labels.clear();
+    return labels;
+}
+
 }  // namespace
 
 ElementSet opening_front_lines(const std::vector<docx::Paragraph>& paras) {
@@ -225,6 +252,16 @@ LevelMap structural_heading_map(const std::vector<docx::Paragraph>& paras, std::
     texts.reserve(paras.size());
     for (const docx::Paragraph& para : paras) texts.push_back(text::strip(para.text()));
     ElementSet excluded = exclude_ps;
+    // A line that says again what a line the caller keeps out says (the
+    // title repeated over the text, as APA sets it) is that part again.
+    {
+        std::set<std::string> kept_out;
+        for (const docx::Element& e : exclude_ps)
+            if (std::string t = text::lower(text::strip(docx::paragraph_text(e))); !t.empty()) kept_out.insert(std::move(t));
+        if (!kept_out.empty())
+            for (std::size_t i = 0; i < paras.size(); ++i)
+                if (!texts[i].empty() && kept_out.count(text::lower(texts[i]))) excluded.insert(paras[i].element());
+    }
     for (const docx::Element& step : procedure_steps(paras)) excluded.insert(step);
     if (!paras.empty()) {
         // Read over the body's own paragraphs: the caller may pass a part.
@@ -242,7 +279,7 @@ LevelMap structural_heading_map(const std::vector<docx::Paragraph>& paras, std::
                 (!texts[i].empty() && runs_on(paras[i], texts[i])))
                 excluded.insert(paras[i].element());
     }
-    const LevelMap pseudo = pseudo_heading_level_map(paras, min_pt, excluded);
+    const LevelMap pseudo = pseudo_heading_level_map(paras, min_pt, excluded, label_headings(paras, texts, excluded));
 
     // Every entry is one of `paras`; its text is read from its element.
     std::vector<LevelMap::Entry> kept;

@@ -46,7 +46,8 @@ TEST(PseudoHeadings, GatesAndTheTwoThresholds) {
         {"the only plain run holds spaces", para(run("Results", bold(14)) + run("  ", "<w:sz w:val=\"28\"/>")), true,
          true},
         {"bold only through the style", para(run("Results", "<w:sz w:val=\"28\"/>"), pstyle("Bold")), false, false},
-        {"size only from the style", para(run("Results", "<w:b/>"), pstyle("Big")), false, false},
+        {"size only from the style", para(run("Results", "<w:b/>"), pstyle("Big")), true, true},
+        {"bold at the text's size, left to the style", para(run("Results", "<w:b/>"), pstyle("Text")), false, true},
         {"blank 16 pt run makes the size", para(run("Results", bold(12)) + run(" ", "<w:sz w:val=\"32\"/>")), true,
          true},
         {"symbol font", para(run("Results", bold(14) + "<w:rFonts w:ascii=\"Symbol\"/>")), false, false},
@@ -54,7 +55,8 @@ TEST(PseudoHeadings, GatesAndTheTwoThresholds) {
         {"empty", para(run("   ", bold(14))), false, false},
     };
     const std::string styles = normal() + style("Bold", "<w:rPr><w:b/></w:rPr>") +
-                               style("Big", "<w:rPr><w:sz w:val=\"32\"/></w:rPr>");
+                               style("Big", "<w:rPr><w:sz w:val=\"32\"/></w:rPr>") +
+                               style("Text", "<w:rPr><w:sz w:val=\"24\"/></w:rPr>");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         Doc d(c.body, styles);
@@ -63,6 +65,29 @@ TEST(PseudoHeadings, GatesAndTheTwoThresholds) {
     }
     Doc any_size(para(run("Results", "<w:b/><w:sz w:val=\"2\"/>")), styles);
     EXPECT_TRUE(is_pseudo_heading(any_size.para(), 0.0));
+}
+
+// A label line: wholly bold and closed by a colon, measured as a heading's
+// line is; any other line is none.
+TEST(PseudoHeadings, LabelLinesAreBoldLinesClosedByAColon) {
+    struct Case {
+        const char* label;
+        std::string body;
+        std::optional<double> size;
+    };
+    const Case cases[] = {
+        {"bold, closed by a colon", para(run("Method:", bold(14))), 14.0},
+        {"a full-width colon", para(run("方法：", bold(12))), 12.0},
+        {"no colon", para(run("Method", bold(14))), nullopt},
+        {"not bold throughout", para(run("Method", bold(14)) + run(":", "<w:sz w:val=\"28\"/>")), nullopt},
+        {"a sentence before the colon", para(run("The steps were these.:", bold(14))), nullopt},
+        {"a caption's label", para(run("Table 1:", bold(14))), nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        Doc d(c.body, normal());
+        EXPECT_EQ(label_line_size(d.para()), c.size);
+    }
 }
 
 // The answers of one paragraph are remembered between calls (both

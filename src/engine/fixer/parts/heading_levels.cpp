@@ -12,10 +12,12 @@
 #include "engine/fixer/common/tables.h"
 #include "engine/fixer/writers/body_selection.h"
 #include "engine/formatting/bold_italic.h"
+#include "engine/formatting/effective.h"
 #include "engine/formatting/heading_levels.h"
 #include "engine/formatting/sizes.h"
 #include "engine/formatting/list_items.h"
 #include "engine/formatting/reading_basis.h"
+#include "engine/formatting/section_lines.h"
 #include "engine/formatting/structural_map.h"
 #include "engine/locators/title.h"
 #include "engine/locators/toc.h"
@@ -34,7 +36,7 @@ bool opens_a_section(const std::string& text) {
 }
 
 // How a heading is set, as far as one level is told from another: bold,
-// italic, in capitals, its size.
+// italic, in capitals, its size, where it stands on the line.
 std::string look_of(const docx::Paragraph& p) {
     try {
         std::vector<docx::Run> runs;
@@ -45,7 +47,8 @@ std::string look_of(const docx::Paragraph& p) {
         return std::string{tri(formatting::run_bool_with_style(runs, p, formatting::OnOffProp::Bold)),
                            tri(formatting::run_bool_with_style(runs, p, formatting::OnOffProp::Italic)),
                            text::isupper(text::strip(p.text())) ? 'C' : '-'} +
-               (size ? std::to_string(static_cast<int>(*size * 2 + 0.5)) : "-");
+               (size ? std::to_string(static_cast<int>(*size * 2 + 0.5)) : "-") + '/' +
+               std::to_string(static_cast<int>(formatting::effective_alignment(p)));
     } catch (const std::exception&) {
         return "?";
     }
@@ -109,6 +112,75 @@ void place_by_number_depth(const std::vector<docx::Paragraph>& paras, HeadingLev
                     break;
                 }
         above.push_back({*depth, h.level});
+    }
+}
+
+// A heading that names an appendix ("Appendix", "Appendix B: Tests",
+// "附录 A").
+bool names_an_appendix(const std::string& text) {
+    const std::string norm = formatting::norm_matter_title(text);
+    return (norm.rfind("appendix", 0) == 0 && norm != "appendices") || norm.rfind("附录", 0) == 0;
+}
+
+// Headings set by hand inside an appendix stand below its heading: from
+// an appendix heading to the next one, a back-matter title or the end,
+// a heading set by hand at the appendix heading's level or above it takes
+// the level under it.
+void place_under_appendices(const std::vector<docx::Paragraph>& paras, HeadingLevelMap& map) {
+    std::unordered_map<docx::Element, std::size_t> at;
+    for (std::size_t k = 0; k < map.size(); ++k) at.emplace(map[k].first, k);
+    int appendix = 0;  // the level of the appendix heading above, 0 for none
+    for (const docx::Paragraph& p : paras) {
+        auto it = at.find(p.element());
+        if (it == at.end()) continue;
+        HeadingLevel& h = map[it->second].second;
+        const std::string text = p.text();
+        if (names_an_appendix(text)) {
+            appendix = h.level;
+            continue;
+        }
+        if (FORMATTABLE_MATTER_TITLES.contains(formatting::norm_matter_title(text))) {
+            appendix = 0;
+            continue;
+        }
+        if (appendix > 0 && h.is_pseudo && h.level <= appendix) h.level = std::min(9, appendix + 1);
+    }
+}
+
+// Where a paragraph's first line starts, from the margin; nullopt when it
+// cannot be read, and for a numbered line, whose number is drawn where its
+// text would not be.
+std::optional<docx::Emu> first_line_start(const docx::Paragraph& p) {
+    try {
+        if (formatting::draws_list_label(p) || formatting::parse_section_number(p.text())) return std::nullopt;
+        return formatting::effective_left_indent(p).value_or(0) + formatting::effective_first_line_indent(p).value_or(0);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+// A heading set by hand further in than the one of its level above it,
+// with no heading of a level above theirs between, stands a level below it
+// (a run-in level set in under a flush one: "Listening", then "Matriarch"
+// set in by half an inch).
+void place_set_in_below(const std::vector<docx::Paragraph>& paras, HeadingLevelMap& map) {
+    constexpr docx::Emu FURTHER = docx::EMU_PER_INCH / 5;
+    std::unordered_map<docx::Element, std::size_t> at;
+    for (std::size_t k = 0; k < map.size(); ++k) at.emplace(map[k].first, k);
+    std::map<int, docx::Emu> outer;  // level -> where the last heading kept at it starts
+    for (const docx::Paragraph& p : paras) {
+        auto it = at.find(p.element());
+        if (it == at.end()) continue;
+        HeadingLevel& h = map[it->second].second;
+        const int level = h.level;
+        outer.erase(outer.upper_bound(level), outer.end());
+        const std::optional<docx::Emu> start = first_line_start(p);
+        if (!start) continue;
+        if (const auto kept = outer.find(level); h.is_pseudo && kept != outer.end() && *start >= kept->second + FURTHER) {
+            h.level = std::min(9, level + 1);
+            continue;
+        }
+        outer[level] = *start;
     }
 }
 
@@ -181,6 +253,8 @@ HeadingLevelMap heading_level_map(const docx::Document& doc, const ElementSet& e
     }
     place_below_their_sections(paras, map);
     place_by_number_depth(paras, map);
+    place_under_appendices(paras, map);
+    place_set_in_below(paras, map);
     mark_what_each_rests_on(paras, map);
     return map;
 }

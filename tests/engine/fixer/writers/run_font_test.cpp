@@ -260,9 +260,11 @@ TEST(ApplyFontAndSize, ALineHeightInPointsNeedsNoRewriteForANewSize) {
     EXPECT_EQ(formatting::line_spacing_of_para(paras[0]), 1.08);
 }
 
-// The body size would make a wholly bold short line a pseudo heading for
-// the next read: such a line keeps its sizes (its font is still written);
-// any line that fails another test of the shape takes the size.
+// The body size would make a wholly bold short line drawn below a
+// heading's size a pseudo heading for the next read: such a line keeps its
+// sizes (its font is still written); a line that is one already (drawn in
+// Word's 10 pt) or fails another test of the shape takes the size. The
+// write never changes whether a line reads as a heading.
 TEST(ApplyFontAndSize, ABoldLineKeepsASizeThatWouldMakeItAHeading) {
     struct Case {
         const char* label;
@@ -270,9 +272,10 @@ TEST(ApplyFontAndSize, ABoldLineKeepsASizeThatWouldMakeItAHeading) {
         bool sized;  // the body size is written
     };
     const Case cases[] = {
-        {"bold, no size", run("Method", "<w:b/>"), false},
         {"bold, below the threshold", run("Method", "<w:b/><w:sz w:val=\"18\"/>"), false},
-        {"bold with a blank plain run", run("Method", "<w:b/>") + run("  "), false},
+        {"bold, below the threshold with a blank plain run", run("Method", "<w:b/><w:sz w:val=\"18\"/>") + run("  "),
+         false},
+        {"bold, no size: drawn in Word's 10 pt, a heading's line already", run("Method", "<w:b/>"), true},
         {"ends in a full stop", run("Method.", "<w:b/>"), true},
         {"partly bold", run("Method", "<w:b/>") + run(" and more"), true},
         {"no bold of its own", run("Method"), true},
@@ -280,11 +283,12 @@ TEST(ApplyFontAndSize, ABoldLineKeepsASizeThatWouldMakeItAHeading) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         Doc d(para(c.runs));
+        const bool heading = formatting::is_pseudo_heading(d.para(), formatting::PSEUDO_HEADING_FORMAT_MIN_PT);
         EXPECT_TRUE(apply_font_and_size(Map{{"font_family", "Times New Roman"}, {"font_size_pt", 12}}, d.paras()));
         const docx::Run first = d.para().runs().at(0);
         EXPECT_EQ(first.font().name(), "Times New Roman");
         EXPECT_EQ(first.font().size() == 12 * docx::EMU_PER_PT, c.sized);
-        EXPECT_EQ(formatting::is_pseudo_heading(d.para(), formatting::PSEUDO_HEADING_FORMAT_MIN_PT), false);
+        EXPECT_EQ(formatting::is_pseudo_heading(d.para(), formatting::PSEUDO_HEADING_FORMAT_MIN_PT), heading);
         // The size for its font is kept out the same way.
         const specs::FontSizeTable pairs{{"Times New Roman", 11.0}};
         EXPECT_EQ(apply_size_by_font_family(d.paras(), pairs).count > 0, c.sized);
