@@ -32,6 +32,10 @@ const LazyRegex LINK_LINE_RE{R"(^(?:https?://|www\.|doi:\s*|(?:https?://)?dx\.do
 const LazyRegex UNFINISHED_END_RE{R"([\p{L},;&]$)"};
 // A label that opens what follows ("Reviewer notes:", "Notes:").
 const LazyRegex LABEL_LINE_RE{R"([:：]$)"};
+// A word of a fragment: two letters or digits running together. A stray
+// mark or a lone letter left under the list (".", "s") is no word an entry
+// wrapped.
+const LazyRegex FRAGMENT_WORD_RE{R"([\p{L}\p{N}]{2})"};
 // The most words of a fragment an entry wraps onto a line of its own
 // ("Passport.", "Grand View.").
 constexpr std::size_t FRAGMENT_MAX_WORDS = 2;
@@ -74,6 +78,22 @@ bool leading_spaces(const docx::Paragraph& para) {
 
 }  // namespace
 
+namespace {
+
+// The next paragraph with text from `k` on is numbered by the Word list of
+// the last paragraph with text before `k`.
+bool list_goes_on(const std::vector<docx::Paragraph>& paras, std::size_t k) {
+    std::size_t before = k;
+    while (before > 0 && text::strip(paras[before - 1].text()).empty()) --before;
+    std::size_t next = k;
+    while (next < paras.size() && text::strip(paras[next].text()).empty()) ++next;
+    if (before == 0 || next >= paras.size()) return false;
+    const auto own = num_id(paras[next]);
+    return own && *own != "0" && own == num_id(paras[before - 1]);
+}
+
+}  // namespace
+
 bool ends_reference_list(const std::vector<docx::Paragraph>& paras, std::size_t k) {
     if (k >= paras.size()) return true;
     const docx::Paragraph& para = paras[k];
@@ -88,8 +108,11 @@ bool ends_reference_list(const std::vector<docx::Paragraph>& paras, std::size_t 
         if (text::length(t) <= APPENDIX_MAX_CHARS && appendix_re->match(t)) return true;
         if (after_table(para) || holds_picture(para) || locators::is_caption_paragraph(para)) return true;
         if (biography_re->match(t)) return true;
-        for (std::size_t j = k; j > 0; --j) {  // a section ends at k - 1 or in the empty paragraphs before k
-            if (paras[j - 1].element().child(w("pPr")).child(w("sectPr"))) return true;
+        // A section ends at k - 1 or in the empty paragraphs before k, unless
+        // the entries' Word list goes on past it (a layout section break
+        // inside the list, as a converter writes one).
+        for (std::size_t j = k; j > 0; --j) {
+            if (paras[j - 1].element().child(w("pPr")).child(w("sectPr"))) return !list_goes_on(paras, k);
             if (!text::strip(paras[j - 1].text()).empty()) break;
         }
     } catch (const std::exception&) {
@@ -127,6 +150,8 @@ std::optional<docx::Emu> numbered_text_start(const docx::Paragraph& entry) {
 
 }  // namespace
 
+bool is_stray_line(const std::string& text) { return !FRAGMENT_WORD_RE->search(text); }
+
 bool is_label_line(const std::string& text) {
     const std::string t = text::strip(text);
     return !t.empty() && LABEL_LINE_RE->search(t) && text::split(t).size() <= LABEL_MAX_WORDS &&
@@ -154,7 +179,7 @@ bool continues_entry(const docx::Paragraph& entry, const docx::Paragraph& para) 
         // entry wrapped onto one ("Passport."), belong to it.
         if (LINK_LINE_RE->match(t)) return true;
         if (!t.empty() && text::length(t) <= FRAGMENT_MAX_CHARS && text::split(t).size() <= FRAGMENT_MAX_WORDS &&
-            !LABEL_LINE_RE->search(t) && !locators::looks_like_reference_entry(t) &&
+            !is_stray_line(t) && !LABEL_LINE_RE->search(t) && !locators::looks_like_reference_entry(t) &&
             !formatting::draws_list_label(para))
             return true;
         // Under an entry Word numbers and that stops short ("..., Kaouthar"),

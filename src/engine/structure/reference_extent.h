@@ -5,8 +5,10 @@
 // set, or any paragraph with a heading level), a table, a "Table 1" or
 // "Figure 1" caption, a paragraph that holds a picture, an IEEE author
 // biography ("Jane Doe (M'19) received the ..."), or the start of a new
-// section (the paragraph before ends one). A paragraph numbered by the same
-// Word list as the entry before it goes on with the list whatever it holds.
+// section (the paragraph before ends one, unless the next entry is numbered
+// by the entries' Word list: a layout break inside the list). A paragraph
+// numbered by the same Word list as the entry before it goes on with the
+// list whatever it holds.
 //
 // A paragraph continues the entry above it when it is indented as a block
 // (no first-line indent of its own) and its first line starts at least a
@@ -23,7 +25,8 @@
 // word or two the entry wrapped onto a line of its own ("Passport."), belong
 // to the entry above.
 //
-// A label after the entries ("Reviewer notes:") ends the list.
+// A label after the entries ("Reviewer notes:") ends the list. A line
+// without a word (a stray "." or "s") continues no entry.
 //
 // Namespace mq::engine::structure.
 #pragma once
@@ -44,6 +47,10 @@ bool ends_reference_list(const std::vector<docx::Paragraph>& paras, std::size_t 
 // The text is a short label that opens what follows it: a few words
 // ending with a colon, no entry's shape.
 bool is_label_line(const std::string& text);
+
+// The text holds no word: no two letters or digits run together (".",
+// "s", "—"). Such a line under a list is a stray keystroke, no entry's.
+bool is_stray_line(const std::string& text);
 
 // `para` continues the entry whose first paragraph is `entry`.
 bool continues_entry(const docx::Paragraph& entry, const docx::Paragraph& para);
