@@ -14,6 +14,7 @@
 
 #include "cli_test_support.h"
 #include "docx/document.h"
+#include "docx/opc.h"
 #include "docx/xml.h"
 #include "support/docx_builder.h"
 #include "support/programs.h"
@@ -334,6 +335,84 @@ TEST_F(PaperParts, APartReadByOneGuessIsLeftAsItIsAndTheCheckSaysSo) {
     EXPECT_NE(title[0].format().alignment(), docx::Align::Center);
     EXPECT_TRUE(title[0].runs().at(0).element().child(docx::w("rPr")).child(docx::w("b")) == docx::Element());
     EXPECT_EQ(title[1].format().alignment(), docx::Align::Center);  // the name lines take their rule
+}
+
+// An abstract run in after its label in a plain paragraph ("Abstract—",
+// as many IEEE papers type it, no abstract style) is the paper's abstract:
+// the check measures it, the fix formats it, and a second fix finds
+// nothing more to do.
+TEST_F(PaperParts, AnAbstractRunInAfterItsLabelInAPlainParagraphIsTheAbstract) {
+    const std::string text =
+        "Students who sleep more than seven hours a night remember more of what they read, and the effect "
+        "holds across every course that we observed during the two terms of the study.";
+    const std::string ten = "<w:sz w:val=\"20\"/>";
+    write("paper.docx",
+          para("Sleep and Reading in the First Year", "<w:jc w:val=\"center\"/>", "<w:sz w:val=\"48\"/>") +
+              para("Jane Doe, Example University", "<w:jc w:val=\"center\"/>", "<w:sz w:val=\"22\"/>") +
+              "<w:p><w:r><w:rPr><w:i/>" + ten + "</w:rPr><w:t>Abstract\u2014</w:t></w:r>" +
+              run_xml("We asked one hundred and twenty students to keep a sleep diary for a term.", ten) + "</w:p>" +
+              para("Index Terms\u2014sleep, reading, memory", "", ten) +
+              para("I. Introduction", "<w:pStyle w:val=\"Heading1\"/>") + para(text, "", ten) + para(text, "", ten));
+    const std::vector<std::string> found = findings("paper.docx", "IEEE-Conference", "abstract");
+    EXPECT_NE(std::find(found.begin(), found.end(), "warn size 10 pt, not bold, left-aligned, space after 0 pt"), found.end())
+        << ::testing::PrintToString(found);
+
+    const std::vector<docx::Paragraph> copy = fixed("paper.docx", "IEEE-Conference");
+    ASSERT_GE(copy.size(), 4u);
+    EXPECT_EQ(size_of(copy[2]), "18");
+    EXPECT_EQ(size_of(copy[5]), "20");  // the text under the abstract keeps its size
+    const ProgramResult again = run("fix copy.docx --spec IEEE-Conference --json --out again.docx");
+    ASSERT_EQ(again.status, 0) << again.err;
+    EXPECT_EQ(ordered_json::parse(again.out)["changes"], ordered_json::array()) << again.out;
+}
+
+// A "Keywords" label set in a heading style over the abstract's terms is
+// the abstract's keywords line: the fix formats no heading of it, while
+// the headings of the text take their level.
+TEST_F(PaperParts, AKeywordsLabelInAHeadingStyleIsNoHeading) {
+    const std::string text =
+        "Students who sleep more than seven hours a night remember more of what they read, and the effect "
+        "holds across every course that we observed during the two terms of the study.";
+    const std::string h1 = "<w:pStyle w:val=\"Heading1\"/>";
+    write("paper.docx", para("Sleep and Reading", "<w:pStyle w:val=\"Title\"/>") + para("Jane Doe") + kPageBreak +
+                            para("Abstract", h1) + para(text) + para("Keywords", h1) +
+                            para("sleep, reading, memory") + kPageBreak + para("Method", h1) + para(text) +
+                            para("Results", h1) + para(text));
+    const std::vector<docx::Paragraph> copy = fixed("paper.docx", "APA-Professional");
+    auto at = [&](const std::string& words) {
+        for (const docx::Paragraph& p : copy)
+            if (p.text() == words) return p;
+        ADD_FAILURE() << "no paragraph " << words;
+        return copy.front();
+    };
+    EXPECT_EQ(at("Method").format().alignment(), docx::Align::Center);
+    EXPECT_NE(at("Keywords").format().alignment(), docx::Align::Center);
+}
+
+// What stands under the last entry of a reference list and carries none
+// of it on (a template's notice, a stray full stop) is no part of the
+// list: the fix formats the entries and counts no lines kept under them.
+TEST_F(PaperParts, LinesUnderTheLastReferenceThatCarryNoEntryOnAreNoPartOfTheList) {
+    const std::string text =
+        "Students who sleep more than seven hours a night remember more of what they read, and the effect "
+        "holds across every course that we observed during the two terms of the study.";
+    const std::string notice =
+        "IEEE conference templates contain guidance text for composing and formatting conference papers. Please "
+        "ensure that all template text is removed from your conference paper prior to submission.";
+    write("paper.docx", para(text) + para(text) + para("References", "<w:jc w:val=\"center\"/>", "<w:b/>") +
+                            para("Adams, A. (2020). Sleep and memory. Journal of Sleep, 4(2), 10-20.") +
+                            para("Baker, B. (2021). Reading tests. Press of the College.") + para(".") +
+                            para(notice, "", "<w:color w:val=\"FF0000\"/>"));
+    const std::vector<docx::Paragraph> copy = fixed("paper.docx", "APA-Student");
+    ASSERT_EQ(copy.size(), 7u);
+    for (std::size_t i = 3; i < 5; ++i)
+        EXPECT_EQ(copy[i].element().child(docx::w("pPr")).child(docx::w("ind")).attr(docx::w("hanging")), "720") << i;
+    // The fix's account in its comment names no paragraphs kept under the entries.
+    std::string comments;
+    if (docx::RelatedPart part = copy_->package().find_related(copy_->main_part(), docx::reltype::comments))
+        for (const docx::Element& t : part.part->root().descendants(docx::w("t"))) comments += t.text().value_or("");
+    EXPECT_NE(comments.find("References formatted"), std::string::npos) << comments;
+    EXPECT_EQ(comments.find("under the entries"), std::string::npos) << comments;
 }
 
 }  // namespace

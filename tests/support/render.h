@@ -174,6 +174,12 @@ struct Allowances {
     bool centred_indent_cleared = false;
     std::vector<std::string> fonts;  // families the fix wrote (as drawn, "LiberationSerif")
     bool font_styles = false;        // bold or italic set by a heading, title or caption writer
+    // The abstract formatted as the guide sets it (its size, bold and
+    // alignment): a run-in abstract so set is no line made a heading.
+    bool abstract_formatted = false;
+    // The abstract set on a page of its own, as the guide asks: a page that
+    // holds a short abstract alone is that page.
+    bool abstract_new_page = false;
     // The fix set the column count: the page-by-page count may change, yet a
     // centred line that spanned the page and is now set in columns is still
     // reported (a title belongs to no column).

@@ -79,11 +79,14 @@ Allowances Allowances::from_summary(const nlohmann::json& s) {
     a.header_replaced = has("running_head") || has("page_number");
     a.realigned_lines = static_cast<std::size_t>(headings + number(s, "title_page_formatted") +
                                                  number(s, "reference_heading_formatted") + (has("abstract_heading") ? 1 : 0) +
-                                                 (has("mla_title_format") ? 1 : 0));
+                                                 (has("mla_title_format") ? 1 : 0) + (has("abstract") ? 1 : 0));
     if (has("font_family") && applied["font_family"].is_string())
         a.fonts.push_back(drawn_font(applied["font_family"].get<std::string>()));
     a.font_styles = headings + number(s, "title_page_formatted") + number(s, "reference_heading_formatted") > 0 ||
-                    has("abstract_heading") || has("mla_title_format") || has("caption_typography") || has("keywords");
+                    has("abstract_heading") || has("mla_title_format") || has("caption_typography") || has("keywords") ||
+                    has("abstract");
+    a.abstract_formatted = has("abstract");
+    a.abstract_new_page = has("abstract_new_page");
     a.columns = has("columns");
     a.title_page_new_page = has("title_page_new_page");
     a.centred_indent_cleared = has("first_line_indent_in");

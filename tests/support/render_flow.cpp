@@ -91,6 +91,11 @@ std::vector<std::string> cores_of_text(const std::string& text) {
     return out;
 }
 
+bool opens_with_abstract_label(const std::string& text) {
+    static const Regex r(R"(^\s*abstract\s*[\x{2014}\x{2013}:.\-])", RegexFlag::ignorecase);
+    return r.search(text).has_value();
+}
+
 bool caption_label(std::string_view text) {
     static const Regex r(R"(^\s*(?:(?:figure|fig\.?|table|tab\.)\s*(?:[0-9]+|[IVXLC]+\b)|[表图圖]\s*[0-9]))", RegexFlag::ignorecase);
     return r.search(text).has_value();

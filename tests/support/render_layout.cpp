@@ -327,7 +327,10 @@ void compare_layout(const Drawing& a, const Drawing& b, const Allowances& allowe
                                     std::abs(pa.line->box.x1 - pb.line->box.x1) <= 0.5;
             const bool untold = kept_place || fragment_of_line(a, la, ia[k]) || fragment_of_line(b, lb, it->second[k]) ||
                                 too_wide_to_tell(pa.line->box, col_a) || too_wide_to_tell(pb.line->box, col_b);
-            const bool excused = untold || (allowed.comments_read &&
+            // The abstract writer sets a run-in abstract's alignment as the
+            // guide asks, and its summary says so.
+            const bool excused = untold || (allowed.abstract_formatted && opens_with_abstract_label(text)) ||
+                                 (allowed.comments_read &&
                                             (allowed.realigned(text) ||
                                              (allowed.title_page_realigned && pa.page == 0 && pb.page == 0)));
             const std::string shown = "\u201c" + shortened(text) + "\u201d";

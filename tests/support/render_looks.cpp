@@ -3,7 +3,6 @@
 // copy (unless the paper marks it as one), nor running text as a title; a
 // list's stepped levels keep their steps.
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <optional>
 
@@ -154,6 +153,8 @@ void compare_made_headings(const Read& a, const std::vector<Look>& la, const std
         // The title, a few lines on the first page, formatted as its guide
         // sets a title.
         if (allowed.titled(p.text) && was.page == 0 && was.lines <= 3) continue;
+        // A run-in abstract the abstract writer set as its guide asks.
+        if (allowed.abstract_formatted && opens_with_abstract_label(p.text)) continue;
         const std::vector<std::size_t> around_a = neighbours(la, i, &a.d.paragraphs),
                                        around_b = neighbours(lb, to_b[i]);
         const auto none = [&](auto&& has) {

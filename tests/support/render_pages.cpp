@@ -175,6 +175,8 @@ void compare_near_empty(const Read& ra, const Read& rb, const std::vector<std::s
         std::string text;
         for (const Line& l : p.lines)
             if (!l.furniture) text += (text.empty() ? "" : " / ") + l.text();
+        // The abstract's own page, which the guide asks for.
+        if (allowed.abstract_new_page && opens_with_abstract_label(text)) continue;
         out[Kind::near_empty_pages].push_back(page_name(i) + ": \u201c" + clipped(text, 80) + "\u201d");
     }
 }

@@ -62,6 +62,8 @@ struct ParagraphPlace {
 std::vector<ParagraphPlace> place_paragraphs(const Drawing& d);
 // The letters and digits of a paragraph's words, CJK characters apart.
 std::vector<std::string> cores_of_text(const std::string& text);
+// The text opens with the label of a run-in abstract ("Abstract—", "Abstract:").
+bool opens_with_abstract_label(const std::string& text);
 // For each paragraph of `a`, the index of the same paragraph of `b` (by
 // its words, in order), or npos.
 std::vector<std::size_t> match_paragraphs(const Drawing& a, const Drawing& b);

@@ -34,6 +34,8 @@ const LazyRegex LETTER{R"(^([a-z])([.．)）、])(?![\p{Ll}.．])(?!$))"};
 const LazyRegex LOWER_START{R"(^\p{Ll})"};
 const LazyRegex ENDS_SENTENCE{R"([.?!:;。？！：；]["'”’)）]?$)"};
 const LazyRegex LETTER_BOTH{R"(^[(（]([a-z])[)）])"};
+// A bullet typed by hand: a mark, then a space before the item's words.
+const LazyRegex TYPED_BULLET{R"(^([\x{2022}\x{00B7}\x{25AA}\x{25E6}\x{25CF}\x{25CB}\x{25A0}\x{25A1}\x{27A2}\x{25BA}\x{2713}\-\x{2013}*])\s+\S)"};
 const LazyRegex ROMAN{R"(^([(（])?(iii|ii|iv|ix|viii|vii|vi|v|x|i)([.．)）])(?![\p{Ll}.．])(?!$))"};
 
 struct TypedRun {
@@ -120,16 +122,51 @@ bool drawn_as_text(const docx::Paragraph& para, const std::string& text, std::op
     }
 }
 
+// Where the paragraph's first line starts, its hanging indent counted;
+// nullopt when it cannot be read.
+std::optional<docx::Emu> line_start(const docx::Paragraph& para) {
+    try {
+        return effective_left_indent(para).value_or(0) + effective_first_line_indent(para).value_or(0);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+// The paragraph's first line is drawn further in than the item's: a tab or
+// spaces typed before its words that the item has not, or a start further
+// right.
+bool set_in_under(const docx::Paragraph& para, const docx::Paragraph& item) {
+    try {
+        auto typed_in = [](const docx::Paragraph& p) {
+            const std::string t = p.text();
+            return !t.empty() && (t.front() == '\t' || t.front() == ' ');
+        };
+        if (typed_in(para) && !typed_in(item)) return true;
+        const std::optional<docx::Emu> a = line_start(para), b = line_start(item);
+        return a && b && *a > *b;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+// The line at `j` is numbered one level down under the `k`th item of a
+// run ("2.1" under "2.").
+bool numbered_under(const std::vector<std::string>& texts, std::size_t j, std::size_t k) {
+    const std::optional<SectionNumber> n = parse_section_number(texts[j]);
+    return n && n->size() == 2 && n->front() == static_cast<std::int64_t>(k + 1);
+}
+
 // A line numbered one level down under an item ("2.1 Sample" under
 // "2. Method"), between two items or as the next line with text after the
-// last: the items head sections.
-bool heads_sections(const std::vector<std::string>& texts, const TypedRun& run) {
+// last, and not drawn further in than the item: the items head sections.
+// Drawn further in, it is a step of the item's, one level down.
+bool heads_sections(const std::vector<docx::Paragraph>& paras, const std::vector<std::string>& texts,
+                    const TypedRun& run) {
     if (run.form != "1." && run.form != "1、") return false;
     // A sentence heads no section.
     auto under = [&](std::size_t j, std::size_t k) {
-        if (is_running_text(texts[run.items[k]])) return false;
-        const std::optional<SectionNumber> n = parse_section_number(texts[j]);
-        return n && n->size() == 2 && n->front() == static_cast<std::int64_t>(k + 1);
+        if (is_running_text(texts[run.items[k]]) || set_in_under(paras[j], paras[run.items[k]])) return false;
+        return numbered_under(texts, j, k);
     };
     for (std::size_t k = 0; k + 1 < run.items.size(); ++k)
         for (std::size_t j = run.items[k] + 1; j < run.items[k + 1]; ++j)
@@ -146,6 +183,53 @@ std::vector<TypedListLabel> labels_of(const docx::Paragraph& para, std::string_v
     const docx::Element el = para.element();
     const std::optional<docx::MemoKey> key = docx::MemoKey{el.node(), el.text_version(), nullptr, {}};
     return docx::recall_or_compute(memo, key, [&] { return typed_list_labels(text); });
+}
+
+// The runs of typed bullets: paragraphs one after another (empty ones
+// between them passed over), none a heading nor numbered by Word, each
+// opening with a bullet mark and a space and drawn as running text. A run
+// of two or more is a list; its items' levels count up from the leftmost
+// start, one for each start further in. A line with text that is no such
+// item ends the run: bullets typed over lines set apart by text between
+// them, or set apart themselves, are headings or lines of their own.
+std::vector<std::vector<std::pair<std::size_t, int>>> bullet_runs(const std::vector<docx::Paragraph>& paras,
+                                                                  const std::vector<std::string>& texts,
+                                                                  std::optional<std::optional<double>>& body_size) {
+    std::vector<std::vector<std::pair<std::size_t, int>>> out;
+    std::vector<std::size_t> run;
+    auto close = [&] {
+        std::vector<std::size_t> items;
+        items.swap(run);
+        if (items.size() < 2) return;
+        std::vector<docx::Emu> starts;
+        for (std::size_t i : items) {
+            const std::optional<docx::Emu> start = line_start(paras[i]);
+            if (!start) return;
+            starts.push_back(*start);
+        }
+        std::vector<docx::Emu> steps = starts;
+        std::sort(steps.begin(), steps.end());
+        steps.erase(std::unique(steps.begin(), steps.end()), steps.end());
+        std::vector<std::pair<std::size_t, int>> levelled;
+        for (std::size_t k = 0; k < items.size(); ++k)
+            levelled.emplace_back(items[k], 1 + static_cast<int>(std::lower_bound(steps.begin(), steps.end(), starts[k]) -
+                                                                 steps.begin()));
+        out.push_back(std::move(levelled));
+    };
+    for (std::size_t i = 0; i < paras.size(); ++i) {
+        if (texts[i].empty()) continue;
+        bool item = false;
+        try {
+            item = TYPED_BULLET->match(texts[i]) && !declares_heading(paras[i]) && !drawn_list_label(paras[i]);
+            if (item && !body_size) body_size = running_text_size(paras, texts);
+            item = item && drawn_as_text(paras[i], texts[i], *body_size);
+        } catch (const std::exception&) {
+        }
+        if (item) run.push_back(i);
+        else close();
+    }
+    close();
+    return out;
 }
 
 }  // namespace
@@ -215,7 +299,7 @@ std::vector<std::optional<int>> typed_list_levels(const std::vector<docx::Paragr
             continue;
         }
         labels[i] = labels_of(paras[i], texts[i]);
-        any = any || !labels[i].empty();
+        any = any || !labels[i].empty() || TYPED_BULLET->match(texts[i]);
     }
     if (!any) return levels;
 
@@ -283,7 +367,7 @@ std::vector<std::optional<int>> typed_list_levels(const std::vector<docx::Paragr
     std::vector<const TypedRun*> lists;
     for (const TypedRun& run : done) {
         if (run.items.size() < 2 || !run.with_text) continue;
-        if (heads_sections(texts, run)) continue;
+        if (heads_sections(paras, texts, run)) continue;
         if (!body_size) body_size = running_text_size(paras, texts);
         if (std::all_of(run.items.begin(), run.items.end(),
                         [&](std::size_t i) { return drawn_as_text(paras[i], texts[i], *body_size); }))
@@ -295,6 +379,19 @@ std::vector<std::optional<int>> typed_list_levels(const std::vector<docx::Paragr
             if (outer != run && outer->items.front() < run->items.front() && outer->items.back() > run->items.back())
                 ++level;
         for (std::size_t i : run->items) levels[i] = level;
+        // Steps numbered one level down and drawn further in, under an
+        // item or right after the last, are items one level down.
+        for (std::size_t k = 0; k < run->items.size(); ++k) {
+            const std::size_t end = k + 1 < run->items.size() ? run->items[k + 1] : texts.size();
+            for (std::size_t j = run->items[k] + 1; j < end; ++j) {
+                if (texts[j].empty()) continue;
+                if (!numbered_under(texts, j, k) || !set_in_under(paras[j], paras[run->items[k]])) {
+                    if (k + 1 == run->items.size()) break;
+                    continue;
+                }
+                if (!levels[j]) levels[j] = level + 1;
+            }
+        }
         // A line between two items that opens in lower case under a line
         // that ends no sentence carries on the item above (its second line,
         // after a line break); an address under an item is a line of its own.
@@ -308,6 +405,15 @@ std::vector<std::optional<int>> typed_list_levels(const std::vector<docx::Paragr
                 above = j;
             }
         }
+    }
+    // Bullets typed under a numbered item sit one level below it.
+    for (const auto& bullets : bullet_runs(paras, texts, body_size)) {
+        int outer = 0;
+        for (const TypedRun* run : lists)
+            if (run->items.front() < bullets.front().first && run->items.back() > bullets.back().first)
+                outer = std::max(outer, levels[run->items.front()].value_or(0));
+        for (const auto& [i, level] : bullets)
+            if (!levels[i]) levels[i] = outer + level;
     }
     return levels;
 }

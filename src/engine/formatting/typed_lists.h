@@ -23,6 +23,14 @@
 // A run that opens between two items of another run and ends before the
 // second is nested in it, one level down. A line between two items that
 // opens in lower case carries on the item above, at its level.
+//
+// Bullets typed by hand ("• ", "- ", "– ", "* ", "▪ ", ...) make a list when
+// two or more lines one after another open with one, each drawn as running
+// text: a line with text and no bullet between them ends the list (lines
+// like these set apart by text are headings or lines of their own). The
+// items' levels count up from the leftmost first-line start, one for each
+// start further in; under an item of a numbered list they sit one level
+// below it.
 #pragma once
 
 #include <optional>

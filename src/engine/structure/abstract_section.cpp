@@ -19,6 +19,11 @@ namespace {
 
 const LazyRegex inline_label_re{R"(^abstract\b)", RegexFlag::ignorecase};
 const LazyRegex inline_closing_re{R"(^(index\s*terms|keywords?)\b)", RegexFlag::ignorecase};
+// "Abstract" and the mark that sets it off from the abstract's words.
+const LazyRegex run_in_marked_label_re{R"(^abstract\s*[\x{2014}\x{2013}:.\-]\s*)", RegexFlag::ignorecase};
+// The fewest characters of text after a run-in label: a sentence's opening,
+// not a label over a line of its own ("Abstract:").
+constexpr std::size_t RUN_IN_MIN_TEXT_CHARS = 20;
 
 // The abstract's title in the other language of a bilingual thesis.
 constexpr std::string_view SECOND_ABSTRACT_TITLES[] = {
@@ -153,6 +158,46 @@ AbstractSection plain_title(const std::vector<docx::Paragraph>& paras, const std
     return {};
 }
 
+// A run-in abstract outside an abstract style: among the first
+// ABS_FALLBACK_WINDOW paragraphs, one that is no heading and opens with the
+// label "Abstract" set off by a dash, a colon or a full stop, the
+// abstract's words after it on the same line ("Abstract\u2014This paper
+// ...", "Abstract-Chronic disease ..."). The paragraph is the heading and
+// the first body paragraph at once. The block runs on to where the page
+// shows it ends, as the plain title's does: an "Index Terms" or keywords
+// line (included), a written page or section break, or the next heading;
+// where none comes within ABS_KEYWORDS_LOOKAHEAD paragraphs, nothing marks
+// the paragraphs after the label's as the abstract's, and the block is the
+// label's paragraph alone.
+std::optional<AbstractSection> unstyled_run_in(const std::vector<docx::Paragraph>& paras,
+                                               const std::vector<Para>& ps) {
+    const std::size_t window = std::min(ps.size(), ABS_FALLBACK_WINDOW);
+    for (std::size_t i = 0; i < window; ++i) {
+        if (ps[i].trimmed.empty() || ps[i].heading) continue;
+        const std::optional<Match> label = run_in_marked_label_re->match(ps[i].trimmed);
+        if (!label) continue;
+        const std::string rest = text::strip(ps[i].trimmed.substr(label->end()));
+        if (text::length(rest) < RUN_IN_MIN_TEXT_CHARS) continue;
+        AbstractSection out{static_cast<int>(i), {static_cast<int>(i)}};
+        std::vector<int> more;
+        std::size_t texts = 0;
+        for (std::size_t j = next_text(ps, i + 1); j < ps.size(); j = next_text(ps, j + 1)) {
+            if (on_new_page(paras, j) || ps[j].heading || formatting::has_pseudo_heading_shape(paras[j])) {
+                out.body.insert(out.body.end(), more.begin(), more.end());
+                return out;
+            }
+            if (++texts > ABS_KEYWORDS_LOOKAHEAD) return out;
+            more.push_back(static_cast<int>(j));
+            if (inline_closing_re->match(ps[j].trimmed) || locators::is_keywords_line(paras[j])) {
+                out.body.insert(out.body.end(), more.begin(), more.end());
+                return out;
+            }
+        }
+        return out;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 namespace {
@@ -177,7 +222,9 @@ AbstractSection locate_abstract_section(const std::vector<docx::Paragraph>& para
         ps.push_back({text::strip(p.text()), formatting::heading_level(p).has_value()});
     if (auto found = styled_heading(paras, ps)) return *found;
     if (auto found = inline_paragraph(paras, ps)) return *found;
-    return plain_title(paras, ps);
+    if (AbstractSection found = plain_title(paras, ps); found.heading) return found;
+    if (auto found = unstyled_run_in(paras, ps)) return *found;
+    return {};
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 // it. The reader measures, the IEEE observations read and the fixers format
 // exactly these paragraphs.
 //
-// Only positive signals count. Three rules, each over the whole list, the
+// Only positive signals count. Four rules, each over the whole list, the
 // first that finds a heading deciding:
 //   1. a heading (style or outline level) whose compacted title is an
 //      abstract title ("Abstract", "摘要", "Abstract Page"): the body runs
@@ -17,7 +17,14 @@
 //      by some text (at most 12 paragraphs of it) that ends where the page
 //      shows it ends: at a keywords line ("Keywords:", or a "Keywords"
 //      label, heading or not, over its line), at a written page or section
-//      break, or at the next heading (styled, or a bold line set as one).
+//      break, or at the next heading (styled, or a bold line set as one);
+//   4. among the same first paragraphs, a run-in abstract in any style: a
+//      paragraph that opens with "Abstract" set off by a dash, a colon or
+//      a full stop, its words on the same line ("Abstract\u2014This paper
+//      ...", "Abstract: We ..."). Like rule 2's it is both the heading and
+//      the first body paragraph; the block runs on to where rule 3's would
+//      end (an "Index Terms" or keywords line included), and where nothing
+//      ends it within 12 paragraphs it is the label's paragraph alone.
 // The compacted title is the trimmed, lower-cased text without its U+0020
 // spaces and without a converter's anchor mark before it ("摘 要" and
 // "¶ Abstract" are titles, "Abstract:" and "摘　要" are not).
@@ -46,7 +53,8 @@ struct AbstractSection {
     std::optional<int> heading;  // index of the heading paragraph
     // Ascending. Rule 1: after the heading, possibly empty. Rule 2: starts
     // with the heading itself. Rule 3: after the heading, at least one
-    // entry, the keywords line last when there is one. Empty when no heading.
+    // entry, the keywords line last when there is one. Rule 4: as rule 2.
+    // Empty when no heading.
     std::vector<int> body;
     friend bool operator==(const AbstractSection&, const AbstractSection&) = default;
 };

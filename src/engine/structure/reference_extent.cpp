@@ -32,6 +32,10 @@ const LazyRegex LINK_LINE_RE{R"(^(?:https?://|www\.|doi:\s*|(?:https?://)?dx\.do
 const LazyRegex UNFINISHED_END_RE{R"([\p{L},;&]$)"};
 // A label that opens what follows ("Reviewer notes:", "Notes:").
 const LazyRegex LABEL_LINE_RE{R"([:：]$)"};
+// A word of a fragment: two letters or digits running together. A stray
+// mark or a lone letter left under the list (".", "s") is no word an entry
+// wrapped.
+const LazyRegex FRAGMENT_WORD_RE{R"([\p{L}\p{N}]{2})"};
 // The most words of a fragment an entry wraps onto a line of its own
 // ("Passport.", "Grand View.").
 constexpr std::size_t FRAGMENT_MAX_WORDS = 2;
@@ -131,6 +135,8 @@ std::optional<docx::Emu> numbered_text_start(const docx::Paragraph& entry) {
 
 }  // namespace
 
+bool is_stray_line(const std::string& text) { return !FRAGMENT_WORD_RE->search(text); }
+
 bool is_label_line(const std::string& text) {
     const std::string t = text::strip(text);
     return !t.empty() && LABEL_LINE_RE->search(t) && text::split(t).size() <= LABEL_MAX_WORDS &&
@@ -158,7 +164,7 @@ bool continues_entry(const docx::Paragraph& entry, const docx::Paragraph& para) 
         // entry wrapped onto one ("Passport."), belong to it.
         if (LINK_LINE_RE->match(t)) return true;
         if (!t.empty() && text::length(t) <= FRAGMENT_MAX_CHARS && text::split(t).size() <= FRAGMENT_MAX_WORDS &&
-            !LABEL_LINE_RE->search(t) && !locators::looks_like_reference_entry(t) &&
+            !is_stray_line(t) && !LABEL_LINE_RE->search(t) && !locators::looks_like_reference_entry(t) &&
             !formatting::draws_list_label(para))
             return true;
         // Under an entry Word numbers and that stops short ("..., Kaouthar"),

@@ -25,7 +25,8 @@
 // word or two the entry wrapped onto a line of its own ("Passport."), belong
 // to the entry above.
 //
-// A label after the entries ("Reviewer notes:") ends the list.
+// A label after the entries ("Reviewer notes:") ends the list. A line
+// without a word (a stray "." or "s") continues no entry.
 //
 // Namespace mq::engine::structure.
 #pragma once
@@ -46,6 +47,10 @@ bool ends_reference_list(const std::vector<docx::Paragraph>& paras, std::size_t 
 // The text is a short label that opens what follows it: a few words
 // ending with a colon, no entry's shape.
 bool is_label_line(const std::string& text);
+
+// The text holds no word: no two letters or digits run together (".",
+// "s", "—"). Such a line under a list is a stray keystroke, no entry's.
+bool is_stray_line(const std::string& text);
 
 // `para` continues the entry whose first paragraph is `entry`.
 bool continues_entry(const docx::Paragraph& entry, const docx::Paragraph& para);

@@ -1,6 +1,7 @@
 // Reference section locator.
 #include "engine/structure/reference_section.h"
 
+#include <algorithm>
 #include <array>
 #include <exception>
 #include <optional>
@@ -132,6 +133,9 @@ ReferenceSection collect_entries(const std::vector<docx::Paragraph>& paras, cons
                                  std::size_t j, std::optional<int> list_level) {
     const std::size_t n = paras.size();
     ReferenceSection out;
+    // The paragraphs kept in the list as none of its entries (guidance,
+    // stray lines), not as the rest of the entry above them.
+    std::vector<int> strays;
     for (std::size_t k = j; k < n; ++k) {
         if (!out.entries.empty() && ends_reference_list(paras, k)) break;
         if (trimmed[k].empty()) continue;
@@ -150,12 +154,19 @@ ReferenceSection collect_entries(const std::vector<docx::Paragraph>& paras, cons
             out.continuations.push_back(static_cast<int>(k));
             continue;
         }
-        if (!locators::is_real_ref_entry(paras, static_cast<int>(k))) {
+        if (!locators::is_real_ref_entry(paras, static_cast<int>(k)) || is_stray_line(trimmed[k])) {
             out.continuations.push_back(static_cast<int>(k));
+            strays.push_back(static_cast<int>(k));
             continue;
         }
         out.entries.push_back(static_cast<int>(k));
     }
+    // What no entry follows and no entry carries on is past the list's end:
+    // the template's notice under the list, a stray mark left below it.
+    if (!out.entries.empty())
+        std::erase_if(out.continuations, [&](int k) {
+            return k > out.entries.back() && std::find(strays.begin(), strays.end(), k) != strays.end();
+        });
     // Entries in a bibliography style, two or more: only they are entries.
     std::vector<int> styled;
     for (int i : out.entries)

@@ -11,7 +11,9 @@
 // The entries are the non-empty paragraphs after it up to the next heading
 // or another end of the list (reference_extent.h), each paragraph that
 // continues the entry above it, the template's guidance text and the group
-// headings inside the list left out of the entries. A group heading is a
+// headings inside the list left out of the entries; guidance or a stray
+// line that no entry follows (a template's notice, a lone "." under the
+// list) is past the list's end. A group heading is a
 // short line set apart (a heading level deeper than the list's heading, bold
 // or centred) that has no entry's shape and stands over an entry; it does
 // not end the list, and the list may open with one. Where two or more of the entries stand in a bibliography

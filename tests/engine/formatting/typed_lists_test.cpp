@@ -68,6 +68,11 @@ TEST(TypedListLevels, LabelsOfOneFormCountingOnAreListItems) {
         {"numbered lines over lines numbered one level down head sections",
          {{"*"}, {"1. Introduction"}, {"*"}, {"2. Method"}, {"2.1 Sample"}, {"*"}, {"3. Results"}, {"*"}},
          {no, no, no, no, no, no, no, no}},
+        {"steps typed further in under numbered steps are items one level down",
+         {{"*"}, {"1. Find a point in each region."}, {"2. Find the diagram of those points."},
+          {"2.1. Cut the diagram to the square.", "", "<w:ind w:left=\"720\"/>"}, {"3. Compare the two."},
+          {"3.1 Keep the better one.", "", "<w:ind w:left=\"720\"/>"}, {"*"}},
+         {no, 1, 1, 2, 1, 2, no}},
         {"one item, numbers that skip, a heading between",
          {{"1. One lone item of text."}, {"*"}, {"1. First."}, {"3. Third."}, {"*"}, {"1. Before."},
           {"Method", "", pstyle("H1")}, {"2. After."}},
@@ -78,6 +83,40 @@ TEST(TypedListLevels, LabelsOfOneFormCountingOnAreListItems) {
         {"e.g. is no label, and labels alone are no list",
          {{"e.g. this one."}, {"f. that one."}, {"1."}, {"2."}, {"*"}, {"(1)"}, {"(2)"}},
          {no, no, no, no, no, no, no}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(levels_of(c.lines), c.expected) << c.label;
+}
+
+// Bullets typed by hand: lines one after another, each a mark and a space
+// before running text; further in is one level down.
+TEST(TypedListLevels, BulletsTypedOnLinesOneAfterAnotherAreListItems) {
+    using L = std::vector<std::optional<int>>;
+    const std::optional<int> no;
+    const std::string in = "<w:ind w:left=\"720\"/>";
+    struct Case {
+        const char* label;
+        std::vector<Line> lines;
+        L expected;
+    };
+    const Case cases[] = {
+        {"dashes, an empty line between",
+         {{"*"}, {"- Calculating a set of seed points."}, {""}, {"- Obtaining the diagram."}, {"*"}},
+         {no, 1, no, 1, no}},
+        {"round bullets over bullets further in",
+         {{"*"}, {"\u2022 Sleep diaries kept for a week."}, {"\u25e6 Bed time and wake time.", "", in},
+          {"\u25e6 Naps.", "", in}, {"\u2022 Reading tests each week."}},
+         {no, 1, 2, 2, 1}},
+        {"bullets under a numbered item",
+         {{"*"}, {"1. Open the file and read it."}, {"- Skip the empty lines."}, {"- Keep the rest."},
+          {"2. Write the counts down."}},
+         {no, 1, 2, 2, 1}},
+        {"one bullet alone, and bullets set apart by text between them",
+         {{"*"}, {"- One lone line of text."}, {"*"}, {"- Calculating seed points"}, {"*"},
+          {"- Obtaining the diagram"}, {"*"}},
+         {no, no, no, no, no, no, no}},
+        {"bold bullets are set apart, a mark without a space is none",
+         {{"*"}, {"\u2022 Method", "<w:b/>"}, {"\u2022 Results", "<w:b/>"}, {"-5 degrees at night."}, {"-3 by day."}},
+         {no, no, no, no, no}},
     };
     for (const Case& c : cases) EXPECT_EQ(levels_of(c.lines), c.expected) << c.label;
 }

@@ -11,7 +11,7 @@ namespace {
 
 using namespace fixtures;
 
-TEST(AbstractSection, ThreeRulesInOrder) {
+TEST(AbstractSection, FourRulesInOrder) {
     std::vector<std::string> late_plain(15, "x");
     late_plain.push_back("Abstract");
     late_plain.push_back("text");
@@ -48,10 +48,32 @@ TEST(AbstractSection, ThreeRulesInOrder) {
          0,
          {0, 1, 3}},
         {"inline abstract up to a heading", {"~ABSTRACT. We study.", "More.", "#Method"}, 0, {0, 1}},
-        {"inline label in a style without abstract",
+        {"run-in label in a style without abstract, nothing to end it",
          {"Abstract\u2014This paper studies flows.", "More."},
+         0,
+         {0}},
+        {"run-in label in any style closed by index terms",
+         {"Title", "Abstract\u2014This paper studies flows.", "", "It ends here.", "Index Terms\u2014graphs, flows",
+          "#I. Introduction"},
+         1,
+         {1, 3, 4}},
+        {"run-in label set off by a hyphen, up to a heading",
+         {"Abstract-Chronic disease is endured for years.", "More.", "#Introduction"},
+         0,
+         {0, 1}},
+        {"run-in label with a colon, closed by keywords",
+         {"Abstract: We asked students how they sleep.", "Keywords: sleep", "Body"},
+         0,
+         {0, 1}},
+        {"a label over a line of its own is no run-in abstract", {"Abstract:", "Text."}, std::nullopt, {}},
+        {"a sentence opening with the word is no label",
+         {"Abstracts of the talks are in the appendix.", "Keywords: a"},
          std::nullopt,
          {}},
+        {"a plain title wins over a later run-in label",
+         {"Abstract", "Text.", "Keywords: a", "Abstract: the talk was long and slow."},
+         0,
+         {1, 2}},
         {"abstract style without the label", {"~This paper studies flows.", "Keywords: a"}, std::nullopt, {}},
         {"plain title closed by keywords",
          {"T", "Name", "", "Abstract", "Text.", "Keywords: x, y", "Body"},

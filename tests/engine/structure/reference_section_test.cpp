@@ -128,6 +128,8 @@ TEST(ReferenceSection, WhereTheListEndsAndWhatAnEntryIs) {
     const std::string heading = p("References");
     const std::string picture = "<w:p><w:r><w:drawing/></w:r></w:p>";
     const std::string table = tbl({tr({tc("Cell")})});
+    const std::string notice =
+        "IEEE conference templates contain guidance text for composing and formatting conference papers.";
     struct Case {
         const char* name;
         std::string body;
@@ -159,6 +161,12 @@ TEST(ReferenceSection, WhereTheListEndsAndWhatAnEntryIs) {
          heading + p("Euromonitor International. (2020). Energy Drinks in Germany.") + p("Passport.") +
              p("https://www.portal.euromonitor.com/portal/analysis/tab") + p(apa) + p("doi:10.1037/a0022"),
          {1, 4}, {2, 3, 5}},
+        // What stands under the last entry and carries none on is no part of the list.
+        {"a stray mark and a lone letter under the list", heading + p(apa) + p(apa) + p(".") + p("s"), {1, 2}, {}},
+        {"a template's notice under the list",
+         heading + p(apa) + p(notice), {1}, {}},
+        {"guidance between two entries, a stray mark under one, stay in the list",
+         heading + p(apa) + p(notice) + p(apa) + p(".") + p(apa), {1, 3, 5}, {2, 4}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -240,6 +248,12 @@ TEST(ReferenceSection, TheRestOfANumberedEntryOnALineOfItsOwn) {
                                            p(rest) + p(whole, num),
          {1, 3, 4}, {}},
         {"the entry ends", styled("References", "Heading1") + p(whole, num) + p(rest) + p(whole, num), {1, 2, 3}, {}},
+        // A layout section break inside the list: its Word list goes on past it.
+        {"a section break the numbered entries go on past",
+         styled("References", "Heading1") + p(whole, num) + p("", "<w:sectPr/>") + p("") + p(whole, num),
+         {1, 4}, {}},
+        {"a section break after the numbered entries ends them",
+         styled("References", "Heading1") + p(whole, num) + p("", "<w:sectPr/>") + p(whole), {1}, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

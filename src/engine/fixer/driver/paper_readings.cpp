@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "core/text.h"
+#include "docx/qname.h"
 #include "engine/fixer/driver/fix_state.h"
 #include "engine/fixer/parts/heading_levels.h"
 #include "engine/fixer/writers/heading_block.h"
@@ -107,6 +108,16 @@ void read_title_page(FixState& s, const Paras& paras, PaperReadings& r) {
     if (!r.title.empty() || !r.front.empty()) r.title_page = "shared";
 }
 
+// The level of a list item Word numbers: its list level, 1 for the outer.
+int list_level(const docx::Paragraph& para) {
+    if (const std::optional<formatting::NumberingUse> use = formatting::numbering_use(para))
+        try {
+            return std::stoi(use->ilvl.empty() ? "0" : use->ilvl) + 1;
+        } catch (const std::exception&) {
+        }
+    return 1;
+}
+
 void read_parts(FixState& s, const Paras& paras, PaperReadings& r) {
     std::unordered_map<docx::Element, int> index;
     for (std::size_t i = 0; i < paras.size(); ++i) index.emplace(paras[i].element(), static_cast<int>(i));
@@ -174,17 +185,19 @@ void read_parts(FixState& s, const Paras& paras, PaperReadings& r) {
     if (r.reference_heading) taken.insert(*r.reference_heading);
     const formatting::DocumentFonts fonts = formatting::DocumentFonts::of(s.document().package());
     const std::vector<std::optional<int>> typed = formatting::typed_list_levels(paras);
+    // A bulleted line that holds an equation alone is an item all the same.
+    auto holds_math = [&](std::size_t i) {
+        return !paras[i].element().descendants(docx::m("oMath")).empty();
+    };
     for (std::size_t i = 0; i < paras.size(); ++i) {
         const int k = static_cast<int>(i);
-        if (taken.count(k) || !has_text(r, k)) continue;
+        if (taken.count(k)) continue;
+        if (!has_text(r, k)) {
+            if (formatting::draws_list_label(paras[i]) && holds_math(i)) r.list_items.push_back({k, list_level(paras[i])});
+            continue;
+        }
         if (formatting::draws_list_label(paras[i])) {
-            int level = 1;
-            if (const std::optional<formatting::NumberingUse> use = formatting::numbering_use(paras[i]))
-                try {
-                    level = std::stoi(use->ilvl.empty() ? "0" : use->ilvl) + 1;
-                } catch (const std::exception&) {
-                }
-            r.list_items.push_back({k, level});
+            r.list_items.push_back({k, list_level(paras[i])});
         } else if (typed[i]) {
             r.list_items.push_back({k, *typed[i]});
         } else if (formatting::is_code_paragraph(paras[i], fonts)) {

@@ -214,8 +214,15 @@ void exclude_from_heading_detection(FixState& s) {
     // style sets it.
     if (const DocumentProfile* prof = s.profile(); prof && prof->mla_title_index && prof->mla_title_certain)
         add_element_at(s.document().paragraphs(), *prof->mla_title_index, s.heading_exclude_ps);
-    if (s.ref_indices.empty()) return;
     const Paras paras = s.document().paragraphs();
+    // The abstract's keywords label, set as a heading over its terms or not,
+    // and the terms are the abstract's: no heading of the text.
+    try {
+        const structure::AbstractSection abs = structure::find_abstract_section(paras);
+        for (int i : locators::keywords_line_of(paras, abs.body)) add_element_at(paras, i, s.heading_exclude_ps);
+    } catch (const std::exception&) {
+    }
+    if (s.ref_indices.empty()) return;
     for (int i : s.ref_indices) add_element_at(paras, i, s.heading_exclude_ps);
     // The reference step owns the heading when the target formats it.
     if (s.target.reference_heading_bold || s.target.reference_heading_centered) {

@@ -159,7 +159,8 @@ TEST(FixScope, TheReferenceStepOwnsItsHeadingOnlyWhenItFormatsIt) {
         target.reference_heading_bold = c.heading_bold;
         target.reference_heading_centered = c.heading_centered;
         fix_docx_with(callees, in, dirname(in) + "/o.docx", target, &none);
-        Texts expected = {"A Study of Things", "Jane Doe"};
+        // The abstract's keywords line is never a heading of the text.
+        Texts expected = {"A Study of Things", "Jane Doe", "Keywords: a, b"};
         if (c.heading_excluded) expected.push_back("References");
         expected.push_back("Smith, J. (2020). A title of a study. Journal of Things, 1(2), 3-4.");
         expected.push_back("Doe, J. (2019). Another study. Journal of Things, 2(1), 5-6.");
