@@ -182,6 +182,11 @@ void fix_title_page_format(FixState& s);
 void keep_title_page_on_its_page(FixState& s);
 void fix_table_gap(FixState& s);
 void keep_labels_with_next(FixState& s);
+// Figures and tables boxed at a page's head or foot, wider than the column
+// the page setup left, set in the text (writers/boxed_floats.h).
+void set_floats_in_text(FixState& s);
+// The comment on a table fitted to its column (page_steps.cpp).
+void comment_fitted_table(FixState& s, const FittedTable& f);
 // Empty paragraphs left before page breaks and at the end of the text
 // taken out once the lines moved (writers/padding.h).
 void remove_padding(FixState& s);
