@@ -310,6 +310,25 @@ std::string caption_box_as_wide_as_the_a4_text() {
     return b.body(body + a4).styles(styles()).bytes();
 }
 
+// A photo its author set under a paragraph of text, floating 80 pt below
+// that paragraph's top with the text above and below it, its caption under
+// the paragraph, in a single-spaced paper APA double-spaces: the paragraph
+// grows past the offset and runs on to the next page, and the photo stays
+// among its lines on the first, its caption parted from it on the next.
+std::string photo_far_below_a_paragraph_of_text() {
+    ::mq::testing::DocxBuilder b;
+    const std::string anchor =
+        floating_photo(photo_part(b), "<wp:positionH relativeFrom=\"column\"><wp:posOffset>1600200</wp:posOffset></wp:positionH>",
+                       1016000, 2743200, 1371600, "<wp:wrapTopAndBottom/>");
+    const std::string single = "<w:spacing w:after=\"0\" w:line=\"240\" w:lineRule=\"auto\"/>";
+    std::string body = text("Reading Habits of First-Year Students", CENTRE);
+    for (int i = 0; i < 5; ++i) body += text(BODY, single);
+    body += para(run(BODY + " " + BODY + " " + BODY) + anchor, single);
+    body += text("Figure 1. The reading room of the college library.", single);
+    for (int i = 0; i < 10; ++i) body += text(BODY, single);
+    return b.body(body + sect()).styles(styles()).bytes();
+}
+
 // A table and its caption in a text box as wide as the text, placed at the
 // head of the page against the margin (as thesis templates float them), in
 // a paper the conference guide sets in two columns.
@@ -769,6 +788,8 @@ const std::vector<Fault>& faults() {
          REFLOW_ISSUE},
         {"a table boxed at the page's head as wide as the text, fixed under IEEE", "IEEE-Conference",
          table_boxed_at_the_page_head, {}, REFLOW_ISSUE},
+        {"a photo floating far below a paragraph of text, double-spaced under APA", "APA-Student",
+         photo_far_below_a_paragraph_of_text, {}, REFLOW_ISSUE},
     };
     return all;
 }

@@ -22,6 +22,7 @@
 #include "engine/fixer/writers/column_fit.h"
 #include "engine/fixer/writers/keep_with_next.h"
 #include "engine/fixer/writers/padding.h"
+#include "engine/fixer/writers/picture_apart.h"
 #include "engine/fixer/writers/picture_inline.h"
 #include "engine/fixer/writers/picture_wrap.h"
 #include "engine/specs/lookup.h"
@@ -217,6 +218,23 @@ void set_floats_in_text(FixState& s) {
     }
 }
 
+// After every step that finds paragraphs by their place in the body: the
+// paragraphs it adds are new to them.
+void set_floating_pictures_apart(FixState& s) {
+    if (!s.lines_moved) return;
+    const std::vector<docx::Paragraph> set = set_pictures_apart(s.document(), s.cover_ps);
+    if (set.empty()) return;
+    s.applied["pictures_set_apart"] = static_cast<int>(set.size());
+    if (!s.callees.add_comment) return;
+    for (const docx::Paragraph& p : set) {
+        s.callees.add_comment(s.document(), p,
+                              "Picture set in a paragraph of its own: it floated far below the top of a paragraph "
+                              "of text, and under the moved lines it would have lain over the text; it now stands "
+                              "in the flow, centred, by its caption (or after the paragraph it floated by).");
+        ++s.extra_comments;
+    }
+}
+
 void keep_labels_with_next(FixState& s) {
     bool moved = count_of(s.head_info, "formatted") > 0;
     for (std::string_view key : LINE_MOVING_STEPS) moved = moved || s.applied.contains(key);
@@ -335,6 +353,7 @@ void remove_padding(FixState& s) {
     for (const auto& [key, value] : s.applied)
         moved = moved || std::find(STILL_LINES.begin(), STILL_LINES.end(), key) == STILL_LINES.end();
     if (!moved) return;
+    s.lines_moved = true;
     set_pictures_in_line(s);
     clear_text_around_pictures(s);
     wrap_pictures_the_text_runs_under(s);
