@@ -313,8 +313,10 @@ std::string caption_box_as_wide_as_the_a4_text() {
 // A photo its author set under a paragraph of text, floating 80 pt below
 // that paragraph's top with the text above and below it, its caption under
 // the paragraph, in a single-spaced paper APA double-spaces: the paragraph
-// grows past the offset and runs on to the next page, and the photo stays
-// among its lines on the first, its caption parted from it on the next.
+// grows past the offset and runs on to the next page. LibreOffice draws the
+// unmended copy with the photo among the paragraph's lines and reports no
+// kind for it; the entry holds that the photo set apart by its caption
+// draws clean and that a second fix writes nothing.
 std::string photo_far_below_a_paragraph_of_text() {
     ::mq::testing::DocxBuilder b;
     const std::string anchor =
