@@ -60,6 +60,8 @@ std::vector<Recorded> every_change() {
         {"pictures_cleared", applied("pictures_cleared", 1)},
         {"pictures_set_in_line", applied("pictures_set_in_line", 1)},
         {"caption_boxes_widened", applied("caption_boxes_widened", 1)},
+        {"boxed_floats_set_in_text", applied("boxed_floats_set_in_text", 1)},
+        {"pictures_set_apart", applied("pictures_set_apart", 1)},
         {"title_page_held", applied("title_page_held", Map{{"empties_removed", 2}, {"picture_scaled", false}})},
         {"running_head", applied("running_head", Map{{"running_head", "SHORT TITLE"}, {"kind", "apa"}})},
         {"page_number", applied("page_number", Map{{"removed_elsewhere", 1}})},

@@ -87,6 +87,11 @@ const std::map<std::string, std::string> REASONS{
      "second read takes that title area for no body text and writes 0 pt above the sentence; a third fix writes "
      "nothing. Reading the title and byline set apart on page 1 as no body text in the first read too moves the "
      "readings of other papers (one with nothing else left to measure), so it is left to its own mend"},
+    {"boxed-float-set-in-text",
+     "the template floats its Table 1 and its Figure 1, each with its caption, in a text box at the head or foot of "
+     "a page, written twice (as a drawing and as its older VML form); in the guide's two columns each box was "
+     "wider than its column, and the fix sets its caption and table or picture in the text where the box was "
+     "anchored: the same words, read once and at the box's anchor, nothing lost"},
     {"page-number-in-a-line",
      "left as a warning, not a fault: the page number field shares its line with other text (\", Seite \" after "
      "a style reference, in a header table), and a field that shares its line keeps that line's alignment, so "
@@ -159,6 +164,7 @@ const std::vector<Known> KNOWN{
     {"paper__Other__chinese-thesis-template-two.docx --spec APA-Student", "page_number re-checks warn", 1, "front-matter-left-unnumbered"},
     {"paper__Other__uk-thesis-template-sample.docx --spec APA-Professional", "page_number re-checks warn", 1, "page-number-on-the-head-line"},
     {"paper__Other__uk-thesis-template-sample.docx --spec APA-Student", "page_number re-checks warn", 1, "page-number-on-the-head-line"},
+    {"paper__Other__uk-thesis-template-sample.docx --spec IEEE-Conference", "the text changed", 1, "boxed-float-set-in-text"},
     {"paper__Other__uk-thesis-template-sample.docx --spec MLA", "page_number re-checks warn", 1, "page-number-on-the-head-line"},
 };
 

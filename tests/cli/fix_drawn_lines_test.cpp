@@ -110,6 +110,7 @@ const std::map<std::string, std::vector<std::string>> MAY_CHANGE{
     {"empty_removed", {"applied.empty_paragraphs_removed", "applied.title_page_held", "applied.section_ends_moved"}},
     {"break_moved", {"applied.page_breaks_moved"}},
     {"split", {"applied.paragraphs_split"}},
+    {"picture_apart", {"applied.pictures_set_apart"}},
     {"header", {"applied.header_distance_in", "applied.header_room_in", "applied.margins",
                 "applied.columns_title_section"}},
 };
@@ -132,6 +133,7 @@ const std::map<std::string, std::string> CLAIMS{
     {"padded_pages_broken", "page_break"}, {"page_breaks_moved", "break_moved"},
     {"section_ends_moved", "empty_removed"},
     {"paragraphs_split", "split"},       {"heading_block_spaced", "line"},
+    {"pictures_set_apart", "picture_apart"},
 };
 const std::map<std::string, std::string> ABSTRACT_CLAIMS{
     {"size_pt", "size"}, {"bold", "bold"}, {"alignment", "align"}, {"space_after_pt", "after"}};
@@ -170,13 +172,16 @@ std::vector<std::string> disagreements(const json& summary, const std::map<std::
 // The paper is read split at its soft breaks, as the fix splits it, so that
 // its paragraphs stand beside the copy's: the paragraphs the copy holds
 // beyond the paper as its author left it (those taken out, or moved onto
-// the next, counted back) are the split's own drawn change.
+// the next, counted back, and the pictures set apart in paragraphs of their
+// own) are the split's own drawn change.
 int paragraphs_split_apart(const std::string& paper, const testing::DrawnProps& copy,
                            const std::map<std::string, int>& drawn) {
     std::size_t held = copy.paragraphs.size();
     for (const char* taken : {"empty_removed", "break_moved"})
         if (const auto it = drawn.find(taken); it != drawn.end()) held += static_cast<std::size_t>(it->second);
-    const std::size_t authored = testing::drawn_props(paper, false).paragraphs.size();
+    std::size_t authored = testing::drawn_props(paper, false).paragraphs.size();
+    // A picture set apart from its paragraph of text holds one of its own.
+    if (const auto it = drawn.find("picture_apart"); it != drawn.end()) authored += static_cast<std::size_t>(it->second);
     return held > authored ? static_cast<int>(held - authored) : 0;
 }
 

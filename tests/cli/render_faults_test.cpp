@@ -334,6 +334,64 @@ std::string caption_box_as_wide_as_the_a4_text() {
     return b.body(body + a4).styles(styles()).bytes();
 }
 
+// A photo its author set under a paragraph of text, floating 80 pt below
+// that paragraph's top with the text above and below it, its caption under
+// the paragraph, in a single-spaced paper APA double-spaces: the paragraph
+// grows past the offset and runs on to the next page. LibreOffice draws the
+// unmended copy with the photo among the paragraph's lines and reports no
+// kind for it; the entry holds that the photo set apart by its caption
+// draws clean and that a second fix writes nothing.
+std::string photo_far_below_a_paragraph_of_text() {
+    ::mq::testing::DocxBuilder b;
+    const std::string anchor =
+        floating_photo(photo_part(b), "<wp:positionH relativeFrom=\"column\"><wp:posOffset>1600200</wp:posOffset></wp:positionH>",
+                       1016000, 2743200, 1371600, "<wp:wrapTopAndBottom/>");
+    const std::string single = "<w:spacing w:after=\"0\" w:line=\"240\" w:lineRule=\"auto\"/>";
+    std::string body = text("Reading Habits of First-Year Students", CENTRE);
+    for (int i = 0; i < 5; ++i) body += text(BODY, single);
+    body += para(run(BODY + " " + BODY + " " + BODY) + anchor, single);
+    body += text("Figure 1. The reading room of the college library.", single);
+    for (int i = 0; i < 10; ++i) body += text(BODY, single);
+    return b.body(body + sect()).styles(styles()).bytes();
+}
+
+// A table and its caption in a text box as wide as the text, placed at the
+// head of the page against the margin (as thesis templates float them), in
+// a paper the conference guide sets in two columns.
+std::string table_boxed_at_the_page_head() {
+    std::string rows;
+    for (const char* r : {"Measure", "Reading hours", "Confidence"}) {
+        rows += "<w:tr>";
+        for (const char* c : {r, "Numbered", "Weekly"})
+            rows += "<w:tc><w:tcPr><w:tcW w:w=\"2800\" w:type=\"dxa\"/></w:tcPr>" + text(c) + "</w:tc>";
+        rows += "</w:tr>";
+    }
+    const std::string table =
+        "<w:tbl><w:tblPr><w:tblW w:w=\"0\" w:type=\"auto\"/><w:tblBorders><w:top w:val=\"single\" w:sz=\"4\"/>"
+        "<w:bottom w:val=\"single\" w:sz=\"4\"/><w:insideH w:val=\"single\" w:sz=\"4\"/><w:insideV "
+        "w:val=\"single\" w:sz=\"4\"/></w:tblBorders></w:tblPr><w:tblGrid><w:gridCol w:w=\"2800\"/><w:gridCol "
+        "w:w=\"2800\"/><w:gridCol w:w=\"2800\"/></w:tblGrid>" + rows + "</w:tbl>";
+    const std::string ext = "cx=\"5486400\" cy=\"1371600\"";
+    const std::string box =
+        "<w:r><w:drawing><wp:anchor distT=\"0\" distB=\"0\" distL=\"114300\" distR=\"114300\" simplePos=\"0\" "
+        "relativeHeight=\"3\" behindDoc=\"0\" locked=\"0\" layoutInCell=\"1\" allowOverlap=\"0\"><wp:simplePos "
+        "x=\"0\" y=\"0\"/><wp:positionH relativeFrom=\"column\"><wp:align>center</wp:align></wp:positionH>"
+        "<wp:positionV relativeFrom=\"margin\"><wp:align>top</wp:align></wp:positionV><wp:extent " + ext +
+        "/><wp:effectExtent l=\"0\" t=\"0\" r=\"0\" b=\"0\"/><wp:wrapTopAndBottom/><wp:docPr id=\"3\" name=\"Text Box "
+        "3\"/><wp:cNvGraphicFramePr/><a:graphic><a:graphicData "
+        "uri=\"http://schemas.microsoft.com/office/word/2010/wordprocessingShape\"><wps:wsp "
+        "xmlns:wps=\"http://schemas.microsoft.com/office/word/2010/wordprocessingShape\"><wps:cNvSpPr "
+        "txBox=\"1\"/><wps:spPr><a:xfrm><a:off x=\"0\" y=\"0\"/><a:ext " + ext +
+        "/></a:xfrm><a:prstGeom prst=\"rect\"><a:avLst/></a:prstGeom><a:noFill/></wps:spPr><wps:txbx><w:txbxContent>" +
+        text("Table 1. Weekly reading hours and confidence.") + table +
+        "</w:txbxContent></wps:txbx><wps:bodyPr/></wps:wsp></a:graphicData></a:graphic></wp:anchor></w:drawing></w:r>";
+    std::string body;
+    for (int i = 0; i < 5; ++i) body += text(BODY);
+    body += para(run("Table 1 sets the hours beside the confidence each year group reported.") + box);
+    for (int i = 0; i < 12; ++i) body += text(BODY);
+    return ::mq::testing::DocxBuilder().body(body + sect()).styles(styles()).bytes();
+}
+
 // How many page fields a package's headers and footers hold, and whether
 // its body holds a floating table.
 int page_fields_in_headers(const std::string& path) {
@@ -756,6 +814,10 @@ const std::vector<Fault>& faults() {
          REFLOW_ISSUE},
         {"pages ended by an empty section end and a one-line empty section, double-spaced under MLA", "MLA",
          pages_ended_as_a_pdf_converter_ends_them, {}, REFLOW_ISSUE},
+        {"a table boxed at the page's head as wide as the text, fixed under IEEE", "IEEE-Conference",
+         table_boxed_at_the_page_head, {}, REFLOW_ISSUE},
+        {"a photo floating far below a paragraph of text, double-spaced under APA", "APA-Student",
+         photo_far_below_a_paragraph_of_text, {}, REFLOW_ISSUE},
     };
     return all;
 }

@@ -221,6 +221,8 @@ DrawnProps drawn_props(const std::string& docx_path, bool split) {
         const Element e = p.element();
         out.blank.push_back(p.text().empty() && e.descendants(w("br")).empty() && e.descendants(w("drawing")).empty() &&
                             e.descendants(w("pict")).empty() && e.descendants(w("object")).empty());
+        out.picture_only.push_back(p.text().empty() && e.descendants(w("br")).empty() &&
+                                   !e.descendants(w("drawing")).empty());
     }
     for (const docx::Paragraph& p : cell_paragraphs(doc)) out.cells.push_back(paragraph_props(p, fonts, default_size));
     for (const docx::Paragraph& p : control_paragraphs(doc))
@@ -345,8 +347,62 @@ std::optional<LinedUp> kept_past_padding(const DrawnProps& a, const DrawnProps& 
 
 }  // namespace
 
-std::map<std::string, int> drawn_differences(const DrawnProps& a, const DrawnProps& b) {
+namespace {
+
+// `b` without the paragraphs of only a picture that `a` has none of before
+// the same paragraph (read by its text), as many as `b` holds beyond `a`,
+// each counted in `out`.
+DrawnProps without_pictures_set_apart(const DrawnProps& a, const DrawnProps& b, std::map<std::string, int>& out) {
+    const auto flag = [](const std::vector<bool>& v, std::size_t i) { return i < v.size() && v[i]; };
+    // The text of the next paragraph with any, past empty ones (which the
+    // copy may have taken out).
+    const auto next_text = [](const DrawnProps& d, std::size_t i) {
+        for (std::size_t k = i + 1; k < d.paragraphs.size(); ++k) {
+            const auto it = d.paragraphs[k].find("text");
+            if (it != d.paragraphs[k].end() && !it->second.empty()) return it->second;
+        }
+        return std::string("\x01end");
+    };
+    std::multiset<std::string> before_in_a;
+    for (std::size_t i = 0; i < a.paragraphs.size(); ++i)
+        if (flag(a.picture_only, i)) before_in_a.insert(next_text(a, i));
+    // Only as many as the copy holds beyond the paper.
+    std::size_t extra = 0;
+    for (std::size_t j = 0; j < b.paragraphs.size(); ++j) extra += flag(b.picture_only, j) ? 1 : 0;
+    if (extra <= before_in_a.size()) return b;
+    extra -= before_in_a.size();
+    DrawnProps kept = b;
+    kept.paragraphs.clear();
+    kept.padding.clear();
+    kept.lone_break.clear();
+    kept.lone_section_end.clear();
+    kept.blank.clear();
+    kept.picture_only.clear();
+    for (std::size_t j = 0; j < b.paragraphs.size(); ++j) {
+        if (flag(b.picture_only, j)) {
+            const auto it = before_in_a.find(next_text(b, j));
+            if (it == before_in_a.end() && extra > 0) {
+                ++out["picture_apart"];
+                --extra;
+                continue;
+            }
+            if (it != before_in_a.end()) before_in_a.erase(it);
+        }
+        kept.paragraphs.push_back(b.paragraphs[j]);
+        kept.padding.push_back(flag(b.padding, j));
+        kept.lone_break.push_back(flag(b.lone_break, j));
+        kept.lone_section_end.push_back(flag(b.lone_section_end, j));
+        kept.blank.push_back(flag(b.blank, j));
+        kept.picture_only.push_back(flag(b.picture_only, j));
+    }
+    return kept;
+}
+
+}  // namespace
+
+std::map<std::string, int> drawn_differences(const DrawnProps& a, const DrawnProps& copy) {
     std::map<std::string, int> out;
+    const DrawnProps b = without_pictures_set_apart(a, copy, out);
     auto compare = [&](const std::vector<std::map<std::string, std::string>>& x,
                        const std::vector<std::map<std::string, std::string>>& y) {
         const std::size_t n = std::max(x.size(), y.size());

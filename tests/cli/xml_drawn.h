@@ -39,6 +39,8 @@ struct DrawnProps {
     // Which of them draw nothing at all: no text, break or picture (a
     // comment or bookmark may stand in them).
     std::vector<bool> blank;
+    // Which of them hold a picture and no text, no break.
+    std::vector<bool> picture_only;
     // The paragraphs in the cells of the body's tables, nested tables
     // included (text boxes not), in document order: the same properties.
     std::vector<std::map<std::string, std::string>> cells;
@@ -63,7 +65,10 @@ DrawnProps drawn_props(const std::string& docx_path, bool split);
 // paragraph of `a` that `b` no longer has counts under "empty_removed"
 // alone, and the paragraphs after it are compared with their own; so does
 // a paragraph of only a page break the copy no longer has, under
-// "break_moved", the page break of the paragraph under it with it.
+// "break_moved", the page break of the paragraph under it with it. A
+// paragraph of only a picture that `b` holds and `a` does not (a floating
+// picture set apart from its paragraph of text, before the paragraph that
+// follows it there) counts under "picture_apart" alone, and is passed over.
 std::map<std::string, int> drawn_differences(const DrawnProps& a, const DrawnProps& b);
 
 // What the copy shows more or less than the original, as (kind, count):

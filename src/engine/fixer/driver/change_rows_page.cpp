@@ -469,6 +469,30 @@ void add_page_rows(std::vector<ChangeRow>& rows) {
                         out.push_back("Captions → " + plain(applied(v, "caption_boxes_widened")) +
                                       " caption box(es) widened to the column");
                     }});
+    rows.push_back({"boxed_floats_set_in_text", {},
+                    [](const ChangeView& v) { return applied_set(v, "boxed_floats_set_in_text"); },
+                    [](const ChangeView& v, Out& out) {
+                        out.push_back("Figures and tables: " + plain(applied(v, "boxed_floats_set_in_text")) +
+                                      " text box(es) at the head or foot of a page, wider than the new column, "
+                                      "were taken apart: their caption and table or picture stand in the text "
+                                      "where the box was anchored, so they lie over no column's text");
+                    },
+                    [](const ChangeView& v, Out& out) {
+                        out.push_back("Boxed figures and tables → " + plain(applied(v, "boxed_floats_set_in_text")) +
+                                      " set in the text");
+                    }});
+    rows.push_back({"pictures_set_apart", {},
+                    [](const ChangeView& v) { return applied_set(v, "pictures_set_apart"); },
+                    [](const ChangeView& v, Out& out) {
+                        out.push_back("Pictures: " + plain(applied(v, "pictures_set_apart")) +
+                                      " floating picture(s) set far below the top of a paragraph of text were set in "
+                                      "a paragraph of their own by their caption, so the moved lines do not run "
+                                      "under them");
+                    },
+                    [](const ChangeView& v, Out& out) {
+                        out.push_back("Pictures → " + plain(applied(v, "pictures_set_apart")) +
+                                      " set in a paragraph of their own");
+                    }});
     rows.push_back({"pictures_set_in_line", {},
                     [](const ChangeView& v) { return applied_set(v, "pictures_set_in_line"); },
                     [](const ChangeView& v, Out& out) {

@@ -19,9 +19,11 @@
 #include "engine/fixer/parts/page_breaks.h"
 #include "engine/fixer/writers/page_number.h"
 #include "engine/fixer/parts/title_page_hold.h"
+#include "engine/fixer/writers/boxed_floats.h"
 #include "engine/fixer/writers/column_fit.h"
 #include "engine/fixer/writers/keep_with_next.h"
 #include "engine/fixer/writers/padding.h"
+#include "engine/fixer/writers/picture_apart.h"
 #include "engine/fixer/writers/picture_inline.h"
 #include "engine/fixer/writers/picture_wrap.h"
 #include "engine/specs/lookup.h"
@@ -188,6 +190,52 @@ constexpr std::string_view LINE_MOVING_STEPS[] = {"line_spacing",         "space
                                                   "caption_line_spacing", "table_gap_pt",    "abstract",
                                                   "equation_line_spacing", "title_page_layout"};
 
+// Run last but for the closing comments: the boxes' paragraphs and tables
+// it sets in the text are new to the steps that find paragraphs by their
+// place in the body.
+void set_floats_in_text(FixState& s) {
+    if (s.line_widths_before.empty()) return;
+    const std::vector<docx::Paragraph> set = set_boxed_floats_in_text(s.document(), s.cover_ps, s.line_widths_before);
+    if (set.empty()) return;
+    s.applied["boxed_floats_set_in_text"] = static_cast<int>(set.size());
+    // The tables they held are body tables now, fitted as the others.
+    if (s.callees.fit_tables_to_columns) {
+        const std::vector<FittedTable> fitted = s.callees.fit_tables_to_columns(s.document(), s.line_widths_before);
+        if (!fitted.empty()) {
+            const mq::Value* had = s.applied.find("tables_fitted");
+            const int before = had ? static_cast<int>(had->as_int().value_or(0)) : 0;
+            s.applied["tables_fitted"] = before + static_cast<int>(fitted.size());
+        }
+        for (const FittedTable& f : fitted) comment_fitted_table(s, f);
+    }
+    if (!s.callees.add_comment) return;
+    for (const docx::Paragraph& p : set) {
+        s.callees.add_comment(s.document(), p,
+                              "Figure or table set in the text: it stood in a text box at the head or foot of its "
+                              "page, wider than the column the page setup left, so it lay over the next column's "
+                              "text and ran past the paper's edge; its caption and its table or picture now stand "
+                              "in the text where the box was anchored.");
+        ++s.extra_comments;
+    }
+}
+
+// After every step that finds paragraphs by their place in the body: the
+// paragraphs it adds are new to them.
+void set_floating_pictures_apart(FixState& s) {
+    if (!s.lines_moved) return;
+    const std::vector<docx::Paragraph> set = set_pictures_apart(s.document(), s.cover_ps);
+    if (set.empty()) return;
+    s.applied["pictures_set_apart"] = static_cast<int>(set.size());
+    if (!s.callees.add_comment) return;
+    for (const docx::Paragraph& p : set) {
+        s.callees.add_comment(s.document(), p,
+                              "Picture set in a paragraph of its own: it floated far below the top of a paragraph "
+                              "of text, and under the moved lines it would have lain over the text; it now stands "
+                              "in the flow, centred, by its caption (or after the paragraph it floated by).");
+        ++s.extra_comments;
+    }
+}
+
 void keep_labels_with_next(FixState& s) {
     bool moved = count_of(s.head_info, "formatted") > 0;
     for (std::string_view key : LINE_MOVING_STEPS) moved = moved || s.applied.contains(key);
@@ -331,6 +379,7 @@ void remove_padding(FixState& s) {
         moved = moved || std::find(STILL_LINES.begin(), STILL_LINES.end(), key) == STILL_LINES.end();
     if (!moved) return;
     count_on_counts_typed_for_the_pages(s);
+    s.lines_moved = true;
     set_pictures_in_line(s);
     clear_text_around_pictures(s);
     wrap_pictures_the_text_runs_under(s);

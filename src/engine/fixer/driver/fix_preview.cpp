@@ -174,6 +174,8 @@ constexpr FollowingLineZh FOLLOWING_LINES_ZH[] = {
     {"title_page_held", "标题页：保持在本页"},
     {"tables_fitted", "表格：{n} 个缩放到变窄的栏宽"},
     {"pictures_wrapped", "图片：{n} 个改为上下型环绕"},
+    {"boxed_floats_set_in_text", "文本框中的图表：{n} 个移入正文"},
+    {"pictures_set_apart", "图片：{n} 个移入单独的段落"},
     {"paragraphs_pulled_in", "缩进：{n} 个段落移入栏内"},
     {"columns_scaled", "不等宽分栏：{n} 节按新的版心宽度缩放"},
     {"pictures_fitted", "图片：{n} 个缩放到变窄的栏宽"},

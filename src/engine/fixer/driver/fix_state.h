@@ -61,6 +61,8 @@ struct FixState {
     // The cover pages that open the paper in place of a title page: no
     // writer changes them.
     ElementSet cover_ps;
+    // Whether the writers moved the body's lines (read by the padding step).
+    bool lines_moved = false;
     // The paragraphs of the first page that anchor shapes placed on the
     // page (a cover drawn in boxes): they keep their spacing, which sets
     // their lines against the shapes.
@@ -185,6 +187,15 @@ void fix_title_page_format(FixState& s);
 void keep_title_page_on_its_page(FixState& s);
 void fix_table_gap(FixState& s);
 void keep_labels_with_next(FixState& s);
+// Figures and tables boxed at a page's head or foot, wider than the column
+// the page setup left, set in the text (writers/boxed_floats.h).
+void set_floats_in_text(FixState& s);
+// Pictures floating far below the top of a paragraph of text, which the
+// moved lines now run under, set in a paragraph of their own by their
+// caption (writers/picture_apart.h).
+void set_floating_pictures_apart(FixState& s);
+// The comment on a table fitted to its column (page_steps.cpp).
+void comment_fitted_table(FixState& s, const FittedTable& f);
 // Empty paragraphs left before page breaks and at the end of the text
 // taken out once the lines moved (writers/padding.h).
 void remove_padding(FixState& s);

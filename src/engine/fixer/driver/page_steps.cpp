@@ -124,6 +124,8 @@ std::string inches_text(std::int64_t twips) {
     return py_format("%g", round_to(static_cast<double>(twips) / 1440.0, 2)) + "″";
 }
 
+}  // namespace
+
 // The comment on a table fitted to its column, on its first cell's first
 // paragraph.
 void comment_fitted_table(FixState& s, const FittedTable& f) {
@@ -159,6 +161,8 @@ void comment_fitted_table(FixState& s, const FittedTable& f) {
     s.callees.add_comment(s.document(), paras.front(), text);
     ++s.extra_comments;
 }
+
+namespace {
 
 // The comment on a picture fitted to its column, or left as it was, on the
 // paragraph that holds it.

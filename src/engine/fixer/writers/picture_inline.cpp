@@ -136,9 +136,9 @@ bool indented(const docx::Paragraph& para) {
     return false;
 }
 
-// The anchored frame turned into a frame set in the line, its size, name,
-// description and picture kept.
-void set_in_line(Element anchor) {
+}  // namespace
+
+void set_frame_in_line(Element anchor) {
     Element inline_frame = anchor.make(wp("inline"));
     for (const char* side : {"distT", "distB", "distL", "distR"})
         if (const std::optional<std::string> v = anchor.attr(QName{"", side}))
@@ -149,6 +149,8 @@ void set_in_line(Element anchor) {
     anchor.insert_before(inline_frame);
     anchor.remove();
 }
+
+namespace {
 
 // How many columns a section's text width holds lines of its line width.
 std::optional<std::int64_t> columns_of(const LineWidths& lines, const LineWidths& text, const Element& sect) {
@@ -205,7 +207,7 @@ std::vector<docx::Paragraph> set_lone_pictures_in_line(docx::Document& doc, cons
                 if (now == docx::Align::Both || now == docx::Align::Distribute) now = docx::Align::Left;
                 if (now != want) align = want;
             }
-            set_in_line(anchor);
+            set_frame_in_line(anchor);
             if (align) para.format().set_alignment(align);
             out.push_back(para);
         } catch (const std::exception&) {

@@ -37,6 +37,10 @@
 
 namespace mq::engine::fixer {
 
+// Turns an anchored frame into a frame set in the line, in place: its size,
+// name, description and picture kept, its place and wrapping dropped.
+void set_frame_in_line(docx::Element anchor);
+
 // The paragraphs whose picture was set in the line, in body order; the
 // paragraphs of `keep` (the cover's) are passed over. `lines_before` and
 // `text_before` hold each section's line and text width before the page

@@ -1,0 +1,147 @@
+#include "engine/fixer/writers/picture_apart.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "docx/qname.h"
+#include "fixture.h"
+
+namespace mq::engine::fixer {
+namespace {
+
+using namespace test;
+
+// Letter with 1-inch margins: a column of 6.5 in (5943600 EMU).
+const std::string SECT =
+    "<w:sectPr><w:pgSz w:w=\"12240\" w:h=\"15840\"/><w:pgMar w:top=\"1440\" w:right=\"1440\" "
+    "w:bottom=\"1440\" w:left=\"1440\" w:header=\"720\" w:footer=\"720\" w:gutter=\"0\"/></w:sectPr>";
+
+struct Anchor {
+    std::string from_v = "paragraph";
+    long long below = 508000;  // 40 pt under the paragraph's top
+    long long cx = 3200400;
+    std::string wrap = "<wp:wrapTopAndBottom/>";
+    std::string behind = "0";
+    std::string uri = "http://schemas.openxmlformats.org/drawingml/2006/picture";
+};
+
+std::string anchored(const Anchor& a) {
+    return "<w:r><w:drawing><wp:anchor distT=\"0\" distB=\"0\" distL=\"0\" distR=\"0\" simplePos=\"0\" "
+           "relativeHeight=\"2\" behindDoc=\"" + a.behind +
+           "\" locked=\"0\" layoutInCell=\"1\" allowOverlap=\"1\"><wp:simplePos x=\"0\" y=\"0\"/><wp:positionH "
+           "relativeFrom=\"column\"><wp:posOffset>0</wp:posOffset></wp:positionH><wp:positionV relativeFrom=\"" +
+           a.from_v + "\"><wp:posOffset>" + std::to_string(a.below) + "</wp:posOffset></wp:positionV><wp:extent cx=\"" +
+           std::to_string(a.cx) + "\" cy=\"1828800\"/><wp:effectExtent l=\"0\" t=\"0\" r=\"0\" b=\"0\"/>" + a.wrap +
+           "<wp:docPr id=\"4\" name=\"Chart\"/><wp:cNvGraphicFramePr/><a:graphic><a:graphicData uri=\"" + a.uri +
+           "\"></a:graphicData></a:graphic></wp:anchor></w:drawing></w:r>";
+}
+
+// A floating text box holding a caption, placed by its own offset.
+std::string caption_box() {
+    Anchor box;
+    box.uri = "http://schemas.microsoft.com/office/word/2010/wordprocessingShape";
+    std::string a = anchored(box);
+    a.insert(a.find("</a:graphicData>"), "<wps:wsp xmlns:wps=\"http://schemas.microsoft.com/office/word/2010/"
+                                         "wordprocessingShape\"><wps:txbx><w:txbxContent><w:p><w:r><w:t>Figure 1. "
+                                         "The chart.</w:t></w:r></w:p></w:txbxContent></wps:txbx></wps:wsp>");
+    return a;
+}
+
+const std::string IN_LINE =
+    para("<w:r><w:drawing><wp:inline><wp:extent cx=\"2286000\" cy=\"914400\"/><wp:docPr id=\"7\" name=\"Board\"/>"
+         "<a:graphic><a:graphicData uri=\"http://schemas.openxmlformats.org/drawingml/2006/picture\"/></a:graphic>"
+         "</wp:inline></w:drawing></w:r>");
+
+// Each body paragraph's text, "[picture]" for one that holds only a picture
+// in the line, "+float" after one that still holds a floating picture.
+std::vector<std::string> body_order(Doc& d) {
+    std::vector<std::string> out;
+    for (const docx::Paragraph& p : d.doc().paragraphs()) {
+        std::string t = p.text();
+        if (t.empty() && !p.element().descendants({docx::ns::wp, "inline"}).empty()) t = "[picture]";
+        if (!p.element().descendants({docx::ns::wp, "anchor"}).empty()) t += "+float";
+        out.push_back(t);
+    }
+    return out;
+}
+
+TEST(SetPicturesApart, APictureFarBelowAParagraphOfTextThatNowLiesOverContentStandsApartByItsCaption) {
+    using Order = std::vector<std::string>;
+    // Eight lines or so of the column: taller than the picture's offset.
+    std::string text;
+    for (int i = 0; i < 12; ++i) text += "The chart shows the hours each year group read in a week. ";
+    text.pop_back();
+    struct Case {
+        const char* label;
+        Anchor anchor;
+        std::string anchor_text;
+        std::string after;  // the paragraphs after the anchoring one
+        bool set;
+        Order order;
+    };
+    Anchor near_top;
+    near_top.below = 127000;
+    Anchor behind;
+    behind.behind = "1";
+    Anchor square;
+    square.wrap = "<wp:wrapSquare wrapText=\"bothSides\"/>";
+    Anchor page;
+    page.from_v = "page";
+    Anchor wide;
+    wide.cx = 6400800;
+    Anchor box;
+    box.uri = "http://schemas.microsoft.com/office/word/2010/wordprocessingShape";
+    Anchor none;
+    none.wrap = "<wp:wrapNone/>";
+    std::string room;
+    for (int i = 0; i < 12; ++i) room += para("");
+    const std::string later = para(run("Later text."));
+    const Order left{text + "+float", "Later text."};
+    const Case cases[] = {
+        {"over the text under it, no caption: after its paragraph", Anchor{}, text, later, true,
+         {text, "[picture]", "Later text."}},
+        {"with no wrapping, over the text under it", none, text, later, true, {text, "[picture]", "Later text."}},
+        {"by the first caption no picture claims", Anchor{}, text,
+         para("") + IN_LINE + para(run("Figure 1. The board.")) + para(run("Figure 2. The chart.")), true,
+         {text, "", "[picture]", "Figure 1. The board.", "[picture]", "Figure 2. The chart."}},
+        {"over its caption", Anchor{}, text, para("") + para(run("Figure 2. The chart.")), true,
+         {text, "", "[picture]", "Figure 2. The chart."}},
+        {"over empty lines only: room left for it", Anchor{}, "The chart shows the hours.", room, false, {}},
+        {"near its paragraph's top", near_top, text, later, false, left},
+        {"behind the text", behind, text, later, false, left},
+        {"with the text beside it", square, text, later, false, left},
+        {"placed against the page", page, text, later, false, left},
+        {"wider than its column", wide, text, later, false, left},
+        {"a text box or shape", box, text, later, false, left},
+        {"in an empty paragraph", Anchor{}, "", later, false, {"+float", "Later text."}},
+        {"with a caption box floating by the next paragraph", Anchor{}, text, para(caption_box()) + later, false,
+         {text + "+float", "+float", "Later text."}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        Doc d(para((c.anchor_text.empty() ? "" : run(c.anchor_text)) + anchored(c.anchor)) + c.after + SECT);
+        const std::vector<docx::Paragraph> set = set_pictures_apart(d.doc(), {});
+        ASSERT_EQ(set.size(), c.set ? 1u : 0u);
+        if (!c.order.empty()) {
+            EXPECT_EQ(body_order(d), c.order);
+        }
+        if (c.set) {
+            // Centred, and kept with the caption it was set by.
+            const bool by_caption = set.front().element().next_sibling() &&
+                                    docx::Paragraph(set.front().element().next_sibling(), nullptr).text().starts_with("Figure");
+            EXPECT_EQ(xml(set.front().ppr()), by_caption ? "<w:pPr><w:keepNext/><w:jc w:val=\"center\"/></w:pPr>"
+                                                            : "<w:pPr><w:jc w:val=\"center\"/></w:pPr>");
+        }
+        EXPECT_TRUE(set_pictures_apart(d.doc(), {}).empty());
+    }
+}
+
+TEST(SetPicturesApart, TheCoverStays) {
+    Doc d(para(run("The chart shows the hours.") + anchored(Anchor{})) + para(run("Later text.")) + SECT);
+    EXPECT_TRUE(set_pictures_apart(d.doc(), ElementSet{d.para(0).element()}).empty());
+}
+
+}  // namespace
+}  // namespace mq::engine::fixer
