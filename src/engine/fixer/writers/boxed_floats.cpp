@@ -96,8 +96,7 @@ std::vector<docx::Paragraph> set_boxed_floats_in_text(docx::Document& doc, const
         for (const Element& anchor : p.descendants(wp("anchor"))) {
             try {
                 if (in_fallback(anchor) || !anchor.parent()) continue;
-                if (const std::optional<std::string> behind = anchor.attr(QName{"", "behindDoc"}))
-                    if (*behind == "1" || *behind == "true") continue;
+                if (drawing::behind_text(anchor)) continue;
                 if (!anchor.child(wp("wrapTopAndBottom")) && !anchor.child(wp("wrapNone"))) continue;
                 const std::optional<std::int64_t> cx = emu_attr(anchor.child(wp("extent")), "cx");
                 if (!cx || *cx <= column) continue;

@@ -145,8 +145,7 @@ void scale_ext(Element ext, double factor) {
 // edge; one in front of the text keeps the text above and below it. True
 // when anything was written.
 bool place_in_column(Element anchor) {
-    if (const std::optional<std::string> behind = anchor.attr(QName{"", "behindDoc"}))
-        if (*behind == "1" || *behind == "true") return false;
+    if (drawing::behind_text(anchor)) return false;
     bool wrote = false;
     Element pos = anchor.child(wp("positionH"));
     const std::string from = pos.attr(QName{"", "relativeFrom"}).value_or("");
@@ -308,8 +307,7 @@ std::vector<docx::Paragraph> keep_text_clear_of_pictures(docx::Document& doc, co
         const std::int64_t column = width->second * docx::EMU_PER_TWIP;
         bool wrote = false;
         for (const Element& anchor : p.descendants(wp("anchor"))) {
-            if (const std::optional<std::string> behind = anchor.attr(QName{"", "behindDoc"}))
-                if (*behind == "1" || *behind == "true") continue;
+            if (drawing::behind_text(anchor)) continue;
             Element wrap;
             for (const char* kind : {"wrapSquare", "wrapTight", "wrapThrough"})
                 if (!wrap) wrap = anchor.child(wp(kind));

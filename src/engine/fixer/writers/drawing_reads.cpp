@@ -48,4 +48,9 @@ bool is_picture(const Element& anchor) {
     return text::contains(uri, "/picture") || text::contains(uri, "/chart");
 }
 
+bool behind_text(const docx::Element& anchor) {
+    const std::optional<std::string> behind = anchor.attr(docx::QName{"", "behindDoc"});
+    return behind && (*behind == "1" || *behind == "true");
+}
+
 }  // namespace mq::engine::fixer::drawing

@@ -24,5 +24,7 @@ bool in_alternate(const docx::Element& e);
 // A picture or chart of its own under a wp:anchor or wp:inline: not a text
 // box, a shape or a group, which are often labels laid over a drawing.
 bool is_picture(const docx::Element& anchor);
+// A floating drawing set behind the text (wp:anchor behindDoc).
+bool behind_text(const docx::Element& anchor);
 
 }  // namespace mq::engine::fixer::drawing

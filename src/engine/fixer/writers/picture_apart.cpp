@@ -27,6 +27,7 @@ using docx::QName;
 using docx::w;
 using docx::wp;
 using drawing::emu_attr;
+using drawing::behind_text;
 using drawing::in_alternate;
 using drawing::in_fallback;
 using drawing::is_picture;
@@ -38,11 +39,6 @@ constexpr std::int64_t NEAR_TOP_EMU = 457200;
 // How far down the paragraphs after its own a picture's caption is looked
 // for.
 constexpr std::size_t CAPTION_WITHIN = 8;
-
-bool behind_text(const Element& anchor) {
-    const std::optional<std::string> behind = anchor.attr(QName{"", "behindDoc"});
-    return behind && (*behind == "1" || *behind == "true");
-}
 
 // Set against its paragraph (or a line of it) far below the paragraph's top.
 bool far_below_its_paragraph(const Element& anchor) {

@@ -35,6 +35,7 @@ using docx::wp;
 using drawing::emu_attr;
 using drawing::offset_of;
 using drawing::twips_attr;
+using drawing::behind_text;
 using drawing::in_alternate;
 using drawing::in_fallback;
 using drawing::is_picture;
@@ -63,11 +64,6 @@ std::size_t count_drawn(const Element& p, QName name) {
     return n;
 }
 
-
-bool behind_text(const Element& anchor) {
-    const std::optional<std::string> behind = anchor.attr(QName{"", "behindDoc"});
-    return behind && (*behind == "1" || *behind == "true");
-}
 
 // No text stands beside the picture: the text keeps above and below it,
 // or the column leaves less than an inch beside it, or it stands in front

@@ -181,8 +181,7 @@ std::vector<docx::Paragraph> wrap_pictures_over_text(docx::Document& doc, const 
         bool wrote = false;
         for (const Element& anchor : p.descendants(wp("anchor"))) {
             try {
-                if (const std::optional<std::string> behind = anchor.attr(QName{"", "behindDoc"}))
-                    if (*behind == "1" || *behind == "true") continue;
+                if (drawing::behind_text(anchor)) continue;
                 Element none = anchor.child(wp("wrapNone"));
                 if (!none || in_fallback(anchor) || !is_picture(anchor) || !over_the_column(anchor, sect))
                     continue;
