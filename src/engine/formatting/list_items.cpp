@@ -16,6 +16,7 @@
 #include "engine/formatting/section_lines.h"
 #include "engine/formatting/style_chain.h"
 #include "engine/formatting/typed_lists.h"
+#include "engine/structure/list_memo.h"
 
 namespace mq::engine::formatting {
 
@@ -93,7 +94,9 @@ bool is_list_style_name(std::string_view name) {
     return n.rfind("list", 0) == 0 || n.rfind("列表", 0) == 0;
 }
 
-ListReading read_lists(const std::vector<docx::Paragraph>& paras) {
+namespace {
+
+ListReading compute_lists(const std::vector<docx::Paragraph>& paras) {
     ListReading out{std::vector<bool>(paras.size(), false), typed_list_levels(paras),
                     std::vector<std::optional<int>>(paras.size()), std::vector<std::optional<std::string>>(paras.size())};
     std::vector<std::string> texts(paras.size());
@@ -161,6 +164,16 @@ ListReading read_lists(const std::vector<docx::Paragraph>& paras) {
         }
     }
     return out;
+}
+
+}  // namespace
+
+ListReading read_lists(const std::vector<docx::Paragraph>& paras) {
+    // The heading maps, the body selection and the observations each ask it
+    // of the same list; an edit of the body, its styles or its numbering
+    // starts over.
+    thread_local structure::ListMemo<ListReading> memo;
+    return memo(paras, compute_lists);
 }
 
 std::vector<bool> list_items(const std::vector<docx::Paragraph>& paras) { return read_lists(paras).item; }
