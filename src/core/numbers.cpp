@@ -5,7 +5,9 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <string_view>
 #include <system_error>
+#include <utility>
 
 #include "core/errors.h"
 #include "core/text.h"
@@ -485,6 +487,18 @@ std::string py_format_args(std::string_view fmt, const std::vector<FmtArg>& args
         }
     }
     if (next < args.size()) throw TypeError("not all arguments converted during string formatting");
+    return out;
+}
+
+std::string to_roman(long long n) {
+    static constexpr std::pair<long long, std::string_view> NUMERALS[] = {
+        {1000, "M"}, {900, "CM"}, {500, "D"}, {400, "CD"}, {100, "C"}, {90, "XC"}, {50, "L"},
+        {40, "XL"},  {10, "X"},   {9, "IX"},  {5, "V"},    {4, "IV"},  {1, "I"},
+    };
+    if (n <= 0) return "0";
+    std::string out;
+    for (const auto& [value, symbol] : NUMERALS)
+        for (; n >= value; n -= value) out += symbol;
     return out;
 }
 

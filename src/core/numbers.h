@@ -35,6 +35,10 @@ std::string format_g(double v, int precision = 6);
 // "%.Ne" (default precision 6): 12345.0 -> "1.234500e+04".
 std::string format_e(double v, int precision = 6);
 
+// Upper-case Roman numeral, subtractive form, no upper limit (4000 gives
+// "MMMM"); "0" for 0 and below.
+std::string to_roman(long long n);
+
 // ---- Rounding ---------------------------------------------------------------
 
 // round(x, ndigits): the double nearest to the ndigits-decimal value nearest

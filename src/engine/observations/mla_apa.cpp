@@ -8,6 +8,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "core/numbers.h"
 #include "core/regex.h"
 #include "core/text.h"
 #include "docx/values.h"
@@ -102,16 +103,8 @@ bool repeats_title(const std::vector<std::string>& texts) {
 // A list number as a level's w:numFmt draws it.
 std::string number_in_format(int n, const std::string& format) {
     if (n <= 0) return std::to_string(n);
-    if (format == "upperRoman" || format == "lowerRoman") {
-        static constexpr std::pair<int, const char*> NUMERALS[] = {{1000, "M"}, {900, "CM"}, {500, "D"}, {400, "CD"},
-                                                                   {100, "C"},  {90, "XC"},  {50, "L"},  {40, "XL"},
-                                                                   {10, "X"},   {9, "IX"},   {5, "V"},   {4, "IV"},
-                                                                   {1, "I"}};
-        std::string out;
-        for (const auto& [value, numeral] : NUMERALS)
-            for (; n >= value; n -= value) out += numeral;
-        return format == "lowerRoman" ? text::lower(out) : out;
-    }
+    if (format == "upperRoman") return to_roman(n);
+    if (format == "lowerRoman") return text::lower(to_roman(n));
     if (format == "upperLetter" || format == "lowerLetter") {
         const char base = format == "upperLetter" ? 'A' : 'a';
         return std::string(static_cast<std::size_t>((n - 1) / 26 + 1), static_cast<char>(base + (n - 1) % 26));

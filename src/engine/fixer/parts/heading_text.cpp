@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/numbers.h"
 #include "core/text.h"
 #include "engine/fixer/common/labels.h"
 #include "engine/fixer/common/tables.h"
@@ -12,11 +13,6 @@
 namespace mq::engine::fixer {
 
 namespace {
-
-constexpr std::array<std::pair<long long, std::string_view>, 13> ROMAN{{
-    {1000, "M"}, {900, "CM"}, {500, "D"}, {400, "CD"}, {100, "C"}, {90, "XC"}, {50, "L"},
-    {40, "XL"},  {10, "X"},   {9, "IX"},  {5, "V"},    {4, "IV"},  {1, "I"},
-}};
 
 // The character `n - 1` places after `first`, as UTF-8.
 std::string nth_letter(char32_t first, long long n) {
@@ -33,18 +29,6 @@ bool asks_for_characters(std::string_view phrase) {
 }
 
 }  // namespace
-
-std::string to_roman(long long n) {
-    if (n <= 0) return "0";
-    std::string out;
-    for (const auto& [value, symbol] : ROMAN) {
-        while (n >= value) {
-            out += symbol;
-            n -= value;
-        }
-    }
-    return out;
-}
 
 std::optional<std::string> section_number_prefix(std::string_view kind, long long n) {
     if (kind == "roman") return to_roman(n) + ". ";

@@ -21,10 +21,6 @@
 
 namespace mq::engine::fixer {
 
-// Upper-case Roman numeral, subtractive form, no upper limit (4000 gives
-// "MMMM"); "0" for 0 and below.
-std::string to_roman(long long n);
-
 // The prefix of the n-th heading of a level, separator and one space
 // included, for the numbering styles "roman", "upper_letter", "number",
 // "number_paren", "lower_letter" and "lower_roman" (exact match); nullopt

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../writers/fixture.h"
+#include "core/numbers.h"
 #include "engine/specs/lookup.h"
 
 namespace mq::engine::fixer {
