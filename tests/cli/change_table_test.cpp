@@ -52,6 +52,7 @@ std::vector<Recorded> every_change() {
         {"tab_stops_moved", applied("tab_stops_moved", 40)},
         {"tables_fitted", applied("tables_fitted", 2)},
         {"columns_scaled", applied("columns_scaled", 1)},
+        {"list_items_hung", applied("list_items_hung", 2)},
         {"page_breaks_moved", applied("page_breaks_moved", 1)},
         {"section_ends_moved", applied("section_ends_moved", 1)},
         {"page_counts_resumed", applied("page_counts_resumed", 1)},

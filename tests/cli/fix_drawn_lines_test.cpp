@@ -68,13 +68,13 @@ const std::map<std::string, std::vector<std::string>> MAY_CHANGE{
      {"applied.body_alignment", "applied.abstract.alignment", "applied.abstract_heading", "applied.equation_alignment",
       "headings_formatted", "title_page_formatted", "reference_heading_formatted"}},
     {"first_line",
-     {"applied.first_line_indent_in", "applied.abstract_first_line_indent_in", "applied.keywords",
+     {"applied.first_line_indent_in", "applied.list_items_hung", "applied.abstract_first_line_indent_in", "applied.keywords",
       "applied.block_quote_indent_in", "reference_hanging_applied", "reference_list_numbering_removed",
       "headings_formatted", "title_page_formatted"}},
     // The body's first-line write moves a block indent onto the first line
     // (the check's "Indented as a block"), so it sets the left indent too.
     {"left",
-     {"applied.first_line_indent_in", "applied.block_quote_indent_in", "reference_hanging_applied",
+     {"applied.first_line_indent_in", "applied.list_items_hung", "applied.block_quote_indent_in", "reference_hanging_applied",
       "reference_list_numbering_removed", "headings_formatted", "title_page_formatted"}},
     // Space written in lines (w:beforeLines, w:afterLines) is measured from
     // the text size, so the body's size change draws it otherwise too.

@@ -374,6 +374,50 @@ TEST_F(Fix, ACoverOfLabelValueLinesIsLeftAsItIs) {
     EXPECT_TRUE(said);
 }
 
+// A step of a procedure typed after a tab ("<tab>2.1. Find ...") hangs from
+// where the tab takes it, so that in the guide's font the lines it wraps
+// onto stand in under it, not at the margin; the tab and the text stay, a
+// comment says so, and a paragraph of text opened by a tab, no list item,
+// keeps its tab as the indent of its first line alone.
+TEST_F(Fix, AListItemTypedAfterATabHangsFromIt) {
+    const std::string mono = "<w:rFonts w:ascii=\"Courier New\" w:hAnsi=\"Courier New\"/><w:sz w:val=\"20\"/>";
+    auto line = [&](const std::string& text) {
+        return "<w:p><w:r><w:rPr>" + mono + "</w:rPr><w:t xml:space=\"preserve\">" + text + "</w:t></w:r></w:p>";
+    };
+    auto tab_led = [&](const std::string& text) {
+        return "<w:p><w:r><w:rPr>" + mono + "</w:rPr><w:tab/><w:t xml:space=\"preserve\">" + text + "</w:t></w:r></w:p>";
+    };
+    const std::string sentence =
+        "The method fits a Voronoi diagram to a plane partition by moving its sites a little at a time, and it "
+        "keeps each new diagram whose difference from the partition is smaller than the last one.";
+    const std::string body =
+        line(sentence) + line("The steps of the algorithm are these:") + line("1. Find a point in each region") +
+        line("2. Find the Voronoi diagram of those points") +
+        tab_led("2.1. Clip that diagram to the square we are working on, and keep only what falls inside it") +
+        line("3. Measure the difference between the diagram and the partition") + tab_led(sentence) + line(sentence) +
+        "<w:sectPr><w:pgSz w:w=\"12240\" w:h=\"15840\"/><w:pgMar w:top=\"1440\" w:right=\"1440\" w:bottom=\"1440\" "
+        "w:left=\"1440\" w:header=\"720\" w:footer=\"720\" w:gutter=\"0\"/></w:sectPr>";
+    write("steps.docx", mq::testing::DocxBuilder().body(body).bytes());
+    const ProgramResult fix = run("fix steps.docx --spec APA-Student --out copy.docx");
+    ASSERT_EQ(fix.status, 0) << fix.err;
+    EXPECT_NE(fix.out.find("List items after a tab → 1 hung from the tab"), std::string::npos) << fix.out;
+    const docx::Document copy = docx::Document::open(dir_ / "copy.docx");
+    std::optional<docx::Paragraph> step, text;
+    for (const docx::Paragraph& p : copy.paragraphs()) {
+        if (p.text().rfind("\t2.1.", 0) == 0) step = p;
+        if (p.text() == "\t" + sentence) text = p;
+    }
+    ASSERT_TRUE(step && text);
+    const docx::Element ind = step->ppr().child(docx::w("ind"));
+    EXPECT_EQ(ind.attr(docx::w("left")), std::optional<std::string>("720"));
+    EXPECT_EQ(ind.attr(docx::w("hanging")), std::optional<std::string>("720"));
+    EXPECT_FALSE(text->ppr().child(docx::w("ind")).attr(docx::w("hanging")));
+    bool said = false;
+    for (const ToolComment& c : comments_of(dir_ / "copy.docx"))
+        said = said || c.text.rfind("Hanging indent set at the tab: this list item is set in by a tab", 0) == 0;
+    EXPECT_TRUE(said);
+}
+
 TEST_F(Fix, RefixReplacesTheEarlierRunsComments) {
     ASSERT_EQ(run("fix paper.docx --out apa.docx").status, 0);
     ASSERT_EQ(run("fix apa.docx --spec MLA --out mla.docx").status, 0);

@@ -515,6 +515,17 @@ void add_page_rows(std::vector<ChangeRow>& rows) {
                         out.push_back("Indents → " + plain(applied(v, "paragraphs_pulled_in")) +
                                       " set inside the columns");
                     }});
+    rows.push_back({"list_items_hung", {},
+                    [](const ChangeView& v) { return applied_set(v, "list_items_hung"); },
+                    [](const ChangeView& v, Out& out) {
+                        out.push_back("Indents: " + plain(applied(v, "list_items_hung")) +
+                                      " list item(s) set in by a typed tab now hang from the tab, so the lines they "
+                                      "wrap onto stand in under them, not at the margin");
+                    },
+                    [](const ChangeView& v, Out& out) {
+                        out.push_back("List items after a tab → " + plain(applied(v, "list_items_hung")) +
+                                      " hung from the tab");
+                    }});
     rows.push_back({"columns_scaled", {},
                     [](const ChangeView& v) { return applied_set(v, "columns_scaled"); },
                     [](const ChangeView& v, Out& out) {

@@ -177,6 +177,7 @@ constexpr FollowingLineZh FOLLOWING_LINES_ZH[] = {
     {"boxed_floats_set_in_text", "文本框中的图表：{n} 个移入正文"},
     {"pictures_set_apart", "图片：{n} 个移入单独的段落"},
     {"paragraphs_pulled_in", "缩进：{n} 个段落移入栏内"},
+    {"list_items_hung", "缩进：{n} 个以制表符缩进的列表项改为自制表位悬挂缩进"},
     {"columns_scaled", "不等宽分栏：{n} 节按新的版心宽度缩放"},
     {"pictures_fitted", "图片：{n} 个缩放到变窄的栏宽"},
     {"pictures_cleared", "图片：{n} 个改为上下型环绕"},

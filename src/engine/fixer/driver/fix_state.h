@@ -105,6 +105,9 @@ struct FixState {
     Paras first_line_targets;
     // Running paragraphs that open with a tab: the tab draws their indent.
     Paras tab_led_targets;
+    // List items typed after a tab ("\t2.1. Find the ..."): their wrapped
+    // lines are set in under the tab's reach.
+    Paras tab_led_items;
     // Centred lines of the body that show a first-line indent they should
     // not: they get 0, so they sit in the middle.
     Paras centred_indent_targets;

@@ -243,6 +243,31 @@ void start_records(FixState& s) {
     if (s.split_count != 0) s.applied["paragraphs_split"] = s.split_count;
 }
 
+
+namespace {
+
+// List items typed after a tab hang from the tab's reach as the body's
+// indent is set: in the guide's font their lines may wrap, and the lines
+// they wrap onto stand in under the item, not at the margin.
+void hang_tab_led_items(FixState& s) {
+    std::vector<docx::Paragraph> hung;
+    for (const docx::Paragraph& p : s.tab_led_items)
+        if (!drawn_centred_or_right(p) && write_tab_led_item_indent(p)) hung.push_back(p);
+    if (hung.empty()) return;
+    s.applied["list_items_hung"] = static_cast<int>(hung.size());
+    if (!s.callees.add_comment) return;
+    s.callees.add_comment(
+        s.document(), hung.front(),
+        "Hanging indent set at the tab" +
+            std::string(hung.size() > 1 ? " (here and on " + std::to_string(hung.size() - 1) + " more list item(s))"
+                                        : "") +
+            ": this list item is set in by a tab typed before it, and the lines it wraps onto now stand in under "
+            "it, where the tab takes its first line, instead of at the margin. The tab and the text are kept.");
+    ++s.extra_comments;
+}
+
+}  // namespace
+
 void fix_page_block(FixState& s) {
     // The lines' widths as the author set them, for the tab stops that a
     // narrower page must bring inside its text (step 15).
@@ -395,6 +420,7 @@ void fix_page_block(FixState& s) {
                 wrote = write_leading_tab_stop(
                             p, static_cast<docx::Emu>(*wanted_in * static_cast<double>(docx::EMU_PER_INCH))) ||
                         wrote;
+        hang_tab_led_items(s);
         if (centred_too) {
             // A centred line set flush on the left is centred between the
             // margins: a right indent its style keeps would draw it left of

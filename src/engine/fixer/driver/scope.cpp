@@ -25,6 +25,7 @@
 #include "engine/formatting/heading_levels.h"
 #include "engine/formatting/tab_indent.h"
 #include "engine/formatting/typed_headings.h"
+#include "engine/formatting/typed_lists.h"
 #include "engine/locators/captions.h"
 #include "engine/locators/front_matter.h"
 #include "engine/locators/page_flow.h"
@@ -477,7 +478,24 @@ void gather_exemptions(FixState& s) {
     // tab: the tab is its indent, drawn to where the indent should start.
     s.first_line_targets.clear();
     s.tab_led_targets.clear();
+    s.tab_led_items.clear();
+    ElementSet typed_items;
+    {
+        const std::vector<std::optional<int>> typed = formatting::typed_list_levels(paras);
+        for (std::size_t i = 0; i < paras.size(); ++i)
+            if (typed[i]) typed_items.insert(paras[i].element());
+    }
     for (const docx::Paragraph& p : s.indent_targets) {
+        // A list item typed after a tab hangs from it, whichever reading of
+        // the running text keeps its first line as its author set it, and
+        // whatever tabs its text holds further on (they reach the stops
+        // they reached: the hanging indent moves only its wrapped lines).
+        if (typed_items.count(p.element()) && formatting::begins_with_tab(p) && !s.centred_ps.count(p.element()) &&
+            !keeps_own_right_alignment(p) && !s.front_matter_ps.count(p.element()) && !in_list(p) &&
+            !locators::is_caption_paragraph(p)) {
+            s.tab_led_items.push_back(p);
+            continue;
+        }
         if (s.centred_ps.count(p.element()) || keeps_own_right_alignment(p) || s.front_matter_ps.count(p.element()) ||
             formatting::lays_out_with_tabs(p) || in_list(p) || locators::is_caption_paragraph(p) ||
             not_running.count(p.element()) || locators::continues_a_sentence(p) || opens_run_in_abstract(p) ||

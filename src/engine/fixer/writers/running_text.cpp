@@ -7,6 +7,7 @@
 #include "docx/units.h"
 #include "engine/formatting/effective.h"
 #include "engine/formatting/tab_indent.h"
+#include "engine/fixer/writers/indent_writes.h"
 #include "engine/fixer/writers/stored_values.h"
 
 namespace mq::engine::fixer {
@@ -41,6 +42,20 @@ bool write_leading_tab_stop(const docx::Paragraph& para, docx::Emu wanted) {
             if (stop > 0 && stop < at) format.add_tab_stop(stop, "clear");
         format.add_tab_stop(at, "left");
         return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool write_tab_led_item_indent(const docx::Paragraph& para) {
+    try {
+        const docx::Emu left = formatting::effective_left_indent(para).value_or(0);
+        const docx::Emu start = left + formatting::effective_first_line_indent(para).value_or(0);
+        const docx::Emu reach =
+            as_stored_length(formatting::leading_tab_reach(para, start, formatting::default_tab_stop(para)));
+        if (reach <= start || std::llabs(reach - left) <= docx::EMU_PER_TWIP) return false;
+        const bool wrote_left = write_left_indent(para, reach);
+        return write_first_line_indent(para, start - reach) || wrote_left;
     } catch (const std::exception&) {
         return false;
     }

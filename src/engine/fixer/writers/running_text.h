@@ -35,4 +35,12 @@ std::optional<docx::Emu> indent_after_typed_spaces(const docx::Paragraph& para, 
 // (drawn from there). True when written.
 bool write_leading_tab_stop(const docx::Paragraph& para, docx::Emu wanted);
 
+// A list item typed after a leading tab (a sub-step "<tab>2.1. Find the
+// ...") hangs from where the tab takes it: its left indent is set there and
+// its first line hangs back to where it starts, so the tab still takes the
+// label to the same place and the lines it wraps onto stand in under it,
+// not at the margin. True when anything was written; nothing is where the
+// tab reaches no further than the line starts, or the item hangs so already.
+bool write_tab_led_item_indent(const docx::Paragraph& para);
+
 }  // namespace mq::engine::fixer
