@@ -70,7 +70,9 @@ const std::string kStyles =
     style("SectionHead", "Section Head",
           "<w:pPr><w:numPr><w:numId w:val=\"3\"/></w:numPr></w:pPr><w:rPr><w:smallCaps/></w:rPr>");
 
-// numId 1: bullets; 2: decimal "1."; 3: upper roman "I." (the section heads').
+// numId 1: bullets; 2: decimal "1."; 3: upper roman "I." (the section heads');
+// 4 and 5: a bare "1" and "2" set as the fixed text of a level, as converters
+// from PDF number headings; 6: a multilevel "1", "1.1", "1.1.1" chain.
 const std::string kNumbering =
     "<w:abstractNum w:abstractNumId=\"0\"><w:lvl w:ilvl=\"0\"><w:numFmt w:val=\"bullet\"/><w:lvlText "
     "w:val=\"\u2022\"/><w:pPr><w:ind w:left=\"720\" w:hanging=\"360\"/></w:pPr></w:lvl></w:abstractNum>"
@@ -78,9 +80,21 @@ const std::string kNumbering =
     "<w:lvlText w:val=\"%1.\"/><w:pPr><w:ind w:left=\"720\" w:hanging=\"360\"/></w:pPr></w:lvl></w:abstractNum>"
     "<w:abstractNum w:abstractNumId=\"2\"><w:lvl w:ilvl=\"0\"><w:start w:val=\"1\"/><w:numFmt w:val=\"upperRoman\"/>"
     "<w:lvlText w:val=\"%1.\"/></w:lvl></w:abstractNum>"
+    "<w:abstractNum w:abstractNumId=\"3\"><w:lvl w:ilvl=\"0\"><w:numFmt w:val=\"bullet\"/><w:lvlText "
+    "w:val=\"1\"/></w:lvl></w:abstractNum>"
+    "<w:abstractNum w:abstractNumId=\"4\"><w:lvl w:ilvl=\"0\"><w:numFmt w:val=\"bullet\"/><w:lvlText "
+    "w:val=\"2\"/></w:lvl></w:abstractNum>"
+    "<w:abstractNum w:abstractNumId=\"5\"><w:multiLevelType w:val=\"multilevel\"/>"
+    "<w:lvl w:ilvl=\"0\"><w:start w:val=\"1\"/><w:numFmt w:val=\"decimal\"/><w:lvlText w:val=\"%1\"/></w:lvl>"
+    "<w:lvl w:ilvl=\"1\"><w:start w:val=\"1\"/><w:numFmt w:val=\"decimal\"/><w:lvlText w:val=\"%1.%2\"/></w:lvl>"
+    "<w:lvl w:ilvl=\"2\"><w:start w:val=\"1\"/><w:numFmt w:val=\"decimal\"/><w:lvlText w:val=\"%1.%2.%3\"/>"
+    "</w:lvl></w:abstractNum>"
     "<w:num w:numId=\"1\"><w:abstractNumId w:val=\"0\"/></w:num>"
     "<w:num w:numId=\"2\"><w:abstractNumId w:val=\"1\"/></w:num>"
-    "<w:num w:numId=\"3\"><w:abstractNumId w:val=\"2\"/></w:num>";
+    "<w:num w:numId=\"3\"><w:abstractNumId w:val=\"2\"/></w:num>"
+    "<w:num w:numId=\"4\"><w:abstractNumId w:val=\"3\"/></w:num>"
+    "<w:num w:numId=\"5\"><w:abstractNumId w:val=\"4\"/></w:num>"
+    "<w:num w:numId=\"6\"><w:abstractNumId w:val=\"5\"/></w:num>";
 
 const std::string kSection =
     "<w:sectPr><w:pgSz w:w=\"12240\" w:h=\"15840\"/><w:pgMar w:top=\"1440\" w:right=\"1440\" "
@@ -205,6 +219,42 @@ TEST_F(HeadingReadings, HeadingsNumberedByTheirChainAreHeadingsWithTheirNumbers)
         EXPECT_EQ(f["message"].get<std::string>().find("numbering/case"), std::string::npos) << f.dump();
     const auto copy = fix("IEEE-Conference");
     for (const char* heading : {"Introduction", "Method", "Results"}) EXPECT_EQ(level_given(copy, heading), 1) << heading;
+}
+
+// Chinese headings numbered by hand with no space after the number
+// ("3内容安全", "2.1以信息为中心的网络"), and those whose "1" or "2" a
+// numbering draws as fixed text before them alone, are headings at the depth
+// of their numbers, however plainly they are set; a date is no number.
+TEST_F(HeadingReadings, NumbersSetBeforeChineseHeadingsAreTheirNumbers) {
+    const std::string zh =
+        para("这种以信息为中心的网络是一种新的网络体系结构，它命名的是内容而不是主机，并在网络中缓存内容。") +
+        para("这种体系结构带来了新的安全问题，本文按照内容、路由器和缓存三个方面对这些问题进行了分类。");
+    write(zh + para("导言", numbered(4)) + zh + para("2023年6月") + zh + para("以信息为中心的网络", numbered(5)) + zh +
+          para("\t2.1以信息为中心的网络范式") + zh + para("\t2.2安全问题") + zh + para("\t3内容安全") + zh +
+          para("3.1内容完整性和真实性") + zh + para("4总结发言") + zh);
+    EXPECT_NE(levels_read(check("APA-Student")).find("2 level"), std::string::npos) << levels_read(check("APA-Student"));
+    const auto copy = fix("APA-Student");
+    for (const char* heading : {"导言", "以信息为中心的网络", "\t3内容安全", "4总结发言"})
+        EXPECT_EQ(level_given(copy, heading), 1) << heading;
+    for (const char* heading : {"\t2.1以信息", "\t2.2安全问题", "3.1内容"}) EXPECT_EQ(level_given(copy, heading), 2) << heading;
+    EXPECT_EQ(level_given(copy, "2023年6月"), 0);
+}
+
+// Lines the headings' own multilevel numbering numbers ("1.1.1" under a
+// Heading 2 numbered "1.1"), set in List Paragraph, are headings a level
+// below the one its level above is, whatever the spacing of the chain's
+// other members; a line of that chain that ends its sentence is none.
+TEST_F(HeadingReadings, LinesTheHeadingsNumberingNumbersAreHeadings) {
+    const std::string h1 = pstyle("Heading1") + numbered(6, 0), h2 = pstyle("Heading2") + numbered(6, 1),
+                      deeper = pstyle("ListParagraph") + numbered(6, 2);
+    write(para("Method", h1) + text() + para("Design", h2) + para("Sample", h2) + text() + para("Density", deeper) +
+          text() + para("Efficiency", deeper) + text() +
+          para("The efficiency was measured on each of the networks.", deeper) + para("Results", h1) + text());
+    const auto copy = fix("APA-Student");
+    EXPECT_EQ(level_given(copy, "Method"), 1);
+    EXPECT_EQ(level_given(copy, "Sample"), 2);
+    for (const char* heading : {"Density", "Efficiency"}) EXPECT_EQ(level_given(copy, heading), 3) << heading;
+    EXPECT_EQ(level_given(copy, "The efficiency was"), 0);
 }
 
 // The byline over the text, the title over it and the steps of a

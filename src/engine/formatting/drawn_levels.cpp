@@ -207,6 +207,9 @@ void drop_announced_items(const std::vector<docx::Paragraph>& paras, std::vector
 std::vector<std::optional<int>> drawn_alike_levels(const std::vector<docx::Paragraph>& paras,
                                                    std::vector<std::optional<int>> levels) {
     levels.resize(paras.size());
+    // What the paragraphs declared, before the readings below take levels
+    // away: a level taken away is not given back by a chain.
+    const std::vector<std::optional<int>> declared = levels;
     // A list item and a caption are no headings, whatever outline level
     // they carry.
     const ListReading lists = read_lists(paras);
@@ -223,17 +226,33 @@ std::vector<std::optional<int>> drawn_alike_levels(const std::vector<docx::Parag
     for (std::size_t i = 0; i < paras.size(); ++i)
         if (levels[i] && front.count(paras[i].element()) && !in_title_style(paras[i])) levels[i].reset();
     // Headings numbered by one chain: each level of the chain is one level
-    // of headings. Where the styles of its members give them all one level,
-    // that level holds; else the chain's own level does.
+    // of headings. Where the styles of most of its members give them one
+    // level, and none another, that level holds, for its members without a
+    // level of their own too; a level of the chain none of whose members has
+    // one stands one below the level the chain's level above holds; else the
+    // chain's own level does.
     std::map<std::pair<std::string, int>, std::vector<std::size_t>> chain_levels;
     for (std::size_t i = 0; i < paras.size(); ++i)
-        if (lists.chain[i] && lists.chain_level[i]) chain_levels[{*lists.chain[i], *lists.chain_level[i]}].push_back(i);
+        if (lists.chain[i] && lists.chain_level[i] && (levels[i] || !declared[i]))
+            chain_levels[{*lists.chain[i], *lists.chain_level[i]}].push_back(i);
+    std::map<std::pair<std::string, int>, int> held;  // what each level of a chain was given
     for (const auto& [key, members] : chain_levels) {
-        const std::optional<int> first = levels[members.front()];
-        const bool one_level = first && std::all_of(members.begin(), members.end(),
-                                                    [&](std::size_t i) { return levels[i] == first; });
-        if (!one_level)
-            for (std::size_t i : members) levels[i] = key.second;
+        std::optional<int> own;
+        bool one_level = true;
+        std::size_t with_own = 0;
+        for (std::size_t i : members) {
+            if (!levels[i]) continue;
+            ++with_own;
+            if (!own) own = levels[i];
+            one_level = one_level && levels[i] == own;
+        }
+        int level = key.second;
+        if (own && one_level && with_own * 2 > members.size())
+            level = *own;
+        else if (const auto above = held.find({key.first, key.second - 1}); with_own == 0 && above != held.end())
+            level = std::min(9, above->second + 1);
+        for (std::size_t i : members) levels[i] = level;
+        held[key] = level;
     }
     std::vector<std::string> texts(paras.size());
     std::unordered_map<std::string, Group> groups;

@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "core/regex.h"
 #include "core/text.h"
 #include "docx/node_memo.h"
 #include "docx/qname.h"
@@ -96,6 +97,33 @@ bool is_list_style_name(std::string_view name) {
 
 namespace {
 
+// The members of a chain that numbers paragraphs in heading styles (Word's
+// multilevel list of the headings, "2.1" "2.1.1" ...) and that are drawn
+// with one of its numbers at a level the headings use or below it are
+// headings too, wherever their text is a heading's line ("2.1.1.1 连接组学"
+// in List Paragraph under "2.1.1" in Heading 5): the numbering makes them
+// so, however the chain's other members are spaced. Each takes the chain's
+// level; its members in heading styles keep theirs.
+void headings_numbering_members(const std::vector<docx::Paragraph>& paras, const std::vector<std::string>& texts,
+                                const std::vector<std::size_t>& members, const std::vector<int>& ilvl_of,
+                                const std::string& num_id, ListReading& out) {
+    std::optional<int> top;  // the outermost level a heading style holds
+    for (std::size_t i : members)
+        if (has_heading_style(paras[i])) top = std::min(top.value_or(ilvl_of[i]), ilvl_of[i]);
+    if (!top) return;
+    int outer = *top;  // the chain's outermost level among its members
+    for (std::size_t i : members) outer = std::min(outer, ilvl_of[i]);
+    for (std::size_t i : members) {
+        if (!has_heading_style(paras[i]) &&
+            (ilvl_of[i] < *top || !is_standalone_heading_text(texts[i]) ||
+             drawn_list_label(paras[i]).value_or("").find('%') == std::string::npos))
+            continue;
+        out.item[i] = false;
+        out.chain_level[i] = ilvl_of[i] - outer + 1;
+        out.chain[i] = num_id;
+    }
+}
+
 ListReading compute_lists(const std::vector<docx::Paragraph>& paras) {
     ListReading out{std::vector<bool>(paras.size(), false), typed_list_levels(paras),
                     std::vector<std::optional<int>>(paras.size()), std::vector<std::optional<std::string>>(paras.size())};
@@ -130,6 +158,12 @@ ListReading compute_lists(const std::vector<docx::Paragraph>& paras) {
         } catch (const std::exception&) {
         }
     }
+    // A fixed number drawn before one paragraph alone is that paragraph's
+    // number, as if typed: a heading's line is no list item.
+    for (const auto& [num_id, members] : chains)
+        if (members.size() == 1 && fixed_number_label(paras[members.front()]) &&
+            is_standalone_heading_text(texts[members.front()]))
+            out.item[members.front()] = false;
     // A chain whose numbers head the text: at least two, each a heading's
     // line, text of another kind between each two of one level.
     for (const auto& [num_id, members] : chains) {
@@ -144,7 +178,10 @@ ListReading compute_lists(const std::vector<docx::Paragraph>& paras) {
                 text_between = !texts[j].empty() && chain_of[j] != num_id;
             headings = text_between;
         }
-        if (!headings) continue;
+        if (!headings) {
+            headings_numbering_members(paras, texts, members, ilvl_of, num_id, out);
+            continue;
+        }
         // Its levels are the headings' levels where it is a heading's
         // numbering: a heading style's or an outline level's among its
         // members, or the numbering of the style its members share.
@@ -177,5 +214,29 @@ ListReading read_lists(const std::vector<docx::Paragraph>& paras) {
 }
 
 std::vector<bool> list_items(const std::vector<docx::Paragraph>& paras) { return read_lists(paras).item; }
+
+namespace {
+
+// A number standing alone: "2", "3.1", "4.".
+const LazyRegex FIXED_NUMBER{R"(^\d{1,3}(?:\.\d{1,3})*\.?$)"};
+
+}  // namespace
+
+std::optional<std::string> fixed_number_label(const docx::Paragraph& para) {
+    std::optional<std::string> label = drawn_list_label(para);
+    if (!label || label->find('%') != std::string::npos) return std::nullopt;
+    std::string number = text::strip(*label);
+    if (!FIXED_NUMBER->match(number)) return std::nullopt;
+    return number;
+}
+
+std::string numbered_line_text(const docx::Paragraph& para) {
+    try {
+        if (const std::optional<std::string> number = fixed_number_label(para)) return *number + " " + para.text();
+        return para.text();
+    } catch (const std::exception&) {
+        return {};
+    }
+}
 
 }  // namespace mq::engine::formatting

@@ -52,4 +52,16 @@ ListReading read_lists(const std::vector<docx::Paragraph>& paras);
 // read_lists(paras).item.
 std::vector<bool> list_items(const std::vector<docx::Paragraph>& paras);
 
+// The number a paragraph's numbering draws as fixed text, with no counter
+// in it ("2", "3.1."): a number set by hand in the numbering, as converters
+// from PDF write a section heading's "2". A numbering that draws it before
+// one paragraph alone numbers no list: the paragraph is read as if the
+// number were typed, a heading where the line is a heading's. Nullopt for
+// any other label, and for none. Never fails.
+std::optional<std::string> fixed_number_label(const docx::Paragraph& para);
+
+// The text a line's section number is read from: its own, after the fixed
+// number its numbering draws (fixed_number_label), where it draws one.
+std::string numbered_line_text(const docx::Paragraph& para);
+
 }  // namespace mq::engine::formatting

@@ -15,9 +15,13 @@ namespace mq::engine::formatting {
 namespace {
 
 const LazyRegex SECTION_HEADING_RE{
-    R"(^\s*(?:\d+(?:\.\d+)*\.?\s+\S|[IVXLC]+\.\s+\S|[A-Z]\.\s+\S|[一二三四五六七八九十]+[、.．]\s*\S|(?i:chapter|section|part)\s+(?:\d+|[IVXLC]+)\b))"};
+    R"(^\s*(?:\d+(?:\.\d+)*\.?\s+\S|\d{1,2}(?:\.\d{1,2})*\.?(?=\p{Han})(?![年月日号])|[IVXLC]+\.\s+\S|[A-Z]\.\s+\S|[一二三四五六七八九十]+[、.．]\s*\S|(?i:chapter|section|part)\s+(?:\d+|[IVXLC]+)\b))"};
 
 const LazyRegex DECIMAL_FORM{R"(^(\d+(?:\.\d+)*)\.?\s+\S)"};
+// A number set straight before Chinese or Japanese text, as those scripts
+// are typed without a space ("3内容安全", "2.1以信息为中心的网络"): at most
+// two digits a part, and never a date's ("6月", "2023年").
+const LazyRegex CJK_DECIMAL_FORM{R"(^(\d{1,2}(?:\.\d{1,2})*)\.?(?=\p{Han})(?![年月日号]))"};
 const LazyRegex KEYWORD_DECIMAL_FORM{R"((?i)^(?:chapter|section|part)\s+(\d+)\b)"};
 const LazyRegex KEYWORD_ROMAN_FORM{R"((?i)^(?:chapter|section|part)\s+([IVXLC]+)\b)"};
 const LazyRegex ROMAN_FORM{R"(^([IVXLC]+)\.\s+\S)"};
@@ -119,9 +123,11 @@ bool is_standalone_heading_shape(const docx::Paragraph& para) {
 std::optional<SectionNumber> parse_section_number(std::string_view t) {
     const std::string s = text::strip(t);
     if (s.empty()) return std::nullopt;
-    if (auto m = DECIMAL_FORM->match(s)) {
+    auto decimal = DECIMAL_FORM->match(s);
+    if (!decimal) decimal = CJK_DECIMAL_FORM->match(s);
+    if (decimal) {
         SectionNumber parts;
-        for (const std::string& piece : text::split(m->str(1), ".")) {
+        for (const std::string& piece : text::split(decimal->str(1), ".")) {
             auto v = parse_digits(piece);
             if (!v) return std::nullopt;  // beyond int64
             parts.push_back(*v);

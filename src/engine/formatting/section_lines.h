@@ -1,6 +1,7 @@
 // Numbered section lines: paragraphs whose text starts with a section number
 // ("1. Introduction", "2.1 Sample", "IV. Method", "A. Framework", "一、引言",
-// "Chapter 3"). Only the text counts here: bold, size, style and alignment
+// "3内容安全", "Chapter 3"). A number before Chinese or Japanese text needs
+// no space after it, as those scripts are typed; a date's ("6月") is none. Only the text counts here: bold, size, style and alignment
 // play no part, so a heading numbered by hand and set like body text is
 // still found.
 //

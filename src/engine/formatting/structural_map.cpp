@@ -132,6 +132,13 @@ bool runs_on(const docx::Paragraph& para, const std::string& t) {
     return false;
 }
 
+// A numbered section line, its number typed or drawn as fixed text by its
+// numbering (numbered_line_text).
+bool is_numbered_line(const docx::Paragraph& para) {
+    if (!fixed_number_label(para)) return is_section_heading_line(para);
+    return is_section_heading_text(numbered_line_text(para));
+}
+
 // Numbered lines of one depth that follow one another with no text between
 // are the steps of a procedure, not headings, however they are set (lines
 // in a heading style aside).
@@ -142,8 +149,9 @@ std::vector<docx::Element> procedure_steps(const std::vector<docx::Paragraph>& p
     };
     std::vector<Numbered> lines;
     for (std::size_t i = 0; i < paras.size(); ++i) {
-        if (!is_section_heading_line(paras[i]) || heading_level(paras[i])) continue;
-        if (const std::optional<SectionNumber> n = parse_section_number(paras[i].text())) lines.push_back({i, n->size()});
+        if (!is_numbered_line(paras[i]) || heading_level(paras[i])) continue;
+        if (const std::optional<SectionNumber> n = parse_section_number(numbered_line_text(paras[i])))
+            lines.push_back({i, n->size()});
     }
     std::vector<bool> step(lines.size(), false);
     for (std::size_t k = 0; k + 1 < lines.size(); ++k)
@@ -231,6 +239,8 @@ ElementSet opening_front_lines(const std::vector<docx::Paragraph>& paras) {
 
 std::optional<std::size_t> number_depth(const docx::Paragraph& para, const std::string& t) {
     if (const std::optional<SectionNumber> n = parse_section_number(t)) return n->size();
+    if (const std::optional<std::string> fixed = fixed_number_label(para))
+        if (const std::optional<SectionNumber> n = parse_section_number(*fixed + " " + t)) return n->size();
     const std::optional<std::string> label = drawn_list_label(para);
     if (!label || label->find('%') == std::string::npos) return std::nullopt;
     const std::optional<NumberingUse> use = numbering_use(para);
@@ -301,8 +311,8 @@ LevelMap structural_heading_map(const std::vector<docx::Paragraph>& paras, std::
         const docx::Paragraph& para = paras[i];
         const docx::Element el = para.element();
         if (excluded.count(el) || map.contains(el)) continue;
-        if (!is_section_heading_line(para)) continue;
-        auto number = parse_section_number(para.text());
+        if (!is_numbered_line(para)) continue;
+        auto number = parse_section_number(numbered_line_text(para));
         if (!number) continue;
         rows.push_back({el, std::move(*number)});
     }

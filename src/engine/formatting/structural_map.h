@@ -46,8 +46,9 @@ inline constexpr int NUMBERED_LINE_MAX_LEVEL = 5;
 ElementSet opening_front_lines(const std::vector<docx::Paragraph>& paras);
 
 // The depth of a heading's number: typed ("5.1 Rail Fence" in `text`, its
-// trimmed text) or drawn by its numbering ("5." at the list's first level
-// is 1); nullopt without one.
+// trimmed text), drawn by its numbering as fixed text ("5.1") or drawn by
+// its numbering's counters ("5." at the list's first level is 1); nullopt
+// without one.
 std::optional<std::size_t> number_depth(const docx::Paragraph& para, const std::string& text);
 
 // `min_pt` is passed on to the pseudo-heading map (nullopt: its 10 pt);
