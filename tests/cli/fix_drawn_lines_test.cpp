@@ -63,7 +63,7 @@ const std::map<std::string, std::vector<std::string>> MAY_CHANGE{
     {"line",
      {"applied.line_spacing", "applied.caption_line_spacing", "applied.equation_line_spacing",
       "reference_entries_reformatted", "headings_formatted", "title_page_formatted", "applied.font_size_pt",
-      "applied.title_page_layout", "applied.heading_block_spaced"}},
+      "applied.title_page_layout", "applied.heading_block_spaced", "applied.picture_lines_single"}},
     {"align",
      {"applied.body_alignment", "applied.abstract.alignment", "applied.abstract_heading", "applied.equation_alignment",
       "headings_formatted", "title_page_formatted", "reference_heading_formatted"}},
@@ -133,7 +133,7 @@ const std::map<std::string, std::string> CLAIMS{
     {"padded_pages_broken", "page_break"}, {"page_breaks_moved", "break_moved"},
     {"section_ends_moved", "empty_removed"},
     {"paragraphs_split", "split"},       {"heading_block_spaced", "line"},
-    {"pictures_set_apart", "picture_apart"},
+    {"pictures_set_apart", "picture_apart"}, {"picture_lines_single", "line"},
 };
 const std::map<std::string, std::string> ABSTRACT_CLAIMS{
     {"size_pt", "size"}, {"bold", "bold"}, {"alignment", "align"}, {"space_after_pt", "after"}};

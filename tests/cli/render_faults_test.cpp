@@ -219,6 +219,19 @@ std::string photo_part(::mq::testing::DocxBuilder& b) {
         "http://schemas.openxmlformats.org/officeDocument/2006/relationships/image");
 }
 
+// A run holding a photo set in the line, its extent `ext` ("cx=… cy=…"),
+// named `name` with the picture file `file`.
+std::string inline_photo(const std::string& rid, const std::string& ext, const std::string& name,
+                         const std::string& file) {
+    return "<w:r><w:drawing><wp:inline distT=\"0\" distB=\"0\" distL=\"0\" distR=\"0\"><wp:extent " + ext +
+           "/><wp:docPr id=\"2\" name=\"" + name + "\"/><a:graphic><a:graphicData "
+           "uri=\"http://schemas.openxmlformats.org/drawingml/2006/picture\"><pic:pic><pic:nvPicPr><pic:cNvPr id=\"2\" "
+           "name=\"" + file + "\"/><pic:cNvPicPr/></pic:nvPicPr><pic:blipFill><a:blip r:embed=\"" + rid +
+           "\"/><a:stretch><a:fillRect/></a:stretch></pic:blipFill><pic:spPr><a:xfrm><a:off x=\"0\" y=\"0\"/><a:ext " +
+           ext + "/></a:xfrm><a:prstGeom prst=\"rect\"><a:avLst/></a:prstGeom></pic:spPr></pic:pic></a:graphicData>"
+           "</a:graphic></wp:inline></w:drawing></w:r>";
+}
+
 // A run holding a floating photo of `cx` × `cy` EMU, placed by `position_h`
 // and `below` EMU under its paragraph's top, wrapped by `wrap`.
 std::string floating_photo(const std::string& rid, const std::string& position_h, long long below, long long cx,
@@ -278,15 +291,7 @@ std::string floating_photo_over_its_caption() {
 std::string wide_plot_on_the_default_page() {
     ::mq::testing::DocxBuilder b;
     const std::string rid = photo_part(b);
-    const std::string ext = "cx=\"5334000\" cy=\"3200400\"";
-    const std::string plot =
-        "<w:r><w:drawing><wp:inline distT=\"0\" distB=\"0\" distL=\"0\" distR=\"0\"><wp:extent " + ext +
-        "/><wp:docPr id=\"2\" name=\"Plot\"/><a:graphic><a:graphicData "
-        "uri=\"http://schemas.openxmlformats.org/drawingml/2006/picture\"><pic:pic><pic:nvPicPr><pic:cNvPr id=\"2\" "
-        "name=\"plot.png\"/><pic:cNvPicPr/></pic:nvPicPr><pic:blipFill><a:blip r:embed=\"" + rid +
-        "\"/><a:stretch><a:fillRect/></a:stretch></pic:blipFill><pic:spPr><a:xfrm><a:off x=\"0\" y=\"0\"/><a:ext " +
-        ext + "/></a:xfrm><a:prstGeom prst=\"rect\"><a:avLst/></a:prstGeom></pic:spPr></pic:pic></a:graphicData>"
-        "</a:graphic></wp:inline></w:drawing></w:r>";
+    const std::string plot = inline_photo(rid, "cx=\"5334000\" cy=\"3200400\"", "Plot", "plot.png");
     std::string body;
     for (int i = 0; i < 4; ++i) body += text(BODY);
     body += para(plot) + text("Figure 1. Hours of reading per week.");
@@ -300,15 +305,7 @@ std::string wide_plot_on_the_default_page() {
 std::string caption_box_as_wide_as_the_a4_text() {
     ::mq::testing::DocxBuilder b;
     const std::string rid = photo_part(b);
-    const std::string ext = "cx=\"2743200\" cy=\"1828800\"";
-    const std::string photo =
-        "<w:r><w:drawing><wp:inline distT=\"0\" distB=\"0\" distL=\"0\" distR=\"0\"><wp:extent " + ext +
-        "/><wp:docPr id=\"2\" name=\"Photo\"/><a:graphic><a:graphicData "
-        "uri=\"http://schemas.openxmlformats.org/drawingml/2006/picture\"><pic:pic><pic:nvPicPr><pic:cNvPr id=\"2\" "
-        "name=\"photo.png\"/><pic:cNvPicPr/></pic:nvPicPr><pic:blipFill><a:blip r:embed=\"" + rid +
-        "\"/><a:stretch><a:fillRect/></a:stretch></pic:blipFill><pic:spPr><a:xfrm><a:off x=\"0\" y=\"0\"/><a:ext " +
-        ext + "/></a:xfrm><a:prstGeom prst=\"rect\"><a:avLst/></a:prstGeom></pic:spPr></pic:pic></a:graphicData>"
-        "</a:graphic></wp:inline></w:drawing></w:r>";
+    const std::string photo = inline_photo(rid, "cx=\"2743200\" cy=\"1828800\"", "Photo", "photo.png");
     const std::string box_ext = "cx=\"5274310\" cy=\"320040\"";
     const std::string box =
         "<w:r><w:drawing><wp:anchor distT=\"0\" distB=\"0\" distL=\"0\" distR=\"0\" simplePos=\"0\" "
@@ -353,6 +350,56 @@ std::string photo_far_below_a_paragraph_of_text() {
     body += text("Figure 1. The reading room of the college library.", single);
     for (int i = 0; i < 10; ++i) body += text(BODY, single);
     return b.body(body + sect()).styles(styles()).bytes();
+}
+
+// A table of six columns as wide as the text of a page with 0.75-inch
+// margins, each column holding a word that needs most of its width, which
+// APA narrows to one-inch margins: too narrow for the six words side by
+// side.
+std::string table_of_words_longer_than_the_narrowed_text() {
+    const auto cell = [](const std::string& t) {
+        return "<w:tc><w:tcPr><w:tcW w:w=\"1680\" w:type=\"dxa\"/></w:tcPr>" + text(t) + "</w:tc>";
+    };
+    std::string rows = "<w:tr>", grid;
+    for (int i = 1; i <= 6; ++i) {
+        rows += cell("Year " + std::to_string(i));
+        grid += "<w:gridCol w:w=\"1680\"/>";
+    }
+    rows += "</w:tr>";
+    for (const char* word : {"Commitments", "Commitment"}) {
+        rows += "<w:tr>";
+        for (int i = 0; i < 6; ++i) rows += cell(word);
+        rows += "</w:tr>";
+    }
+    const std::string table =
+        "<w:tbl><w:tblPr><w:tblW w:w=\"10080\" w:type=\"dxa\"/><w:tblBorders><w:top w:val=\"single\" "
+        "w:sz=\"4\"/><w:bottom w:val=\"single\" w:sz=\"4\"/></w:tblBorders></w:tblPr><w:tblGrid>" +
+        grid + "</w:tblGrid>" + rows + "</w:tbl>";
+    const std::string narrow_margins =
+        "<w:sectPr><w:pgSz w:w=\"12240\" w:h=\"15840\"/><w:pgMar w:top=\"1080\" w:right=\"1080\" "
+        "w:bottom=\"1080\" w:left=\"1080\" w:header=\"720\" w:footer=\"720\" w:gutter=\"0\"/></w:sectPr>";
+    std::string body = text("Reading Habits of First-Year Students", CENTRE);
+    for (int i = 0; i < 2; ++i) body += text(BODY);
+    body += table + text("");
+    for (int i = 0; i < 2; ++i) body += text(BODY);
+    return ::mq::testing::DocxBuilder().body(body + narrow_margins).styles(styles()).bytes();
+}
+
+// A tall chart set in the line of a paragraph of a template's body style at
+// 0.95 of a line, under a paragraph of that style, which APA double-spaces.
+std::string chart_in_a_tight_line() {
+    ::mq::testing::DocxBuilder b;
+    const std::string rid = photo_part(b);
+    const std::string chart = inline_photo(rid, "cx=\"3200400\" cy=\"3200400\"", "Chart", "photo.png");
+    const std::string body_text =
+        "<w:style w:type=\"paragraph\" w:styleId=\"BodyText\"><w:name w:val=\"Body Text\"/><w:basedOn "
+        "w:val=\"Normal\"/><w:pPr><w:spacing w:after=\"120\" w:line=\"228\" w:lineRule=\"auto\"/></w:pPr></w:style>";
+    const std::string style = "<w:pStyle w:val=\"BodyText\"/>";
+    std::string body = text("Reading Habits of First-Year Students", CENTRE);
+    for (int i = 0; i < 2; ++i) body += text(BODY, style);
+    body += para(chart, style) + text("Figure 1. Hours of reading per week.", style);
+    for (int i = 0; i < 3; ++i) body += text(BODY, style);
+    return b.body(body + sect()).styles(styles(body_text)).bytes();
 }
 
 // A table and its caption in a text box as wide as the text, placed at the
@@ -818,6 +865,10 @@ const std::vector<Fault>& faults() {
          table_boxed_at_the_page_head, {}, REFLOW_ISSUE},
         {"a photo floating far below a paragraph of text, double-spaced under APA", "APA-Student",
          photo_far_below_a_paragraph_of_text, {}, REFLOW_ISSUE},
+        {"a table whose columns' longest words need more than the text APA narrows", "APA-Student",
+         table_of_words_longer_than_the_narrowed_text, {}, REFLOW_ISSUE},
+        {"a chart set in a line tighter than single, under a line APA double-spaces", "APA-Student",
+         chart_in_a_tight_line, {}, REFLOW_ISSUE},
     };
     return all;
 }

@@ -97,8 +97,9 @@ struct FixCallees {
     // number moved, recorded as applied["tab_stops_moved"].
     std::function<int(Doc&, const LineWidths& before)> pull_in_tab_stops;
     // Body tables wider than a column the page setup narrowed, fitted to
-    // it: each one commented, their number recorded as
-    // applied["tables_fitted"].
+    // it: each one commented, counted as applied["tables_fitted"], or as
+    // applied["tables_not_fitted"] where their longest words need more
+    // than the column.
     std::function<std::vector<FittedTable>(Doc&, const LineWidths& before)> fit_tables_to_columns;
     // Body paragraphs whose own negative indents would carry them past a
     // column the page setup set in columns, set inside it: the first one

@@ -447,6 +447,29 @@ void add_page_rows(std::vector<ChangeRow>& rows) {
                         out.push_back("Tables → " + plain(applied(v, "tables_fitted")) +
                                       " fitted to the narrower column's width");
                     }});
+    rows.push_back({"tables_not_fitted", {},
+                    [](const ChangeView& v) { return applied_set(v, "tables_not_fitted"); },
+                    [](const ChangeView& v, Out& out) {
+                        out.push_back("Tables: " + plain(applied(v, "tables_not_fitted")) +
+                                      " table(s) wider than the new column could not be fitted to it with their "
+                                      "words whole: left at their widths on a page of one column, narrowed with "
+                                      "their longest words breaking in columns (each has its comment)");
+                    },
+                    [](const ChangeView& v, Out& out) {
+                        out.push_back("Tables wider than the column → " + plain(applied(v, "tables_not_fitted")) +
+                                      " not fitted");
+                    }});
+    rows.push_back({"picture_lines_single", {},
+                    [](const ChangeView& v) { return applied_set(v, "picture_lines_single"); },
+                    [](const ChangeView& v, Out& out) {
+                        out.push_back("Pictures: " + plain(applied(v, "picture_lines_single")) +
+                                      " picture(s) set in the line of a paragraph spaced tighter than single now "
+                                      "have single spacing, so they are not drawn up over the taller line above");
+                    },
+                    [](const ChangeView& v, Out& out) {
+                        out.push_back("Picture lines → " + plain(applied(v, "picture_lines_single")) +
+                                      " set to single spacing");
+                    }});
     rows.push_back({"pictures_wrapped", {},
                     [](const ChangeView& v) { return applied_set(v, "pictures_wrapped"); },
                     [](const ChangeView& v, Out& out) {

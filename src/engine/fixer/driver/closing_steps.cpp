@@ -25,6 +25,7 @@
 #include "engine/fixer/writers/padding.h"
 #include "engine/fixer/writers/picture_apart.h"
 #include "engine/fixer/writers/picture_inline.h"
+#include "engine/fixer/writers/picture_line.h"
 #include "engine/fixer/writers/picture_wrap.h"
 #include "engine/specs/lookup.h"
 #include "engine/structure/abstract_section.h"
@@ -200,13 +201,7 @@ void set_floats_in_text(FixState& s) {
     s.applied["boxed_floats_set_in_text"] = static_cast<int>(set.size());
     // The tables they held are body tables now, fitted as the others.
     if (s.callees.fit_tables_to_columns) {
-        const std::vector<FittedTable> fitted = s.callees.fit_tables_to_columns(s.document(), s.line_widths_before);
-        if (!fitted.empty()) {
-            const mq::Value* had = s.applied.find("tables_fitted");
-            const int before = had ? static_cast<int>(had->as_int().value_or(0)) : 0;
-            s.applied["tables_fitted"] = before + static_cast<int>(fitted.size());
-        }
-        for (const FittedTable& f : fitted) comment_fitted_table(s, f);
+        record_fitted_tables(s, s.callees.fit_tables_to_columns(s.document(), s.line_widths_before));
     }
     if (!s.callees.add_comment) return;
     for (const docx::Paragraph& p : set) {
@@ -297,6 +292,22 @@ void set_pictures_in_line(FixState& s) {
     }
 }
 
+// Pictures set in the line of a paragraph spaced tighter than single, under
+// a line the fix made taller, take single spacing.
+void give_pictures_their_line(FixState& s) {
+    const std::vector<docx::Paragraph> set = give_line_pictures_their_height(s.document(), s.cover_ps);
+    if (set.empty()) return;
+    s.applied["picture_lines_single"] = static_cast<int>(set.size());
+    if (!s.callees.add_comment) return;
+    for (const docx::Paragraph& p : set) {
+        s.callees.add_comment(s.document(), p,
+                              "Picture line set to single spacing: its paragraph was spaced tighter than a single "
+                              "line, which draws the picture up over the line above it once that line is taller, "
+                              "as the fix made it; the picture now stands at its own height under it.");
+        ++s.extra_comments;
+    }
+}
+
 // Pictures set in front of the text with no wrapping, which the moved lines
 // would now run under, get the text above and below them.
 void wrap_pictures_the_text_runs_under(FixState& s) {
@@ -381,6 +392,7 @@ void remove_padding(FixState& s) {
     count_on_counts_typed_for_the_pages(s);
     s.lines_moved = true;
     set_pictures_in_line(s);
+    give_pictures_their_line(s);
     clear_text_around_pictures(s);
     wrap_pictures_the_text_runs_under(s);
     // A page the author began with padding keeps its start by a break.

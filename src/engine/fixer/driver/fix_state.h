@@ -197,8 +197,10 @@ void set_floats_in_text(FixState& s);
 // moved lines now run under, set in a paragraph of their own by their
 // caption (writers/picture_apart.h).
 void set_floating_pictures_apart(FixState& s);
-// The comment on a table fitted to its column (page_steps.cpp).
-void comment_fitted_table(FixState& s, const FittedTable& f);
+// The tables fitted to their column, and those that could not be, each
+// counted (applied["tables_fitted"], applied["tables_not_fitted"], added
+// to what an earlier step counted) and given its comment (page_steps.cpp).
+void record_fitted_tables(FixState& s, const std::vector<FittedTable>& fitted);
 // Empty paragraphs left before page breaks and at the end of the text
 // taken out once the lines moved (writers/padding.h).
 void remove_padding(FixState& s);

@@ -126,8 +126,10 @@ std::string inches_text(std::int64_t twips) {
 
 }  // namespace
 
-// The comment on a table fitted to its column, on its first cell's first
-// paragraph.
+namespace {
+
+// The comment on a table fitted to its column, or left at its widths, on
+// its first cell's first paragraph.
 void comment_fitted_table(FixState& s, const FittedTable& f) {
     if (!s.callees.add_comment) return;
     const std::vector<docx::Row> rows = f.table.rows();
@@ -141,25 +143,52 @@ void comment_fitted_table(FixState& s, const FittedTable& f) {
                       "lain over the text: it now stands in the text where it was anchored."
                     : "";
     const std::string text =
-        f.unfloated && f.was_twips <= f.column_twips
+        f.left
+            ? "Table left at its width (" + inches_text(f.was_twips) + ", the column is " +
+                  inches_text(f.column_twips) +
+                  "): the page setup narrowed the text, but the longest words of its columns need more room "
+                  "together than the column has, so it cannot be fitted to it: narrowed, it would break words "
+                  "inside. It runs past the margin; shorten its longest words or set it in a smaller size." +
+                  floated
+        : !f.words_whole
+            ? "Table narrowed to the column's width, but not fitted (it was " + inches_text(f.was_twips) +
+                  ", the column is " + inches_text(f.column_twips) +
+                  "): the longest words of its columns need more room together than the column has, so some of "
+                  "them break inside the word; left wider, it would lie over the next column's text. Shorten "
+                  "its longest words, set it in a smaller size, or give it a page or section of one column." +
+                  floated
+        : f.unfloated && f.was_twips <= f.column_twips
             ? "Table set in the text where it was anchored: it floated at a place of its own on the page, and the "
               "page setup reflowed the text into narrower columns, so it would have lain over the text and the "
               "tables beside it."
         : f.was_twips > f.column_twips
             ? "Table fitted to the column's width (it was " + inches_text(f.was_twips) + ", the column is " +
                   inches_text(f.column_twips) +
-                  "): the page setup narrowed the text, so its columns were narrowed in proportion and no cell "
-                  "runs past the column's edge." +
-                  (f.words_whole ? std::string()
-                                 : " The column is too narrow for every word of its cells to keep whole: each "
-                                   "column was given room in proportion to its longest word, and the longest "
-                                   "may break across lines; a page or section of one column would give the "
-                                   "table room.") +
+                  "): the page setup narrowed the text, so its columns were narrowed in proportion, each kept as "
+                  "wide as its longest word, and no cell runs past the column's edge." +
                   floated
             : "Table moved inside the column: the page setup narrowed the text, and its indent pushed it past the "
               "column's edge (" + inches_text(f.column_twips) + " wide)." + floated;
     s.callees.add_comment(s.document(), paras.front(), text);
     ++s.extra_comments;
+}
+
+void add_count(FixState& s, const char* key, int n) {
+    if (n <= 0) return;
+    const mq::Value* had = s.applied.find(key);
+    s.applied[key] = (had ? static_cast<int>(had->as_int().value_or(0)) : 0) + n;
+}
+
+}  // namespace
+
+void record_fitted_tables(FixState& s, const std::vector<FittedTable>& fitted) {
+    int left = 0;
+    for (const FittedTable& f : fitted) {
+        if (!f.words_whole) ++left;
+        comment_fitted_table(s, f);
+    }
+    add_count(s, "tables_fitted", static_cast<int>(fitted.size()) - left);
+    add_count(s, "tables_not_fitted", left);
 }
 
 namespace {
@@ -579,9 +608,7 @@ void fix_page_furniture(FixState& s) {
         if (const int moved = c.pull_in_tab_stops(s.document(), s.line_widths_before); moved > 0)
             s.applied["tab_stops_moved"] = moved;
     if (!s.line_widths_before.empty() && c.fit_tables_to_columns) {
-        const std::vector<FittedTable> fitted = c.fit_tables_to_columns(s.document(), s.line_widths_before);
-        if (!fitted.empty()) s.applied["tables_fitted"] = static_cast<int>(fitted.size());
-        for (const FittedTable& f : fitted) comment_fitted_table(s, f);
+        record_fitted_tables(s, c.fit_tables_to_columns(s.document(), s.line_widths_before));
     }
     if (!s.line_widths_before.empty() && c.keep_paragraphs_in_columns) {
         const std::vector<docx::Paragraph> pulled = c.keep_paragraphs_in_columns(s.document(), s.line_widths_before);

@@ -40,12 +40,11 @@ void tables_by_section(const Element& parent, std::vector<Element>& open,
     }
 }
 
-// Whether a line may break after `ch`: white space, a hyphen or slash,
-// and the ideographs of Chinese, Japanese and Korean, each of which may
-// end a line.
+// Whether a line may break after `ch`: white space, a hyphen, and the
+// ideographs of Chinese, Japanese and Korean, each of which may end a line.
+// A slash between letters ("architecture/mission") is drawn as one word.
 bool breaks_after(char32_t ch) {
-    return ch == U' ' || ch == U'\t' || ch == U'\n' || ch == 0xA0 || ch == 0x3000 || ch == U'-' || ch == U'/' ||
-           ch >= 0x2E80;
+    return ch == U' ' || ch == U'\t' || ch == U'\n' || ch == 0xA0 || ch == 0x3000 || ch == U'-' || ch >= 0x2E80;
 }
 
 // The faces a cell's words are measured in: the common serif face (the
@@ -169,6 +168,15 @@ std::vector<std::int64_t> word_widths(const docx::Table& table, std::size_t colu
     return out;
 }
 
+// What the longest words of the columns need together, in twips.
+std::int64_t words_need(const docx::Table& table, docx::Part* part, double default_size) {
+    const std::optional<std::vector<std::int64_t>> grid = table.grid_twips();
+    if (!grid || grid->empty()) return 0;
+    std::int64_t sum = 0;
+    for (std::int64_t n : word_widths(table, grid->size(), part, default_size)) sum += n;
+    return sum;
+}
+
 // Gives each column of `grid` (already fitted to `column`) at least the
 // width its longest word needs, the others giving way in proportion to
 // what they have above their own need. Where the needs add up to more than
@@ -251,8 +259,18 @@ std::optional<FittedTable> fit(docx::Table table, std::int64_t column, bool in_c
     if (*width > column) {
         // A share of the column follows it by itself.
         if (!table.width_twips()) return std::nullopt;
+        // A table whose longest words need more than the column cannot be
+        // fitted to it: narrowed, it breaks them inside. In a section of one
+        // column it keeps the widths its author gave it, past the margin; in
+        // columns, where it would lie over the next column's text, it is
+        // narrowed all the same, every word drawn, and reported so.
+        if (words_need(table, part, default_size) > column) {
+            out.words_whole = false;
+            out.left = !in_columns;
+            if (out.left) return out;
+        }
         if (!table.scale_to_width(column)) return std::nullopt;
-        out.words_whole = widen_for_words(table, column, part, default_size);
+        out.words_whole = widen_for_words(table, column, part, default_size) && out.words_whole;
     }
     const std::int64_t now = std::min(*width, column);
     // A negative indent sets the cells' text on the column's edge and stays.

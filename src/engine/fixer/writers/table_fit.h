@@ -9,8 +9,13 @@
 // grid and cell widths (those of the tables nested in it too) scaled in
 // proportion so that it is the column's width (a column narrower than its
 // longest word then takes that width from the wider ones, so that no cell
-// prints a word a letter a line), and an indent that would
-// still push it past the edge brought in. A table whose width is a share
+// breaks a word inside), and an indent that would still push it past the
+// edge brought in. A table whose columns' longest words need more than the
+// column together cannot be fitted without breaking words inside: in a
+// section of one column its widths are left as they were, past the margin;
+// in a section of columns, where it would lie over the next column's text,
+// it is narrowed to the column all the same, so that every word is drawn;
+// either is reported as not fitted. A table whose width is a share
 // of the text width follows the column already and stays. A floating table
 // (w:tblpPr) keeps its place against the page while the text reflows: one
 // wider than its new column, or in a section now of two columns or more,
@@ -37,8 +42,12 @@ struct FittedTable {
     std::int64_t was_twips = 0;     // its width before
     std::int64_t column_twips = 0;  // the column's, which it now has
     // Every column is at least as wide as its longest word; false when the
-    // column is too narrow for that and some words break.
+    // longest words need more than the column together, so that narrowed
+    // to it the table breaks some of them.
     bool words_whole = true;
+    // Such a table in a section of one column keeps the widths its author
+    // gave it (past the margin) instead.
+    bool left = false;
     // A floating table set in the text where it stands.
     bool unfloated = false;
 };

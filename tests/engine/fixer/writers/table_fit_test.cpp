@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "docx/qname.h"
@@ -109,6 +110,58 @@ TEST(FitTablesToColumns, TablesPastANarrowedColumnAreFittedToIt) {
         }
         // A second fix finds the column as the first left it.
         EXPECT_TRUE(fit_tables_to_columns(d.doc(), line_widths(d.doc())).empty());
+    }
+}
+
+// A column narrower than its longest word takes room from the others. A
+// table whose longest words need more than the column together cannot be
+// fitted: in columns it is narrowed all the same (left wider, it would lie
+// over the next column), on a page of one column it keeps its widths.
+TEST(FitTablesToColumns, ColumnsKeepTheirLongestWordsWholeOrTheTableIsNotFitted) {
+    const auto cells = [](const std::string& a, const std::string& b, const std::string& c) {
+        return table("<w:tblW " + dxa(9350) + "/>", col(7000) + col(1350) + col(1000),
+                     "<w:tr>" + cell(dxa(7000), para(run(a))) + cell(dxa(1350), para(run(b))) +
+                         cell(dxa(1000), para(run(c))) + "</w:tr>");
+    };
+    const std::string long_words = cells("Internationalization", "Internationalization", "x");
+    // Wider margins: a line of 4240 twips, short of the 4529 the words need.
+    const auto narrow_margins = [](docx::Document& doc) {
+        docx::Element mar = doc.body().child(w("sectPr")).child(w("pgMar"));
+        mar.set_attr(w("left"), "4000");
+        mar.set_attr(w("right"), "4000");
+    };
+    struct Case {
+        const char* label;
+        std::string table;
+        void (*narrow)(docx::Document&);
+        bool whole, left;
+        std::optional<std::vector<std::int64_t>> grid;  // none: as it was
+    };
+    const Case cases[] = {
+        // "Downloaded" at 11 pt needs 1464 twips with its cell's margins.
+        {"a word wider than its share", cells("x", "Downloaded", "x"), two_columns, true, false,
+         std::vector<std::int64_t>{2431, 1464, 425}},
+        // 2100, 2100 and 329 needed: the first of the widest gives way.
+        {"words too long for the column, in columns", long_words, two_columns, false, false,
+         std::vector<std::int64_t>{1891, 2100, 329}},
+        {"words too long for the column, on a page of one column", long_words,
+         +narrow_margins, false, true, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        Doc d(c.table + SECT);
+        const std::string before_xml = xml(d.doc().tables().front().element());
+        const std::optional<std::vector<std::int64_t>> grid_before = d.doc().tables().front().grid_twips();
+        const LineWidths before = line_widths(d.doc());
+        c.narrow(d.doc());
+        const std::vector<FittedTable> fitted = fit_tables_to_columns(d.doc(), before);
+        ASSERT_EQ(fitted.size(), 1u);
+        EXPECT_EQ(fitted[0].words_whole, c.whole);
+        EXPECT_EQ(fitted[0].left, c.left);
+        EXPECT_EQ(d.doc().tables().front().grid_twips(), c.grid ? c.grid : grid_before);
+        if (c.left) {
+            EXPECT_EQ(xml(d.doc().tables().front().element()), before_xml);
+        }
     }
 }
 
