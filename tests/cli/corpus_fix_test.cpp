@@ -92,6 +92,11 @@ const std::map<std::string, std::string> REASONS{
      "a page, written twice (as a drawing and as its older VML form); in the guide's two columns each box was "
      "wider than its column, and the fix sets its caption and table or picture in the text where the box was "
      "anchored: the same words, read once and at the box's anchor, nothing lost"},
+    {"picture-caption-set-in-text",
+     "the paper places its figures at a page's head or foot (or against their paragraphs) with each caption in a "
+     "text box of its own, written twice (as a drawing and as its older VML form); under the moved lines the "
+     "fix sets each picture in the text with its caption under it, taken out of its box: the same words, read "
+     "once and at the picture's place, nothing lost"},
     {"page-number-in-a-line",
      "left as a warning, not a fault: the page number field shares its line with other text (\", Seite \" after "
      "a style reference, in a header table), and a field that shares its line keeps that line's alignment, so "
@@ -160,6 +165,11 @@ const std::vector<Known> KNOWN{
     {"paper__APA-Student__nursing-diversity-essay.docx --spec APA-Professional", "title_page_layout re-checks warn", 1, "title-below-empty-paragraphs"},
     {"paper__APA-Student__nursing-diversity-essay.docx --spec APA-Student", "title_page_layout re-checks warn", 1, "title-below-empty-paragraphs"},
     {"paper__APA-Student__nursing-diversity-essay.docx --spec IEEE-Conference", "alignment re-checks info", 1, "bibliography-only"},
+    {"paper__IEEE-Journal__transactions-paper.docx --spec APA-Professional", "the text changed", 1, "picture-caption-set-in-text"},
+    {"paper__IEEE-Journal__transactions-paper.docx --spec APA-Student", "the text changed", 1, "picture-caption-set-in-text"},
+    {"paper__IEEE-Journal__transactions-paper.docx --spec IEEE-Conference", "the text changed", 1, "picture-caption-set-in-text"},
+    {"paper__IEEE-Journal__transactions-paper.docx --spec MLA", "the text changed", 1, "picture-caption-set-in-text"},
+    {"paper__Other__chinese-thesis-mixed-paper-sizes.docx --spec IEEE-Conference", "the text changed", 1, "picture-caption-set-in-text"},
     {"paper__Other__chinese-thesis-template-two.docx --spec APA-Professional", "page_number re-checks warn", 1, "front-matter-left-unnumbered"},
     {"paper__Other__chinese-thesis-template-two.docx --spec APA-Student", "page_number re-checks warn", 1, "front-matter-left-unnumbered"},
     {"paper__Other__uk-thesis-template-sample.docx --spec APA-Professional", "page_number re-checks warn", 1, "page-number-on-the-head-line"},

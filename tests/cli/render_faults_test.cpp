@@ -439,6 +439,59 @@ std::string table_boxed_at_the_page_head() {
     return ::mq::testing::DocxBuilder().body(body + sect()).styles(styles()).bytes();
 }
 
+// A text box of `cx` EMU across holding `caption`, placed at the column's
+// left edge and `below` EMU under its paragraph's top, in front of the text.
+std::string caption_box(const std::string& caption, long long below, long long cx) {
+    const std::string ext = "cx=\"" + std::to_string(cx) + "\" cy=\"274320\"";
+    return "<w:r><w:drawing><wp:anchor distT=\"0\" distB=\"0\" distL=\"114300\" distR=\"114300\" simplePos=\"0\" "
+           "relativeHeight=\"4\" behindDoc=\"0\" locked=\"0\" layoutInCell=\"1\" allowOverlap=\"1\"><wp:simplePos "
+           "x=\"0\" y=\"0\"/><wp:positionH relativeFrom=\"column\"><wp:posOffset>0</wp:posOffset></wp:positionH>"
+           "<wp:positionV relativeFrom=\"paragraph\"><wp:posOffset>" + std::to_string(below) +
+           "</wp:posOffset></wp:positionV><wp:extent " + ext +
+           "/><wp:effectExtent l=\"0\" t=\"0\" r=\"0\" b=\"0\"/><wp:wrapNone/><wp:docPr id=\"4\" "
+           "name=\"Text Box 4\"/><wp:cNvGraphicFramePr/><a:graphic><a:graphicData "
+           "uri=\"http://schemas.microsoft.com/office/word/2010/wordprocessingShape\"><wps:wsp "
+           "xmlns:wps=\"http://schemas.microsoft.com/office/word/2010/wordprocessingShape\"><wps:cNvSpPr "
+           "txBox=\"1\"/><wps:spPr><a:xfrm><a:off x=\"0\" y=\"0\"/><a:ext " + ext +
+           "/></a:xfrm><a:prstGeom prst=\"rect\"><a:avLst/></a:prstGeom><a:noFill/></wps:spPr><wps:txbx><w:txbxContent>" +
+           text(caption) +
+           "</w:txbxContent></wps:txbx><wps:bodyPr rot=\"0\" wrap=\"square\" lIns=\"0\" tIns=\"0\" rIns=\"0\" "
+           "bIns=\"0\" anchor=\"t\"/></wps:wsp></a:graphicData></a:graphic></wp:anchor></w:drawing></w:r>";
+}
+
+// A conference paper in two columns whose plot is placed at the head of
+// the page against the margin, the text wrapped around it, and whose
+// caption is a text box set by the paragraph under the plot, as the
+// conference templates place figures; fixed under APA, which sets one
+// column.
+std::string plot_at_the_page_head_with_its_caption_box() {
+    ::mq::testing::DocxBuilder b;
+    const std::string plot =
+        floating_photo(photo_part(b), "<wp:positionH relativeFrom=\"margin\"><wp:align>left</wp:align></wp:positionH>",
+                       0, 3200400, 1828800, "<wp:wrapSquare wrapText=\"bothSides\"/>");
+    const std::string at_the_head = "<wp:positionV relativeFrom=\"margin\"><wp:align>top</wp:align></wp:positionV>";
+    // A line's room between the plot and the text under it, for its caption.
+    std::string placed = plot;
+    placed.replace(placed.find("distB=\"0\""), 9, "distB=\"228600\"");
+    const std::size_t from = placed.find("<wp:positionV"), to = placed.find("</wp:positionV>") + 15;
+    placed.replace(from, to - from, at_the_head);
+    const std::string columns =
+        "<w:sectPr><w:pgSz w:w=\"12240\" w:h=\"15840\"/><w:pgMar w:top=\"1080\" w:right=\"936\" w:bottom=\"1440\" "
+        "w:left=\"936\" w:header=\"720\" w:footer=\"720\" w:gutter=\"0\"/><w:cols w:num=\"2\" w:space=\"288\"/></w:sectPr>";
+    const std::string single = "<w:spacing w:after=\"0\" w:line=\"240\" w:lineRule=\"auto\"/>";
+    // The caption box is set 284 pt above its paragraph's top, under the
+    // plot at the head of the first column, five paragraphs above.
+    const std::string paras = distinct_body(17);
+    std::size_t third = 0;
+    for (int i = 0; i < 5; ++i) third = paras.find("</w:p>", third) + 6;
+    std::string body = paras.substr(0, third) +
+                       para(caption_box("Fig. 1. Hours of reading per week.", -3606800, 3200400) + placed +
+                                run("The plot above sets the hours of reading against the week of term."),
+                            single) +
+                       paras.substr(third);
+    return b.body(body + columns).styles(styles()).bytes();
+}
+
 // How many page fields a package's headers and footers hold, and whether
 // its body holds a floating table.
 int page_fields_in_headers(const std::string& path) {
@@ -869,6 +922,8 @@ const std::vector<Fault>& faults() {
          table_of_words_longer_than_the_narrowed_text, {}, REFLOW_ISSUE},
         {"a chart set in a line tighter than single, under a line APA double-spaces", "APA-Student",
          chart_in_a_tight_line, {}, REFLOW_ISSUE},
+        {"a plot at a two-column page's head with its caption box, fixed under APA", "APA-Student",
+         plot_at_the_page_head_with_its_caption_box, {}, REFLOW_ISSUE},
     };
     return all;
 }

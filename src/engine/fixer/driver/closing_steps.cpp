@@ -191,6 +191,19 @@ constexpr std::string_view LINE_MOVING_STEPS[] = {"line_spacing",         "space
                                                   "caption_line_spacing", "table_gap_pt",    "abstract",
                                                   "equation_line_spacing", "title_page_layout"};
 
+namespace {
+
+// The same comment on each of the paragraphs a writer wrote.
+void comment_each(FixState& s, const std::vector<docx::Paragraph>& written, const std::string& text) {
+    if (!s.callees.add_comment) return;
+    for (const docx::Paragraph& p : written) {
+        s.callees.add_comment(s.document(), p, text);
+        ++s.extra_comments;
+    }
+}
+
+}  // namespace
+
 // Run last but for the closing comments: the boxes' paragraphs and tables
 // it sets in the text are new to the steps that find paragraphs by their
 // place in the body.
@@ -203,32 +216,32 @@ void set_floats_in_text(FixState& s) {
     if (s.callees.fit_tables_to_columns) {
         record_fitted_tables(s, s.callees.fit_tables_to_columns(s.document(), s.line_widths_before));
     }
-    if (!s.callees.add_comment) return;
-    for (const docx::Paragraph& p : set) {
-        s.callees.add_comment(s.document(), p,
-                              "Figure or table set in the text: it stood in a text box at the head or foot of its "
-                              "page, wider than the column the page setup left, so it lay over the next column's "
-                              "text and ran past the paper's edge; its caption and its table or picture now stand "
-                              "in the text where the box was anchored.");
-        ++s.extra_comments;
-    }
+    comment_each(s, set,
+                 "Figure or table set in the text: it stood in a text box at the head or foot of its "
+                 "page, wider than the column the page setup left, so it lay over the next column's "
+                 "text and ran past the paper's edge; its caption and its table or picture now stand "
+                 "in the text where the box was anchored.");
 }
 
 // After every step that finds paragraphs by their place in the body: the
 // paragraphs it adds are new to them.
 void set_floating_pictures_apart(FixState& s) {
     if (!s.lines_moved) return;
+    ElementSet keep = s.cover_ps;
+    keep.insert(s.tp_ps.begin(), s.tp_ps.end());
+    keep.insert(s.tp_block_ps.begin(), s.tp_block_ps.end());
+    const std::vector<docx::Paragraph> from_page = set_page_pictures_in_text(s.document(), keep);
     const std::vector<docx::Paragraph> set = set_pictures_apart(s.document(), s.cover_ps);
-    if (set.empty()) return;
-    s.applied["pictures_set_apart"] = static_cast<int>(set.size());
-    if (!s.callees.add_comment) return;
-    for (const docx::Paragraph& p : set) {
-        s.callees.add_comment(s.document(), p,
-                              "Picture set in a paragraph of its own: it floated far below the top of a paragraph "
-                              "of text, and under the moved lines it would have lain over the text; it now stands "
-                              "in the flow, centred, by its caption (or after the paragraph it floated by).");
-        ++s.extra_comments;
-    }
+    if (set.empty() && from_page.empty()) return;
+    s.applied["pictures_set_apart"] = static_cast<int>(set.size() + from_page.size());
+    comment_each(s, from_page,
+                 "Picture set in a paragraph of its own: it was placed at the head or foot of its page, and with "
+                 "the lines the fix moved it would have stood by other text than its own, apart from its caption "
+                 "and over other lines or pictures; it now stands in the flow, centred, with its caption under it.");
+    comment_each(s, set,
+                 "Picture set in a paragraph of its own: it floated far below the top of a paragraph of text, and "
+                 "under the moved lines it would have lain over the text; it now stands in the flow, centred, by "
+                 "its caption (or after the paragraph it floated by).");
 }
 
 void keep_labels_with_next(FixState& s) {

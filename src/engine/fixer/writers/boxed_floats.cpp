@@ -24,21 +24,6 @@ using docx::wp;
 using drawing::emu_attr;
 using drawing::in_fallback;
 
-// Where the box stands on its page: at the head or the foot of its page's
-// text (aligned to the top or the bottom of the margin or the page), or
-// none for a box placed otherwise, which the text around it sets.
-enum class Edge { head, foot };
-
-std::optional<Edge> edge_of(const Element& anchor) {
-    const Element pos = anchor.child(wp("positionV"));
-    const std::string from = pos.attr(QName{"", "relativeFrom"}).value_or("");
-    if (from != "margin" && from != "page" && from != "topMargin" && from != "bottomMargin") return std::nullopt;
-    const std::string align = text::strip(pos.child(wp("align")).text().value_or(""));
-    if (align == "top" || align == "inside") return Edge::head;
-    if (align == "bottom" || align == "outside") return Edge::foot;
-    return std::nullopt;
-}
-
 // What the box holds, where it is a float's: at least one table or picture,
 // and besides them only captions and empty lines; empty otherwise.
 std::optional<Element> float_content(const Element& anchor, std::int64_t column_emu, docx::Part* part) {
@@ -69,17 +54,6 @@ std::optional<Element> float_content(const Element& anchor, std::int64_t column_
     return content;
 }
 
-// The element that stands for the box in its run: the alternate content
-// that holds it with its older form, or its own w:drawing.
-Element whole_box(const Element& anchor) {
-    Element drawing = anchor.parent();
-    for (Element up = drawing; up; up = up.parent()) {
-        if (up.is(w("r")) || up.is(w("p"))) break;
-        if (up.ns_uri() == docx::ns::mc && up.local_name() == "AlternateContent") return up;
-    }
-    return drawing;
-}
-
 }  // namespace
 
 std::vector<docx::Paragraph> set_boxed_floats_in_text(docx::Document& doc, const ElementSet& keep,
@@ -100,7 +74,7 @@ std::vector<docx::Paragraph> set_boxed_floats_in_text(docx::Document& doc, const
                 if (!anchor.child(wp("wrapTopAndBottom")) && !anchor.child(wp("wrapNone"))) continue;
                 const std::optional<std::int64_t> cx = emu_attr(anchor.child(wp("extent")), "cx");
                 if (!cx || *cx <= column) continue;
-                const std::optional<Edge> edge = edge_of(anchor);
+                const std::optional<drawing::Edge> edge = drawing::edge_of(anchor);
                 if (!edge) continue;
                 const std::optional<Element> content = float_content(anchor, column, &doc.main_part());
                 if (!content) continue;
@@ -110,7 +84,7 @@ std::vector<docx::Paragraph> set_boxed_floats_in_text(docx::Document& doc, const
                 // that ends a section keeps what follows it in the next one:
                 // the box's content goes before those.
                 const docx::Paragraph para(p, &doc.main_part());
-                const bool after = *edge == Edge::foot && !p.child(w("pPr")).child(w("sectPr")) &&
+                const bool after = *edge == drawing::Edge::foot && !p.child(w("pPr")).child(w("sectPr")) &&
                                    !formatting::heading_level(para) && !keeps_with_next(para);
                 Element at = p;
                 Element anchor_p = p;
@@ -120,7 +94,7 @@ std::vector<docx::Paragraph> set_boxed_floats_in_text(docx::Document& doc, const
                     if (after) at = at.insert_after(c);
                     else anchor_p.insert_before(c);
                 }
-                whole_box(anchor).remove();
+                drawing::whole_frame(anchor).remove();
                 wrote = true;
             } catch (const std::exception&) {
                 // this box stays as it is

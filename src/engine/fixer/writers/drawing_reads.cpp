@@ -53,4 +53,23 @@ bool behind_text(const docx::Element& anchor) {
     return behind && (*behind == "1" || *behind == "true");
 }
 
+std::optional<Edge> edge_of(const Element& anchor) {
+    const Element pos = anchor.child(docx::wp("positionV"));
+    const std::string from = pos.attr(QName{"", "relativeFrom"}).value_or("");
+    if (from != "margin" && from != "page" && from != "topMargin" && from != "bottomMargin") return std::nullopt;
+    const std::string align = text::strip(pos.child(docx::wp("align")).text().value_or(""));
+    if (align == "top" || align == "inside") return Edge::head;
+    if (align == "bottom" || align == "outside") return Edge::foot;
+    return std::nullopt;
+}
+
+Element whole_frame(const Element& anchor) {
+    Element drawing = anchor.parent();
+    for (Element up = drawing; up; up = up.parent()) {
+        if (up.is(docx::w("r")) || up.is(docx::w("p"))) break;
+        if (up.ns_uri() == docx::ns::mc && up.local_name() == "AlternateContent") return up;
+    }
+    return drawing;
+}
+
 }  // namespace mq::engine::fixer::drawing

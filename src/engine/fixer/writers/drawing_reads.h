@@ -27,4 +27,14 @@ bool is_picture(const docx::Element& anchor);
 // A floating drawing set behind the text (wp:anchor behindDoc).
 bool behind_text(const docx::Element& anchor);
 
+// Where a floating drawing stands on its page: at the head or the foot of
+// its page's text (aligned to the top or the bottom of the margin or the
+// page), or none for one placed otherwise, which the text around it sets.
+enum class Edge { head, foot };
+std::optional<Edge> edge_of(const docx::Element& anchor);
+
+// The element that stands for a drawing's frame in its run: the alternate
+// content that holds it with its older form, or its own w:drawing.
+docx::Element whole_frame(const docx::Element& anchor);
+
 }  // namespace mq::engine::fixer::drawing

@@ -1,14 +1,18 @@
 #include "engine/fixer/writers/picture_apart.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <exception>
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
+#include "core/text.h"
 #include "docx/qname.h"
 #include "docx/units.h"
 #include "docx/values.h"
+#include "engine/fixer/writers/column_fit.h"
 #include "engine/fixer/writers/drawing_reads.h"
 #include "engine/fixer/writers/keep_with_next.h"
 #include "engine/fixer/writers/picture_inline.h"
@@ -122,6 +126,13 @@ void move_into(Element p, const Element& anchor) {
     set_frame_in_line(anchor);
 }
 
+// Each paragraph's place among `paras`, by its element.
+std::unordered_map<Element, std::size_t> places_of(const std::vector<docx::Paragraph>& paras) {
+    std::unordered_map<Element, std::size_t> index;
+    for (std::size_t i = 0; i < paras.size(); ++i) index.emplace(paras[i].element(), i);
+    return index;
+}
+
 // Whether a floating text box is anchored in the paragraph at `at` or in one
 // of the paragraphs its caption is looked for in: a caption set in such a
 // box keeps its own offset and would no longer stand by the picture.
@@ -138,8 +149,7 @@ std::vector<docx::Paragraph> set_pictures_apart(docx::Document& doc, const Eleme
     std::vector<docx::Paragraph> out;
     const LineWidths widths = line_widths(doc);
     const std::vector<docx::Paragraph> paras = doc.paragraphs();
-    std::unordered_map<Element, std::size_t> index;
-    for (std::size_t i = 0; i < paras.size(); ++i) index.emplace(paras[i].element(), i);
+    const std::unordered_map<Element, std::size_t> index = places_of(paras);
     for (const auto& [p, sect] : paragraphs_by_section(doc)) {
         if (keep.contains(p)) continue;
         const auto at = index.find(p);
@@ -172,6 +182,227 @@ std::vector<docx::Paragraph> set_pictures_apart(docx::Document& doc, const Eleme
                 const docx::Paragraph set(apart, &doc.main_part());
                 set.format().set_alignment(docx::Align::Center);
                 if (caption) keep_with_next(set);
+                out.push_back(set);
+            } catch (const std::exception&) {
+                // this picture stays as it is
+            }
+        }
+    }
+    return out;
+}
+
+namespace {
+
+// Whether the paragraphs of a text box's content are a caption and nothing
+// else: at least one caption line, besides it only empty lines, no table,
+// picture or box of its own.
+bool caption_only(const Element& content, docx::Part* part) {
+    bool caption = false;
+    for (Element c = content.first_child(); c; c = c.next_sibling()) {
+        if (!c.is(w("p"))) return false;
+        if (c.child(w("pPr")).child(w("sectPr")) || !c.descendants(w("drawing")).empty() ||
+            !c.descendants(w("pict")).empty() || !c.descendants(w("object")).empty())
+            return false;
+        const docx::Paragraph para(c, part);
+        if (locators::is_caption_paragraph(para)) caption = true;
+        else if (!locators::detail::blank(para)) return false;
+    }
+    return caption;
+}
+
+// A floating text box of the paragraph that holds only a caption: its
+// content, or none.
+Element caption_box_content(const Element& anchor, docx::Part* part) {
+    if (in_fallback(anchor) || behind_text(anchor)) return {};
+    const std::vector<Element> boxes = anchor.descendants(w("txbxContent"));
+    if (boxes.size() != 1 || !caption_only(boxes.front(), part)) return {};
+    return boxes.front();
+}
+
+// Where a picture placed against the page or the margin stands on its
+// page: aligned to its head or foot, or at an offset read against the
+// page's height (the upper half is its head). None for one placed against
+// its paragraph, its line or centred.
+std::optional<drawing::Edge> page_edge(const Element& anchor, const Element& sect) {
+    if (const std::optional<drawing::Edge> edge = drawing::edge_of(anchor)) return edge;
+    const Element pos = anchor.child(wp("positionV"));
+    const std::string from = pos.attr(QName{"", "relativeFrom"}).value_or("");
+    const std::optional<std::int64_t> off = offset_of(pos);
+    if (!off || (from != "margin" && from != "page")) return std::nullopt;
+    const std::int64_t page = drawing::twips_attr(sect.child(w("pgSz")), "h") * docx::EMU_PER_TWIP;
+    const Element mar = sect.child(w("pgMar"));
+    const std::int64_t text = from == "page" ? page
+                                             : page - (drawing::twips_attr(mar, "top") +
+                                                       drawing::twips_attr(mar, "bottom")) * docx::EMU_PER_TWIP;
+    if (text <= 0) return std::nullopt;
+    const std::optional<std::int64_t> cy = emu_attr(anchor.child(wp("extent")), "cy");
+    return *off + cy.value_or(0) / 2 < text / 2 ? drawing::Edge::head : drawing::Edge::foot;
+}
+
+// A wrapping the text takes around the picture: beside it or above and
+// below it.
+bool text_wraps_around(const Element& anchor) {
+    for (const char* kind : {"wrapSquare", "wrapTight", "wrapThrough", "wrapTopAndBottom"})
+        if (anchor.child(wp(kind))) return true;
+    return false;
+}
+
+// A picture floating at a page's head or foot, against the page or the
+// margin, and the caption box that goes with it (or none).
+struct PagePicture {
+    Element anchor;
+    drawing::Edge edge = drawing::Edge::head;
+    Element caption;  // the caption box's anchor
+    bool by_paragraph = false;  // placed against its paragraph, the text above and below it
+};
+
+// The pictures of a paragraph placed against the page or the margin, each
+// paired with a caption box of the same paragraph: a box goes with the
+// next picture after it, else with the last picture before it that no box
+// claims (the order Word writes a figure and its caption box in).
+//
+// A picture placed against its paragraph with the text above and below it
+// is taken too where its caption box of the same paragraph is wider than
+// the column now: the box, whose words do not shrink with it, would run
+// over the next column and leave the picture, scaled to its column.
+std::vector<PagePicture> page_pictures(const Element& p, const Element& sect, docx::Part* part, double line_pt,
+                                       std::int64_t column) {
+    std::vector<PagePicture> pictures;
+    std::vector<std::pair<std::size_t, Element>> boxes;  // the box and the pictures before it
+    for (const Element& anchor : p.descendants(wp("anchor"))) {
+        if (in_fallback(anchor)) continue;
+        if (caption_box_content(anchor, part)) {
+            boxes.emplace_back(pictures.size(), anchor);
+            continue;
+        }
+        if (in_alternate(anchor) || behind_text(anchor) || !is_picture(anchor) || !anchor.parent().is(w("drawing")) ||
+            !text_wraps_around(anchor))
+            continue;
+        std::optional<drawing::Edge> edge = page_edge(anchor, sect);
+        bool by_paragraph = false;
+        if (!edge && anchor.child(wp("wrapTopAndBottom"))) {
+            const Element pos = anchor.child(wp("positionV"));
+            const std::string from = pos.attr(QName{"", "relativeFrom"}).value_or("");
+            const std::optional<std::int64_t> off = offset_of(pos);
+            if ((from == "paragraph" || from == "line") && off) {
+                by_paragraph = true;
+                edge = *off > NEAR_TOP_EMU ? drawing::Edge::foot : drawing::Edge::head;
+            }
+        }
+        const std::optional<std::int64_t> cy = emu_attr(anchor.child(wp("extent")), "cy");
+        // A mark no taller than a line is part of its line.
+        if (!edge || !cy || static_cast<double>(*cy) <= line_pt * static_cast<double>(docx::EMU_PER_PT))
+            continue;
+        pictures.push_back({anchor, *edge, {}, by_paragraph});
+    }
+    for (const auto& [before, box] : boxes) {
+        if (before < pictures.size() && !pictures[before].caption) {
+            pictures[before].caption = box;
+            continue;
+        }
+        for (std::size_t i = std::min(before, pictures.size()); i-- > 0;)
+            if (!pictures[i].caption) {
+                pictures[i].caption = box;
+                break;
+            }
+    }
+    std::erase_if(pictures, [&](const PagePicture& found) {
+        if (!found.by_paragraph) return false;
+        const std::optional<std::int64_t> box_cx =
+            found.caption ? emu_attr(found.caption.child(wp("extent")), "cx") : std::nullopt;
+        return !box_cx || *box_cx <= column;
+    });
+    return pictures;
+}
+
+// How far before or after a picture's paragraph its caption box is looked
+// for, where its own paragraph holds none.
+constexpr std::size_t BOX_WITHIN = 2;
+
+// The first caption box no picture took of the nearest paragraph around
+// the one at `at` that holds no picture of its own; none where there is
+// none. The box found is marked taken.
+Element nearby_caption_box(const std::vector<docx::Paragraph>& paras, std::size_t at, docx::Part* part,
+                           ElementSet& taken) {
+    for (std::size_t d = 1; d <= BOX_WITHIN; ++d) {
+        for (const std::size_t i : {at >= d ? at - d : paras.size(), at + d}) {
+            if (i >= paras.size()) continue;
+            const Element q = paras[i].element();
+            if (holds_picture(q)) continue;
+            for (const Element& anchor : q.descendants(wp("anchor")))
+                if (!taken.contains(anchor) && caption_box_content(anchor, part)) {
+                    taken.insert(anchor);
+                    return anchor;
+                }
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+std::vector<docx::Paragraph> set_page_pictures_in_text(docx::Document& doc, const ElementSet& keep) {
+    std::vector<docx::Paragraph> out;
+    const LineWidths widths = line_widths(doc);
+    const std::vector<docx::Paragraph> paras = doc.paragraphs();
+    const std::unordered_map<Element, std::size_t> index = places_of(paras);
+    ElementSet taken;  // the caption boxes a picture took
+    for (const auto& [p, sect] : paragraphs_by_section(doc)) {
+        if (keep.contains(p) || p.descendants(wp("anchor")).empty()) continue;
+        const auto at = index.find(p);
+        const auto width = widths.find(sect);
+        if (at == index.end() || width == widths.end() || width->second <= 0) continue;
+        const docx::Paragraph& para = paras[at->second];
+        const std::int64_t column = width->second * docx::EMU_PER_TWIP;
+        const double line_pt = locators::detail::line_height_pt(para, locators::detail::size_of(para));
+        // A heading, or a line kept with the next, keeps with what it heads,
+        // and a paragraph that ends a section keeps what follows it in the
+        // next one: what stood at the foot of its page goes before those.
+        const bool may_follow = !p.child(w("pPr")).child(w("sectPr")) && !formatting::heading_level(para) &&
+                                !keeps_with_next(para);
+        // The caption paragraph under the anchor goes with the first picture
+        // no caption box goes with.
+        std::optional<docx::Paragraph> caption_after = own_caption(paras, at->second);
+        Element last_after = p;
+        std::vector<PagePicture> found_here = page_pictures(p, sect, &doc.main_part(), line_pt, column);
+        // A picture no box of its own paragraph goes with takes the caption
+        // box of a paragraph near it that holds no picture (Word anchors a
+        // box where it was dropped).
+        for (PagePicture& found : found_here)
+            if (!found.caption) found.caption = nearby_caption_box(paras, at->second, &doc.main_part(), taken);
+        for (const PagePicture& found : found_here) {
+            try {
+                const std::optional<std::int64_t> cx = emu_attr(found.anchor.child(wp("extent")), "cx");
+                if (!cx || *cx <= 0) continue;
+                Element apart = found.anchor.make(w("p"));
+                // Its caption: the box that went with it, else the caption
+                // paragraph under the anchor no other picture claims.
+                Element caption_box;
+                if (found.caption) caption_box = caption_box_content(found.caption, &doc.main_part());
+                bool by_caption = false;
+                if (!caption_box && caption_after && !found.caption) {
+                    caption_after->element().insert_before(apart);
+                    caption_after.reset();
+                    by_caption = true;
+                } else if (found.edge == drawing::Edge::foot && may_follow) {
+                    last_after = last_after.insert_after(apart);
+                } else {
+                    Element anchor_p = p;
+                    anchor_p.insert_before(apart);
+                }
+                if (*cx > column) scale_drawing(doc, found.anchor, static_cast<double>(column) / static_cast<double>(*cx));
+                move_into(apart, found.anchor);
+                const docx::Paragraph set(apart, &doc.main_part());
+                set.format().set_alignment(docx::Align::Center);
+                if (caption_box) {
+                    std::vector<Element> lines;
+                    for (Element c = caption_box.first_child(); c; c = c.next_sibling()) lines.push_back(c);
+                    Element after = apart;
+                    for (const Element& c : lines) after = after.insert_after(c);
+                    if (last_after == apart) last_after = after;
+                    drawing::whole_frame(found.caption).remove();
+                }
+                if (caption_box || by_caption) keep_with_next(set);
                 out.push_back(set);
             } catch (const std::exception&) {
                 // this picture stays as it is

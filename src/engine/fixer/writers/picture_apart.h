@@ -37,4 +37,35 @@ namespace mq::engine::fixer {
 // paragraphs of `keep` (the cover's) are passed over.
 std::vector<docx::Paragraph> set_pictures_apart(docx::Document& doc, const ElementSet& keep);
 
+// Floating pictures placed at a page's head or foot set in the text.
+//
+// A picture placed against the page or the margin (aligned to the head or
+// the foot of its page, or at an offset from its top) that the text wraps
+// around keeps that place on whatever page its paragraph now falls: when
+// the fix moves the lines (other margins, columns, paper or spacing), the
+// text around it is not the text its author set it by, and its caption,
+// a text box placed against the paragraph or a paragraph of the text,
+// stays by the lines, so that caption and picture part, each drawn over
+// other text or the other, and two pictures placed at the same head come
+// to lie one over the other. Each such picture of a body paragraph is set
+// in a paragraph of its own in the text, set in the line, centred and
+// scaled to its column where wider (its aspect kept): just before the
+// caption paragraph that follows its paragraph, where one does; else
+// before its paragraph for one at the page's head, after it for one at the
+// foot (but before a heading, a line kept with the next or a paragraph
+// that ends a section). A caption set in a text box of the same paragraph
+// (the box that follows it, else the last before it no other picture
+// takes) is taken out of its box into the text under the picture, and the
+// picture keeps with it. A picture placed against its paragraph with the
+// text above and below it is taken so too where its caption box of the
+// same paragraph is wider than the column the fix left (the box's words do
+// not shrink with its frame, so it would run over the next column and
+// apart from its picture, scaled to the column). Left as they are: a
+// picture behind the text, one with no wrapping, one placed against its
+// paragraph or line otherwise, one no
+// taller than two lines (a mark among the words), text boxes, shapes and
+// groups, a picture in alternate content, and the cover's. A second fix
+// finds no such picture.
+std::vector<docx::Paragraph> set_page_pictures_in_text(docx::Document& doc, const ElementSet& keep);
+
 }  // namespace mq::engine::fixer

@@ -25,6 +25,7 @@ struct Anchor {
     std::string wrap = "<wp:wrapTopAndBottom/>";
     std::string behind = "0";
     std::string uri = "http://schemas.openxmlformats.org/drawingml/2006/picture";
+    std::string align_v;  // aligned to the head or foot instead of an offset
 };
 
 std::string anchored(const Anchor& a) {
@@ -32,15 +33,19 @@ std::string anchored(const Anchor& a) {
            "relativeHeight=\"2\" behindDoc=\"" + a.behind +
            "\" locked=\"0\" layoutInCell=\"1\" allowOverlap=\"1\"><wp:simplePos x=\"0\" y=\"0\"/><wp:positionH "
            "relativeFrom=\"column\"><wp:posOffset>0</wp:posOffset></wp:positionH><wp:positionV relativeFrom=\"" +
-           a.from_v + "\"><wp:posOffset>" + std::to_string(a.below) + "</wp:posOffset></wp:positionV><wp:extent cx=\"" +
+           a.from_v + "\">" +
+           (a.align_v.empty() ? "<wp:posOffset>" + std::to_string(a.below) + "</wp:posOffset>"
+                              : "<wp:align>" + a.align_v + "</wp:align>") +
+           "</wp:positionV><wp:extent cx=\"" +
            std::to_string(a.cx) + "\" cy=\"1828800\"/><wp:effectExtent l=\"0\" t=\"0\" r=\"0\" b=\"0\"/>" + a.wrap +
            "<wp:docPr id=\"4\" name=\"Chart\"/><wp:cNvGraphicFramePr/><a:graphic><a:graphicData uri=\"" + a.uri +
            "\"></a:graphicData></a:graphic></wp:anchor></w:drawing></w:r>";
 }
 
 // A floating text box holding a caption, placed by its own offset.
-std::string caption_box() {
+std::string caption_box(long long cx = 3200400) {
     Anchor box;
+    box.cx = cx;
     box.uri = "http://schemas.microsoft.com/office/word/2010/wordprocessingShape";
     std::string a = anchored(box);
     a.insert(a.find("</a:graphicData>"), "<wps:wsp xmlns:wps=\"http://schemas.microsoft.com/office/word/2010/"
@@ -141,6 +146,74 @@ TEST(SetPicturesApart, APictureFarBelowAParagraphOfTextThatNowLiesOverContentSta
 TEST(SetPicturesApart, TheCoverStays) {
     Doc d(para(run("The chart shows the hours.") + anchored(Anchor{})) + para(run("Later text.")) + SECT);
     EXPECT_TRUE(set_pictures_apart(d.doc(), ElementSet{d.para(0).element()}).empty());
+}
+
+TEST(SetPagePicturesInText, APictureAtThePageHeadOrFootStandsInTheTextWithItsCaption) {
+    using Order = std::vector<std::string>;
+    const std::string text = "The chart shows the hours each year group read in a week.";
+    const std::string later = para(run("Later text."));
+    struct Case {
+        const char* label;
+        std::string anchoring;  // the runs of the paragraph of text that anchors it
+        std::string after;
+        bool set;
+        Order order;
+    };
+    Anchor head;
+    head.from_v = "margin";
+    head.align_v = "top";
+    head.wrap = "<wp:wrapSquare wrapText=\"bothSides\"/>";
+    Anchor foot = head;
+    foot.align_v = "bottom";
+    Anchor behind = head;
+    behind.behind = "1";
+    Anchor unwrapped = head;
+    unwrapped.wrap = "<wp:wrapNone/>";
+    Anchor by_paragraph;
+    by_paragraph.below = 88900;
+    const std::string wide_box = caption_box(6400800);
+    const Order left{text + "+float", "Later text."};
+    const Case cases[] = {
+        {"at the head, its caption box before it: both before the paragraph", caption_box() + anchored(head), later,
+         true, {"[picture]", "Figure 1. The chart.", text, "Later text."}},
+        {"at the foot, its caption box after it: both after the paragraph", anchored(foot) + caption_box(), later,
+         true, {text, "[picture]", "Figure 1. The chart.", "Later text."}},
+        {"with no box: by the caption paragraph under it", anchored(foot), para(run("Figure 2. The chart.")) + later,
+         true, {text, "[picture]", "Figure 2. The chart.", "Later text."}},
+        {"with its caption box in the next paragraph", anchored(head), para(caption_box()) + later, true,
+         {"[picture]", "Figure 1. The chart.", text, "", "Later text."}},
+        {"against its paragraph, its caption box wider than the column", wide_box + anchored(by_paragraph), later,
+         true, {"[picture]", "Figure 1. The chart.", text, "Later text."}},
+        {"against its paragraph, its caption box inside the column", caption_box() + anchored(by_paragraph), later,
+         false, {text + "+float", "Later text."}},
+        {"behind the text", anchored(behind), later, false, left},
+        {"in front of the text without wrapping", anchored(unwrapped), later, false, left},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        Doc d(para(run(text) + c.anchoring) + c.after + SECT);
+        const std::vector<docx::Paragraph> set = set_page_pictures_in_text(d.doc(), {});
+        ASSERT_EQ(set.size(), c.set ? 1u : 0u);
+        EXPECT_EQ(body_order(d), c.order);
+        if (c.set) {
+            EXPECT_EQ(xml(set.front().ppr()), "<w:pPr><w:keepNext/><w:jc w:val=\"center\"/></w:pPr>");
+        }
+        EXPECT_TRUE(set_page_pictures_in_text(d.doc(), {}).empty());
+    }
+}
+
+TEST(SetPagePicturesInText, APictureWiderThanTheColumnIsScaledToIt) {
+    Anchor head;
+    head.from_v = "margin";
+    head.align_v = "top";
+    head.cx = 7315200;  // 8 in, on a column of 6.5 in
+    head.wrap = "<wp:wrapTopAndBottom/>";
+    Doc d(para(run("The chart shows the hours.") + anchored(head)) + SECT);
+    const std::vector<docx::Paragraph> set = set_page_pictures_in_text(d.doc(), {});
+    ASSERT_EQ(set.size(), 1u);
+    const docx::Element extent = set.front().element().descendants({docx::ns::wp, "extent"}).front();
+    EXPECT_EQ(extent.attr({"", "cx"}), "5943600");
+    EXPECT_EQ(extent.attr({"", "cy"}), "1485900");  // 2 in × 6.5 / 8
 }
 
 }  // namespace
