@@ -223,6 +223,10 @@ DrawnProps drawn_props(const std::string& docx_path, bool split) {
                             e.descendants(w("pict")).empty() && e.descendants(w("object")).empty());
         out.picture_only.push_back(p.text().empty() && e.descendants(w("br")).empty() &&
                                    !e.descendants(w("drawing")).empty());
+        for (const Element& box : e.descendants(w("txbxContent")))
+            for (const Element& q : box.descendants(w("p")))
+                if (std::string t = docx::Paragraph(q, &doc.main_part()).text(); !t.empty())
+                    out.boxed_texts.push_back(std::move(t));
     }
     for (const docx::Paragraph& p : cell_paragraphs(doc)) out.cells.push_back(paragraph_props(p, fonts, default_size));
     for (const docx::Paragraph& p : control_paragraphs(doc))
@@ -351,9 +355,34 @@ namespace {
 
 // `b` without the paragraphs of only a picture that `a` has none of before
 // the same paragraph (read by its text), as many as `b` holds beyond `a`,
-// each counted in `out`.
+// and without the caption lines taken out of a picture's text box into
+// the text with it (a line of `a`'s text boxes that `a`'s body does not
+// hold), each counted in `out`.
 DrawnProps without_pictures_set_apart(const DrawnProps& a, const DrawnProps& b, std::map<std::string, int>& out) {
     const auto flag = [](const std::vector<bool>& v, std::size_t i) { return i < v.size() && v[i]; };
+    const auto text_at = [](const DrawnProps& d, std::size_t i) {
+        const auto it = d.paragraphs[i].find("text");
+        return it == d.paragraphs[i].end() ? std::string() : it->second;
+    };
+    std::vector<bool> unboxed(b.paragraphs.size(), false);
+    std::size_t taken_out = 0;
+    if (!a.boxed_texts.empty()) {
+        std::multiset<std::string> in_body, boxed(a.boxed_texts.begin(), a.boxed_texts.end());
+        for (std::size_t i = 0; i < a.paragraphs.size(); ++i) in_body.insert(text_at(a, i));
+        for (std::size_t j = 0; j < b.paragraphs.size(); ++j) {
+            const std::string t = text_at(b, j);
+            if (t.empty()) continue;
+            if (const auto at = in_body.find(t); at != in_body.end()) {
+                in_body.erase(at);
+                continue;
+            }
+            if (const auto at = boxed.find(t); at != boxed.end()) {
+                boxed.erase(at);
+                unboxed[j] = true;
+                ++taken_out;
+            }
+        }
+    }
     // The text of the next paragraph with any, past empty ones (which the
     // copy may have taken out).
     const auto next_text = [](const DrawnProps& d, std::size_t i) {
@@ -369,8 +398,9 @@ DrawnProps without_pictures_set_apart(const DrawnProps& a, const DrawnProps& b, 
     // Only as many as the copy holds beyond the paper.
     std::size_t extra = 0;
     for (std::size_t j = 0; j < b.paragraphs.size(); ++j) extra += flag(b.picture_only, j) ? 1 : 0;
-    if (extra <= before_in_a.size()) return b;
-    extra -= before_in_a.size();
+    if (extra <= before_in_a.size() && taken_out == 0) return b;
+    extra = extra > before_in_a.size() ? extra - before_in_a.size() : 0;
+    out["picture_apart"] += static_cast<int>(taken_out);
     DrawnProps kept = b;
     kept.paragraphs.clear();
     kept.padding.clear();
@@ -379,6 +409,7 @@ DrawnProps without_pictures_set_apart(const DrawnProps& a, const DrawnProps& b, 
     kept.blank.clear();
     kept.picture_only.clear();
     for (std::size_t j = 0; j < b.paragraphs.size(); ++j) {
+        if (unboxed[j]) continue;
         if (flag(b.picture_only, j)) {
             const auto it = before_in_a.find(next_text(b, j));
             if (it == before_in_a.end() && extra > 0) {

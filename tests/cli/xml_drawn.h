@@ -41,6 +41,9 @@ struct DrawnProps {
     std::vector<bool> blank;
     // Which of them hold a picture and no text, no break.
     std::vector<bool> picture_only;
+    // The lines of the text boxes the body's paragraphs hold, in document
+    // order (a box written twice, as a drawing and its older fallback, twice).
+    std::vector<std::string> boxed_texts;
     // The paragraphs in the cells of the body's tables, nested tables
     // included (text boxes not), in document order: the same properties.
     std::vector<std::map<std::string, std::string>> cells;

@@ -395,8 +395,15 @@ std::vector<docx::Paragraph> set_page_pictures_in_text(docx::Document& doc, cons
                 const docx::Paragraph set(apart, &doc.main_part());
                 set.format().set_alignment(docx::Align::Center);
                 if (caption_box) {
+                    // The caption's lines go into the text; the box's empty
+                    // lines around them only padded the box.
                     std::vector<Element> lines;
                     for (Element c = caption_box.first_child(); c; c = c.next_sibling()) lines.push_back(c);
+                    const auto padding = [&](const Element& c) {
+                        return c.is(w("p")) && locators::detail::blank(docx::Paragraph(c, &doc.main_part()));
+                    };
+                    while (!lines.empty() && padding(lines.back())) lines.pop_back();
+                    while (!lines.empty() && padding(lines.front())) lines.erase(lines.begin());
                     Element after = apart;
                     for (const Element& c : lines) after = after.insert_after(c);
                     if (last_after == apart) last_after = after;
