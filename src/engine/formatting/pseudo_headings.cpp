@@ -111,18 +111,23 @@ bool has_heading_line_shape(const docx::Paragraph& para) {
     }
 }
 
+// Every heading map asks it of its candidates, the callers of the same
+// paragraphs in turn: remembered as the candidate size is.
 std::optional<double> label_line_size(const docx::Paragraph& para) {
-    try {
-        const std::string t = text::strip(para.text());
-        if (!text::endswith(t, ":") && !text::endswith(t, "：")) return std::nullopt;
-        std::vector<docx::Run> counted;
-        if (!has_line_shape_or_throw(para, counted, true)) return std::nullopt;
-        for (const docx::Run& run : counted)
-            if (run.font().bold() != true) return std::nullopt;
-        return line_size(para);
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
+    thread_local docx::NodeMemo<std::optional<double>> memo;
+    return docx::recall_or_compute(memo, docx::style_memo_key(para), [&]() -> std::optional<double> {
+        try {
+            const std::string t = text::strip(para.text());
+            if (!text::endswith(t, ":") && !text::endswith(t, "：")) return std::nullopt;
+            std::vector<docx::Run> counted;
+            if (!has_line_shape_or_throw(para, counted, true)) return std::nullopt;
+            for (const docx::Run& run : counted)
+                if (run.font().bold() != true) return std::nullopt;
+            return line_size(para);
+        } catch (const std::exception&) {
+            return std::nullopt;
+        }
+    });
 }
 
 bool size_would_make_pseudo_heading(const docx::Paragraph& para, double size_pt) {

@@ -8,6 +8,7 @@
 
 #include "core/regex.h"
 #include "core/text.h"
+#include "docx/node_memo.h"
 #include "engine/formatting/effective.h"
 #include "engine/formatting/heading_levels.h"
 #include "engine/formatting/list_items.h"
@@ -28,6 +29,16 @@ struct NumberedRow {
     docx::Element element;
     SectionNumber number;
 };
+
+// A paragraph's stripped text in lower case, remembered while its text is
+// unchanged: every heading map compares its candidates with the lines its
+// caller keeps out, and the callers ask of the same paragraphs in turn.
+std::string lowered(const docx::Paragraph& para, const std::string& stripped) {
+    thread_local docx::NodeMemo<std::string> memo;
+    const docx::Element el = para.element();
+    return docx::recall_or_compute(memo, docx::MemoKey{el.node(), el.text_version(), nullptr, {}},
+                                   [&] { return text::lower(stripped); });
+}
 
 // Neighbouring top-level numbers must count up by one or restart at 1.
 bool top_sequence_holds(const std::vector<std::int64_t>& tops) {
@@ -54,6 +65,12 @@ const LazyRegex LOWER_START{R"(^\p{Ll})"};
 // The column line over a contents or a list of figures: labels set off by
 // tabs, the last the page's ("Section<tab>Page", "Figure<tab>Page").
 const LazyRegex PAGE_COLUMN_LINE{R"((?i)^[^\t]{1,30}(\t+[^\t]{1,30})*\t+(page|pages|page\s*no\.?|pg\.?|página|seite|页码|页)$)"};
+
+// The column line is set off by tabs: a line without one is no such line,
+// and most lines are asked without running the pattern.
+bool is_page_column_line(const std::string& t) {
+    return t.find('\t') != std::string::npos && PAGE_COLUMN_LINE->search(t);
+}
 
 // Running text: a paragraph of about three lines or more, or a sentence
 // of fifteen words or more (a title may ask a question).
@@ -120,16 +137,21 @@ bool text_between(const docx::Element& from, const docx::Element& to, const docx
 // lower case under a paragraph of text that ends no sentence.
 bool runs_on(const docx::Paragraph& para, const std::string& t) {
     if (!LOWER_START->search(t)) return false;
-    for (docx::Element e = para.element().previous_sibling(); e; e = e.previous_sibling()) {
-        if (e.is(docx::w("tbl"))) return false;
-        if (!e.is(docx::w("p"))) continue;
-        const std::string above = text::strip(docx::Paragraph(e, para.part()).text());
-        // Above it, running text that ends no sentence (a heading above a
-        // line labelled "c) ..." leaves it a line of its own).
-        if (!above.empty())
-            return text::length(above) > 80 && !SENTENCE_END->search(above) && !text::endswith(above, ":");
-    }
-    return false;
+    // It reads the paragraphs above it in the body alone, whatever list
+    // the caller passes: every heading map asks it of the same lines.
+    thread_local docx::NodeMemo<bool> memo;
+    return docx::recall_or_compute(memo, docx::style_memo_key(para), [&] {
+        for (docx::Element e = para.element().previous_sibling(); e; e = e.previous_sibling()) {
+            if (e.is(docx::w("tbl"))) return false;
+            if (!e.is(docx::w("p"))) continue;
+            const std::string above = text::strip(docx::Paragraph(e, para.part()).text());
+            // Above it, running text that ends no sentence (a heading above a
+            // line labelled "c) ..." leaves it a line of its own).
+            if (!above.empty())
+                return text::length(above) > 80 && !SENTENCE_END->search(above) && !text::endswith(above, ":");
+        }
+        return false;
+    });
 }
 
 // A numbered section line, its number typed or drawn as fixed text by its
@@ -270,7 +292,7 @@ LevelMap structural_heading_map(const std::vector<docx::Paragraph>& paras, std::
             if (std::string t = text::lower(text::strip(docx::paragraph_text(e))); !t.empty()) kept_out.insert(std::move(t));
         if (!kept_out.empty())
             for (std::size_t i = 0; i < paras.size(); ++i)
-                if (!texts[i].empty() && kept_out.count(text::lower(texts[i]))) excluded.insert(paras[i].element());
+                if (!texts[i].empty() && kept_out.count(lowered(paras[i], texts[i]))) excluded.insert(paras[i].element());
     }
     for (const docx::Element& step : procedure_steps(paras)) excluded.insert(step);
     if (!paras.empty()) {
@@ -285,7 +307,7 @@ LevelMap structural_heading_map(const std::vector<docx::Paragraph>& paras, std::
         const std::vector<bool> items = list_items(paras);
         const ElementSet byline = opening_byline(paras);
         for (std::size_t i = 0; i < paras.size(); ++i)
-            if (items[i] || byline.count(paras[i].element()) || PAGE_COLUMN_LINE->search(texts[i]) ||
+            if (items[i] || byline.count(paras[i].element()) || is_page_column_line(texts[i]) ||
                 (!texts[i].empty() && runs_on(paras[i], texts[i])))
                 excluded.insert(paras[i].element());
     }

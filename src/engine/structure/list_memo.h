@@ -1,10 +1,14 @@
-// The last answer a locator gave for a body paragraph list, kept while the
-// list holds the same paragraphs and their body, style sheet and numbering
-// are unchanged (the body but for the formatting edits the locator passes
-// over). The reader and the fix's steps ask the locators again and
-// again of the same list; an edit of any of those trees starts over.
+// The last few answers a locator gave for body paragraph lists, each kept
+// while its list holds the same paragraphs and their body, style sheet and
+// numbering are unchanged (the body but for the formatting edits the
+// locator passes over). The reader and the fix's steps ask the locators
+// again and again of the same lists, in turn (the whole body, then the
+// paragraphs one caller takes as heading candidates, then the whole body
+// again); an edit of any of those trees makes every kept answer stale.
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -37,11 +41,20 @@ public:
             if (p.part() != part) return locate(paras);
             nodes.push_back(p.element().node());
         }
-        if (last_ && versions.body.serial != 0 && last_->versions == versions && last_->nodes == nodes)
-            return last_->answer;
-        last_.reset();
+        if (versions.body.serial == 0) return locate(paras);
+        // An answer of an older version of the trees can never be asked
+        // for again.
+        std::erase_if(kept_, [&](const Found& f) { return f.versions != versions; });
+        for (std::size_t k = 0; k < kept_.size(); ++k)
+            if (kept_[k].nodes == nodes) {
+                // The most recent answer stays at the back.
+                std::rotate(kept_.begin() + static_cast<std::ptrdiff_t>(k),
+                            kept_.begin() + static_cast<std::ptrdiff_t>(k) + 1, kept_.end());
+                return kept_.back().answer;
+            }
         Answer answer = locate(paras);
-        if (versions.body.serial != 0) last_ = Found{versions, std::move(nodes), answer};
+        if (kept_.size() == MAX_KEPT) kept_.erase(kept_.begin());
+        kept_.push_back(Found{versions, std::move(nodes), answer});
         return answer;
     }
 
@@ -51,8 +64,10 @@ private:
         std::vector<_xmlNode*> nodes;
         Answer answer;
     };
+    // Enough for the lists one read or one fix step asks in turn.
+    static constexpr std::size_t MAX_KEPT = 4;
     std::optional<docx::FormatEdits> passed_over_;
-    std::optional<Found> last_;
+    std::vector<Found> kept_;  // the least recently asked first
 };
 
 }  // namespace mq::engine::structure
