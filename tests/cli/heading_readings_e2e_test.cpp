@@ -301,6 +301,26 @@ TEST_F(HeadingReadings, AStyleTheHeadingsNumberingPutsAtAnotherLevelIsThatLevel)
     EXPECT_EQ(level_given(copy, "Sample"), 2);
 }
 
+// Sections numbered in words in one count ("Section 1" ... "Section 4") are
+// one level however their styles vary, and the style most of them take
+// goes with them; the levels under them close up. A style sheet's own
+// sample lines ("Heading 1", "Heading 2", ...), one style to a number,
+// keep their levels.
+TEST_F(HeadingReadings, SectionsNumberedInWordsShareOneLevelAcrossStyles) {
+    const std::string h1 = pstyle("Heading1"), h2 = pstyle("Heading2"), h3 = pstyle("Heading3");
+    std::string body = para("Introduction", h1) + text();
+    for (const char* section : {"Section 1", "Section 2", "Section 3"})
+        body += para(section, h2) + para("Sources", h3) + text() + para("Results", h3) + text();
+    body += para("Section 4", h1) + text() + para("Appendix", h2) + text();
+    write(body);
+    EXPECT_EQ(levels_read(check("APA-Student")).rfind("Detected 2 levels", 0), 0u) << levels_read(check("APA-Student"));
+    const auto copy = fix("APA-Student");
+    for (const char* heading : {"Section 1", "Section 3", "Section 4"}) EXPECT_EQ(level_given(copy, heading), 1) << heading;
+
+    write(para("Heading 1", h1) + text() + para("Heading 2", h2) + text() + para("Heading 3", h3) + text());
+    EXPECT_EQ(levels_read(check("APA-Student")).rfind("Detected 3 levels", 0), 0u) << levels_read(check("APA-Student"));
+}
+
 // A look of headings set by hand that never stands under the look above
 // it is no level below that one: parts set in 14 pt under one section and
 // in 12 pt under another are both the first level under their sections.

@@ -216,7 +216,8 @@ ElementSet label_headings(const std::vector<docx::Paragraph>& paras, const std::
 // below that one: the paper sets its sections' parts in two looks ("Limits
 // of Earlier Work" in 14 pt under "Literature Review", "1. Flask Setup" in
 // 12 pt under "Method"), both the first level under its sections. Each
-// look keeps one level; the levels close up.
+// look keeps one level; the levels close up. Read over the looks alone,
+// before typed numbers place their lines.
 void close_unused_levels(const std::vector<docx::Paragraph>& paras, LevelMap& map) {
     std::vector<docx::Element> order;  // the map's headings in the paper's order
     for (const docx::Paragraph& p : paras)
@@ -224,21 +225,20 @@ void close_unused_levels(const std::vector<docx::Paragraph>& paras, LevelMap& ma
     for (bool changed = true; changed;) {
         changed = false;
         std::map<int, bool> under_next_above;  // level -> one of its headings stands under level - 1
-        std::vector<int> open;                   // the levels of the headings above, outermost first
+        std::map<int, bool> under_any;         // level -> one of its headings stands under a heading at all
+        std::vector<int> open;                 // the levels of the headings above, outermost first
         for (const docx::Element& e : order) {
             const int level = *map.find(e);
             while (!open.empty() && open.back() >= level) open.pop_back();
             bool& under = under_next_above[level];
             under = under || (!open.empty() && open.back() == level - 1) || level == 1;
+            under_any[level] = under_any[level] || !open.empty();
             open.push_back(level);
         }
         for (const auto& [level, under] : under_next_above) {
-            if (under || level < 2) continue;
-            // Only where some heading stands above it at all: a paper opening
-            // with a lower level has nothing to close up.
-            bool below_any = false;
-            for (const auto& [other, u] : under_next_above) below_any = below_any || other < level;
-            if (!below_any) continue;
+            // Only a level that stands under some heading: lines of a lower
+            // level the paper opens with, above every other, say nothing.
+            if (under || level < 2 || !under_any[level]) continue;
             for (const docx::Element& e : order)
                 if (const int l = *map.find(e); l >= level) map.set(e, l - 1);
             changed = true;
@@ -330,7 +330,9 @@ LevelMap structural_heading_map(const std::vector<docx::Paragraph>& paras, std::
 
     LevelMap map;
     for (const LevelMap::Entry& e : kept) map.set(e.element, renumbered[e.level]);
-    const int base = static_cast<int>(renumbered.size());
+    close_unused_levels(paras, map);
+    int base = 0;
+    for (const LevelMap::Entry& e : map) base = std::max(base, e.level);
 
     std::vector<NumberedRow> rows;
     for (std::size_t i = 0; i < paras.size(); ++i) {
@@ -344,7 +346,6 @@ LevelMap structural_heading_map(const std::vector<docx::Paragraph>& paras, std::
     }
     if (rows.empty()) {
         place_by_number_depth(paras, texts, pseudo, map);
-        close_unused_levels(paras, map);
         return map;
     }
 
@@ -353,10 +354,7 @@ LevelMap structural_heading_map(const std::vector<docx::Paragraph>& paras, std::
 
     std::vector<std::int64_t> tops;
     for (const NumberedRow* row : by_depth[1]) tops.push_back(row->number.front());
-    if (!top_sequence_holds(tops)) {
-        close_unused_levels(paras, map);
-        return map;
-    }
+    if (!top_sequence_holds(tops)) return map;
 
     for (const NumberedRow* row : by_depth[1]) map.set(row->element, std::min(NUMBERED_LINE_MAX_LEVEL, base + 1));
     const std::set<std::int64_t> top_numbers(tops.begin(), tops.end());
@@ -368,7 +366,6 @@ LevelMap structural_heading_map(const std::vector<docx::Paragraph>& paras, std::
             if (top_numbers.count(row->number.front())) map.set(row->element, level);
     }
     place_by_number_depth(paras, texts, pseudo, map);
-    close_unused_levels(paras, map);
     return map;
 }
 
