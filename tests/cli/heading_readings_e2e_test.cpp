@@ -333,6 +333,67 @@ TEST_F(HeadingReadings, AHeadingSetInUnderAFlushOneStandsBelowIt) {
         EXPECT_NE(level_given(copy, heading), 1) << heading;
 }
 
+// A heading style the headings' numbering puts at another level is that
+// level's style in the paper: "1. INTRODUCTION" in Heading 3, numbered as
+// the top-level "2. METHOD" is, stands at level 1, and so does "CONCLUSION",
+// the same style's unnumbered heading drawn as it is. No third level.
+TEST_F(HeadingReadings, AStyleTheHeadingsNumberingPutsAtAnotherLevelIsThatLevel) {
+    const std::string top = pstyle("ListParagraph") + numbered(2);
+    write(para("INTRODUCTION", pstyle("Heading3") + numbered(2), "<w:b/>") + text() + bold("METHOD", top) + text() +
+          para("Sample", pstyle("Heading2")) + text() + bold("RESULTS", top) + text() +
+          para("CONCLUSION", pstyle("Heading3"), "<w:b/>") + text());
+    const ordered_json report = check("IEEE-Conference");
+    for (const auto& f : report["findings"])
+        EXPECT_NE(f["message"], "Level 3 heading format") << f.dump();
+    const auto copy = fix("IEEE-Conference");
+    for (const char* heading : {"INTRODUCTION", "METHOD", "RESULTS", "CONCLUSION"})
+        EXPECT_EQ(level_given(copy, heading), 1) << heading;
+    EXPECT_EQ(level_given(copy, "Sample"), 2);
+}
+
+// Sections numbered in words in one count ("Section 1" ... "Section 4") are
+// one level however their styles vary, and the style most of them take
+// goes with them; the levels under them close up. A style sheet's own
+// sample lines ("Heading 1", "Heading 2", ...), one style to a number,
+// keep their levels.
+TEST_F(HeadingReadings, SectionsNumberedInWordsShareOneLevelAcrossStyles) {
+    const std::string h1 = pstyle("Heading1"), h2 = pstyle("Heading2"), h3 = pstyle("Heading3");
+    std::string body = para("Introduction", h1) + text();
+    for (const char* section : {"Section 1", "Section 2", "Section 3"})
+        body += para(section, h2) + para("Sources", h3) + text() + para("Results", h3) + text();
+    body += para("Section 4", h1) + text() + para("Appendix", h2) + text();
+    write(body);
+    EXPECT_EQ(levels_read(check("APA-Student")).rfind("Detected 2 levels", 0), 0u) << levels_read(check("APA-Student"));
+    const auto copy = fix("APA-Student");
+    for (const char* heading : {"Section 1", "Section 3", "Section 4"}) EXPECT_EQ(level_given(copy, heading), 1) << heading;
+
+    write(para("Heading 1", h1) + text() + para("Heading 2", h2) + text() + para("Heading 3", h3) + text());
+    EXPECT_EQ(levels_read(check("APA-Student")).rfind("Detected 3 levels", 0), 0u) << levels_read(check("APA-Student"));
+}
+
+// A look of headings set by hand that never stands under the look above
+// it is no level below that one: parts set in 14 pt under one section and
+// in 12 pt under another are both the first level under their sections.
+TEST_F(HeadingReadings, ALookThatNeverStandsUnderTheLookAboveItIsItsSibling) {
+    auto head = [](const std::string& words, int half_points, const std::string& italic = {}) {
+        return para(words, "", "<w:b/>" + italic + "<w:sz w:val=\"" + std::to_string(half_points) + "\"/>");
+    };
+    const std::string i = "<w:i/>";
+    write(head("Introduction", 32) + text() + head("Literature Review", 32) + text() + head("Earlier Work", 28, i) +
+          text() + head("Open Questions", 28, i) + text() + head("Method", 32) + text() + head("1. Setup", 24, i) +
+          text() + head("2. Data", 24, i) + text() + head("Results", 32) + text());
+    const ordered_json report = check("APA-Student");
+    EXPECT_EQ(levels_read(report).rfind("No Heading styles; 2 levels recognised", 0), 0u) << levels_read(report);
+    for (const auto& f : report["findings"])
+        EXPECT_NE(f["message"], "Level 3 heading format") << f.dump();
+    const auto copy = fix("APA-Student");
+    for (const char* heading : {"Introduction", "Literature Review", "Method", "Results"})
+        EXPECT_EQ(level_given(copy, heading), 1) << heading;
+    // Below the sections: never formatted as their level 1.
+    for (const char* heading : {"Earlier Work", "Open Questions", "1. Setup", "2. Data"})
+        EXPECT_NE(level_given(copy, heading), 1) << heading;
+}
+
 // A caption that carries an outline level is a caption: no level for the
 // check, no heading for the fix.
 TEST_F(HeadingReadings, ACaptionWithAnOutlineLevelIsNoHeading) {

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <exception>
 #include <map>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -202,6 +203,139 @@ void drop_announced_items(const std::vector<docx::Paragraph>& paras, std::vector
     }
 }
 
+std::set<int> levels_in_use(const std::vector<std::optional<int>>& levels) {
+    std::set<int> used;
+    for (const std::optional<int>& l : levels)
+        if (l) used.insert(*l);
+    return used;
+}
+
+// How a heading in a heading style looks beside the others of its style:
+// bold or not, in capitals or not; nullopt when it cannot be read.
+std::optional<std::pair<bool, bool>> style_member_look(const docx::Paragraph& para) {
+    try {
+        std::vector<docx::Run> runs;
+        for (const docx::Run& r : para.runs())
+            if (!text::strip(r.text()).empty()) runs.push_back(r);
+        if (runs.empty()) return std::nullopt;
+        return std::pair{run_bool_with_style(runs, para, OnOffProp::Bold).value_or(false),
+                         text::isupper(text::strip(para.text()))};
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+std::string style_id_of(const docx::Paragraph& para) {
+    try {
+        const std::optional<docx::Style> style = detail::paragraph_style(para);
+        return style ? style->style_id().value_or("") : std::string();
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+// "Section 1", "Section 2", ... counted up by one through the paper.
+const LazyRegex WORD_NUMBERED{R"(^([^\W\d_]+)\s+(\d+)\b)"};
+
+// Headings numbered in words in one count ("Section 1" ... "Section 6"),
+// set in heading styles of more than one level, one of them repeated, are
+// one level of the paper: the highest their styles give. Marks the
+// headings moved.
+void join_word_numbered(const std::vector<docx::Paragraph>& paras, const ListReading& lists,
+                        std::vector<std::optional<int>>& levels, std::vector<bool>& moved) {
+    std::map<std::string, std::vector<std::pair<std::size_t, long>>> counts;  // word -> (paragraph, number)
+    for (std::size_t i = 0; i < paras.size(); ++i) {
+        if (!levels[i] || lists.chain[i] || !style_name_level(paras[i])) continue;
+        std::string t;
+        try {
+            t = text::strip(paras[i].text());
+        } catch (const std::exception&) {
+            continue;
+        }
+        if (text::length(t) > 40) continue;
+        const auto m = WORD_NUMBERED->match(t);
+        if (!m || m->str(2).size() > 3) continue;
+        counts[text::lower(m->str(1))].push_back({i, std::stol(m->str(2))});
+    }
+    for (const auto& [word, members] : counts) {
+        if (members.size() < 3 || members.front().second != 1) continue;
+        bool counted = true;
+        std::set<int> used;
+        for (std::size_t k = 0; k < members.size(); ++k) {
+            counted = counted && (k == 0 || members[k].second == members[k - 1].second + 1);
+            used.insert(*levels[members[k].first]);
+        }
+        // Set in one style again and again, and in another now and then:
+        // one style to a number ("Heading 1", "Heading 2", ...) is a count
+        // of the styles, no count of sections.
+        std::map<int, std::size_t> per_level;
+        for (const auto& [i, number] : members) ++per_level[*levels[i]];
+        const bool repeated = std::any_of(per_level.begin(), per_level.end(), [](const auto& l) { return l.second > 1; });
+        if (!counted || used.size() < 2 || !repeated) continue;
+        for (const auto& [i, number] : members)
+            if (*levels[i] != *used.begin()) {
+                levels[i] = *used.begin();
+                moved[i] = true;
+            }
+    }
+}
+
+// A heading style whose headings a stronger reading puts at another level
+// than the style's name gives is that level's style in this paper: the
+// chain of the paper's headings ("1. INTRODUCTION" in Heading 3 numbered
+// as "2. LITERATURE REVIEW" is, the top level, where no other heading style
+// holds that level), or the count of headings numbered in words (most of
+// the style's headings). Its other headings, outside every chain, that look
+// as those do ("CONCLUSION", bold capitals in Heading 3) stand at that level
+// too. A style moved to more than one level, or whose chained headings keep
+// its own level, says nothing.
+void follow_moved_style_members(const std::vector<docx::Paragraph>& paras, const ListReading& lists,
+                                const std::vector<bool>& word_moved, std::vector<std::optional<int>>& levels) {
+    struct Moved {
+        std::set<int> to;
+        bool kept = false, chained = false;
+        std::size_t moved = 0, members = 0;
+        std::set<std::pair<bool, bool>> looks;
+    };
+    std::map<std::string, Moved> styles;
+    std::map<int, std::set<std::string>> held;  // level -> the styles whose headings stand at their own level
+    for (std::size_t i = 0; i < paras.size(); ++i) {
+        if (!levels[i]) continue;
+        const std::optional<int> own = style_name_level(paras[i]);
+        if (!own) continue;
+        const std::string id = style_id_of(paras[i]);
+        if (id.empty()) continue;
+        if (*levels[i] == *own) held[*own].insert(id);
+        Moved& m = styles[id];
+        ++m.members;
+        if (!lists.chain[i] && !word_moved[i]) continue;
+        if (*levels[i] == *own) {
+            m.kept = m.kept || lists.chain[i].has_value();
+            continue;
+        }
+        m.to.insert(*levels[i]);
+        m.chained = m.chained || lists.chain[i].has_value();
+        ++m.moved;
+        if (const auto look = style_member_look(paras[i])) m.looks.insert(*look);
+    }
+    for (std::size_t i = 0; i < paras.size(); ++i) {
+        if (lists.chain[i] || word_moved[i] || !levels[i]) continue;
+        const std::optional<int> own = style_name_level(paras[i]);
+        if (!own || *levels[i] != *own) continue;
+        const auto it = styles.find(style_id_of(paras[i]));
+        if (it == styles.end()) continue;
+        const Moved& m = it->second;
+        if (m.kept || m.to.size() != 1 || (!m.chained && m.moved * 2 < m.members)) continue;
+        // A chain that numbers another style's level: that style is the level's own.
+        if (const auto h = held.find(*m.to.begin());
+            m.chained && h != held.end() && std::any_of(h->second.begin(), h->second.end(),
+                                                        [&](const std::string& other) { return other != it->first; }))
+            continue;
+        const auto look = style_member_look(paras[i]);
+        if (look && m.looks.count(*look)) levels[i] = *m.to.begin();
+    }
+}
+
 }  // namespace
 
 std::vector<std::optional<int>> drawn_alike_levels(const std::vector<docx::Paragraph>& paras,
@@ -253,6 +387,18 @@ std::vector<std::optional<int>> drawn_alike_levels(const std::vector<docx::Parag
             level = std::min(9, above->second + 1);
         for (std::size_t i : members) levels[i] = level;
         held[key] = level;
+    }
+    {
+        const std::set<int> before = levels_in_use(levels);
+        std::vector<bool> word_moved(paras.size(), false);
+        join_word_numbered(paras, lists, levels, word_moved);
+        follow_moved_style_members(paras, lists, word_moved, levels);
+        // A level its headings all left is no level of the paper: those below close up.
+        const std::set<int> after = levels_in_use(levels);
+        for (auto level = before.rbegin(); level != before.rend(); ++level)
+            if (!after.count(*level))
+                for (std::optional<int>& l : levels)
+                    if (l && *l > *level) --*l;
     }
     std::vector<std::string> texts(paras.size());
     std::unordered_map<std::string, Group> groups;

@@ -241,6 +241,42 @@ ElementSet label_headings(const std::vector<docx::Paragraph>& paras, const std::
     return labels;
 }
 
+// A level of headings set by hand that never stands under a heading of the
+// level above it, only beside or under those higher still, is no level
+// below that one: the paper sets its sections' parts in two looks ("Limits
+// of Earlier Work" in 14 pt under "Literature Review", "1. Flask Setup" in
+// 12 pt under "Method"), both the first level under its sections. Each
+// look keeps one level; the levels close up. Read over the looks alone,
+// before typed numbers place their lines.
+void close_unused_levels(const std::vector<docx::Paragraph>& paras, LevelMap& map) {
+    std::vector<docx::Element> order;  // the map's headings in the paper's order
+    for (const docx::Paragraph& p : paras)
+        if (map.contains(p.element())) order.push_back(p.element());
+    for (bool changed = true; changed;) {
+        changed = false;
+        std::map<int, bool> under_next_above;  // level -> one of its headings stands under level - 1
+        std::map<int, bool> under_any;         // level -> one of its headings stands under a heading at all
+        std::vector<int> open;                 // the levels of the headings above, outermost first
+        for (const docx::Element& e : order) {
+            const int level = *map.find(e);
+            while (!open.empty() && open.back() >= level) open.pop_back();
+            bool& under = under_next_above[level];
+            under = under || (!open.empty() && open.back() == level - 1) || level == 1;
+            under_any[level] = under_any[level] || !open.empty();
+            open.push_back(level);
+        }
+        for (const auto& [level, under] : under_next_above) {
+            // Only a level that stands under some heading: lines of a lower
+            // level the paper opens with, above every other, say nothing.
+            if (under || level < 2 || !under_any[level]) continue;
+            for (const docx::Element& e : order)
+                if (const int l = *map.find(e); l >= level) map.set(e, l - 1);
+            changed = true;
+            break;
+        }
+    }
+}
+
 }  // namespace
 
 ElementSet opening_front_lines(const std::vector<docx::Paragraph>& paras) {
@@ -326,7 +362,9 @@ LevelMap structural_heading_map(const std::vector<docx::Paragraph>& paras, std::
 
     LevelMap map;
     for (const LevelMap::Entry& e : kept) map.set(e.element, renumbered[e.level]);
-    const int base = static_cast<int>(renumbered.size());
+    close_unused_levels(paras, map);
+    int base = 0;
+    for (const LevelMap::Entry& e : map) base = std::max(base, e.level);
 
     std::vector<NumberedRow> rows;
     for (std::size_t i = 0; i < paras.size(); ++i) {
