@@ -243,7 +243,9 @@ TEST(AbstractSection, TheAbstractInThePapersOtherLanguageIsReadBesideTheFirst) {
         auto doc = open(c.body, kLocatorStyles);
         EXPECT_EQ(find_abstract_section(doc.paragraphs()), c.first);
         EXPECT_EQ(find_other_abstract(doc.paragraphs()), c.other);
-        if (c.first.heading) EXPECT_EQ(body_start_after_abstract(doc.paragraphs()), c.body_start);
+        if (c.first.heading) {
+            EXPECT_EQ(body_start_after_abstract(doc.paragraphs()), c.body_start);
+        }
     }
 }
 
