@@ -68,7 +68,8 @@ std::optional<std::string> abstract_kind(const std::string& r) {
                                                                           : std::nullopt;
 }
 std::optional<std::string> reference_kind(const std::string& r) {
-    return r == "reference-heading" || r == "reference" || r == "reference-more" || r == "group-heading"
+    return r == "reference-heading" || r == "reference" || r == "reference-more" || r == "annotation" ||
+                   r == "group-heading"
                ? std::optional<std::string>(r)
                : std::nullopt;
 }

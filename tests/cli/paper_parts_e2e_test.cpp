@@ -389,6 +389,91 @@ TEST_F(PaperParts, AKeywordsLabelInAHeadingStyleIsNoHeading) {
     EXPECT_NE(at("Keywords").format().alignment(), docx::Align::Center);
 }
 
+// A thesis's two abstracts, one in each of its languages: the check and
+// the fix read the first; the fix leaves the other as its author set it
+// (its text keeps its own indent and alignment) and formats neither's
+// keywords label as a heading, while the text under them is the body's.
+TEST_F(PaperParts, TheAbstractInThePapersOtherLanguageIsLeftAsItsAuthorSetIt) {
+    const std::string english =
+        "Students who sleep more than seven hours a night remember more of what they read, and the effect "
+        "holds across every course that we observed during the two terms of the study.";
+    const std::string spanish =
+        "Los estudiantes que duermen más de siete horas por noche recuerdan más de lo que leen, y el efecto se "
+        "mantiene en todos los cursos que observamos durante los dos trimestres del estudio.";
+    const std::string body =
+        "We asked one hundred and twenty students to keep a sleep diary and to take a short reading test each "
+        "week, and we compared the scores of those who slept longer with the others.";
+    const std::string h1 = "<w:pStyle w:val=\"Heading1\"/>", centred = "<w:jc w:val=\"center\"/>", bold = "<w:b/>";
+    const std::string justified = "<w:jc w:val=\"both\"/>";
+    auto first_line = [](const docx::Paragraph& p) {
+        return p.element().child(docx::w("pPr")).child(docx::w("ind")).attr(docx::w("firstLine")).value_or("");
+    };
+    struct Case {
+        const char* name;
+        const char* guide;
+        std::string body;
+        const char* other_text;  // the other abstract's first words
+        const char* other_keywords;
+    };
+    const Case cases[] = {
+        {"摘要, then the English title over a plain ABSTRACT on the next page", "APA-Student",
+         para("睡眠与阅读", "<w:pStyle w:val=\"Title\"/>") + para("张三", centred) + kPageBreak + para("摘要", h1) +
+             para("每晚睡眠超过七小时的学生记住的阅读内容更多，这一效果在我们两个学期观察的所有课程中都成立。") +
+             para("关键词：睡眠，阅读") + kPageBreak + para("Sleep and Reading in the First Year", centred, bold) +
+             para("ABSTRACT", centred, bold) + para(english, justified) + para("Key words: sleep, reading") +
+             kPageBreak + para("Introduction", h1) + para(body) + para("Method", h1) + para(body),
+         "Students who", "Key words"},
+        {"Abstract and Keywords in Heading 1, then Resumen (Español) and Palabras clave", "APA-Professional",
+         para("Sleep and Reading", "<w:pStyle w:val=\"Title\"/>") + para("Jane Doe") + kPageBreak +
+             para("Abstract", h1) + para(english) + para("Keywords", h1) + para("sleep, reading") + kPageBreak +
+             para("Resumen (Español)", h1) + para(spanish, justified) + para("Palabras clave", h1) +
+             para("sueño, lectura") + kPageBreak + para("Introduction", h1) + para(body) + para("Method", h1) +
+             para(body),
+         "Los estudiantes", "Palabras clave"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        write("paper.docx", c.body);
+        const std::vector<docx::Paragraph> copy = fixed("paper.docx", c.guide);
+        auto at = [&](const std::string& words) {
+            for (const docx::Paragraph& p : copy)
+                if (p.text().rfind(words, 0) == 0) return p;
+            ADD_FAILURE() << "no paragraph " << words;
+            return copy.front();
+        };
+        EXPECT_EQ(first_line(at(c.other_text)), "");
+        EXPECT_EQ(at(c.other_text).format().alignment(), docx::Align::Both);
+        EXPECT_NE(at(c.other_keywords).format().alignment(), docx::Align::Center);
+        EXPECT_EQ(at("Method").format().alignment(), docx::Align::Center);
+        EXPECT_EQ(first_line(at("We asked")), "720");
+    }
+}
+
+// A Spanish thesis: "RESUMEN" over its text, then "SUMMARY" over the
+// English one, plain bold centred lines that no single title rule knows.
+// The pair shows both are abstracts: the check finds the abstract it
+// reported missing, and the fix leaves the English one's text unindented.
+TEST_F(PaperParts, TwoTitledAbstractsInARowAreBothAbstracts) {
+    const std::string centred = "<w:jc w:val=\"center\"/>", bold = "<w:b/>", h1 = "<w:pStyle w:val=\"Heading1\"/>";
+    write("paper.docx",
+          para("El sueño y la lectura", centred, bold) + para("Juan Pérez", centred) + para("RESUMEN", centred, bold) +
+              para("Los estudiantes que duermen más de siete horas por noche recuerdan más de lo que leen, y el "
+                   "efecto se mantiene en todos los cursos.") +
+              para("SUMMARY", centred, bold) +
+              para("Students who sleep more than seven hours a night remember more of what they read, and the "
+                   "effect holds across every course.") +
+              kPageBreak + para("Introducción", h1) + para("Preguntamos a ciento veinte estudiantes.") +
+              para("Método", h1) + para("Cada estudiante llevó un diario de sueño."));
+    for (const std::string& f : findings("paper.docx", "APA-Professional", "abstract"))
+        EXPECT_EQ(f.find("No Abstract section detected"), std::string::npos) << f;
+    const std::vector<docx::Paragraph> copy = fixed("paper.docx", "APA-Professional");
+    for (const docx::Paragraph& p : copy) {
+        if (p.text().rfind("Students who", 0) == 0) {
+            EXPECT_FALSE(p.element().child(docx::w("pPr")).child(docx::w("ind")).attr(docx::w("firstLine")));
+        }
+    }
+}
+
 // What stands under the last entry of a reference list and carries none
 // of it on (a template's notice, a stray full stop) is no part of the
 // list: the fix formats the entries and counts no lines kept under them.

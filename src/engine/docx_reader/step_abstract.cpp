@@ -70,7 +70,8 @@ std::optional<std::string> alignment_label(const docx::Paragraph& p) {
 
 void scan_front_matter(DocumentProfile& prof, const ReferenceList& refs) {
     const locators::FrontMatterLabels labels = locators::scan_front_matter(refs.paras, refs.lowered_texts());
-    prof.has_abstract = labels.has_abstract;
+    // An abstract the locator found is one, titled in any language.
+    prof.has_abstract = labels.has_abstract || refs.abstract().heading.has_value();
     prof.has_author_note = labels.has_author_note;
 }
 

@@ -19,8 +19,11 @@ constexpr std::array<std::string_view, 2> AUTHOR_NOTE_CUES = {"author note", "�
 
 // Matched against lower-cased text, so no flags.
 const LazyRegex ABSTRACT_START_RE{R"(^(?:abstract|摘\s*要)\b)"};
-const LazyRegex KEYWORDS_LINE_RE{R"(^\s*(?:key\s*words?|关键词)\s*[:：])", RegexFlag::ignorecase};
-const LazyRegex KEYWORDS_LABEL_RE{R"(^(?:key\s*words?|index\s*terms|关键词|關鍵詞)\s*[:：]?$)", RegexFlag::ignorecase};
+// Besides the English labels and 关键词, the keywords labels of an abstract
+// in another language ("Palabras clave", "Mots-clés", "关键字").
+const LazyRegex KEYWORDS_LINE_RE{R"(^\s*(?:key\s*words?|关键词|palabras\s*clave|palavras[\s-]*chave|mots[\s-]*cl[ée]s|schl[üu]sselw[öo]rter|parole\s*chiave|ключевые\s*слова|关键字|關鍵字)\s*[:：])", RegexFlag::ignorecase};
+const LazyRegex KEYWORDS_LABEL_RE{
+    R"(^(?:key\s*words?|index\s*terms|关键词|關鍵詞|palabras\s*clave|palavras[\s-]*chave|mots[\s-]*cl[ée]s|schl[üu]sselw[öo]rter|parole\s*chiave|ключевые\s*слова|关键字|關鍵字)\s*[:：]?$)", RegexFlag::ignorecase};
 
 template <std::size_t N>
 bool contains_any(std::string_view s, const std::array<std::string_view, N>& cues) {

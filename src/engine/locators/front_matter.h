@@ -38,13 +38,14 @@ FrontMatterLabels scan_front_matter(const std::vector<docx::Paragraph>& paras,
 inline constexpr std::size_t KEYWORDS_LINE_MAX_CHARS = 400;
 
 // True when the trimmed text is not empty, at most 400 characters long and
-// starts with "Keyword(s)" / "Key word(s)" (any case) or "关键词", then an
-// ASCII or fullwidth colon. False for an empty handle.
+// starts with "Keyword(s)" / "Key word(s)" (any case), "关键词" or the label
+// of an abstract in another language ("Palabras clave", "Mots-clés",
+// "关键字"), then an ASCII or fullwidth colon. False for an empty handle.
 bool is_keywords_line(const docx::Paragraph& para);
 
 // A keywords label standing alone, its terms on the line after it:
-// "Keywords", "Key words:", "Index Terms", "关键词" (the trimmed text, any
-// case, a colon allowed).
+// "Keywords", "Key words:", "Index Terms", "关键词", "Palabras clave" (the
+// trimmed text, any case, a colon allowed).
 bool is_keywords_label_text(std::string_view trimmed);
 
 // The keywords line among `body` (an abstract block): the index of a

@@ -25,11 +25,19 @@ const LazyRegex run_in_marked_label_re{R"(^abstract\s*[\x{2014}\x{2013}:.\-]\s*)
 // not a label over a line of its own ("Abstract:").
 constexpr std::size_t RUN_IN_MIN_TEXT_CHARS = 20;
 
-// The abstract's title in the other language of a bilingual thesis.
+// The abstract's title in the other language of a bilingual thesis, and
+// the forms a thesis gives the pair ("中文摘要", "英文摘要"; "Summary" over
+// the English one).
 constexpr std::string_view SECOND_ABSTRACT_TITLES[] = {
     "abstract", "摘要", "abstractpage", "résumé", "resumé", "resumen", "resumo", "zusammenfassung",
     "riassunto", "sommario", "samenvatting", "streszczenie", "abstrakt", "abstrak", "аннотация",
-    "реферат", "özet", "요약", "초록", "要旨", "抄録", "tiivistelmä", "sammanfattning", "sammendrag"};
+    "реферат", "özet", "요약", "초록", "要旨", "抄録", "tiivistelmä", "sammanfattning", "sammendrag",
+    "summary", "中文摘要", "英文摘要", "内容摘要", "中文内容摘要", "英文内容摘要"};
+
+// The most short lines (a title in the other language over its abstract)
+// between one abstract's block and the other's title.
+constexpr std::size_t OTHER_TITLE_LINES = 3;
+constexpr std::size_t OTHER_TITLE_LINE_MAX_CHARS = 200;
 
 // Short lines that may close the abstract's page after its keywords line.
 constexpr std::size_t CLOSING_LINES_MAX = 3;
@@ -57,6 +65,20 @@ std::string style_name_lower(const docx::Paragraph& para) {
     }
 }
 
+// An abstract's title in one of the common languages, a note of its
+// language in brackets after it or not ("Resumen (Español)"), the spaces
+// of any kind that spread it out left out ("摘\t要").
+bool is_second_abstract_title(const std::string& trimmed) {
+    if (trimmed.empty() || text::length(trimmed) > ABS_FALLBACK_MAX_CHARS) return false;
+    std::string compact = text::lower(trimmed);
+    for (const char* space : {" ", "\t", "\u00a0", "\u3000"}) compact = text::replace(compact, space, "");
+    while (compact.starts_with("\u00b6")) compact.erase(0, std::string_view("\u00b6").size());
+    if (const std::size_t open = compact.find('('); open != std::string::npos && open > 0 && compact.ends_with(")"))
+        compact.erase(open);
+    return std::find(std::begin(SECOND_ABSTRACT_TITLES), std::end(SECOND_ABSTRACT_TITLES), compact) !=
+           std::end(SECOND_ABSTRACT_TITLES);
+}
+
 bool is_keywords_label(const std::string& trimmed) { return locators::is_keywords_label_text(trimmed); }
 
 // A break the document writes puts paragraph `j` on a new page.
@@ -72,13 +94,18 @@ std::size_t next_text(const std::vector<Para>& ps, std::size_t from) {
 // The paragraphs of a block after `from` (exclusive): up to the first of
 // the keywords line (included; a keywords label standing alone with the
 // line after it, both), a paragraph a written break puts on a new page,
-// the next heading. `closing` also ends the block, included (the inline
-// rule's "Index Terms" line).
+// the next heading, the title of an abstract in another language. `closing`
+// also ends the block, included (the inline rule's "Index Terms" line).
+// Under a plain title (`plain`) a bold line set as a heading ends it too,
+// and text that runs on past ABS_KEYWORDS_LOOKAHEAD paragraphs shows no
+// end: no block.
 std::vector<int> block_after(const std::vector<docx::Paragraph>& paras, const std::vector<Para>& ps,
-                             std::size_t from, const LazyRegex* closing = nullptr) {
+                             std::size_t from, const LazyRegex* closing = nullptr, bool plain = false) {
     std::vector<int> body;
     for (std::size_t j = next_text(ps, from + 1); j < ps.size(); j = next_text(ps, j + 1)) {
-        if (on_new_page(paras, j)) break;
+        if (on_new_page(paras, j) || is_second_abstract_title(ps[j].trimmed)) break;
+        if (plain && formatting::has_pseudo_heading_shape(paras[j]) && !is_keywords_label(ps[j].trimmed)) break;
+        if (plain && body.size() >= ABS_KEYWORDS_LOOKAHEAD) return {};
         if (is_keywords_label(ps[j].trimmed)) {
             const std::size_t line = next_text(ps, j + 1);
             const bool has_line = line < ps.size() && !ps[line].heading && !on_new_page(paras, line) &&
@@ -147,7 +174,8 @@ AbstractSection plain_title(const std::vector<docx::Paragraph>& paras, const std
                 if (label_line) body.push_back(static_cast<int>(line));
                 return {static_cast<int>(i), std::move(body)};
             }
-            if (ps[j].heading || formatting::has_pseudo_heading_shape(paras[j])) {
+            if (ps[j].heading || formatting::has_pseudo_heading_shape(paras[j]) ||
+                is_second_abstract_title(ps[j].trimmed)) {
                 if (!body.empty()) return {static_cast<int>(i), std::move(body)};
                 break;
             }
@@ -215,15 +243,104 @@ bool abstract_is_run_in(const AbstractSection& loc) {
 
 namespace {
 
-AbstractSection locate_abstract_section(const std::vector<docx::Paragraph>& paras) {
+std::vector<Para> read_paras(const std::vector<docx::Paragraph>& paras) {
     std::vector<Para> ps;
     ps.reserve(paras.size());
-    for (const auto& p : paras)
-        ps.push_back({text::strip(p.text()), formatting::heading_level(p).has_value()});
+    for (const auto& p : paras) ps.push_back({text::strip(p.text()), formatting::heading_level(p).has_value()});
+    return ps;
+}
+
+// The block under another language's abstract title at `k`, set as a
+// heading or not. Where the text under a plain title shows no end, the
+// first paragraph under it alone, as a run-in label's; empty when there is
+// no text under the title.
+std::vector<int> other_block(const std::vector<docx::Paragraph>& paras, const std::vector<Para>& ps, std::size_t k) {
+    if (ps[k].heading) return block_after(paras, ps, k, &inline_closing_re);
+    if (std::vector<int> body = block_after(paras, ps, k, &inline_closing_re, true); !body.empty()) return body;
+    const std::size_t j = next_text(ps, k + 1);
+    if (j >= ps.size() || ps[j].heading || on_new_page(paras, j) || is_keywords_label(ps[j].trimmed) ||
+        is_second_abstract_title(ps[j].trimmed) || formatting::has_pseudo_heading_shape(paras[j]))
+        return {};
+    return {static_cast<int>(j)};
+}
+
+// Past a block ending at `last`: the next paragraph with text where `fits`
+// holds of it, or the first after a few short title lines that open a new
+// page (the title in the other language over its abstract); ps.size() when
+// none is.
+template <class Fits>
+std::size_t past_title_lines(const std::vector<docx::Paragraph>& paras, const std::vector<Para>& ps,
+                             std::size_t last, Fits fits) {
+    std::size_t lines = 0;
+    for (std::size_t k = next_text(ps, last + 1); k < ps.size(); k = next_text(ps, k + 1)) {
+        if (fits(k)) return k;
+        if ((lines == 0 && !on_new_page(paras, k)) || ++lines > OTHER_TITLE_LINES ||
+            text::length(ps[k].trimmed) > OTHER_TITLE_LINE_MAX_CHARS || is_keywords_label(ps[k].trimmed))
+            break;
+    }
+    return ps.size();
+}
+
+// Two abstracts in a row, titled in two languages where neither title is
+// one the rules above know alone ("RESUMEN" over its text, then "SUMMARY"
+// over the English one): among the first paragraphs, the first's title
+// and its block, where the other's title follows it over a block of its
+// own. The pair shows what both are.
+AbstractSection titled_pair(const std::vector<docx::Paragraph>& paras, const std::vector<Para>& ps) {
+    const std::size_t window = std::min(ps.size(), ABS_FALLBACK_WINDOW);
+    for (std::size_t i = 0; i < window; ++i) {
+        if (!is_second_abstract_title(ps[i].trimmed)) continue;
+        std::vector<int> body = other_block(paras, ps, i);
+        if (body.empty()) continue;
+        const std::size_t k = past_title_lines(paras, ps, static_cast<std::size_t>(body.back()),
+                                               [&](std::size_t j) { return is_second_abstract_title(ps[j].trimmed); });
+        if (k < ps.size() && ps[k].trimmed != ps[i].trimmed && !other_block(paras, ps, k).empty())
+            return {static_cast<int>(i), std::move(body)};
+    }
+    return {};
+}
+
+AbstractSection locate_abstract_section(const std::vector<docx::Paragraph>& paras) {
+    const std::vector<Para> ps = read_paras(paras);
     if (auto found = styled_heading(paras, ps)) return *found;
     if (auto found = inline_paragraph(paras, ps)) return *found;
     if (AbstractSection found = plain_title(paras, ps); found.heading) return found;
     if (auto found = unstyled_run_in(paras, ps)) return *found;
+    return titled_pair(paras, ps);
+}
+
+// The other abstract of `first` (see find_other_abstract).
+AbstractSection locate_other_abstract(const std::vector<docx::Paragraph>& paras, const AbstractSection& first) {
+    if (!first.heading || first.body.empty()) return {};
+    const std::vector<Para> ps = read_paras(paras);
+    // After the first: its title, or a run-in label with its text.
+    const auto last = static_cast<std::size_t>(first.body.back());
+    const std::size_t k = past_title_lines(paras, ps, last, [&](std::size_t j) {
+        return is_second_abstract_title(ps[j].trimmed) || (!ps[j].heading && inline_label_re->match(ps[j].trimmed));
+    });
+    if (k < ps.size()) {
+        if (!is_second_abstract_title(ps[k].trimmed)) {
+            AbstractSection out{static_cast<int>(k), {static_cast<int>(k)}};
+            for (int j : block_after(paras, ps, k, &inline_closing_re)) out.body.push_back(j);
+            return out;
+        }
+        if (std::vector<int> body = other_block(paras, ps, k); !body.empty()) return {static_cast<int>(k), std::move(body)};
+    }
+    // Before it: a title whose block runs up to the first's title lines.
+    const auto head = static_cast<std::size_t>(*first.heading);
+    std::size_t texts = 0;
+    for (std::size_t i = head; i-- > 0 && texts <= ABS_KEYWORDS_LOOKAHEAD + OTHER_TITLE_LINES;) {
+        if (ps[i].trimmed.empty()) continue;
+        ++texts;
+        if (!is_second_abstract_title(ps[i].trimmed)) continue;
+        // The first's title shows where this block ends.
+        std::vector<int> body = block_after(paras, ps, i, &inline_closing_re);
+        if (body.empty()) continue;
+        if (past_title_lines(paras, ps, static_cast<std::size_t>(body.back()), [&](std::size_t j) { return j == head; }) ==
+            head)
+            return {static_cast<int>(i), std::move(body)};
+        break;
+    }
     return {};
 }
 
@@ -240,14 +357,15 @@ AbstractSection find_abstract_section(const std::vector<docx::Paragraph>& paras)
     return memo(paras, locate_abstract_section);
 }
 
-namespace {
-
-bool is_second_abstract_title(const std::string& trimmed) {
-    if (trimmed.empty() || text::length(trimmed) > ABS_FALLBACK_MAX_CHARS) return false;
-    const std::string compact = text::replace(text::lower(trimmed), " ", "");
-    return std::find(std::begin(SECOND_ABSTRACT_TITLES), std::end(SECOND_ABSTRACT_TITLES), compact) !=
-           std::end(SECOND_ABSTRACT_TITLES);
+AbstractSection find_other_abstract(const std::vector<docx::Paragraph>& paras) {
+    thread_local ListMemo<AbstractSection> memo(docx::format_edit::all & ~docx::format_edit::page_break &
+                                                ~docx::format_edit::section);
+    return memo(paras, [](const std::vector<docx::Paragraph>& ps) {
+        return locate_other_abstract(ps, find_abstract_section(ps));
+    });
 }
+
+namespace {
 
 // The paragraph after the block's last, past a few short front-matter
 // lines that close the abstract's page ("Word count: 4683", "JEL codes: ..."):
@@ -269,20 +387,11 @@ std::size_t past_closing_lines(const std::vector<docx::Paragraph>& paras, const 
 std::optional<std::size_t> body_start_after_abstract(const std::vector<docx::Paragraph>& paras) {
     const AbstractSection loc = find_abstract_section(paras);
     if (!loc.heading || loc.body.empty()) return std::nullopt;
-    const auto after = static_cast<std::size_t>(loc.body.back()) + 1;
-    std::vector<Para> ps;
-    ps.reserve(paras.size());
-    for (const auto& p : paras) ps.push_back({text::strip(p.text()), formatting::heading_level(p).has_value()});
-    const std::size_t k = next_text(ps, after);
-    if (k >= ps.size()) return after;
-    // A second abstract: its title alone, or its label run in with its text.
-    const bool titled = is_second_abstract_title(ps[k].trimmed);
-    if (!titled && !(inline_label_re->match(ps[k].trimmed) && !ps[k].heading))
-        return past_closing_lines(paras, ps, after);
-    const std::vector<int> second = block_after(paras, ps, k, &inline_closing_re);
-    if (titled && second.empty()) return past_closing_lines(paras, ps, after);
-    const int last = second.empty() ? static_cast<int>(k) : second.back();
-    return past_closing_lines(paras, ps, static_cast<std::size_t>(last) + 1);
+    auto last = static_cast<std::size_t>(loc.body.back());
+    // A second abstract after it, its title alone or its label run in.
+    if (const AbstractSection other = find_other_abstract(paras); other.heading && *other.heading > *loc.heading)
+        last = static_cast<std::size_t>(other.body.empty() ? *other.heading : other.body.back());
+    return past_closing_lines(paras, read_paras(paras), last + 1);
 }
 
 bool abstract_label_only(const std::vector<docx::Paragraph>& paras) {

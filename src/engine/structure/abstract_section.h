@@ -25,6 +25,8 @@
 //      the first body paragraph; the block runs on to where rule 3's would
 //      end (an "Index Terms" or keywords line included), and where nothing
 //      ends it within 12 paragraphs it is the label's paragraph alone.
+// In every rule the title of an abstract in another language
+// (find_other_abstract) ends the block.
 // The compacted title is the trimmed, lower-cased text without its U+0020
 // spaces and without a converter's anchor mark before it ("摘 要" and
 // "¶ Abstract" are titles, "Abstract:" and "摘　要" are not).
@@ -73,6 +75,23 @@ std::size_t run_in_label_length(std::string_view text);
 // `paras` is the body paragraph list; only reads. The answer is remembered
 // for the same list while its trees are unchanged.
 AbstractSection find_abstract_section(const std::vector<docx::Paragraph>& paras);
+
+// The paper's other abstract: a thesis's abstract in its second language
+// ("摘要" then "ABSTRACT", "Resumen" then "Summary"). Its title is an
+// abstract title in one of the common languages, a heading or not, and
+// stands right after the first abstract's block (past at most three short
+// lines, the title in that language) or right before the first's heading,
+// its block running up to it. The block ends as the first's does (its
+// keywords line included); under a plain title it must end within
+// ABS_KEYWORDS_LOOKAHEAD paragraphs. A run-in label after the first
+// ("Abstract: We ...") is one too. The check and the fix read and format
+// the first abstract; the other is left as its author set it. Empty when
+// there is none; only reads.
+//
+// Where no rule above finds an abstract, two such titled blocks in a row
+// among the first paragraphs are read as the two abstracts: the first is
+// find_abstract_section's.
+AbstractSection find_other_abstract(const std::vector<docx::Paragraph>& paras);
 
 // Where the body begins after the abstract: the paragraph right after the
 // abstract block, or, when a second abstract follows it (a thesis's

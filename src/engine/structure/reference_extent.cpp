@@ -36,6 +36,14 @@ const LazyRegex LABEL_LINE_RE{R"([:：]$)"};
 // mark or a lone letter left under the list (".", "s") is no word an entry
 // wrapped.
 const LazyRegex FRAGMENT_WORD_RE{R"([\p{L}\p{N}]{2})"};
+// An entry's text closed: a stop, a closing bracket or quotation mark, or a
+// web address or DOI at its end.
+const LazyRegex ENTRY_CLOSED_RE{R"((?:[.!?)\]"\x{201D}]|\S+/\S*)$)"};
+// An annotation's opening: a capital letter or a number, not the lower-case
+// word of a sentence run on.
+const LazyRegex ANNOTATION_OPENING_RE{R"(^[\p{Lu}\p{N}])"};
+// The fewest words of an annotation: more than a line of an entry holds.
+constexpr std::size_t ANNOTATION_MIN_WORDS = 20;
 // The most words of a fragment an entry wraps onto a line of its own
 // ("Passport.", "Grand View.").
 constexpr std::size_t FRAGMENT_MAX_WORDS = 2;
@@ -156,6 +164,17 @@ bool right_under(const docx::Paragraph& entry, const docx::Paragraph& para) {
 }
 
 }  // namespace
+
+bool annotates_entry(const docx::Paragraph& entry, const docx::Paragraph& para) {
+    try {
+        if (annotation_style(para)) return true;
+        const std::string t = text::strip(para.text());
+        return ENTRY_CLOSED_RE->search(text::strip(entry.text())) && ANNOTATION_OPENING_RE->search(t) &&
+               !LINK_LINE_RE->match(t) && text::split(t).size() >= ANNOTATION_MIN_WORDS;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
 
 bool continues_entry(const docx::Paragraph& entry, const docx::Paragraph& para) {
     try {

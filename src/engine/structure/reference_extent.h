@@ -55,6 +55,13 @@ bool is_stray_line(const std::string& text);
 // `para` continues the entry whose first paragraph is `entry`.
 bool continues_entry(const docx::Paragraph& entry, const docx::Paragraph& para);
 
+// `para`, which continues the entry `entry`, is its annotation rather than
+// the rest of its text: a paragraph in an annotation style, or prose of its
+// own (more words than a line holds, opening with a capital letter or a
+// number, no lone web address) under an entry whose text is closed (it
+// ends with a stop, a closing bracket or its web address).
+bool annotates_entry(const docx::Paragraph& entry, const docx::Paragraph& para);
+
 // The hanging indent an entry draws with a continuation paragraph: how far
 // right of the entry's first line the continuation's first line starts.
 docx::Emu drawn_hanging(const docx::Paragraph& entry, const docx::Paragraph& continuation);

@@ -151,6 +151,10 @@ ReferenceSection collect_entries(const std::vector<docx::Paragraph>& paras, cons
         // A continuation line belongs to the entry above it; the template's
         // guidance left in the list is none of its entries.
         if (!out.entries.empty() && continues_entry(paras[static_cast<std::size_t>(out.entries.back())], paras[k])) {
+            const int entry = out.entries.back();
+            const bool after_annotation = !out.annotations.empty() && out.annotations.back() > entry;
+            if (after_annotation || annotates_entry(paras[static_cast<std::size_t>(entry)], paras[k]))
+                out.annotations.push_back(static_cast<int>(k));
             out.continuations.push_back(static_cast<int>(k));
             continue;
         }

@@ -46,6 +46,10 @@ struct ReferenceSection {
     // The group headings inside the list ("Part 2: Primary Sources"), among
     // `continuations` as well: each opens a group of entries.
     std::vector<int> groups;
+    // The annotations under entries (an annotated bibliography's), among
+    // `continuations` as well: an annotation, and what follows one under
+    // the same entry.
+    std::vector<int> annotations;
     // A heading with pictures under it and no entry of text: the pictures
     // (the list pasted as images), `entries` then empty.
     int pictures = 0;

@@ -201,6 +201,54 @@ TEST(AbstractSection, APlainTitlesAbstractEndsAtABreakOrABoldHeading) {
     }
 }
 
+// A thesis's abstract in its other language, after the first (its title
+// alone, or under its title in that language on a new page) or before it;
+// two titled abstracts in a row where no single title is known. The body
+// starts after both.
+TEST(AbstractSection, TheAbstractInThePapersOtherLanguageIsReadBesideTheFirst) {
+    auto paged = [](const std::string& text) {
+        return "<w:p><w:pPr><w:pageBreakBefore/></w:pPr><w:r><w:t>" + text + "</w:t></w:r></w:p>";
+    };
+    struct Case {
+        const char* name;
+        std::string body;
+        AbstractSection first, other;
+        std::size_t body_start;
+    };
+    const Case cases[] = {
+        {"after the first, under its title on a new page",
+         styled("摘要", "Heading1") + p("正文。") + p("关键词：甲") + paged("Sleep and Reading") + p("ABSTRACT") +
+             p("Text.") + p("Key words: a") + styled("Introduction", "Heading1"),
+         {0, {1, 2}}, {4, {5, 6}}, 7},
+        {"after the first, its title in a heading style with a language note",
+         styled("Abstract", "Heading1") + p("Text.") + styled("Keywords", "Heading1") + p("a, b") +
+             paged("Resumen (Español)") + p("Texto.") + styled("Palabras clave", "Heading1") + p("a, b") +
+             styled("Introduction", "Heading1"),
+         {0, {1, 2, 3}}, {4, {5, 6, 7}}, 8},
+        {"before the first", styled("中文内容摘要", "Heading1") + p("正文。") + styled("Abstract", "Heading1") + p("Text.") +
+                                  styled("Introduction", "Heading1"),
+         {2, {3}}, {0, {1}}, 4},
+        {"two titled abstracts in a row", p("Title") + p("RESUMEN") + p("Texto.") + p("SUMMARY") + p("Text.") +
+                                              paged("Introducción") + p("Cuerpo."),
+         {1, {2}}, {3, {4}}, 5},
+        {"a summary after the text's headings is none",
+         styled("Abstract", "Heading1") + p("Text.") + styled("Method", "Heading1") + p("Body.") + p("Summary") +
+             p("More."),
+         {0, {1}}, {}, 2},
+        {"a lone titled block in another language is none", p("RESUMEN") + p("Texto.") + paged("Introducción"),
+         {}, {}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto doc = open(c.body, kLocatorStyles);
+        EXPECT_EQ(find_abstract_section(doc.paragraphs()), c.first);
+        EXPECT_EQ(find_other_abstract(doc.paragraphs()), c.other);
+        if (c.first.heading) {
+            EXPECT_EQ(body_start_after_abstract(doc.paragraphs()), c.body_start);
+        }
+    }
+}
+
 TEST(AbstractSection, LabelWithColonInAnAbstractHeadingStyle) {
     // Rule 1 needs an exact title; the style name lets rule 2 take it.
     auto doc = open(styled("Abstract:", "AbstractHeading") + p("Text.") + styled("Method", "Heading1"),

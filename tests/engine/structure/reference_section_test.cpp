@@ -225,6 +225,40 @@ TEST(ReferenceSection, GroupHeadingsInsideTheList) {
     }
 }
 
+// Under an entry, prose of its own is its annotation, and so is what
+// follows one; the rest of the entry's text on lines of its own is not.
+TEST(ReferenceSection, AnAnnotationIsNoRestOfItsEntry) {
+    const std::string hang = "<w:ind w:left=\"720\" w:hanging=\"720\"/>";
+    const std::string block = "<w:ind w:left=\"1440\" w:firstLine=\"0\"/>";
+    const std::string entry = "Mavis, S. C. (2022). Implicit bias training: A scoping review. Educator, 32(6), 1-2.";
+    const std::string note =
+        "This scoping review asks how health professionals are trained to see their own bias, and what the "
+        "training changes in the care they give.";
+    struct Case {
+        const char* name;
+        std::string body;
+        std::vector<int> continuations, annotations;
+    };
+    const Case cases[] = {
+        {"two annotations under each entry",
+         p("References") + p(entry, hang) + p(note, block) + p("It will help me.", block) + p(entry, hang) +
+             p(note, block),
+         {2, 3, 5}, {2, 3, 5}},
+        {"an entry's rest on lines of its own",
+         p("References") + p("Smith, J. (2019). A study of things that took the team a long time to finish in the", hang) +
+             p("Journal of Things and of the Many Other Things That Come With Them Every Year, 1(2), 3-4.", block) +
+             p(entry, hang),
+         {2}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto doc = open(c.body, kLocatorStyles);
+        const ReferenceSection found = find_reference_section(doc.paragraphs());
+        EXPECT_EQ(found.continuations, c.continuations);
+        EXPECT_EQ(found.annotations, c.annotations);
+    }
+}
+
 // Under an entry Word numbers that stops short, the unnumbered paragraph
 // right under it is the entry's rest; after an empty paragraph, or under an
 // entry that ends as entries end, it is none.

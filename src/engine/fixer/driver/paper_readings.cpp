@@ -141,6 +141,14 @@ void read_parts(FixState& s, const Paras& paras, PaperReadings& r) {
         for (int i : abs.body)
             if (has_text(r, i)) r.abstract.push_back(i);
         r.keywords = locators::keywords_line_of(paras, abs.body);
+        // The abstract in the paper's other language.
+        const structure::AbstractSection other = structure::find_other_abstract(paras);
+        r.other_abstract_heading = other.heading;
+        for (int i : other.body)
+            if (has_text(r, i)) r.abstract.push_back(i);
+        for (int i : locators::keywords_line_of(paras, other.body)) r.keywords.push_back(i);
+        std::sort(r.abstract.begin(), r.abstract.end());
+        std::sort(r.keywords.begin(), r.keywords.end());
     } catch (const std::exception&) {
     }
     // An "Index Terms—" line, as the check reads it, is the keywords line.
@@ -159,9 +167,10 @@ void read_parts(FixState& s, const Paras& paras, PaperReadings& r) {
         r.reference_heading = refs.heading;
         r.references = refs.entries;
         r.reference_groups = refs.groups;
+        auto among = [](const std::vector<int>& v, int i) { return std::find(v.begin(), v.end(), i) != v.end(); };
         for (int i : refs.continuations)
-            if (std::find(refs.groups.begin(), refs.groups.end(), i) == refs.groups.end() && has_text(r, i))
-                r.reference_more.push_back(i);
+            if (!among(refs.groups, i) && has_text(r, i))
+                (among(refs.annotations, i) ? r.annotations : r.reference_more).push_back(i);
     } catch (const std::exception&) {
     }
     if (s.callees.caption_paragraphs)
@@ -180,7 +189,8 @@ void read_parts(FixState& s, const Paras& paras, PaperReadings& r) {
     taken.insert(r.cover.begin(), r.cover.end());
     for (const auto& h : r.headings) taken.insert(h.index);
     for (const auto& h : r.unsure_headings) taken.insert(h.index);
-    for (const std::vector<int>* v : {&r.references, &r.reference_more, &r.reference_groups, &r.captions, &r.contents})
+    for (const std::vector<int>* v :
+         {&r.references, &r.reference_more, &r.annotations, &r.reference_groups, &r.captions, &r.contents})
         taken.insert(v->begin(), v->end());
     if (r.reference_heading) taken.insert(*r.reference_heading);
     const formatting::DocumentFonts fonts = formatting::DocumentFonts::of(s.document().package());
@@ -269,7 +279,8 @@ std::map<int, std::vector<std::string>> roles_by_paragraph(const PaperReadings& 
     add_all(r.title, "title");
     add_all(r.front, "front");
     add_all(r.unsure_title, "unsure title");
-    if (r.abstract_heading) add(*r.abstract_heading, "abstract-heading");
+    for (const std::optional<int>& h : {r.abstract_heading, r.other_abstract_heading})
+        if (h) add(*h, "abstract-heading");
     add_all(r.keywords, "keywords");
     add_all(r.abstract, "abstract");
     if (r.contents_heading) add(*r.contents_heading, "contents-heading");
@@ -277,6 +288,7 @@ std::map<int, std::vector<std::string>> roles_by_paragraph(const PaperReadings& 
     if (r.reference_heading) add(*r.reference_heading, "reference-heading");
     add_all(r.references, "reference");
     add_all(r.reference_more, "reference-more");
+    add_all(r.annotations, "annotation");
     add_all(r.reference_groups, "group-heading");
     for (const auto& h : r.headings) add(h.index, "heading " + std::to_string(h.level));
     for (const auto& h : r.unsure_headings) add(h.index, "unsure heading " + std::to_string(h.level));

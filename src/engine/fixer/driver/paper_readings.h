@@ -49,13 +49,18 @@ struct PaperReadings {
     // Headings read by one guess: the fix leaves them as they are.
     std::vector<Levelled> unsure_headings;
     std::optional<int> abstract_heading;
-    std::vector<int> abstract;  // the block's paragraphs with text, its keywords line among them
+    // The abstract in the paper's other language, which the fix leaves.
+    std::optional<int> other_abstract_heading;
+    // The blocks' paragraphs with text, both abstracts', their keywords
+    // lines among them.
+    std::vector<int> abstract;
     std::vector<int> keywords;
     std::optional<int> contents_heading;
     std::vector<int> contents;
     std::optional<int> reference_heading;
     std::vector<int> references;      // each entry's first paragraph
     std::vector<int> reference_more;  // paragraphs that continue the entry above
+    std::vector<int> annotations;     // an annotated list's notes under its entries
     std::vector<int> reference_groups;
     std::vector<int> captions;
     std::vector<Levelled> list_items;  // level 1 = the list's outer level

@@ -221,6 +221,11 @@ void exclude_from_heading_detection(FixState& s) {
     try {
         const structure::AbstractSection abs = structure::find_abstract_section(paras);
         for (int i : locators::keywords_line_of(paras, abs.body)) add_element_at(paras, i, s.heading_exclude_ps);
+        // The abstract in the paper's other language: its text and its
+        // keywords are no headings either.
+        const structure::AbstractSection other = structure::find_other_abstract(paras);
+        for (int i : other.body)
+            if (i != other.heading) add_element_at(paras, i, s.heading_exclude_ps);
     } catch (const std::exception&) {
     }
     if (s.ref_indices.empty()) return;
@@ -350,6 +355,18 @@ void gather_exemptions(FixState& s) {
                 s.align_targets = without(s.align_targets, heading);
             }
         }
+    } catch (const std::exception&) {
+    }
+
+    // 4b. The abstract in the paper's other language is left as its author
+    // set it: its heading and text keep their own indent and alignment.
+    try {
+        const structure::AbstractSection other = structure::find_other_abstract(paras);
+        ElementSet left;
+        if (other.heading) add_element_at(paras, *other.heading, left);
+        for (int i : other.body) add_element_at(paras, i, left);
+        s.indent_exempt_ps.insert(left.begin(), left.end());
+        s.align_targets = without(s.align_targets, left);
     } catch (const std::exception&) {
     }
 

@@ -195,9 +195,15 @@ Map apply_title_page_flow_break(docx::Document& doc) {
 
 Map apply_text_new_page(docx::Document& doc, bool new_page) {
     Map record = new_page_record(new_page);
-    const std::optional<std::size_t> start = structure::body_start_after_abstract(doc.paragraphs());
+    const std::vector<docx::Paragraph> paras = doc.paragraphs();
+    const std::optional<std::size_t> start = structure::body_start_after_abstract(paras);
     if (!start) return record;
-    break_at(doc, record, static_cast<int>(*start), new_page,
+    // The break goes on the body's first line of text, as the check reads
+    // it: blank lines under the abstract stay at the foot of its page, not
+    // at the head of the next.
+    const std::size_t at = locators::next_text_paragraph(paras, *start);
+    if (at >= paras.size()) return record;
+    break_at(doc, record, static_cast<int>(at), new_page,
              "Body text starts on a new page after the abstract.",
              "Page break after the abstract removed: the body may continue on the abstract page.");
     return record;

@@ -303,18 +303,34 @@ TEST(PageBreaks, WrittenOnlyWhereNoBreakWordDrawsStartsThePage) {
     }
 }
 
-// A thesis: its abstract, then the abstract in its other language, then the
-// body. The body's page break goes on the body, not on the second abstract.
+// A thesis: its abstract, then the abstract in its other language (right
+// under it, or on a page of its own under its title in that language),
+// then the body. The body's page break goes on the body's first line of
+// text, not on the second abstract nor on the blank lines above the body.
 TEST(PageBreaks, TheBodyStartsAfterTheSecondLanguageAbstract) {
     const std::string h1 = test::pstyle("Heading1");
-    const std::string body = para(run("摘要"), h1) + para(run("本文研究。")) + para(run("关键词：甲，乙")) +
-                             para(run("Abstract"), h1) + para(run("We study things.")) +
-                             para(run("Keywords: a, b")) + para(run("Introduction"), h1) + para(run("Text."));
-    Doc d(body, STYLES);
-    const Map r = apply_text_new_page(d.doc(), true);
-    EXPECT_EQ(r.find("anchor")->as_number(), 6.0);
-    EXPECT_EQ(d.ppr(3), "<w:pPr><w:pStyle w:val=\"Heading1\"/></w:pPr>");
-    EXPECT_EQ(d.ppr(6), "<w:pPr><w:pStyle w:val=\"Heading1\"/><w:pageBreakBefore/></w:pPr>");
+    const std::string first = para(run("摘要"), h1) + para(run("本文研究。")) + para(run("关键词：甲，乙"));
+    const std::string second = para(run("Abstract"), h1) + para(run("We study things.")) + para(run("Keywords: a, b"));
+    const std::string rest = para(run("Introduction"), h1) + para(run("Text."));
+    struct Case {
+        const char* name;
+        std::string body;
+        std::size_t heading;  // the second abstract's
+        std::size_t anchor;
+    };
+    const Case cases[] = {
+        {"right under the first", first + second + rest, 3, 6},
+        {"under its title on a new page, blank lines above the body",
+         first + para(run("A Study of Things"), "<w:pageBreakBefore/>") + second + para("") + para("") + rest, 4, 9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Doc d(c.body, STYLES);
+        const Map r = apply_text_new_page(d.doc(), true);
+        EXPECT_EQ(r.find("anchor")->as_number(), static_cast<double>(c.anchor));
+        EXPECT_EQ(d.ppr(c.heading), "<w:pPr><w:pStyle w:val=\"Heading1\"/></w:pPr>");
+        EXPECT_EQ(d.ppr(c.anchor), "<w:pPr><w:pStyle w:val=\"Heading1\"/><w:pageBreakBefore/></w:pPr>");
+    }
 }
 
 // A title heads the abstract on its page: the abstract's break goes above
