@@ -110,7 +110,7 @@ const std::map<std::string, std::vector<std::string>> MAY_CHANGE{
     {"empty_removed", {"applied.empty_paragraphs_removed", "applied.title_page_held", "applied.section_ends_moved"}},
     {"break_moved", {"applied.page_breaks_moved"}},
     {"split", {"applied.paragraphs_split"}},
-    {"picture_apart", {"applied.pictures_set_apart"}},
+    {"picture_apart", {"applied.pictures_set_apart", "applied.boxed_floats_set_in_text"}},
     {"header", {"applied.header_distance_in", "applied.header_room_in", "applied.margins",
                 "applied.columns_title_section"}},
 };
