@@ -255,6 +255,12 @@ TitleChoice choose_title(const std::vector<docx::Paragraph>& paras, const std::v
             if (j != k && sizes[j] >= sizes[k]) larger = false;
         if (larger) return {block[k], ReadingBasis::set_apart};
     }
+    // A first line drawn centred over lines all drawn flush left is the
+    // title by its place: a name over its title is set as the title is.
+    const bool centred_alone =
+        block.size() > 1 && drawn_centred(at(block.front())) &&
+        std::none_of(block.begin() + 1, block.end(), [&](int i) { return drawn_centred(at(i)); });
+    if (centred_alone) return {block.front(), ReadingBasis::place};
     // A first line that reads as a name is still the title when a name
     // line follows it; else, with a title-like line below it, it may be the
     // student's name over the title: not told.

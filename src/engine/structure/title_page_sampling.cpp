@@ -8,12 +8,14 @@
 #include <vector>
 
 #include "core/numbers.h"
+#include "core/regex.h"
 #include "core/text.h"
 #include "engine/formatting/effective.h"
 #include "engine/formatting/line_spacing.h"
 #include "engine/formatting/spacing.h"
 #include "engine/formatting/units_align.h"
 #include "engine/locators/page_flow.h"
+#include "engine/locators/title.h"
 #include "engine/structure/cover.h"
 #include "engine/structure/title_page.h"
 #include "engine/structure/title_page_block.h"
@@ -53,12 +55,30 @@ bool title_bold(const docx::Paragraph& title) {
     return style_bold(title);
 }
 
+// A digit (a course number, a date), a title of address, a name in
+// Chinese characters or a label of a Chinese title page ("姓名：").
+const LazyRegex author_line_mark_re{
+    R"((?i)\d|\b(prof|professor|dr|mr|mrs|ms|instructor|teacher|supervisor|advisor|adviser)\b|^\p{Han}(?:\s?\p{Han}){1,3}$|^(?:\p{Han}\s?){2,6}[:：])"};
+
+// A line of an author block: a person's name or a byline, an affiliation,
+// a front-matter cue (e-mail, correspondence, ...), a date, or a course or
+// an instructor's line (it holds a digit or a title of address).
+bool reads_as_author_line(const std::string& t) {
+    return reads_as_signed_name(t) || reads_as_person_name(person_name_text(t)) || names_front_matter(t) ||
+           names_affiliation(t) || author_line_mark_re->search(t).has_value();
+}
+
 }  // namespace
 
 void sample_title_page(const docx::Document& doc, DocumentProfile& prof) {
     if (const std::optional<Cover> cover = read_cover(doc)) prof.title_page_cover = cover->kind;
     std::optional<TitlePageLocation> loc = detect_title_page(doc);
-    if (!loc) return;
+    if (!loc) {
+        // A hand-formatted paper may set its title and byline in the first
+        // page's header over the text.
+        prof.header_title_text = locators::title_in_first_header(doc);
+        return;
+    }
     prof.title_page_detected = true;
 
     std::vector<docx::Paragraph> paras;
@@ -85,12 +105,23 @@ void sample_title_page(const docx::Document& doc, DocumentProfile& prof) {
         prof.tp_title_bold = title_bold(*shown);
     }
 
-    for (int a : loc->authors) {
-        if (auto author = fetch(paras, a)) {
-            prof.tp_author_alignment = alignment_word(*author);
-            break;
+    // The author lines' alignment is read where one of the block's lines
+    // under the title reads as an author line; a heading of the text
+    // standing under the title ("Poverty: A General Overview") is none.
+    auto author_line = [&](int i) {
+        const std::optional<docx::Paragraph> p = fetch(paras, i);
+        return p && reads_as_author_line(text::strip(p->text()));
+    };
+    if (!loc->authors.empty() && std::none_of(loc->authors.begin(), loc->authors.end(), author_line) &&
+        std::none_of(block->lines.begin(), block->lines.end(), author_line))
+        prof.tp_no_author_lines = true;
+    else
+        for (int a : loc->authors) {
+            if (auto author = fetch(paras, a)) {
+                prof.tp_author_alignment = alignment_word(*author);
+                break;
+            }
         }
-    }
 
     formatting::SpacingPair title_sp = formatting::spacing_pair_of_para(*title);
     prof.tp_title_space_before_pt = title_sp.before;
