@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "core/numbers.h"
-#include "core/regex.h"
 #include "core/text.h"
 #include "engine/formatting/effective.h"
 #include "engine/formatting/line_spacing.h"
@@ -53,19 +52,6 @@ bool title_bold(const docx::Paragraph& title) {
             return false;
     }
     return style_bold(title);
-}
-
-// A digit (a course number, a date), a title of address, a name in
-// Chinese characters or a label of a Chinese title page ("姓名：").
-const LazyRegex author_line_mark_re{
-    R"((?i)\d|\b(prof|professor|dr|mr|mrs|ms|instructor|teacher|supervisor|advisor|adviser)\b|^\p{Han}(?:\s?\p{Han}){1,3}$|^(?:\p{Han}\s?){2,6}[:：])"};
-
-// A line of an author block: a person's name or a byline, an affiliation,
-// a front-matter cue (e-mail, correspondence, ...), a date, or a course or
-// an instructor's line (it holds a digit or a title of address).
-bool reads_as_author_line(const std::string& t) {
-    return reads_as_signed_name(t) || reads_as_person_name(person_name_text(t)) || names_front_matter(t) ||
-           names_affiliation(t) || author_line_mark_re->search(t).has_value();
 }
 
 }  // namespace
