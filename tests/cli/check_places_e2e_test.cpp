@@ -276,6 +276,7 @@ TEST_F(CheckPlaces, BackMatterHeadingsInHeadingFiveAreNoFifthLevel) {
 // byline in the header Word draws on that page: the lines under the title
 // there are the author lines, read at the size they are drawn; an
 // affiliation mark set as superscript is drawn smaller and decides no size.
+// The title there is the paper's title.
 TEST_F(CheckPlaces, TheBylineInTheFirstPagesHeaderIsRead) {
     mq::testing::DocxBuilder b;
     const std::string header =
@@ -299,6 +300,12 @@ TEST_F(CheckPlaces, TheBylineInTheFirstPagesHeaderIsRead) {
     const auto lines = findings_of(report, "byline_structure");
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0]["actual"], "2 author line(s) found; check that every author has all four parts");
+    // The title there is the paper's title: the page is not said to hold none.
+    const auto title_page = findings_of(report, "title_page");
+    ASSERT_EQ(title_page.size(), 1u);
+    EXPECT_EQ(title_page[0]["actual"],
+              "The title \"A Comparative Study of Sleep and Memory\" and its byline stand in the first page's "
+              "header, not in the text: the title-page rule is not judged there");
 }
 
 }  // namespace

@@ -295,6 +295,70 @@ TEST_F(PaperParts, ADesignedCoverWithItsLinesInTextBoxesIsACover) {
     EXPECT_FALSE(ppr.child(docx::w("spacing")));  // no title-page or body spacing written on it
 }
 
+// A cover's page whose text a conversion could not decode (U+FFFD in place
+// of its characters) stays with the cover: the fix leaves its lines as the
+// author's form set them.
+TEST_F(PaperParts, AnUndecodedPageUnderACoverIsLeftWithTheCover) {
+    const std::string lost = "\xEF\xBF\xBD";
+    const std::string centred = "<w:jc w:val=\"center\"/>";
+    const std::string text = "随着信息化时代的到来，传统的信息管理方式已经不能满足学校对学生报名信息的管理需要。";
+    write("paper.docx", para("本科生毕业论文", centred) + para("姓    名：刘长江") + para("学    号：U2015171") +
+                            kPageBreak + para("*A" + lost + "-" + lost + ": M" + lost + lost + " *X, " + lost + "*A") +
+                            para(lost + "tt" + lost + "-o" + lost + "*X" + lost + "-ilim" + lost + "M") + kPageBreak +
+                            para("摘要", centred) + para(text) + para(text) + para(text));
+    const std::vector<docx::Paragraph> copy = fixed("paper.docx", "APA-Student");
+    ASSERT_GE(copy.size(), 7u);
+    for (std::size_t i : {4u, 5u}) {
+        EXPECT_FALSE(copy[i].element().child(docx::w("pPr"))) << i;  // no spacing or indent written
+        EXPECT_FALSE(copy[i].runs().at(0).element().child(docx::w("rPr"))) << i;  // no font or size
+    }
+}
+
+// The document title is said as Word draws it: a size its style gives, its
+// alignment and its weight. A line over it that names only the kind of
+// work ("Master's Thesis") is no title.
+TEST_F(PaperParts, TheDocumentTitleIsSaidAsDrawn) {
+    const std::string text =
+        "Students who sleep more than seven hours a night remember more of what they read in every course.";
+    const std::string title = "<w:pStyle w:val=\"Title\"/>";
+    struct Case {
+        const char* name;
+        std::string lines;
+        const char* look;
+    };
+    const Case cases[] = {
+        {"sized by its style", para("Sleep and Reading in the First Year", title), "16pt, centered, bold"},
+        {"under the kind of work",
+         para("Master's Thesis", title) +
+             para("Sleep and Reading in the First Year", title + "<w:jc w:val=\"left\"/>", "<w:sz w:val=\"40\"/>"),
+         "20pt, left-aligned, bold"},
+    };
+    for (const Case& c : cases) {
+        write("paper.docx", c.lines + para(text) + para(text) + para(text));
+        EXPECT_EQ(findings("paper.docx", "APA-Student", "doc_title"),
+                  std::vector<std::string>{"info Found on page 1 (" + std::string(c.look) +
+                                           ") \u2014 it is the paper title, so it was not counted as a heading level"})
+            << c.name;
+    }
+}
+
+// A centred title over a heading of the text, with no heading block: the
+// title is the centred line, and no author lines are judged, let alone
+// passed as flush left.
+TEST_F(PaperParts, ATitleOverAHeadingOfTheTextHasNoAuthorLinesToJudge) {
+    const std::string text =
+        "Every country has its dark and hidden corners, and the people who live in them are seldom seen by the rest.";
+    write("paper.docx", para("Life Without Hope", "<w:jc w:val=\"center\"/>") + para("") +
+                            para("Poverty: A General Overview") + para(text) + para(text) +
+                            para("Source: Statistical Abstract of the United States, 2010."));
+    const std::vector<std::string> found = findings("paper.docx", "MLA", "title_page");
+    ASSERT_EQ(found.size(), 1u) << ::testing::PrintToString(found);
+    EXPECT_NE(found[0].find("Center"), std::string::npos) << found[0];
+    EXPECT_NE(found[0].find("no heading block (name, instructor, course, date) to judge"), std::string::npos)
+        << found[0];
+    EXPECT_EQ(found[0].rfind("info ", 0), 0u) << found[0];
+}
+
 // A part read by one guess is left as the author set it: a lone line
 // whose look no other heading shares, and a first line that nothing sets
 // apart from the name lines under it. The check says what it could not

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/numbers.h"
@@ -126,18 +128,30 @@ LevelDiff compare_level(const specs::HeadingLevelFormat& rule, const HeadingForm
     return d;
 }
 
+// How the title is drawn, as read: "16pt, centered, bold", each part said
+// to be unread where it could not be read.
+std::string drawn_title_look(const DocumentProfile& prof) {
+    const std::optional<double> size = prof.doc_title_drawn_size_pt;
+    std::string look = size && *size != 0.0 ? format_g(*size) + "pt" : std::string("size could not be read");
+    static constexpr std::pair<std::string_view, std::string_view> ALIGNED[] = {
+        {"center", "centered"}, {"left", "left-aligned"}, {"right", "right-aligned"}, {"justify", "justified"}};
+    std::string aligned = "alignment could not be read";
+    for (const auto& [word, said] : ALIGNED)
+        if (prof.doc_title_alignment == word) aligned = said;
+    look += ", " + aligned;
+    look += prof.doc_title_bold ? (*prof.doc_title_bold ? ", bold" : ", not bold") : ", weight could not be read";
+    return look;
+}
+
 void note_document_title(CheckRun& run) {
     const DocumentProfile& prof = run.prof;
     if (!prof.doc_title_index || prof.title_page_detected) return;
-    const std::string size =
-        prof.doc_title_size_pt && *prof.doc_title_size_pt != 0.0 ? format_g(*prof.doc_title_size_pt) : "?";
     run.add({.dimension = "doc_title",
              .severity = Severity::info,
              .message = "Document title",
              .expected = "",
-             .actual =
-                 "Found on page 1 (" + size +
-                 "pt, centered, bold) \u2014 it is the paper title, so it was not counted as a heading level",
+             .actual = "Found on page 1 (" + drawn_title_look(prof) +
+                       ") \u2014 it is the paper title, so it was not counted as a heading level",
              .source = "document"});
 }
 

@@ -103,7 +103,7 @@ void compare_spacing(TitlePageComparison& c, std::optional<double> want, std::op
     }
 }
 
-TitlePageComparison compare_title_page(const DocumentProfile& prof, const mq::Map& vals) {
+TitlePageComparison compare_title_page(const DocumentProfile& prof, const mq::Map& vals, bool heading_block) {
     TitlePageComparison c;
     compare_alignment(c, wanted_flag(vals, "title_page_title_centered"), prof.tp_title_alignment,
                       "title alignment", "not centered", "centered", "");
@@ -116,9 +116,15 @@ TitlePageComparison compare_title_page(const DocumentProfile& prof, const mq::Ma
             c.act.emplace_back(*prof.tp_title_bold ? "bold" : "not bold");
         }
     }
-    compare_alignment(c, wanted_flag(vals, "title_page_author_centered"), prof.tp_author_alignment,
-                      "author-line alignment", "author lines not centered", "author lines centered",
-                      "authors ");
+    if (prof.tp_no_author_lines && wanted_flag(vals, "title_page_author_centered")) {
+        // Nothing to measure is nothing passed.
+        c.act.emplace_back(heading_block ? "no heading block (name, instructor, course, date) to judge"
+                                         : "no author lines under the title to judge");
+        c.unread = true;
+    } else
+        compare_alignment(c, wanted_flag(vals, "title_page_author_centered"), prof.tp_author_alignment,
+                          "author-line alignment", "author lines not centered", "author lines centered",
+                          "authors ");
     compare_spacing(c, wanted_number(vals, "title_page_space_before_pt"), prof.tp_title_space_before_pt,
                     "title space before");
     compare_spacing(c, wanted_number(vals, "title_page_space_after_pt"), prof.tp_title_space_after_pt,
@@ -160,7 +166,11 @@ void check_title_page_format(CheckRun& run) {
                  .severity = Severity::info,
                  .message = "Title page format",
                  .expected = expected,
-                 .actual = "No title page detected (the first page looks like body text)",
+                 .actual = run.prof.header_title_text
+                               ? "The title \"" + text::cut(*run.prof.header_title_text, 60) +
+                                     "\" and its byline stand in the first page's header, not in the text: the "
+                                     "title-page rule is not judged there"
+                               : std::string("No title page detected (the first page looks like body text)"),
                  .source = req.origin});
         return;
     }
@@ -174,7 +184,8 @@ void check_title_page_format(CheckRun& run) {
                      .actual = "Could not tell whether \"" + text::cut(u.text, 60) + "\" is the paper's title: " +
                                u.why + ". The fix leaves it as it is",
                      .source = "document"});
-    const TitlePageComparison c = compare_title_page(run.prof, req.vals);
+    // MLA names the lines over its title the heading block.
+    const TitlePageComparison c = compare_title_page(run.prof, req.vals, run.spec.reference.style_key == "MLA");
     // A setting that could not be read is not passed.
     const Severity sev = c.bad.empty() && c.unread
                              ? Severity::info

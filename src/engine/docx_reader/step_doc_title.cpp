@@ -18,6 +18,7 @@
 #include "core/text.h"
 #include "engine/docx_reader/read_steps.h"
 #include "engine/docx_reader/step_helpers.h"
+#include "engine/formatting/bold_italic.h"
 #include "engine/formatting/effective.h"
 #include "engine/formatting/heading_levels.h"
 #include "engine/formatting/line_spacing.h"
@@ -51,6 +52,24 @@ bool is_title_like(const docx::Paragraph& para) {
     return formatting::is_doc_title_style_name(name);
 }
 
+// The title as Word draws it, for the check to say: its largest drawn
+// size, its alignment, and whether its text is bold throughout (none where
+// neither its runs nor its styles say).
+void note_drawn_look(const docx::Paragraph& title, DocumentProfile& prof) {
+    try {
+        prof.doc_title_drawn_size_pt = formatting::max_drawn_size_pt(title);
+        prof.doc_title_alignment = formatting::align_word(formatting::effective_alignment(title));
+        std::vector<docx::Run> visible;
+        for (const docx::Run& r : title.runs())
+            if (r.has_visible_text()) visible.push_back(r);
+        prof.doc_title_bold = formatting::run_bool_throughout(visible, title, formatting::OnOffProp::Bold);
+    } catch (const std::exception&) {
+        prof.doc_title_drawn_size_pt.reset();
+        prof.doc_title_alignment.reset();
+        prof.doc_title_bold.reset();
+    }
+}
+
 void measure_doc_title(docx::Document& doc, DocumentProfile& prof, const ReferenceList& refs) {
     std::optional<int> index;
     try {
@@ -59,8 +78,10 @@ void measure_doc_title(docx::Document& doc, DocumentProfile& prof, const Referen
         index.reset();
     }
     if (index) {
+        const docx::Paragraph& title = refs.paras.at(static_cast<std::size_t>(*index));
         prof.doc_title_index = index;
-        prof.doc_title_size_pt = formatting::max_run_size_pt(refs.paras.at(static_cast<std::size_t>(*index)));
+        prof.doc_title_size_pt = formatting::max_run_size_pt(title);
+        note_drawn_look(title, prof);
         return;
     }
     std::optional<structure::TitlePageLocation> page;

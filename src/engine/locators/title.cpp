@@ -1,6 +1,7 @@
 #include "engine/locators/title.h"
 
 #include <algorithm>
+#include <exception>
 #include <map>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "engine/formatting/spacing.h"
 #include "engine/formatting/units_align.h"
 #include "core/regex.h"
+#include "engine/locators/header_footer_parts.h"
 #include "engine/structure/title_page.h"
 #include "engine/structure/title_page_block.h"
 
@@ -43,6 +45,11 @@ private:
 
 // A line that names itself the title: "Title: ...".
 const LazyRegex title_label_re{R"((?i)^\s*title\s*[:：])"};
+
+// A line that only names the kind of work: a thesis, a dissertation, a
+// graduation paper or design.
+const LazyRegex kind_of_work_re{
+    R"((?i)^(?:[\p{Han}\s]{0,14}(?:学位论文|毕业论文|毕业设计)\s*(?:[\[［(（【]\s*论\s*文\s*[\]］)）】])?|(?:(?:bachelor|master|doctoral|doctorate|ph\.?\s?d\.?|senior|honou?rs|diploma)(?:'s|’s)?\s+)?(?:thesis|dissertation))$)"};
 
 bool in_paper_title_style(const docx::Paragraph& p) {
     const auto style = p.style();
@@ -77,6 +84,13 @@ std::optional<int> doc_title_index(const docx::Document& doc) {
     const std::vector<docx::Paragraph> paras = doc.paragraphs();
     std::size_t idx0 = 0;
     while (idx0 < paras.size() && !is_non_empty(paras[idx0])) ++idx0;
+    // A line naming the kind of work over the title ("本科生毕业论文",
+    // "Master's Thesis"), however large, is no title: the line under it is
+    // the candidate.
+    while (idx0 < paras.size() && kind_of_work_re->match(text::strip(paras[idx0].text()))) {
+        ++idx0;
+        while (idx0 < paras.size() && !is_non_empty(paras[idx0])) ++idx0;
+    }
     if (idx0 == paras.size()) return std::nullopt;
     const docx::Paragraph& first = paras[idx0];
     // A section's name ("Acknowledgements", "致 谢") heads its section, no paper.
@@ -122,6 +136,44 @@ std::optional<int> doc_title_index(const docx::Document& doc) {
     }
     if (later < 2) return std::nullopt;
     return static_cast<int>(idx0);
+}
+
+std::optional<std::string> title_in_first_header(const docx::Document& doc) {
+    // Marks that tie a name to its affiliation, before the name ("1 Arjun
+    // Hebbar") as a hand-typed byline sets them.
+    static const LazyRegex leading_marks_re{R"(^[\s\d*†‡§¹²³⁴⁵⁶⁷⁸⁹⁰,]+)"};
+    try {
+        // The first page shows its section's own first-page header where
+        // the section has one; the parts come section by section, so the
+        // first of that scope is the first page's.
+        const std::vector<docx::Section> sections = doc.sections();
+        const bool first_own = !sections.empty() && sections.front().different_first_page();
+        for (const RenderedPart& rendered : iter_header_footer_parts(doc)) {
+            if (rendered.kind != "header" || rendered.scope != (first_own ? "first" : "main")) continue;
+            if (!rendered.part) return std::nullopt;
+            std::vector<docx::Paragraph> lines;
+            for (const docx::Paragraph& p : header_text_paragraphs(rendered.part))
+                if (is_non_empty(p)) lines.push_back(p);
+            if (lines.size() < 2) return std::nullopt;
+            const docx::Paragraph& title = lines[0];
+            const std::string words = text::strip(title.text());
+            if (text::split(words).size() < 3 || formatting::effective_alignment(title) != docx::Align::Center)
+                return std::nullopt;
+            const std::string byline = leading_marks_re->sub("", text::strip(lines[1].text()));
+            if (!structure::reads_as_person_name(structure::person_name_text(byline))) return std::nullopt;
+            std::vector<docx::Run> visible;
+            for (const docx::Run& r : title.runs())
+                if (r.has_visible_text()) visible.push_back(r);
+            const bool bold =
+                formatting::run_bool_with_style(visible, title, formatting::OnOffProp::Bold) == true;
+            const std::optional<double> size = formatting::max_drawn_size_pt(title);
+            const std::optional<double> under = formatting::max_drawn_size_pt(lines[1]);
+            if (!bold && !(size && under && *size > *under)) return std::nullopt;
+            return words;
+        }
+    } catch (const std::exception&) {
+    }
+    return std::nullopt;
 }
 
 }  // namespace mq::engine::locators

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "docx/document.h"
 
@@ -25,5 +26,12 @@ namespace mq::engine::locators {
 // otherwise. Errors of the layer
 // propagate; the document is not changed.
 std::optional<int> doc_title_index(const docx::Document& doc);
+
+// The paper's title where the first page's header holds it over the
+// byline, as a hand-formatted paper sets it: the header's first line with
+// text, centred, bold or larger than the line under it, of three words or
+// more, over a line that opens with a person's name (affiliation marks
+// before or after it aside). Its text, else nullopt. Never fails.
+std::optional<std::string> title_in_first_header(const docx::Document& doc);
 
 }  // namespace mq::engine::locators

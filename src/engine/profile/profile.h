@@ -320,6 +320,13 @@ struct DocumentProfile {
     std::optional<std::string> tp_title_alignment;
     std::optional<bool> tp_title_bold;
     std::optional<std::string> tp_author_alignment;
+    // No line under the title reads as an author line (a name, a byline,
+    // an affiliation or another front-matter line): there is no author
+    // block to judge.
+    bool tp_no_author_lines = false;
+    // The paper's title where it stands in the first page's header over
+    // its byline, not in the body: its text, else none.
+    std::optional<std::string> header_title_text;
     std::optional<double> tp_title_space_before_pt;
     // The estimated height of the empty paragraphs above the title at the
     // top of its page (points); absent when none stand there.
@@ -355,6 +362,13 @@ struct DocumentProfile {
     // Document title.
     std::optional<int> doc_title_index;
     std::optional<double> doc_title_size_pt;
+    // The document title as Word draws it: the size its runs, its style
+    // chain or the document's defaults give, its alignment word ("center",
+    // "left", ...) and whether its text is drawn bold; none where it could
+    // not be read.
+    std::optional<double> doc_title_drawn_size_pt;
+    std::optional<std::string> doc_title_alignment;
+    std::optional<bool> doc_title_bold;
     // The title and the headings read by one guess, in paragraph order.
     std::vector<UnsureReading> unsure_readings;
     // Word comments of the document.
@@ -497,6 +511,8 @@ void visit_fields(Self& p, F&& f) {
     f("tp_title_alignment", p.tp_title_alignment);
     f("tp_title_bold", p.tp_title_bold);
     f("tp_author_alignment", p.tp_author_alignment);
+    f("tp_no_author_lines", p.tp_no_author_lines);
+    f("header_title_text", p.header_title_text);
     f("tp_title_space_before_pt", p.tp_title_space_before_pt);
     f("tp_title_lead_pt", p.tp_title_lead_pt);
     f("tp_title_space_after_pt", p.tp_title_space_after_pt);
@@ -518,6 +534,9 @@ void visit_fields(Self& p, F&& f) {
     f("section_heading_format", p.section_heading_format);
     f("doc_title_index", p.doc_title_index);
     f("doc_title_size_pt", p.doc_title_size_pt);
+    f("doc_title_drawn_size_pt", p.doc_title_drawn_size_pt);
+    f("doc_title_alignment", p.doc_title_alignment);
+    f("doc_title_bold", p.doc_title_bold);
     f("unsure_readings", p.unsure_readings);
     f("template_comments", p.template_comments);
 }

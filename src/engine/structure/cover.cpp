@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <string_view>
 #include <unordered_set>
 
 #include "core/regex.h"
@@ -78,12 +79,21 @@ void add_table(Page& page, const docx::Document& doc, const Element& tbl) {
         }
 }
 
+// A page whose text a conversion could not decode: Word draws U+FFFD in
+// place of each character lost. No reading can tell what such a page is;
+// under a cover it is left with the cover, as its author's form.
+constexpr std::string_view UNDECODED = "a page of undecoded text";
+
+bool undecoded(const std::string& line) { return line.find("\xEF\xBF\xBD") != std::string::npos; }
+
 // The kind of cover page, or empty when the page is none.
 std::string kind_of(const Page& page) {
     if (page.lines.empty()) return page.tables.empty() ? "" : "a form";
     if (text::length(page.lines.front()) <= DECLARATION_HEADING_MAX_CHARS &&
         declaration_re->search(page.lines.front()))
         return "a declaration page";
+    const auto lost = static_cast<std::size_t>(std::count_if(page.lines.begin(), page.lines.end(), undecoded));
+    if (lost * 2 >= page.lines.size()) return std::string(UNDECODED);
     if (page.running_text) return "";
     std::size_t labelled = static_cast<std::size_t>(page.fill_in_lines);
     for (const std::string& line : page.lines)
@@ -125,14 +135,18 @@ std::optional<Cover> find_cover(const docx::Document& doc) {
     const std::vector<docx::Paragraph> paras = doc.paragraphs();
     std::vector<Page> pages(1);
     std::optional<Cover> cover;
+    int blanks = 0;  // blank pages drawn after the open page's text
     // Closes the open page; false when the cover has ended.
     auto close_page = [&]() {
         const Page& page = pages.back();
         const std::string kind = kind_of(page);
-        if (kind.empty()) return false;
+        // A cover opens with a page its reading can tell.
+        if (kind.empty() || (!cover && kind == UNDECODED)) return false;
         if (!cover) cover = Cover{kind, page.last, {}};
         cover->last = page.last;
-        ++cover->pages;
+        // The page, and the blank pages its breaks draw after it.
+        cover->pages += 1 + blanks;
+        blanks = 0;
         cover->tables.insert(cover->tables.end(), page.tables.begin(), page.tables.end());
         if (pages.size() >= COVER_MAX_PAGES) return false;
         pages.emplace_back();
@@ -171,9 +185,14 @@ std::optional<Cover> find_cover(const docx::Document& doc) {
         for (std::string& line : text_box_lines(doc, child)) pages.back().lines.push_back(std::move(line));
         if (!t.empty()) {
         } else {
-            // Empty paragraphs after the page's end open the next page.
-            if (!pending) pages.back().last = static_cast<int>(k);
-            pending = pending || locators::breaks_page_after(p);
+            // Empty paragraphs after the page's end open the next page; one
+            // there that ends a page too draws a blank page.
+            const bool breaks = locators::breaks_page_after(p);
+            if (!pending)
+                pages.back().last = static_cast<int>(k);
+            else if (breaks)
+                ++blanks;
+            pending = pending || breaks;
         }
         ++k;
     }

@@ -15,7 +15,9 @@
 // lines at least two and at least half of the others; a declaration page
 // opens with its heading and may hold its statement. The first page must
 // be one of the three kinds; the pages after it belong to the cover while
-// each is one of them too.
+// each is one of them too, or a page whose text a conversion could not
+// decode (half its lines or more hold U+FFFD): nothing can be read of it,
+// so it is left as it is with the cover.
 //
 //   本科生毕业论文 / [题目： | ____] / [姓 名： | ____] [学 号： | ____] /
 //   二〇二二年六月 / (section break)     -> a cover of label/value lines
@@ -37,7 +39,7 @@ struct Cover {
     std::string kind;
     int last = 0;                       // the body paragraph that ends the cover pages
     std::vector<docx::Element> tables;  // the body tables on the cover pages
-    int pages = 0;                      // how many pages the cover holds
+    int pages = 0;                      // how many pages the cover draws, blank pages its breaks leave included
 };
 
 // The cover pages that open `doc`, or none. Only reads; never raises (a

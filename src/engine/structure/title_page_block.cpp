@@ -55,6 +55,12 @@ const LazyRegex name_split_re{R"(\s*(,|;|&|\band\b))"};
 // Affiliation marks after a name: digits, asterisks, daggers, superscript letters.
 const LazyRegex mark_tail_re{R"([\s\d*†‡§¹²³⁴⁵⁶⁷⁸⁹⁰]+$)"};
 
+// A digit (a course number, a date), a title of address, a name in
+// Chinese characters or a label of a Chinese title page ("姓名："), or
+// whom the paper is prepared for or by.
+const LazyRegex author_line_mark_re{
+    R"((?i)\d|\b(prof|professor|dr|mr|mrs|ms|instructor|teacher|supervisor|advisor|adviser)\b|^\p{Han}(?:\s?\p{Han}){1,3}$|^(?:\p{Han}\s?){2,6}[:：]|\b(?:prepared|presented|written)\s+(?:for|to|by)\b|\bpartial\s+fulfil)"};
+
 constexpr std::size_t FRONT_LINE_MAX_CHARS = TITLE_PAGE_AUTHOR_MAX_CHARS;
 constexpr std::size_t FRONT_CUE_LINE_MAX_CHARS = 400;
 constexpr std::size_t SENTENCE_MIN_WORDS = 8;
@@ -255,6 +261,15 @@ TitleChoice choose_title(const std::vector<docx::Paragraph>& paras, const std::v
             if (j != k && sizes[j] >= sizes[k]) larger = false;
         if (larger) return {block[k], ReadingBasis::set_apart};
     }
+    // A first line drawn centred over lines all drawn flush left, none of
+    // them an author line, is the title by its place: a name over its
+    // title comes with its course, its instructor or its date.
+    const bool centred_alone =
+        block.size() > 1 && drawn_centred(at(block.front())) &&
+        std::none_of(block.begin() + 1, block.end(), [&](int i) {
+            return drawn_centred(at(i)) || reads_as_author_line(trimmed(at(i)));
+        });
+    if (centred_alone) return {block.front(), ReadingBasis::place};
     // A first line that reads as a name is still the title when a name
     // line follows it; else, with a title-like line below it, it may be the
     // student's name over the title: not told.
@@ -374,6 +389,11 @@ bool reads_as_signed_name(const std::string& t) {
     if (reads_as_byline(t)) return true;
     const std::string name = person_name_text(t);
     return reads_as_person_name(name) && (name != text::strip(t) || text::contains(name, "."));
+}
+
+bool reads_as_author_line(const std::string& t) {
+    return reads_as_signed_name(t) || reads_as_person_name(person_name_text(t)) || names_front_matter(t) ||
+           names_affiliation(t) || author_line_mark_re->search(t).has_value();
 }
 
 bool reads_as_running_text(const std::string& t) { return text::length(t) > FRONT_LINE_MAX_CHARS || is_running_sentence(t); }

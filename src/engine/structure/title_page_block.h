@@ -89,6 +89,12 @@ bool names_affiliation(const std::string& text);
 // or one with its initials or affiliation marks ("Prof. Dhotre V.A.",
 // "Kim A. Park,1"), not two capitalised words alone ("Author Note").
 bool reads_as_signed_name(const std::string& text);
+
+// The line reads as one of an author block's: a person's name or a byline,
+// an affiliation, a front-matter cue (e-mail, correspondence, ...), a
+// date, a course or an instructor (a digit or a title of address), a name
+// or a label of a Chinese title page.
+bool reads_as_author_line(const std::string& text);
 // The line is running text: longer than a front-matter line, or a
 // sentence of eight words or more.
 bool reads_as_running_text(const std::string& text);

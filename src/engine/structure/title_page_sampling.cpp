@@ -14,6 +14,7 @@
 #include "engine/formatting/spacing.h"
 #include "engine/formatting/units_align.h"
 #include "engine/locators/page_flow.h"
+#include "engine/locators/title.h"
 #include "engine/structure/cover.h"
 #include "engine/structure/title_page.h"
 #include "engine/structure/title_page_block.h"
@@ -58,7 +59,12 @@ bool title_bold(const docx::Paragraph& title) {
 void sample_title_page(const docx::Document& doc, DocumentProfile& prof) {
     if (const std::optional<Cover> cover = read_cover(doc)) prof.title_page_cover = cover->kind;
     std::optional<TitlePageLocation> loc = detect_title_page(doc);
-    if (!loc) return;
+    if (!loc) {
+        // A hand-formatted paper may set its title and byline in the first
+        // page's header over the text.
+        prof.header_title_text = locators::title_in_first_header(doc);
+        return;
+    }
     prof.title_page_detected = true;
 
     std::vector<docx::Paragraph> paras;
@@ -85,12 +91,23 @@ void sample_title_page(const docx::Document& doc, DocumentProfile& prof) {
         prof.tp_title_bold = title_bold(*shown);
     }
 
-    for (int a : loc->authors) {
-        if (auto author = fetch(paras, a)) {
-            prof.tp_author_alignment = alignment_word(*author);
-            break;
+    // The author lines' alignment is read where one of the block's lines
+    // under the title reads as an author line; a heading of the text
+    // standing under the title ("Poverty: A General Overview") is none.
+    auto author_line = [&](int i) {
+        const std::optional<docx::Paragraph> p = fetch(paras, i);
+        return p && reads_as_author_line(text::strip(p->text()));
+    };
+    if (!loc->authors.empty() && std::none_of(loc->authors.begin(), loc->authors.end(), author_line) &&
+        std::none_of(block->lines.begin(), block->lines.end(), author_line))
+        prof.tp_no_author_lines = true;
+    else
+        for (int a : loc->authors) {
+            if (auto author = fetch(paras, a)) {
+                prof.tp_author_alignment = alignment_word(*author);
+                break;
+            }
         }
-    }
 
     formatting::SpacingPair title_sp = formatting::spacing_pair_of_para(*title);
     prof.tp_title_space_before_pt = title_sp.before;

@@ -33,29 +33,38 @@ const std::string TEXT_LOCKED =
     "list numbering.";
 
 TEST(HeadingChecks, DocumentTitleNote) {
-    const std::string tail =
-        "pt, centered, bold) \u2014 it is the paper title, so it was not counted as a heading level";
+    const std::string tail = ") \u2014 it is the paper title, so it was not counted as a heading level";
     harness::expect_cases(
         &check_headings,
         {
-            {"title found, size 16",
+            {"as drawn",
              [](DocumentProfile& p) {
                  p.doc_title_index = 0;
-                 p.doc_title_size_pt = 16.0;
+                 p.doc_title_drawn_size_pt = 16.0;
+                 p.doc_title_alignment = "center";
+                 p.doc_title_bold = true;
              },
              {},
-             {F(info, "doc_title", "Document title", "", "Found on page 1 (16" + tail, "document")}},
-            {"size 0 reads as unknown",
+             {F(info, "doc_title", "Document title", "", "Found on page 1 (16pt, centered, bold" + tail, "document")}},
+            {"left-aligned and plain",
              [](DocumentProfile& p) {
                  p.doc_title_index = 2;
-                 p.doc_title_size_pt = 0.0;
+                 p.doc_title_drawn_size_pt = 14.0;
+                 p.doc_title_alignment = "left";
+                 p.doc_title_bold = false;
              },
              {},
-             {F(info, "doc_title", "Document title", "", "Found on page 1 (?" + tail, "document")}},
-            {"size absent",
-             [](DocumentProfile& p) { p.doc_title_index = 0; },
+             {F(info, "doc_title", "Document title", "", "Found on page 1 (14pt, left-aligned, not bold" + tail,
+                "document")}},
+            {"nothing read is said so",
+             [](DocumentProfile& p) {
+                 p.doc_title_index = 0;
+                 p.doc_title_size_pt = 16.0;  // a size its runs write is not the drawn one read
+             },
              {},
-             {F(info, "doc_title", "Document title", "", "Found on page 1 (?" + tail, "document")}},
+             {F(info, "doc_title", "Document title", "",
+                "Found on page 1 (size could not be read, alignment could not be read, weight could not be read" + tail,
+                "document")}},
             {"a title page of its own: no note",
              [](DocumentProfile& p) {
                  p.doc_title_index = 0;

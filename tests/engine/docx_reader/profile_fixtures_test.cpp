@@ -28,7 +28,7 @@ void expect_profile(const DocumentProfile& actual, const DocumentProfile& expect
         expected.reference_entries_list_label.assign(expected.reference_entries_numbered.size(), "");
     const auto got = profile_to_json(actual);
     const auto want = profile_to_json(expected);
-    ASSERT_EQ(got.size(), 154u);
+    ASSERT_EQ(got.size(), 159u);
     for (const auto& [field, value] : want.items()) EXPECT_EQ(got.at(field), value) << "field " << field;
 }
 

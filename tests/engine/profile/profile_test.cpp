@@ -53,20 +53,21 @@ constexpr const char* DEFAULT_PROFILE_JSON = R"({
   "title_underline": false, "first_page_left_lines": 0, "block_quote_candidates": [], "block_quote_line_count": 0,
   "block_quote_line_spacing": null,
   "title_page_detected": false, "tp_title_alignment": null, "tp_title_bold": null,
-  "tp_author_alignment": null, "tp_title_space_before_pt": null, "tp_title_lead_pt": null, "tp_title_space_after_pt": null,
+  "tp_author_alignment": null, "tp_no_author_lines": false, "header_title_text": null, "tp_title_space_before_pt": null, "tp_title_lead_pt": null, "tp_title_space_after_pt": null,
   "tp_next_break_before": null, "tp_author_space_max_pt": null, "tp_author_gap_paragraphs": null,
   "tp_author_block_text": null, "tp_line_spacing": null, "title_page_cover": null,
   "text_break_before": null, "abstract_heading_alignment": null, "abstract_heading_bold": null,
   "abstract_heading_italic": null, "keywords_label_italic": null, "keywords_indent_in": null,
   "heading_formats": {}, "heading_formats_are_pseudo": false, "typed_heading_lines": 0,
   "section_heading_format": null,
-  "doc_title_index": null, "doc_title_size_pt": null, "unsure_readings": [], "template_comments": []
+  "doc_title_index": null, "doc_title_size_pt": null, "doc_title_drawn_size_pt": null,
+  "doc_title_alignment": null, "doc_title_bold": null, "unsure_readings": [], "template_comments": []
 })";
 
 TEST(DocumentProfile, DefaultsOfAllFieldsInDeclarationOrder) {
     const auto expected = nlohmann::ordered_json::parse(DEFAULT_PROFILE_JSON);
     const auto actual = profile_to_json(DocumentProfile{});
-    ASSERT_EQ(actual.size(), 154u);
+    ASSERT_EQ(actual.size(), 159u);
     // Compare key order as well as values: ordered_json equality is order-sensitive.
     std::vector<std::string> expected_keys, actual_keys;
     for (const auto& [k, v] : expected.items()) expected_keys.push_back(k);

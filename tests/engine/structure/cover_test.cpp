@@ -119,5 +119,37 @@ TEST(CoverReading, CoverPagesAndWhatIsNone) {
     }
 }
 
+// The pages a cover draws: a blank page its section breaks leave is one of
+// them, and a page whose text a conversion could not decode (U+FFFD in
+// place of its characters) stays with the cover it follows; no cover opens
+// with such a page.
+TEST(CoverReading, BlankAndUndecodedPagesAreTheCovers) {
+    const std::string cover = p("本科生毕业论文", kCentred) + p("姓    名：") + p("学    号：") + kSectionBreak;
+    const std::string lost = "\xEF\xBF\xBD";
+    const std::string undecoded = p("*A" + lost + "-" + lost + ": M" + lost + lost) +
+                                  p(lost + "tt" + lost + "-o" + lost + "*X") + p("8") + kPageBreak;
+    const std::string declaration = p("原创性声明", kCentred) + p("本人郑重声明：所呈交的学位论文是本人独立完成的成果。") +
+                                    kPageBreak;
+    struct Case {
+        const char* name;
+        std::string body;
+        std::optional<int> pages;
+        int last;
+    };
+    const Case cases[] = {
+        {"a blank page between the cover and its declaration", cover + kSectionBreak + declaration + kBody, 3, 7},
+        {"an undecoded page under the cover", cover + undecoded + kBody, 2, 7},
+        {"an undecoded page opens the paper", undecoded + kBody, std::nullopt, 0},
+    };
+    for (const Case& c : cases) {
+        const docx::Document doc = open(c.body + "<w:sectPr/>", kLocatorStyles);
+        const std::optional<Cover> read = read_cover(doc);
+        ASSERT_EQ(read.has_value(), c.pages.has_value()) << c.name;
+        if (!read) continue;
+        EXPECT_EQ(read->pages, *c.pages) << c.name;
+        EXPECT_EQ(read->last, c.last) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace mq::engine::structure

@@ -11,6 +11,7 @@
 #include "docx/qname.h"
 #include "engine/fixer/driver/fix_state.h"
 #include "engine/fixer/parts/heading_levels.h"
+#include "engine/fixer/writers/header_paragraphs.h"
 #include "engine/fixer/writers/heading_block.h"
 #include "engine/formatting/code_text.h"
 #include "engine/formatting/effective.h"
@@ -45,7 +46,11 @@ std::vector<int> indices_of(const PaperReadings& r, const Paras& paras, const El
 
 void read_title_page(FixState& s, const Paras& paras, PaperReadings& r) {
     if (const std::optional<structure::Cover> cover = structure::read_cover(s.document())) r.cover_pages = cover->pages;
-    r.cover = indices_of(r, paras, s.cover_ps);
+    // A cover's pictures (a crest, a university's name drawn as a wordmark)
+    // are the cover's as its lines are: the fix leaves them too.
+    for (std::size_t i = 0; i < paras.size(); ++i)
+        if (s.cover_ps.count(paras[i].element()) && (has_text(r, static_cast<int>(i)) || holds_picture(paras[i])))
+            r.cover.push_back(static_cast<int>(i));
 
     std::optional<structure::TitlePageLocation> loc;
     try {
@@ -105,7 +110,9 @@ void read_title_page(FixState& s, const Paras& paras, PaperReadings& r) {
         std::sort(r.front.begin(), r.front.end());
     }
     std::erase_if(r.front, [&](int i) { return title == i; });
-    if (!r.title.empty() || !r.front.empty()) r.title_page = "shared";
+    // A title and byline set in the first page's header head the page the
+    // text shares.
+    if (!r.title.empty() || !r.front.empty() || (prof && prof->header_title_text)) r.title_page = "shared";
 }
 
 // The level of a list item Word numbers: its list level, 1 for the outer.
