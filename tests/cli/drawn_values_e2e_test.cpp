@@ -719,6 +719,27 @@ TEST_F(DrawnValues, ACaptionUnderAPictureBelowATableIsNoTableCaption) {
     EXPECT_EQ(position["severity"], "pass") << position.dump();
 }
 
+// A table's number over its title line, set above the table as APA sets
+// it, is a caption above the table; set under it, below.
+TEST_F(DrawnValues, ANumberOverItsTitleLineIsACaptionOnItsTablesSide) {
+    const std::string caption = para(run("Table 1", "<w:b/>")) + para(run("Reading Scores by Hours of Sleep", "<w:i/>"));
+    const struct {
+        const char* label;
+        std::string body;
+        const char* severity;
+        const char* actual;
+    } cases[] = {
+        {"above", body_text(2) + caption + grid_table() + body_text(2), "pass", "Matches"},
+        {"below", body_text(2) + grid_table() + caption + body_text(2), "info", "table caption below the table"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        const ordered_json position = finding(check(paper(c.body, ""), "APA-Student"), "caption_position_table");
+        EXPECT_EQ(position["severity"], c.severity) << position.dump();
+        EXPECT_EQ(actual_of(position), c.actual);
+    }
+}
+
 // An MLA title that sets only a work's name in italics, as the guide asks,
 // is no italic title; one set in italics throughout is.
 TEST_F(DrawnValues, ATitleWithAWorksNameInItalicsIsNoItalicTitle) {
@@ -823,6 +844,26 @@ TEST_F(DrawnValues, AKeywordsLabelOverItsTermsClosesTheAbstract) {
     const ordered_json report = check(paper(body, styles), "IEEE-Conference");
     const ordered_json placement = finding(report, "ieee_index_terms", "Index Terms placement");
     EXPECT_EQ(placement["severity"], "pass") << report.dump();
+}
+
+// The keywords line under an abstract is found under each label papers
+// give it: "Keywords:", "Key words:" and the Chinese "关键词：".
+TEST_F(DrawnValues, AKeywordsLineIsFoundUnderEachOfItsLabels) {
+    const std::string centred = "<w:jc w:val=\"center\"/>";
+    const std::string page_break = para("<w:r><w:br w:type=\"page\"/></w:r>");
+    const std::string title_page = para(run("Sleep and Memory in First-Year Students", "<w:b/>"), centred) +
+                                   para(run("Jane Doe"), centred) + para(run("State University"), centred) + page_break;
+    for (const char* label : {"Keywords:", "Key words:", "\u5173\u952e\u8bcd\uff1a"}) {
+        SCOPED_TRACE(label);
+        const std::string abstract =
+            para(run("Abstract", "<w:b/>"), centred) +
+            para(run("We asked one hundred and twenty students to keep a sleep diary, and the longer sleepers "
+                     "scored higher.")) +
+            para(run(std::string(label) + " sleep, memory, students"), "<w:ind w:firstLine=\"720\"/>") + page_break;
+        const ordered_json keywords = finding(check(paper(title_page + abstract + body_text(4), ""), "APA-Student"), "keywords");
+        ASSERT_FALSE(keywords.is_null());
+        EXPECT_EQ(actual_of(keywords).find("no 'Keywords:' line"), std::string::npos) << keywords.dump();
+    }
 }
 
 // The paper's title said again over the text, in the heading style, is the
