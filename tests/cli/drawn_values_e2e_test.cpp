@@ -719,27 +719,6 @@ TEST_F(DrawnValues, ACaptionUnderAPictureBelowATableIsNoTableCaption) {
     EXPECT_EQ(position["severity"], "pass") << position.dump();
 }
 
-// A table's number over its title line, set above the table as APA sets
-// it, is a caption above the table; set under it, below.
-TEST_F(DrawnValues, ANumberOverItsTitleLineIsACaptionOnItsTablesSide) {
-    const std::string caption = para(run("Table 1", "<w:b/>")) + para(run("Reading Scores by Hours of Sleep", "<w:i/>"));
-    const struct {
-        const char* label;
-        std::string body;
-        const char* severity;
-        const char* actual;
-    } cases[] = {
-        {"above", body_text(2) + caption + grid_table() + body_text(2), "pass", "Matches"},
-        {"below", body_text(2) + grid_table() + caption + body_text(2), "info", "table caption below the table"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.label);
-        const ordered_json position = finding(check(paper(c.body, ""), "APA-Student"), "caption_position_table");
-        EXPECT_EQ(position["severity"], c.severity) << position.dump();
-        EXPECT_EQ(actual_of(position), c.actual);
-    }
-}
-
 // An MLA title that sets only a work's name in italics, as the guide asks,
 // is no italic title; one set in italics throughout is.
 TEST_F(DrawnValues, ATitleWithAWorksNameInItalicsIsNoItalicTitle) {

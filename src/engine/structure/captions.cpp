@@ -61,8 +61,7 @@ std::vector<std::string> table_positions(const docx::Document& doc) {
         std::ptrdiff_t j = i - 1;
         while (j >= 0 && empty_p(children[j])) --j;
         bool prev_tbl = j >= 0 && children[j].is(w("tbl"));
-        // A label over its title line stands over what is under the title.
-        std::ptrdiff_t k = locators::has_caption_title_line(para) ? i + 2 : i + 1;
+        std::ptrdiff_t k = i + 1;
         while (k < n && empty_p(children[k])) ++k;
         bool next_tbl = k < n && children[k].is(w("tbl"));
         if (prev_tbl && !next_tbl) positions.emplace_back("bottom");
