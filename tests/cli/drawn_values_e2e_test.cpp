@@ -825,6 +825,26 @@ TEST_F(DrawnValues, AKeywordsLabelOverItsTermsClosesTheAbstract) {
     EXPECT_EQ(placement["severity"], "pass") << report.dump();
 }
 
+// The keywords line under an abstract is found under each label papers
+// give it: "Keywords:", "Key words:" and the Chinese "关键词：".
+TEST_F(DrawnValues, AKeywordsLineIsFoundUnderEachOfItsLabels) {
+    const std::string centred = "<w:jc w:val=\"center\"/>";
+    const std::string page_break = para("<w:r><w:br w:type=\"page\"/></w:r>");
+    const std::string title_page = para(run("Sleep and Memory in First-Year Students", "<w:b/>"), centred) +
+                                   para(run("Jane Doe"), centred) + para(run("State University"), centred) + page_break;
+    for (const char* label : {"Keywords:", "Key words:", "\u5173\u952e\u8bcd\uff1a"}) {
+        SCOPED_TRACE(label);
+        const std::string abstract =
+            para(run("Abstract", "<w:b/>"), centred) +
+            para(run("We asked one hundred and twenty students to keep a sleep diary, and the longer sleepers "
+                     "scored higher.")) +
+            para(run(std::string(label) + " sleep, memory, students"), "<w:ind w:firstLine=\"720\"/>") + page_break;
+        const ordered_json keywords = finding(check(paper(title_page + abstract + body_text(4), ""), "APA-Student"), "keywords");
+        ASSERT_FALSE(keywords.is_null());
+        EXPECT_EQ(actual_of(keywords).find("no 'Keywords:' line"), std::string::npos) << keywords.dump();
+    }
+}
+
 // The paper's title said again over the text, in the heading style, is the
 // title: the first-level format is read from the first heading under it.
 TEST_F(DrawnValues, ATitleRepeatedOverTheTextIsNoHeadingSample) {

@@ -230,6 +230,85 @@ double height_in(const docx::Paragraph& para, double width) {
     return drawn + sp.before + sp.after;
 }
 
+namespace {
+
+// Word's cell margins on either side when the table sets none (0.08 inch).
+constexpr double CELL_MARGIN_PT = 5.4;
+// The narrowest text a cell is read to draw.
+constexpr double MIN_CELL_TEXT_PT = 18.0;
+
+double twips_pt(const Element& e, std::string_view attr) {
+    if (auto v = e.attr(w(attr)))
+        if (auto n = parse_float(*v); n && *n > 0) return *n / 20.0;
+    return 0.0;
+}
+
+// The lines of a paragraph that stand together at a page's foot: all of
+// a paragraph of three lines or fewer, else the two a page may not part
+// (Word's widow and orphan control), with the space before.
+double paragraph_top_in(const docx::Paragraph& para, double width) {
+    const double whole = height_in(para, width);
+    const double line = line_height_pt(para, size_of(para));
+    if (whole - drawn_spacing(para).before - drawn_spacing(para).after <= 3 * line + 0.01) return whole;
+    return drawn_spacing(para).before + 2 * line;
+}
+
+// With `top_only` what of the row must stand at a page's foot for it to
+// begin there: the whole row where it may not break across pages
+// (w:cantSplit), else the first lines of its cells.
+double row_height_in(const Element& tr, docx::Part* part, const std::vector<double>& grid, double width,
+                     bool top_only = false) {
+    if (top_only) top_only = !docx::read_on_off(tr.child(w("trPr")).child(w("cantSplit"))).value_or(false);
+    const std::vector<Element> cells = tr.children(w("tc"));
+    double tallest = 0.0;
+    std::size_t column = 0;
+    for (const Element& tc : cells) {
+        int span = 1;
+        if (auto v = tc.child(w("tcPr")).child(w("gridSpan")).attr(w("val")))
+            if (auto n = parse_float(*v); n && *n >= 1) span = static_cast<int>(*n);
+        double cell = 0.0;
+        for (int k = 0; k < span && column < grid.size(); ++k) cell += grid[column++];
+        if (cell <= 0.0) cell = width / static_cast<double>(std::max<std::size_t>(1, cells.size()));
+        cell = std::max(MIN_CELL_TEXT_PT, cell - 2 * CELL_MARGIN_PT);
+        double drawn = 0.0;
+        const std::vector<docx::Paragraph> paras = docx::paragraphs_in(tc, part);
+        if (top_only) {
+            if (!paras.empty()) tallest = std::max(tallest, paragraph_top_in(paras.front(), cell));
+            continue;
+        }
+        for (std::size_t k = 0; k < paras.size(); ++k) {
+            drawn += height_in(paras[k], cell);
+            if (k > 0) drawn -= shared_space_pt(paras[k - 1], paras[k]);
+        }
+        for (const Element& inner : tc.children(w("tbl"))) drawn += table_height_in(inner, part, cell);
+        tallest = std::max(tallest, drawn);
+    }
+    if (top_only) return tallest;
+    const Element set = tr.child(w("trPr")).child(w("trHeight"));
+    const double at_least = twips_pt(set, "val");
+    const std::optional<std::string> rule = set.attr(w("hRule"));
+    if (rule && *rule == "exact" && at_least > 0.0) return at_least;
+    if (rule && *rule == "auto") return tallest;
+    return std::max(tallest, at_least);
+}
+
+}  // namespace
+
+double table_height_in(const Element& tbl, docx::Part* part, double width, bool first_row_only) {
+    double sum = 0.0;
+    try {
+        if (!tbl || !tbl.is(w("tbl"))) return 0.0;
+        std::vector<double> grid;
+        for (const Element& col : tbl.child(w("tblGrid")).children(w("gridCol"))) grid.push_back(twips_pt(col, "w"));
+        for (const Element& tr : tbl.children(w("tr"))) {
+            sum += row_height_in(tr, part, grid, width, first_row_only);
+            if (first_row_only) break;
+        }
+    } catch (const std::exception&) {
+    }
+    return sum;
+}
+
 bool keeps_with_next(const docx::Paragraph& para) { return paragraph_on_off(para, "keepNext"); }
 
 }  // namespace detail
