@@ -1,7 +1,6 @@
 // `check --json` on small papers whose parts are placed by the pages: an
 // abstract under a plain title ends where its page or the next heading
-// ends it, and a table the flow carries to the top of a page has no gap
-// above it to judge.
+// ends it, and a reference list is judged by where the flow sets it.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -125,60 +124,6 @@ TEST_F(PagePlaces, AnAbstractWithoutAKeywordsLineEndsWhereThePageEndsIt) {
         }
         EXPECT_EQ(finding(report, "text_new_page")["severity"], c.text_page)
             << finding(report, "text_new_page").dump();
-    }
-}
-
-// One line of text at 12 pt, double-spaced.
-std::string lines(int n, const std::string& ppr = {}) {
-    std::string out;
-    for (int i = 0; i < n; ++i) out += para(run("Each student kept a sleep diary for ten weeks."), ppr);
-    return out;
-}
-
-// A table numbered and titled above it, its header row `header` lines high
-// (a line a paragraph) and kept whole on a page, over `rows` rows of one
-// line; the number and title kept with the table where `kept`.
-std::string table_block(int number, int header, int rows, bool kept) {
-    const std::string keep = kept ? "<w:keepNext/>" : "";
-    const char* const words[] = {"Hours", "of", "sleep", "each", "night"};
-    std::string head;
-    for (int i = 0; i < header; ++i) head += para(run(words[i % 5]));
-    std::string body = "<w:tr><w:trPr><w:cantSplit/></w:trPr><w:tc>" + head + "</w:tc><w:tc>" + para(run("Score")) +
-                       "</w:tc></w:tr>";
-    for (int i = 0; i < rows; ++i)
-        body += "<w:tr><w:tc>" + para(run(std::to_string(6 + i))) + "</w:tc><w:tc>" + para(run("71")) + "</w:tc></w:tr>";
-    return para(run("Table " + std::to_string(number), "<w:b/>"), keep) +
-           para(run("Reading Scores by Hours of Sleep", "<w:i/>"), keep) +
-           "<w:tbl><w:tblPr><w:tblW w:w=\"0\" w:type=\"auto\"/></w:tblPr><w:tblGrid><w:gridCol w:w=\"3000\"/>"
-           "<w:gridCol w:w=\"3000\"/></w:tblGrid>" + body + "</w:tbl>" +
-           para(run("The longer sleepers scored higher."), "<w:spacing w:before=\"480\"/>");
-}
-
-// Where the flow carries a table with its number and title to the top of
-// the next page (they are kept with its first row, which may not break
-// across pages, and together they do not fit under the text), no text
-// stands above it on that page and no gap above it is judged. Where the
-// number stays at the foot of the page, or the block fits, the gap above
-// is judged.
-TEST_F(PagePlaces, ATableTheFlowCarriesToThePageTopHasNoGapAboveIt) {
-    struct Case {
-        const char* label;
-        std::string body;
-        const char* severity;
-        const char* actual;  // the start of the finding's actual
-    };
-    const Case cases[] = {
-        {"a block that fits under the text", lines(10) + table_block(1, 3, 3, true), "warn", "Table 1: above 0 pt"},
-        {"kept with a header row too tall for the page's foot", lines(22) + table_block(1, 5, 3, true), "pass",
-         "1 table(s)"},
-        {"a number not kept with its table stays at the page's foot", lines(22) + table_block(1, 5, 3, false), "warn",
-         "Table 1: above 0 pt"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.label);
-        const ordered_json gap = finding(check(c.body), "table_gap");
-        EXPECT_EQ(gap["severity"], c.severity) << gap.dump();
-        EXPECT_EQ(actual_of(gap).rfind(c.actual, 0), 0u) << gap.dump();
     }
 }
 

@@ -273,20 +273,19 @@ std::optional<std::size_t> chars_after_rendered_break(const docx::Paragraph& par
 
 }  // namespace
 
-namespace {
-
-// Where the flow sets what stands from `first_empty` on (the empty
-// paragraphs [first_empty, i) and then `need` points that must fit on one
-// page) under the text at first_empty - 1, which exists.
-FlowPlace place_under_text(const std::vector<docx::Paragraph>& paras, std::size_t first_empty, std::size_t i,
-                           const PageBox& box, double need) {
+FlowPlace flow_place(const std::vector<docx::Paragraph>& paras, std::size_t i) {
+    if (i >= paras.size()) return FlowPlace::unsure;
+    if (page_break_written_at(paras, i)) return FlowPlace::written;
     FlowIndex& fx = FlowIndex::of(paras);
+    const std::size_t first_empty = fx.first_empty(i);
+    if (first_empty == 0) return FlowPlace::written;  // the body's first text
     try {
         // Word's trace of its last layout is no certain page start (an edit
         // since moves the pages), but it is where Word drew one: the flow is
         // estimated from the nearest above the text, with what of its
         // paragraph Word set on that page.
         std::size_t start = fx.last_hard_start(first_empty - 1);
+        const PageBox box = page_box(paras[i]);
         double lead = 0.0;
         for (std::size_t k = first_empty - 1; k > start; --k) {
             if (const std::optional<std::size_t> rest = chars_after_rendered_break(paras[k])) {
@@ -306,6 +305,9 @@ FlowPlace place_under_text(const std::vector<docx::Paragraph>& paras, std::size_
             text.y = total - text.page * box.height;
         }
         const double empties = first_empty < i ? estimated_run_pt(paras, first_empty, i) : 0.0;
+        double need = line_height_pt(paras[i], size_of(paras[i]));
+        if (keeps_with_next(paras[i]) && i + 1 < paras.size())
+            need = height_in(paras[i], box.width) + 2 * line_height_pt(paras[i + 1], size_of(paras[i + 1]));
         const double flowed = text.page * box.height + text.y;
         const double error = std::max(FLOW_ERROR_MIN_PT, FLOW_ERROR_SHARE * flowed);
         const double room = box.height - (text.y + empties + need);
@@ -314,29 +316,6 @@ FlowPlace place_under_text(const std::vector<docx::Paragraph>& paras, std::size_
     } catch (const std::exception&) {
     }
     return FlowPlace::unsure;
-}
-
-}  // namespace
-
-FlowPlace flow_place(const std::vector<docx::Paragraph>& paras, std::size_t i, std::optional<double> need) {
-    if (i >= paras.size()) return FlowPlace::unsure;
-    if (page_break_written_at(paras, i)) return FlowPlace::written;
-    FlowIndex& fx = FlowIndex::of(paras);
-    const std::size_t first_empty = fx.first_empty(i);
-    if (first_empty == 0) return FlowPlace::written;  // the body's first text
-    const PageBox box = page_box(paras[i]);
-    if (!need) {
-        need = line_height_pt(paras[i], size_of(paras[i]));
-        if (keeps_with_next(paras[i]) && i + 1 < paras.size())
-            need = height_in(paras[i], box.width) + 2 * line_height_pt(paras[i + 1], size_of(paras[i + 1]));
-    }
-    return place_under_text(paras, first_empty, i, box, *need);
-}
-
-FlowPlace flow_place_below(const std::vector<docx::Paragraph>& paras, std::size_t above, double need) {
-    if (above >= paras.size()) return FlowPlace::unsure;
-    if (FlowIndex::of(paras).breaks_after(above)) return FlowPlace::written;
-    return place_under_text(paras, above + 1, above + 1, page_box(paras[above]), need);
 }
 
 bool starts_new_page_after_block(const std::vector<docx::Paragraph>& paras, std::size_t i) {

@@ -30,17 +30,6 @@ double line_height_pt(const docx::Paragraph& para, double size);
 // The estimated height of the paragraph across a text of `width` points.
 double height_in(const docx::Paragraph& para, double width);
 
-// The estimated height of a table (w:tbl) across a text of `width` points:
-// its rows one under the other, each as tall as its tallest cell draws its
-// paragraphs at that cell's share of the width (its grid columns less the
-// cell margins, or an even share without a grid), and never less than the
-// height the row sets (exactly that where its rule is exact). With
-// `first_row_only` what must fit at the foot of a page for the table to
-// begin there: its first row where the row may not break across pages
-// (w:cantSplit), else the first lines of its cells that a page does not
-// part (a paragraph of up to three lines whole, else two). 0 for no table.
-double table_height_in(const docx::Element& tbl, docx::Part* part, double width, bool first_row_only = false);
-
 // Keep-with-next on the paragraph or along its style chain.
 bool keeps_with_next(const docx::Paragraph& para);
 

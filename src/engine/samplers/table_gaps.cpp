@@ -13,7 +13,6 @@
 #include "engine/locators/captions.h"
 #include "engine/locators/page_breaks.h"
 #include "engine/locators/page_flow.h"
-#include "engine/locators/page_heights.h"
 #include "engine/samplers/layout_tables.h"
 #include "engine/structure/cover.h"
 
@@ -92,45 +91,6 @@ bool table_opens_page(const std::vector<docx::Element>& seq, std::ptrdiff_t tabl
     return false;
 }
 
-// The flow carries the table's block, whose top is at `top` (the table
-// itself when nothing is set over it), to the top of the next page: what
-// stands together from the block's top (its lines above the table, each
-// kept with the next, and then the table's first row) does not fit under
-// the text above, as far as the estimate is certain, or a break written
-// at the top or after the text above ends that page. No gap above it
-// shows there.
-bool block_opens_page_by_flow(const std::vector<docx::Element>& seq, std::ptrdiff_t table, std::ptrdiff_t top,
-                              const docx::Document& doc) {
-    try {
-        const std::vector<docx::Paragraph> paras = doc.paragraphs();
-        const docx::Element anchor = top < table ? seq[top] : seq[table - 1];
-        const auto at = std::find_if(paras.begin(), paras.end(), [&](const docx::Paragraph& p) { return same_p(anchor, p); });
-        if (at == paras.end()) return false;
-        const auto i = static_cast<std::size_t>(at - paras.begin());
-        if (i == 0 && top < table) return false;  // nothing above the block to carry it from
-        const double width = locators::detail::page_box(paras[i]).width;
-        double need = locators::detail::table_height_in(seq[table], &doc.main_part(), width, true);
-        if (top == table) {
-            const locators::FlowPlace place = locators::flow_place_below(paras, i, need);
-            return place == locators::FlowPlace::written || place == locators::FlowPlace::next_page;
-        }
-        // The lines from the top down that are kept with the next stand
-        // together: down to the table's first row when each of them is.
-        double lines = 0.0;
-        bool kept = true;
-        for (std::size_t k = i; kept && k < paras.size() && k < i + static_cast<std::size_t>(table - top); ++k) {
-            lines += locators::detail::height_in(paras[k], width);
-            if (k > i) lines -= locators::shared_space_pt(paras[k - 1], paras[k]);
-            kept = locators::detail::keeps_with_next(paras[k]);
-        }
-        need = kept ? lines + need : lines;
-        const locators::FlowPlace place = locators::flow_place(paras, i, need);
-        return place == locators::FlowPlace::written || place == locators::FlowPlace::next_page;
-    } catch (const std::exception&) {
-        return false;
-    }
-}
-
 }  // namespace
 
 TableSide table_side(const std::vector<docx::Element>& seq, std::ptrdiff_t table, bool above,
@@ -171,7 +131,6 @@ TableSide table_side(const std::vector<docx::Element>& seq, std::ptrdiff_t table
         out.holder_before = !above;
         out.holder_pt = above ? sp.after : sp.before;
         out.gap = out.holder_pt;
-        if (above && out.same_page && block_opens_page_by_flow(seq, table, table, doc)) out.same_page = false;
         return out;
     }
     const std::ptrdiff_t text_at = above ? *outer - 1 : *outer + 1;
@@ -197,7 +156,6 @@ TableSide table_side(const std::vector<docx::Element>& seq, std::ptrdiff_t table
         text_pt = above ? t.after : t.before;
     }
     out.gap = round_to(out.holder_pt + text_pt, 1);
-    if (above && out.same_page && block_opens_page_by_flow(seq, table, *outer, doc)) out.same_page = false;
     return out;
 }
 
@@ -230,7 +188,7 @@ TableGaps table_gap_samples(const docx::Document& doc) {
         s.before_blank = above.blank;
         s.after_pt = below.gap;
         s.after_blank = below.blank;
-        s.before_same_page = i > 0 && above.same_page;
+        s.before_same_page = i > 0 && !starts_new_page(seq[i - 1], doc) && !table_opens_page(seq, i, doc);
         s.after_same_page = i + 1 < n && below.same_page;
         out.samples.push_back(s);
     }

@@ -17,11 +17,7 @@
 // the text's space after alone, with no number or title); below, the space
 // after of the block's last line plus the space before of the text (or the
 // text's space before alone, with nothing set under the table). A side is blank when a blank paragraph is
-// already there, and not judged when there is no neighbour or it is a table,
-// or when a page begins between the block and the text: a break written
-// there, or above the table the flow carrying the block to the top of the
-// next page (its lines over the table, kept with its first row, do not fit
-// under the text, page_flow.h):
+// already there, and not judged when there is no neighbour or it is a table:
 //
 //   <w:p>text</w:p> <w:p>Table 1</w:p> <w:p>Results</w:p> <w:tbl/>
 //   -> before_pt = space after of "text" + space before of "Table 1";
