@@ -276,14 +276,10 @@ void clear_text_around_pictures(FixState& s) {
     const std::vector<docx::Paragraph> cleared = keep_text_clear_of_pictures(s.document(), s.line_widths_before);
     if (cleared.empty()) return;
     s.applied["pictures_cleared"] = static_cast<int>(cleared.size());
-    if (!s.callees.add_comment) return;
-    for (const docx::Paragraph& p : cleared) {
-        s.callees.add_comment(s.document(), p,
-                              "Picture set with the text above and below it: it leaves too little of its column "
-                              "beside it (or spans the columns), so the lines the fix moved would have run beside it "
-                              "in strips a word or two wide, or under it.");
-        ++s.extra_comments;
-    }
+    comment_each(s, cleared,
+                 "Picture set with the text above and below it: it leaves too little of its column "
+                 "beside it (or spans the columns), so the lines the fix moved would have run beside it "
+                 "in strips a word or two wide, or under it.");
 }
 
 // Floating pictures alone in their paragraph, with no text beside them,
@@ -293,16 +289,12 @@ void set_pictures_in_line(FixState& s) {
         set_lone_pictures_in_line(s.document(), s.cover_ps, s.line_widths_before, s.text_widths_before);
     if (set.empty()) return;
     s.applied["pictures_set_in_line"] = static_cast<int>(set.size());
-    if (!s.callees.add_comment) return;
-    for (const docx::Paragraph& p : set) {
-        s.callees.add_comment(s.document(), p,
-                              "Picture set in the line of its own paragraph: it floated by this paragraph with no "
-                              "text beside it, and where the lines the fix moved carry the paragraph low on a page "
-                              "it would be pushed back up over the text above it or its caption; it now moves with "
-                              "the text and keeps its place across the column (centred where the page now has "
-                              "another number of columns).");
-        ++s.extra_comments;
-    }
+    comment_each(s, set,
+                 "Picture set in the line of its own paragraph: it floated by this paragraph with no "
+                 "text beside it, and where the lines the fix moved carry the paragraph low on a page "
+                 "it would be pushed back up over the text above it or its caption; it now moves with "
+                 "the text and keeps its place across the column (centred where the page now has "
+                 "another number of columns).");
 }
 
 // Pictures set in the line of a paragraph spaced tighter than single, under
@@ -311,14 +303,10 @@ void give_pictures_their_line(FixState& s) {
     const std::vector<docx::Paragraph> set = give_line_pictures_their_height(s.document(), s.cover_ps);
     if (set.empty()) return;
     s.applied["picture_lines_single"] = static_cast<int>(set.size());
-    if (!s.callees.add_comment) return;
-    for (const docx::Paragraph& p : set) {
-        s.callees.add_comment(s.document(), p,
-                              "Picture line set to single spacing: its paragraph was spaced tighter than a single "
-                              "line, which draws the picture up over the line above it once that line is taller, "
-                              "as the fix made it; the picture now stands at its own height under it.");
-        ++s.extra_comments;
-    }
+    comment_each(s, set,
+                 "Picture line set to single spacing: its paragraph was spaced tighter than a single "
+                 "line, which draws the picture up over the line above it once that line is taller, "
+                 "as the fix made it; the picture now stands at its own height under it.");
 }
 
 // Pictures set in front of the text with no wrapping, which the moved lines
@@ -327,14 +315,10 @@ void wrap_pictures_the_text_runs_under(FixState& s) {
     const std::vector<docx::Paragraph> wrapped = wrap_pictures_over_text(s.document(), s.cover_ps);
     if (wrapped.empty()) return;
     s.applied["pictures_wrapped"] = static_cast<int>(wrapped.size());
-    if (!s.callees.add_comment) return;
-    for (const docx::Paragraph& p : wrapped) {
-        s.callees.add_comment(s.document(), p,
-                              "Picture set with the text above and below it: it stood in front of the text without "
-                              "wrapping, and the lines the fix moved would have run under it and been hidden; it "
-                              "keeps its place on the page.");
-        ++s.extra_comments;
-    }
+    comment_each(s, wrapped,
+                 "Picture set with the text above and below it: it stood in front of the text without "
+                 "wrapping, and the lines the fix moved would have run under it and been hidden; it "
+                 "keeps its place on the page.");
 }
 
 // A section set to go on at the number its first page had in the author's
@@ -344,14 +328,10 @@ void count_on_counts_typed_for_the_pages(FixState& s) {
     const std::vector<docx::Paragraph> resumed = count_on_resumed_counts(s.document());
     if (resumed.empty()) return;
     s.applied["page_counts_resumed"] = static_cast<int>(resumed.size());
-    if (!s.callees.add_comment) return;
-    for (const docx::Paragraph& p : resumed) {
-        s.callees.add_comment(s.document(), p,
-                              "Page numbering counts on here from the section before: this section was set to go "
-                              "on at the number its first page had as your pages fell, and with the lines the fix "
-                              "moved that number would show twice or skip a page.");
-        ++s.extra_comments;
-    }
+    comment_each(s, resumed,
+                 "Page numbering counts on here from the section before: this section was set to go "
+                 "on at the number its first page had as your pages fell, and with the lines the fix "
+                 "moved that number would show twice or skip a page.");
 }
 
 // A page break standing alone in a paragraph goes onto the paragraph under
@@ -382,14 +362,10 @@ void move_page_breaks_onto_text(FixState& s) {
     const std::vector<docx::Paragraph> moved = move_lone_page_breaks(s.document(), keep);
     if (moved.empty()) return;
     s.applied["page_breaks_moved"] = static_cast<int>(moved.size());
-    if (!s.callees.add_comment) return;
-    for (const docx::Paragraph& p : moved) {
-        s.callees.add_comment(s.document(), p,
-                              "Page break moved onto this paragraph: it stood alone in an empty paragraph above, "
-                              "which the moved lines could carry to the top of a page, drawing that page empty; "
-                              "this paragraph still begins a new page.");
-        ++s.extra_comments;
-    }
+    comment_each(s, moved,
+                 "Page break moved onto this paragraph: it stood alone in an empty paragraph above, "
+                 "which the moved lines could carry to the top of a page, drawing that page empty; "
+                 "this paragraph still begins a new page.");
 }
 
 }  // namespace
