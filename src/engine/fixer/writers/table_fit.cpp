@@ -42,9 +42,10 @@ void tables_by_section(const Element& parent, std::vector<Element>& open,
 
 // Whether a line may break after `ch`: white space, a hyphen, and the
 // ideographs of Chinese, Japanese and Korean, each of which may end a line.
-// A slash between letters ("architecture/mission") is drawn as one word.
+// A slash between letters ("architecture/mission") is drawn as one word, and
+// so are the words a no-break space joins ("10\u00A0km").
 bool breaks_after(char32_t ch) {
-    return ch == U' ' || ch == U'\t' || ch == U'\n' || ch == 0xA0 || ch == 0x3000 || ch == U'-' || ch >= 0x2E80;
+    return ch == U' ' || ch == U'\t' || ch == U'\n' || ch == 0x3000 || ch == U'-' || ch >= 0x2E80;
 }
 
 // The faces a cell's words are measured in: the common serif face (the
@@ -83,7 +84,7 @@ int advance_milli_em(char32_t ch, Face face, bool bold) {
         return (serif ? (bold ? SERIF_BOLD_UPPER : SERIF_UPPER) : (bold ? SANS_BOLD_UPPER : SANS_UPPER))[ch - U'A'];
     if (ch >= U'0' && ch <= U'9') return serif ? 500 : 556;
     switch (ch) {
-        case U'.': case U',': case U':': case U';': case U'!': case U'/': case U'\'': return serif ? 250 : 278;
+        case U'.': case U',': case U':': case U';': case U'!': case U'/': case U'\'': case 0xA0: return serif ? 250 : 278;
         case U'-': case U'(': case U')': case U'[': case U']': return 333;
         case U'%': return serif ? 833 : 889;
         case U'@': return serif ? 921 : 1015;
@@ -151,8 +152,7 @@ std::vector<std::int64_t> word_widths(const docx::Table& table, std::size_t colu
                     for (std::size_t i = 0; i <= text.size(); ++i) {
                         if (i < text.size() && !breaks_after(text[i])) continue;
                         // A breaking mark stays on the line it ends.
-                        const std::size_t end = i < text.size() && text[i] > U' ' && text[i] != 0xA0 &&
-                                                        text[i] != 0x3000
+                        const std::size_t end = i < text.size() && text[i] > U' ' && text[i] != 0x3000
                                                     ? i + 1
                                                     : i;
                         if (end > from)

@@ -141,6 +141,9 @@ TEST(FitTablesToColumns, ColumnsKeepTheirLongestWordsWholeOrTheTableIsNotFitted)
         // "Downloaded" at 11 pt needs 1464 twips with its cell's margins.
         {"a word wider than its share", cells("x", "Downloaded", "x"), two_columns, true, false,
          std::vector<std::int64_t>{2431, 1464, 425}},
+        // A no-break space joins "Down" and "loaded" into one word.
+        {"words a no-break space joins", cells("x", "Down\u00A0loaded", "x"), two_columns, true, false,
+         std::vector<std::int64_t>{2371, 1526, 423}},
         // 2100, 2100 and 329 needed: the first of the widest gives way.
         {"words too long for the column, in columns", long_words, two_columns, false, false,
          std::vector<std::int64_t>{1891, 2100, 329}},
