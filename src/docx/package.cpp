@@ -10,6 +10,7 @@
 
 #include "core/errors.h"
 #include "core/fs.h"
+#include "docx/edit_marks.h"
 #include "docx/errors.h"
 #include "docx/opc.h"
 
@@ -283,6 +284,26 @@ std::uint64_t Package::change_mark() const {
     for (const auto& p : parts_) {
         mark += p->tree_.generation() + p->rels_.stamp() + p->bytes_set_;
         for (const XmlDocument& old : p->retired_) mark += old.generation();
+    }
+    return mark;
+}
+
+std::vector<std::uint64_t> related_trees_mark(const Package& package, const Part& source,
+                                              std::initializer_list<std::string_view> types) {
+    // Each related part by its address, with its tree's identity and edit
+    // count (none while it is not parsed); a tree parsed anew, after its
+    // bytes were replaced, has another identity.
+    std::vector<std::uint64_t> mark{package.bytes_replaced()};
+    for (std::string_view type : types) {
+        for (const Relationship* rel : source.rels().by_type(type)) {
+            Part* part = package.part_by_rel_id(source, rel->id);
+            if (!part) continue;
+            mark.push_back(reinterpret_cast<std::uintptr_t>(part));
+            const TreeVersion v = part->parsed() ? part->root().tree_version() : TreeVersion{};
+            mark.push_back(v.serial);
+            mark.push_back(v.generation);
+        }
+        mark.push_back(0);  // the end of a type's parts
     }
     return mark;
 }

@@ -19,6 +19,14 @@ namespace mq::docx::detail {
 inline constexpr int FORMAT_PASSED = 12;
 inline constexpr int FORMAT_OTHER = -1;
 
+// When a paragraph (w:p) was last edited, by kind of edit (see
+// Element::version_without): the tree's generation at that edit, slot
+// FORMAT_PASSED for the edits of no kind.
+struct ParagraphStamps {
+    xmlNodePtr node = nullptr;
+    std::array<std::uint64_t, FORMAT_PASSED + 1> at{};
+};
+
 // Kept in xmlDoc::_private for every tree the layer owns.
 struct DocState {
     std::vector<xmlNodePtr> graveyard;  // nodes that were free at some time
@@ -29,6 +37,7 @@ struct DocState {
     std::array<std::uint64_t, FORMAT_PASSED + 1> format_edits{};  // the mutations of each formatting kind
     std::uint64_t format_total = 0;                               // their sum
     std::size_t source_size = 0;           // bytes parsed: the writer's first reserve
+    std::vector<ParagraphStamps> paragraphs;  // of the paragraphs edited, in the order first edited
 
     static std::uint64_t next_serial();
 };
@@ -56,6 +65,11 @@ bool attrs_show_text(xmlNodePtr element);
 // a property block's own attributes or children list included,
 // FORMAT_OTHER.
 int format_kind(xmlNodePtr node, bool whole);
+// Marks every paragraph (w:p) at or above `from` edited at the tree's
+// current edit count by an edit of `format` (see paragraph_edited_at);
+// count_edit does it for the node it counts, a move for the place the node
+// left. The edits of FORMAT_PASSED mark none.
+void stamp_paragraphs(xmlNodePtr from, int format);
 // Counts an edit of the tree of `node`; the text count moves only when
 // `text` says the edit can change a paragraph text, the count of a
 // formatting kind only for an edit of that kind.

@@ -94,8 +94,9 @@ void check_same_tree(xmlNodePtr a, xmlNodePtr b) {
 }
 
 // Unlinks `child` from where it is (a move), keeping it alive. True when
-// leaving can change a paragraph text.
-bool unlink_for_move(xmlNodePtr child) {
+// leaving can change a paragraph text. `left` is where it left from.
+bool unlink_for_move(xmlNodePtr child, xmlNodePtr& left) {
+    left = child->parent;
     if (!child->parent) return false;
     const bool text_seen = detail::shows_text(child, child->parent);
     xmlUnlinkNode(child);
@@ -111,13 +112,14 @@ bool already_reconciled(xmlNodePtr child) {
 }
 
 // `moved_from_text`: leaving its former place could change a paragraph
-// text; `moved`: it left a place at all, so it counts as no formatting edit
-// of one kind.
-xmlNodePtr attached(xmlNodePtr child, bool moved_from_text, bool moved) {
+// text; `left`: the place it left, if any, so it counts as no formatting
+// edit of one kind and the paragraphs there count as edited too.
+xmlNodePtr attached(xmlNodePtr child, bool moved_from_text, xmlNodePtr left) {
     if (child->type == XML_ELEMENT_NODE && !already_reconciled(child))
         xmlDOMWrapReconcileNamespaces(nullptr, child, RECONCILE_REMOVE_REDUNDANT);
     detail::count_edit(child, moved_from_text || detail::shows_text(child, child->parent),
-                       moved ? detail::FORMAT_OTHER : detail::format_kind(child, true));
+                       left ? detail::FORMAT_OTHER : detail::format_kind(child, true));
+    if (left) detail::stamp_paragraphs(left, detail::FORMAT_OTHER);
     return child;
 }
 
@@ -157,10 +159,10 @@ Element Element::make_comment(std::string_view text) const {
 Element Element::append(Element child) {
     if (!is_element() || !child) return {};
     check_same_tree(node_, child.node_);
-    const bool moved = child.node_->parent != nullptr;
-    const bool moved_from_text = unlink_for_move(child.node_);
+    xmlNodePtr left = nullptr;
+    const bool moved_from_text = unlink_for_move(child.node_, left);
     xmlAddChild(node_, child.node_);
-    return Element(attached(child.node_, moved_from_text, moved));
+    return Element(attached(child.node_, moved_from_text, left));
 }
 
 Element Element::append_new(QName name) { return append(make(name)); }
@@ -177,20 +179,20 @@ Element Element::insert_before(Element child) {
     if (!node_ || !node_->parent || !child) return {};
     check_same_tree(node_, child.node_);
     if (child.node_ == node_) return child;
-    const bool moved = child.node_->parent != nullptr;
-    const bool moved_from_text = unlink_for_move(child.node_);
+    xmlNodePtr left = nullptr;
+    const bool moved_from_text = unlink_for_move(child.node_, left);
     xmlAddPrevSibling(node_, child.node_);
-    return Element(attached(child.node_, moved_from_text, moved));
+    return Element(attached(child.node_, moved_from_text, left));
 }
 
 Element Element::insert_after(Element child) {
     if (!node_ || !node_->parent || !child) return {};
     check_same_tree(node_, child.node_);
     if (child.node_ == node_) return child;
-    const bool moved = child.node_->parent != nullptr;
-    const bool moved_from_text = unlink_for_move(child.node_);
+    xmlNodePtr left = nullptr;
+    const bool moved_from_text = unlink_for_move(child.node_, left);
     xmlAddNextSibling(node_, child.node_);
-    return Element(attached(child.node_, moved_from_text, moved));
+    return Element(attached(child.node_, moved_from_text, left));
 }
 
 void Element::remove() {

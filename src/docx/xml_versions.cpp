@@ -2,10 +2,13 @@
 // change a paragraph text, and the edits of paragraph and run formatting by
 // their kind, for the versions of Element (tree_version, text_version,
 // version_without).
+#include <algorithm>
 #include <atomic>
 #include <bit>
+#include <cstdint>
 
 #include "docx/qname.h"
+#include "docx/edit_marks.h"
 #include "docx/xml.h"
 #include "docx/xml_detail.h"
 
@@ -165,12 +168,52 @@ std::atomic<std::uint64_t>& edits_of_every_tree() {
     return edits;
 }
 
+namespace {
+
+// The slot of a paragraph's edit counts an edit of `format` lands in: its
+// kind's, else the slot of the other edits.
+constexpr std::size_t stamp_slot(int format) {
+    return format == FORMAT_OTHER ? static_cast<std::size_t>(FORMAT_PASSED) : static_cast<std::size_t>(format);
+}
+
+// The paragraph's counts, found through the node's `_private` (which
+// libxml2 leaves to the application and zeroes; nothing else of the layer
+// uses it on elements): its place in the tree's list, plus one. nullptr for
+// a paragraph of this tree never edited, and for a node whose `_private`
+// names another's place (a copy made of it).
+ParagraphStamps* stamps_of(const DocState* st, xmlNodePtr p) {
+    const auto place = reinterpret_cast<std::uintptr_t>(p->_private);
+    if (place == 0 || place > st->paragraphs.size()) return nullptr;
+    ParagraphStamps& found = const_cast<DocState*>(st)->paragraphs[place - 1];
+    return found.node == p ? &found : nullptr;
+}
+
+}  // namespace
+
+void stamp_paragraphs(xmlNodePtr from, int format) {
+    if (!from || format == FORMAT_PASSED) return;
+    DocState* st = state_of(from->doc);
+    if (!st) return;
+    for (xmlNodePtr n = from; n && n->type != XML_DOCUMENT_NODE; n = n->parent) {
+        if (!local_is(n, "p")) continue;
+        ParagraphStamps* stamps = stamps_of(st, n);
+        if (!stamps) {
+            // Found by its place, which stays when the list grows.
+            stamps = &st->paragraphs.emplace_back();
+            stamps->node = n;
+            n->_private = reinterpret_cast<void*>(static_cast<std::uintptr_t>(st->paragraphs.size()));
+        }
+        stamps->at[stamp_slot(format)] = st->generation;
+    }
+}
+
 void count_edit(xmlNodePtr node, bool text, int format) {
     if (!node) return;
     DocState* st = state_of(node->doc);
     if (!st) return;
     st->dirty = true;
     ++st->generation;
+    stamp_paragraphs(node, format);
     edits_of_every_tree().fetch_add(1, std::memory_order_relaxed);
     if (text) ++st->text_generation;
     if (format != FORMAT_OTHER) {
@@ -201,6 +244,18 @@ int format_kind(xmlNodePtr node, bool whole) {
 }
 
 }  // namespace detail
+
+std::uint64_t paragraph_edited_at(const Element& paragraph, FormatEdits passed_over) {
+    xmlNodePtr node = paragraph.node();
+    if (!node || !detail::local_is(node, "p")) return 0;
+    const detail::DocState* st = detail::state_of(node->doc);
+    const detail::ParagraphStamps* stamps = st ? detail::stamps_of(st, node) : nullptr;
+    if (!stamps) return 0;
+    std::uint64_t last = stamps->at[detail::stamp_slot(detail::FORMAT_OTHER)];
+    for (int kind = 0; kind < detail::FORMAT_PASSED; ++kind)
+        if ((passed_over & (1u << kind)) == 0) last = std::max(last, stamps->at[static_cast<std::size_t>(kind)]);
+    return last;
+}
 
 std::uint64_t edits_of_any_tree() { return detail::edits_of_every_tree().load(std::memory_order_relaxed); }
 

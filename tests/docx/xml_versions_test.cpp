@@ -1,7 +1,12 @@
 // Which edits move the version that passes over formatting edits of a kind.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "docx/document.h"
+#include "docx/edit_marks.h"
+#include "docx/opc.h"
 #include "docx/schema_order.h"
 #include "support/docx_builder.h"
 
@@ -133,6 +138,109 @@ TEST(FormatVersion, NestedParagraphsCountTheirOwnFormatting) {
     inner.child(w("r")).child(w("t")).set_text("changed");
     EXPECT_NE(root.version_without(format_edit::spacing), start);
     EXPECT_EQ(Element().version_without(format_edit::all), TreeVersion{});
+}
+
+// Which paragraphs an edit marks as edited: the paragraph it lies in and
+// every paragraph around that one, both ends of a move, never the
+// paragraphs beside it.
+TEST(ParagraphEdits, MarkTheParagraphsAnEditLiesInAndNoOthers) {
+    // p[0]: a run and a text box paragraph inside it; p[1]: two runs;
+    // p[2]: empty. Then a table whose cell holds a paragraph.
+    const std::string body =
+        "<w:p><w:r><w:rPr><w:sz w:val=\"24\"/></w:rPr><w:t>one</w:t></w:r>"
+        "<w:r><w:pict><w:txbxContent><w:p><w:r><w:t>boxed</w:t></w:r></w:p></w:txbxContent></w:pict></w:r></w:p>"
+        "<w:p><w:r><w:t>two</w:t></w:r><w:r><w:t>three</w:t></w:r></w:p><w:p/>"
+        "<w:tbl><w:tblPr/><w:tr><w:tc><w:p><w:r><w:t>cell</w:t></w:r></w:p></w:tc></w:tr></w:tbl><w:sectPr/>";
+    // The paragraphs looked at: the body's three, the text box's, the cell's.
+    const auto paragraphs = [](const Document& d) {
+        std::vector<Element> out = d.body().children(w("p"));
+        out.push_back(para(d, 0).descendants(w("p")).front());
+        out.push_back(d.body().child(w("tbl")).descendants(w("p")).front());
+        return out;
+    };
+    using Edit = void (*)(Document&);
+    struct Case {
+        const char* name;
+        Edit edit;
+        std::vector<int> marked;  // indices into paragraphs()
+    };
+    const Case cases[] = {
+        {"run size", [](Document& d) { first_run(d, 0).child(w("rPr")).child(w("sz")).set_attr(w("val"), "28"); }, {0}},
+        {"run fonts added", [](Document& d) { first_run(d, 1).get_or_add_first(w("rPr")).append_new(w("rFonts")); }, {1}},
+        {"text replaced", [](Document& d) { first_run(d, 1).child(w("t")).set_text("deux"); }, {1}},
+        {"run removed", [](Document& d) { first_run(d, 1).remove(); }, {1}},
+        {"run moved to another paragraph", [](Document& d) { para(d, 2).append(first_run(d, 1)); }, {1, 2}},
+        {"paragraph's own attribute", [](Document& d) { para(d, 2).set_attr(w("rsidR"), "00AA"); }, {2}},
+        {"text box's text", [](Document& d) { para(d, 0).descendants(w("t")).back().set_text("moved"); }, {0, 3}},
+        {"cell's paragraph spacing",
+         [](Document& d) {
+             d.body().child(w("tbl")).descendants(w("p")).front().get_or_add_first(w("pPr")).append_new(w("spacing"));
+         },
+         {4}},
+        {"table's properties", [](Document& d) { d.body().child(w("tbl")).child(w("tblPr")).append_new(w("tblW")); }, {}},
+        {"paragraph added to the body", [](Document& d) { para(d, 2).insert_after(para(d, 2).make(w("p"))); }, {}},
+        {"body's section", [](Document& d) { d.body().child(w("sectPr")).append_new(w("pgMar")); }, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Document doc = doc_with(body);
+        const std::vector<Element> ps = paragraphs(doc);
+        para(doc, 2).set_attr(w("rsidP"), "0001");  // an edit before the mark is taken
+        const std::uint64_t at = doc.body().tree_version().generation;
+        c.edit(doc);
+        ASSERT_GT(doc.body().tree_version().generation, at);
+        for (std::size_t i = 0; i < ps.size(); ++i) {
+            const bool marked = std::find(c.marked.begin(), c.marked.end(), static_cast<int>(i)) != c.marked.end();
+            EXPECT_EQ(paragraph_edited_at(ps[i]) > at, marked) << "paragraph " << i;
+        }
+    }
+    EXPECT_EQ(paragraph_edited_at(doc_with(body).body()), 0u);  // no paragraph
+}
+
+// An edit of a kind passed over leaves the paragraph's mark where it was;
+// an edit of another kind, or of none, moves it.
+TEST(ParagraphEdits, PassOverTheKindsAskedFor) {
+    Document doc = doc_with("<w:p><w:pPr><w:spacing w:after=\"0\"/></w:pPr><w:r><w:t>one</w:t></w:r></w:p>");
+    const Element p = para(doc, 0);
+    using namespace format_edit;
+    const std::uint64_t at = doc.body().tree_version().generation;
+    p.child(w("pPr")).child(w("spacing")).set_attr(w("line"), "480");
+    first_run(doc, 0).get_or_add_first(w("rPr")).append_new(w("sz")).set_attr(w("val"), "24");
+    EXPECT_LE(paragraph_edited_at(p, spacing | run_size), at);
+    EXPECT_GT(paragraph_edited_at(p, spacing), at);
+    EXPECT_GT(paragraph_edited_at(p, run_size), at);
+    const std::uint64_t later = doc.body().tree_version().generation;
+    p.child(w("pPr")).append_new(w("pStyle")).set_attr(w("val"), "Heading1");
+    EXPECT_GT(paragraph_edited_at(p, all), later);
+}
+
+// The mark of the parts the body relates to by the types asked for moves
+// with an edit of the style sheet, and with no edit of the body, the
+// comments or a style sheet's neighbour of another type.
+TEST(ParagraphEdits, TheMarkOfTheRelatedPartsMovesWithTheirEditsOnly) {
+    testing::DocxBuilder b;
+    b.body("<w:p><w:r><w:t>one</w:t></w:r></w:p>").styles("<w:style w:type=\"paragraph\" w:styleId=\"Normal\"/>");
+    b.comments("<w:comment w:id=\"0\"><w:p/></w:comment>");
+    Document doc = Document::open_bytes(b.bytes());
+    Package& pkg = doc.package();
+    const Part& main = doc.main_part();
+    Part* styles = nullptr;
+    Part* comments = nullptr;
+    for (Part* p : pkg.parts()) {
+        if (p->content_type() == ctype::styles) styles = p;
+        if (p->content_type() == ctype::comments) comments = p;
+    }
+    ASSERT_NE(styles, nullptr);
+    ASSERT_NE(comments, nullptr);
+    const auto mark = [&] { return related_trees_mark(pkg, main, {reltype::styles, reltype::numbering}); };
+    styles->root();
+    comments->root();
+    const std::vector<std::uint64_t> start = mark();
+    doc.body().child(w("p")).append_new(w("r"));
+    comments->root().append_new(w("comment")).set_attr(w("id"), "1");
+    EXPECT_EQ(mark(), start);
+    styles->root().child(w("style")).append_new(w("basedOn"));
+    EXPECT_NE(mark(), start);
 }
 
 }  // namespace

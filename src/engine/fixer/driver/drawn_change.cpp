@@ -4,6 +4,8 @@
 #include <string>
 
 #include "core/numbers.h"
+#include "docx/edit_marks.h"
+#include "docx/opc.h"
 #include "docx/styles.h"
 #include "engine/formatting/bold_italic.h"
 #include "engine/formatting/effective.h"
@@ -120,6 +122,35 @@ Value shown(const Value& v) {
     return v;
 }
 
+// The kinds of edit inside a paragraph that cannot change what the drawn
+// value of `prop` reads of it: the breaks, sections, tables and comment
+// marks for every one, and the properties it does not read.
+docx::FormatEdits passed_over(DrawnProp prop) {
+    namespace fe = docx::format_edit;
+    const docx::FormatEdits layout = fe::keep | fe::page_break | fe::section | fe::table | fe::marks;
+    const docx::FormatEdits paragraph = fe::spacing | fe::indent | fe::alignment | fe::tabs | fe::numbering;
+    switch (prop) {
+        case DrawnProp::font: return layout | paragraph | fe::run_size;
+        case DrawnProp::size: return layout | paragraph | fe::run_font;
+        case DrawnProp::bold: return layout | paragraph | fe::run_font | fe::run_size;
+        case DrawnProp::line_spacing: return layout | fe::indent | fe::alignment | fe::tabs;
+        case DrawnProp::alignment: return layout | fe::spacing | fe::indent | fe::tabs | fe::run_font | fe::run_size;
+        case DrawnProp::first_line_indent: return layout | fe::spacing;
+        case DrawnProp::space_before:
+        case DrawnProp::space_after: return layout | fe::indent | fe::alignment | fe::tabs;
+    }
+    return 0;
+}
+
+// The mark of the parts a drawn value reads beside the paragraph's own
+// tree: its style sheet, numbering, settings (the default tab stop), theme
+// and font table.
+std::vector<std::uint64_t> read_parts(const docx::Part& own) {
+    namespace rt = docx::reltype;
+    return docx::related_trees_mark(own.package(), own,
+                                    {rt::styles, rt::numbering, rt::settings, rt::theme, rt::font_table});
+}
+
 }  // namespace
 
 Map DrawnChange::record() const {
@@ -211,17 +242,39 @@ DrawnBefore::DrawnBefore(const Paras& paras, DrawnProp prop) : prop_(prop) {
         defaults_ = DrawnDefaults::of(paras_.front());
     values_.reserve(paras_.size());
     for (const docx::Paragraph& p : paras_) values_.push_back(drawn_value(p, prop_, defaults_));
+    // As read, each paragraph draws as it did: the first comparison reads
+    // again only the paragraphs the write edited.
+    changed_.assign(paras_.size(), false);
+    read_at_.reserve(paras_.size());
+    for (const docx::Paragraph& p : paras_) read_at_.push_back(p.element().tree_version().generation);
+    if (const docx::Part* own = paras_.empty() ? nullptr : paras_.front().part()) rest_at_ = read_parts(*own);
 }
 
 DrawnChange DrawnBefore::compare() const {
     DrawnChange out;
     out.of = static_cast<int>(paras_.size());
+    // A drawn value reads the paragraph and the parts beside its own tree
+    // (styles, numbering, settings, theme): while neither changed since the
+    // last comparison, what it found then holds.
+    const docx::Part* own = paras_.empty() ? nullptr : paras_.front().part();
+    std::optional<std::vector<std::uint64_t>> rest =
+        own ? std::optional<std::vector<std::uint64_t>>(read_parts(*own)) : std::nullopt;
+    const bool rest_kept = rest && rest_at_ == rest && changed_.size() == paras_.size();
+    const docx::FormatEdits passed = passed_over(prop_);
+    changed_.resize(paras_.size());
+    read_at_.resize(paras_.size());
     std::vector<Value> befores;
     for (std::size_t i = 0; i < paras_.size(); ++i) {
-        if (drawn_value(paras_[i], prop_, defaults_) == values_[i]) continue;
+        const docx::Paragraph& p = paras_[i];
+        const bool kept =
+            rest_kept && p.part() == own && docx::paragraph_edited_at(p.element(), passed) <= read_at_[i];
+        if (!kept) changed_[i] = !(drawn_value(p, prop_, defaults_) == values_[i]);
+        read_at_[i] = p.element().tree_version().generation;
+        if (!changed_[i]) continue;
         ++out.changed;
         befores.push_back(values_[i]);
     }
+    rest_at_ = std::move(rest);
     if (!befores.empty() && agrees(befores)) out.before = shown(befores.front());
     return out;
 }

@@ -11,6 +11,7 @@
 //   const DrawnChange d = before.compare();   // {changed 12, of 40, before 8.0}
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -61,7 +62,10 @@ Value drawn_value(const docx::Paragraph& para, DrawnProp prop, const DrawnDefaul
 class DrawnBefore {
 public:
     DrawnBefore(const Paras& paras, DrawnProp prop);
-    // The same paragraphs read again.
+    // The same paragraphs read again: only those edited since they were
+    // last read (in what the property reads), so long as no other part
+    // (the styles, the numbering) changed; asked again after later edits,
+    // the same.
     DrawnChange compare() const;
 
 private:
@@ -69,6 +73,12 @@ private:
     DrawnProp prop_;
     DrawnDefaults defaults_;
     std::vector<Value> values_;
+    // What the last reading found, per paragraph (drawn otherwise than
+    // before the write), and when: its tree's edit count then, and the mark
+    // of the package's other parts.
+    mutable std::vector<bool> changed_;
+    mutable std::vector<std::uint64_t> read_at_;
+    mutable std::optional<std::vector<std::uint64_t>> rest_at_;
 };
 
 // The drawn page values of every section, read before a write.

@@ -9,6 +9,7 @@
 
 #include "../writers/fixture.h"
 #include "driver_fixtures.h"
+#include "docx/styles.h"
 #include "engine/docx_reader/read_docx.h"
 #include "engine/fixer/driver/drawn_change.h"
 #include "engine/fixer/driver/fix_docx.h"
@@ -65,6 +66,37 @@ std::string summary_comment(const std::string& copy) {
             for (docx::Element t : part->root().descendants(docx::w("t")))
                 if (t.text().value_or("").find("Format adjustments applied") != std::string::npos) return *t.text();
     return "";
+}
+
+// Compared again after later edits, the paragraphs are read as they are
+// now: an edit that undoes a write, on the paragraph or through its style,
+// counts, and the paragraphs nothing touched keep what they drew.
+TEST(DrawnChange, AComparisonAfterLaterEditsReadsWhatTheyChanged) {
+    DocxBuilder paper;
+    paper.body(para(run(sentence(1))) + para(run(sentence(2))) + para(run(sentence(3))) + para(run(sentence(4))))
+        .styles(NORMAL_12);
+    docx::Document doc = docx::Document::open_bytes(paper.bytes());
+    const Paras paras = doc.paragraphs();
+    const auto size_of = [&](std::size_t i, const char* half_points) {
+        docx::Element r = paras[i].element().child(docx::w("r"));
+        docx::Element rpr = r.get_or_add_first(docx::w("rPr"));
+        if (docx::Element sz = rpr.child(docx::w("sz")))
+            sz.set_attr(docx::w("val"), half_points);
+        else
+            rpr.append_new(docx::w("sz")).set_attr(docx::w("val"), half_points);
+    };
+    const DrawnBefore before(paras, DrawnProp::size);
+    size_of(0, "20");
+    size_of(1, "20");
+    EXPECT_EQ(before.compare().changed, 2);
+    size_of(1, "24");  // drawn at 12 pt again, as before the write
+    size_of(2, "24");  // what its style gives it: no change
+    EXPECT_EQ(before.compare().changed, 1);
+    // The style sheet's size moves every paragraph that takes it.
+    for (docx::Element sz : docx::styles_root(doc.package()).descendants(docx::w("sz"))) sz.set_attr(docx::w("val"), "28");
+    const DrawnChange change = before.compare();
+    EXPECT_EQ(change.changed, 2) << "the first paragraph and the fourth";
+    EXPECT_EQ(change.before, mq::Value(12.0));
 }
 
 // The size the paragraphs already draw through their style, written on
