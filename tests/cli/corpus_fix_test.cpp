@@ -156,6 +156,8 @@ const std::vector<Known> KNOWN{
     {"docx__golden__document-properties-short-desc.docx --spec MLA", "space_after re-checks info", 1, "recheck-body"},
     {"paper__APA-Professional__quarto-template.docx --spec APA-Professional", "title_page_layout re-checks warn", 1, "title-space-gives-way"},
     {"paper__APA-Professional__quarto-template.docx --spec APA-Student", "title_page_layout re-checks warn", 1, "title-space-gives-way"},
+    {"paper__APA-Professional__sample-paper.docx --spec APA-Professional", "title_page_layout re-checks warn", 1, "title-space-gives-way"},
+    {"paper__APA-Professional__sample-paper.docx --spec APA-Student", "title_page_layout re-checks warn", 1, "title-space-gives-way"},
     {"paper__APA-Student__dissertation-a4-front-matter.docx --spec APA-Professional", "page_number re-checks warn", 1, "front-matter-left-unnumbered"},
     {"paper__APA-Student__dissertation-a4-front-matter.docx --spec APA-Student", "page_number re-checks warn", 1, "front-matter-left-unnumbered"},
     {"paper__APA-Student__film-analysis-essay.docx --spec APA-Professional", "title_page_layout re-checks warn", 1, "title-below-empty-paragraphs"},

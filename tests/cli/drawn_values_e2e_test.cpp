@@ -405,7 +405,7 @@ TEST_F(DrawnValues, AReferenceListPushedDownByEmptyLinesIsToldToBreak) {
          "No page break before it: only the text and empty lines above carry it to the top of a new page, "
          "and an "
          "edit above moves it; start it with a page break"},
-        {"four empty lines that fill the page to about its foot", "<w:p/><w:p/><w:p/><w:p/>", "info",
+        {"ten empty lines that fill the page to about its foot", empties.substr(0, 10 * 6), "info",
          "No page break before it: cannot tell from the text whether the lines above carry it to a new page; "
          "start "
          "it with a page break"},

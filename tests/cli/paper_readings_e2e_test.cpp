@@ -1,7 +1,8 @@
 // `check --json` on small papers built the way real ones are: what the check
 // reads of tables and their captions, the body's size beside code, page
 // numbers on a different first page, line heights in points, equation
-// numbers and the contents. Each paper is one a student hands in; the
+// numbers, the contents, the title page around its title and an abstract
+// with nothing to measure. Each paper is one a student hands in; the
 // finding is the one its drawn pages bear out.
 #include <gtest/gtest.h>
 
@@ -85,6 +86,10 @@ ordered_json finding(const ordered_json& report, const std::string& dimension) {
     for (const auto& f : report["findings"])
         if (f["dimension"] == dimension) return f;
     return {};
+}
+
+std::string actual_of(const ordered_json& f) {
+    return f.is_null() ? std::string("(no finding)") : f["actual"].get<std::string>();
 }
 
 std::string paper(const std::string& body, const std::string& styles) {
@@ -408,6 +413,56 @@ TEST_F(PaperReadings, TheReferenceHeadingIsJudgedAsDrawnThroughItsStyle) {
         check(paper(body, styles("<w:jc w:val=\"center\"/></w:pPr><w:rPr><w:b/></w:rPr>")), "APA-Student"),
         "reference_heading");
     EXPECT_EQ(drawn["severity"], "pass") << drawn.dump();
+}
+
+// What the title page reads around its title: a contents field its author
+// began in the title and left empty is no contents, and an empty line
+// between the title and the names is the blank line the guide asks for.
+TEST_F(PaperReadings, TheTitlePageIsReadAroundItsTitleAsDrawn) {
+    const std::string centre = "<w:jc w:val=\"center\"/>";
+    const std::string begin = "<w:r><w:fldChar w:fldCharType=\"begin\"/></w:r><w:r><w:instrText "
+                              "xml:space=\"preserve\"> TOC \\o \"1-3\" \\h \\z \\u </w:instrText></w:r>"
+                              "<w:r><w:fldChar w:fldCharType=\"separate\"/></w:r>";
+    const std::string end = "<w:r><w:fldChar w:fldCharType=\"end\"/></w:r>";
+    const std::string names = para(run("Jane Doe"), centre) + para(run("Department of Psychology"), centre) +
+                              para(run("PSY 101: Introduction to Psychology"), centre) +
+                              para(run("Dr. Alan Smith"), centre) + para(run("March 3, 2024"), centre);
+    const std::string rest = para(run("Sleep and Memory"), "<w:pageBreakBefore/>" + centre) + body_text(4);
+    const std::string title = para(run("Sleep and Memory in First-Year Students", "<w:b/>"), centre);
+    {
+        SCOPED_TRACE("a contents field begun in the title");
+        const std::string fielded =
+            "<w:p/><w:p/><w:p/>" +
+            para(begin + run("Sleep and Memory in First-Year Students", "<w:b/>"), centre) + para(end) + names;
+        const ordered_json report = check(paper(fielded + rest, ""), "APA-Student");
+        EXPECT_TRUE(finding(report, "toc_entry_spacing").is_null()) << report["findings"].dump();
+        EXPECT_FALSE(finding(report, "title_page_layout").is_null()) << report["findings"].dump();
+    }
+    {
+        SCOPED_TRACE("an empty line between the title and the names");
+        const ordered_json report = check(paper("<w:p/><w:p/><w:p/>" + title + "<w:p/>" + names + rest, ""),
+                                          "APA-Student");
+        const ordered_json layout = finding(report, "title_page_layout");
+        ASSERT_FALSE(layout.is_null()) << report["findings"].dump();
+        EXPECT_EQ(actual_of(layout).find("no blank line"), std::string::npos) << layout.dump();
+        EXPECT_NE(actual_of(layout).find("blank line between the title and the author names"), std::string::npos)
+            << layout.dump();
+    }
+}
+
+// An abstract found with nothing under its heading to measure is never
+// passed: what the guide asks of it is said to be unmeasured.
+TEST_F(PaperReadings, AnAbstractWithNothingToMeasureIsNotPassed) {
+    const std::string styles =
+        style("Heading1", "heading 1", "<w:basedOn w:val=\"Normal\"/><w:pPr><w:outlineLvl w:val=\"0\"/></w:pPr>");
+    const std::string body =
+        para(run("Sleep and Reading", "<w:b/><w:sz w:val=\"48\"/>"), "<w:jc w:val=\"center\"/>") +
+        para(run("Abstract", "<w:b/>"), "<w:jc w:val=\"center\"/>") + para(run("I. Introduction"), pstyle("Heading1")) +
+        body_text();
+    const ordered_json abstract = finding(check(paper(body, styles), "IEEE-Conference"), "abstract");
+    ASSERT_FALSE(abstract.is_null());
+    EXPECT_EQ(abstract["severity"], "info") << abstract.dump();
+    EXPECT_NE(actual_of(abstract).find("could not be measured"), std::string::npos) << abstract.dump();
 }
 
 }  // namespace

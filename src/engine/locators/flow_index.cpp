@@ -1,9 +1,11 @@
 #include "engine/locators/flow_index.h"
 
 #include <cmath>
+#include <exception>
 #include <limits>
 
 #include "docx/package.h"
+#include "docx/qname.h"
 #include "engine/formatting/style_chain.h"
 #include "engine/locators/page_breaks.h"
 #include "engine/locators/page_flow.h"
@@ -54,8 +56,8 @@ FlowIndex& FlowIndex::of(const std::vector<docx::Paragraph>& paras) {
 void FlowIndex::reset(const Key& key, const std::vector<docx::Paragraph>& paras) {
     const std::size_t n = paras.size();
     key_ = key;
-    for (auto* v : {&blank_, &before_, &opens_, &after_, &gap_break_}) v->assign(n, -1);
-    for (auto* v : {&first_empty_, &last_hard_, &next_text_}) v->assign(n, UNKNOWN);
+    for (auto* v : {&blank_, &before_, &opens_, &after_, &gap_break_, &rendered_}) v->assign(n, -1);
+    for (auto* v : {&first_empty_, &last_hard_, &next_text_, &last_rendered_}) v->assign(n, UNKNOWN);
     height_.assign(n, UNKNOWN_HEIGHT);
     height_box_ = {};
     flows_.clear();
@@ -122,6 +124,24 @@ std::size_t FlowIndex::next_text(std::size_t from) {
     const std::size_t found = k < n && next_text_[k] != UNKNOWN ? next_text_[k] : k;
     for (std::size_t j = from; j < k && j < n; ++j) next_text_[j] = found;
     if (k < n) next_text_[k] = found;
+    return found;
+}
+
+std::size_t FlowIndex::last_rendered_break(std::size_t k) {
+    const auto holds = [&](std::size_t j) {
+        return answer(rendered_[j], [&] {
+            try {
+                return !(*paras_)[j].element().descendants(docx::w("lastRenderedPageBreak")).empty();
+            } catch (const std::exception&) {
+                return false;
+            }
+        });
+    };
+    std::size_t s = k;
+    while (last_rendered_[s] == UNKNOWN && !holds(s) && s > 0) --s;
+    std::size_t found = last_rendered_[s];
+    if (found == UNKNOWN) found = holds(s) ? s : NONE;
+    for (std::size_t j = s; j <= k; ++j) last_rendered_[j] = found;
     return found;
 }
 

@@ -43,6 +43,10 @@ public:
     std::size_t last_hard_start(std::size_t k);
     // The first paragraph with text at or after `from`; size() when none.
     std::size_t next_text(std::size_t from);
+    // The nearest paragraph at or above `k` that holds Word's trace of a
+    // page it drew (w:lastRenderedPageBreak); NONE when none does.
+    static constexpr std::size_t NONE = static_cast<std::size_t>(-2);
+    std::size_t last_rendered_break(std::size_t k);
     // The estimated height of paragraph `k` on a page `box`.
     double height(std::size_t k, const PageBox& box);
 
@@ -76,7 +80,8 @@ private:
     Key key_;
     // Answers per paragraph: -1 while unknown, else 0 or 1.
     std::vector<std::int8_t> blank_, before_, opens_, after_, gap_break_;
-    std::vector<std::size_t> first_empty_, last_hard_, next_text_;
+    std::vector<std::int8_t> rendered_;
+    std::vector<std::size_t> first_empty_, last_hard_, next_text_, last_rendered_;
     PageBox height_box_;
     std::vector<double> height_;  // NaN unknown, for height_box_
     struct Flow {

@@ -15,6 +15,7 @@
 #include "engine/locators/flow_index.h"
 #include "engine/locators/page_breaks.h"
 #include "engine/locators/page_heights.h"
+#include "engine/locators/text_widths.h"
 #include "engine/locators/typed_running_head.h"
 
 namespace mq::engine::locators {
@@ -252,17 +253,17 @@ bool starts_new_page(const std::vector<docx::Paragraph>& paras, std::size_t i, b
 
 namespace {
 
-// The characters of `para`'s text after the last w:lastRenderedPageBreak
-// in it; nullopt when it holds none.
-std::optional<std::size_t> chars_after_rendered_break(const docx::Paragraph& para) {
-    std::optional<std::size_t> after;
+// The text of `para` after the last w:lastRenderedPageBreak in it; nullopt
+// when it holds none.
+std::optional<std::string> text_after_rendered_break(const docx::Paragraph& para) {
+    std::optional<std::string> after;
     try {
         for (const Element& run : para.element().descendants(w("r"))) {
             for (const Element& child : run.children()) {
                 if (child.is(w("lastRenderedPageBreak")))
-                    after = 0;
+                    after.emplace();
                 else if (child.is(w("t")) && after)
-                    *after += text::length(child.text().value_or(""));
+                    *after += child.text().value_or("");
             }
         }
     } catch (const std::exception&) {
@@ -287,14 +288,12 @@ FlowPlace flow_place(const std::vector<docx::Paragraph>& paras, std::size_t i) {
         std::size_t start = fx.last_hard_start(first_empty - 1);
         const PageBox box = page_box(paras[i]);
         double lead = 0.0;
-        for (std::size_t k = first_empty - 1; k > start; --k) {
-            if (const std::optional<std::size_t> rest = chars_after_rendered_break(paras[k])) {
+        if (const std::size_t k = fx.last_rendered_break(first_empty - 1); k != FlowIndex::NONE && k > start) {
+            if (const std::optional<std::string> rest = text_after_rendered_break(paras[k])) {
                 const double size = size_of(paras[k]);
-                const double lines =
-                    std::ceil(static_cast<double>(*rest) * size * detail::CHAR_WIDTH_EM / box.width);
+                const double lines = rest->empty() ? 0.0 : detail::paragraph_lines(paras[k], *rest, size, box.width);
                 lead = lines * line_height_pt(paras[k], size);
                 start = k + 1;
-                break;
             }
         }
         FlowIndex::Place text{};

@@ -22,8 +22,10 @@
 // above moves it. w:lastRenderedPageBreak is Word's cache of an old layout
 // and never counts.
 //
-// Heights are estimates: each paragraph draws its lines (a line per ~0.47 em
-// of text across the text width) at its font size times 1.15 times its line
+// Heights are estimates: each paragraph draws its lines (its words set
+// across its line by the widths of their characters in its face, or ~0.47
+// em a character in a face whose widths are not known: text_widths.h) at
+// its font size times 1.15 times its line
 // spacing (an exact or at-least height in points as written), plus its
 // space before and after; a side spaced automatically (w:beforeAutospacing,
 // w:afterAutospacing, as web paragraphs are) draws 14 pt, and between two

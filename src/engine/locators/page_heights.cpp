@@ -20,6 +20,7 @@
 #include "engine/formatting/spacing.h"
 #include "engine/formatting/style_chain.h"
 #include "engine/locators/page_flow.h"
+#include "engine/locators/text_widths.h"
 
 namespace mq::engine::locators {
 
@@ -210,8 +211,7 @@ double height_in(const docx::Paragraph& para, double width) {
     const double line = line_height_pt(para, size);
     double lines = 1.0;
     try {
-        const auto chars = static_cast<double>(text::length(text::strip(para.text())));
-        lines = std::max(1.0, std::ceil(chars * size * CHAR_WIDTH_EM / width));
+        lines = paragraph_lines(para, text::strip(para.text()), size, width);
     } catch (const std::exception&) {
     }
     const DrawnSpacing sp = drawn_spacing(para);

@@ -7,9 +7,6 @@
 
 namespace mq::engine::locators::detail {
 
-// The average advance of a character of running text, as a multiple of the size.
-inline constexpr double CHAR_WIDTH_EM = 0.47;
-
 // The paragraph holds no text (one that cannot be read counts as empty).
 bool blank(const docx::Paragraph& para);
 

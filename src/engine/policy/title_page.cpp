@@ -5,6 +5,7 @@
 #include "core/numbers.h"
 #include "core/regex.h"
 #include "core/text.h"
+#include "engine/formatting/line_spacing.h"
 #include "engine/policy/compare.h"
 #include "engine/specs/lookup.h"
 
@@ -56,7 +57,9 @@ TitlePageSpacingPlan title_page_spacing_plan(const TargetProfile& target, const 
 
     const double size = body_value(target.page, "font_size_pt", prof.font_size_pt, 12.0);
     const double spacing = body_value(target.page, "line_spacing", prof.line_spacing, 1.0);
-    const double unit = r2(size * spacing);
+    // A line as it is drawn: an empty paragraph above the title is
+    // measured at this height, so the range is counted in it too.
+    const double unit = r2(size * formatting::SINGLE_LINE_EM * spacing);
     plan.unit_pt = unit;
     plan.tolerance_lines = fmt->title_page_lines_tolerance;
     if (!plan.baseline) return plan;

@@ -20,7 +20,8 @@ namespace mq::engine::policy {
 // `after` means the applicable rules do not regulate that distance: callers
 // neither judge nor write it.
 struct TitlePageSpacingPlan {
-    // Points of one line: body size times line spacing, two decimals.
+    // Points of one line as it is drawn: body size times Word's single line
+    // (1.15 of the size) times the line spacing, two decimals.
     std::optional<double> unit_pt;
     // Allowed deviation, in lines.
     double tolerance_lines = 0.0;

@@ -55,7 +55,7 @@ TEST(EndToEndApa, ConformingPaperPassesEveryCoveredArea) {
         F(PASS, "title_page_new_page", "Title page on its own page", "The title page occupies its own page",
           "Matches", "spec"),
         F(PASS, "title_page_layout", "Title page position and spacing", LAYOUT_RULE,
-          "title 72.0 pt below the top margin, blank line between the title and the author names, no extra "
+          "title 82.8 pt below the top margin, blank line between the title and the author names, no extra "
           "paragraph spacing",
           "spec"),
         F(PASS, "text_new_page", "Text starts on a new page",
@@ -113,7 +113,7 @@ TEST(EndToEndApa, DeviatingPaperGetsTheFindingsAndFixesOfThoseAreas) {
         F(PASS, "title_page_new_page", "Title page on its own page", "The title page occupies its own page",
           "Matches", "spec"),
         F(WARN, "title_page_layout", "Title page position and spacing", LAYOUT_RULE,
-          "Title page: title sits 0.0 pt below the top margin (expected 3-4 lines = 72-96 pt)", "spec",
+          "Title page: title sits 0.0 pt below the top margin (expected 3-4 lines = 83-110 pt)", "spec",
           fix("title_page_layout", true)),
         // Single-spaced like the rest of this paper, the title page included.
         F(WARN, "title_page_line_spacing", "Title page line spacing",

@@ -114,12 +114,13 @@ std::string apa_paper(bool deviate) {
     const std::string title = "The Effects of Sleep on Memory Consolidation";
 
     std::string body;
-    // Title page: the title three double-spaced lines down, one blank line,
-    // the author block, a page break after the date.
+    // Title page: the title three double-spaced lines down (82.8 pt, as
+    // they are drawn), one blank line, the author block, a page break after
+    // the date.
     if (deviate)
         body += line(title, center);
     else
-        body += para(run(title, "<w:b/>"), "<w:spacing w:before=\"1440\"/>" + center);
+        body += para(run(title, "<w:b/>"), "<w:spacing w:before=\"1656\"/>" + center);
     body += para("", center);
     body += line("Jane A. Doe", center);
     body += line("Department of Psychology, Example University", center);

@@ -110,52 +110,54 @@ TEST(TitlePageLayoutCheck, StyleGuidePlan) {
         return std::vector<Finding>{own_page_met,
                                     F(sev, "title_page_layout", LAYOUT, expected, actual, "spec")};
     };
-    const std::string too_high = "title sits 65.9 pt below the top margin (expected 3-4 lines = 72-96 pt)";
+    const std::string too_high = "title sits 75.8 pt below the top margin (expected 3-4 lines = 83-110 pt)";
     harness::expect_cases(
         &check_title_page_layout,
         {
             {"met, a blank paragraph after the title",
-             title_page({.before = 72.0, .after = 0.0, .gap = 1, .author_max = 0.5}), apa_student,
+             title_page({.before = 82.8, .after = 0.0, .gap = 1, .author_max = 0.5}), apa_student,
              layout(
                  pass,
-                 "title 72.0 pt below the top margin, blank line between the title and the author names, no "
+                 "title 82.8 pt below the top margin, blank line between the title and the author names, no "
                  "extra paragraph spacing")},
-            {"at the low ends", title_page({.before = 66.0, .after = 18.0, .gap = 0, .author_max = 0.0}),
+            {"at the low ends", title_page({.before = 75.9, .after = 20.7, .gap = 0, .author_max = 0.0}),
              apa_student,
              layout(pass,
-                    "title 66.0 pt below the top margin, blank line after the title, no extra paragraph "
+                    "title 75.9 pt below the top margin, blank line after the title, no extra paragraph "
                     "spacing")},
-            {"at the high ends", title_page({.before = 102.0, .after = 30.0, .author_max = 0.0}), apa_student,
+            {"at the high ends", title_page({.before = 117.3, .after = 34.5, .author_max = 0.0}), apa_student,
              layout(pass,
-                    "title 102.0 pt below the top margin, blank line after the title, no extra paragraph "
+                    "title 117.3 pt below the top margin, blank line after the title, no extra paragraph "
                     "spacing")},
-            {"just past the low end", title_page({.before = 65.9, .after = 24.0, .author_max = 0.0}),
+            {"just past the low end", title_page({.before = 75.8, .after = 27.6, .author_max = 0.0}),
              apa_student, layout(warn, "Title page: " + too_high)},
             {"every problem", title_page({.before = 60.0, .after = 12.0, .gap = 0, .author_max = 6.0}),
              apa_student,
              layout(warn,
-                    "Title page: title sits 60.0 pt below the top margin (expected 3-4 lines = 72-96 pt), no "
+                    "Title page: title sits 60.0 pt below the top margin (expected 3-4 lines = 83-110 pt), no "
                     "blank "
                     "line between the title and the author names (title space after 12.0 pt, expected about "
                     "1 line = "
-                    "24 pt), extra paragraph spacing 6.0 pt between title page elements (expected 0)")},
-            {"just past the high ends", title_page({.before = 102.5, .after = 30.5, .author_max = 0.6}),
+                    "28 pt), extra paragraph spacing 6.0 pt between title page elements (expected 0)")},
+            {"just past the high ends", title_page({.before = 117.4, .after = 34.6, .author_max = 0.6}),
              apa_student,
              layout(warn,
-                    "Title page: title sits 102.5 pt below the top margin (expected 3-4 lines = 72-96 pt), "
+                    "Title page: title sits 117.4 pt below the top margin (expected 3-4 lines = 83-110 pt), "
                     "no blank "
-                    "line between the title and the author names (title space after 30.5 pt, expected about "
+                    "line between the title and the author names (title space after 34.6 pt, expected about "
                     "1 line = "
-                    "24 pt), extra paragraph spacing 0.6 pt between title page elements (expected 0)")},
+                    "28 pt), extra paragraph spacing 0.6 pt between title page elements (expected 0)")},
+            // Four empty double-spaced lines over the title, each drawn 27.6 pt high,
+            // place it four lines down.
             {"placed by empty paragraphs above it",
-             title_page({.before = 0.0, .after = 24.0, .author_max = 0.0, .lead = 101.5}), apa_student,
+             title_page({.before = 0.0, .after = 27.6, .author_max = 0.0, .lead = 110.4}), apa_student,
              layout(pass,
-                    "title 101.5 pt below the top margin, blank line after the title, no extra paragraph "
+                    "title 110.4 pt below the top margin, blank line after the title, no extra paragraph "
                     "spacing")},
             {"empty paragraphs and its own space add up",
              title_page({.before = 24.0, .after = 24.0, .author_max = 0.0, .lead = 96.0}), apa_student,
              layout(warn,
-                    "Title page: title sits 120.0 pt below the top margin (expected 3-4 lines = 72-96 pt)")},
+                    "Title page: title sits 120.0 pt below the top margin (expected 3-4 lines = 83-110 pt)")},
             {"nothing readable passes", title_page({}), apa_student,
              layout(
                  pass,

@@ -14,12 +14,12 @@ TEST(TitlePageSpacingPlan, ApaBaseline) {
     target.spec_key = "APA-Student";
     const TitlePageSpacingPlan plan = title_page_spacing_plan(target, specs::get_spec("APA-Student"), {});
     TitlePageSpacingPlan want;
-    want.unit_pt = 12.0;  // no size or spacing anywhere: 12 pt single
+    want.unit_pt = 13.8;  // no size or spacing anywhere: a 12 pt single line as drawn
     want.tolerance_lines = 0.25;
     want.baseline = true;
-    want.before = Range{33.0, 51.0};
+    want.before = Range{37.95, 58.65};
     want.before_lines = Range{3.0, 4.0};
-    want.after = Range{9.0, 15.0};
+    want.after = Range{10.35, 17.25};
     want.after_lines = 1.0;
     want.author_zero = true;
     EXPECT_EQ(plan, want);
@@ -30,9 +30,9 @@ TEST(TitlePageSpacingPlan, ApaBaseline) {
     single.font_size_pt = 11.0;
     single.line_spacing = 1.0;
     const TitlePageSpacingPlan doubled = title_page_spacing_plan(target, specs::get_spec("APA-Student"), single);
-    EXPECT_EQ(doubled.unit_pt, 24.0);
-    EXPECT_EQ(doubled.before, (Range{66.0, 102.0}));
-    EXPECT_EQ(doubled.after, (Range{18.0, 30.0}));
+    EXPECT_EQ(doubled.unit_pt, 27.6);  // the double-spaced line as drawn, as empty lines are measured
+    EXPECT_EQ(doubled.before, (Range{75.9, 117.3}));
+    EXPECT_EQ(doubled.after, (Range{20.7, 34.5}));
 }
 
 TEST(TitlePageSpacingPlan, SizesFallBackAndZeroCountsAsUnset) {
@@ -43,7 +43,7 @@ TEST(TitlePageSpacingPlan, SizesFallBackAndZeroCountsAsUnset) {
     DocumentProfile prof{};
     prof.font_size_pt = 11.0;
     const TitlePageSpacingPlan plan = title_page_spacing_plan(target, specs::get_spec("APA-Student"), prof);
-    EXPECT_EQ(plan.unit_pt, 11.0);
+    EXPECT_EQ(plan.unit_pt, 12.65);
 }
 
 TEST(TitlePageSpacingPlan, NoBaselineGivesNoRanges) {
@@ -52,7 +52,7 @@ TEST(TitlePageSpacingPlan, NoBaselineGivesNoRanges) {
     target.title_page_zero_extra_spacing = true;
     const TitlePageSpacingPlan plan = title_page_spacing_plan(target, specs::get_spec("APA-Student"), {});
     EXPECT_FALSE(plan.baseline);
-    EXPECT_EQ(plan.unit_pt, 12.0);
+    EXPECT_EQ(plan.unit_pt, 13.8);
     EXPECT_EQ(plan.tolerance_lines, 0.25);
     EXPECT_FALSE(plan.before.has_value());
     EXPECT_FALSE(plan.after.has_value());
@@ -72,7 +72,7 @@ TEST(TitlePageSpacingPlan, SpecWithoutTitlePageAndInvertedRange) {
                                              .title_page_lines_tolerance = 0.0};
     const TitlePageSpacingPlan plan = title_page_spacing_plan(target, spec, {});
     EXPECT_EQ(plan.before_lines, (Range{4.0, 4.0}));
-    EXPECT_EQ(plan.before, (Range{48.0, 48.0}));
+    EXPECT_EQ(plan.before, (Range{55.2, 55.2}));
     EXPECT_FALSE(plan.after.has_value());
 }
 

@@ -59,7 +59,7 @@ TEST(FrontMatterFix, TheTitlesBlankLineGoesUnderItsLastLine) {
     ASSERT_TRUE(spacing);
     EXPECT_EQ(spacing->severity, Severity::pass) << spacing->actual;
     EXPECT_EQ(f.paras[0].format().space_after().value_or(-1), 0);
-    EXPECT_EQ(f.paras[1].format().space_after().value_or(-1), 24 * docx::EMU_PER_PT);
+    EXPECT_EQ(f.paras[1].format().space_after().value_or(-1), 552 * docx::EMU_PER_TWIP);  // a 27.6 pt line
 
     if (!render::available()) GTEST_SKIP() << render::unavailable_reason();
     const std::vector<std::string> pdfs = render::render_batch({f.in, f.out}, mq::testing::temp_path("render"));

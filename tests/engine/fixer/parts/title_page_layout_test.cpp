@@ -46,13 +46,13 @@ TEST(TitlePageLayout, TitleRaisedOrLoweredToTheLowEndAndAuthorLinesZeroedOnce) {
         std::optional<docx::Emu> before_after;  // the title's space before afterwards
     };
     const Case cases[] = {
-        {"raised from the margin", "", false, 72.0, 24.0, 72 * 12700},
-        {"lowered from 110 pt to the low end", "<w:spacing w:before=\"2200\" w:after=\"480\"/>", false, 72.0,
-         std::nullopt, 72 * 12700},
-        {"inside the range: left", "<w:spacing w:before=\"1800\" w:after=\"720\"/>", false, std::nullopt, 24.0,
+        {"raised from the margin", "", false, 82.8, 27.6, 1656 * 635},
+        {"lowered from 120 pt to the low end", "<w:spacing w:before=\"2400\" w:after=\"480\"/>", false, 82.8,
+         std::nullopt, 1656 * 635},
+        {"inside the range: left", "<w:spacing w:before=\"1800\" w:after=\"720\"/>", false, std::nullopt, 27.6,
          90 * 12700},
-        {"an empty line already separates title and authors", "<w:spacing w:before=\"1440\"/>", true, std::nullopt,
-         std::nullopt, 72 * 12700},
+        {"an empty line already separates title and authors", "<w:spacing w:before=\"1800\"/>", true, std::nullopt,
+         std::nullopt, 90 * 12700},
     };
     const specs::StyleSpec& spec = specs::get_spec("APA-Student");
     const TargetProfile target = target_from_spec("APA-Student");
@@ -93,9 +93,12 @@ TEST(TitlePageLayout, EmptyParagraphsAboveTheTitleCount) {
         std::optional<docx::Emu> before_after;
     };
     const Case cases[] = {
-        {"three 12 pt lines: 36 pt more below them", 3, exact, 72.0, 36 * 12700},
+        {"three 12 pt lines: 46.8 pt more below them", 3, exact, 82.8, 936 * 635},
         {"three double-spaced lines: inside the range", 3, dbl, std::nullopt, std::nullopt},
-        {"four double-spaced lines: past the range, not moved", 4, dbl, std::nullopt, std::nullopt},
+        // Each empty line is drawn 27.6 pt high, and the range is counted in
+        // lines of that height: four of them are four lines down.
+        {"four double-spaced lines: inside the range", 4, dbl, std::nullopt, std::nullopt},
+        {"five double-spaced lines: past the range, not moved", 5, dbl, std::nullopt, std::nullopt},
     };
     const specs::StyleSpec& spec = specs::get_spec("APA-Student");
     const TargetProfile target = target_from_spec("APA-Student");
@@ -128,8 +131,8 @@ TEST(TitlePageLayout, TheTitlesStyleSpacingCountsAsItsOwn) {
     const Case cases[] = {
         {"90 pt from the style: inside the range", "1800", std::nullopt,
          "<w:pPr><w:pStyle w:val=\"Title\"/><w:spacing w:line=\"480\" w:lineRule=\"auto\"/></w:pPr>"},
-        {"110 pt from the style: lowered", "2200", 72.0,
-         "<w:pPr><w:pStyle w:val=\"Title\"/><w:spacing w:before=\"1440\" w:line=\"480\" w:lineRule=\"auto\"/></w:pPr>"},
+        {"120 pt from the style: lowered", "2400", 82.8,
+         "<w:pPr><w:pStyle w:val=\"Title\"/><w:spacing w:before=\"1656\" w:line=\"480\" w:lineRule=\"auto\"/></w:pPr>"},
     };
     const specs::StyleSpec& spec = specs::get_spec("APA-Student");
     const TargetProfile target = target_from_spec("APA-Student");
@@ -235,22 +238,22 @@ TEST(TitlePageLayout, TheSpaceAboveTheTitleGivesWayBeforeTheBlockLeavesItsPage) 
         return out + "<w:p><w:r><w:br w:type=\"page\"/></w:r></w:p>" + para(run("Abstract")) +
                para(run("Body text."));
     };
-    // With room to spare the title is set 72 pt lower; on a fuller page that
+    // With room to spare the title is set 82.8 pt lower; on a fuller page that
     // space gives way and the rest of the layout (one blank line after the
     // title) stays.
     {
         Doc d(page(36));
         const TitlePageLayoutResult r = apply_title_page_layout(d.doc(), target_from_spec("APA-Student"), &prof, spec);
-        EXPECT_EQ(r.want_pt, 72.0);
-        EXPECT_NE(d.ppr(0).find("w:before=\"1440\""), std::string::npos) << d.ppr(0);
+        EXPECT_EQ(r.want_pt, 82.8);
+        EXPECT_NE(d.ppr(0).find("w:before=\"1656\""), std::string::npos) << d.ppr(0);
     }
     Doc d(page(40));
     const TitlePageLayoutResult r = apply_title_page_layout(d.doc(), target_from_spec("APA-Student"), &prof, spec);
     EXPECT_TRUE(r.changed);
     EXPECT_EQ(r.want_pt, std::nullopt);
-    EXPECT_EQ(r.after_pt, 24.0);
+    EXPECT_EQ(r.after_pt, 27.6);
     EXPECT_EQ(d.ppr(0).find("w:before"), std::string::npos) << d.ppr(0);
-    EXPECT_NE(d.ppr(0).find("w:after=\"480\""), std::string::npos) << d.ppr(0);
+    EXPECT_NE(d.ppr(0).find("w:after=\"552\""), std::string::npos) << d.ppr(0);
     EXPECT_NE(comments_xml(d.doc()).find("the space above the title that the guide asks for was left out"),
               std::string::npos);
 }
@@ -260,8 +263,8 @@ TEST(TitlePageLayout, CommentTextAndTheRequirementYouSet) {
     Doc d(paper("", ""));
     const DocumentProfile prof = profile();
     apply_title_page_layout(d.doc(), target_from_spec("APA-Student"), &prof, spec);
-    EXPECT_NE(comments_xml(d.doc()).find("Title page layout per APA-Student: title 3 lines (72 pt) below the top "
-                                         "margin; one blank line (24 pt) kept after the title; extra paragraph "
+    EXPECT_NE(comments_xml(d.doc()).find("Title page layout per APA-Student: title 3 lines (82.8 pt) below the top "
+                                         "margin; one blank line (27.6 pt) kept after the title; extra paragraph "
                                          "spacing between the remaining title page elements set to 0; title page "
                                          "lines set to 2x line spacing."),
               std::string::npos);
@@ -306,7 +309,7 @@ TEST(TitlePageLayout, TheBlankLineGoesAfterTheWholeTitleAndTheAuthorNoteSharesTh
           para(run("Abstract")) + para(run("Body text.")));
     EXPECT_TRUE(apply_title_page_layout(d.doc(), target_from_spec("APA-Professional"), &prof, spec).changed);
     EXPECT_NE(d.ppr(0).find("w:after=\"0\""), std::string::npos) << "no blank line inside the title: " << d.ppr(0);
-    EXPECT_NE(d.ppr(1).find("w:after=\"480\""), std::string::npos) << "the blank line under it: " << d.ppr(1);
+    EXPECT_NE(d.ppr(1).find("w:after=\"552\""), std::string::npos) << "the blank line under it: " << d.ppr(1);
     for (std::size_t i : {5u, 6u}) EXPECT_NE(d.ppr(i).find("w:line=\"480\""), std::string::npos) << d.ppr(i);
     EXPECT_FALSE(apply_title_page_layout(d.doc(), target_from_spec("APA-Professional"), &prof, spec).changed)
         << "a second pass writes nothing";
@@ -314,7 +317,7 @@ TEST(TitlePageLayout, TheBlankLineGoesAfterTheWholeTitleAndTheAuthorNoteSharesTh
     // A plain title over a plain name line: the name is no part of it.
     Doc e(paper(bold_centre, bold_centre));
     apply_title_page_layout(e.doc(), target_from_spec("APA-Student"), &prof, specs::get_spec("APA-Student"));
-    EXPECT_NE(e.ppr(0).find("w:after=\"480\""), std::string::npos) << e.ppr(0);
+    EXPECT_NE(e.ppr(0).find("w:after=\"552\""), std::string::npos) << e.ppr(0);
 }
 
 // Every line of the title page's block loses its extra spacing, also one
