@@ -494,6 +494,42 @@ std::string plot_at_the_page_head_with_its_caption_box() {
 
 // How many page fields a package's headers and footers hold, and whether
 // its body holds a floating table.
+// A thesis title page on A4 with its crest, and a dedication its template
+// sets at the page's foot with empty lines, above the author's page break.
+std::string title_page_with_a_dedication_at_its_foot() {
+    ::mq::testing::DocxBuilder b;
+    const std::string crest = inline_photo(photo_part(b), "cx=\"2266000\" cy=\"1400000\"", "Crest", "photo.png");
+    const std::string details = "<w:pStyle w:val=\"CoverPageDetails\"/>";
+    const std::string dedication = "<w:pStyle w:val=\"Dedication\"/>";
+    std::string body = text("") + text("") + text("Reading Habits of First-Year Students", "<w:pStyle w:val=\"Title\"/>") +
+                       text("") + para(crest, details) + text("") + text("Jordan A. Lee", details) + text("") +
+                       text("This dissertation is submitted for the degree of Doctor of Philosophy", details) +
+                       text("May 2020", details) + text("Department of Educational Research", details);
+    for (int i = 0; i < 5; ++i) body += text("");
+    body += text("For my parents", dedication) + text("who taught me to read", dedication) + text("") + text("") +
+            PAGE_BREAK + text("Declaration", "<w:pStyle w:val=\"Heading1\"/>") + distinct_body(4);
+    const std::string a4 =
+        "<w:sectPr><w:pgSz w:w=\"11906\" w:h=\"16838\"/><w:pgMar w:top=\"1134\" w:right=\"1134\" w:bottom=\"1134\" "
+        "w:left=\"2268\" w:header=\"709\" w:footer=\"709\" w:gutter=\"0\"/></w:sectPr>";
+    const std::string thesis_styles =
+        "<w:docDefaults><w:rPrDefault><w:rPr><w:rFonts w:ascii=\"Times New Roman\" w:hAnsi=\"Times New Roman\"/>"
+        "<w:sz w:val=\"24\"/></w:rPr></w:rPrDefault></w:docDefaults>"
+        "<w:style w:type=\"paragraph\" w:default=\"1\" w:styleId=\"Normal\"><w:name w:val=\"Normal\"/><w:pPr>"
+        "<w:spacing w:before=\"240\"/></w:pPr></w:style>"
+        "<w:style w:type=\"paragraph\" w:styleId=\"Title\"><w:name w:val=\"Title\"/><w:basedOn w:val=\"Normal\"/>"
+        "<w:pPr><w:spacing w:after=\"300\"/><w:contextualSpacing/><w:jc w:val=\"center\"/></w:pPr><w:rPr><w:sz "
+        "w:val=\"52\"/></w:rPr></w:style>"
+        "<w:style w:type=\"paragraph\" w:customStyle=\"1\" w:styleId=\"CoverPageDetails\"><w:name w:val=\"Cover Page "
+        "Details\"/><w:basedOn w:val=\"Normal\"/><w:pPr><w:jc w:val=\"center\"/></w:pPr><w:rPr><w:b/><w:sz "
+        "w:val=\"32\"/></w:rPr></w:style>"
+        "<w:style w:type=\"paragraph\" w:customStyle=\"1\" w:styleId=\"Dedication\"><w:name w:val=\"Dedication\"/>"
+        "<w:basedOn w:val=\"Normal\"/><w:pPr><w:jc w:val=\"center\"/></w:pPr><w:rPr><w:i/></w:rPr></w:style>"
+        "<w:style w:type=\"paragraph\" w:styleId=\"Heading1\"><w:name w:val=\"heading 1\"/><w:basedOn "
+        "w:val=\"Normal\"/><w:pPr><w:outlineLvl w:val=\"0\"/></w:pPr><w:rPr><w:b/><w:sz w:val=\"32\"/></w:rPr>"
+        "</w:style>";
+    return b.body(body + a4).styles(thesis_styles).bytes();
+}
+
 int page_fields_in_headers(const std::string& path) {
     int n = 0;
     for (const docx::zip::Member& m : docx::zip::read_archive(read_file_bytes(path))) {
@@ -924,6 +960,8 @@ const std::vector<Fault>& faults() {
          chart_in_a_tight_line, {}, REFLOW_ISSUE},
         {"a plot at a two-column page's head with its caption box, fixed under APA", "APA-Student",
          plot_at_the_page_head_with_its_caption_box, {}, REFLOW_ISSUE},
+        {"a title page with a dedication at its foot, A4 fixed to Letter under APA", "APA-Student",
+         title_page_with_a_dedication_at_its_foot, {}, REFLOW_ISSUE},
     };
     return all;
 }

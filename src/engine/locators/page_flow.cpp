@@ -82,6 +82,8 @@ bool breaks_page_after(const docx::Paragraph& para) {
 
 double estimated_height_pt(const docx::Paragraph& para) { return height_in(para, page_box(para).width); }
 
+double estimated_lines(const docx::Paragraph& para) { return detail::lines_in(para, page_box(para).width); }
+
 double text_height_pt(const docx::Paragraph& para) { return page_box(para).height; }
 
 namespace {
@@ -324,13 +326,16 @@ bool starts_new_page_after_block(const std::vector<docx::Paragraph>& paras, std:
 
 bool block_page_ends_at_written_break(const std::vector<docx::Paragraph>& paras, std::size_t last) {
     // A note's closing lines: a paragraph or two of a few lines each,
-    // among empty ones.
-    constexpr std::size_t MOST_PARAGRAPHS = 8;
+    // among empty ones (as many as still leave them on the block's page: a
+    // template sets a dedication at the page's foot with empty lines).
     constexpr std::size_t MOST_WITH_TEXT = 2;
     constexpr std::size_t MOST_CHARS = 400;
     std::size_t with_text = 0;
-    for (std::size_t j = last + 1; j < paras.size() && j <= last + MOST_PARAGRAPHS; ++j) {
+    double below = 0.0;
+    for (std::size_t j = last + 1; j < paras.size(); ++j) {
         if (starts_new_page(paras, j, false)) return with_text > 0;
+        below += estimated_height_pt(paras[j]);
+        if (below > text_height_pt(paras[j])) return false;
         if (blank(paras[j])) continue;
         try {
             if (formatting::heading_level(paras[j]) || heads_the_next(paras[j]) ||

@@ -73,6 +73,8 @@ bool breaks_page_after(const docx::Paragraph& para);
 // The estimated height of the paragraph in points, and the text height of
 // the page it is on.
 double estimated_height_pt(const docx::Paragraph& para);
+// The estimated number of lines its text draws across the page's text.
+double estimated_lines(const docx::Paragraph& para);
 double text_height_pt(const docx::Paragraph& para);
 
 // The space `above` and `below`, drawn one under the other, share: what
@@ -126,7 +128,8 @@ bool starts_new_page_after_block(const std::vector<docx::Paragraph>& paras, std:
 // page with its front matter) that ends at `last` runs on to the author's
 // own written break under it: one or two short paragraphs with text (no
 // heading among them; a note's closing lines), and empty ones, stand
-// between `last` and a paragraph a written break starts, within eight. The
+// between `last` and a paragraph a written break starts, no more of them
+// than one page holds by the estimated heights. The
 // block's page then ends by that break already, and a break written after
 // `last` would set those lines alone on a page of their own.
 bool block_page_ends_at_written_break(const std::vector<docx::Paragraph>& paras, std::size_t last);

@@ -206,14 +206,18 @@ double tallest_inline_picture_pt(const docx::Paragraph& para) {
     return tallest;
 }
 
+double lines_in(const docx::Paragraph& para, double width) {
+    try {
+        return paragraph_lines(para, text::strip(para.text()), size_of(para), width);
+    } catch (const std::exception&) {
+        return 1.0;
+    }
+}
+
 double height_in(const docx::Paragraph& para, double width) {
     const double size = size_of(para);
     const double line = line_height_pt(para, size);
-    double lines = 1.0;
-    try {
-        lines = paragraph_lines(para, text::strip(para.text()), size, width);
-    } catch (const std::exception&) {
-    }
+    const double lines = lines_in(para, width);
     const DrawnSpacing sp = drawn_spacing(para);
     // A picture set in the line makes that line its own height (an exact
     // line height clips it).

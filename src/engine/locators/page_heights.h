@@ -24,7 +24,9 @@ PageBox page_box(const docx::Paragraph& para);
 double size_of(const docx::Paragraph& para);
 double line_height_pt(const docx::Paragraph& para, double size);
 
-// The estimated height of the paragraph across a text of `width` points.
+// The estimated number of lines the paragraph's text draws across a text of
+// `width` points (at least one), and its estimated height there.
+double lines_in(const docx::Paragraph& para, double width);
 double height_in(const docx::Paragraph& para, double width);
 
 // Keep-with-next on the paragraph or along its style chain.

@@ -516,6 +516,29 @@ void add_page_rows(std::vector<ChangeRow>& rows) {
                         out.push_back("Pictures → " + plain(applied(v, "pictures_set_apart")) +
                                       " set in a paragraph of their own");
                     }});
+    rows.push_back({"break_tails_kept", {},
+                    [](const ChangeView& v) { return applied_set(v, "break_tails_kept"); },
+                    [](const ChangeView& v, Out& out) {
+                        out.push_back("Page breaks: the last lines before " + plain(applied(v, "break_tails_kept")) +
+                                      " page break(s) keep together, so none stands alone on a page of one or two "
+                                      "lines");
+                    },
+                    [](const ChangeView& v, Out& out) {
+                        out.push_back("Lines before page breaks → " + plain(applied(v, "break_tails_kept")) +
+                                      " kept together");
+                    }});
+    rows.push_back({"picture_caption_gaps_folded", {},
+                    [](const ChangeView& v) { return applied_set(v, "picture_caption_gaps_folded"); },
+                    [](const ChangeView& v, Out& out) {
+                        out.push_back("Pictures: " + plain(applied(v, "picture_caption_gaps_folded")) +
+                                      " empty line(s) between a picture and its caption were taken into the "
+                                      "picture's space after, so the gap is drawn as before and no page or column "
+                                      "parts the picture from its caption");
+                    },
+                    [](const ChangeView& v, Out& out) {
+                        out.push_back("Gaps under pictures → " + plain(applied(v, "picture_caption_gaps_folded")) +
+                                      " kept as space after, with the caption");
+                    }});
     rows.push_back({"pictures_set_in_line", {},
                     [](const ChangeView& v) { return applied_set(v, "pictures_set_in_line"); },
                     [](const ChangeView& v, Out& out) {

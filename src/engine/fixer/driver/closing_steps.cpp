@@ -20,6 +20,7 @@
 #include "engine/fixer/writers/page_number.h"
 #include "engine/fixer/parts/title_page_hold.h"
 #include "engine/fixer/writers/boxed_floats.h"
+#include "engine/fixer/writers/break_tails.h"
 #include "engine/fixer/writers/column_fit.h"
 #include "engine/fixer/writers/keep_with_next.h"
 #include "engine/fixer/writers/padding.h"
@@ -154,7 +155,7 @@ void fix_title_page_format(FixState& s) {
 
 void keep_title_page_on_its_page(FixState& s) {
     if (!s.tp_page_fitted) return;
-    const TitlePageHeld held = hold_title_page(s.document());
+    const TitlePageHeld held = hold_title_page(s.document(), s.tp_page_share);
     if (!held.changed()) return;
     mq::Map record;
     record["empties_removed"] = held.empties_removed;
@@ -244,10 +245,41 @@ void set_floating_pictures_apart(FixState& s) {
                  "its caption (or after the paragraph it floated by).");
 }
 
+namespace {
+
+// The last lines before each page break the author wrote keep together.
+void keep_tails_with_their_page(FixState& s) {
+    ElementSet keep = s.cover_ps;
+    keep.insert(s.tp_ps.begin(), s.tp_ps.end());
+    keep.insert(s.tp_block_ps.begin(), s.tp_block_ps.end());
+    const std::vector<docx::Paragraph> tails = keep_tails_before_breaks(s.document(), keep);
+    if (tails.empty()) return;
+    s.applied["break_tails_kept"] = static_cast<int>(tails.size());
+    if (!s.callees.add_comment) return;
+    s.callees.add_comment(s.document(), tails.front(),
+                          "Kept together before the page break: the spacing changed, so the last lines of the "
+                          "text before " + std::to_string(tails.size()) +
+                              (tails.size() == 1 ? " page break" : " page breaks") +
+                              " the paper sets now keep together (at least three lines, widow control on), and "
+                              "none of them stands alone on a page of one or two lines.");
+    ++s.extra_comments;
+}
+
+}  // namespace
+
 void keep_labels_with_next(FixState& s) {
     bool moved = count_of(s.head_info, "formatted") > 0;
     for (std::string_view key : LINE_MOVING_STEPS) moved = moved || s.applied.contains(key);
     if (!moved) return;
+    const std::vector<docx::Paragraph> folded = fold_blanks_between_pictures_and_captions(s.document());
+    if (!folded.empty()) {
+        s.applied["picture_caption_gaps_folded"] = static_cast<int>(folded.size());
+        comment_each(s, folded,
+                     "Empty paragraph under the picture taken into its space after: the gap to the caption is "
+                     "drawn as tall as before, and the picture now keeps with its caption, which a page or "
+                     "column could otherwise part from it at the empty line once the spacing changed.");
+    }
+    keep_tails_with_their_page(s);
     const std::vector<docx::Paragraph> kept = keep_labels_with_what_they_head(s.document());
     if (kept.empty() || !s.callees.add_comment) return;
     s.callees.add_comment(s.document(), kept.front(),

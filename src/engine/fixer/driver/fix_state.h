@@ -70,6 +70,7 @@ struct FixState {
     // The title page fitted its own page as its author left it, by the page
     // flow's estimate (parts/title_page_hold.h).
     bool tp_page_fitted = false;
+    double tp_page_share = 1.0;  // the author's title page's estimated height, a share of its page (1 at the least)
     // The headings the author began a page with by empty paragraphs alone,
     // read before any write (writers/padding.h).
     std::vector<docx::Element> padded_page_starts;

@@ -158,6 +158,7 @@ void locate_title_page(FixState& s) {
     s.tp_title = {};
     s.title_again = {};
     s.tp_page_fitted = false;
+    s.tp_page_share = 1.0;
     s.cover_ps.clear();
     if (const std::optional<structure::Cover> cover = structure::read_cover(s.document())) {
         const Paras paras = s.document().paragraphs();
@@ -204,7 +205,12 @@ void locate_title_page(FixState& s) {
     }
     for (int i = first; i <= last; ++i) add_element_at(paras, i, s.tp_block_ps);
     const std::optional<TitlePageSpan> page = title_page_span(s.document());
-    s.tp_page_fitted = page && title_page_fits(paras, *page);
+    // A page the author ended by a break was drawn whole: within the
+    // estimate's own error it fitted, and the copy's page is measured by
+    // the share the author's read at.
+    const double share = page ? title_page_share(paras, *page) : 0.0;
+    s.tp_page_fitted = page && share <= 1.0 + locators::FLOW_ERROR_SHARE;
+    s.tp_page_share = std::max(1.0, share);
 }
 
 void exclude_from_heading_detection(FixState& s) {

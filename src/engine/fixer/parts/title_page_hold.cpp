@@ -31,8 +31,8 @@ bool has_text(const docx::Paragraph& p) {
     }
 }
 
-double overflow_pt(const std::vector<docx::Paragraph>& paras, const TitlePageSpan& span) {
-    return locators::estimated_run_pt(paras, span.top, span.end) - locators::text_height_pt(paras[span.end - 1]);
+double overflow_pt(const std::vector<docx::Paragraph>& paras, const TitlePageSpan& span, double share) {
+    return locators::estimated_run_pt(paras, span.top, span.end) - share * locators::text_height_pt(paras[span.end - 1]);
 }
 
 // The runs of plain empty paragraphs on the page, as [first, last] pairs.
@@ -47,20 +47,19 @@ std::vector<std::pair<std::size_t, std::size_t>> empty_runs(const std::vector<do
     return out;
 }
 
-// Takes out one empty paragraph of the longest run of two or more, those
-// under the title first; false when no run has one to spare.
-bool remove_one_empty(const std::vector<docx::Paragraph>& paras, const TitlePageSpan& span, std::size_t title) {
+// Takes out one empty paragraph of the longest run of two or more under
+// the title (those above it set the title's place, which the layout
+// measured by them); false when no run has one to spare.
+// A run under the block's last line, above a note's closing lines, keeps
+// two, so that they still read apart from the block.
+bool remove_one_empty(const std::vector<docx::Paragraph>& paras, const TitlePageSpan& span, std::size_t title,
+                      std::size_t block_last) {
     std::optional<std::pair<std::size_t, std::size_t>> best;
-    bool best_below = false;
     for (const auto& run : empty_runs(paras, span)) {
         const std::size_t length = run.second - run.first + 1;
-        if (length < 2) continue;
-        const bool below = run.first > title;
+        if (length < (run.first > block_last ? 3u : 2u) || run.first < title) continue;
         const std::size_t best_length = best ? best->second - best->first + 1 : 0;
-        if (!best || (below && !best_below) || (below == best_below && length > best_length)) {
-            best = run;
-            best_below = below;
-        }
+        if (!best || length > best_length) best = run;
     }
     if (!best) return false;
     try {
@@ -108,6 +107,9 @@ std::optional<TitlePageSpan> title_page_span(const docx::Document& doc, bool end
            !locators::para_starts_with_page_break(paras[span.top]) && !locators::breaks_page_after(paras[span.top - 1]))
         --span.top;
     const std::size_t last = static_cast<std::size_t>(block->last);
+    // A note's closing lines under the block (a dedication set at the
+    // page's foot) stand on its page down to the author's break under them.
+    const bool closing_lines = locators::block_page_ends_at_written_break(paras, last);
     for (std::size_t j = last + 1; j < paras.size(); ++j) {
         if (!has_text(paras[j])) {
             // An empty paragraph that holds the break (or ends the section)
@@ -122,6 +124,7 @@ std::optional<TitlePageSpan> title_page_span(const docx::Document& doc, bool end
             }
             continue;
         }
+        if (closing_lines && !locators::starts_new_page(paras, j, false)) continue;
         if (!locators::starts_new_page(paras, j, false)) {
             if (!ended_by_flow) return std::nullopt;
             // The fix's break goes in under the block, and the empty lines
@@ -135,43 +138,51 @@ std::optional<TitlePageSpan> title_page_span(const docx::Document& doc, bool end
     return std::nullopt;
 }
 
-bool title_page_fits(const std::vector<docx::Paragraph>& paras, const TitlePageSpan& span) {
-    if (span.end <= span.top || span.end > paras.size()) return true;
-    return overflow_pt(paras, span) <= 0.0;
+double title_page_share(const std::vector<docx::Paragraph>& paras, const TitlePageSpan& span) {
+    if (span.end <= span.top || span.end > paras.size()) return 0.0;
+    const double room = locators::text_height_pt(paras[span.end - 1]);
+    return room > 0.0 ? locators::estimated_run_pt(paras, span.top, span.end) / room : 0.0;
 }
 
-TitlePageHeld hold_title_page(docx::Document& doc) {
+bool title_page_fits(const std::vector<docx::Paragraph>& paras, const TitlePageSpan& span, double share) {
+    if (span.end <= span.top || span.end > paras.size()) return true;
+    return overflow_pt(paras, span, share) <= 0.0;
+}
+
+TitlePageHeld hold_title_page(docx::Document& doc, double share) {
     TitlePageHeld held;
     std::optional<TitlePageSpan> span = title_page_span(doc);
     if (!span) return held;
     std::vector<docx::Paragraph> paras = doc.paragraphs();
-    if (title_page_fits(paras, *span)) return held;
-    Element title_element;
+    if (title_page_fits(paras, *span, share)) return held;
+    Element title_element, last_element;
     try {
-        if (const auto block = structure::read_title_page_block(doc))
+        if (const auto block = structure::read_title_page_block(doc)) {
             title_element = paras.at(static_cast<std::size_t>(block->title.value_or(block->location.title))).element();
+            last_element = paras.at(static_cast<std::size_t>(block->last)).element();
+        }
     } catch (const std::exception&) {
     }
-    const auto title_index = [&] {
+    const auto index_of = [&](const Element& e, std::size_t none) {
         for (std::size_t k = span->top; k < span->end; ++k)
-            if (paras[k].element() == title_element) return k;
-        return span->top;
+            if (paras[k].element() == e) return k;
+        return none;
     };
-    while (remove_one_empty(paras, *span, title_index())) {
+    while (remove_one_empty(paras, *span, index_of(title_element, span->top), index_of(last_element, span->end))) {
         ++held.empties_removed;
         --span->end;
         paras = doc.paragraphs();
-        if (title_page_fits(paras, *span)) return held;
+        if (title_page_fits(paras, *span, share)) return held;
     }
     if (const std::optional<Element> picture = tallest_picture(paras, *span)) {
         double size = 1.0;
-        while (!title_page_fits(paras, *span) && size - 0.05 >= SMALLEST_PICTURE - 1e-9) {
+        while (!title_page_fits(paras, *span, share) && size - 0.05 >= SMALLEST_PICTURE - 1e-9) {
             scale_drawing(doc, *picture, (size - 0.05) / size);
             size -= 0.05;
             held.picture_scaled = true;
         }
     }
-    held.fits = title_page_fits(paras, *span);
+    held.fits = title_page_fits(paras, *span, share);
     return held;
 }
 

@@ -8,9 +8,10 @@
 // alone above the break. Where the page fitted as the author left it and no
 // longer does, what the fix added to it gives way first (the title-page
 // layout takes back its own spacing, title_page_layout.h); then, here, the
-// author's empty paragraphs between the parts of the page, one at a time
-// from the longest run of them (those under the title before those above
-// it, each run keeping one); then a picture on the page is made smaller,
+// author's empty paragraphs between the parts of the page under the title,
+// one at a time from the longest run of them (each run keeping one; those
+// above the title set its place, which the layout measured by them); then
+// a picture on the page is made smaller,
 // its aspect kept, down to half its size. Heights are the page flow's
 // estimates (locators/page_flow.h).
 #pragma once
@@ -28,7 +29,9 @@ namespace mq::engine::fixer {
 // the page's first paragraph (the paper's first, or the first after a
 // written break) to the paragraph the written break after the title page
 // starts. None when there is no title page, or when text other than the
-// title page's block stands on its page before that break.
+// title page's block stands on its page before that break (a note's
+// closing lines, which the block's page holds down to the author's break
+// under them, excepted).
 struct TitlePageSpan {
     std::size_t top = 0;
     std::size_t end = 0;
@@ -39,8 +42,14 @@ struct TitlePageSpan {
 // the block's own lines.
 std::optional<TitlePageSpan> title_page_span(const docx::Document& doc, bool ended_by_flow = false);
 
-// Whether the span's estimated height fits the text height of its page.
-bool title_page_fits(const std::vector<docx::Paragraph>& paras, const TitlePageSpan& span);
+// The span's estimated height as a share of the text height of its page.
+double title_page_share(const std::vector<docx::Paragraph>& paras, const TitlePageSpan& span);
+
+// Whether the span's estimated height fits the text height of its page,
+// that height taken `share` times. A page its author drew whole may read a
+// little over its height by the estimates; measured by the share it read
+// at, the copy's page holds as much as the author's did.
+bool title_page_fits(const std::vector<docx::Paragraph>& paras, const TitlePageSpan& span, double share = 1.0);
 
 struct TitlePageHeld {
     int empties_removed = 0;      // empty paragraphs taken out
@@ -49,8 +58,8 @@ struct TitlePageHeld {
     bool changed() const { return empties_removed > 0 || picture_scaled; }
 };
 
-// Holds the title page to its page where it no longer fits. A title page
-// that fits, or that has no span, is left.
-TitlePageHeld hold_title_page(docx::Document& doc);
+// Holds the title page to its page where it no longer fits (by `share`,
+// as above). A title page that fits, or that has no span, is left.
+TitlePageHeld hold_title_page(docx::Document& doc, double share = 1.0);
 
 }  // namespace mq::engine::fixer

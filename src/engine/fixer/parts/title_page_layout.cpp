@@ -224,6 +224,14 @@ TitlePageLayoutResult apply_title_page_layout(docx::Document& doc, const TargetP
         if (block)
             for (int i : block->lines)
                 if (i != tp->title) own_lines.push_back(i);
+        // A note's closing lines under the block (a dedication at the page's
+        // foot) stand on the title page down to the author's break: they are
+        // its lines too.
+        if (block && block->last >= 0 &&
+            locators::block_page_ends_at_written_break(paras, static_cast<std::size_t>(block->last)))
+            for (std::size_t j = static_cast<std::size_t>(block->last) + 1;
+                 j < paras.size() && !locators::starts_new_page(paras, j, false); ++j)
+                if (!text::strip(paras[j].text()).empty()) own_lines.push_back(static_cast<int>(j));
         std::sort(own_lines.begin(), own_lines.end());
         own_lines.erase(std::unique(own_lines.begin(), own_lines.end()), own_lines.end());
         // The abstract's lines keep the abstract step's spacing.

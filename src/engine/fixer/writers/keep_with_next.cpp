@@ -1,18 +1,24 @@
 #include "engine/fixer/writers/keep_with_next.h"
 
+#include <algorithm>
 #include <exception>
 #include <optional>
 #include <string>
 #include <unordered_set>
 
+#include "core/numbers.h"
 #include "core/text.h"
 #include "docx/qname.h"
 #include "docx/schema_order.h"
 #include "docx/values.h"
+#include "engine/fixer/writers/padding.h"
+#include "engine/fixer/writers/para_spacing.h"
+#include "engine/fixer/writers/readings.h"
 #include "engine/formatting/heading_levels.h"
 #include "engine/formatting/style_chain.h"
 #include "engine/locators/captions.h"
 #include "engine/locators/page_breaks.h"
+#include "engine/locators/page_flow.h"
 #include "engine/samplers/table_lines.h"
 #include "engine/structure/abstract_section.h"
 #include "engine/structure/cover.h"
@@ -154,7 +160,8 @@ bool keep_heading_with_what_follows(const docx::Paragraph& heading) {
     return true;
 }
 
-std::vector<docx::Paragraph> labels_heading_what_follows(const docx::Document& doc) {
+std::vector<docx::Paragraph> labels_heading_what_follows(const docx::Document& doc,
+                                                        std::vector<std::vector<docx::Paragraph>>* across_blanks) {
     std::vector<docx::Paragraph> out;
     std::vector<Element> seq;
     try {
@@ -235,6 +242,8 @@ std::vector<docx::Paragraph> labels_heading_what_follows(const docx::Document& d
             const bool label_over_figure = is_caption(para) && !label_under_above && is_figure_or_table(seq[j], part);
             if (picture_over_caption || label_over_figure) {
                 for (std::size_t i = k; i < j; ++i) out.push_back(para_at(i));
+                if (picture_over_caption && across_blanks)
+                    across_blanks->emplace_back(out.end() - static_cast<std::ptrdiff_t>(j - k), out.end());
                 k = j - 1;
                 continue;
             }
@@ -272,6 +281,28 @@ std::vector<docx::Paragraph> labels_heading_what_follows(const docx::Document& d
         }
     }
     return out;
+}
+
+std::vector<docx::Paragraph> fold_blanks_between_pictures_and_captions(docx::Document& doc) {
+    std::vector<std::vector<docx::Paragraph>> spans;
+    labels_heading_what_follows(doc, &spans);
+    std::vector<docx::Paragraph> written;
+    for (const std::vector<docx::Paragraph>& span : spans) {
+        const docx::Paragraph& picture = span.front();
+        const std::vector<docx::Paragraph> blanks(span.begin() + 1, span.end());
+        if (blanks.empty() || !std::all_of(blanks.begin(), blanks.end(), is_plain_empty_paragraph)) continue;
+        double gap_pt = 0.0;
+        for (const docx::Paragraph& blank : blanks) gap_pt += locators::estimated_height_pt(blank);
+        const std::optional<Emu> after = rendered_space(picture, SpacingSide::After);
+        const double after_pt = after ? docx::to_points(*after) : 0.0;
+        if (!write_one_spacing(picture, "space_after", round_to(after_pt + gap_pt, 1))) continue;
+        try {
+            for (const docx::Paragraph& blank : blanks) blank.element().remove();
+        } catch (const std::exception&) {
+        }
+        written.push_back(picture);
+    }
+    return written;
 }
 
 std::vector<docx::Paragraph> keep_labels_with_what_they_head(docx::Document& doc) {

@@ -56,8 +56,20 @@ bool heads_what_follows(const docx::Paragraph& para, std::vector<docx::Paragraph
 bool keep_heading_with_what_follows(const docx::Paragraph& heading);
 
 // The body paragraphs that head what follows them (the list above), in
-// document order. Only reads.
-std::vector<docx::Paragraph> labels_heading_what_follows(const docx::Document& doc);
+// document order. `across_blanks`, when given, receives each picture that
+// heads its caption past empty paragraphs, the picture first and the empty
+// paragraphs after it. Only reads.
+std::vector<docx::Paragraph> labels_heading_what_follows(
+    const docx::Document& doc, std::vector<std::vector<docx::Paragraph>>* across_blanks = nullptr);
+
+// A picture and its caption parted by empty paragraphs only: LibreOffice
+// holds no keep-with-next across an empty paragraph, so a page can still
+// fall between them. The empty paragraphs go into the picture paragraph's
+// space after, as tall as they drew (their estimated heights), so that the
+// picture keeps with its caption and the gap stands as before. Only plain
+// empty paragraphs (padding.h) are taken in; a run holding any other is
+// left. The picture paragraphs written, in order.
+std::vector<docx::Paragraph> fold_blanks_between_pictures_and_captions(docx::Document& doc);
 
 // Keep-with-next on each of those; the paragraphs with text or a picture
 // written, in order (the empty paragraphs between are written too, and

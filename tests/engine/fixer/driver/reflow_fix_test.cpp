@@ -503,7 +503,7 @@ std::vector<Paper> papers() {
              EXPECT_EQ(tables[1].tbl_pr().child(w("tblBorders")).child(w("insideV")).attr(w("val")), "single");
          },
          nullptr},
-        {"a picture keeps with its caption across the empty paragraph between them", "APA-Student",
+        {"a picture keeps with its caption, the empty paragraph between them its space after", "APA-Student",
          [](mq::testing::DocxBuilder& b) {
              const std::string rid = add_pixel(b);
              return p("Coastal Communities and Climate", CENTRED) + p("Lena Hart", CENTRED) + PAGE_BREAK + p(BODY) +
@@ -514,8 +514,9 @@ std::vector<Paper> papers() {
              const std::vector<docx::Element> body = d.body_children();
              for (std::size_t i = 0; i + 1 < body.size(); ++i) {
                  if (docx::Paragraph(body[i + 1], &d.main_part()).text().starts_with("Figure 1")) {
-                     EXPECT_TRUE(body[i].child(w("pPr")).child(w("keepNext"))) << "the empty paragraph";
-                     EXPECT_TRUE(body[i - 1].child(w("pPr")).child(w("keepNext"))) << "the picture";
+                     EXPECT_FALSE(body[i].descendants(w("drawing")).empty()) << "the empty paragraph is gone";
+                     EXPECT_TRUE(body[i].child(w("pPr")).child(w("keepNext"))) << "the picture";
+                     EXPECT_TRUE(body[i].child(w("pPr")).child(w("spacing")).attr(w("after"))) << "the gap";
                  }
              }
          },

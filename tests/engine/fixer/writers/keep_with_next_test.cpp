@@ -123,3 +123,33 @@ TEST(KeepWithNext, AHeadingKeepsWithNothingAcrossABreakUnderIt) {
 
 }  // namespace
 }  // namespace mq::engine::fixer
+
+namespace mq::engine::fixer {
+namespace {
+
+using test::Doc;
+using test::para;
+using test::run;
+
+// An empty line between a picture and its caption becomes the picture's
+// space after; one that holds more than padding is left, and kept.
+TEST(KeepWithNext, EmptyLinesUnderAPictureFoldIntoItsSpaceAfter) {
+    const std::string picture = para("<w:r><w:drawing/></w:r>", "<w:spacing w:after=\"120\"/>");
+    Doc d(picture + para("") + para(run("Fig. 1. Sleep by age.")), test::normal());
+    const std::vector<docx::Paragraph> folded = fold_blanks_between_pictures_and_captions(d.doc());
+    ASSERT_EQ(folded.size(), 1u);
+    ASSERT_EQ(d.doc().paragraphs().size(), 2u) << "the empty line is gone";
+    const std::string ppr = d.ppr(0);
+    EXPECT_EQ(ppr.find("w:after=\"120\""), std::string::npos) << ppr;
+    EXPECT_NE(ppr.find("w:after=\""), std::string::npos) << "its height is the picture's space after: " << ppr;
+    EXPECT_TRUE(fold_blanks_between_pictures_and_captions(d.doc()).empty()) << "a second pass writes nothing";
+
+    Doc marked(picture + para("<w:bookmarkStart w:id=\"1\" w:name=\"fig1\"/><w:bookmarkEnd w:id=\"1\"/>") +
+                   para(run("Fig. 1. Sleep by age.")),
+               test::normal());
+    EXPECT_TRUE(fold_blanks_between_pictures_and_captions(marked.doc()).empty());
+    EXPECT_EQ(marked.doc().paragraphs().size(), 3u);
+}
+
+}  // namespace
+}  // namespace mq::engine::fixer
