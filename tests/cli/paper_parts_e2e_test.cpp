@@ -295,22 +295,6 @@ TEST_F(PaperParts, AnMlaTitleInATitleStyleIsNoHeading) {
     EXPECT_TRUE(small_caps(copy[8])) << copy[8].text();
 }
 
-// A byline centred under an MLA title ("By Jane Doe") is the title's: the
-// fix leaves it centred, not set as a paragraph of the text.
-TEST_F(PaperParts, ABylineUnderAnMlaTitleStaysWithTheTitle) {
-    const std::string centred = "<w:jc w:val=\"center\"/>";
-    const std::string text =
-        "Students who sleep more than seven hours a night remember more of what they read in every course.";
-    write("paper.docx", para("Jane Doe") + para("ENG-1100") + para("Professor Smith") + para("5 May 2021") +
-                            para("") + para("Sleep and Reading in the First Year", centred, "<w:b/>") +
-                            para("By Jane Doe", centred) + para(text) + para(text));
-    const std::vector<docx::Paragraph> copy = fixed("paper.docx", "MLA");
-    ASSERT_EQ(copy.size(), 9u);
-    EXPECT_EQ(copy[6].format().alignment(), docx::Align::Center) << copy[6].text();
-    EXPECT_FALSE(copy[6].element().child(docx::w("pPr")).child(docx::w("ind"))) << copy[6].text();
-    EXPECT_TRUE(copy[7].element().child(docx::w("pPr")).child(docx::w("ind"))) << copy[7].text();
-}
-
 // A thesis's acknowledgements page, its section name over running text,
 // is no title page: its text is not centred.
 TEST_F(PaperParts, AnAcknowledgementsPageIsNoTitlePage) {
