@@ -232,6 +232,52 @@ TEST_F(PaperParts, TheTitleUnderANameAndItsAffiliationIsTheTitle) {
     EXPECT_FALSE(copy[0].runs().at(0).font().bold().value_or(false)) << copy[0].text();
 }
 
+// A name set bold under an italic title is the byline's look: the title is
+// the line over the byline, and the fix sets it as the title, not the name.
+TEST_F(PaperParts, ABoldNameUnderAnItalicTitleIsNoTitle) {
+    const std::string centred = "<w:jc w:val=\"center\"/>";
+    const std::string text =
+        "Students who sleep more than seven hours a night remember more of what they read in every course.";
+    write("paper.docx", para("Beyond Performance: Do Urban Students Perceive Science Differently", "", "<w:i/>") +
+                            para("Julian E. Gerez", "", "<w:b/>") + para("American Institutes for Research") +
+                            para("Abstract", centred, "<w:b/>") + para(text) + kPageBreak + para(text) + para(text));
+    const std::vector<docx::Paragraph> copy = fixed("paper.docx", "APA-Student");
+    ASSERT_GE(copy.size(), 3u);
+    EXPECT_TRUE(copy[0].runs().at(0).font().bold().value_or(false)) << copy[0].text();
+    EXPECT_EQ(copy[0].format().alignment(), docx::Align::Center);
+    EXPECT_EQ(copy[1].text(), "Julian E. Gerez");
+}
+
+// A first page of a picture alone (a notice set as a picture) is a cover
+// that names no title: the title page after it is read and set as one,
+// and the picture's page is left as it is.
+TEST_F(PaperParts, APageOfAPictureAloneIsACoverOverTheTitlePage) {
+    const std::string centred = "<w:jc w:val=\"center\"/>";
+    const std::string text =
+        "Students who sleep more than seven hours a night remember more of what they read in every course.";
+    // The notice fills its page, under which the author pressed Enter.
+    const std::string notice =
+        "<w:p><w:r><w:drawing><wp:inline><wp:extent cx=\"5486400\" cy=\"7315200\"/><wp:docPr id=\"1\" "
+        "name=\"Notice\"/></wp:inline></w:drawing></w:r></w:p>";
+    std::string empties;
+    for (int i = 0; i < 10; ++i) empties += para("");
+    write("paper.docx", notice + empties + kPageBreak + para("Effects of Sleep on the Memory of Students", centred) +
+                            para("Morgan Smith", centred) + para("Example University", centred) +
+                            para("PSY 101: Introduction to Psychology", centred) + para("Dr. Ann Smith", centred) +
+                            para("October 14, 2024", centred) + empties + kPageBreak +
+                            para("Abstract", centred, "<w:b/>") + para(text) + kPageBreak + para(text) + para(text));
+    const std::vector<std::string> found = findings("paper.docx", "APA-Student", "title_page");
+    EXPECT_EQ(std::count_if(found.begin(), found.end(),
+                            [](const std::string& f) { return f.find("No title page detected") != std::string::npos ||
+                                                              f.find("Not applicable") != std::string::npos; }),
+              0)
+        << (found.empty() ? "" : found.front());
+    const std::vector<docx::Paragraph> copy = fixed("paper.docx", "APA-Student");
+    ASSERT_GE(copy.size(), 13u);
+    EXPECT_TRUE(copy[12].runs().at(0).font().bold().value_or(false)) << copy[12].text();
+    EXPECT_FALSE(copy[0].element().child(docx::w("pPr")));  // the picture's page: nothing written
+}
+
 // An MLA title over its heading block is the paper's title in whatever
 // style sets it: a guide's heading rules leave it, and format the headings.
 TEST_F(PaperParts, AnMlaTitleInATitleStyleIsNoHeading) {

@@ -58,8 +58,8 @@ bool in_paper_title_style(const docx::Paragraph& p) {
 }
 
 // The first line set apart over a byline: bold, or larger than the line
-// under it, and that line opens with a person's name ("Jane Doe1, John
-// Roe2"), not a heading's words.
+// under it, or italic over it upright, and that line opens with a
+// person's name ("Jane Doe1, John Roe2"), not a heading's words.
 bool set_apart_over_byline(const std::vector<docx::Paragraph>& paras, std::size_t first) {
     std::size_t next = first + 1;
     while (next < paras.size() && !is_non_empty(paras[next])) ++next;
@@ -72,6 +72,12 @@ bool set_apart_over_byline(const std::vector<docx::Paragraph>& paras, std::size_
         if (r.has_visible_text()) visible.push_back(r);
     if (visible.empty()) return false;
     if (formatting::run_bool_with_style(visible, paras[first], formatting::OnOffProp::Bold) == true) return true;
+    std::vector<docx::Run> under_runs;
+    for (const docx::Run& r : paras[next].runs())
+        if (r.has_visible_text()) under_runs.push_back(r);
+    if (formatting::run_bool_with_style(visible, paras[first], formatting::OnOffProp::Italic) == true &&
+        formatting::run_bool_with_style(under_runs, paras[next], formatting::OnOffProp::Italic) != true)
+        return true;
     TitleSizes sizes;
     const auto title = sizes.of(paras[first]);
     const auto under = sizes.of(paras[next]);

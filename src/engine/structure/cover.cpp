@@ -47,10 +47,11 @@ struct Page {
     std::vector<std::string> lines;  // its lines with text, cells and text boxes included, in order
     int fill_in_lines = 0;           // lines of a label over an underlined blank or value
     int cells = 0, empty_cells = 0;
+    int pictures = 0;           // body paragraphs that hold a picture
     bool running_text = false;  // a body paragraph of running text
     int last = -1;              // its last body paragraph
     std::vector<Element> tables;
-    bool empty() const { return lines.empty() && tables.empty(); }
+    bool empty() const { return lines.empty() && tables.empty() && pictures == 0; }
 };
 
 std::string line_text(const std::string& raw) { return text::strip(text::replace(raw, "\t", " ")); }
@@ -84,11 +85,16 @@ void add_table(Page& page, const docx::Document& doc, const Element& tbl) {
 // under a cover it is left with the cover, as its author's form.
 constexpr std::string_view UNDECODED = "a page of undecoded text";
 
+bool holds_picture(const Element& p) { return !p.descendants(w("drawing")).empty() || !p.descendants(w("pict")).empty(); }
+
 bool undecoded(const std::string& line) { return line.find("\xEF\xBF\xBD") != std::string::npos; }
 
 // The kind of cover page, or empty when the page is none.
 std::string kind_of(const Page& page) {
-    if (page.lines.empty()) return page.tables.empty() ? "" : "a form";
+    if (page.lines.empty()) {
+        if (!page.tables.empty()) return "a form";
+        return page.pictures > 0 ? std::string(PICTURES_ALONE) : "";
+    }
     if (text::length(page.lines.front()) <= DECLARATION_HEADING_MAX_CHARS &&
         declaration_re->search(page.lines.front()))
         return "a declaration page";
@@ -168,23 +174,29 @@ std::optional<Cover> find_cover(const docx::Document& doc) {
         if (k >= COVER_WINDOW) return cover;  // a page too long for a cover
         const docx::Paragraph& p = paras[k];
         const std::string t = line_text(p.text());
-        if (!t.empty()) {
+        // A picture (a crest, a notice set as a picture) is drawn on its
+        // page as a line of text is.
+        const bool picture = holds_picture(child);
+        if (!t.empty() || picture) {
             // A declaration page ends where a heading of the paper's own
             // follows its statement on the same page.
             const bool text_opens = !pages.back().empty() && kind_of(pages.back()) == "a declaration page" &&
                                     in_heading_style(p);
+            // A page of pictures alone ends at a break written under them:
+            // a break above them is that of the page before.
+            const bool pictures_alone = pages.back().lines.empty() && pages.back().tables.empty();
             const bool new_page = k > 0 && (pending || text_opens || locators::breaks_page_before(p) ||
-                                            locators::starts_new_page(paras, k, false));
+                                            (!pictures_alone && locators::starts_new_page(paras, k, false)));
             if (new_page && !pages.back().empty() && !close_page()) return cover;
-            pages.back().lines.push_back(t);
+            if (!t.empty()) pages.back().lines.push_back(t);
+            if (picture) ++pages.back().pictures;
             if (is_fill_in_line(p)) ++pages.back().fill_in_lines;
             if (is_running_text(t)) pages.back().running_text = true;
             pages.back().last = static_cast<int>(k);
             pending = locators::breaks_page_after(p);
         }
         for (std::string& line : text_box_lines(doc, child)) pages.back().lines.push_back(std::move(line));
-        if (!t.empty()) {
-        } else {
+        if (t.empty() && !picture) {
             // Empty paragraphs after the page's end open the next page; one
             // there that ends a page too draws a blank page.
             const bool breaks = locators::breaks_page_after(p);

@@ -27,15 +27,21 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "docx/document.h"
 
 namespace mq::engine::structure {
 
+// A first page that holds pictures alone, no line of text (a crest, a
+// notice set as a picture), ended by a written new page: a cover that
+// names no title, so the title page may follow it.
+inline constexpr std::string_view PICTURES_ALONE = "a page of pictures alone";
+
 struct Cover {
     // What the first page is: "a cover in label/value lines", "a
-    // declaration page" or "a form".
+    // declaration page", "a form" or PICTURES_ALONE.
     std::string kind;
     int last = 0;                       // the body paragraph that ends the cover pages
     std::vector<docx::Element> tables;  // the body tables on the cover pages

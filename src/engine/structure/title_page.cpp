@@ -75,8 +75,8 @@ bool in_title_or_subtitle_style(const docx::Paragraph& para) {
 // The paragraphs above `end` fit on about one page by their estimated
 // heights; the estimate may overshoot by a good part of a page where empty
 // lines fill it to the bottom.
-bool fits_one_page(const std::vector<docx::Paragraph>& paras, std::size_t end) {
-    return end > 0 && locators::estimated_run_pt(paras, 0, end) <= 1.5 * locators::text_height_pt(paras[end - 1]);
+bool fits_one_page(const std::vector<docx::Paragraph>& paras, std::size_t top, std::size_t end) {
+    return end > top && locators::estimated_run_pt(paras, top, end) <= 1.5 * locators::text_height_pt(paras[end - 1]);
 }
 
 // The first paragraph of the page after the title page, when only centred
@@ -85,8 +85,8 @@ bool fits_one_page(const std::vector<docx::Paragraph>& paras, std::size_t end) {
 // paragraphs that push the next text down to the second page. Under a
 // converter's title (a Title or Subtitle style) neither it nor the name
 // lines need be centred; list items are never title-page lines.
-std::optional<std::size_t> title_page_end(const std::vector<docx::Paragraph>& paras, std::size_t title,
-                                          bool converter_title) {
+std::optional<std::size_t> title_page_end(const std::vector<docx::Paragraph>& paras, std::size_t top,
+                                          std::size_t title, bool converter_title) {
     std::size_t lines = 0;
     bool cued = false;  // a front-matter cue ("Author Note", "Correspondence") stood above
     for (std::size_t k = title; k < paras.size(); ++k) {
@@ -99,8 +99,8 @@ std::optional<std::size_t> title_page_end(const std::vector<docx::Paragraph>& pa
             // its author filled with empty lines and then broke, or one a
             // fix kept with a break).
             const bool written = locators::starts_new_page(paras, k, false);
-            const bool near = k <= TITLE_PAGE_BREAK_WINDOW ||
-                              (written && lines <= TITLE_PAGE_AUTHOR_WINDOW + 1 && fits_one_page(paras, k));
+            const bool near = k - top <= TITLE_PAGE_BREAK_WINDOW ||
+                              (written && lines <= TITLE_PAGE_AUTHOR_WINDOW + 1 && fits_one_page(paras, top, k));
             if ((written && near) || (!written && locators::starts_new_page(paras, k)))
                 return lines >= 2 ? std::optional<std::size_t>(k) : std::nullopt;
             if (written) return std::nullopt;
@@ -181,10 +181,12 @@ std::optional<TitlePageLocation> heading_title_over_names(const docx::Document& 
 
 namespace {
 
-std::optional<TitlePageLocation> locate_title_page(const docx::Document& doc) {
+// The title page that opens the paper at body paragraph `top` (0, or the
+// first after a cover of pictures alone).
+std::optional<TitlePageLocation> locate_title_page(const docx::Document& doc, std::size_t top) {
     const std::vector<docx::Paragraph> paras = doc.paragraphs();
     std::optional<std::size_t> found;
-    for (std::size_t i = 0; i < paras.size() && !found; ++i)
+    for (std::size_t i = top; i < paras.size() && !found; ++i)
         if (!text::strip(paras[i].text()).empty()) found = i;
     if (!found) return std::nullopt;
     const std::size_t title = *found;
@@ -204,7 +206,7 @@ std::optional<TitlePageLocation> locate_title_page(const docx::Document& doc) {
     // (an author note's). Whether the block fills its own page is asked
     // apart.
     if (chapter_style && !numbered_heading_re->match(cand.text()) && names_follow(paras, title)) {
-        if (const auto end = title_page_end(paras, title, true);
+        if (const auto end = title_page_end(paras, top, title, true);
             end && locators::starts_new_page(paras, *end, false)) {
             TitlePageLocation loc{static_cast<int>(title), {}};
             for (std::size_t i = title + 1; i < *end; ++i)
@@ -219,7 +221,7 @@ std::optional<TitlePageLocation> locate_title_page(const docx::Document& doc) {
     }
     const bool converter_title = in_title_or_subtitle_style(cand);
     TitlePageLocation loc{static_cast<int>(title), {}};
-    if (const auto end = title_page_end(paras, title, converter_title)) {
+    if (const auto end = title_page_end(paras, top, title, converter_title)) {
         // Every line before the new page belongs to the title page.
         for (std::size_t i = title + 1; i < *end; ++i)
             if (!text::strip(paras[i].text()).empty()) loc.authors.push_back(static_cast<int>(i));
@@ -234,6 +236,7 @@ std::optional<TitlePageLocation> locate_title_page(const docx::Document& doc) {
         if (stop_re->search(t)) break;
         if (formatting::is_heading(paras[i])) break;
         if (text::length(t) > TITLE_PAGE_AUTHOR_MAX_CHARS) break;
+        if (leaves_centred_title(cand, paras[i])) break;
         loc.authors.push_back(static_cast<int>(i));
     }
     return loc;
@@ -260,8 +263,13 @@ std::optional<TitlePageLocation> detect_title_page(const docx::Document& doc) {
     const docx::ContentVersions versions = doc.content_versions();
     if (last && versions.body.serial != 0 && last->versions == versions) return last->location;
     last.reset();
-    // A cover that opens the paper is no paper's title page.
-    std::optional<TitlePageLocation> location = read_cover(doc) ? std::nullopt : locate_title_page(doc);
+    // A cover that opens the paper is no paper's title page; one of
+    // pictures alone names no title, and the title page may follow it.
+    std::optional<TitlePageLocation> location;
+    if (const std::optional<Cover> cover = read_cover(doc); !cover)
+        location = locate_title_page(doc, 0);
+    else if (cover->kind == PICTURES_ALONE)
+        location = locate_title_page(doc, static_cast<std::size_t>(cover->last) + 1);
     if (versions.body.serial != 0) last = Found{versions, location};
     return location;
 }

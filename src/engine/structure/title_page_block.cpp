@@ -8,6 +8,7 @@
 #include "core/regex.h"
 #include "core/text.h"
 #include "docx/qname.h"
+#include "engine/formatting/bold_italic.h"
 #include "engine/formatting/effective.h"
 #include "engine/formatting/heading_levels.h"
 #include "engine/formatting/sizes.h"
@@ -52,6 +53,8 @@ const LazyRegex name_joint_re{R"(\s*(?:,|;|&|\band\b)\s*)"};
 
 // Where a byline's first name ends: a comma, "and", "&", a semicolon.
 const LazyRegex name_split_re{R"(\s*(,|;|&|\band\b))"};
+// The word that opens a byline: "By Jane Doe".
+const LazyRegex by_name_re{R"(^(?i:by)\s+(?=\p{Lu}))"};
 // Affiliation marks after a name: digits, asterisks, daggers, superscript letters.
 const LazyRegex mark_tail_re{R"([\s\d*†‡§¹²³⁴⁵⁶⁷⁸⁹⁰]+$)"};
 
@@ -117,8 +120,32 @@ bool lines_of_front_matter(const std::string& t) {
     return lines > 1 && cue;
 }
 
-// The last paragraph with text of the block that starts with `loc`.
-int block_last(const std::vector<docx::Paragraph>& paras, const TitlePageLocation& loc) {
+// Lines an author note's page may hold above its "Author Note" heading
+// (a funding or status note).
+constexpr std::size_t NOTE_PAGE_LEAD_LINES = 3;
+
+// The "Author Note" heading that heads the page opening at `k`, under at
+// most a few lines of its note and above any abstract, heading or table:
+// the title page's front matter goes on over that page. None otherwise.
+std::optional<std::size_t> author_note_page(const std::vector<docx::Paragraph>& paras, std::size_t k,
+                                            std::size_t end) {
+    std::size_t lines = 0;
+    for (std::size_t j = k; j < end && lines <= NOTE_PAGE_LEAD_LINES; ++j) {
+        const std::string t = trimmed(paras[j]);
+        if (j > k && table_between(paras[j - 1], paras[j])) return std::nullopt;
+        if (t.empty()) continue;
+        if (author_note_re->match(t)) return j;
+        if (abstract_re->search(t) || formatting::is_heading(paras[j])) return std::nullopt;
+        if (j > k && locators::starts_new_page(paras, j)) return std::nullopt;
+        ++lines;
+    }
+    return std::nullopt;
+}
+
+// The last paragraph with text of the block that starts with `loc`;
+// `note_top` is set to the first paragraph of an author note's page the
+// block runs on over.
+int block_last(const std::vector<docx::Paragraph>& paras, const TitlePageLocation& loc, std::optional<int>& note_top) {
     int last = loc.title;
     for (int a : loc.authors) last = std::max(last, a);
     const std::string title = text::lower(trimmed(paras[static_cast<std::size_t>(loc.title)]));
@@ -126,16 +153,36 @@ int block_last(const std::vector<docx::Paragraph>& paras, const TitlePageLocatio
     // A title page whose first line is an Abstract heading is none to extend.
     if (abstract_re->search(title)) return last;
     bool author_note = false;
+    std::size_t note_page = 0;  // the author note heading on the page after the title's
     const bool name_first = reads_as_person_name(trimmed(paras[static_cast<std::size_t>(loc.title)]));
     for (std::size_t k = static_cast<std::size_t>(last) + 1; k < end; ++k) {
         const docx::Paragraph& p = paras[k];
         if (table_between(paras[k - 1], p)) break;
         const std::string t = trimmed(p);
         if (t.empty()) {
-            if (locators::breaks_page_after(p) || locators::breaks_page_before(p)) break;
+            if (!locators::breaks_page_after(p) && !locators::breaks_page_before(p)) continue;
+            const std::optional<std::size_t> note = author_note ? std::nullopt : author_note_page(paras, k + 1, end);
+            if (!note) break;
+            note_page = *note;
+            note_top = static_cast<int>(k + 1);
             continue;
         }
-        if (locators::starts_new_page(paras, k)) break;
+        if (k < note_page && !author_note) {
+            last = static_cast<int>(k);  // the note's lines over its heading
+            continue;
+        }
+        if (locators::starts_new_page(paras, k)) {
+            // The author note on the page after the title's goes with the
+            // title page's front matter, as its heading says.
+            const std::optional<std::size_t> note = author_note ? std::nullopt : author_note_page(paras, k, end);
+            if (!note) break;
+            note_page = *note;
+            if (!note_top) note_top = static_cast<int>(k);
+            if (k < note_page) {
+                last = static_cast<int>(k);
+                continue;
+            }
+        }
         if (locators::toc_entry_level(p) || locators::is_toc_heading(p)) break;
         if (text::lower(t) == title) break;  // the title repeated over the text
         // A section's name set flush with the text ("Introduction"): the text begins.
@@ -162,6 +209,7 @@ int block_last(const std::vector<docx::Paragraph>& paras, const TitlePageLocatio
             last = static_cast<int>(k);
             continue;
         }
+        if (leaves_centred_title(paras[static_cast<std::size_t>(loc.title)], p)) break;
         // A byline of names with their marks, however long.
         const bool byline = reads_as_person_name(person_name_text(t));
         if ((cue || byline) && n <= FRONT_CUE_LINE_MAX_CHARS) {
@@ -197,6 +245,14 @@ bool drawn_bold(const docx::Paragraph& p) {
         if (!run.font().bold().value_or(inherited.value_or(false))) return false;
     }
     return any;
+}
+
+// Every run with text draws italic, as Word resolves it.
+bool drawn_italic(const docx::Paragraph& p) {
+    std::vector<docx::Run> visible;
+    for (const docx::Run& run : p.runs())
+        if (run.has_visible_text()) visible.push_back(run);
+    return formatting::run_bool_with_style(visible, p, formatting::OnOffProp::Italic) == true;
 }
 
 bool drawn_centred(const docx::Paragraph& p) {
@@ -250,13 +306,25 @@ TitleChoice choose_title(const std::vector<docx::Paragraph>& paras, const std::v
     std::size_t flush_left = 0;
     while (flush_left < block.size() && !drawn_centred(at(block[flush_left]))) ++flush_left;
     if (flush_left >= 2 && flush_left < block.size()) return {block[flush_left], ReadingBasis::place};
-    if (const auto bold = the_one(block, [&](int i) { return drawn_bold(at(i)); })) return {bold, ReadingBasis::set_apart};
+    // A name or an affiliation under the first line, set bold or larger,
+    // is the byline's look, never the title.
+    auto byline_line = [&](int i) {
+        const std::string t = trimmed(at(i));
+        return i != block.front() &&
+               (reads_as_person_name(person_name_text(t)) || reads_as_byline(t) || names_affiliation(t));
+    };
+    if (const auto bold = the_one(block, [&](int i) { return drawn_bold(at(i)) && !byline_line(i); }))
+        return {bold, ReadingBasis::set_apart};
+    // The one line set in italics over a byline set upright.
+    if (const auto italic = the_one(block, [&](int i) { return drawn_italic(at(i)); });
+        italic && *italic == block.front() && block.size() > 1 && byline_line(block[1]))
+        return {italic, ReadingBasis::set_apart};
     // Larger than every other line, where every line's size can be read.
     std::vector<double> sizes;
     for (int i : block)
         if (const std::optional<double> size = formatting::font_size_hint(at(i))) sizes.push_back(*size);
     for (std::size_t k = 0; sizes.size() == block.size() && k < block.size(); ++k) {
-        bool larger = true;
+        bool larger = !byline_line(block[k]);
         for (std::size_t j = 0; j < block.size() && larger; ++j)
             if (j != k && sizes[j] >= sizes[k]) larger = false;
         if (larger) return {block[k], ReadingBasis::set_apart};
@@ -316,6 +384,20 @@ constexpr std::size_t TITLE_MORE_MAX_LINES = 2;
 
 bool in_subtitle_style(const docx::Paragraph& p) { return text::contains(style_name_lower(p), "subtitle"); }
 
+// The line `i` of the title page's own lines reads as a subtitle over the
+// byline: a title's words (four words of letters or more, a word that
+// joins a title's), no front-matter cue, and the line right under it opens
+// with a person's name.
+bool subtitle_over_byline(const std::vector<docx::Paragraph>& paras, int i, const std::vector<int>& own) {
+    if (std::find(own.begin(), own.end(), i) == own.end() || static_cast<std::size_t>(i) + 1 >= paras.size()) return false;
+    const std::string t = trimmed(paras[static_cast<std::size_t>(i)]);
+    std::size_t letter_words = 0;
+    for (const std::string& w : text::split(t)) letter_words += letter_word_re->match(w) ? 1 : 0;
+    if (letter_words < 4 || !reads_as_title(t) || names_front_matter(t) || t.find('\n') != std::string::npos) return false;
+    const std::string below = trimmed(paras[static_cast<std::size_t>(i) + 1]);
+    return reads_as_person_name(person_name_text(below.substr(0, below.find('\n'))));
+}
+
 // The block's lines right under the title (no empty paragraph between)
 // that go on with it: a subtitle, or a bold title's further lines.
 std::vector<int> title_continuation(const std::vector<docx::Paragraph>& paras, int title,
@@ -328,6 +410,12 @@ std::vector<int> title_continuation(const std::vector<docx::Paragraph>& paras, i
         if (std::find(own.begin(), own.end(), i) == own.end()) break;
         const docx::Paragraph& p = at(i);
         const std::string t = trimmed(p);
+        // A line set as the title is, between it and the byline, that reads
+        // as a title: its subtitle, whatever its style.
+        if (more.empty() && subtitle_over_byline(paras, i, own) && formatting::effective_alignment(p) == align) {
+            more.push_back(i);
+            break;
+        }
         if (reads_as_person_name(person_name_text(t)) || front_cue_re->search(t) || affiliation_re->search(t)) break;
         const bool goes_on = in_subtitle_style(p) || (bold && !in_title_style(p) && drawn_bold(p) &&
                                                        formatting::effective_alignment(p) == align);
@@ -396,6 +484,10 @@ bool reads_as_author_line(const std::string& t) {
            names_affiliation(t) || author_line_mark_re->search(t).has_value();
 }
 
+bool leaves_centred_title(const docx::Paragraph& title, const docx::Paragraph& line) {
+    return drawn_centred(title) && !drawn_centred(line) && !in_title_style(line) && !reads_as_author_line(trimmed(line));
+}
+
 bool reads_as_running_text(const std::string& t) { return text::length(t) > FRONT_LINE_MAX_CHARS || is_running_sentence(t); }
 
 bool reads_as_person_name(const std::string& t) {
@@ -404,6 +496,8 @@ bool reads_as_person_name(const std::string& t) {
 
 std::string person_name_text(const std::string& line) {
     std::string t = text::strip(line);
+    // A byline that says so: "By Jane Doe".
+    if (const auto by = by_name_re->search(t)) t = t.substr(by->end());
     if (const auto m = name_split_re->search(t)) t = t.substr(0, m->start());
     return text::strip(mark_tail_re->sub("", t));
 }
@@ -413,7 +507,8 @@ std::optional<TitlePageBlock> read_title_page_block(const std::vector<docx::Para
     if (location.title < 0 || static_cast<std::size_t>(location.title) >= paras.size()) return std::nullopt;
     TitlePageBlock block;
     block.location = location;
-    block.last = block_last(paras, location);
+    std::optional<int> note_top;
+    block.last = block_last(paras, location, note_top);
     std::vector<int> all;
     for (int i = location.title; i <= block.last; ++i)
         if (!trimmed(paras[static_cast<std::size_t>(i)]).empty()) all.push_back(i);
@@ -422,7 +517,7 @@ std::optional<TitlePageBlock> read_title_page_block(const std::vector<docx::Para
     std::vector<int> candidates;
     for (int i : all) {
         const std::string t = trimmed(paras[static_cast<std::size_t>(i)]);
-        if (author_note_re->match(t)) break;
+        if (author_note_re->match(t) || (note_top && i >= *note_top)) break;
         if (i == location.title || !front_cue_re->search(t)) candidates.push_back(i);
     }
     const TitleChoice choice = choose_title(paras, candidates);

@@ -14,7 +14,9 @@
 // and bylines of names with their marks, however long, belong to it, and
 // so does an author block typed as one paragraph of such lines parted by
 // soft line breaks. The block never
-// reaches past the page it starts on.
+// reaches past the page it starts on, but for an author note whose
+// "Author Note" heading heads the next page (under at most three lines
+// of its note): the block then runs on through the note.
 //
 // The title is the line set apart as one, among the title page's own lines:
 // a line in a Title style, else the centred line under an MLA heading block
@@ -95,11 +97,16 @@ bool reads_as_signed_name(const std::string& text);
 // date, a course or an instructor (a digit or a title of address), a name
 // or a label of a Chinese title page.
 bool reads_as_author_line(const std::string& text);
+// Under a centred title, a line drawn flush left that reads as none of an
+// author block's lines (a section's name, "Poverty: An Overview") is the
+// text's, and no title page line: the title page's lines stand centred as
+// their title does.
+bool leaves_centred_title(const docx::Paragraph& title, const docx::Paragraph& line);
 // The line is running text: longer than a front-matter line, or a
 // sentence of eight words or more.
 bool reads_as_running_text(const std::string& text);
-// The first name of a byline line, without affiliation marks: "Jane Doe1,2
-// and John Roe3" -> "Jane Doe".
+// The first name of a byline line, without affiliation marks or the word
+// that opens it: "Jane Doe1,2 and John Roe3", "By Jane Doe" -> "Jane Doe".
 std::string person_name_text(const std::string& line);
 
 // Front matter stands below the title page's own lines (an author note):

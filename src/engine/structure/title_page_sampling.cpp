@@ -57,8 +57,11 @@ bool title_bold(const docx::Paragraph& title) {
 }  // namespace
 
 void sample_title_page(const docx::Document& doc, DocumentProfile& prof) {
-    if (const std::optional<Cover> cover = read_cover(doc)) prof.title_page_cover = cover->kind;
     std::optional<TitlePageLocation> loc = detect_title_page(doc);
+    // A cover stands in place of a title page, but for a page of pictures
+    // over the title page that follows it.
+    if (const std::optional<Cover> cover = read_cover(doc); cover && !(cover->kind == PICTURES_ALONE && loc))
+        prof.title_page_cover = cover->kind;
     if (!loc) {
         // A hand-formatted paper may set its title and byline in the first
         // page's header over the text.
@@ -98,7 +101,7 @@ void sample_title_page(const docx::Document& doc, DocumentProfile& prof) {
         const std::optional<docx::Paragraph> p = fetch(paras, i);
         return p && reads_as_author_line(text::strip(p->text()));
     };
-    if (!loc->authors.empty() && std::none_of(loc->authors.begin(), loc->authors.end(), author_line) &&
+    if (std::none_of(loc->authors.begin(), loc->authors.end(), author_line) &&
         std::none_of(block->lines.begin(), block->lines.end(), author_line))
         prof.tp_no_author_lines = true;
     else

@@ -151,5 +151,41 @@ TEST(CoverReading, BlankAndUndecodedPagesAreTheCovers) {
     }
 }
 
+// A first page of pictures alone (a notice set as a picture) under a
+// written new page is a cover that names no title: the title page follows
+// it. A picture over the title page's own lines is that page's.
+TEST(CoverReading, APageOfPicturesAloneIsACoverOverTheTitlePage) {
+    const std::string picture =
+        "<w:p><w:r><w:drawing><wp:inline><wp:extent cx=\"5486400\" cy=\"7315200\"/><wp:docPr id=\"1\" "
+        "name=\"Notice\"/><a:graphic><a:graphicData/></a:graphic></wp:inline></w:drawing></w:r></w:p>";
+    const std::string title_page = p("Reading Habits of First-Year Students", kCentred) +
+                                   p("Jordan A. Lee", kCentred) + p("Northfield College", kCentred) + kPageBreak;
+    struct Case {
+        const char* name;
+        std::string body;
+        bool cover;
+        int title;  // the title page's title
+    };
+    const Case cases[] = {
+        {"a page of a picture, then the title page", picture + p("") + p("") + kSectionBreak + title_page + kBody,
+         true, 4},
+        {"a picture on the title page", picture + title_page + kBody, false, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const docx::Document doc = open(c.body + "<w:sectPr/>", kLocatorStyles);
+        const std::optional<Cover> cover = read_cover(doc);
+        ASSERT_EQ(cover.has_value(), c.cover);
+        if (cover) {
+            EXPECT_EQ(cover->kind, PICTURES_ALONE);
+            EXPECT_EQ(cover->pages, 1);
+            EXPECT_EQ(cover->last, 3);
+        }
+        const std::optional<TitlePageLocation> location = detect_title_page(doc);
+        ASSERT_TRUE(location);
+        EXPECT_EQ(location->title, c.title);
+    }
+}
+
 }  // namespace
 }  // namespace mq::engine::structure

@@ -91,6 +91,22 @@ TEST(TitlePageBlock, TheFrontMatterIsOneBlockUpToTheText) {
          2},
         {"an author grid typed as one paragraph of lines, longer than any front-matter line",
          centred_lines({"Effects of Sleep on Memory"}) + author_grid() + styled("Abstract", "Heading1") + p(kBody), 1},
+        {"an author note heading the next page goes with the title page",
+         centred_lines({"Effects of Sleep on Memory", "Jane Doe", "University of Somewhere"}) +
+             "<w:p><w:r><w:br w:type=\"page\"/></w:r></w:p>" +
+             p("This working paper has not yet been peer-reviewed, and its data are open to all.") +
+             p("Author Note", kCentred) + p("Correspondence concerning this article should be addressed to Jane Doe.") +
+             p("Abstract", kCentred, kBold) + p(kBody),
+         6},
+        {"a new page without an author note ends the block",
+         centred_lines({"Effects of Sleep on Memory", "Jane Doe", "University of Somewhere"}) +
+             "<w:p><w:r><w:br w:type=\"page\"/></w:r></w:p>" + styled("Introduction", "Heading1") +
+             p(kBody) + p("Author Note", kCentred) + p("Abstract", kCentred, kBold),
+         2},
+        {"a line flush left under a centred title is the text's",
+         p("Life Without Hope", kCentred) + p("") + p("Poverty: A General Overview") + p(kBody) +
+             p("Source: the census bureau's abstract of 2019."),
+         0},
         {"a table ends the block",
          centred_lines({"Effects of Sleep on Memory", "Jane Doe"}) + p("Keywords: sleep") + tbl({tr({"a", "b"})}) +
              p("Note 1"),
@@ -181,6 +197,10 @@ TEST(TitlePageBlock, TheTitleIsTheLineSetApartAsOne) {
         {"a byline first over the title", p("Jane Doe and John Roe") + p("Effects of Sleep on the Memory of Students") +
                                              kPageBreakXml() + abstract,
          1},
+        {"a bold name under an italic title: the title stands over the byline",
+         p("Beyond Performance: Do Urban Students Perceive Science", "", "<w:i/>") + p("Julian E. Gerez", "", kBold) +
+             p("American Institutes for Research") + abstract,
+         0},
         {"a bold Author Note heading is no title",
          centred_lines({"Effects of Sleep on Memory", "Jane Doe"}) + p("Author Note", kCentred, kBold) +
              p("We have no known conflict of interest to disclose.") + abstract,
@@ -192,6 +212,44 @@ TEST(TitlePageBlock, TheTitleIsTheLineSetApartAsOne) {
         const std::optional<TitlePageBlock> block = read_title_page_block(doc);
         ASSERT_TRUE(block);
         EXPECT_EQ(block->title, c.title);
+    }
+    // The italic line over the byline is set apart, sure enough to format.
+    auto doc = open(p("Beyond Performance: Do Urban Students Perceive Science", "", "<w:i/>") +
+                        p("Julian E. Gerez", "", kBold) +
+                        p("American Institutes for Research") + abstract,
+                    kLocatorStyles);
+    const std::optional<TitlePageBlock> block = read_title_page_block(doc);
+    ASSERT_TRUE(block);
+    EXPECT_TRUE(formatting::is_sure(block->title_basis));
+}
+
+// The lines that go on with the title: a line between it and the byline
+// that reads as a title, whatever its style; never the byline itself.
+TEST(TitlePageBlock, ASubtitleOverTheBylineGoesOnWithTheTitle) {
+    struct Case {
+        const char* name;
+        std::string body;
+        std::vector<int> more;
+    };
+    const std::string abstract = p("Abstract", kCentred) + p(kBody);
+    const Case cases[] = {
+        {"a subtitle in the byline's style",
+         styled("Simulation of Mass Vaccination Programs", "Title") +
+             p("A Practical and Experimental Approach between Centralized and Mobile Programs") +
+             p("Jane A. Doe, Department of Computer Science, University of Somewhere") + abstract,
+         {1}},
+        {"a name right under the title", styled("Simulation of Mass Vaccination Programs", "Title") +
+                                             p("Jane A. Doe") + p("University of Somewhere") +
+                                             abstract,
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto doc = open(c.body, kLocatorStyles);
+        const std::optional<TitlePageBlock> block = read_title_page_block(doc);
+        ASSERT_TRUE(block);
+        EXPECT_EQ(block->title, 0);
+        EXPECT_EQ(block->title_more, c.more);
     }
 }
 
@@ -206,6 +264,8 @@ TEST(TitlePageBlock, BylineNames) {
     EXPECT_TRUE(reads_as_signed_name("Kim A. Park,1 James P. Bavis,1 and Ahn G. Nu2"));
     EXPECT_FALSE(reads_as_signed_name("Author Note"));
     EXPECT_FALSE(reads_as_signed_name("Related Work"));
+    EXPECT_TRUE(reads_as_signed_name("By Utsav Acharya"));
+    EXPECT_FALSE(reads_as_signed_name("By Design"));
     EXPECT_TRUE(names_affiliation("1Grupo de Ecoloxía Animal, Departamento de Ecoloxía, Universidade de Vigo"));
 }
 

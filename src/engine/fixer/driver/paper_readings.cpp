@@ -36,6 +36,12 @@ bool has_text(const PaperReadings& r, int i) {
     return i >= 0 && static_cast<std::size_t>(i) < r.texts.size() && !text::strip(r.texts[static_cast<std::size_t>(i)]).empty();
 }
 
+bool has_letter_or_digit(const std::string& t) {
+    for (std::size_t at = 0; at < t.size();)
+        if (text::isalnum(text::decode_next(t, at))) return true;
+    return false;
+}
+
 // The indices of `set`'s paragraphs that hold text, ascending.
 std::vector<int> indices_of(const PaperReadings& r, const Paras& paras, const ElementSet& set) {
     std::vector<int> out;
@@ -70,8 +76,11 @@ void read_title_page(FixState& s, const Paras& paras, PaperReadings& r) {
         }
         (sure ? r.title : r.unsure_title) = title_lines;
         r.front = indices_of(r, paras, s.tp_block_ps);
+        // A line of marks alone (a dash or a rule between the title and
+        // the byline) is no front-matter line: the block keeps it as it is.
         std::erase_if(r.front, [&](int i) {
-            return sure && std::find(title_lines.begin(), title_lines.end(), i) != title_lines.end();
+            return !has_letter_or_digit(r.texts[static_cast<std::size_t>(i)]) ||
+                   (sure && std::find(title_lines.begin(), title_lines.end(), i) != title_lines.end());
         });
         // The title said again over the text.
         if (s.title_again)
@@ -80,7 +89,18 @@ void read_title_page(FixState& s, const Paras& paras, PaperReadings& r) {
         const int last = block ? block->last : loc->title;
         try {
             const std::size_t next = locators::next_text_paragraph(paras, static_cast<std::size_t>(last) + 1);
-            r.title_page = next < paras.size() && locators::starts_new_page_after_block(paras, next) ? "own" : "shared";
+            bool own = next < paras.size() && locators::starts_new_page_after_block(paras, next);
+            // A title page that holds the abstract under its block ends
+            // where the abstract does: the text opens the next page.
+            if (!own && next < paras.size()) {
+                const structure::AbstractSection abs = structure::find_abstract_section(paras);
+                if (abs.heading == static_cast<int>(next) && !abs.body.empty()) {
+                    const std::size_t after =
+                        locators::next_text_paragraph(paras, static_cast<std::size_t>(abs.body.back()) + 1);
+                    own = after < paras.size() && locators::starts_new_page(paras, after);
+                }
+            }
+            r.title_page = own ? "own" : "shared";
         } catch (const std::exception&) {
             r.title_page = "shared";
         }

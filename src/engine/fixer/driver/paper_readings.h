@@ -28,7 +28,8 @@
 namespace mq::engine::fixer {
 
 struct PaperReadings {
-    // "own": a title page ended by a new page; "shared": a title block that
+    // "own": a title page ended by a new page (after the abstract, where
+    // the page holds it under the block); "shared": a title block that
     // heads the first page of text; "none": no title block.
     std::string title_page = "none";
     int cover_pages = 0;

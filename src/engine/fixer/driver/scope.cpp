@@ -178,6 +178,14 @@ void locate_title_page(FixState& s) {
     if (!loc) {
         const Paras all = s.document().paragraphs();
         for (const docx::Element& e : formatting::opening_front_lines(all)) s.front_matter_ps.insert(e);
+        // The byline centred under an MLA title ("By Jane Doe") is the
+        // title's, no text.
+        if (const DocumentProfile* prof = s.profile(); prof && prof->mla_title_index && prof->mla_title_certain) {
+            const std::size_t next = locators::next_text_paragraph(all, static_cast<std::size_t>(*prof->mla_title_index) + 1);
+            if (next < all.size() && formatting::effective_alignment(all[next]) == docx::Align::Center &&
+                structure::reads_as_signed_name(text::strip(all[next].text())))
+                s.front_matter_ps.insert(all[next].element());
+        }
     }
     if (span) {
         const Paras all = s.document().paragraphs();
