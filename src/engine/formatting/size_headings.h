@@ -1,18 +1,19 @@
 // Headings set apart by their size alone: short lines the page draws wholly
-// larger than the paper's running text, neither bold nor in a heading style,
+// larger than the paper's running text, bold or not, in no heading style,
 // as a draft typed in one plain style sets its section headings:
 //
 //   PROBLEM DATA                      15 pt  \  the paper's other lines of
 //   The input data for the ...        10 pt   |  this size are headings too:
 //   SUBTASKS                          15 pt   |  all three are headings
-//   - Adjusting the diagram.          15 pt  /
+//   Fitting the diagram.              15 pt  /
 //
 // A size is a heading's only where the paper repeats it: two lines or more
 // drawn at it, at least one of them with a heading's shape (short, no
 // closing mark). The others may close with a full stop or run to two drawn
 // lines, where they hold one sentence at most. A line of the size that runs
 // straight into another of the same size is part of a block set large (a
-// cover's, a notice's), no heading.
+// cover's, a notice's), no heading; nor is a line that opens with a bullet
+// typed by hand.
 #pragma once
 
 #include <optional>
