@@ -441,5 +441,27 @@ TEST_F(HeadingReadings, LabelsClosedByAColonOverTheirTextAreHeadingsWhereTheyRec
     EXPECT_EQ(level_given(fix("APA-Student"), "Note:"), 0);
 }
 
+
+// Short lines drawn wholly larger than the text, not bold, in a paper typed
+// in one plain style, are its headings where the paper gives that size two
+// or more such lines, one closed by a full stop among them; a size the
+// paper gives one line alone, and lines of one size that run into each
+// other, are text.
+TEST_F(HeadingReadings, LinesSetLargerAloneAreHeadingsWhereTheSizeRecurs) {
+    auto large = [](const std::string& words, int half_points = 30) {
+        return para(words, "", "<w:sz w:val=\"" + std::to_string(half_points) + "\"/>");
+    };
+    write(text(1) + large("PROBLEM DATA") + text() + large("SUBTASKS") + text() +
+          large("Fitting the diagram to the unit square.") + text() + large("Note the numbers below", 36) +
+          text(1) + large("Read this first", 28) + large("before the tests", 28) + text(1));
+    const ordered_json report = check("APA-Student");
+    EXPECT_EQ(levels_read(report).rfind("No Heading styles; 1 level recognised", 0), 0u) << levels_read(report);
+    const auto copy = fix("APA-Student");
+    for (const char* heading : {"PROBLEM DATA", "SUBTASKS", "Fitting the diagram"})
+        EXPECT_EQ(level_given(copy, heading), 1) << heading;
+    for (const char* line : {"Note the numbers", "Read this first", "before the tests"})
+        EXPECT_EQ(level_given(copy, line), 0) << line;
+}
+
 }  // namespace
 }  // namespace mq::cli

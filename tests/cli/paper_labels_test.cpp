@@ -98,8 +98,6 @@ const std::vector<Known> KNOWN = {
      "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “shared” where the program reads “own” (paragraph -)"},
     {"IEEE-Conference__older-template-images", "heading", "3 rows",
      "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “heading 2” where the program reads “list 1” (3 paragraphs, 33, 34, 49)"},
-    {"IEEE-Journal__two-column-many-figures", "heading", "53",
-     "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “heading 1” where the program reads “body” (paragraph 53)"},
     {"IEEE-Journal__two-column-many-figures", "heading level", "8 rows",
      "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “heading 2” where the program reads “heading 4 (the paper's level 4)” (7 paragraphs, 64, 69, 74, 80, 85, 90, …); the drawn pages show “heading 1” where the program reads “heading 3 (the paper's level 3)” (paragraph 79)"},
     {"MLA__multimedia-essay-figures", "heading", "4 rows",
@@ -134,12 +132,10 @@ const std::vector<Known> KNOWN = {
      "the template's 参考文献 heading stands over an empty page: with no entry under it there is no list to read, and the heading stays the numbered chapter heading its Heading 1 style makes it"},
     {"Other__chinese-thesis-wps", "abstract", "71",
      "the English abstract closes with a line of terms and no label (“AHP-EWM hybrid weight; Olympic event evaluation; …”), where the Chinese one has its 关键词： label: a line is read as keywords only after a keywords label, so this one is read as the abstract's last paragraph, which the fix leaves as it is with the rest of the other abstract"},
-    {"Other__chinese-translation-wps", "list", "344",
-     "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “other” where the program reads “list 1” (paragraph 344)"},
     {"Other__spanish-thesis-draft", "front matter", "3 rows",
      "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “title” where the program reads “body” (paragraph 2); the drawn pages show “front instructor” where the program reads “body” (paragraph 6); the drawn pages show “front name” where the program reads “body” (paragraph 7)"},
-    {"Other__spanish-thesis-draft", "heading", "10 rows",
-     "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “heading 1” where the program reads “body” (7 paragraphs, 22, 31, 44, 48, 52, 63, …); the drawn pages show “heading 2” where the program reads “body” (3 paragraphs, 24, 82, 85)"},
+    {"Other__spanish-thesis-draft", "heading", "8 rows",
+     "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the five subtask headings (44, 48, 52, 63, 80) are drawn larger as the draft's section headings are, but each opens with the dash its list above types (“- Calculating a set of …”): a line that opens with a typed bullet is read as no heading, since a heading's format takes the dash for its number and drops it; the three sub-headings (24 “First version”, 82 “First approximation: Gradient Method”, 85 “Simulated annealing”) are drawn plain at the text's own size, in its one style, as the draft's other short plain lines are (“TODO: EXPLAIN MY FIRST METHOD”, 56, 60): only their place sets them apart, a guess the fix must not act on, so they are read as text and left as they are"},
     {"Other__spanish-thesis-draft", "title", "2",
      "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “title” where the program reads “body” (paragraph 2)"},
     {"Other__spanish-thesis-draft", "title page", "-",
@@ -150,8 +146,6 @@ const std::vector<Known> KNOWN = {
      "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “other” where the program reads “front” (2 paragraphs, 16, 17); the drawn pages show “front name” where the program reads “body” (paragraph c0)"},
     {"Other__uk-thesis-template-sample", "heading level", "3 rows",
      "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “heading 2” where the program reads “heading 1 (the paper's level 1)” (3 paragraphs, 288, 305, 312)"},
-    {"Other__uk-thesis-template-sample", "list", "5 rows",
-     "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “list 1” where the program reads “body” (paragraph 277); the drawn pages show “list 2” where the program reads “body” (paragraph 278); the drawn pages show “list 3” where the program reads “body” (paragraph 279); the drawn pages show “list 4” where the program reads “body” (paragraph 280); the drawn pages show “list 5” where the program reads “body” (paragraph 281)"},
 };
 
 engine::fixer::PaperReadings read(const std::string& path, const std::string& guide) {
@@ -395,6 +389,34 @@ TEST_F(PaperLabelsOnBuiltPapers, BlankParagraphsAndNoBreakSpacesReadAsTheyAreDra
     // A no-break space reads as the space a reader sees.
     const std::string nbsp = mq::testing::DocxBuilder().body(para("Sophocles.\xC2\xA0Theban Plays.")).bytes();
     EXPECT_EQ(words(compare_with("@title-page shared\n@cover 0\n0 reference | Sophocles. Theban\n", nbsp)), "");
+}
+
+// Short lines a list style sets one under the other without a label are a
+// list, at the levels their styles name; a sentence alone in "List
+// Paragraph" is text, and so is a note whose one mark ("2") its numbering
+// draws before it alone: that mark numbers no list.
+TEST_F(PaperLabelsOnBuiltPapers, ListStyleLinesAreAListAndALoneMarkIsNone) {
+    const std::string styles = kStyles + style("List", "List", "<w:pPr><w:ind w:left=\"283\" w:hanging=\"283\"/></w:pPr>") +
+                               style("List2", "List 2", "<w:pPr><w:ind w:left=\"566\" w:hanging=\"283\"/></w:pPr>") +
+                               style("ListParagraph", "List Paragraph", "<w:pPr><w:ind w:left=\"720\"/></w:pPr>");
+    const std::string note_mark =
+        "<w:abstractNum w:abstractNumId=\"1\"><w:lvl w:ilvl=\"0\"><w:numFmt w:val=\"bullet\"/><w:lvlText "
+        "w:val=\"2\"/></w:lvl></w:abstractNum><w:num w:numId=\"2\"><w:abstractNumId w:val=\"1\"/></w:num>";
+    const std::string bytes =
+        mq::testing::DocxBuilder()
+            .styles(styles)
+            .numbering(kBullets + note_mark)
+            .body(para(kText[0]) + styled("Sleep diaries", "List") + styled("Reading tests", "List2") +
+                  styled("Weekly scores", "List") + para(kText[1]) +
+                  styled("The scores were kept in a table of their own for each week", "ListParagraph") +
+                  para(kText[0]) +
+                  para("The diaries were read by two of us, who agreed on nine entries in ten.",
+                       "<w:numPr><w:ilvl w:val=\"0\"/><w:numId w:val=\"2\"/></w:numPr>"))
+            .bytes();
+    EXPECT_EQ(all(compare_with("@title-page none\n@cover 0\n1 list 1 | Sleep diaries\n2 list 2 | Reading tests\n"
+                               "3 list 1 | Weekly scores\n",
+                               bytes)),
+              "");
 }
 
 // Levels compare as the paper's own hierarchy: Heading 1 over Heading 3

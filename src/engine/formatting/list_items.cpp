@@ -1,6 +1,7 @@
 #include "engine/formatting/list_items.h"
 
 #include <algorithm>
+#include <cctype>
 #include <exception>
 #include <map>
 #include <optional>
@@ -51,6 +52,24 @@ bool in_list_style(const docx::Paragraph& para) {
         return false;
     }
 }
+
+}  // namespace
+
+std::optional<int> list_style_level(const docx::Paragraph& para) {
+    if (!in_list_style(para)) return std::nullopt;
+    try {
+        const std::optional<docx::Style> style = detail::paragraph_style(para);
+        const auto raw = style ? style->name() : std::nullopt;
+        const std::string name = raw ? normalize_style_name(*raw) : std::string();
+        if (!name.empty() && name.back() >= '1' && name.back() <= '9' &&
+            (name.size() < 2 || !std::isdigit(static_cast<unsigned char>(name[name.size() - 2]))))
+            return name.back() - '0';
+    } catch (const std::exception&) {
+    }
+    return 1;
+}
+
+namespace {
 
 // The paragraph's style chain draws its text in capitals or small capitals.
 bool style_sets_capitals(const docx::Paragraph& para) {
@@ -159,11 +178,13 @@ ListReading compute_lists(const std::vector<docx::Paragraph>& paras) {
         }
     }
     // A fixed number drawn before one paragraph alone is that paragraph's
-    // number, as if typed: a heading's line is no list item.
+    // number, as if typed: it numbers no list, and the line is a list item
+    // only where its style makes it one (a heading's line, a note typed
+    // under the text with its mark, are none).
     for (const auto& [num_id, members] : chains)
-        if (members.size() == 1 && fixed_number_label(paras[members.front()]) &&
-            is_standalone_heading_text(texts[members.front()]))
-            out.item[members.front()] = false;
+        if (members.size() == 1 && fixed_number_label(paras[members.front()]))
+            out.item[members.front()] = in_list_style(paras[members.front()]) &&
+                                        !is_standalone_heading_text(texts[members.front()]);
     // A chain whose numbers head the text: at least two, each a heading's
     // line, text of another kind between each two of one level.
     for (const auto& [num_id, members] : chains) {

@@ -29,6 +29,11 @@ namespace mq::engine::formatting {
 // "列表段落"): compared without white space and letter case.
 bool is_list_style_name(std::string_view name);
 
+// The level a list style names ("List 3", "List Bullet 2" -> 3, 2; "List
+// Paragraph", "List" -> 1) for a paragraph in one; nullopt for any other
+// paragraph. Never fails.
+std::optional<int> list_style_level(const docx::Paragraph& para);
+
 // What the numbering of `paras` (the body paragraphs in order) makes of
 // each: `item[i]`, a list item, and so no heading, however it looks (a
 // paragraph whose style is a heading style, by name or by its outline

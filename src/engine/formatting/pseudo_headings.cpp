@@ -145,7 +145,8 @@ bool looks_like_equation(std::string_view t) {
 }
 
 LevelMap pseudo_heading_level_map(const std::vector<docx::Paragraph>& paras, std::optional<double> min_pt,
-                                  const ElementSet& exclude_ps, const ElementSet& label_lines) {
+                                  const ElementSet& exclude_ps, const ElementSet& label_lines,
+                                  const ElementSet& size_lines) {
     const double threshold = min_pt.value_or(PSEUDO_HEADING_FORMAT_MIN_PT);
     struct Found {
         docx::Element element;
@@ -154,8 +155,8 @@ LevelMap pseudo_heading_level_map(const std::vector<docx::Paragraph>& paras, std
     std::vector<Found> found;
     for (const docx::Paragraph& para : paras) {
         if (exclude_ps.count(para.element())) continue;
-        const std::optional<double> size =
-            label_lines.count(para.element()) ? label_line_size(para) : candidate_size(para);
+        std::optional<double> size = label_lines.count(para.element()) ? label_line_size(para) : candidate_size(para);
+        if (!size && size_lines.count(para.element())) size = line_size(para);
         if (!size || *size < threshold) continue;
         found.push_back({para.element(), round_to(*size, 1)});
     }

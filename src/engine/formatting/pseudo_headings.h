@@ -68,8 +68,10 @@ bool looks_like_equation(std::string_view text);
 // (rounded to 1 decimal) is level 1, the next 2, and so on without cap; a
 // single tier is all level 1. In the order of `paras`.
 // The elements of `label_lines` take their place among the tiers by
-// label_line_size.
+// label_line_size, those of `size_lines` (headings set apart by size
+// alone, bold or not) by the largest size they are drawn at.
 LevelMap pseudo_heading_level_map(const std::vector<docx::Paragraph>& paras, std::optional<double> min_pt = std::nullopt,
-                                  const ElementSet& exclude_ps = {}, const ElementSet& label_lines = {});
+                                  const ElementSet& exclude_ps = {}, const ElementSet& label_lines = {},
+                                  const ElementSet& size_lines = {});
 
 }  // namespace mq::engine::formatting

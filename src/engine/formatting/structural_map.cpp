@@ -14,6 +14,7 @@
 #include "engine/formatting/list_items.h"
 #include "engine/formatting/pseudo_headings.h"
 #include "engine/formatting/section_lines.h"
+#include "engine/formatting/size_headings.h"
 #include "engine/structure/title_page_block.h"
 
 namespace mq::engine::formatting {
@@ -347,7 +348,8 @@ LevelMap structural_heading_map(const std::vector<docx::Paragraph>& paras, std::
                 (!texts[i].empty() && runs_on(paras[i], texts[i])))
                 excluded.insert(paras[i].element());
     }
-    const LevelMap pseudo = pseudo_heading_level_map(paras, min_pt, excluded, label_headings(paras, texts, excluded));
+    const LevelMap pseudo = pseudo_heading_level_map(paras, min_pt, excluded, label_headings(paras, texts, excluded),
+                                                     size_set_headings(paras, texts, excluded));
 
     // Every entry is one of `paras`; its text is read from its element.
     std::vector<LevelMap::Entry> kept;

@@ -234,6 +234,8 @@ std::vector<std::vector<std::pair<std::size_t, int>>> bullet_runs(const std::vec
 
 }  // namespace
 
+bool opens_with_typed_bullet(std::string_view text) { return TYPED_BULLET->match(text).has_value(); }
+
 std::vector<TypedListLabel> typed_list_labels(std::string_view text) {
     std::vector<TypedListLabel> out;
     // Every label opens with a digit, a bracket, a circled number or a

@@ -43,6 +43,10 @@ namespace mq::engine::formatting {
 
 inline constexpr int TYPED_LIST_GAP = 6;
 
+// The stripped `text` opens with a bullet typed by hand and a space ("- ",
+// "• ", "– " ...) before its words.
+bool opens_with_typed_bullet(std::string_view text);
+
 // The form and value of a typed list label opening `text` (stripped), each
 // reading it may have ("i." is the ninth letter or the first roman
 // numeral); empty when it opens with none.

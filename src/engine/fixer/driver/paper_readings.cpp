@@ -15,6 +15,7 @@
 #include "engine/fixer/writers/heading_block.h"
 #include "engine/formatting/code_text.h"
 #include "engine/formatting/effective.h"
+#include "engine/formatting/list_items.h"
 #include "engine/formatting/typed_lists.h"
 #include "engine/locators/front_matter.h"
 #include "engine/locators/page_flow.h"
@@ -145,6 +146,29 @@ int list_level(const docx::Paragraph& para) {
     return 1;
 }
 
+// Lines a list style sets without a label, drawn as a list's lines: two
+// or more short lines, one under the other, each in a list style, at the
+// level its style names ("List 2"). A paragraph of text set in "List
+// Paragraph" (a sentence, a note under a bullet) is the text it reads as.
+std::vector<std::optional<int>> list_style_items(const PaperReadings& r, const Paras& paras, const std::set<int>& taken) {
+    std::vector<std::optional<int>> line(paras.size());
+    for (std::size_t i = 0; i < paras.size(); ++i) {
+        if (!has_text(r, static_cast<int>(i)) || taken.count(static_cast<int>(i)) || formatting::draws_list_label(paras[i]))
+            continue;
+        const std::string t = text::strip(r.texts[i]);
+        if (text::length(t) > 80 || text::endswith(t, ".") || text::endswith(t, "。")) continue;
+        line[i] = formatting::list_style_level(paras[i]);
+    }
+    std::vector<std::optional<int>> out(paras.size());
+    std::optional<std::size_t> prev;  // the line with text above
+    for (std::size_t i = 0; i < paras.size(); ++i) {
+        if (!has_text(r, static_cast<int>(i))) continue;
+        if (prev && line[*prev] && line[i]) out[*prev] = line[*prev], out[i] = line[i];
+        prev = i;
+    }
+    return out;
+}
+
 void read_parts(FixState& s, const Paras& paras, PaperReadings& r) {
     std::unordered_map<docx::Element, int> index;
     for (std::size_t i = 0; i < paras.size(); ++i) index.emplace(paras[i].element(), static_cast<int>(i));
@@ -222,6 +246,9 @@ void read_parts(FixState& s, const Paras& paras, PaperReadings& r) {
     if (r.reference_heading) taken.insert(*r.reference_heading);
     const formatting::DocumentFonts fonts = formatting::DocumentFonts::of(s.document().package());
     const std::vector<std::optional<int>> typed = formatting::typed_list_levels(paras);
+    const std::vector<std::optional<int>> styled_items = list_style_items(r, paras, taken);
+    // A number its numbering draws before one line alone numbers no list.
+    const formatting::ListReading lists = formatting::read_lists(paras);
     // A bulleted line that holds an equation alone is an item all the same.
     auto holds_math = [&](std::size_t i) {
         return !paras[i].element().descendants(docx::m("oMath")).empty();
@@ -233,10 +260,12 @@ void read_parts(FixState& s, const Paras& paras, PaperReadings& r) {
             if (formatting::draws_list_label(paras[i]) && holds_math(i)) r.list_items.push_back({k, list_level(paras[i])});
             continue;
         }
-        if (formatting::draws_list_label(paras[i])) {
+        if (formatting::draws_list_label(paras[i]) && (lists.item[i] || !formatting::fixed_number_label(paras[i]))) {
             r.list_items.push_back({k, list_level(paras[i])});
         } else if (typed[i]) {
             r.list_items.push_back({k, *typed[i]});
+        } else if (styled_items[i]) {
+            r.list_items.push_back({k, *styled_items[i]});
         } else if (formatting::is_code_paragraph(paras[i], fonts)) {
             r.code.push_back(k);
         }
