@@ -8,6 +8,7 @@
 #include <set>
 #include <unordered_map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/text.h"
@@ -208,6 +209,16 @@ void place_by_number_kind(const std::vector<docx::Paragraph>& paras, HeadingLeve
     for (std::size_t k = 0; k < entries.size(); ++k) map[entries[k]].second.level = nested[k];
 }
 
+// The paragraph's style is a heading style by its name.
+bool in_heading_style(const docx::Paragraph& p) {
+    try {
+        const std::optional<docx::Style> style = p.style();
+        return style && formatting::heading_level_from_name(style->name()).has_value();
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 // A paper whose top levels are set by hand, with a heading style here and
 // there below them, draws its styled headings as one of its hand-set
 // levels: a line in Heading 3 set bold at the size of the hand-set top
@@ -218,6 +229,8 @@ void place_styled_as_hand_set(const std::vector<docx::Paragraph>& paras, Heading
     struct Drawn {
         long size = -1;  // half-points
         bool bold = false;
+        bool italic = false;
+        int alignment = 0;
         std::string prefix;
     };
     const auto drawn = [](const docx::Paragraph& p) -> std::optional<Drawn> {
@@ -230,6 +243,8 @@ void place_styled_as_hand_set(const std::vector<docx::Paragraph>& paras, Heading
             Drawn d;
             d.size = std::lround(*size * 2);
             d.bold = formatting::run_bool_with_style(runs, p, formatting::OnOffProp::Bold).value_or(false);
+            d.italic = formatting::run_bool_with_style(runs, p, formatting::OnOffProp::Italic).value_or(false);
+            d.alignment = static_cast<int>(formatting::effective_alignment(p));
             std::optional<std::string> prefix = formatting::detect_number_prefix(text::strip(p.text()));
             if (!prefix) prefix = formatting::drawn_number_prefix(p);
             d.prefix = prefix.value_or("");
@@ -241,7 +256,7 @@ void place_styled_as_hand_set(const std::vector<docx::Paragraph>& paras, Heading
     std::unordered_map<docx::Element, std::size_t> at;
     for (std::size_t k = 0; k < map.size(); ++k) at.emplace(map[k].first, k);
     // Look -> the hand-set level drawn so; 0 where two levels are.
-    std::map<std::pair<long, bool>, int> by_weight;
+    std::map<std::tuple<long, bool, bool, int>, int> by_weight;
     std::map<std::pair<long, std::string>, int> by_number;
     const auto note = [](auto& table, const auto& key, int level) {
         auto [it, added] = table.emplace(key, level);
@@ -252,7 +267,9 @@ void place_styled_as_hand_set(const std::vector<docx::Paragraph>& paras, Heading
         auto it = at.find(p.element());
         if (it == at.end()) continue;
         const int level = map[it->second].second.level;
-        const bool declared = formatting::heading_level(p).has_value();
+        // Levels written as a paragraph's own outline level (a fix writes
+        // them on the headings it sets by hand) are the hand-set ones' still.
+        const bool declared = in_heading_style(p);
         if (declared && level == 1) return;
         if (!opens_a_section(p.text())) continue;
         const std::optional<Drawn> d = drawn(p);
@@ -262,7 +279,7 @@ void place_styled_as_hand_set(const std::vector<docx::Paragraph>& paras, Heading
             continue;
         }
         if (d->prefix.empty())
-            note(by_weight, std::pair{d->size, d->bold}, level);
+            note(by_weight, std::tuple{d->size, d->bold, d->italic, d->alignment}, level);
         else
             note(by_number, std::pair{d->size, d->prefix}, level);
     }
@@ -270,7 +287,8 @@ void place_styled_as_hand_set(const std::vector<docx::Paragraph>& paras, Heading
     for (const auto& [entry, d] : styled) {
         int level = 0;
         if (d.prefix.empty()) {
-            if (auto it = by_weight.find({d.size, d.bold}); it != by_weight.end()) level = it->second;
+            if (auto it = by_weight.find({d.size, d.bold, d.italic, d.alignment}); it != by_weight.end())
+                level = it->second;
         } else if (auto it = by_number.find({d.size, d.prefix}); it != by_number.end()) {
             level = it->second;
         }
