@@ -370,6 +370,13 @@ std::vector<std::optional<int>> drawn_alike_levels(const std::vector<docx::Parag
         if (lists.chain[i] && lists.chain_level[i] && (levels[i] || !declared[i]))
             chain_levels[{*lists.chain[i], *lists.chain_level[i]}].push_back(i);
     std::map<std::pair<std::string, int>, int> held;  // what each level of a chain was given
+    // The levels the paper's heading styles hold, with the chains that
+    // number them ("" for none).
+    std::map<int, std::set<std::string>> style_held;
+    for (std::size_t i = 0; i < paras.size(); ++i)
+        if (levels[i])
+            if (const std::optional<int> named = style_name_level(paras[i]); named && *named == *levels[i])
+                style_held[*named].insert(lists.chain[i].value_or(""));
     for (const auto& [key, members] : chain_levels) {
         std::optional<int> own;
         bool one_level = true;
@@ -381,7 +388,17 @@ std::vector<std::optional<int>> drawn_alike_levels(const std::vector<docx::Parag
             one_level = one_level && levels[i] == own;
         }
         int level = key.second;
-        if (own && one_level && with_own * 2 > members.size())
+        // A chain whose styled members all stand at another level than the
+        // chain's, where a heading style of the paper holds the chain's:
+        // the chain numbers the styled members' level.
+        const bool numbers_styled_level = own && one_level && *own != key.second &&
+                                          style_held.count(key.second) &&
+                                          std::any_of(style_held[key.second].begin(), style_held[key.second].end(),
+                                                      [&](const std::string& c) { return c != key.first; }) &&
+                                          std::all_of(members.begin(), members.end(), [&](std::size_t i) {
+                                              return !levels[i] || style_name_level(paras[i]) == levels[i];
+                                          });
+        if (own && one_level && (with_own * 2 > members.size() || numbers_styled_level))
             level = *own;
         else if (const auto above = held.find({key.first, key.second - 1}); with_own == 0 && above != held.end())
             level = std::min(9, above->second + 1);

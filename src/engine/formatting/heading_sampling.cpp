@@ -8,6 +8,7 @@
 #include "core/regex.h"
 #include "core/text.h"
 #include "engine/formatting/bold_italic.h"
+#include "engine/formatting/drawn_alignment.h"
 #include "engine/formatting/fonts.h"
 #include "engine/formatting/heading_levels.h"
 #include "engine/formatting/line_spacing.h"
@@ -75,7 +76,9 @@ HeadingFormatSample sample_heading_format(const docx::Paragraph& para) {
 HeadingFormatSample sample_heading_format(const docx::Paragraph& para, const DocumentFonts& fonts) {
     HeadingFormatSample s;
 
-    s.alignment = align_word(declared_alignment(para)).value_or("left");
+    // A line moved to the column's middle by its indent is drawn centred.
+    s.alignment = drawn_para_alignment(para) == "center" ? std::string("center")
+                                                         : align_word(declared_alignment(para)).value_or("left");
 
     // A run-in heading opening a paragraph of text: its runs alone are the
     // heading, as the fix formats them.

@@ -127,5 +127,26 @@ TEST(HeadingSampling, CapitalisationCountsLettersOnly) {
     EXPECT_EQ(sample_heading_format(d.para(3)).uppercase, true);
 }
 
+
+// A line set flush left that its indent moves to the middle of its column
+// is drawn centred, and sampled so; one set in a little, or a long line,
+// stays flush left.
+TEST(HeadingSampling, ALineItsIndentMovesToTheColumnsMiddleIsCentred) {
+    const std::string two_columns =
+        "<w:sectPr><w:pgSz w:w=\"11910\" w:h=\"16840\"/><w:pgMar w:top=\"1360\" w:right=\"680\" w:bottom=\"920\" "
+        "w:left=\"520\"/><w:cols w:num=\"2\" w:space=\"720\"/></w:sectPr>";
+    const std::string bold = "<w:b/><w:sz w:val=\"20\"/>";
+    Doc d(para(run("1. INTRODUCTION", bold), "<w:ind w:left=\"2000\"/><w:jc w:val=\"left\"/>") +
+              para(run("Method", bold), "<w:ind w:left=\"360\"/>") +
+              para(run("A line of text much too long to be a heading set in the middle of a column", bold),
+                   "<w:ind w:left=\"2000\"/>") +
+              two_columns,
+          normal());
+    const DocumentFonts fonts{{}, "Times New Roman"};
+    EXPECT_EQ(sample_heading_format(d.para(0), fonts).alignment, "center");
+    EXPECT_EQ(sample_heading_format(d.para(1), fonts).alignment, "left");
+    EXPECT_EQ(sample_heading_format(d.para(2), fonts).alignment, "left");
+}
+
 }  // namespace
 }  // namespace mq::engine::formatting

@@ -1,11 +1,14 @@
 #include "engine/fixer/parts/heading_levels.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <map>
 #include <optional>
+#include <set>
 #include <unordered_map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/text.h"
@@ -13,9 +16,11 @@
 #include "engine/fixer/writers/body_selection.h"
 #include "engine/formatting/bold_italic.h"
 #include "engine/formatting/effective.h"
+#include "engine/formatting/heading_sampling.h"
 #include "engine/formatting/heading_levels.h"
 #include "engine/formatting/sizes.h"
 #include "engine/formatting/list_items.h"
+#include "engine/formatting/number_kinds.h"
 #include "engine/formatting/reading_basis.h"
 #include "engine/formatting/section_lines.h"
 #include "engine/formatting/structural_map.h"
@@ -184,6 +189,140 @@ void place_set_in_below(const std::vector<docx::Paragraph>& paras, HeadingLevelM
     }
 }
 
+// Headings set by hand in one look, numbered in different kinds ("I.",
+// "A.", "1."), stand one level to a kind (number_kinds.h).
+void place_by_number_kind(const std::vector<docx::Paragraph>& paras, HeadingLevelMap& map) {
+    std::unordered_map<docx::Element, std::size_t> at;
+    for (std::size_t k = 0; k < map.size(); ++k) at.emplace(map[k].first, k);
+    std::vector<docx::Paragraph> headings;
+    std::vector<std::size_t> entries;
+    std::vector<int> levels;
+    std::vector<bool> hand_set;
+    for (const docx::Paragraph& p : paras)
+        if (auto it = at.find(p.element()); it != at.end()) {
+            headings.push_back(p);
+            entries.push_back(it->second);
+            levels.push_back(map[it->second].second.level);
+            hand_set.push_back(!formatting::heading_level(p));
+        }
+    const std::vector<int> nested = formatting::nest_by_number_kind(headings, levels, hand_set);
+    for (std::size_t k = 0; k < entries.size(); ++k) map[entries[k]].second.level = nested[k];
+}
+
+// The paragraph's style is a heading style by its name.
+bool in_heading_style(const docx::Paragraph& p) {
+    try {
+        const std::optional<docx::Style> style = p.style();
+        return style && formatting::heading_level_from_name(style->name()).has_value();
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+// A paper whose top levels are set by hand, with a heading style here and
+// there below them, draws its styled headings as one of its hand-set
+// levels: a line in Heading 3 set bold at the size of the hand-set top
+// level stands at that level, a "1." line in Heading 4 at the size of the
+// hand-set "1." lines at theirs. Only where no styled heading stands at the
+// top and the look names one hand-set level alone.
+void place_styled_as_hand_set(const std::vector<docx::Paragraph>& paras, HeadingLevelMap& map) {
+    struct Drawn {
+        long size = -1;  // half-points
+        bool bold = false;
+        bool italic = false;
+        int alignment = 0;
+        std::string prefix;
+    };
+    const auto drawn = [](const docx::Paragraph& p) -> std::optional<Drawn> {
+        try {
+            std::vector<docx::Run> runs;
+            for (const docx::Run& r : p.runs())
+                if (!text::strip(r.text()).empty()) runs.push_back(r);
+            const std::optional<double> size = formatting::font_size_hint(p);
+            if (runs.empty() || !size) return std::nullopt;
+            Drawn d;
+            d.size = std::lround(*size * 2);
+            d.bold = formatting::run_bool_with_style(runs, p, formatting::OnOffProp::Bold).value_or(false);
+            d.italic = formatting::run_bool_with_style(runs, p, formatting::OnOffProp::Italic).value_or(false);
+            d.alignment = static_cast<int>(formatting::effective_alignment(p));
+            std::optional<std::string> prefix = formatting::detect_number_prefix(text::strip(p.text()));
+            if (!prefix) prefix = formatting::drawn_number_prefix(p);
+            d.prefix = prefix.value_or("");
+            return d;
+        } catch (const std::exception&) {
+            return std::nullopt;
+        }
+    };
+    std::unordered_map<docx::Element, std::size_t> at;
+    for (std::size_t k = 0; k < map.size(); ++k) at.emplace(map[k].first, k);
+    // Look -> the hand-set level drawn so; 0 where two levels are.
+    std::map<std::tuple<long, bool, bool, int>, int> by_weight;
+    std::map<std::pair<long, std::string>, int> by_number;
+    const auto note = [](auto& table, const auto& key, int level) {
+        auto [it, added] = table.emplace(key, level);
+        if (!added && it->second != level) it->second = 0;
+    };
+    std::vector<std::pair<std::size_t, Drawn>> styled;
+    for (const docx::Paragraph& p : paras) {
+        auto it = at.find(p.element());
+        if (it == at.end()) continue;
+        const int level = map[it->second].second.level;
+        // Levels written as a paragraph's own outline level (a fix writes
+        // them on the headings it sets by hand) are the hand-set ones' still.
+        const bool declared = in_heading_style(p);
+        if (declared && level == 1) return;
+        if (!opens_a_section(p.text())) continue;
+        const std::optional<Drawn> d = drawn(p);
+        if (!d) continue;
+        if (declared) {
+            styled.push_back({it->second, *d});
+            continue;
+        }
+        if (d->prefix.empty())
+            note(by_weight, std::tuple{d->size, d->bold, d->italic, d->alignment}, level);
+        else
+            note(by_number, std::pair{d->size, d->prefix}, level);
+    }
+    if (by_weight.empty() && by_number.empty()) return;
+    for (const auto& [entry, d] : styled) {
+        int level = 0;
+        if (d.prefix.empty()) {
+            if (auto it = by_weight.find({d.size, d.bold, d.italic, d.alignment}); it != by_weight.end())
+                level = it->second;
+        } else if (auto it = by_number.find({d.size, d.prefix}); it != by_number.end()) {
+            level = it->second;
+        }
+        if (level > 0) map[entry].second.level = level;
+    }
+}
+
+// An acknowledgment's title set in a heading style that no heading of the
+// text shares stands at the paper's top level, as the unnumbered sections
+// closing a paper do, whatever level the style names (a template's
+// Heading 5 kept for it). The reference heading has a writer of its own.
+void place_closing_titles_at_top(const std::vector<docx::Paragraph>& paras, HeadingLevelMap& map) {
+    static const std::set<std::string> CLOSING = {"acknowledgment", "acknowledgments", "acknowledgement",
+                                                  "acknowledgements", "致谢"};
+    std::unordered_map<docx::Element, std::size_t> at;
+    for (std::size_t k = 0; k < map.size(); ++k) at.emplace(map[k].first, k);
+    std::map<std::string, std::vector<std::size_t>> closing;  // style -> its closing titles
+    std::set<std::string> text_styles;                         // styles a heading of the text stands in
+    for (const docx::Paragraph& p : paras) {
+        auto it = at.find(p.element());
+        if (it == at.end() || !formatting::heading_level(p)) continue;
+        const std::string style = p.style_id().value_or("");
+        const std::string title = formatting::norm_matter_title(p.text());
+        if (CLOSING.count(title))
+            closing[style].push_back(it->second);
+        else if (std::find(std::begin(formatting::MATTER_TITLES), std::end(formatting::MATTER_TITLES), title) ==
+                 std::end(formatting::MATTER_TITLES))
+            text_styles.insert(style);
+    }
+    for (const auto& [style, entries] : closing)
+        if (!text_styles.count(style))
+            for (std::size_t k : entries) map[k].second.level = 1;
+}
+
 // What each heading's reading rests on, read over the whole map in
 // document order (a look counts as repeated where another heading of the
 // map has it).
@@ -251,6 +390,9 @@ HeadingLevelMap heading_level_map(const docx::Document& doc, const ElementSet& e
                  FORMATTABLE_MATTER_TITLES.contains(formatting::norm_matter_title(p.text())))
             map.push_back({p.element(), {1, true}});
     }
+    place_by_number_kind(paras, map);
+    place_styled_as_hand_set(paras, map);
+    place_closing_titles_at_top(paras, map);
     place_below_their_sections(paras, map);
     place_by_number_depth(paras, map);
     place_under_appendices(paras, map);

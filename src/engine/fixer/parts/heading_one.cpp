@@ -16,6 +16,8 @@
 #include "engine/fixer/writers/readings.h"
 #include "engine/fixer/writers/run_font.h"
 #include "engine/fixer/writers/stored_values.h"
+#include "engine/formatting/drawn_alignment.h"
+#include "engine/formatting/units_align.h"
 #include "engine/formatting/effective.h"
 #include "engine/formatting/fonts.h"
 
@@ -105,7 +107,12 @@ bool format_run_in_runs(const std::vector<docx::Run>& runs, const specs::Heading
 
 bool format_heading_one(const docx::Paragraph& para, const specs::HeadingLevelFormat& f) {
     bool changed = false;
-    if (f.alignment && !f.alignment->empty()) changed = set_para_align(para, *f.alignment) || changed;
+    // A heading its indent already draws centred stays as the author set it:
+    // centred on top of that indent, its text would move off the middle.
+    const bool centred_by_indent = f.alignment == "center" && formatting::effective_para_alignment(para) != "center" &&
+                                   formatting::drawn_para_alignment(para) == "center";
+    if (f.alignment && !f.alignment->empty() && !centred_by_indent)
+        changed = set_para_align(para, *f.alignment) || changed;
     changed = ignoring_failure([&] { return write_indent(para, f); }) || changed;
     changed = format_runs(para.runs(), f) || changed;
     // A heading standing on its own line keeps its words: the end mark of a

@@ -91,5 +91,80 @@ TEST(AssignHeadingLevels, NumberedSectionLinesAreHeadingsWithoutStylesOrBold) {
     EXPECT_EQ(by_index(d, assign_heading_levels(d.doc(), with_levels())), want);
 }
 
+
+const std::string TEXT = para(run("The text under the heading runs on for a sentence or two, as a section's text does."));
+
+std::string bold10(const std::string& text) { return bold_line(text, 20) + TEXT; }
+
+// Levels of the map in body order, headings only.
+std::vector<int> levels_of(const Doc& d, const HeadingLevelMap& map) {
+    std::vector<int> out;
+    for (const auto& [i, level, pseudo] : by_index(d, map)) out.push_back(level);
+    return out;
+}
+
+TEST(AssignHeadingLevels, HandSetHeadingsOfOneLookNestByTheKindOfTheirNumber) {
+    // Roman over capital letter over arabic, and unnumbered capitals over a
+    // Roman count that starts again under each of them; "C." after "B." is
+    // a letter, "V." after "C." a numeral.
+    Doc nested(bold10("INTRODUCTION") + bold10("I. CLASSIFICATION") + bold10("BACKGROUND STUDY") +
+                   bold10("I. MACHINE LEARNING") + bold10("A. STATISTICS") + bold10("B. HUMAN LEARNING") +
+                   bold10("1. Supervised learning") + bold10("C. DECISION TREE") + bold10("V. APPLICATIONS") +
+                   bold10("METHODOLOGY") + bold10("Training Datasets"),
+               STYLES);
+    EXPECT_EQ(levels_of(nested, assign_heading_levels(nested.doc(), with_levels())),
+              (std::vector<int>{1, 2, 1, 2, 3, 3, 4, 3, 2, 1, 2}));
+    // Without the restarting count, unnumbered headings stand with the
+    // Roman ones.
+    Doc plain(bold10("I. INTRODUCTION") + bold10("A. Scope") + bold10("1) Detail") + bold10("II. METHOD") +
+                  bold10("CONCLUSION"),
+              STYLES);
+    EXPECT_EQ(levels_of(plain, assign_heading_levels(plain.doc(), with_levels())),
+              (std::vector<int>{1, 2, 3, 1, 1}));
+    // One kind of number alone splits nothing.
+    Doc one(bold10("1. Introduction") + bold10("2. Method") + bold10("Conclusion"), STYLES);
+    EXPECT_EQ(levels_of(one, assign_heading_levels(one.doc(), with_levels())), (std::vector<int>{1, 1, 1}));
+}
+
+TEST(AssignHeadingLevels, StyledHeadingsDrawnAsAHandSetLevelTakeIt) {
+    const std::string styles = STYLES + named_style("H3", "heading 3") + named_style("H4", "heading 4");
+    const std::string body = bold_line("Introduction", 32) + TEXT + bold_line("Method", 32) + TEXT +
+                             bold_line("1. Setup", 24) + TEXT +
+                             para(run("Model Two", "<w:b/><w:sz w:val=\"32\"/>"), pstyle("H3")) + TEXT +
+                             para(run("1. Layers", "<w:sz w:val=\"24\"/>"), pstyle("H4")) + TEXT;
+    Doc d(body, styles);
+    EXPECT_EQ(levels_of(d, assign_heading_levels(d.doc(), with_levels())), (std::vector<int>{1, 1, 2, 1, 2}));
+    // A paper whose top level is styled keeps its styles' levels.
+    Doc styled_top(para(run("Overview"), pstyle("H1")) + TEXT + body, styles);
+    EXPECT_EQ(levels_of(styled_top, assign_heading_levels(styled_top.doc(), with_levels())).back(), 4);
+}
+
+TEST(AssignHeadingLevels, AChainNumberingAStyledLevelUnderAnotherStyleTakesThatLevel) {
+    // "A." numbers a Heading 2 and the list paragraphs drawn as its
+    // siblings, under Heading 1 sections: all of them stand at level 2.
+    const std::string numbering =
+        "<w:abstractNum w:abstractNumId=\"0\"><w:lvl w:ilvl=\"0\"><w:start w:val=\"1\"/><w:numFmt "
+        "w:val=\"upperLetter\"/><w:lvlText w:val=\"%1.\"/></w:lvl></w:abstractNum>"
+        "<w:num w:numId=\"5\"><w:abstractNumId w:val=\"0\"/></w:num>";
+    const std::string styles = STYLES + named_style("LP", "List Paragraph");
+    const std::string numbered = "<w:numPr><w:ilvl w:val=\"0\"/><w:numId w:val=\"5\"/></w:numPr>";
+    Doc d(para(run("LITERATURE REVIEW"), pstyle("H1")) + TEXT + para(run("Risk Factors"), pstyle("H2") + numbered) +
+              TEXT + para(run("Machine Learning", "<w:i/>"), pstyle("LP") + numbered) + TEXT +
+              para(run("Imaging Tools", "<w:i/>"), pstyle("LP") + numbered) + TEXT +
+              para(run("METHOD"), pstyle("H1")) + TEXT,
+          styles, numbering);
+    EXPECT_EQ(levels_of(d, assign_heading_levels(d.doc(), with_levels())), (std::vector<int>{1, 2, 2, 2, 1}));
+}
+
+TEST(AssignHeadingLevels, AnAcknowledgmentInAStyleOfItsOwnStandsAtTheTop) {
+    const std::string styles = STYLES + named_style("H5", "heading 5");
+    const std::string closing = para(run("Acknowledgment"), pstyle("H5")) + TEXT + para(run("References"), pstyle("H5"));
+    Doc own(para(run("Method"), pstyle("H1")) + TEXT + para(run("Sample"), pstyle("H2")) + TEXT + closing, styles);
+    EXPECT_EQ(levels_of(own, assign_heading_levels(own.doc(), with_levels())), (std::vector<int>{1, 2, 1, 5}));
+    // A style the text's headings use too keeps its level.
+    Doc shared(para(run("Method"), pstyle("H1")) + TEXT + para(run("Sample"), pstyle("H5")) + TEXT + closing, styles);
+    EXPECT_EQ(levels_of(shared, assign_heading_levels(shared.doc(), with_levels())), (std::vector<int>{1, 5, 5, 5}));
+}
+
 }  // namespace
 }  // namespace mq::engine::fixer

@@ -164,5 +164,22 @@ TEST(FormatHeadingOne, CommentRunsKeepTheirPropertiesAndTheTextStaysAsItWas) {
     EXPECT_FALSE(format_heading_one(p, f));
 }
 
+
+// A flush-left heading its left indent draws about the middle of its
+// column is centred already: centring it on top of that indent would push
+// its text off the middle. One set in only a little is centred.
+TEST(FormatHeadingOne, AHeadingItsIndentDrawsMidColumnKeepsItsAlignment) {
+    const std::string two_columns =
+        "<w:sectPr><w:pgSz w:w=\"11910\" w:h=\"16840\"/><w:pgMar w:top=\"1360\" w:right=\"680\" w:bottom=\"920\" "
+        "w:left=\"520\"/><w:cols w:num=\"2\" w:space=\"720\"/></w:sectPr>";
+    Doc d(para(run("1. INTRODUCTION", "<w:b/><w:sz w:val=\"20\"/>"), "<w:ind w:left=\"2000\"/><w:jc w:val=\"left\"/>") +
+          para(run("Method", "<w:b/><w:sz w:val=\"20\"/>"), "<w:ind w:left=\"360\"/>") + two_columns);
+    const Rule f = rule([](Rule& r) { r.alignment = "center"; });
+    EXPECT_FALSE(format_heading_one(d.para(0), f));
+    EXPECT_EQ(xml(d.para(0).ppr()), "<w:pPr><w:ind w:left=\"2000\"/><w:jc w:val=\"left\"/></w:pPr>");
+    EXPECT_TRUE(format_heading_one(d.para(1), f));
+    EXPECT_EQ(xml(d.para(1).ppr()), "<w:pPr><w:ind w:left=\"360\"/><w:jc w:val=\"center\"/></w:pPr>");
+}
+
 }  // namespace
 }  // namespace mq::engine::fixer
