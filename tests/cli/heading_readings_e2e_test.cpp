@@ -17,6 +17,8 @@
 #include "docx/document.h"
 #include "docx/opc.h"
 #include "docx/qname.h"
+#include "engine/fixer/driver/paper_readings.h"
+#include "engine/questionnaire/build_target.h"
 #include "support/docx_builder.h"
 
 namespace mq::cli {
@@ -136,6 +138,18 @@ protected:
             out.push_back({p.text(), level});
         }
         return out;
+    }
+    // The level the fix reads the paragraph that opens with `words` at
+    // (formatted or not: a level the check finds right is left as it is),
+    // 0 for none.
+    int level_read(const std::string& words) {
+        engine::TargetSources sources;
+        sources.spec_key = "APA-Student";
+        const engine::fixer::PaperReadings r =
+            engine::fixer::read_paper_readings(dir_ / "paper.docx", engine::build_target(sources));
+        for (const auto& h : r.headings)
+            if (r.texts[static_cast<std::size_t>(h.index)].rfind(words, 0) == 0) return h.level;
+        return 0;
     }
     // The level the fix gave the paragraph that opens with `words`.
     static int level_given(const std::vector<std::pair<std::string, int>>& copy, const std::string& words) {
@@ -475,14 +489,14 @@ std::vector<std::string> untold(const ordered_json& report) {
     return out;
 }
 
-// Short lines set apart by their type alone, wholly in italics or wholly
-// underlined over upright text, are headings where the paper sets two or
+// Short lines set apart by their type alone, wholly in italics, underlined
+// or in a colour over plain text, are headings where the paper sets two or
 // more so, below the section they stand in; a line set so once, a
 // caption's title under its label and lines set so one under another
 // (verse, a list of works) are text.
 TEST_F(HeadingReadings, LinesSetApartByTheirTypeAloneAreHeadingsWhereTheyRecur) {
     const auto section = [](const std::string& words) { return para(words, "", "<w:b/><w:sz w:val=\"28\"/>"); };
-    for (const char* look : {"<w:i/>", "<w:u w:val=\"single\"/>"}) {
+    for (const char* look : {"<w:i/>", "<w:u w:val=\"single\"/>", "<w:color w:val=\"0070C0\"/>"}) {
         SCOPED_TRACE(look);
         write(section("Method") + text(1) + para("Cipher", "", look) + text(1) + para("Key", "", look) + text(1) +
               para("Table 1") + para("Scores by Hours of Sleep", "", look) + text(1) + para("The Raven", "", look) +
@@ -543,6 +557,37 @@ TEST_F(HeadingReadings, ABoldHeadingOverTwoLinesIsAHeadingAsItsFellowsAre) {
     EXPECT_EQ(level_given(copy, two_lines.substr(0, 20)), 1);
     EXPECT_EQ(level_given(copy, "Results"), 1);
     EXPECT_EQ(level_given(copy, larger.substr(0, 20)), 0);
+}
+
+// Headings set by hand count down from the section they stand in: the
+// highest of them in a section is the first level under its heading,
+// whatever size tier it takes in the paper as a whole.
+TEST_F(HeadingReadings, HandSetHeadingsCountDownFromTheirOwnSection) {
+    auto head = [](const std::string& words, int half_points) {
+        return para(words, "<w:jc w:val=\"center\"/>", "<w:b/><w:i/><w:sz w:val=\"" + std::to_string(half_points) + "\"/>");
+    };
+    write(styled("Method") + text() + head("Sample", 24) + text() + styled("Results") + text() + head("Scores", 28) +
+          text() + head("By week", 24) + text() + head("Totals", 28) + text());
+    EXPECT_EQ(level_given(fix("APA-Student"), "Sample"), 2);
+    EXPECT_EQ(level_read("Scores"), 2);
+    EXPECT_EQ(level_read("By week"), 3);
+}
+
+// Where the paper numbers its sections "1." "2." "3.", a heading set by
+// hand without a number inside one stands under it; one whose words name a
+// part of the paper ("Conclusion") does not, and numbers that start again
+// say nothing of sections.
+TEST_F(HeadingReadings, AnUnnumberedHeadingInsideANumberedSectionStandsUnderIt) {
+    write(text(1) + bold("1. INTRODUCTION") + text(1) + bold("KEY TERMS") + text(1) + bold("SCOPE") + text(1) +
+          bold("2. METHOD") + text(1) +
+          bold("3. RESULTS") + text(1) + bold("CONCLUSION") + text(1));
+    for (const char* heading : {"KEY TERMS", "SCOPE"}) EXPECT_EQ(level_read(heading), 2) << heading;
+    EXPECT_EQ(level_read("2. METHOD"), 1);
+    EXPECT_EQ(level_read("CONCLUSION"), 1);
+
+    write(text(1) + bold("OBJECTIVES") + text(1) + bold("1. SCOPE") + text(1) + bold("2. AIMS") + text(1) +
+          bold("BACKGROUND") + text(1) + bold("1. EARLIER WORK") + text(1));
+    EXPECT_EQ(level_read("BACKGROUND"), 1);
 }
 
 }  // namespace
