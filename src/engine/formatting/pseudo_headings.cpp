@@ -8,7 +8,6 @@
 #include "core/numbers.h"
 #include "core/text.h"
 #include "docx/node_memo.h"
-#include "docx/qname.h"
 #include "engine/formatting/bold_italic.h"
 #include "engine/formatting/fonts.h"
 #include "engine/formatting/section_lines.h"
@@ -150,13 +149,6 @@ std::optional<EmphasisedLine> emphasised_line(const docx::Paragraph& para) {
                          return u != "none" && u != "0" && u != "false";
                      }))
                 kind = 'u';
-            else if (para.element().descendants(docx::w("hyperlink")).empty() &&
-                     std::all_of(counted.begin(), counted.end(), [](const docx::Run& r) {
-                         const std::string c =
-                             text::lower(r.font().rpr().child(docx::w("color")).attr(docx::w("val")).value_or("auto"));
-                         return c != "auto" && c != "000000";
-                     }))
-                kind = 'c';
             if (!kind) return std::nullopt;
             const std::optional<double> size = line_size(para);
             if (!size) return std::nullopt;

@@ -53,9 +53,9 @@ bool has_heading_line_shape(const docx::Paragraph& para);
 std::optional<double> label_line_size(const docx::Paragraph& para);
 
 // A line of a heading's shape (as has_heading_line_shape, no closing colon)
-// set apart by its type alone, no run of it bold: wholly in italics ('i'),
-// wholly underlined ('u') or wholly in a colour of its own ('c', no link in
-// it), with the size it is drawn in. Nullopt for any other line. Never fails.
+// set apart by its type alone, no run of it bold: wholly in italics ('i')
+// or wholly underlined ('u'), with the size it is drawn in. Nullopt for any
+// other line. Never fails.
 struct EmphasisedLine {
     char kind = 0;
     double size = 0;

@@ -41,19 +41,11 @@ std::optional<std::string> look_of(const docx::Paragraph& p) {
     }
 }
 
-// The names papers give their own sections, in the form norm_matter_title
-// gives: a line set apart that says one is a heading by its words.
-constexpr std::string_view SECTION_NAMES[] = {
-    "introduction", "background", "literaturereview", "method", "methods", "methodology", "results",
-    "discussion", "resultsanddiscussion", "conclusion", "conclusions", "limitations",
-};
-
 }  // namespace
 
 bool names_a_section(std::string_view t) {
     const std::string norm = norm_matter_title(t);
     return std::find(std::begin(MATTER_TITLES), std::end(MATTER_TITLES), norm) != std::end(MATTER_TITLES) ||
-           std::find(std::begin(SECTION_NAMES), std::end(SECTION_NAMES), norm) != std::end(SECTION_NAMES) ||
            names_an_appendix_alone(t);
 }
 

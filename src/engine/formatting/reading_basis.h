@@ -50,8 +50,8 @@ std::string_view basis_word(ReadingBasis basis);
 std::string_view unsure_reason(ReadingBasis basis);
 
 // The words name a part of a paper by themselves: a front- or back-matter
-// title ("References"), a section's usual name ("Introduction", "Method",
-// "Conclusion") or an appendix's ("Appendix B: Tests").
+// title ("References", "Acknowledgements") or an appendix's ("Appendix B:
+// Tests").
 bool names_a_section(std::string_view text);
 
 // The headings a reading took among `paras` (their positions, ascending;
@@ -60,9 +60,8 @@ bool names_a_section(std::string_view text);
 //   declared: its style's name -> style; an outline level -> outline level;
 //     else (a chain's numbering, or drawn as declared headings are) ->
 //     numbering where it draws a number, else repeated look;
-//   set by hand: a front- or back-matter title, the name of a paper's
-//     own section ("Introduction", "Method", "Conclusion") or an
-//     appendix's ("Appendix B: Tests") -> words; a number
+//   set by hand: a front- or back-matter title or an appendix's name
+//     ("Appendix B: Tests") -> words; a number
 //     (typed or drawn) where another heading has one too -> numbering; a
 //     look (bold, italic, underline, alignment, size) another heading has
 //     -> repeated look; else one look.

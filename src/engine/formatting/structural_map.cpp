@@ -255,8 +255,8 @@ docx::Element text_neighbour(const docx::Element& from, const docx::Paragraph& l
     return {};
 }
 
-// Headings set apart by their type alone: short lines wholly in italics,
-// underlined or in a colour, none of them bold nor numbered, opening with a capital, each over
+// Headings set apart by their type alone: short lines wholly in italics or
+// wholly underlined, none of them bold nor numbered, opening with a capital, each over
 // text or items set upright and plain, the line above them not set so
 // either, where the paper sets two or more in one such look ("Cipher" and
 // "Key" in italics over their definitions, "Promotion" and "Prevention"

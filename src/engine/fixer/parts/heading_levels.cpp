@@ -8,6 +8,7 @@
 #include <set>
 #include <unordered_map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/text.h"
@@ -133,12 +134,17 @@ void place_by_number_depth(const std::vector<docx::Paragraph>& paras, HeadingLev
     }
 }
 
+// The names papers give their own closing sections, in the form
+// norm_matter_title gives.
+constexpr std::string_view CLOSING_SECTIONS[] = {"discussion", "conclusion", "conclusions", "summary",
+                                                 "summaryandconclusions", "limitations", "futurework"};
+
 // Where the paper numbers its sections ("1. INTRODUCTION", "2. METHOD"),
-// one level for all, counting up without starting again, a heading set by hand without a number at their level
-// or above it, inside a numbered section, stands under it: "Cipher" and
+// one level for all, counting up without starting again, a heading set by hand without a number at their level,
+// inside a numbered section, stands under it: "Cipher" and
 // "CYPHER METHODS:" under "1. INTRODUCTION". A line whose words name a
-// part of the paper ("Conclusion", "References", "Appendix A") is none of
-// them, and ends the section.
+// part of the paper ("References", "Appendix A") or a closing section
+// ("Conclusion") is none of them, and ends the section.
 void place_under_numbered_sections(const std::vector<docx::Paragraph>& paras, HeadingLevelMap& map) {
     std::unordered_map<docx::Element, std::size_t> at;
     for (std::size_t k = 0; k < map.size(); ++k) at.emplace(map[k].first, k);
@@ -172,11 +178,15 @@ void place_under_numbered_sections(const std::vector<docx::Paragraph>& paras, He
             inside = *order[k].second == 1u || inside;
             continue;
         }
-        if (formatting::names_a_section(order_paras[k]->text())) {
+        const std::string norm = formatting::norm_matter_title(order_paras[k]->text());
+        if (formatting::names_a_section(order_paras[k]->text()) ||
+            std::find(std::begin(CLOSING_SECTIONS), std::end(CLOSING_SECTIONS), norm) != std::end(CLOSING_SECTIONS)) {
             inside = false;
             continue;
         }
-        if (inside && h.is_pseudo && h.level <= top) h.level = top + 1;
+        // A heading above the numbered ones opens a part they stand in.
+        if (h.level < top) inside = false;
+        if (inside && h.is_pseudo && h.level == top) h.level = top + 1;
     }
 }
 
