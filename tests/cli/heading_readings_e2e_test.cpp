@@ -17,6 +17,8 @@
 #include "docx/document.h"
 #include "docx/opc.h"
 #include "docx/qname.h"
+#include "engine/fixer/driver/paper_readings.h"
+#include "engine/questionnaire/build_target.h"
 #include "support/docx_builder.h"
 
 namespace mq::cli {
@@ -136,6 +138,18 @@ protected:
             out.push_back({p.text(), level});
         }
         return out;
+    }
+    // The level the fix reads the paragraph that opens with `words` at
+    // (formatted or not: a level the check finds right is left as it is),
+    // 0 for none.
+    int level_read(const std::string& words) {
+        engine::TargetSources sources;
+        sources.spec_key = "APA-Student";
+        const engine::fixer::PaperReadings r =
+            engine::fixer::read_paper_readings(dir_ / "paper.docx", engine::build_target(sources));
+        for (const auto& h : r.headings)
+            if (r.texts[static_cast<std::size_t>(h.index)].rfind(words, 0) == 0) return h.level;
+        return 0;
     }
     // The level the fix gave the paragraph that opens with `words`.
     static int level_given(const std::vector<std::pair<std::string, int>>& copy, const std::string& words) {
@@ -461,6 +475,138 @@ TEST_F(HeadingReadings, LinesSetLargerAloneAreHeadingsWhereTheSizeRecurs) {
         EXPECT_EQ(level_given(copy, heading), 1) << heading;
     for (const char* line : {"Note the numbers", "Read this first", "before the tests"})
         EXPECT_EQ(level_given(copy, line), 0) << line;
+}
+
+// The "Author Note" label under the byline, set in the headings' style, is
+// the note's: the check judges the text's headings by the text's own (set
+// as the guide sets them), not by it, and the fix leaves it as the author
+// set it.
+TEST_F(HeadingReadings, AnAuthorNoteLabelUnderTheBylineIsNoHeading) {
+    const std::string centred = "<w:jc w:val=\"center\"/>";
+    write(bold("The Effects of Sleep on Memory", centred) + para("Jane Q. Doe", centred) +
+          para("Department of Psychology, Example University", centred) + para("Author Note", pstyle("Heading1")) +
+          para("Correspondence concerning this article should be addressed to Jane Q. Doe, Department of "
+               "Psychology, Example University. Email: jane@example.edu") +
+          "<w:p><w:r><w:br w:type=\"page\"/></w:r></w:p>" + para("Method", pstyle("Heading1") + centred) + text() +
+          para("Results", pstyle("Heading1") + centred) + text());
+    const ordered_json report = check("APA-Professional");
+    for (const auto& f : report["findings"])
+        if (f["message"] == "Level 1 heading format") {
+            EXPECT_EQ(f["actual"].get<std::string>().find("Left"), std::string::npos) << f.dump();
+        }
+    const auto copy = fix("APA-Professional");
+    EXPECT_EQ(level_given(copy, "Author Note"), 0);
+    const docx::Document fixed = docx::Document::open(dir_ / "fixed.docx");
+    for (const docx::Paragraph& p : fixed.paragraphs())
+        if (p.text() == "Author Note") {
+            EXPECT_TRUE(p.element().descendants(docx::w("commentReference")).empty());
+        }
+}
+
+// The check's "Heading or text" notes: the lines it could not tell.
+std::vector<std::string> untold(const ordered_json& report) {
+    std::vector<std::string> out;
+    for (const auto& f : report["findings"])
+        if (f["message"] == "Heading or text") out.push_back(f["actual"].get<std::string>());
+    return out;
+}
+
+// Short lines set apart by their type alone, wholly in italics or wholly
+// underlined over plain text, are headings where the paper sets two or
+// more so, below the section they stand in; a line set so once, a
+// caption's title under its label and lines set so one under another
+// (verse, a list of works) are text.
+TEST_F(HeadingReadings, LinesSetApartByTheirTypeAloneAreHeadingsWhereTheyRecur) {
+    const auto section = [](const std::string& words) { return para(words, "", "<w:b/><w:sz w:val=\"28\"/>"); };
+    for (const char* look : {"<w:i/>", "<w:u w:val=\"single\"/>"}) {
+        SCOPED_TRACE(look);
+        write(section("Method") + text(1) + para("Cipher", "", look) + text(1) + para("Key", "", look) + text(1) +
+              para("Table 1") + para("Scores by Hours of Sleep", "", look) + text(1) + para("The Raven", "", look) +
+              para("The Bells", "", look) + text(1) + section("Results") + text(1));
+        bool level_two_judged = false;
+        const ordered_json report = check("APA-Student");
+        for (const auto& f : report["findings"])
+            if (f["message"] == "Level 2 heading format") level_two_judged = true;
+        EXPECT_TRUE(level_two_judged);
+        const auto copy = fix("APA-Student");
+        for (const char* heading : {"Cipher", "Key"}) EXPECT_EQ(level_given(copy, heading), 2) << heading;
+        for (const char* line : {"Scores by Hours", "The Raven", "The Bells"}) EXPECT_EQ(level_given(copy, line), 0) << line;
+    }
+    write(section("Method") + text(1) + para("Cipher", "", "<w:i/>") + text(1) + section("Results") + text(1));
+    EXPECT_EQ(level_given(fix("APA-Student"), "Cipher"), 0);
+}
+
+// A heading whose reading rests on its look alone is sure where its words
+// name an appendix, or
+// where it is drawn as the paper's other headings are but for a work's name
+// in italics inside it: the check notes neither, and the fix formats both.
+TEST_F(HeadingReadings, AnAppendixsNameAndAWorksNameInsideAHeadingLeaveItSure) {
+    const std::string centred = "<w:jc w:val=\"center\"/>";
+    write(bold("The Effects of Sleep on Memory", centred) + para("Jane Q. Doe", centred) +
+          para("Example University", centred) + "<w:p><w:r><w:br w:type=\"page\"/></w:r></w:p>" +
+          bold("Introduction") + text() + bold("References", centred) +
+          para("Doe, J. (2020). Sleep and memory. Journal of Sleep, 4(2), 1-10.", "<w:ind w:left=\"720\" w:hanging=\"720\"/>") +
+          para("Appendix B: Testing Visualizations") + para("Appendix B shows the diagrams we tested.") + text(1));
+    for (const std::string& note : untold(check("APA-Student"))) EXPECT_EQ(note.find("Appendix"), std::string::npos) << note;
+    // Its words alone name an appendix: its heading, however plainly set.
+    EXPECT_EQ(level_read("Appendix B: Testing"), 1);
+    EXPECT_EQ(level_read("Appendix B shows"), 0);
+
+    const std::string upright = "<w:b/>", slanted = "<w:b/><w:i/>";
+    write(text(1) + bold("Rhetorical Appeals") + text() + bold("Critique of the Article") + text() + "<w:p>" +
+          run("Comparison with ", upright) + run("The Atlantic", slanted) + run(" Article", upright) + "</w:p>" +
+          text() + bold("Closing Thoughts") + text());
+    const ordered_json report = check("APA-Student");
+    for (const std::string& note : untold(report)) EXPECT_EQ(note.find("Comparison"), std::string::npos) << note;
+    EXPECT_NE(level_given(fix("APA-Student"), "Comparison with"), 0);
+}
+
+// A bold heading that runs over two lines, drawn as the paper's other bold
+// headings are, over its text, is a heading as they are; a bold line that
+// long the paper draws in no heading's size, or set under another bold
+// line, is text.
+TEST_F(HeadingReadings, ABoldHeadingOverTwoLinesIsAHeadingAsItsFellowsAre) {
+    const std::string two_lines =
+        "Urban students generally agree more with statements about scientific epistemology than others";
+    const std::string larger =
+        "Rural students are less optimistic about environmental issues than their peers in the large cities";
+    write(text(1) + bold("Introduction") + text() + bold(two_lines) + text() + bold("Results") + text() +
+          para(larger, "", "<w:b/><w:sz w:val=\"30\"/>") + text(1));
+    const auto copy = fix("APA-Student");
+    EXPECT_EQ(level_given(copy, two_lines.substr(0, 20)), 1);
+    EXPECT_EQ(level_given(copy, "Results"), 1);
+    EXPECT_EQ(level_given(copy, larger.substr(0, 20)), 0);
+}
+
+// Headings set by hand count down from the section they stand in: the
+// highest of them in a section is the first level under its heading,
+// whatever size tier it takes in the paper as a whole.
+TEST_F(HeadingReadings, HandSetHeadingsCountDownFromTheirOwnSection) {
+    auto head = [](const std::string& words, int half_points) {
+        return para(words, "<w:jc w:val=\"center\"/>", "<w:b/><w:i/><w:sz w:val=\"" + std::to_string(half_points) + "\"/>");
+    };
+    write(styled("Method") + text() + head("Sample", 24) + text() + styled("Results") + text() + head("Scores", 28) +
+          text() + head("By week", 24) + text() + head("Totals", 28) + text());
+    EXPECT_EQ(level_given(fix("APA-Student"), "Sample"), 2);
+    EXPECT_EQ(level_read("Scores"), 2);
+    EXPECT_EQ(level_read("By week"), 3);
+}
+
+// Where the paper numbers its sections "1." "2." "3.", a heading set by
+// hand without a number inside one stands under it; one whose words name a
+// part of the paper ("Conclusion") does not, and numbers that start again
+// say nothing of sections.
+TEST_F(HeadingReadings, AnUnnumberedHeadingInsideANumberedSectionStandsUnderIt) {
+    write(text(1) + bold("1. INTRODUCTION") + text(1) + bold("KEY TERMS") + text(1) + bold("SCOPE") + text(1) +
+          bold("2. METHOD") + text(1) +
+          bold("3. RESULTS") + text(1) + bold("CONCLUSION") + text(1));
+    for (const char* heading : {"KEY TERMS", "SCOPE"}) EXPECT_EQ(level_read(heading), 2) << heading;
+    EXPECT_EQ(level_read("2. METHOD"), 1);
+    EXPECT_EQ(level_read("CONCLUSION"), 1);
+
+    write(text(1) + bold("OBJECTIVES") + text(1) + bold("1. SCOPE") + text(1) + bold("2. AIMS") + text(1) +
+          bold("BACKGROUND") + text(1) + bold("1. EARLIER WORK") + text(1));
+    EXPECT_EQ(level_read("BACKGROUND"), 1);
 }
 
 }  // namespace

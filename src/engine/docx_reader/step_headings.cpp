@@ -11,6 +11,8 @@
 // neither pass finds a heading is searched for lines that may still be
 // headings typed as plain paragraphs, so that the check can tell such a
 // paper from one whose text runs without sections.
+#include <algorithm>
+#include <exception>
 #include <map>
 
 #include "core/text.h"
@@ -31,6 +33,7 @@
 #include "engine/locators/toc.h"
 #include "engine/structure/cover.h"
 #include "engine/structure/title_page.h"
+#include "engine/structure/title_page_block.h"
 
 namespace mq::engine::steps {
 
@@ -58,12 +61,12 @@ std::string title_page_title(const docx::Document& doc, const ReferenceList& ref
 
 std::map<int, HeadingFormatSample> styled_pass(const DocumentProfile& prof, const ReferenceList& refs,
                                                const BaseStyle& base, StyleCache& styles,
-                                               const std::string& title) {
+                                               const std::string& title, const formatting::ElementSet& excluded) {
     std::map<int, HeadingFormatSample> samples;
     for (std::size_t i = 0; i < refs.paras.size(); ++i) {
         const docx::Paragraph& p = refs.paras[i];
         const int index = static_cast<int>(i);
-        if (refs.skip.count(index)) continue;
+        if (refs.skip.count(index) || excluded.count(p.element())) continue;
         if (prof.doc_title_index == index) continue;
         if (detail::is_front_style(p, styles)) continue;
         // The title said again over the text is the title, no level's sample.
@@ -95,13 +98,25 @@ std::optional<HeadingFormatSample> section_heading_sample(const DocumentProfile&
     return std::nullopt;
 }
 
-// What the pseudo pass never takes for a heading: the reference list, the
-// title-page lines and the main title.
-formatting::ElementSet pseudo_pass_exclusions(docx::Document& doc, const ReferenceList& refs) {
+// What is never taken for a heading: the reference list, the title page's
+// lines (its author note's label in a heading style too) and the main title.
+formatting::ElementSet heading_exclusions(docx::Document& doc, const ReferenceList& refs) {
     formatting::ElementSet excluded;
     for (int i : refs.skip)
         if (i >= 0 && static_cast<std::size_t>(i) < refs.paras.size())
             excluded.insert(refs.paras[static_cast<std::size_t>(i)].element());
+    // Where there is no title page, the front matter over the text.
+    try {
+        std::optional<structure::FrontMatterSpan> block;
+        if (const std::optional<structure::TitlePageLocation> tp = structure::detect_title_page(doc))
+            block = structure::title_block_span(refs.paras, *tp);
+        else
+            block = structure::read_front_matter_span(doc);
+        if (block)
+            for (int i = std::max(block->first, 0); i <= block->last && static_cast<std::size_t>(i) < refs.paras.size(); ++i)
+                excluded.insert(refs.paras[static_cast<std::size_t>(i)].element());
+    } catch (const std::exception&) {
+    }
     if (const auto title = locators::doc_title_index(doc))
         excluded.insert(refs.paras.at(static_cast<std::size_t>(*title)).element());
     return excluded;
@@ -193,14 +208,14 @@ void measure_heading_formats(docx::Document& doc, DocumentProfile& prof, const R
     prof.heading_levels_used = samples.heading_levels.empty() ? 0 : *samples.heading_levels.rbegin();
     prof.section_heading_format = section_heading_sample(prof, refs, base, styles);
     prof.heading_note_callouts = count_note_callouts(prof, refs, styles);
-    const formatting::ElementSet excluded = pseudo_pass_exclusions(doc, refs);
+    const formatting::ElementSet excluded = heading_exclusions(doc, refs);
     const formatting::LevelMap by_shape = pseudo_map(refs, excluded);
     const std::map<std::size_t, formatting::ReadingBasis> unsure = unsure_headings(doc, refs, excluded, by_shape);
     for (const auto& [i, basis] : unsure)
         prof.unsure_readings.push_back(
             {"heading", static_cast<int>(i), refs.trimmed(i), std::string(formatting::unsure_reason(basis))});
     std::map<int, HeadingFormatSample> styled =
-        styled_pass(prof, refs, base, styles, title_page_title(doc, refs));
+        styled_pass(prof, refs, base, styles, title_page_title(doc, refs), excluded);
     std::map<int, HeadingFormatSample> pseudo = pseudo_pass(refs, by_shape, unsure, base);
     if (!styled.empty()) {
         // Hand-made headings beside styled ones, at levels no style gives,

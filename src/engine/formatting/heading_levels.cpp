@@ -373,6 +373,16 @@ bool is_text_in_heading_style(const docx::Paragraph& para) {
     }
 }
 
+namespace {
+const LazyRegex APPENDIX_ALONE{
+    R"(^(?:(?i:appendix)|附录)(?:\s*[A-Z0-9]{1,3})?\s*(?:[:：.–—-]\s*(?:\S[^.?!]*)?)?$)"};
+}  // namespace
+
+bool names_an_appendix_alone(std::string_view text) {
+    const std::string t = text::strip(text);
+    return !t.empty() && text::length(t) <= 80 && APPENDIX_ALONE->match(t).has_value();
+}
+
 std::string norm_matter_title(std::string_view t) {
     std::string s = text::rstrip(text::lower(text::strip(t)), ":：");
     std::erase(s, ' ');

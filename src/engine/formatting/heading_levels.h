@@ -151,4 +151,11 @@ bool is_text_in_heading_style(const docx::Paragraph& para);
 // ("Abstract :" -> "abstract", "Works Cited" -> "workscited").
 std::string norm_matter_title(std::string_view text);
 
+// A line whose words name an appendix and no more, with its title if it has
+// one: "Appendix", "APPENDIX B", "Appendix A:", "Appendix B: Testing
+// Visualizations", "Appendix 2 – Survey", "附录A"; never a sentence that
+// mentions one ("Appendix A shows the items."), nor a line over 80
+// characters.
+bool names_an_appendix_alone(std::string_view text);
+
 }  // namespace mq::engine::formatting

@@ -8,6 +8,7 @@
 #include "core/numbers.h"
 #include "core/text.h"
 #include "docx/node_memo.h"
+#include "engine/formatting/bold_italic.h"
 #include "engine/formatting/fonts.h"
 #include "engine/formatting/section_lines.h"
 #include "engine/formatting/sizes.h"
@@ -27,9 +28,10 @@ bool ends_with_any(std::string_view s, const auto& marks) {
 
 // Every test but the bold and size ones, on the text without a closing
 // colon when `label_colon`; the runs of visible text are left in `counted`.
-bool has_line_shape_or_throw(const docx::Paragraph& para, std::vector<docx::Run>& counted, bool label_colon) {
+bool has_line_shape_or_throw(const docx::Paragraph& para, std::vector<docx::Run>& counted, bool label_colon,
+                             std::size_t max_len = PSEUDO_HEADING_MAX_LEN) {
     const std::string t = label_colon ? without_closing_colon(para.text()) : text::strip(para.text());
-    if (t.empty() || text::length(t) > PSEUDO_HEADING_MAX_LEN) return false;
+    if (t.empty() || text::length(t) > max_len) return false;
     if (ends_with_any(t, PSEUDO_HEADING_END_PUNCT)) return false;
 
     for (const docx::Run& run : para.runs())
@@ -44,10 +46,10 @@ bool has_line_shape_or_throw(const docx::Paragraph& para, std::vector<docx::Run>
     return !locators::is_caption_paragraph(para);
 }
 
-// Every test but the size one.
-bool has_shape_or_throw(const docx::Paragraph& para) {
+// Every test but the size one (and the length one up to `max_len`).
+bool has_shape_or_throw(const docx::Paragraph& para, std::size_t max_len = PSEUDO_HEADING_MAX_LEN) {
     std::vector<docx::Run> counted;
-    if (!has_line_shape_or_throw(para, counted, false)) return false;
+    if (!has_line_shape_or_throw(para, counted, false, max_len)) return false;
     // Only the run's own bold counts; a bad w:val throws and gives false.
     for (const docx::Run& run : counted)
         if (run.font().bold() != true) return false;
@@ -130,6 +132,45 @@ std::optional<double> label_line_size(const docx::Paragraph& para) {
     });
 }
 
+std::optional<EmphasisedLine> emphasised_line(const docx::Paragraph& para) {
+    thread_local docx::NodeMemo<std::optional<EmphasisedLine>> memo;
+    return docx::recall_or_compute(memo, docx::style_memo_key(para), [&]() -> std::optional<EmphasisedLine> {
+        try {
+            std::vector<docx::Run> counted;
+            if (!has_line_shape_or_throw(para, counted, false)) return std::nullopt;
+            if (run_bool_with_style(counted, para, OnOffProp::Bold) == true) return std::nullopt;
+            for (const docx::Run& run : counted)
+                if (run.font().bold() == true) return std::nullopt;
+            char kind = 0;
+            if (run_bool_throughout(counted, para, OnOffProp::Italic) == true)
+                kind = 'i';
+            else if (std::all_of(counted.begin(), counted.end(), [](const docx::Run& r) {
+                         const std::string u = r.font().underline().value_or("none");
+                         return u != "none" && u != "0" && u != "false";
+                     }))
+                kind = 'u';
+            if (!kind) return std::nullopt;
+            const std::optional<double> size = line_size(para);
+            if (!size) return std::nullopt;
+            return EmphasisedLine{kind, *size};
+        } catch (const std::exception&) {
+            return std::nullopt;
+        }
+    });
+}
+
+std::optional<double> bold_line_size(const docx::Paragraph& para) {
+    thread_local docx::NodeMemo<std::optional<double>> memo;
+    return docx::recall_or_compute(memo, docx::style_memo_key(para), [&]() -> std::optional<double> {
+        try {
+            if (!has_shape_or_throw(para, LONG_HEADING_MAX_LEN)) return std::nullopt;
+            return line_size(para);
+        } catch (const std::exception&) {
+            return std::nullopt;
+        }
+    });
+}
+
 bool size_would_make_pseudo_heading(const docx::Paragraph& para, double size_pt) {
     if (size_pt < PSEUDO_HEADING_FORMAT_MIN_PT || !has_pseudo_heading_shape(para)) return false;
     const std::optional<double> now = line_size(para);
@@ -155,7 +196,11 @@ LevelMap pseudo_heading_level_map(const std::vector<docx::Paragraph>& paras, std
     std::vector<Found> found;
     for (const docx::Paragraph& para : paras) {
         if (exclude_ps.count(para.element())) continue;
-        std::optional<double> size = label_lines.count(para.element()) ? label_line_size(para) : candidate_size(para);
+        std::optional<double> size;
+        if (!label_lines.count(para.element()))
+            size = candidate_size(para);
+        else if (!(size = label_line_size(para)) && !(size = bold_line_size(para)))
+            if (const std::optional<EmphasisedLine> line = emphasised_line(para)) size = line->size;
         if (!size && size_lines.count(para.element())) size = line_size(para);
         if (!size || *size < threshold) continue;
         found.push_back({para.element(), round_to(*size, 1)});

@@ -52,6 +52,22 @@ bool has_heading_line_shape(const docx::Paragraph& para);
 // for a line without a closing colon. Never fails.
 std::optional<double> label_line_size(const docx::Paragraph& para);
 
+// A line of a heading's shape (as has_heading_line_shape, no closing colon)
+// set apart by its type alone, no run of it bold: wholly in italics ('i')
+// or wholly underlined ('u'), with the size it is drawn in. Nullopt for any
+// other line. Never fails.
+struct EmphasisedLine {
+    char kind = 0;
+    double size = 0;
+};
+std::optional<EmphasisedLine> emphasised_line(const docx::Paragraph& para);
+
+// The size of a line that passes every test of is_pseudo_heading but the
+// size and length ones, at most LONG_HEADING_MAX_LEN code points (a
+// heading that runs over two lines); nullopt for any other line. Never fails.
+inline constexpr std::size_t LONG_HEADING_MAX_LEN = 160;
+std::optional<double> bold_line_size(const docx::Paragraph& para);
+
 // True when writing `size_pt` on the runs of a paragraph that is no pseudo
 // heading at the recognition threshold (PSEUDO_HEADING_FORMAT_MIN_PT) would
 // make it one: it has the shape, and no run size reaches the threshold
@@ -68,8 +84,10 @@ bool looks_like_equation(std::string_view text);
 // (rounded to 1 decimal) is level 1, the next 2, and so on without cap; a
 // single tier is all level 1. In the order of `paras`.
 // The elements of `label_lines` take their place among the tiers by
-// label_line_size, those of `size_lines` (headings set apart by size
-// alone, bold or not) by the largest size they are drawn at.
+// label_line_size, bold_line_size (a bold heading over two lines), or, for
+// a line set apart by its type alone, by the size emphasised_line gives;
+// those of `size_lines` (headings set apart by size alone, bold or not) by
+// the largest size they are drawn at.
 LevelMap pseudo_heading_level_map(const std::vector<docx::Paragraph>& paras, std::optional<double> min_pt = std::nullopt,
                                   const ElementSet& exclude_ps = {}, const ElementSet& label_lines = {},
                                   const ElementSet& size_lines = {});

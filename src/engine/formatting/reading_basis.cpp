@@ -20,6 +20,8 @@ namespace {
 
 // How a heading is set, as far as one heading is told from another by the
 // eye: bold, italic, the side it stands at and size. Nullopt when it cannot be read.
+// A work's name set in italics inside it leaves it as upright as the
+// paper's other headings ("Comparison with The Atlantic Article").
 std::optional<std::string> look_of(const docx::Paragraph& p) {
     try {
         std::vector<docx::Run> runs;
@@ -32,17 +34,22 @@ std::optional<std::string> look_of(const docx::Paragraph& p) {
         const docx::Align align = effective_alignment(p);
         const char side = align == docx::Align::Center ? 'c' : align == docx::Align::Right ? 'r' : 'l';
         return std::string{tri(run_bool_with_style(runs, p, OnOffProp::Bold)),
-                           tri(run_bool_with_style(runs, p, OnOffProp::Italic)), side} +
+                           tri(run_bool_throughout(runs, p, OnOffProp::Italic).value_or(false)), side} +
                (size ? std::to_string(static_cast<int>(*size * 2 + 0.5)) : "-");
     } catch (const std::exception&) {
         return std::nullopt;
     }
 }
 
-bool is_matter_title(const std::string& t) {
+}  // namespace
+
+bool names_a_section(std::string_view t) {
     const std::string norm = norm_matter_title(t);
-    return std::find(std::begin(MATTER_TITLES), std::end(MATTER_TITLES), norm) != std::end(MATTER_TITLES);
+    return std::find(std::begin(MATTER_TITLES), std::end(MATTER_TITLES), norm) != std::end(MATTER_TITLES) ||
+           names_an_appendix_alone(t);
 }
+
+namespace {
 
 bool numbered(const docx::Paragraph& p) {
     try {
@@ -120,7 +127,7 @@ std::vector<ReadingBasis> heading_bases(const std::vector<docx::Paragraph>& para
             t = text::strip(p.text());
         } catch (const std::exception&) {
         }
-        if (is_matter_title(t))
+        if (names_a_section(t))
             out[k] = ReadingBasis::words;
         else if (has_number[k] && numbers >= 2)
             out[k] = ReadingBasis::numbering;

@@ -49,13 +49,19 @@ std::string_view basis_word(ReadingBasis basis);
 // paper is set so"); empty for a sure basis.
 std::string_view unsure_reason(ReadingBasis basis);
 
+// The words name a part of a paper by themselves: a front- or back-matter
+// title ("References", "Acknowledgements") or an appendix's ("Appendix B:
+// Tests").
+bool names_a_section(std::string_view text);
+
 // The headings a reading took among `paras` (their positions, ascending;
 // `declared[k]` true where the paper declares heading k by a style, an
 // outline level or a heading's numbering), each with what it rests on:
 //   declared: its style's name -> style; an outline level -> outline level;
 //     else (a chain's numbering, or drawn as declared headings are) ->
 //     numbering where it draws a number, else repeated look;
-//   set by hand: a front- or back-matter title -> words; a number
+//   set by hand: a front- or back-matter title or an appendix's name
+//     ("Appendix B: Tests") -> words; a number
 //     (typed or drawn) where another heading has one too -> numbering; a
 //     look (bold, italic, underline, alignment, size) another heading has
 //     -> repeated look; else one look.

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "core/numbers.h"
 #include "core/regex.h"
 #include "core/text.h"
 #include "docx/node_memo.h"
@@ -15,6 +16,7 @@
 #include "engine/formatting/pseudo_headings.h"
 #include "engine/formatting/section_lines.h"
 #include "engine/formatting/size_headings.h"
+#include "engine/locators/captions.h"
 #include "engine/structure/title_page_block.h"
 
 namespace mq::engine::formatting {
@@ -63,6 +65,7 @@ const LazyRegex INITIAL{R"(\s\p{Lu}\.(\s|$))"};
 // A sentence's end, closing quotes and brackets allowed.
 const LazyRegex SENTENCE_END{R"([.?!。？！]["'”’)]?$)"};
 const LazyRegex LOWER_START{R"(^\p{Ll})"};
+const LazyRegex UPPER_START{R"(^[\p{Lu}\p{Lt}])"};
 // The column line over a contents or a list of figures: labels set off by
 // tabs, the last the page's ("Section<tab>Page", "Figure<tab>Page").
 const LazyRegex PAGE_COLUMN_LINE{R"((?i)^[^\t]{1,30}(\t+[^\t]{1,30})*\t+(page|pages|page\s*no\.?|pg\.?|página|seite|页码|页)$)"};
@@ -242,6 +245,81 @@ ElementSet label_headings(const std::vector<docx::Paragraph>& paras, const std::
     return labels;
 }
 
+// The nearest paragraph with text beside `from` in the body, a table or
+// the body's end ending the look (a null element then).
+docx::Element text_neighbour(const docx::Element& from, const docx::Paragraph& like, bool forward) {
+    for (docx::Element e = forward ? from.next_sibling() : from.previous_sibling(); e;
+         e = forward ? e.next_sibling() : e.previous_sibling()) {
+        if (e.is(docx::w("tbl"))) return {};
+        if (e.is(docx::w("p")) && !text::strip(docx::Paragraph(e, like.part()).text()).empty()) return e;
+    }
+    return {};
+}
+
+// Headings set apart by their type alone: short lines wholly in italics or
+// wholly underlined, none of them bold nor numbered, opening with a capital, each over
+// text or items set upright and plain, the line above them not set so
+// either, where the paper sets two or more in one such look ("Cipher" and
+// "Key" in italics over their definitions, "Promotion" and "Prevention"
+// underlined over a scale's items). A caption's title line under its label
+// is the caption's.
+ElementSet emphasised_headings(const std::vector<docx::Paragraph>& paras, const std::vector<std::string>& texts,
+                               const ElementSet& excluded) {
+    const auto emphasis_of = [&](const docx::Element& e, const docx::Paragraph& like) -> char {
+        if (!e) return 0;
+        const std::optional<EmphasisedLine> line = emphasised_line(docx::Paragraph(e, like.part()));
+        return line ? line->kind : 0;
+    };
+    std::map<char, std::vector<docx::Element>> by_kind;
+    for (std::size_t i = 0; i < paras.size(); ++i) {
+        if (texts[i].empty() || excluded.count(paras[i].element()) || !UPPER_START->search(texts[i])) continue;
+        const std::optional<EmphasisedLine> line = emphasised_line(paras[i]);
+        // A numbered line is an item of its list, however it is set.
+        if (!line || draws_list_label(paras[i]) || locators::is_caption_title_line(paras[i])) continue;
+        const docx::Element below = text_neighbour(paras[i].element(), paras[i], true);
+        if (!below || emphasis_of(below, paras[i]) ||
+            LOWER_START->search(text::strip(docx::Paragraph(below, paras[i].part()).text())))
+            continue;
+        if (emphasis_of(text_neighbour(paras[i].element(), paras[i], false), paras[i]) == line->kind) continue;
+        by_kind[line->kind].push_back(paras[i].element());
+    }
+    ElementSet out;
+    for (const auto& [kind, lines] : by_kind)
+        if (lines.size() >= 2) out.insert(lines.begin(), lines.end());
+    return out;
+}
+
+// Bold headings that run over two lines: wholly bold lines longer than a
+// heading's line and no longer than two, ending no sentence, drawn in the
+// size two or more of the paper's bold headings are drawn in, each over
+// running text and under no other bold line.
+ElementSet long_bold_headings(const std::vector<docx::Paragraph>& paras, const std::vector<std::string>& texts,
+                              const ElementSet& excluded) {
+    std::map<double, int> heading_sizes;  // size -> bold headings of a line drawn so
+    std::vector<std::pair<std::size_t, double>> long_lines;
+    for (std::size_t i = 0; i < paras.size(); ++i) {
+        if (texts[i].empty() || excluded.count(paras[i].element())) continue;
+        const std::optional<double> size = bold_line_size(paras[i]);
+        if (!size) continue;
+        const double tier = round_to(*size, 1);
+        if (text::length(texts[i]) <= PSEUDO_HEADING_MAX_LEN)
+            ++heading_sizes[tier];
+        else
+            long_lines.push_back({i, tier});
+    }
+    ElementSet out;
+    for (const auto& [i, tier] : long_lines) {
+        if (heading_sizes[tier] < 2) continue;
+        const docx::Element below = text_neighbour(paras[i].element(), paras[i], true);
+        if (!below || !is_running_text(text::strip(docx::Paragraph(below, paras[i].part()).text()))) continue;
+        if (const docx::Element above = text_neighbour(paras[i].element(), paras[i], false);
+            above && bold_line_size(docx::Paragraph(above, paras[i].part())))
+            continue;
+        out.insert(paras[i].element());
+    }
+    return out;
+}
+
 // A level of headings set by hand that never stands under a heading of the
 // level above it, only beside or under those higher still, is no level
 // below that one: the paper sets its sections' parts in two looks ("Limits
@@ -348,8 +426,11 @@ LevelMap structural_heading_map(const std::vector<docx::Paragraph>& paras, std::
                 (!texts[i].empty() && runs_on(paras[i], texts[i])))
                 excluded.insert(paras[i].element());
     }
-    const LevelMap pseudo = pseudo_heading_level_map(paras, min_pt, excluded, label_headings(paras, texts, excluded),
-                                                     size_set_headings(paras, texts, excluded));
+    ElementSet own_lines = label_headings(paras, texts, excluded);
+    for (const docx::Element& e : emphasised_headings(paras, texts, excluded)) own_lines.insert(e);
+    for (const docx::Element& e : long_bold_headings(paras, texts, excluded)) own_lines.insert(e);
+    const LevelMap pseudo =
+        pseudo_heading_level_map(paras, min_pt, excluded, own_lines, size_set_headings(paras, texts, excluded));
 
     // Every entry is one of `paras`; its text is read from its element.
     std::vector<LevelMap::Entry> kept;

@@ -534,6 +534,14 @@ bool front_matter_below_own_lines(const std::optional<TitlePageBlock>& block) {
     return block && !block->own.empty() && block->last > block->own.back();
 }
 
+FrontMatterSpan title_block_span(const std::vector<docx::Paragraph>& paras, const TitlePageLocation& location) {
+    FrontMatterSpan span{location.title, location.title};
+    for (int i : location.authors) span.first = std::min(span.first, i), span.last = std::max(span.last, i);
+    if (const std::optional<TitlePageBlock> block = read_title_page_block(paras, location))
+        span.last = std::max(span.last, block->last);
+    return span;
+}
+
 std::optional<TitlePageBlock> read_title_page_block(const docx::Document& doc) {
     const std::optional<TitlePageLocation> location = detect_title_page(doc);
     if (!location) return std::nullopt;

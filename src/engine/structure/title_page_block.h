@@ -132,4 +132,10 @@ struct FrontMatterSpan {
 };
 std::optional<FrontMatterSpan> read_front_matter_span(const docx::Document& doc);
 
+// The title page's lines as body indices [first, last]: from its first
+// title or author line down to the block's last line (its author note,
+// corresponding-author and date lines included), or to its last title or
+// author line where the block cannot be read. Never a heading of the text.
+FrontMatterSpan title_block_span(const std::vector<docx::Paragraph>& paras, const TitlePageLocation& location);
+
 }  // namespace mq::engine::structure

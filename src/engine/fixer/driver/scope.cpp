@@ -202,16 +202,13 @@ void locate_title_page(FixState& s) {
         s.tp_title = paras[static_cast<std::size_t>(loc->title)].element();
     add_element_at(paras, loc->title, s.tp_ps);
     for (int i : loc->authors) add_element_at(paras, i, s.tp_ps);
-    int first = loc->title, last = loc->title;
-    for (int i : loc->authors) first = std::min(first, i), last = std::max(last, i);
     // The whole front matter keeps its own look: its notes, addresses and
     // counts are no body text.
-    if (const std::optional<structure::TitlePageBlock> block = structure::read_title_page_block(paras, *loc)) {
-        last = std::max(last, block->last);
+    if (const std::optional<structure::TitlePageBlock> block = structure::read_title_page_block(paras, *loc))
         if (const std::optional<int> again = structure::title_said_again(paras, *block))
             s.title_again = paras[static_cast<std::size_t>(*again)].element();
-    }
-    for (int i = first; i <= last; ++i) add_element_at(paras, i, s.tp_block_ps);
+    const structure::FrontMatterSpan block = structure::title_block_span(paras, *loc);
+    for (int i = block.first; i <= block.last; ++i) add_element_at(paras, i, s.tp_block_ps);
     const std::optional<TitlePageSpan> page = title_page_span(s.document());
     // A page the author ended by a break was drawn whole: within the
     // estimate's own error it fitted, and the copy's page is measured by
@@ -222,7 +219,12 @@ void locate_title_page(FixState& s) {
 }
 
 void exclude_from_heading_detection(FixState& s) {
+    // No line of the title page, or of the front matter over the text where
+    // there is none, heads the text: an "Author Note" label set in a heading
+    // style is the note's, and keeps its own look.
     s.heading_exclude_ps = s.tp_ps;
+    s.heading_exclude_ps.insert(s.tp_block_ps.begin(), s.tp_block_ps.end());
+    s.heading_exclude_ps.insert(s.front_matter_ps.begin(), s.front_matter_ps.end());
     s.heading_exclude_ps.insert(s.cover_ps.begin(), s.cover_ps.end());
     if (s.title_again) s.heading_exclude_ps.insert(s.title_again);
     // The MLA title over its heading block is the paper's title, whatever
@@ -244,15 +246,18 @@ void exclude_from_heading_detection(FixState& s) {
     }
     if (s.ref_indices.empty()) return;
     for (int i : s.ref_indices) add_element_at(paras, i, s.heading_exclude_ps);
-    // The reference step owns the heading when the target formats it.
-    if (s.target.reference_heading_bold || s.target.reference_heading_centered) {
-        std::optional<int> heading;
-        try {
-            heading = structure::find_reference_section(paras).heading;
-        } catch (const std::exception&) {
-        }
-        if (heading) add_element_at(paras, *heading, s.heading_exclude_ps);
+    std::optional<structure::ReferenceSection> section;
+    try {
+        section = structure::find_reference_section(paras);
+    } catch (const std::exception&) {
     }
+    if (!section) return;
+    // A group heading inside the list ("Part 2: Primary Sources") is the
+    // list's, as the check reads it: no heading of the text.
+    for (int i : section->groups) add_element_at(paras, i, s.heading_exclude_ps);
+    // The reference step owns the heading when the target formats it.
+    if ((s.target.reference_heading_bold || s.target.reference_heading_centered) && section->heading)
+        add_element_at(paras, *section->heading, s.heading_exclude_ps);
 }
 
 void assign_levels(FixState& s) {
@@ -277,6 +282,21 @@ void select_body(FixState& s) {
     // against the shapes a first page draws.
     s.no_heading = without(s.no_heading, s.cover_ps);
     s.body_only = without(s.body_only, s.cover_ps);
+    // A title page's line in a heading style (its "Author Note" label), or
+    // one of the front matter under the title where there is no title page,
+    // is no heading of the text and no body text: it keeps its own look.
+    {
+        ElementSet styled;
+        bool under_title = false;
+        for (const docx::Paragraph& p : s.document().paragraphs()) {
+            const bool front = s.tp_block_ps.count(p.element()) || s.front_matter_ps.count(p.element());
+            if (front && !s.tp_ps.count(p.element()) && under_title && formatting::heading_level(p))
+                styled.insert(p.element());
+            under_title = under_title || (front && !text::strip(p.text()).empty());
+        }
+        s.no_heading = without(s.no_heading, styled);
+        s.body_only = without(s.body_only, styled);
+    }
     s.page_anchor_ps = first_page_anchors(s.document().paragraphs());
     s.no_heading = without(s.no_heading, s.page_anchor_ps);
     s.body_only = without(s.body_only, s.page_anchor_ps);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <exception>
 #include <map>
 #include <optional>
@@ -9,6 +10,7 @@
 #include <unordered_map>
 #include <string>
 #include <tuple>
+#include <string_view>
 #include <vector>
 
 #include "core/text.h"
@@ -21,6 +23,7 @@
 #include "engine/formatting/sizes.h"
 #include "engine/formatting/list_items.h"
 #include "engine/formatting/number_kinds.h"
+#include "engine/formatting/pseudo_headings.h"
 #include "engine/formatting/reading_basis.h"
 #include "engine/formatting/section_lines.h"
 #include "engine/formatting/structural_map.h"
@@ -60,7 +63,8 @@ std::string look_of(const docx::Paragraph& p) {
 }
 
 // Headings set by hand inside a section a styled or numbered heading opens
-// stand below it, in the order of their own levels: the paper's own
+// stand below it, in the order of their own levels within that section (the
+// highest of them there the first level under it): the paper's own
 // hierarchy counts down from the headings it declares, where it declares
 // two or more. Those above every such heading keep their levels.
 void place_below_their_sections(const std::vector<docx::Paragraph>& paras, HeadingLevelMap& map) {
@@ -73,7 +77,14 @@ void place_below_their_sections(const std::vector<docx::Paragraph>& paras, Headi
             ++declared;
     if (declared < 2) return;
     std::optional<int> section;  // the level of the declared heading above
+    int opened = 0;              // which declared heading opened it
     std::map<std::string, int> declared_looks;  // the look of each declared level, the first one met
+    struct Below {
+        HeadingLevel* heading;
+        int section_level, section;
+    };
+    std::vector<Below> below;
+    std::map<int, std::set<int>> levels_in;  // section -> the levels of the headings set by hand in it
     for (const docx::Paragraph& p : paras) {
         auto it = at.find(p.element());
         if (it == at.end()) continue;
@@ -81,16 +92,23 @@ void place_below_their_sections(const std::vector<docx::Paragraph>& paras, Headi
         if (!h.is_pseudo) {
             if (opens_a_section(p.text())) {
                 section = h.level;
+                ++opened;
                 declared_looks.emplace(look_of(p), h.level);
             }
             continue;
         }
         if (!section || FORMATTABLE_MATTER_TITLES.contains(formatting::norm_matter_title(p.text()))) continue;
         // Drawn as a declared level is: that level.
-        if (auto same = declared_looks.find(look_of(p)); same != declared_looks.end())
+        if (auto same = declared_looks.find(look_of(p)); same != declared_looks.end()) {
             h.level = same->second;
-        else
-            h.level = *section + h.level;
+            continue;
+        }
+        below.push_back({&h, *section, opened});
+        levels_in[opened].insert(h.level);
+    }
+    for (const Below& b : below) {
+        const std::set<int>& levels = levels_in[b.section];
+        b.heading->level = b.section_level + 1 + static_cast<int>(std::distance(levels.begin(), levels.find(b.heading->level)));
     }
 }
 
@@ -117,6 +135,62 @@ void place_by_number_depth(const std::vector<docx::Paragraph>& paras, HeadingLev
                     break;
                 }
         above.push_back({*depth, h.level});
+    }
+}
+
+// The names papers give their own closing sections, in the form
+// norm_matter_title gives.
+constexpr std::string_view CLOSING_SECTIONS[] = {"discussion", "conclusion", "conclusions", "summary",
+                                                 "summaryandconclusions", "limitations", "futurework"};
+
+// Where the paper numbers its sections ("1. INTRODUCTION", "2. METHOD"),
+// one level for all, counting up without starting again, a heading set by hand without a number at their level,
+// inside a numbered section, stands under it: "Cipher" and
+// "CYPHER METHODS:" under "1. INTRODUCTION". A line whose words name a
+// part of the paper ("References", "Appendix A") or a closing section
+// ("Conclusion") is none of them, and ends the section.
+void place_under_numbered_sections(const std::vector<docx::Paragraph>& paras, HeadingLevelMap& map) {
+    std::unordered_map<docx::Element, std::size_t> at;
+    for (std::size_t k = 0; k < map.size(); ++k) at.emplace(map[k].first, k);
+    std::vector<std::pair<HeadingLevel*, std::optional<std::size_t>>> order;
+    std::vector<const docx::Paragraph*> order_paras;
+    std::set<int> top_levels;
+    std::size_t tops = 0;
+    std::optional<std::int64_t> typed;  // the last typed number of a section
+    bool counted = true;                // the typed numbers count up by one, never again from the start
+    for (const docx::Paragraph& p : paras) {
+        auto it = at.find(p.element());
+        if (it == at.end()) continue;
+        const std::string t = text::strip(p.text());
+        const std::optional<std::size_t> depth = formatting::number_depth(p, t);
+        order.push_back({&map[it->second].second, depth});
+        order_paras.push_back(&p);
+        if (depth != 1u) continue;
+        ++tops;
+        top_levels.insert(map[it->second].second.level);
+        if (const std::optional<formatting::SectionNumber> n = formatting::parse_section_number(t)) {
+            counted = counted && (!typed || n->front() == *typed + 1);
+            typed = n->front();
+        }
+    }
+    if (tops < 2 || top_levels.size() != 1 || !counted) return;
+    const int top = *top_levels.begin();
+    bool inside = false;
+    for (std::size_t k = 0; k < order.size(); ++k) {
+        HeadingLevel& h = *order[k].first;
+        if (order[k].second) {
+            inside = *order[k].second == 1u || inside;
+            continue;
+        }
+        const std::string norm = formatting::norm_matter_title(order_paras[k]->text());
+        if (formatting::names_a_section(order_paras[k]->text()) ||
+            std::find(std::begin(CLOSING_SECTIONS), std::end(CLOSING_SECTIONS), norm) != std::end(CLOSING_SECTIONS)) {
+            inside = false;
+            continue;
+        }
+        // A heading above the numbered ones opens a part they stand in.
+        if (h.level < top) inside = false;
+        if (inside && h.is_pseudo && h.level == top) h.level = top + 1;
     }
 }
 
@@ -387,7 +461,8 @@ HeadingLevelMap heading_level_map(const docx::Document& doc, const ElementSet& e
         if (const std::optional<int> level = pseudo.find(p.element()))
             map.push_back({p.element(), {*level, true}});
         else if (!list_items.contains(p.element()) &&
-                 FORMATTABLE_MATTER_TITLES.contains(formatting::norm_matter_title(p.text())))
+                 (FORMATTABLE_MATTER_TITLES.contains(formatting::norm_matter_title(p.text())) ||
+                  (formatting::names_an_appendix_alone(p.text()) && formatting::has_heading_line_shape(p))))
             map.push_back({p.element(), {1, true}});
     }
     place_by_number_kind(paras, map);
@@ -395,6 +470,7 @@ HeadingLevelMap heading_level_map(const docx::Document& doc, const ElementSet& e
     place_closing_titles_at_top(paras, map);
     place_below_their_sections(paras, map);
     place_by_number_depth(paras, map);
+    place_under_numbered_sections(paras, map);
     place_under_appendices(paras, map);
     place_set_in_below(paras, map);
     mark_what_each_rests_on(paras, map);
