@@ -78,8 +78,6 @@ const std::vector<Known> KNOWN = {
      "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “heading 4” where the program reads “body” (4 paragraphs, 49, 51, 53, 55); the drawn pages show “heading 3” where the program reads “list 1” (paragraph 63); the drawn pages show “heading 3” where the program reads “body” (paragraph 81)"},
     {"IEEE-Conference__localised-styles-long-report", "heading", "2 rows",
      "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “heading 1” where the program reads “body” (2 paragraphs, 61, 296)"},
-    {"IEEE-Conference__localised-styles-long-report", "title page", "-",
-     "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “shared” where the program reads “own” (paragraph -)"},
     {"IEEE-Conference__older-template-images", "heading", "3 rows",
      "open, mended by 'What each paragraph is, read as the author drew it, proven on labelled pages': the drawn pages show “heading 2” where the program reads “list 1” (3 paragraphs, 33, 34, 49)"},
     {"MLA__multimedia-essay-figures", "heading", "4 rows",
