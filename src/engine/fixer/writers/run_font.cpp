@@ -66,13 +66,15 @@ bool write_slots(const docx::Run& run, const std::string& name) {
     try {
         docx::Element rpr = run.font().get_or_add_rpr();
         docx::Element fonts = rpr.child(w("rFonts"));
-        if (!fonts) {
+        // A w:rFonts made here holds no theme attribute to drop.
+        const bool fresh = !fonts;
+        if (fresh) {
             fonts = rpr.get_or_add(w("rFonts"), docx::order::rpr());
             changed = true;
         }
         if (fonts.set_attrs(docx::ns::w, LATIN_SLOTS, name)) changed = true;
         if (east_asian && fonts.set_attrs(docx::ns::w, {"eastAsia"}, name)) changed = true;
-        if (fonts.remove_attrs(docx::ns::w, east_asian ? THEME_SLOTS : LATIN_THEME_SLOTS)) changed = true;
+        if (!fresh && fonts.remove_attrs(docx::ns::w, east_asian ? THEME_SLOTS : LATIN_THEME_SLOTS)) changed = true;
     } catch (...) {
     }
     return changed;
