@@ -55,24 +55,37 @@ bool has_latin_theme_font(const docx::Element& rfonts) {
     return false;
 }
 
+// The font a writer gives its runs, with what its writes ask of the name,
+// read once for all the runs.
+struct TargetFont {
+    explicit TargetFont(std::string_view font)
+        : name(font), east_asian(formatting::is_east_asian_font(font)), legal(docx::is_xml_legal(font)) {}
+    std::string name;
+    bool east_asian;
+    bool legal;
+};
+
 // Writes `name` into the Latin and complex-script slots (w:ascii, w:hAnsi,
 // w:cs), and into w:eastAsia too when it is an East Asian font, each only
 // when it differs, and drops the theme attributes of the slots written,
 // which win over the name of their slot. A failure keeps what was written
 // so far.
-bool write_slots(const docx::Run& run, const std::string& name) {
-    const bool east_asian = formatting::is_east_asian_font(name);
+bool write_slots(const docx::Run& run, const TargetFont& target) {
+    const std::string& name = target.name;
+    const bool east_asian = target.east_asian;
     bool changed = false;
     try {
         docx::Element rpr = run.font().get_or_add_rpr();
         docx::Element fonts = rpr.child(w("rFonts"));
-        if (!fonts) {
+        // A w:rFonts made here holds no theme attribute to drop.
+        const bool fresh = !fonts;
+        if (fresh) {
             fonts = rpr.get_or_add(w("rFonts"), docx::order::rpr());
             changed = true;
         }
         if (fonts.set_attrs(docx::ns::w, LATIN_SLOTS, name)) changed = true;
         if (east_asian && fonts.set_attrs(docx::ns::w, {"eastAsia"}, name)) changed = true;
-        if (fonts.remove_attrs(docx::ns::w, east_asian ? THEME_SLOTS : LATIN_THEME_SLOTS)) changed = true;
+        if (!fresh && fonts.remove_attrs(docx::ns::w, east_asian ? THEME_SLOTS : LATIN_THEME_SLOTS)) changed = true;
     } catch (...) {
     }
     return changed;
@@ -80,20 +93,20 @@ bool write_slots(const docx::Run& run, const std::string& name) {
 
 // The name step, then the slots: a name that is not legal XML text fails
 // the name step and the slot writes alike, leaving what the steps left.
-bool write_font_slots_stepwise(const docx::Run& run, const std::string& name) {
+bool write_font_slots_stepwise(const docx::Run& run, const TargetFont& target) {
     const bool named = guarded([&] {
-        if (own_run_font(run) == name) return false;
-        run.font().set_name(name);
+        if (own_run_font(run) == target.name) return false;
+        run.font().set_name(target.name);
         return true;
     });
-    return write_slots(run, name) || named;
+    return write_slots(run, target) || named;
 }
 
 // With a name that is legal XML text no write can fail, so the name step
 // is the slot pass itself.
-bool write_font_slots(const docx::Run& run, const std::string& name) {
-    if (!docx::is_xml_legal(name)) return write_font_slots_stepwise(run, name);
-    return write_slots(run, name);
+bool write_font_slots(const docx::Run& run, const TargetFont& target) {
+    if (!target.legal) return write_font_slots_stepwise(run, target);
+    return write_slots(run, target);
 }
 
 // The font a run without one of its own shows in a paragraph (its style
@@ -102,14 +115,16 @@ bool write_font_slots(const docx::Run& run, const std::string& name) {
 // neither the paragraph's style nor the style sheet.
 using InheritedFont = formatting::InheritedFontName;
 
+// `font` is nullptr where the run keeps its font.
 bool set_one_run(const docx::Run& run, const formatting::DocumentFonts& fonts, InheritedFont& inherited,
-                 std::optional<std::string_view> font, std::optional<double> size_pt) {
+                 const TargetFont* font, std::optional<double> size_pt) {
     bool changed = false;
     // Math keeps its own font: an equation's letters drawn in the body
     // font are no longer its letters.
-    if (font && !font->empty() && formatting::is_math_run(inherited.paragraph(), run, fonts.theme)) font.reset();
-    if (font && !font->empty()) {
-        const std::string name(*font);
+    if (font && !font->name.empty() && formatting::is_math_run(inherited.paragraph(), run, fonts.theme))
+        font = nullptr;
+    if (font && !font->name.empty()) {
+        const std::string& name = font->name;
         // A run without a Latin font of its own that already shows the
         // target (from its character style, its paragraph's style or the
         // document defaults) keeps its w:rPr. An East Asian target also
@@ -117,12 +132,12 @@ bool set_one_run(const docx::Run& run, const formatting::DocumentFonts& fonts, I
         const bool in_place = guarded([&] {
             const docx::Element own = run.rpr().child(w("rFonts"));
             if (formatting::rfonts_name(own, fonts.theme) || has_latin_theme_font(own)) return false;
-            if (formatting::is_east_asian_font(name) && own && own.attr(w("eastAsia")) != name) return false;
+            if (font->east_asian && own && own.attr(w("eastAsia")) != name) return false;
             if (auto character = formatting::character_style_font_name(inherited.paragraph(), run, fonts.theme))
                 return *character == name;
             return inherited.get() == name;
         });
-        if (!in_place) changed = write_font_slots(run, name) || changed;
+        if (!in_place) changed = write_font_slots(run, *font) || changed;
     }
     if (size_pt) changed = guarded([&] { return write_size(run, wanted_pt(*size_pt)); }) || changed;
     return changed;
@@ -133,7 +148,9 @@ bool set_one_run(const docx::Run& run, const formatting::DocumentFonts& fonts, I
 bool set_run_font(const docx::Paragraph& para, const docx::Run& run, const formatting::DocumentFonts& fonts,
                   std::optional<std::string_view> font, std::optional<double> size_pt) {
     InheritedFont inherited(para, fonts);
-    return set_one_run(run, fonts, inherited, font, size_pt);
+    std::optional<TargetFont> target;
+    if (font) target.emplace(*font);
+    return set_one_run(run, fonts, inherited, target ? &*target : nullptr, size_pt);
 }
 
 bool set_run_font(const docx::Run& run, std::optional<std::string_view> font, std::optional<double> size_pt) {
@@ -146,8 +163,8 @@ bool apply_font_and_size(const Map& page, const std::vector<docx::Paragraph>& pa
     if (const Value* v = page.find("font_family"); v && !v->is_none()) font = v->str();
     const std::optional<double> size = required_page_float(page, "font_size_pt");
     if (!font && !size) return false;
-    std::optional<std::string_view> font_view;
-    if (font) font_view = *font;
+    std::optional<TargetFont> target;
+    if (font) target.emplace(*font);
     bool changed = false;
     const formatting::DocumentFonts fonts =
         paras.empty() ? formatting::DocumentFonts{} : formatting::DocumentFonts::of(paras.front());
@@ -160,7 +177,7 @@ bool apply_font_and_size(const Map& page, const std::vector<docx::Paragraph>& pa
         InheritedFont inherited(para, fonts);
         for (const docx::Run& run : formatting::text_runs(para)) {
             if (is_comment_run(run) || is_note_mark_run(run) || formatting::is_code_run(run, inherited)) continue;
-            para_changed = set_one_run(run, fonts, inherited, font_view, para_size) || para_changed;
+            para_changed = set_one_run(run, fonts, inherited, target ? &*target : nullptr, para_size) || para_changed;
         }
         changed = para_changed || changed;
     }
