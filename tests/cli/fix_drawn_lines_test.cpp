@@ -99,16 +99,19 @@ const std::map<std::string, std::vector<std::string>> MAY_CHANGE{
     {"label",
      {"reference_list_numbering_removed", "reference_list_labels_bracketed", "headings_formatted"}},
     {"header_footer", {"applied.running_head", "applied.page_number", "applied.page_counts_resumed"}},
+    // A caption taken out of its text box leaves the paragraph that
+    // anchored the box without the box's words.
     {"text",
      {"reference_numbering_added", "reference_numbering_normalized", "reference_numbering_stripped",
-      "reference_entries_rewritten", "headings_formatted"}},
+      "reference_entries_rewritten", "headings_formatted", "applied.pictures_set_apart"}},
     // A continuous section break after the title block makes a section of
     // the body's own page: every property of it is new.
     {"margins", {"applied.margins", "applied.columns_title_section"}},
     {"paper", {"applied.paper_size", "applied.columns_title_section"}},
     {"columns", {"applied.columns"}},
+    // A picture set in the text takes the empty lines left as its room.
     {"empty_removed", {"applied.empty_paragraphs_removed", "applied.title_page_held", "applied.section_ends_moved",
-                       "applied.picture_caption_gaps_folded"}},
+                       "applied.picture_caption_gaps_folded", "applied.pictures_set_apart"}},
     {"break_moved", {"applied.page_breaks_moved"}},
     {"split", {"applied.paragraphs_split"}},
     {"picture_apart", {"applied.pictures_set_apart", "applied.boxed_floats_set_in_text"}},

@@ -441,12 +441,12 @@ std::string table_boxed_at_the_page_head() {
 
 // A text box of `cx` EMU across holding `caption`, placed at the column's
 // left edge and `below` EMU under its paragraph's top, in front of the text.
-std::string caption_box(const std::string& caption, long long below, long long cx) {
+std::string caption_box(const std::string& caption, long long below, long long cx, long long h = 0) {
     const std::string ext = "cx=\"" + std::to_string(cx) + "\" cy=\"274320\"";
     return "<w:r><w:drawing><wp:anchor distT=\"0\" distB=\"0\" distL=\"114300\" distR=\"114300\" simplePos=\"0\" "
            "relativeHeight=\"4\" behindDoc=\"0\" locked=\"0\" layoutInCell=\"1\" allowOverlap=\"1\"><wp:simplePos "
-           "x=\"0\" y=\"0\"/><wp:positionH relativeFrom=\"column\"><wp:posOffset>0</wp:posOffset></wp:positionH>"
-           "<wp:positionV relativeFrom=\"paragraph\"><wp:posOffset>" + std::to_string(below) +
+           "x=\"0\" y=\"0\"/><wp:positionH relativeFrom=\"column\"><wp:posOffset>" + std::to_string(h) +
+           "</wp:posOffset></wp:positionH><wp:positionV relativeFrom=\"paragraph\"><wp:posOffset>" + std::to_string(below) +
            "</wp:posOffset></wp:positionV><wp:extent " + ext +
            "/><wp:effectExtent l=\"0\" t=\"0\" r=\"0\" b=\"0\"/><wp:wrapNone/><wp:docPr id=\"4\" "
            "name=\"Text Box 4\"/><wp:cNvGraphicFramePr/><a:graphic><a:graphicData "
@@ -490,6 +490,37 @@ std::string plot_at_the_page_head_with_its_caption_box() {
                             single) +
                        paras.substr(third);
     return b.body(body + columns).styles(styles()).bytes();
+}
+
+// A one-column report with two charts side by side under a paragraph of
+// text, set behind the text with no wrapping over empty lines left as room
+// for them, each labelled "Figure 1" / "Figure 2" by a small text box
+// anchored in the first empty line and placed under its chart, as Word
+// users drag labels under charts; fixed under IEEE, which sets two
+// columns, where the two no longer fit side by side: the right chart,
+// brought inside the column, lies over the left one. The entry holds that
+// the charts set in the text, one under the other with their labels under
+// them and the room taken out, draw clean and that a second fix writes
+// nothing.
+std::string charts_side_by_side_with_label_boxes() {
+    ::mq::testing::DocxBuilder b;
+    const std::string rid = photo_part(b);
+    const auto chart = [&](long long h) {
+        std::string a = floating_photo(rid, "<wp:positionH relativeFrom=\"column\"><wp:posOffset>" + std::to_string(h) +
+                                                "</wp:posOffset></wp:positionH>",
+                                       1016000, 2743200, 1828800, "<wp:wrapNone/>");
+        a.replace(a.find("behindDoc=\"0\""), 13, "behindDoc=\"1\"");
+        return a;
+    };
+    const std::string single = "<w:spacing w:after=\"0\" w:line=\"240\" w:lineRule=\"auto\"/>";
+    std::string body;
+    for (int i = 0; i < 3; ++i) body += text(BODY, single);
+    body += para(run(BODY + " As Figures 1 and 2 show, most read less than an hour.") + chart(3200400) + chart(0), single);
+    body += para(caption_box("Figure 2", 2045000, 1371600, 3886200) + caption_box("Figure 1", 2045000, 1371600, 685800),
+                 single);
+    for (int i = 0; i < 12; ++i) body += text("", single);
+    for (int i = 0; i < 12; ++i) body += text(BODY, single);
+    return b.body(body + sect()).styles(styles()).bytes();
 }
 
 // How many page fields a package's headers and footers hold, and whether
@@ -962,6 +993,8 @@ const std::vector<Fault>& faults() {
          plot_at_the_page_head_with_its_caption_box, {}, REFLOW_ISSUE},
         {"a title page with a dedication at its foot, A4 fixed to Letter under APA", "APA-Student",
          title_page_with_a_dedication_at_its_foot, {}, REFLOW_ISSUE},
+        {"two charts side by side labelled by text boxes under them, fixed under IEEE", "IEEE-Conference",
+         charts_side_by_side_with_label_boxes, {}, REFLOW_ISSUE},
     };
     return all;
 }

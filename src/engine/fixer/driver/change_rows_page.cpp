@@ -508,9 +508,9 @@ void add_page_rows(std::vector<ChangeRow>& rows) {
                     [](const ChangeView& v) { return applied_set(v, "pictures_set_apart"); },
                     [](const ChangeView& v, Out& out) {
                         out.push_back("Pictures: " + plain(applied(v, "pictures_set_apart")) +
-                                      " floating picture(s) set far below the top of a paragraph of text were set in "
-                                      "a paragraph of their own by their caption, so the moved lines do not run "
-                                      "under them");
+                                      " floating picture(s) set far below the top of a paragraph of text, or "
+                                      "parted from the caption in a text box under them, were set in a paragraph "
+                                      "of their own by their caption, so the moved lines do not run under them");
                     },
                     [](const ChangeView& v, Out& out) {
                         out.push_back("Pictures → " + plain(applied(v, "pictures_set_apart")) +

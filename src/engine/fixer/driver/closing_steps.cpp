@@ -232,17 +232,32 @@ void set_floating_pictures_apart(FixState& s) {
     keep.insert(s.tp_ps.begin(), s.tp_ps.end());
     keep.insert(s.tp_block_ps.begin(), s.tp_block_ps.end());
     const std::vector<docx::Paragraph> from_page = set_page_pictures_in_text(s.document(), keep);
-    const std::vector<docx::Paragraph> set = set_pictures_apart(s.document(), s.cover_ps);
+    const PicturesApart set = set_pictures_apart(s.document(), s.cover_ps);
     if (set.empty() && from_page.empty()) return;
-    s.applied["pictures_set_apart"] = static_cast<int>(set.size() + from_page.size());
+    s.applied["pictures_set_apart"] =
+        static_cast<int>(set.by_caption.size() + set.with_caption_box.size() + from_page.size());
     comment_each(s, from_page,
                  "Picture set in a paragraph of its own: it was placed at the head or foot of its page, and with "
                  "the lines the fix moved it would have stood by other text than its own, apart from its caption "
                  "and over other lines or pictures; it now stands in the flow, centred, with its caption under it.");
-    comment_each(s, set,
+    comment_each(s, set.by_caption,
                  "Picture set in a paragraph of its own: it floated far below the top of a paragraph of text, and "
                  "under the moved lines it would have lain over the text; it now stands in the flow, centred, by "
                  "its caption (or after the paragraph it floated by).");
+    comment_each(s, set.with_caption_box,
+                 "Picture set in a paragraph of its own with its caption: the picture floated by its paragraph and "
+                 "its caption in a small text box placed by its own offset, and under the lines the fix moved the "
+                 "two would have parted, over the text; both now stand in the flow, the picture centred and its "
+                 "caption's lines beside it as they stood.");
+    for (const auto& [picture, lines] : set.room_taken) {
+        if (!s.callees.add_comment) break;
+        s.callees.add_comment(s.document(), picture,
+                              "Empty lines taken out: " + std::to_string(lines) +
+                                  (lines == 1 ? " empty line" : " empty lines") +
+                                  " under this picture were room left for it while it floated over the text with "
+                                  "no wrapping; it now takes its own room in the flow.");
+        ++s.extra_comments;
+    }
 }
 
 namespace {

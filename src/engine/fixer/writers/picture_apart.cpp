@@ -15,6 +15,7 @@
 #include "engine/fixer/writers/column_fit.h"
 #include "engine/fixer/writers/drawing_reads.h"
 #include "engine/fixer/writers/keep_with_next.h"
+#include "engine/fixer/writers/picture_caption_box.h"
 #include "engine/fixer/writers/picture_inline.h"
 #include "engine/fixer/writers/tab_stops.h"
 #include "engine/formatting/heading_levels.h"
@@ -133,91 +134,181 @@ std::unordered_map<Element, std::size_t> places_of(const std::vector<docx::Parag
     return index;
 }
 
-// Whether a floating text box is anchored in the paragraph at `at` or in one
-// of the paragraphs its caption is looked for in: a caption set in such a
-// box keeps its own offset and would no longer stand by the picture.
-bool text_box_floats_near(const std::vector<docx::Paragraph>& paras, std::size_t at) {
+// Whether the paragraph anchors a floating text box other than a caption's
+// (a sidebar, a label laid over a drawing): its place is its author's.
+bool text_box_of_its_own(const Element& p, docx::Part* part) {
+    for (const Element& e : p.descendants(wp("anchor")))
+        if (!in_fallback(e) && !e.descendants(w("txbxContent")).empty() && !caption_box_content(e, part)) return true;
+    return false;
+}
+
+// Whether a floating text box no picture took is anchored in the paragraph
+// at `at` or in one of the paragraphs its caption is looked for in: a
+// caption set in such a box keeps its own offset and would no longer stand
+// by the picture.
+bool caption_box_floats_near(const std::vector<docx::Paragraph>& paras, std::size_t at, const ElementSet& taken) {
     for (std::size_t i = at; i < paras.size() && i <= at + CAPTION_WITHIN; ++i)
         for (const Element& e : paras[i].element().descendants(wp("anchor")))
-            if (!in_fallback(e) && !e.descendants(w("txbxContent")).empty()) return true;
+            if (!in_fallback(e) && !taken.contains(e) && !e.descendants(w("txbxContent")).empty()) return true;
     return false;
+}
+
+// More than a short line's room between a picture and its caption box.
+constexpr std::int64_t BOX_GAP_EMU = NEAR_TOP_EMU / 2;
+
+// Whether the caption box no longer stands by its picture under the lines
+// the fix left: in the picture's own paragraph, further from it than a
+// short line (the picture was scaled to its column, the box not moved);
+// anchored in a later paragraph, over the lines of text there.
+bool box_parted(const std::vector<docx::Paragraph>& paras, std::size_t at, const Element& picture,
+                const Element& box) {
+    Element box_p = box.parent();
+    while (box_p && !box_p.is(w("p"))) box_p = box_p.parent();
+    if (box_p == paras[at].element()) {
+        const std::optional<std::int64_t> box_top = offset_of(box.child(wp("positionV")));
+        const std::optional<std::int64_t> pic_top = offset_of(picture.child(wp("positionV")));
+        const std::optional<std::int64_t> box_cy = emu_attr(box.child(wp("extent")), "cy");
+        const std::optional<std::int64_t> pic_cy = emu_attr(picture.child(wp("extent")), "cy");
+        if (!box_top || !pic_top || !box_cy || !pic_cy) return false;
+        return *box_top - (*pic_top + *pic_cy) > BOX_GAP_EMU || *pic_top - (*box_top + *box_cy) > BOX_GAP_EMU;
+    }
+    for (std::size_t i = at + 1; i < paras.size() && i <= at + CAPTION_WITHIN; ++i)
+        if (paras[i].element() == box_p) return lies_over_content(paras, i, box);
+    return false;
+}
+
+// Whether the element is an empty line and nothing else: a paragraph with
+// no text, drawing, break, bookmark or section end.
+bool empty_line(const Element& e, docx::Part* part) {
+    if (!e || !e.is(w("p")) || e.child(w("pPr")).child(w("sectPr"))) return false;
+    for (const char* name : {"drawing", "pict", "object", "br", "bookmarkStart", "fldChar", "instrText"})
+        if (!e.descendants(w(name)).empty()) return false;
+    return locators::detail::blank(docx::Paragraph(e, part));
+}
+
+// Takes out the empty lines after `after` that its author left as room for
+// a picture `cy` EMU tall the text would have run over, now that the
+// picture stands in the flow and takes its own room: as many as fit in its
+// height. Returns how many went.
+int take_out_room_left(docx::Document& doc, const Element& after, std::int64_t cy) {
+    const double height = static_cast<double>(cy) / static_cast<double>(docx::EMU_PER_PT);
+    double taken = 0.0;
+    int removed = 0;
+    for (Element e = after.next_sibling(); empty_line(e, &doc.main_part());) {
+        const double h = locators::estimated_height_pt(docx::Paragraph(e, &doc.main_part()));
+        if (taken + h > height) break;
+        taken += h;
+        const Element next = e.next_sibling();
+        e.remove();
+        e = next;
+        ++removed;
+    }
+    return removed;
+}
+
+// The floating pictures of a paragraph the text does not run beside (no
+// wrapping, or the text above and below), drawn in the text rather than in
+// alternate content, top to bottom and, side by side, left to right: the
+// order a reader takes them in.
+std::vector<Element> figures_in_reading_order(const Element& p) {
+    std::vector<Element> found;
+    for (const Element& anchor : p.descendants(wp("anchor")))
+        if (!in_alternate(anchor) && is_picture(anchor) && anchor.parent().is(w("drawing")) &&
+            (anchor.child(wp("wrapNone")) || anchor.child(wp("wrapTopAndBottom"))))
+            found.push_back(anchor);
+    const auto place = [](const Element& a) {
+        return std::pair{offset_of(a.child(wp("positionV"))).value_or(0) / NEAR_TOP_EMU,
+                         offset_of(a.child(wp("positionH"))).value_or(0)};
+    };
+    std::stable_sort(found.begin(), found.end(),
+                     [&](const Element& x, const Element& y) { return place(x) < place(y); });
+    return found;
 }
 
 }  // namespace
 
-std::vector<docx::Paragraph> set_pictures_apart(docx::Document& doc, const ElementSet& keep) {
-    std::vector<docx::Paragraph> out;
+PicturesApart set_pictures_apart(docx::Document& doc, const ElementSet& keep) {
+    PicturesApart out;
     const LineWidths widths = line_widths(doc);
     const std::vector<docx::Paragraph> paras = doc.paragraphs();
     const std::unordered_map<Element, std::size_t> index = places_of(paras);
+    ElementSet taken;  // the caption boxes a picture took
     for (const auto& [p, sect] : paragraphs_by_section(doc)) {
         if (keep.contains(p)) continue;
         const auto at = index.find(p);
         const auto width = widths.find(sect);
         if (at == index.end() || width == widths.end() || width->second <= 0) continue;
         const docx::Paragraph& para = paras[at->second];
-        if (locators::detail::blank(para) || !p.descendants(w("txbxContent")).empty()) continue;
+        if (text_box_of_its_own(p, &doc.main_part())) continue;
+        const bool blank = locators::detail::blank(para);
         const std::int64_t column = width->second * docx::EMU_PER_TWIP;
-        for (const Element& anchor : p.descendants(wp("anchor"))) {
+        const bool ends_section = static_cast<bool>(p.child(w("pPr")).child(w("sectPr")));
+        Element last_after = p;
+        std::int64_t room = 0;  // the tallest picture set apart the text ran over
+        Element last_set;       // the last picture paragraph set apart from it
+        for (const Element& anchor : figures_in_reading_order(p)) {
             try {
-                if (in_alternate(anchor) || behind_text(anchor) || !is_picture(anchor) ||
-                    !anchor.parent().is(w("drawing")))
-                    continue;
-                if (!anchor.child(wp("wrapNone")) && !anchor.child(wp("wrapTopAndBottom"))) continue;
                 const std::optional<std::int64_t> cx = emu_attr(anchor.child(wp("extent")), "cx");
-                if (!cx || *cx <= 0 || *cx > column || !far_below_its_paragraph(anchor)) continue;
-                if (!lies_over_content(paras, at->second, anchor) || text_box_floats_near(paras, at->second)) continue;
-                const std::optional<docx::Paragraph> caption = own_caption(paras, at->second);
+                if (!cx || *cx <= 0 || *cx > column) continue;
+                const CaptionBox box = caption_box_of(paras, at->second, anchor, taken);
+                // Behind the text with no wrapping, a picture with no caption
+                // of its own may be a backdrop the text is meant to run over.
+                if (behind_text(anchor) && !anchor.child(wp("wrapTopAndBottom")) && !box.anchor) continue;
+                // Far below an empty paragraph, a picture with its caption box
+                // stood where the author's lines put that paragraph: the moved
+                // lines put it elsewhere, and the pair with it.
+                const bool over = far_below_its_paragraph(anchor) &&
+                                  ((blank && box.anchor) || lies_over_content(paras, at->second, anchor));
+                if (box.anchor) {
+                    if (!over && !box_parted(paras, at->second, anchor, box.anchor)) {
+                        taken.erase(box.anchor);
+                        continue;
+                    }
+                } else if (blank || !over || caption_box_floats_near(paras, at->second, taken)) {
+                    continue;
+                }
+                // The text ran over it: the room under it was its author's.
+                const std::int64_t room_here =
+                    anchor.child(wp("wrapNone")) ? emu_attr(anchor.child(wp("extent")), "cy").value_or(0) : 0;
+                const std::optional<docx::Paragraph> caption =
+                    box.anchor ? std::nullopt : own_caption(paras, at->second);
                 Element apart = anchor.make(w("p"));
                 if (caption) {
                     caption->element().insert_before(apart);
-                } else {
+                } else if (ends_section) {
                     // A paragraph that ends a section keeps what follows it in
                     // the next one: the picture stays in this section.
                     Element anchor_p = p;
-                    if (p.child(w("pPr")).child(w("sectPr"))) anchor_p.insert_before(apart);
-                    else anchor_p.insert_after(apart);
+                    anchor_p.insert_before(apart);
+                } else {
+                    last_after = last_after.insert_after(apart);
                 }
                 move_into(apart, anchor);
                 const docx::Paragraph set(apart, &doc.main_part());
                 set.format().set_alignment(docx::Align::Center);
-                if (caption) keep_with_next(set);
-                out.push_back(set);
+                last_set = apart;
+                room = std::max(room, room_here);
+                if (box.anchor) {
+                    const Element end = set_caption_in_text(doc, box.anchor, apart, !box.below);
+                    if (box.below) keep_with_next(set);
+                    if (last_after == apart) last_after = end;
+                    out.with_caption_box.push_back(set);
+                } else {
+                    if (caption) keep_with_next(set);
+                    out.by_caption.push_back(set);
+                }
             } catch (const std::exception&) {
                 // this picture stays as it is
             }
         }
+        if (room > 0 && !ends_section && last_set)
+            if (const int n = take_out_room_left(doc, last_after, room); n > 0)
+                out.room_taken.emplace_back(docx::Paragraph(last_set, &doc.main_part()), n);
     }
     return out;
 }
 
 namespace {
-
-// Whether the paragraphs of a text box's content are a caption and nothing
-// else: at least one caption line, besides it only empty lines, no table,
-// picture or box of its own.
-bool caption_only(const Element& content, docx::Part* part) {
-    bool caption = false;
-    for (Element c = content.first_child(); c; c = c.next_sibling()) {
-        if (!c.is(w("p"))) return false;
-        if (c.child(w("pPr")).child(w("sectPr")) || !c.descendants(w("drawing")).empty() ||
-            !c.descendants(w("pict")).empty() || !c.descendants(w("object")).empty())
-            return false;
-        const docx::Paragraph para(c, part);
-        if (locators::is_caption_paragraph(para)) caption = true;
-        else if (!locators::detail::blank(para)) return false;
-    }
-    return caption;
-}
-
-// A floating text box of the paragraph that holds only a caption: its
-// content, or none.
-Element caption_box_content(const Element& anchor, docx::Part* part) {
-    if (in_fallback(anchor) || behind_text(anchor)) return {};
-    const std::vector<Element> boxes = anchor.descendants(w("txbxContent"));
-    if (boxes.size() != 1 || !caption_only(boxes.front(), part)) return {};
-    return boxes.front();
-}
 
 // Where a picture placed against the page or the margin stands on its
 // page: aligned to its head or foot, or at an offset read against the
@@ -395,19 +486,8 @@ std::vector<docx::Paragraph> set_page_pictures_in_text(docx::Document& doc, cons
                 const docx::Paragraph set(apart, &doc.main_part());
                 set.format().set_alignment(docx::Align::Center);
                 if (caption_box) {
-                    // The caption's lines go into the text; the box's empty
-                    // lines around them only padded the box.
-                    std::vector<Element> lines;
-                    for (Element c = caption_box.first_child(); c; c = c.next_sibling()) lines.push_back(c);
-                    const auto padding = [&](const Element& c) {
-                        return c.is(w("p")) && locators::detail::blank(docx::Paragraph(c, &doc.main_part()));
-                    };
-                    while (!lines.empty() && padding(lines.back())) lines.pop_back();
-                    while (!lines.empty() && padding(lines.front())) lines.erase(lines.begin());
-                    Element after = apart;
-                    for (const Element& c : lines) after = after.insert_after(c);
+                    const Element after = set_caption_in_text(doc, found.caption, apart);
                     if (last_after == apart) last_after = after;
-                    drawing::whole_frame(found.caption).remove();
                 }
                 if (caption_box || by_caption) keep_with_next(set);
                 out.push_back(set);

@@ -16,15 +16,31 @@
 // heading or paragraph of text), kept with it; else just after the
 // paragraph it floated by.
 //
-// Left as they are: a picture behind the text, one the text runs beside,
+// A caption set in a small text box of its own under or over the picture
+// (in the picture's paragraph or in one of the empty paragraphs after it,
+// standing across the picture's width) keeps its own offset: it is taken
+// out of its box into the text beside the picture set apart, kept with it.
+// Such a picture is set apart too where it floats in an empty paragraph,
+// near its paragraph's top, or behind the text, once its box no longer
+// stands by it (the picture scaled to a narrower column, the box further
+// from it than a short line; or a box of a later paragraph over the lines
+// of text there): captioned, it is a figure, not a backdrop, and side by
+// side with another, the two stand one under the other, left first.
+//
+// Left as they are: a picture behind the text with no wrapping and no
+// caption box (a backdrop), one the text runs beside,
 // one set near its paragraph's top (it moves with the lines), or against
 // the page or the margin, one over empty lines only (room its author left
 // for it), one wider than its column, one by which a floating text box is
-// anchored (its caption may be set in the box, placed by its own offset), text boxes, shapes and groups, a
-// picture in alternate content, and the cover's. A second fix finds no
-// such picture.
+// anchored that no picture takes (its caption may be set in the box, placed
+// by its own offset), a paragraph anchoring a text box of other words (a
+// sidebar, a label on a drawing), text boxes, shapes and groups, a
+// picture in alternate content, a lone picture of an empty paragraph with
+// no caption box (set in the line by its own writer), and the cover's. A
+// second fix finds no such picture.
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "docx/document.h"
@@ -33,9 +49,19 @@
 
 namespace mq::engine::fixer {
 
-// The new paragraphs that hold the pictures set apart, in body order; the
-// paragraphs of `keep` (the cover's) are passed over.
-std::vector<docx::Paragraph> set_pictures_apart(docx::Document& doc, const ElementSet& keep);
+// The new paragraphs that hold the pictures set apart, in body order: those
+// set by a caption paragraph or after their paragraph, and those whose
+// caption was taken out of its box. The paragraphs of `keep` (the cover's)
+// are passed over.
+struct PicturesApart {
+    std::vector<docx::Paragraph> by_caption;
+    std::vector<docx::Paragraph> with_caption_box;
+    // The last picture paragraph set apart from a paragraph whose empty
+    // lines of room went, and how many went.
+    std::vector<std::pair<docx::Paragraph, int>> room_taken;
+    bool empty() const { return by_caption.empty() && with_caption_box.empty(); }
+};
+PicturesApart set_pictures_apart(docx::Document& doc, const ElementSet& keep);
 
 // Floating pictures placed at a page's head or foot set in the text.
 //
