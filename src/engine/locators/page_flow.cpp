@@ -246,6 +246,11 @@ bool starts_new_page(const std::vector<docx::Paragraph>& paras, std::size_t i, b
     for (int headings = 0;; ++headings) {
         std::optional<std::size_t> above = text_above(paras, at);
         if (!above) return false;
+        // Above a line that is no heading only a running head counts, and
+        // only where it opens the page: without the flow's estimate, whether
+        // it does is the quicker question, asked first.
+        if (!heading && !estimate)
+            return starts_by_flow(paras, *above, false) && running_head_over(paras[*above], paras[i]);
         if (running_head_over(paras[*above], paras[i])) return starts_by_flow(paras, *above, estimate);
         if (!heading || headings == HEADINGS_OVER_A_PAGE_TOP || !heads_the_next(paras[*above])) return false;
         if (starts_by_flow(paras, *above, estimate)) return true;
