@@ -6,6 +6,8 @@
 
 #include "core/numbers.h"
 #include "core/text.h"
+#include "docx/node_memo.h"
+#include "docx/paragraph.h"
 #include "docx/qname.h"
 #include "engine/formatting/fonts.h"
 #include "engine/formatting/pseudo_headings.h"
@@ -30,17 +32,26 @@ bool one_sentence_at_most(const std::string& t) {
     return true;
 }
 
-// The smallest size the line's visible runs are drawn at, where none is
-// in a symbol font; nullopt otherwise.
-std::optional<double> smallest_drawn_size(const docx::Paragraph& para) {
-    std::optional<double> smallest;
-    for (const docx::Run& run : para.runs()) {
-        if (!run.has_visible_text()) continue;
-        if (is_symbol_font(run_font_name(run))) return std::nullopt;
-        const double size = drawn_run_size_pt(run, para);
-        if (!smallest || size < *smallest) smallest = size;
-    }
-    return smallest;
+// The smallest and the largest size the line's visible runs are drawn
+// at, where none is in a symbol font (no smallest otherwise), remembered
+// per paragraph: each heading map asks of every short line.
+struct DrawnSizes {
+    std::optional<double> smallest, largest;
+};
+
+DrawnSizes drawn_sizes(const docx::Paragraph& para) {
+    thread_local docx::NodeMemo<DrawnSizes> memo;
+    return docx::recall_or_compute(memo, docx::style_memo_key(para), [&]() -> DrawnSizes {
+        std::optional<double> smallest;
+        for (const docx::Run& run : para.runs()) {
+            if (!run.has_visible_text()) continue;
+            if (is_symbol_font(run_font_name(run))) return {};
+            const double size = drawn_run_size_pt(run, para);
+            if (!smallest || size < *smallest) smallest = size;
+        }
+        if (!smallest) return {};
+        return {smallest, max_drawn_size_pt(para)};
+    });
 }
 
 // The size a line may head its section at: the size it is wholly drawn
@@ -53,11 +64,10 @@ std::optional<double> heading_size_or_throw(const docx::Paragraph& para, const s
     // number: left as it is.
     if (opens_with_typed_bullet(t)) return std::nullopt;
     if (!para.element().parent().is(docx::w("body"))) return std::nullopt;
-    const std::optional<double> smallest = smallest_drawn_size(para);
-    if (!smallest || *smallest < body_pt + SIZE_HEADING_MIN_STEP_PT) return std::nullopt;
+    const DrawnSizes sizes = drawn_sizes(para);
+    if (!sizes.smallest || *sizes.smallest < body_pt + SIZE_HEADING_MIN_STEP_PT) return std::nullopt;
     if (looks_like_equation(t) || locators::is_caption_paragraph(para)) return std::nullopt;
-    const std::optional<double> largest = max_drawn_size_pt(para);
-    return round_to(largest.value_or(*smallest), 1);
+    return round_to(sizes.largest.value_or(*sizes.smallest), 1);
 }
 
 // The body's next line with text after `at` (before it, where not
