@@ -388,13 +388,14 @@ std::vector<std::optional<int>> drawn_alike_levels(const std::vector<docx::Parag
             one_level = one_level && levels[i] == own;
         }
         int level = key.second;
+        const std::string& chain = key.first;
         // A chain whose styled members all stand at another level than the
         // chain's, where a heading style of the paper holds the chain's:
         // the chain numbers the styled members' level.
         const bool numbers_styled_level = own && one_level && *own != key.second &&
                                           style_held.count(key.second) &&
                                           std::any_of(style_held[key.second].begin(), style_held[key.second].end(),
-                                                      [&](const std::string& c) { return c != key.first; }) &&
+                                                      [&](const std::string& c) { return c != chain; }) &&
                                           std::all_of(members.begin(), members.end(), [&](std::size_t i) {
                                               return !levels[i] || style_name_level(paras[i]) == levels[i];
                                           });
