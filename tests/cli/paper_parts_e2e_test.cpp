@@ -649,6 +649,23 @@ TEST_F(PaperParts, TheTitlesOverAThesissAbstractsAfterItsCoverAreNoHeadings) {
     EXPECT_NE(look_of(after, "第1章 绪论"), look_of(before, "第1章 绪论"));
 }
 
+// A cover's centred bold line ("本科生毕业论文", the kind of work) is the
+// cover's, no MLA title: the check does not judge its weight, and the fix
+// leaves it bold as the cover sets it.
+TEST_F(PaperParts, NoMlaTitleIsReadOnACover) {
+    const std::string text = "随着信息化时代的到来，传统的信息管理方式已经不能满足学校对学生报名信息的管理需要。";
+    write("paper.docx", para("本科生毕业论文", "<w:jc w:val=\"center\"/>", "<w:b/><w:sz w:val=\"72\"/>") +
+                            para("姓    名：刘长江") + para("学    号：U2015171") + para("指导教师：方少红") +
+                            kPageBreak + para("摘要", "<w:jc w:val=\"center\"/>") + para(text) + para(text) +
+                            para(text));
+    EXPECT_EQ(findings("paper.docx", "MLA", "mla_title"), std::vector<std::string>{});
+    const std::vector<docx::Paragraph> copy = fixed("paper.docx", "MLA");
+    ASSERT_FALSE(copy.empty());
+    const docx::Element b = copy[0].runs().at(0).element().child(docx::w("rPr")).child(docx::w("b"));
+    ASSERT_TRUE(b);
+    EXPECT_FALSE(b.attr(docx::w("val")));
+}
+
 // What stands under the last entry of a reference list and carries none
 // of it on (a template's notice, a stray full stop) is no part of the
 // list: the fix formats the entries and counts no lines kept under them.
