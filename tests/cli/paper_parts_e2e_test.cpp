@@ -16,6 +16,8 @@
 #include "docx/document.h"
 #include "docx/opc.h"
 #include "docx/xml.h"
+#include "engine/fixer/driver/paper_readings.h"
+#include "engine/questionnaire/build_target.h"
 #include "support/docx_builder.h"
 #include "support/programs.h"
 
@@ -582,6 +584,86 @@ TEST_F(PaperParts, TwoTitledAbstractsInARowAreBothAbstracts) {
             EXPECT_FALSE(p.element().child(docx::w("pPr")).child(docx::w("ind")).attr(docx::w("firstLine")));
         }
     }
+}
+
+// A thesis after its cover names its title again over each abstract, in
+// the abstract's language, set in the template's Heading 1 as the
+// abstract's own heading is. Each such title is the title of its page: the
+// check and the fix read it as no heading (the chapters alone are), and
+// the fix leaves it as its author set it, neither numbered nor formatted.
+TEST_F(PaperParts, TheTitlesOverAThesissAbstractsAfterItsCoverAreNoHeadings) {
+    const std::string styles = kStyles + style("1", "heading 1",
+                                               "<w:pPr><w:keepNext/><w:jc w:val=\"center\"/><w:outlineLvl "
+                                               "w:val=\"0\"/></w:pPr><w:rPr><w:b/><w:sz w:val=\"36\"/></w:rPr>");
+    const std::string h1 = "<w:pStyle w:val=\"1\"/>";
+    const std::string zh = "随着信息化时代的到来，传统的信息管理方式已经不能满足学校对学生报名信息的管理需要。";
+    const std::string en =
+        "With the advent of the information age, the traditional ways of managing information no longer meet the "
+        "needs of a school that registers its students online.";
+    const std::string cover = para("本科生毕业论文", "<w:jc w:val=\"center\"/>") + para("姓    名：刘长江") +
+                              para("学    号：U2015171") + para("指导教师：方少红") + kPageBreak;
+    write("paper.docx",
+          cover + para("基于SSM框架的报名系统的设计与实现", h1) + para("摘要", h1) + para(zh) + para(zh) +
+              para("关键词：报名，管理") + kPageBreak + para("Design and Implementation of a Registration System", h1) +
+              para("Abstract", h1) + para(en) + para(en) + para("Keywords: registration, management") + kPageBreak +
+              para("第1章 绪论", h1) + para(zh) + para(zh) + para("第2章 需求分析", h1) + para(zh) + para(zh),
+          styles);
+    // The readings the check and the fix share: the two titles, and the
+    // chapters alone among the headings.
+    engine::TargetSources sources;
+    sources.spec_key = "IEEE-Conference";
+    const engine::fixer::PaperReadings r =
+        engine::fixer::read_paper_readings(dir_ / "paper.docx", engine::build_target(sources));
+    std::vector<std::string> titles, headings;
+    for (int i : r.title) titles.push_back(r.texts[static_cast<std::size_t>(i)]);
+    for (const auto& h : r.headings) headings.push_back(r.texts[static_cast<std::size_t>(h.index)]);
+    EXPECT_EQ(titles, (std::vector<std::string>{"基于SSM框架的报名系统的设计与实现",
+                                                "Design and Implementation of a Registration System"}));
+    EXPECT_EQ(r.title_page, "shared");
+    for (const std::string& t : titles) EXPECT_EQ(std::find(headings.begin(), headings.end(), t), headings.end()) << t;
+    EXPECT_NE(std::find(headings.begin(), headings.end(), "第1章 绪论"), headings.end());
+
+    const ProgramResult fix = run("fix paper.docx --spec IEEE-Conference --out copy.docx");
+    ASSERT_EQ(fix.status, 0) << fix.err;
+    const docx::Document before = docx::Document::open(dir_ / "paper.docx");
+    const docx::Document after = docx::Document::open(dir_ / "copy.docx");
+    // What the fix wrote on the paragraph of `words`: the look of its
+    // paragraph and runs (a page break set on it in place of the empty
+    // paragraph that held it draws the same page).
+    auto look_of = [](const docx::Document& doc, const std::string& words) {
+        for (const docx::Paragraph& p : doc.paragraphs()) {
+            if (p.text() != words) continue;
+            std::string look;
+            for (const docx::Element& e : p.element().child(docx::w("pPr")).children())
+                if (e.local_name() != "pageBreakBefore") look += docx::serialize_element(e);
+            for (const docx::Run& r : p.runs())
+                if (const docx::Element rpr = r.element().child(docx::w("rPr"))) look += docx::serialize_element(rpr);
+            return look;
+        }
+        ADD_FAILURE() << "no paragraph " << words;
+        return std::string();
+    };
+    for (const char* title : {"基于SSM框架的报名系统的设计与实现", "Design and Implementation of a Registration System"})
+        EXPECT_EQ(look_of(after, title), look_of(before, title)) << title;
+    // The chapters are the paper's headings, and the fix formats them.
+    EXPECT_NE(look_of(after, "第1章 绪论"), look_of(before, "第1章 绪论"));
+}
+
+// A cover's centred bold line ("本科生毕业论文", the kind of work) is the
+// cover's, no MLA title: the check does not judge its weight, and the fix
+// leaves it bold as the cover sets it.
+TEST_F(PaperParts, NoMlaTitleIsReadOnACover) {
+    const std::string text = "随着信息化时代的到来，传统的信息管理方式已经不能满足学校对学生报名信息的管理需要。";
+    write("paper.docx", para("本科生毕业论文", "<w:jc w:val=\"center\"/>", "<w:b/><w:sz w:val=\"72\"/>") +
+                            para("姓    名：刘长江") + para("学    号：U2015171") + para("指导教师：方少红") +
+                            kPageBreak + para("摘要", "<w:jc w:val=\"center\"/>") + para(text) + para(text) +
+                            para(text));
+    EXPECT_EQ(findings("paper.docx", "MLA", "mla_title"), std::vector<std::string>{});
+    const std::vector<docx::Paragraph> copy = fixed("paper.docx", "MLA");
+    ASSERT_FALSE(copy.empty());
+    const docx::Element b = copy[0].runs().at(0).element().child(docx::w("rPr")).child(docx::w("b"));
+    ASSERT_TRUE(b);
+    EXPECT_FALSE(b.attr(docx::w("val")));
 }
 
 // What stands under the last entry of a reference list and carries none

@@ -31,6 +31,7 @@
 #include "engine/locators/reference_tests.h"
 #include "engine/locators/title.h"
 #include "engine/locators/toc.h"
+#include "engine/structure/abstract_titles.h"
 #include "engine/structure/cover.h"
 #include "engine/structure/title_page.h"
 #include "engine/structure/title_page_block.h"
@@ -119,6 +120,10 @@ formatting::ElementSet heading_exclusions(docx::Document& doc, const ReferenceLi
     }
     if (const auto title = locators::doc_title_index(doc))
         excluded.insert(refs.paras.at(static_cast<std::size_t>(*title)).element());
+    // After a cover, the titles over the abstracts.
+    for (int i : structure::titles_over_abstracts(doc))
+        if (static_cast<std::size_t>(i) < refs.paras.size())
+            excluded.insert(refs.paras[static_cast<std::size_t>(i)].element());
     return excluded;
 }
 

@@ -34,6 +34,7 @@
 #include "engine/formatting/units_align.h"
 #include "engine/locators/field_look.h"
 #include "engine/locators/toc.h"
+#include "engine/structure/abstract_titles.h"
 #include "engine/structure/cover.h"
 #include "engine/structure/title_page.h"
 #include "engine/structure/title_page_sampling.h"
@@ -46,6 +47,8 @@ void skip_title_page_block(docx::Document& doc, ReferenceList& refs) {
     // A cover's lines are no body text either.
     if (const std::optional<structure::Cover> cover = structure::read_cover(doc))
         for (int i = 0; i <= cover->last; ++i) refs.skip.insert(i);
+    // Nor are the titles over the abstracts after it.
+    for (int i : structure::titles_over_abstracts(doc)) refs.skip.insert(i);
     // Nor are the lines of a title area set apart above the columns.
     if (const std::vector<docx::Element> area = engine::detail::title_area_paragraphs(doc); !area.empty()) {
         const std::unordered_set<docx::Element> lines(area.begin(), area.end());

@@ -10,6 +10,7 @@
 #include "engine/formatting/units_align.h"
 #include "engine/locators/page_breaks.h"
 #include "engine/locators/reference_tests.h"
+#include "engine/structure/cover.h"
 #include "engine/structure/title_page.h"
 
 namespace mq::engine::observations {
@@ -71,6 +72,11 @@ MlaTitleSample sample_mla_title(const docx::Document& doc, JustifiedLines justif
             i = past;
     }
     if (i == paras.size()) return sample;
+    // A cover's lines are the cover's: its centred lines name the school
+    // and the kind of work, and no MLA title stands among them.
+    if (const std::optional<structure::Cover> cover = structure::read_cover(doc);
+        cover && static_cast<int>(i) <= cover->last)
+        return sample;
 
     const docx::Paragraph& candidate = paras[i];
     std::vector<docx::Run> runs = candidate.runs();

@@ -22,6 +22,7 @@
 #include "engine/locators/title.h"
 #include "engine/locators/toc.h"
 #include "engine/structure/abstract_section.h"
+#include "engine/structure/abstract_titles.h"
 #include "engine/structure/cover.h"
 #include "engine/structure/reference_section.h"
 #include "engine/structure/title_page.h"
@@ -130,7 +131,11 @@ void read_title_page(FixState& s, const Paras& paras, PaperReadings& r) {
             if (std::find(r.front.begin(), r.front.end(), i) == r.front.end()) r.front.push_back(i);
         std::sort(r.front.begin(), r.front.end());
     }
-    std::erase_if(r.front, [&](int i) { return title == i; });
+    // After a cover, the title over each abstract heads that abstract's page.
+    for (int i : structure::titles_over_abstracts(s.document()))
+        if (has_text(r, i) && std::find(r.title.begin(), r.title.end(), i) == r.title.end()) r.title.push_back(i);
+    std::sort(r.title.begin(), r.title.end());
+    std::erase_if(r.front, [&](int i) { return std::find(r.title.begin(), r.title.end(), i) != r.title.end(); });
     // A title and byline set in the first page's header head the page the
     // text shares.
     if (!r.title.empty() || !r.front.empty() || (prof && prof->header_title_text)) r.title_page = "shared";

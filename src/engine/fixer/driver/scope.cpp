@@ -32,6 +32,7 @@
 #include "engine/locators/reference_tests.h"
 #include "engine/locators/typed_running_head.h"
 #include "engine/structure/abstract_section.h"
+#include "engine/structure/abstract_titles.h"
 #include "engine/structure/cover.h"
 #include "engine/structure/reference_section.h"
 #include "engine/structure/title_page.h"
@@ -196,6 +197,12 @@ void locate_title_page(FixState& s) {
         if (!loc)
             for (int i = span->first; i <= span->last; ++i) add_element_at(all, i, s.front_matter_ps);
     }
+    // After a cover, the titles over the abstracts are the paper's: no
+    // headings and no text, they keep the look their author gave them.
+    if (!loc) {
+        const Paras all = s.document().paragraphs();
+        for (int i : structure::titles_over_abstracts(s.document())) add_element_at(all, i, s.front_matter_ps);
+    }
     if (!loc) return;
     const Paras paras = s.document().paragraphs();
     if (loc->title >= 0 && loc->title < static_cast<int>(paras.size()))
@@ -294,6 +301,9 @@ void select_body(FixState& s) {
                 styled.insert(p.element());
             under_title = under_title || (front && !text::strip(p.text()).empty());
         }
+        // So is a title over an abstract after a cover, in whatever style.
+        const Paras all = s.document().paragraphs();
+        for (int i : structure::titles_over_abstracts(s.document())) add_element_at(all, i, styled);
         s.no_heading = without(s.no_heading, styled);
         s.body_only = without(s.body_only, styled);
     }
