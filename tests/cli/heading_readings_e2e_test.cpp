@@ -609,5 +609,87 @@ TEST_F(HeadingReadings, AnUnnumberedHeadingInsideANumberedSectionStandsUnderIt) 
     EXPECT_EQ(level_read("BACKGROUND"), 1);
 }
 
+// A paragraph of text that opens with words set bold (or bold italic)
+// closed by a period, a colon or a dash, all else in it plain, is a run-in
+// heading: a level under the heading of its section, a bold italic one
+// under a bold one, one numbered as the heading above it beside it. A
+// label of the paper's own, an opening without a mark, a bold word inside
+// the text, a list item, a label over a few words and terms one under
+// another, each over a line of what it means, are text.
+TEST_F(HeadingReadings, ABoldOpeningOfAParagraphOfTextIsARunInHeading) {
+    const std::string indent = "<w:ind w:firstLine=\"720\"/>";
+    const auto opens = [&](const std::string& opening, const std::string& look, const std::string& rest,
+                           const std::string& ppr) {
+        return "<w:p><w:pPr>" + ppr + "</w:pPr>" + run(opening, look) + run(rest) + "</w:p>";
+    };
+    const std::string b = "<w:b/>", bi = "<w:b/><w:i/>";
+    const std::string rest = " Each student kept a diary of the hours slept every night, and we read the diaries each "
+                             "week to see how long the students slept before the reading test that followed.";
+    write(styled("Method") + text(1) + opens("Sleep diaries.", b, rest, indent) +
+          opens("Paper diaries.", bi, rest, indent) + opens("Reading tests", b, ":" + rest, indent) +
+          opens("Note.", b, rest, indent) + opens("Important", b, ", the sample was small and the results are early.", indent) +
+          "<w:p><w:pPr>" + indent + "</w:pPr>" + run("Diaries.", b) + run(" We read them, and ") + run("then", b) +
+          run(" we wrote the scores down.") + "</w:p>" +
+          opens("Listed diaries.", b, rest, pstyle("ListParagraph") + numbered(1)) + opens("Due:", b, " March 3", indent) +
+          styled("Results") + text(1) + bold("1. Supervised learning") + text(1) +
+          opens("2. Semi-supervised learning", b, " --- the training data hold labelled and unlabelled cases.", indent) +
+          text(1) + opens("Listening", b, " \u2013 ears held open and interest in the sound played.", "") + para("") +
+          opens("Retreat", b, " \u2013 a distinct move away from the speaker after the sound.", "") + text(1));
+    const struct {
+        const char* words;
+        int level;
+    } cases[] = {{"Sleep diaries.", 2},  {"Paper diaries.", 3}, {"Reading tests", 2},   {"Note.", 0},
+                 {"Important", 0},       {"Diaries.", 0},       {"Listed diaries.", 0}, {"Due:", 0},
+                 {"2. Semi-supervised", 2}, {"Listening", 0},    {"Retreat", 0}};
+    for (const auto& c : cases) EXPECT_EQ(level_read(c.words), c.level) << c.words;
+}
+
+// The fix formats a run-in heading's own runs at its level and nothing
+// else: the paragraph stays one paragraph, its indent and the text after
+// the heading as the author set them.
+TEST_F(HeadingReadings, TheFixFormatsARunInHeadingsOpeningAlone) {
+    const std::string indent = "<w:ind w:firstLine=\"720\"/>";
+    const auto opens = [&](const std::string& opening, const std::string& rest) {
+        return "<w:p><w:pPr>" + indent + "</w:pPr>" + run(opening, "<w:b/>") + run(rest) + "</w:p>";
+    };
+    // A plain Heading 3 has the check judge the third level (bold italic
+    // by the guide); the bold openings under a Heading 2 stand at it too.
+    write(styled("Method") + para("Participants", pstyle("Heading2")) + text(1) +
+          opens("Sleep diaries.", std::string(" ") + kText[1]) + opens("Reading tests.", std::string(" ") + kText[2]) + styled("Results") + text(1) +
+          para("Scores", pstyle("Heading2")) + para("By week", pstyle("Heading3")) + text(1));
+    const auto copy = fix("APA-Student");
+    EXPECT_EQ(level_given(copy, "Sleep diaries."), 3);
+    EXPECT_EQ(level_given(copy, "Reading tests."), 3);
+    const docx::Document fixed = docx::Document::open(dir_ / "fixed.docx");
+    EXPECT_EQ(fixed.paragraphs().size(), docx::Document::open(dir_ / "paper.docx").paragraphs().size());
+    for (const docx::Paragraph& p : fixed.paragraphs()) {
+        if (p.text().rfind("Sleep diaries.", 0) != 0) continue;
+        std::vector<docx::Run> runs;
+        for (const docx::Run& r : p.runs())
+            if (!r.text().empty()) runs.push_back(r);
+        ASSERT_EQ(runs.size(), 2u);
+        EXPECT_EQ(runs[0].font().bold(), true);
+        EXPECT_EQ(runs[0].font().italic(), true);  // the guide's third level
+        EXPECT_NE(runs[1].font().bold(), true);    // the text after it stays plain
+        EXPECT_NE(runs[1].font().italic(), true);
+        EXPECT_NE(p.ppr().child(docx::w("ind")).attr(docx::w("firstLine")), std::nullopt);
+        EXPECT_FALSE(p.ppr().child(docx::w("jc")));
+        EXPECT_FALSE(p.ppr().child(docx::w("outlineLvl")));
+    }
+}
+
+// A lone bold opening at the head of a paper with no heading above it rests
+// on its look alone: the fix leaves it, and the check says it could not
+// tell.
+TEST_F(HeadingReadings, ALoneRunInOpeningWithNoHeadingAboveIsUnsure) {
+    write("<w:p>" + run("Sleep diaries.", "<w:b/>") + run(" Each student kept a diary of the hours slept.") + "</w:p>" +
+          text());
+    const std::vector<std::string> notes = untold(check("APA-Student"));
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_NE(notes[0].find("Sleep diaries."), std::string::npos) << notes[0];
+    EXPECT_EQ(level_read("Sleep diaries."), 0);
+    EXPECT_EQ(level_given(fix("APA-Student"), "Sleep diaries."), 0);
+}
+
 }  // namespace
 }  // namespace mq::cli

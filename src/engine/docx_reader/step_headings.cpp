@@ -23,7 +23,9 @@
 #include "engine/formatting/effective.h"
 #include "engine/formatting/heading_sampling.h"
 #include "engine/formatting/pseudo_headings.h"
+#include "engine/formatting/list_items.h"
 #include "engine/formatting/reading_basis.h"
+#include "engine/formatting/run_in_headings.h"
 #include "engine/formatting/section_lines.h"
 #include "engine/formatting/structural_map.h"
 #include "engine/formatting/typed_headings.h"
@@ -31,6 +33,7 @@
 #include "engine/locators/reference_tests.h"
 #include "engine/locators/title.h"
 #include "engine/locators/toc.h"
+#include "engine/structure/abstract_section.h"
 #include "engine/structure/abstract_titles.h"
 #include "engine/structure/cover.h"
 #include "engine/structure/title_page.h"
@@ -164,6 +167,27 @@ std::map<std::size_t, formatting::ReadingBasis> unsure_headings(docx::Document& 
     return out;
 }
 
+// A run-in heading opening a paragraph of text where nothing but its own
+// look says so: the paper opens no other paragraph so and no heading
+// stands above it. The fix leaves it; the check says it could not tell.
+std::optional<std::size_t> unsure_run_in_heading(const ReferenceList& refs, formatting::ElementSet excluded,
+                                                 const formatting::LevelMap& pseudo) {
+    try {
+        const structure::AbstractSection abs = structure::find_abstract_section(refs.paras);
+        for (int i : abs.body)
+            if (i >= 0 && static_cast<std::size_t>(i) < refs.paras.size())
+                excluded.insert(refs.paras[static_cast<std::size_t>(i)].element());
+    } catch (const std::exception&) {
+    }
+    const std::vector<formatting::RunInHeading> found =
+        formatting::plain_run_in_headings(refs.paras, excluded, formatting::list_items(refs.paras));
+    if (found.size() != 1) return std::nullopt;
+    for (std::size_t i = 0; i < found[0].index; ++i)
+        if (!excluded.count(refs.paras[i].element()) && (refs.drawn_level(i) || pseudo.contains(refs.paras[i].element())))
+            return std::nullopt;
+    return found[0].index;
+}
+
 std::map<int, HeadingFormatSample> pseudo_pass(const ReferenceList& refs, const formatting::LevelMap& pseudo,
                                                const std::map<std::size_t, formatting::ReadingBasis>& unsure,
                                                const BaseStyle& base) {
@@ -219,6 +243,9 @@ void measure_heading_formats(docx::Document& doc, DocumentProfile& prof, const R
     for (const auto& [i, basis] : unsure)
         prof.unsure_readings.push_back(
             {"heading", static_cast<int>(i), refs.trimmed(i), std::string(formatting::unsure_reason(basis))});
+    if (const std::optional<std::size_t> run_in = unsure_run_in_heading(refs, excluded, by_shape))
+        prof.unsure_readings.push_back({"heading", static_cast<int>(*run_in), refs.trimmed(*run_in),
+                                        std::string(formatting::unsure_reason(formatting::ReadingBasis::one_look))});
     std::map<int, HeadingFormatSample> styled =
         styled_pass(prof, refs, base, styles, title_page_title(doc, refs), excluded);
     std::map<int, HeadingFormatSample> pseudo = pseudo_pass(refs, by_shape, unsure, base);

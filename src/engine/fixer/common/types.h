@@ -26,6 +26,9 @@ struct HeadingLevel {
     int level = 1;
     bool is_pseudo = false;
     formatting::ReadingBasis basis = formatting::ReadingBasis::style;
+    // A run-in heading opening a paragraph of text: its opening's runs
+    // alone are the heading, the paragraph stays the text's.
+    bool run_in = false;
     bool sure() const { return formatting::is_sure(basis); }
     friend bool operator==(const HeadingLevel&, const HeadingLevel&) = default;
 };

@@ -276,7 +276,10 @@ void assign_levels(FixState& s) {
         return;
     }
     s.heading_ps.emplace();
-    for (const auto& [element, level] : s.level_map) s.heading_ps->insert(element);
+    // A run-in heading's paragraph is text: the body writers set it as the
+    // text around it, and the heading writer its opening's runs alone.
+    for (const auto& [element, level] : s.level_map)
+        if (!level.run_in) s.heading_ps->insert(element);
 }
 
 void select_body(FixState& s) {

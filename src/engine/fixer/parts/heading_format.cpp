@@ -22,6 +22,7 @@
 #include "engine/fixer/writers/keep_with_next.h"
 #include "engine/fixer/writers/table_gap.h"
 #include "engine/formatting/heading_levels.h"
+#include "engine/formatting/run_in_headings.h"
 #include "engine/formatting/spacing.h"
 #include "engine/formatting/units_align.h"
 #include "engine/locators/reference_tests.h"
@@ -119,7 +120,7 @@ HeadingFormatResult detail::apply_heading_format(docx::Document& doc, const Targ
         const docx::Paragraph& para = paras[i];
         const auto entry = by_element.find(para.element());
         if (entry == by_element.end()) continue;
-        const auto [level, is_pseudo, basis] = entry->second;
+        const auto [level, is_pseudo, basis, plain_run_in] = entry->second;
         // A heading read by one guess is left as the author set it.
         if (!formatting::is_sure(basis)) continue;
         // References, Acknowledgment, an appendix: the guide's rule for that
@@ -137,8 +138,13 @@ HeadingFormatResult detail::apply_heading_format(docx::Document& doc, const Targ
         const specs::HeadingLevelFormat rule = section ? specs::section_heading_rule(spec, level_rule) : level_rule;
         // A run-in heading opening a paragraph of text: its runs alone are
         // formatted, and it is neither numbered nor counted.
-        const bool opens_text = formatting::is_text_in_heading_style(para);
-        const std::size_t run_in = opens_text ? formatting::run_in_heading_runs(para) : 0;
+        // One opening a paragraph in the text's own style likewise: only
+        // its runs, never the paragraph (it stays text).
+        const std::optional<formatting::RunInOpening> plain =
+            plain_run_in ? formatting::plain_run_in_opening(para) : std::nullopt;
+        if (plain_run_in && !plain) continue;
+        const bool opens_text = plain || formatting::is_text_in_heading_style(para);
+        const std::size_t run_in = plain ? plain->runs : opens_text ? formatting::run_in_heading_runs(para) : 0;
         const std::string heading_text = text::lower(text::strip(para.text()));
         const bool numbered = !opens_text && rule.number_prefix && !rule.number_prefix->empty() &&
                               !never_numbered(heading_text);

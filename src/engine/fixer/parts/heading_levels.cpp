@@ -25,10 +25,12 @@
 #include "engine/formatting/number_kinds.h"
 #include "engine/formatting/pseudo_headings.h"
 #include "engine/formatting/reading_basis.h"
+#include "engine/formatting/run_in_headings.h"
 #include "engine/formatting/section_lines.h"
 #include "engine/formatting/structural_map.h"
 #include "engine/locators/title.h"
 #include "engine/locators/toc.h"
+#include "engine/structure/abstract_section.h"
 
 namespace mq::engine::fixer {
 
@@ -415,6 +417,67 @@ void mark_what_each_rests_on(const std::vector<docx::Paragraph>& paras, HeadingL
     for (std::size_t k = 0; k < entries.size(); ++k) map[entries[k]].second.basis = bases[k];
 }
 
+// The kind of the number a heading opens with, typed or drawn by Word's
+// numbering ("number", "upper_letter", ...); "" for none.
+std::string number_kind_of(const docx::Paragraph& p) {
+    std::optional<std::string> kind = formatting::detect_number_prefix(text::strip(p.text()));
+    if (!kind) kind = formatting::drawn_number_prefix(p);
+    return kind.value_or("");
+}
+
+// Run-in headings opening paragraphs of text, each at the level under the
+// heading that opens its section, the paper's own hierarchy counting down
+// from it; one numbered as the numbered heading above it ("3." after a
+// "2." on a line of its own) stands beside it, and a bold italic one under
+// a bold one of its section. Sure where the paper opens two paragraphs or
+// more so, or a heading stands above it; else a guess the fix leaves.
+void add_run_in_headings(const std::vector<docx::Paragraph>& paras, const ElementSet& excluded,
+                         const std::vector<bool>& items, HeadingLevelMap& map) {
+    ElementSet skip = excluded;
+    for (const auto& [element, level] : map) skip.insert(element);
+    // The abstract's paragraphs are the abstract's (a structured abstract's
+    // "Objective:" labels head no section of the text).
+    try {
+        const structure::AbstractSection abs = structure::find_abstract_section(paras);
+        for (int i : abs.body)
+            if (i >= 0 && static_cast<std::size_t>(i) < paras.size()) skip.insert(paras[static_cast<std::size_t>(i)].element());
+    } catch (const std::exception&) {
+    }
+    const std::vector<formatting::RunInHeading> found = formatting::plain_run_in_headings(paras, skip, items);
+    if (found.empty()) return;
+    std::unordered_map<docx::Element, std::size_t> at;
+    for (std::size_t k = 0; k < map.size(); ++k) at.emplace(map[k].first, k);
+    std::vector<std::pair<docx::Element, HeadingLevel>> added;
+    std::optional<int> section;  // the level of the heading above
+    std::string section_kind;    // the kind of its number
+    int bold_run_in = 0;         // a bold run-in heading's level in that section, 0 for none
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < paras.size() && next < found.size(); ++i) {
+        if (auto it = at.find(paras[i].element()); it != at.end()) {
+            section = map[it->second].second.level;
+            section_kind = number_kind_of(paras[i]);
+            bold_run_in = 0;
+            continue;
+        }
+        if (found[next].index != i) continue;
+        const formatting::RunInOpening& opening = found[next++].opening;
+        int level = section.value_or(0) + 1;
+        if (section && !section_kind.empty() && number_kind_of(paras[i]) == section_kind)
+            level = *section;
+        else if (opening.italic && bold_run_in > 0)
+            level = bold_run_in + 1;
+        else if (!opening.italic)
+            bold_run_in = level;
+        HeadingLevel h{std::min(9, level), true};
+        h.run_in = true;
+        h.basis = found.size() > 1 ? formatting::ReadingBasis::repeated_look
+                  : section        ? formatting::ReadingBasis::set_apart
+                                   : formatting::ReadingBasis::one_look;
+        added.push_back({paras[i].element(), h});
+    }
+    map.insert(map.end(), added.begin(), added.end());
+}
+
 }  // namespace
 
 HeadingLevelMap assign_heading_levels(const docx::Document& doc, const TargetProfile& target,
@@ -450,10 +513,13 @@ HeadingLevelMap heading_level_map(const docx::Document& doc, const ElementSet& e
         else
             candidates.push_back(p);
     }
-    if (candidates.empty()) return map;
+    const std::vector<bool> items = formatting::list_items(paras);
+    if (candidates.empty()) {
+        add_run_in_headings(paras, excluded, items, map);
+        return map;
+    }
 
     const formatting::LevelMap pseudo = formatting::structural_heading_map(candidates, std::nullopt, excluded);
-    const std::vector<bool> items = formatting::list_items(paras);
     ElementSet list_items;
     for (std::size_t i = 0; i < paras.size(); ++i)
         if (items[i]) list_items.insert(paras[i].element());
@@ -474,6 +540,7 @@ HeadingLevelMap heading_level_map(const docx::Document& doc, const ElementSet& e
     place_under_appendices(paras, map);
     place_set_in_below(paras, map);
     mark_what_each_rests_on(paras, map);
+    add_run_in_headings(paras, excluded, items, map);
     return map;
 }
 
