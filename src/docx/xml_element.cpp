@@ -10,6 +10,7 @@
 #include "docx/qname.h"
 #include "docx/xml.h"
 #include "docx/xml_detail.h"
+#include "docx/xml_search.h"
 
 namespace mq::docx {
 
@@ -123,6 +124,16 @@ void collect_descendants(xmlNodePtr node, QName name, std::vector<Element>& out)
         if (detail::name_is(c, name.ns, name.local)) out.emplace_back(c);
         collect_descendants(c, name, out);
     }
+}
+
+bool holds_named(xmlNodePtr node, std::initializer_list<QName> names) {
+    for (xmlNodePtr c = node->children; c; c = c->next) {
+        if (!is_elem(c)) continue;
+        for (const QName& name : names)
+            if (detail::name_is(c, name.ns, name.local)) return true;
+        if (holds_named(c, names)) return true;
+    }
+    return false;
 }
 
 void collect_all(xmlNodePtr node, std::vector<Element>& out) {
@@ -478,6 +489,10 @@ bool is_xml_legal(std::string_view text) {
         i += len;
     }
     return true;
+}
+
+bool holds_any(const Element& e, std::initializer_list<QName> names) {
+    return is_elem(e.node()) && holds_named(e.node(), names);
 }
 
 }  // namespace mq::docx

@@ -1,5 +1,6 @@
 #include "engine/docx_boot/soft_breaks.h"
 
+#include <cstdint>
 #include <string>
 #include <unordered_set>
 
@@ -314,9 +315,7 @@ bool splits_into_entries(const docx::Paragraph& para) {
     return true;
 }
 
-}  // namespace
-
-int split_body_soft_breaks(docx::Document& doc) {
+int split_body_once(docx::Document& doc) {
     std::vector<docx::Paragraph> snapshot;
     try {
         snapshot = doc.paragraphs();
@@ -338,6 +337,34 @@ int split_body_soft_breaks(docx::Document& doc) {
     for (const docx::Paragraph& p : snapshot)
         if (!kept_whole.contains(p.element())) targets.push_back(p);
     return split_each(targets);
+}
+
+// The package a body split last finished in: its body tree and the change
+// mark it left. A package still in that state has been split already, and a
+// split of it finds nothing left to split (the check's read after the fix's
+// own split, or a second caller of the same package).
+struct LastSplit {
+    std::uint64_t body_serial = 0;
+    std::uint64_t mark = 0;
+};
+thread_local LastSplit last_split;
+
+std::uint64_t body_serial(const docx::Document& doc) {
+    try {
+        return doc.body().tree_version().serial;
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+}  // namespace
+
+int split_body_soft_breaks(docx::Document& doc) {
+    const std::uint64_t serial = body_serial(doc);
+    if (serial != 0 && last_split.body_serial == serial && last_split.mark == doc.package().change_mark()) return 0;
+    const int added = split_body_once(doc);
+    if (serial != 0) last_split = {serial, doc.package().change_mark()};
+    return added;
 }
 
 int split_reference_soft_breaks(docx::Document& doc, const ReferenceEntryLocator& entries_of) {

@@ -62,7 +62,9 @@ bool has_top_level_soft_break(const docx::Element& p);
 // snapshot; the new paragraphs are not visited). Paragraphs in tables,
 // content controls, text boxes, headers, footers and notes are never split.
 // Returns the number of paragraphs added; 0 when the list cannot be taken.
-// An error in one paragraph skips that paragraph only.
+// An error in one paragraph skips that paragraph only. A package unchanged
+// since the last body split of this thread finished in it is split already:
+// 0, without a walk.
 int split_body_soft_breaks(docx::Document& doc);
 
 // Gives the indices of the reference-list entries in a body paragraph list.

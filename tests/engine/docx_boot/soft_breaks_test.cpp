@@ -194,6 +194,15 @@ TEST(SoftBreakPasses, BodyPassSplitsBodyParagraphsOnlyAndOnce) {
     const auto cell = doc.tables().at(0).element().descendants(w("p")).at(0);
     EXPECT_EQ(cell.descendants(w("br")).size(), 1u);
     EXPECT_EQ(split_body_soft_breaks(doc), 0);
+    // A break put in after the split is found by the next one.
+    docx::Element run = doc.paragraphs().at(0).element().descendants(w("r")).at(0);
+    run.append_new(w("br"));
+    run.append_new(w("t")).set_text("more");
+    EXPECT_EQ(split_body_soft_breaks(doc), 1);
+    EXPECT_EQ(texts_of(doc).at(1), "more");
+    // Another package read from the same bytes is split on its own.
+    auto again = docx::Document::open_bytes(testing::DocxBuilder().body(GLUED_REFERENCES).bytes());
+    EXPECT_EQ(split_body_soft_breaks(again), 3);
 }
 
 // Inside a reference list a Shift+Enter line is an entry of its own only

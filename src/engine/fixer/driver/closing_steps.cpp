@@ -22,6 +22,7 @@
 #include "engine/fixer/writers/boxed_floats.h"
 #include "engine/fixer/writers/break_tails.h"
 #include "engine/fixer/writers/column_fit.h"
+#include "engine/fixer/writers/drawing_reads.h"
 #include "engine/fixer/writers/keep_with_next.h"
 #include "engine/fixer/writers/padding.h"
 #include "engine/fixer/writers/picture_apart.h"
@@ -227,7 +228,7 @@ void set_floats_in_text(FixState& s) {
 // After every step that finds paragraphs by their place in the body: the
 // paragraphs it adds are new to them.
 void set_floating_pictures_apart(FixState& s) {
-    if (!s.lines_moved) return;
+    if (!s.lines_moved || !drawing::body_shows_pictures(s.document())) return;
     ElementSet keep = s.cover_ps;
     keep.insert(s.tp_ps.begin(), s.tp_ps.end());
     keep.insert(s.tp_block_ps.begin(), s.tp_block_ps.end());
@@ -427,10 +428,12 @@ void remove_padding(FixState& s) {
     if (!moved) return;
     count_on_counts_typed_for_the_pages(s);
     s.lines_moved = true;
-    set_pictures_in_line(s);
-    give_pictures_their_line(s);
-    clear_text_around_pictures(s);
-    wrap_pictures_the_text_runs_under(s);
+    if (drawing::body_shows_pictures(s.document())) {
+        set_pictures_in_line(s);
+        give_pictures_their_line(s);
+        clear_text_around_pictures(s);
+        wrap_pictures_the_text_runs_under(s);
+    }
     // A page the author began with padding keeps its start by a break.
     int broken = 0;
     for (const docx::Element& e : s.padded_page_starts) {

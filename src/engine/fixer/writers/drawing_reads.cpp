@@ -1,11 +1,14 @@
 #include "engine/fixer/writers/drawing_reads.h"
 
+#include <exception>
 #include <string>
+#include <string_view>
 
 #include "core/numbers.h"
 #include "core/text.h"
-#include <string_view>
+#include "docx/document.h"
 #include "docx/qname.h"
+#include "docx/xml_search.h"
 
 namespace mq::engine::fixer::drawing {
 
@@ -70,6 +73,30 @@ Element whole_frame(const Element& anchor) {
         if (up.ns_uri() == docx::ns::mc && up.local_name() == "AlternateContent") return up;
     }
     return drawing;
+}
+
+namespace {
+
+// The body's tree and edit count the last answer was read at.
+struct PicturesRead {
+    docx::TreeVersion at;
+    bool shows = false;
+};
+thread_local PicturesRead last_read;
+
+}  // namespace
+
+bool body_shows_pictures(const docx::Document& doc) {
+    try {
+        const Element body = doc.body();
+        const docx::TreeVersion now = body.tree_version();
+        if (now.serial != 0 && last_read.at == now) return last_read.shows;
+        const bool shows = docx::holds_any(body, {docx::w("drawing"), docx::w("pict"), docx::w("object")});
+        if (now.serial != 0) last_read = {now, shows};
+        return shows;
+    } catch (const std::exception&) {
+        return true;  // each writer reads for itself
+    }
 }
 
 }  // namespace mq::engine::fixer::drawing

@@ -7,6 +7,10 @@
 
 #include "docx/xml.h"
 
+namespace mq::docx {
+class Document;
+}
+
 namespace mq::engine::fixer::drawing {
 
 // An unqualified attribute (cx, cy, behindDoc's siblings) read as a whole
@@ -36,5 +40,11 @@ std::optional<Edge> edge_of(const docx::Element& anchor);
 // The element that stands for a drawing's frame in its run: the alternate
 // content that holds it with its older form, or its own w:drawing.
 docx::Element whole_frame(const docx::Element& anchor);
+
+// Whether the body holds a drawing, a VML picture or an embedded object
+// anywhere (in its tables and text boxes too): without one the writers that
+// place pictures find nothing to place. The answer is kept until the body
+// changes.
+bool body_shows_pictures(const docx::Document& doc);
 
 }  // namespace mq::engine::fixer::drawing

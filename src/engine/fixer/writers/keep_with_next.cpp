@@ -283,7 +283,33 @@ std::vector<docx::Paragraph> labels_heading_what_follows(const docx::Document& d
     return out;
 }
 
+namespace {
+
+// Whether a picture alone in its paragraph stands right over an empty
+// paragraph anywhere in the body, among the paragraphs and tables as the
+// labels are read: the only place a picture is parted from its caption by
+// empty lines. Most papers have none, and then the labels need not be read.
+bool picture_over_blank(const docx::Document& doc) {
+    try {
+        std::vector<Element> seq;
+        for (const Element& e : doc.body_children())
+            if (e.is(w("p")) || e.is(w("tbl"))) seq.push_back(e);
+        docx::Part* part = &doc.main_part();
+        for (std::size_t k = 0; k + 1 < seq.size(); ++k) {
+            if (!seq[k].is(w("p")) || !seq[k + 1].is(w("p"))) continue;
+            if (!trimmed(docx::Paragraph(seq[k + 1], part)).empty() || holds_picture(seq[k + 1])) continue;
+            if (picture_only(docx::Paragraph(seq[k], part))) return true;
+        }
+        return false;
+    } catch (const std::exception&) {
+        return true;  // the labels' own reading decides
+    }
+}
+
+}  // namespace
+
 std::vector<docx::Paragraph> fold_blanks_between_pictures_and_captions(docx::Document& doc) {
+    if (!picture_over_blank(doc)) return {};
     std::vector<std::vector<docx::Paragraph>> spans;
     labels_heading_what_follows(doc, &spans);
     std::vector<docx::Paragraph> written;

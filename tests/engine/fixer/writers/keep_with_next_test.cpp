@@ -144,6 +144,14 @@ TEST(KeepWithNext, EmptyLinesUnderAPictureFoldIntoItsSpaceAfter) {
     EXPECT_NE(ppr.find("w:after=\""), std::string::npos) << "its height is the picture's space after: " << ppr;
     EXPECT_TRUE(fold_blanks_between_pictures_and_captions(d.doc()).empty()) << "a second pass writes nothing";
 
+    // Markup between the body's paragraphs does not part the empty line
+    // from the picture.
+    Doc apart(picture + "<w:bookmarkStart w:id=\"2\" w:name=\"under\"/>" + para("") +
+                  "<w:bookmarkEnd w:id=\"2\"/>" + para(run("Fig. 1. Sleep by age.")),
+              test::normal());
+    EXPECT_EQ(fold_blanks_between_pictures_and_captions(apart.doc()).size(), 1u);
+    EXPECT_EQ(apart.doc().paragraphs().size(), 2u);
+
     Doc marked(picture + para("<w:bookmarkStart w:id=\"1\" w:name=\"fig1\"/><w:bookmarkEnd w:id=\"1\"/>") +
                    para(run("Fig. 1. Sleep by age.")),
                test::normal());

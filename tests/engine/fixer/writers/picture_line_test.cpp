@@ -1,5 +1,7 @@
 #include "engine/fixer/writers/picture_line.h"
 
+#include "engine/fixer/writers/drawing_reads.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -65,6 +67,31 @@ TEST(GiveLinePicturesTheirHeight, APictureLineTighterThanTheTallerLineAboveTakes
         // A second fix finds the line single.
         EXPECT_TRUE(give_line_pictures_their_height(d.doc(), {}).empty());
     }
+}
+
+// Whether the writers placing pictures have anything to look at: a picture
+// anywhere in the body, read again once the body changes.
+TEST(BodyShowsPictures, AnyDrawingPictOrObjectInTheBody) {
+    struct Case {
+        const char* label;
+        std::string body;
+        bool shows;
+    };
+    const std::string cell = "<w:tbl><w:tr><w:tc>" + para("<w:r><w:pict/></w:r>") + "</w:tc></w:tr></w:tbl>";
+    const Case cases[] = {
+        {"text only", para(run("Text.")), false},
+        {"a drawing in the line", para(run("Text.")) + para(PICTURE), true},
+        {"a VML picture in a table cell", cell, true},
+        {"an embedded object", para("<w:r><w:object/></w:r>"), true},
+    };
+    for (const Case& c : cases) {
+        Doc d(c.body, normal());
+        EXPECT_EQ(drawing::body_shows_pictures(d.doc()), c.shows) << c.label;
+    }
+    Doc d(para(run("Text.")), normal());
+    ASSERT_FALSE(drawing::body_shows_pictures(d.doc()));
+    d.para(0).element().append_new(docx::w("r")).append_new(docx::w("drawing"));
+    EXPECT_TRUE(drawing::body_shows_pictures(d.doc())) << "a picture put in after the first answer";
 }
 
 }  // namespace
