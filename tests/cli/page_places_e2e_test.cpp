@@ -155,7 +155,8 @@ std::string table_block(bool number, int header, bool kept) {
     return caption +
            "<w:tbl><w:tblPr><w:tblW w:w=\"0\" w:type=\"auto\"/></w:tblPr><w:tblGrid><w:gridCol "
            "w:w=\"3000\"/><w:gridCol w:w=\"3000\"/></w:tblGrid>" +
-           rows + "</w:tbl>" + para(run("The longer sleepers scored higher."), "<w:spacing w:before=\"480\"/>");
+           rows + "</w:tbl>" +
+           para(run("The longer sleepers scored higher."), "<w:spacing w:before=\"480\"/>");
 }
 
 // Where the flow carries a table with what is kept with its first row (its
@@ -174,14 +175,14 @@ TEST_F(PagePlaces, ATableTheFlowCarriesToThePageTopHasNoGapAboveIt) {
     const Case cases[] = {
         {"a block that fits under the text", lines(10) + table_block(true, 3, true), "warn",
          "Table 1: above 0 pt"},
-        {"kept with a header row too tall for the page's foot", lines(22) + table_block(true, 5, true), "pass",
-         "1 table(s)"},
-        {"a bare table whose first row is too tall for the page's foot", lines(22) + table_block(false, 5, true),
+        {"kept with a header row too tall for the page's foot", lines(22) + table_block(true, 5, true),
          "pass", "1 table(s)"},
+        {"a bare table whose first row is too tall for the page's foot",
+         lines(22) + table_block(false, 5, true), "pass", "1 table(s)"},
         {"a number not kept with its table stays at the page's foot", lines(22) + table_block(true, 5, false),
          "warn", "Table 1: above 0 pt"},
-        {"ten pages below the last certain page start", lines(23 * 10 + 22) + table_block(true, 5, true), "warn",
-         "Table 1: above 0 pt"},
+        {"ten pages below the last certain page start", lines(23 * 10 + 22) + table_block(true, 5, true),
+         "warn", "Table 1: above 0 pt"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);

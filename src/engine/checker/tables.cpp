@@ -123,10 +123,11 @@ void check_table_gap(CheckRun& run) {
             f.actual += py_format(" (%s \u2014 below the recommended %g pt, but acceptable)",
                                   text::join(low, "; "), gap);
     } else {
-        f.actual = at_page_top ? "The tables are already separated from the text by a blank line or the top of a "
-                                 "page, so no spacing was added"
-                               : "The tables are already separated from the text by a blank line, so no spacing "
-                                 "was added";
+        f.actual = at_page_top
+                       ? "The tables are already separated from the text by a blank line or the top of a "
+                         "page, so no spacing was added"
+                       : "The tables are already separated from the text by a blank line, so no spacing "
+                         "was added";
     }
     run.add(std::move(f));
 }

@@ -170,7 +170,9 @@ void check_title_page_spacing(CheckRun& run) {
                          : measured   ? text::join(act, ", ")
                                       : "Could not be measured: could not read " + text::join(unread, ", ");
     run.add({.dimension = "title_page_layout",
-             .severity = !bad.empty() ? Severity::warn : measured ? Severity::pass : Severity::info,
+             .severity = !bad.empty() ? Severity::warn
+                         : measured   ? Severity::pass
+                                      : Severity::info,
              .message = "Title page position and spacing",
              .expected = upper_first(text::join(exp_bits, "; ")),
              .actual = std::move(actual),

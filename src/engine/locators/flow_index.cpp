@@ -81,7 +81,8 @@ FlowIndex& FlowIndex::of(const std::vector<docx::Paragraph>& paras) {
 void FlowIndex::reset(const Key& key, const std::vector<docx::Paragraph>& paras) {
     const std::size_t n = paras.size();
     key_ = key;
-    for (auto* v : {&blank_, &before_, &opens_, &after_, &gap_break_, &rendered_, &holds_break_}) v->assign(n, -1);
+    for (auto* v : {&blank_, &before_, &opens_, &after_, &gap_break_, &rendered_, &holds_break_})
+        v->assign(n, -1);
     for (auto* v : {&first_empty_, &last_hard_, &next_text_, &last_rendered_}) v->assign(n, UNKNOWN);
     height_.assign(n, UNKNOWN_HEIGHT);
     height_box_ = {};

@@ -354,7 +354,8 @@ FlowPlace flow_place(const std::vector<docx::Paragraph>& paras, std::size_t i, s
         try {
             need = line_height_pt(paras[i], size_of(paras[i]));
             if (keeps_with_next(paras[i]) && i + 1 < paras.size())
-                need = height_in(paras[i], box.width) + 2 * line_height_pt(paras[i + 1], size_of(paras[i + 1]));
+                need =
+                    height_in(paras[i], box.width) + 2 * line_height_pt(paras[i + 1], size_of(paras[i + 1]));
         } catch (const std::exception&) {
             return FlowPlace::unsure;
         }

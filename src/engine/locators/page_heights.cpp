@@ -330,7 +330,8 @@ double table_top_in(const Element& tbl, docx::Part* part, double width) {
         const Element first = tbl.child(w("tr"));
         if (!first) return 0.0;
         std::vector<double> grid;
-        for (const Element& col : tbl.child(w("tblGrid")).children(w("gridCol"))) grid.push_back(twips_pt(col, "w"));
+        for (const Element& col : tbl.child(w("tblGrid")).children(w("gridCol")))
+            grid.push_back(twips_pt(col, "w"));
         return row_top_in(first, part, grid, width);
     } catch (const std::exception&) {
         return 0.0;

@@ -118,7 +118,8 @@ bool tabs_overrun(const docx::Paragraph& para, const BeforeField& before, docx::
     } catch (const std::exception&) {
     }
     // The text before the tabs as wide as its face sets it.
-    const double x = detail::line_width_pt(para, before.before_tabs, size) * static_cast<double>(docx::EMU_PER_PT);
+    const double x =
+        detail::line_width_pt(para, before.before_tabs, size) * static_cast<double>(docx::EMU_PER_PT);
     const double step = static_cast<double>(stop);
     const double reached = (std::floor(x / step) + static_cast<double>(before.tabs)) * step;
     return reached >= static_cast<double>(text_width);

@@ -2,7 +2,6 @@
 #include "engine/samplers/table_gaps.h"
 
 #include <algorithm>
-
 #include <exception>
 #include <optional>
 
@@ -128,7 +127,8 @@ bool TablePlaces::place(const std::vector<docx::Element>& seq, std::ptrdiff_t ta
         // together: down to the table's first row when each of them is.
         double lines = 0.0;
         bool kept = true;
-        for (std::size_t k = i; kept && k < paras.size() && k < i + static_cast<std::size_t>(table - top); ++k) {
+        for (std::size_t k = i; kept && k < paras.size() && k < i + static_cast<std::size_t>(table - top);
+             ++k) {
             lines += locators::detail::height_in(paras[k], width);
             if (k > i) lines -= locators::shared_space_pt(paras[k - 1], paras[k]);
             kept = locators::detail::keeps_with_next(paras[k]);
