@@ -1,6 +1,7 @@
 // `check --json` on small papers whose parts are placed by the pages: an
 // abstract under a plain title ends where its page or the next heading
-// ends it, and a reference list is judged by where the flow sets it.
+// ends it, and a table the flow carries to the top of a page has no gap
+// above it to judge.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -124,6 +125,70 @@ TEST_F(PagePlaces, AnAbstractWithoutAKeywordsLineEndsWhereThePageEndsIt) {
         }
         EXPECT_EQ(finding(report, "text_new_page")["severity"], c.text_page)
             << finding(report, "text_new_page").dump();
+    }
+}
+
+// Lines of text at 12 pt, double-spaced, one line each.
+std::string lines(int n) {
+    std::string out;
+    for (int i = 0; i < n; ++i) out += para(run("Each student kept a sleep diary for ten weeks."));
+    return out;
+}
+
+// A table whose header row is `header` lines high (a line a paragraph) and
+// kept whole on a page, over three rows of one line; numbered and titled
+// above it where `number` says so, the number and title kept with the
+// table where `kept`; text under it set apart by its own space before.
+std::string table_block(bool number, int header, bool kept) {
+    const std::string keep = kept ? "<w:keepNext/>" : "";
+    const char* const words[] = {"Hours", "of", "sleep", "each", "night"};
+    std::string head;
+    for (int i = 0; i < header; ++i) head += para(run(words[i % 5]));
+    std::string rows = "<w:tr><w:trPr><w:cantSplit/></w:trPr><w:tc>" + head + "</w:tc><w:tc>" +
+                       para(run("Score")) + "</w:tc></w:tr>";
+    for (int i = 0; i < 3; ++i)
+        rows += "<w:tr><w:tc>" + para(run(std::to_string(6 + i))) + "</w:tc><w:tc>" + para(run("71")) +
+                "</w:tc></w:tr>";
+    const std::string caption = number ? para(run("Table 1", "<w:b/>"), keep) +
+                                             para(run("Reading Scores by Hours of Sleep", "<w:i/>"), keep)
+                                       : std::string();
+    return caption +
+           "<w:tbl><w:tblPr><w:tblW w:w=\"0\" w:type=\"auto\"/></w:tblPr><w:tblGrid><w:gridCol "
+           "w:w=\"3000\"/><w:gridCol w:w=\"3000\"/></w:tblGrid>" +
+           rows + "</w:tbl>" +
+           para(run("The longer sleepers scored higher."), "<w:spacing w:before=\"480\"/>");
+}
+
+// Where the flow carries a table with what is kept with its first row (its
+// number and title, or nothing) to the top of the next page, no text
+// stands above it on that page and no gap above it is judged. Where the
+// number stays at the foot of the page, the block fits, or the page it
+// falls on is too far below the last certain page start to tell, the gap
+// above is judged.
+TEST_F(PagePlaces, ATableTheFlowCarriesToThePageTopHasNoGapAboveIt) {
+    struct Case {
+        const char* label;
+        std::string body;
+        const char* severity;
+        const char* actual;  // the start of the finding's actual
+    };
+    const Case cases[] = {
+        {"a block that fits under the text", lines(10) + table_block(true, 3, true), "warn",
+         "Table 1: above 0 pt"},
+        {"kept with a header row too tall for the page's foot", lines(22) + table_block(true, 5, true),
+         "pass", "1 table(s)"},
+        {"a bare table whose first row is too tall for the page's foot",
+         lines(22) + table_block(false, 5, true), "pass", "1 table(s)"},
+        {"a number not kept with its table stays at the page's foot", lines(22) + table_block(true, 5, false),
+         "warn", "Table 1: above 0 pt"},
+        {"ten pages below the last certain page start", lines(23 * 10 + 22) + table_block(true, 5, true),
+         "warn", "Table 1: above 0 pt"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const ordered_json gap = finding(check(c.body), "table_gap");
+        EXPECT_EQ(gap["severity"], c.severity) << gap.dump();
+        EXPECT_EQ(actual_of(gap).rfind(c.actual, 0), 0u) << gap.dump();
     }
 }
 

@@ -91,10 +91,12 @@ void check_table_gap(CheckRun& run) {
     }
 
     std::size_t judged = 0;
+    bool at_page_top = false;  // a side left out because a page begins between
     std::vector<std::string> failing, low;
     for (const TableGapSample& s : samples) {
         std::vector<std::string> fail_sides, low_sides;
         for (const GapSide& side : GAP_SIDES) {
+            if (!(s.*side.same_page) && !(s.*side.blank) && s.*side.spacing) at_page_top = true;
             if (!(s.*side.same_page) || s.*side.blank || !(s.*side.spacing)) continue;
             ++judged;
             const double v = *(s.*side.spacing);
@@ -121,7 +123,11 @@ void check_table_gap(CheckRun& run) {
             f.actual += py_format(" (%s \u2014 below the recommended %g pt, but acceptable)",
                                   text::join(low, "; "), gap);
     } else {
-        f.actual = "The tables are already separated from the text by a blank line, so no spacing was added";
+        f.actual = at_page_top
+                       ? "The tables are already separated from the text by a blank line or the top of a "
+                         "page, so no spacing was added"
+                       : "The tables are already separated from the text by a blank line, so no spacing "
+                         "was added";
     }
     run.add(std::move(f));
 }

@@ -107,15 +107,24 @@ void check_title_page_spacing(CheckRun& run) {
     std::vector<std::string> bad;
     std::vector<std::string> act;
     std::vector<std::string> exp_bits;
+    // What could not be read of each part asked for; a layout none of whose
+    // parts was read has not been measured, and does not pass.
+    std::vector<std::string> unread;
+    std::size_t asked = 0;
+    const auto not_read = [&](std::string what) {
+        act.push_back("could not read " + what);
+        unread.push_back(std::move(what));
+    };
 
     if (plan.before) {
         const auto [lo, hi] = *plan.before;
         const auto [lines_lo, lines_hi] = plan.before_lines.value_or(std::pair<double, double>{0.0, 0.0});
         exp_bits.push_back(py_format("title %g-%g lines below the top margin", lines_lo, lines_hi));
+        ++asked;
         // Empty paragraphs above the title lower it as much as its own space
         // before does.
         if (!prof.tp_title_space_before_pt) {
-            act.emplace_back("could not read the title's space before");
+            not_read("the title's space before");
         } else if (const double got = *prof.tp_title_space_before_pt + prof.tp_title_lead_pt.value_or(0.0);
                    got < lo || got > hi) {
             bad.push_back(
@@ -129,10 +138,11 @@ void check_title_page_spacing(CheckRun& run) {
         const auto [lo, hi] = *plan.after;
         const double lines = plan.after_lines.value_or(0.0);
         exp_bits.emplace_back("one blank line after the title");
+        ++asked;
         if (prof.tp_author_gap_paragraphs && *prof.tp_author_gap_paragraphs >= 1) {
             act.emplace_back("blank line between the title and the author names");
         } else if (!prof.tp_title_space_after_pt) {
-            act.emplace_back("could not read the title's space after");
+            not_read("the title's space after");
         } else if (const double got = *prof.tp_title_space_after_pt; got < lo || got > hi) {
             bad.push_back(
                 py_format("no blank line between the title and the author names (title space after %.1f pt, "
@@ -144,8 +154,9 @@ void check_title_page_spacing(CheckRun& run) {
     }
     if (plan.author_zero) {
         exp_bits.emplace_back("no extra paragraph spacing");
+        ++asked;
         if (!prof.tp_author_space_max_pt)
-            act.emplace_back("could not read the extra paragraph spacing");
+            not_read("the extra paragraph spacing");
         else if (*prof.tp_author_space_max_pt > 0.5)
             bad.push_back(
                 py_format("extra paragraph spacing %.1f pt between title page elements (expected 0)",
@@ -154,11 +165,17 @@ void check_title_page_spacing(CheckRun& run) {
             act.emplace_back("no extra paragraph spacing");
     }
 
+    const bool measured = unread.size() < asked;
+    std::string actual = !bad.empty() ? "Title page: " + text::join(bad, ", ")
+                         : measured   ? text::join(act, ", ")
+                                      : "Could not be measured: could not read " + text::join(unread, ", ");
     run.add({.dimension = "title_page_layout",
-             .severity = bad.empty() ? Severity::pass : Severity::warn,
+             .severity = !bad.empty() ? Severity::warn
+                         : measured   ? Severity::pass
+                                      : Severity::info,
              .message = "Title page position and spacing",
              .expected = upper_first(text::join(exp_bits, "; ")),
-             .actual = bad.empty() ? text::join(act, ", ") : "Title page: " + text::join(bad, ", "),
+             .actual = std::move(actual),
              .source = run.baseline
                            ? std::string("spec")
                            : policy::origin_of(run.target, "title_page_zero_extra_spacing", "school")});

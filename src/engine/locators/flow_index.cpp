@@ -1,8 +1,11 @@
 #include "engine/locators/flow_index.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <limits>
+#include <optional>
+#include <string_view>
 
 #include "docx/package.h"
 #include "docx/qname.h"
@@ -19,6 +22,28 @@ constexpr double UNKNOWN_HEIGHT = std::numeric_limits<double>::quiet_NaN();
 bool answer(std::int8_t& slot, auto&& compute) {
     if (slot < 0) slot = compute() ? 1 : 0;
     return slot == 1;
+}
+
+// Whether `el` holds a w:br and a w:lastRenderedPageBreak at any depth.
+void find_marks(const docx::Element& el, bool& br, bool& rendered) {
+    for (docx::Element c = el.first_child(); c && !(br && rendered); c = c.next_sibling()) {
+        // The local name first: most elements are told apart by it alone.
+        const std::string_view name = c.local_name();
+        if (name == "br" && c.is(docx::w("br")))
+            br = true;
+        else if (name == "lastRenderedPageBreak" && c.is(docx::w("lastRenderedPageBreak")))
+            rendered = true;
+        else if (name != "rPr" && name != "pPr")  // property blocks hold neither
+            find_marks(c, br, rendered);
+    }
+}
+
+// Where no paragraph's height is below zero, the pages turned and the
+// height used on the last page, counted at most a page, only grow down the
+// flow and never exceed where it stands: once they pass `limit`, every
+// place under this one is past it.
+bool past(const FlowIndex::Place& p, const PageBox& box, double limit) {
+    return p.page * box.height + std::min(p.y, box.height) > limit;
 }
 
 }  // namespace
@@ -56,7 +81,8 @@ FlowIndex& FlowIndex::of(const std::vector<docx::Paragraph>& paras) {
 void FlowIndex::reset(const Key& key, const std::vector<docx::Paragraph>& paras) {
     const std::size_t n = paras.size();
     key_ = key;
-    for (auto* v : {&blank_, &before_, &opens_, &after_, &gap_break_, &rendered_}) v->assign(n, -1);
+    for (auto* v : {&blank_, &before_, &opens_, &after_, &gap_break_, &rendered_, &holds_break_})
+        v->assign(n, -1);
     for (auto* v : {&first_empty_, &last_hard_, &next_text_, &last_rendered_}) v->assign(n, UNKNOWN);
     height_.assign(n, UNKNOWN_HEIGHT);
     height_box_ = {};
@@ -71,12 +97,36 @@ bool FlowIndex::breaks_before(std::size_t k) {
     return answer(before_[k], [&] { return breaks_page_before((*paras_)[k]); });
 }
 
+void FlowIndex::read_marks(std::size_t k) {
+    if (holds_break_[k] >= 0) return;
+    bool br = false, rendered = false;
+    try {
+        find_marks((*paras_)[k].element(), br, rendered);
+    } catch (const std::exception&) {
+        br = true;  // the break readings answer
+    }
+    holds_break_[k] = br ? 1 : 0;
+    if (rendered_[k] < 0) rendered_[k] = rendered ? 1 : 0;
+}
+
+bool FlowIndex::holds_break(std::size_t k) {
+    read_marks(k);
+    return holds_break_[k] == 1;
+}
+
+// A page break written in a paragraph is a w:br in it: one walk tells the
+// paragraphs without any from those whose breaks are read.
 bool FlowIndex::opens_page(std::size_t k) {
-    return answer(opens_[k], [&] { return breaks_before(k) || para_starts_with_page_break((*paras_)[k]); });
+    return answer(opens_[k], [&] {
+        return breaks_before(k) || (holds_break(k) && para_starts_with_page_break((*paras_)[k]));
+    });
 }
 
 bool FlowIndex::breaks_after(std::size_t k) {
-    return answer(after_[k], [&] { return breaks_page_after((*paras_)[k]); });
+    return answer(after_[k], [&] {
+        const docx::Paragraph& para = (*paras_)[k];
+        return (holds_break(k) && para_breaks_page_after_its_text(para)) || ends_section_on_new_page(para);
+    });
 }
 
 bool FlowIndex::hard_start(std::size_t k) { return opens_page(k) || (k > 0 && breaks_after(k - 1)); }
@@ -129,13 +179,9 @@ std::size_t FlowIndex::next_text(std::size_t from) {
 
 std::size_t FlowIndex::last_rendered_break(std::size_t k) {
     const auto holds = [&](std::size_t j) {
-        return answer(rendered_[j], [&] {
-            try {
-                return !(*paras_)[j].element().descendants(docx::w("lastRenderedPageBreak")).empty();
-            } catch (const std::exception&) {
-                return false;
-            }
-        });
+        if (rendered_[j] < 0) read_marks(j);
+        if (rendered_[j] < 0) rendered_[j] = 0;  // an unreadable paragraph
+        return rendered_[j] == 1;
     };
     std::size_t s = k;
     while (last_rendered_[s] == UNKNOWN && !holds(s) && s > 0) --s;
@@ -155,6 +201,11 @@ double FlowIndex::height(std::size_t k, const PageBox& box) {
 }
 
 FlowIndex::Place FlowIndex::flow_after(std::size_t start, const PageBox& box, std::size_t k) {
+    return *flow_within(start, box, k, std::numeric_limits<double>::infinity());
+}
+
+std::optional<FlowIndex::Place> FlowIndex::flow_within(std::size_t start, const PageBox& box, std::size_t k,
+                                                       double limit) {
     Flow& flow = flows_[start];
     if (!(flow.box == box)) flow = Flow{box, {}};
     std::vector<Place>& places = flow.places;
@@ -177,9 +228,13 @@ FlowIndex::Place FlowIndex::flow_after(std::size_t start, const PageBox& box, st
         } else {
             p.y += h;
         }
+        if (h < 0.0) flow.steady = false;
         places.push_back(p);
+        if (flow.steady && past(p, box, limit)) return std::nullopt;
     }
-    return places[k - start];
+    const Place& p = places[k - start];
+    if (flow.steady && p.page * box.height + p.y > limit) return std::nullopt;
+    return p;
 }
 
 }  // namespace mq::engine::locators::detail

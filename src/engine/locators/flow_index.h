@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "docx/paragraph.h"
@@ -58,8 +59,16 @@ public:
         int page = 0;
     };
     Place flow_after(std::size_t start, const PageBox& box, std::size_t k);
+    // The same, or nullopt once the flow from `start` has run over more than
+    // `limit` points (its pages turned in full heights and the height used
+    // on the last), at `k` or above it.
+    std::optional<Place> flow_within(std::size_t start, const PageBox& box, std::size_t k, double limit);
 
 private:
+    // A w:br at any depth of paragraph `k`; read in one walk with whether it
+    // holds a w:lastRenderedPageBreak.
+    bool holds_break(std::size_t k);
+    void read_marks(std::size_t k);
     struct Key {
         const void* first = nullptr;
         const void* last = nullptr;
@@ -80,13 +89,14 @@ private:
     Key key_;
     // Answers per paragraph: -1 while unknown, else 0 or 1.
     std::vector<std::int8_t> blank_, before_, opens_, after_, gap_break_;
-    std::vector<std::int8_t> rendered_;
+    std::vector<std::int8_t> rendered_, holds_break_;
     std::vector<std::size_t> first_empty_, last_hard_, next_text_, last_rendered_;
     PageBox height_box_;
     std::vector<double> height_;  // NaN unknown, for height_box_
     struct Flow {
         PageBox box;
         std::vector<Place> places;  // after start, start + 1, ...
+        bool steady = true;         // no height so far below zero
     };
     std::map<std::size_t, Flow> flows_;  // by page start
 };

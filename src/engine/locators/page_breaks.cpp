@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/text.h"
+#include "docx/node_memo.h"
 #include "docx/qname.h"
 #include "docx/values.h"
 #include "engine/formatting/style_chain.h"
@@ -125,8 +126,17 @@ bool page_break_before_in_effect(const docx::Paragraph& para) {
     try {
         if (Element own = para.element().child(w("pPr")).child(w("pageBreakBefore")))
             return docx::read_on_off(own).value_or(false);
-        for (const docx::Style& style : formatting::detail::style_chain(para))
-            if (Element e = style.ppr().child(w("pageBreakBefore"))) return docx::read_on_off(e).value_or(false);
+        // The style chain's, remembered per style.
+        thread_local docx::NodeMemo<bool> from_chain;
+        return formatting::detail::recall_for_chain(from_chain, para, [&] {
+            try {
+                for (const docx::Style& style : formatting::detail::style_chain(para))
+                    if (Element e = style.ppr().child(w("pageBreakBefore")))
+                        return docx::read_on_off(e).value_or(false);
+            } catch (const std::exception&) {
+            }
+            return false;
+        });
     } catch (const std::exception&) {
     }
     return false;

@@ -281,19 +281,20 @@ std::optional<std::string> text_after_rendered_break(const docx::Paragraph& para
 
 }  // namespace
 
-FlowPlace flow_place(const std::vector<docx::Paragraph>& paras, std::size_t i) {
-    if (i >= paras.size()) return FlowPlace::unsure;
-    if (page_break_written_at(paras, i)) return FlowPlace::written;
+namespace {
+
+// Where the flow sets what stands from `first_empty` on (the empty
+// paragraphs [first_empty, i) and then `need` points that must fit on one
+// page) under the text at first_empty - 1, which exists.
+FlowPlace place_under_text(const std::vector<docx::Paragraph>& paras, std::size_t first_empty, std::size_t i,
+                           const PageBox& box, double need) {
     FlowIndex& fx = FlowIndex::of(paras);
-    const std::size_t first_empty = fx.first_empty(i);
-    if (first_empty == 0) return FlowPlace::written;  // the body's first text
     try {
         // Word's trace of its last layout is no certain page start (an edit
         // since moves the pages), but it is where Word drew one: the flow is
         // estimated from the nearest above the text, with what of its
         // paragraph Word set on that page.
         std::size_t start = fx.last_hard_start(first_empty - 1);
-        const PageBox box = page_box(paras[i]);
         double lead = 0.0;
         if (const std::size_t k = fx.last_rendered_break(first_empty - 1); k != FlowIndex::NONE && k > start) {
             if (const std::optional<std::string> rest = text_after_rendered_break(paras[k])) {
@@ -303,17 +304,33 @@ FlowPlace flow_place(const std::vector<docx::Paragraph>& paras, std::size_t i) {
                 start = k + 1;
             }
         }
+        const double empties = first_empty < i ? estimated_run_pt(paras, first_empty, i) : 0.0;
+        // A place is certain only where the room left, or what overflows
+        // it, is more than a tenth of the flow over it. The text ends at y
+        // on the flow's last page, 0 <= y <= flowed, and y is at most a
+        // page unless the text's own paragraph is taller: the room is at
+        // most the page less the empties and the need, and what overflows
+        // at most y less the page's room for them. A flow longer than ten
+        // times either can only be unsure, and is not estimated to its end.
+        const double rest = empties + need;
         FlowIndex::Place text{};
-        if (start < first_empty) text = fx.flow_after(start, box, first_empty - 1);
+        if (start < first_empty) {
+            const std::size_t above = first_empty - 1;
+            double step = fx.height(above, box);
+            if (above > start) step -= std::min(0.0, shared_space_pt(paras[above - 1], paras[above]));
+            const double y_most = std::max(box.height, step);
+            const double longest =
+                std::max({box.height - rest, y_most + rest - box.height, 0.0}) / FLOW_ERROR_SHARE;
+            const double limit = longest * (1.0 + 1e-9) + 1.0;
+            const std::optional<FlowIndex::Place> within = fx.flow_within(start, box, first_empty - 1, limit);
+            if (!within) return FlowPlace::unsure;
+            text = *within;
+        }
         if (lead > 0.0) {
             const double total = lead + text.page * box.height + text.y;
             text.page = static_cast<int>(total / box.height);
             text.y = total - text.page * box.height;
         }
-        const double empties = first_empty < i ? estimated_run_pt(paras, first_empty, i) : 0.0;
-        double need = line_height_pt(paras[i], size_of(paras[i]));
-        if (keeps_with_next(paras[i]) && i + 1 < paras.size())
-            need = height_in(paras[i], box.width) + 2 * line_height_pt(paras[i + 1], size_of(paras[i + 1]));
         const double flowed = text.page * box.height + text.y;
         const double error = std::max(FLOW_ERROR_MIN_PT, FLOW_ERROR_SHARE * flowed);
         const double room = box.height - (text.y + empties + need);
@@ -322,6 +339,34 @@ FlowPlace flow_place(const std::vector<docx::Paragraph>& paras, std::size_t i) {
     } catch (const std::exception&) {
     }
     return FlowPlace::unsure;
+}
+
+}  // namespace
+
+FlowPlace flow_place(const std::vector<docx::Paragraph>& paras, std::size_t i, std::optional<double> need) {
+    if (i >= paras.size()) return FlowPlace::unsure;
+    if (page_break_written_at(paras, i)) return FlowPlace::written;
+    FlowIndex& fx = FlowIndex::of(paras);
+    const std::size_t first_empty = fx.first_empty(i);
+    if (first_empty == 0) return FlowPlace::written;  // the body's first text
+    const PageBox box = page_box(paras[i]);
+    if (!need) {
+        try {
+            need = line_height_pt(paras[i], size_of(paras[i]));
+            if (keeps_with_next(paras[i]) && i + 1 < paras.size())
+                need =
+                    height_in(paras[i], box.width) + 2 * line_height_pt(paras[i + 1], size_of(paras[i + 1]));
+        } catch (const std::exception&) {
+            return FlowPlace::unsure;
+        }
+    }
+    return place_under_text(paras, first_empty, i, box, *need);
+}
+
+FlowPlace flow_place_below(const std::vector<docx::Paragraph>& paras, std::size_t above, double need) {
+    if (above >= paras.size()) return FlowPlace::unsure;
+    if (FlowIndex::of(paras).breaks_after(above)) return FlowPlace::written;
+    return place_under_text(paras, above + 1, above + 1, page_box(paras[above]), need);
 }
 
 bool starts_new_page_after_block(const std::vector<docx::Paragraph>& paras, std::size_t i) {

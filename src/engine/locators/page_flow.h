@@ -98,10 +98,19 @@ bool starts_new_page(const std::vector<docx::Paragraph>& paras, std::size_t i, b
 // marks (FLOW_ERROR_SHARE of it, at least FLOW_ERROR_MIN_PT),
 // so a place is certain only where the room left under the text above, or
 // what overflows it, is larger than that.
+// With `need` the points that must fit below the text above for `i` to
+// stay there (its lines kept with a table's first row) replace the first
+// line (or a heading's lines with two of the next) asked by default.
 enum class FlowPlace { written, next_page, same_page, unsure };
 inline constexpr double FLOW_ERROR_SHARE = 0.10;
 inline constexpr double FLOW_ERROR_MIN_PT = 36.0;
-FlowPlace flow_place(const std::vector<docx::Paragraph>& paras, std::size_t i);
+FlowPlace flow_place(const std::vector<docx::Paragraph>& paras, std::size_t i,
+                     std::optional<double> need = std::nullopt);
+
+// As flow_place, for a block the list does not hold (a table) that stands
+// right under paragraph `above` and needs `need` points at the foot of
+// that page: written when a break after `above` ends its page.
+FlowPlace flow_place_below(const std::vector<docx::Paragraph>& paras, std::size_t above, double need);
 
 // A short paragraph in a heading style (or drawn as a heading), or a short
 // bold line centred at any size, that is no caption: what heads the

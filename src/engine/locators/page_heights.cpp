@@ -4,6 +4,7 @@
 #include <cmath>
 #include <exception>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -163,9 +164,12 @@ PageBox page_box(const docx::Paragraph& para) {
 
 // The size the paragraph draws its lines at: its text's, the paragraph
 // mark's for an empty one, else its style chain's, else the document's.
-double size_of(const docx::Paragraph& para) {
+namespace {
+
+// size_of, for a paragraph whose text is known to be empty or not.
+double size_for(const docx::Paragraph& para, bool empty) {
     try {
-        if (blank(para))
+        if (empty)
             if (auto s = half_points(para.element().child(w("pPr")).child(w("rPr")))) return *s;
         if (auto s = formatting::font_size_hint(para)) return *s;
         Element defaults = formatting::detail::styles_of(para).root().child(w("docDefaults"));
@@ -174,6 +178,10 @@ double size_of(const docx::Paragraph& para) {
     }
     return FALLBACK_SIZE_PT;
 }
+
+}  // namespace
+
+double size_of(const docx::Paragraph& para) { return size_for(para, blank(para)); }
 
 double line_height_pt(const docx::Paragraph& para, double size) {
     const double single = size * formatting::SINGLE_LINE_EM;
@@ -195,29 +203,48 @@ double line_height_pt(const docx::Paragraph& para, double size) {
 double tallest_inline_picture_pt(const docx::Paragraph& para) {
     double tallest = 0.0;
     try {
-        for (const Element& run : para.element().children(w("r")))
-            for (const Element& drawing : run.children(w("drawing")))
-                for (const Element& frame : drawing.children({docx::ns::wp, "inline"}))
+        const auto each = [](const Element& parent, docx::QName name, auto&& visit) {
+            for (Element c = parent.first_child(); c; c = c.next_sibling())
+                if (c.is(name)) visit(c);
+        };
+        each(para.element(), w("r"), [&](const Element& run) {
+            each(run, w("drawing"), [&](const Element& drawing) {
+                each(drawing, {docx::ns::wp, "inline"}, [&](const Element& frame) {
                     if (const auto cy = frame.child({docx::ns::wp, "extent"}).attr({"", "cy"}))
                         if (const auto emu = parse_float(*cy); emu && *emu > 0)
                             tallest = std::max(tallest, *emu / static_cast<double>(docx::EMU_PER_PT));
+                });
+            });
+        });
     } catch (const std::exception&) {
     }
     return tallest;
 }
 
-double lines_in(const docx::Paragraph& para, double width) {
+namespace {
+
+double lines_at(const docx::Paragraph& para, double size, double width) {
     try {
-        return paragraph_lines(para, text::strip(para.text()), size_of(para), width);
+        return paragraph_lines(para, text::strip(para.text()), size, width);
     } catch (const std::exception&) {
         return 1.0;
     }
 }
 
+}  // namespace
+
+double lines_in(const docx::Paragraph& para, double width) { return lines_at(para, size_of(para), width); }
+
 double height_in(const docx::Paragraph& para, double width) {
-    const double size = size_of(para);
+    // The text is read once for whether it is empty and for its lines.
+    std::optional<std::string> text;
+    try {
+        text = text::strip(para.text());
+    } catch (const std::exception&) {
+    }
+    const double size = size_for(para, !text || text->empty());
     const double line = line_height_pt(para, size);
-    const double lines = lines_in(para, width);
+    const double lines = text ? paragraph_lines(para, *text, size, width) : 1.0;
     const DrawnSpacing sp = drawn_spacing(para);
     // A picture set in the line makes that line its own height (an exact
     // line height clips it).
@@ -232,6 +259,83 @@ double height_in(const docx::Paragraph& para, double width) {
         drawn = std::max(drawn, (lines - 1.0) * line + std::max(line, picture_line));
     }
     return drawn + sp.before + sp.after;
+}
+
+namespace {
+
+// Word's cell margins on either side when the table sets none (0.08 inch).
+constexpr double CELL_MARGIN_PT = 5.4;
+// The narrowest text a cell is read to draw.
+constexpr double MIN_CELL_TEXT_PT = 18.0;
+
+double twips_pt(const Element& e, std::string_view attr) {
+    if (auto v = e.attr(w(attr)))
+        if (auto n = parse_float(*v); n && *n > 0) return *n / 20.0;
+    return 0.0;
+}
+
+// The lines of a paragraph that stand together at a page's foot: all of
+// a paragraph of three lines or fewer, else the two a page may not part
+// (Word's widow and orphan control), with the space before.
+double paragraph_top_in(const docx::Paragraph& para, double width) {
+    const double whole = height_in(para, width);
+    const double line = line_height_pt(para, size_of(para));
+    const DrawnSpacing sp = drawn_spacing(para);
+    if (whole - sp.before - sp.after <= 3 * line + 0.01) return whole;
+    return sp.before + 2 * line;
+}
+
+// What of the row must stand at a page's foot for the table to begin
+// there: the whole row where it may not break across pages (w:cantSplit),
+// else the first lines of its cells.
+double row_top_in(const Element& tr, docx::Part* part, const std::vector<double>& grid, double width) {
+    const bool whole = docx::read_on_off(tr.child(w("trPr")).child(w("cantSplit"))).value_or(false);
+    const std::vector<Element> cells = tr.children(w("tc"));
+    double tallest = 0.0;
+    std::size_t column = 0;
+    for (const Element& tc : cells) {
+        int span = 1;
+        if (auto v = tc.child(w("tcPr")).child(w("gridSpan")).attr(w("val")))
+            if (auto n = parse_float(*v); n && *n >= 1) span = static_cast<int>(*n);
+        double cell = 0.0;
+        for (int k = 0; k < span && column < grid.size(); ++k) cell += grid[column++];
+        if (cell <= 0.0) cell = width / static_cast<double>(std::max<std::size_t>(1, cells.size()));
+        cell = std::max(MIN_CELL_TEXT_PT, cell - 2 * CELL_MARGIN_PT);
+        const std::vector<docx::Paragraph> paras = docx::paragraphs_in(tc, part);
+        if (!whole) {
+            if (!paras.empty()) tallest = std::max(tallest, paragraph_top_in(paras.front(), cell));
+            continue;
+        }
+        double drawn = 0.0;
+        for (std::size_t k = 0; k < paras.size(); ++k) {
+            drawn += height_in(paras[k], cell);
+            if (k > 0) drawn -= shared_space_pt(paras[k - 1], paras[k]);
+        }
+        tallest = std::max(tallest, drawn);
+    }
+    if (!whole) return tallest;
+    const Element set = tr.child(w("trPr")).child(w("trHeight"));
+    const double at_least = twips_pt(set, "val");
+    const std::optional<std::string> rule = set.attr(w("hRule"));
+    if (rule && *rule == "exact" && at_least > 0.0) return at_least;
+    if (rule && *rule == "auto") return tallest;
+    return std::max(tallest, at_least);
+}
+
+}  // namespace
+
+double table_top_in(const Element& tbl, docx::Part* part, double width) {
+    try {
+        if (!tbl || !tbl.is(w("tbl"))) return 0.0;
+        const Element first = tbl.child(w("tr"));
+        if (!first) return 0.0;
+        std::vector<double> grid;
+        for (const Element& col : tbl.child(w("tblGrid")).children(w("gridCol")))
+            grid.push_back(twips_pt(col, "w"));
+        return row_top_in(first, part, grid, width);
+    } catch (const std::exception&) {
+        return 0.0;
+    }
 }
 
 bool keeps_with_next(const docx::Paragraph& para) { return paragraph_on_off(para, "keepNext"); }

@@ -29,6 +29,16 @@ double line_height_pt(const docx::Paragraph& para, double size);
 double lines_in(const docx::Paragraph& para, double width);
 double height_in(const docx::Paragraph& para, double width);
 
+// What of a table (w:tbl) must fit at the foot of a page across a text of
+// `width` points for the table to begin there: its first row, as tall as
+// its tallest cell draws its paragraphs at that cell's share of the width
+// (its grid columns less the cell margins, or an even share without a
+// grid) and never less than the height the row sets (exactly that where
+// its rule is exact), where the row may not break across pages
+// (w:cantSplit); else the first lines of its cells that a page does not
+// part (a paragraph of up to three lines whole, else two). 0 for no table.
+double table_top_in(const docx::Element& tbl, docx::Part* part, double width);
+
 // Keep-with-next on the paragraph or along its style chain.
 bool keeps_with_next(const docx::Paragraph& para);
 

@@ -17,6 +17,7 @@
 #include "engine/formatting/units_align.h"
 #include "engine/locators/header_footer_parts.h"
 #include "engine/locators/page_fields.h"
+#include "engine/locators/text_widths.h"
 
 namespace mq::engine::locators {
 
@@ -69,8 +70,8 @@ struct BeforeField {
     bool found = false;
     int tabs = 0;
     std::optional<std::string> ptab;
-    std::size_t chars_before_tabs = 0;  // text before the first of the tabs
-    std::size_t chars = 0;
+    std::string before_tabs;  // the text before the first of the tabs
+    std::string text;
 };
 
 BeforeField before_first_field(const docx::Paragraph& para) {
@@ -78,13 +79,13 @@ BeforeField before_first_field(const docx::Paragraph& para) {
     for (const Element& run : para.element().descendants(w("r"))) {
         for (const Element& child : run.children()) {
             if (child.is(w("tab"))) {
-                if (out.tabs == 0) out.chars_before_tabs = out.chars;
+                if (out.tabs == 0) out.before_tabs = out.text;
                 ++out.tabs;
             } else if (child.is(w("ptab"))) {
                 out.ptab = child.attr(w("alignment")).value_or("left");
                 out.tabs = 0;
             } else if (child.is(w("t"))) {
-                out.chars += text::length(child.text().value_or(""));
+                out.text += child.text().value_or("");
             } else if (child.is(w("fldChar")) && child.attr(w("fldCharType")) == "begin") {
                 out.found = true;
                 return out;
@@ -94,9 +95,7 @@ BeforeField before_first_field(const docx::Paragraph& para) {
     return out;
 }
 
-// The average advance of a character of header text, in ems, and the size
-// of text that writes none.
-constexpr double CHAR_WIDTH_EM = 0.5;
+// The size of header text that writes none.
 constexpr double HEADER_SIZE_PT = 11.0;
 
 // The tabs carry the field past the line's end at the default stops.
@@ -118,8 +117,9 @@ bool tabs_overrun(const docx::Paragraph& para, const BeforeField& before, docx::
         }
     } catch (const std::exception&) {
     }
-    const double x = static_cast<double>(before.chars_before_tabs) * CHAR_WIDTH_EM * size *
-                     static_cast<double>(docx::EMU_PER_PT);
+    // The text before the tabs as wide as its face sets it.
+    const double x =
+        detail::line_width_pt(para, before.before_tabs, size) * static_cast<double>(docx::EMU_PER_PT);
     const double step = static_cast<double>(stop);
     const double reached = (std::floor(x / step) + static_cast<double>(before.tabs)) * step;
     return reached >= static_cast<double>(text_width);

@@ -168,6 +168,27 @@ double char_em(Face face, char32_t c) {
     return table->other / 1000.0;
 }
 
+namespace {
+
+using AsciiEms = std::array<double, 95>;
+
+AsciiEms ascii_ems(Face face) {
+    AsciiEms out{};
+    for (char32_t c = 0x20; c <= 0x7E; ++c) out[c - 0x20] = char_em(face, c);
+    return out;
+}
+
+// The advances char_em gives the printable ASCII characters of `face`, read
+// from a table while a text is walked.
+const AsciiEms& ascii_ems_of(Face face) {
+    static const std::array<AsciiEms, 6> known{ascii_ems(Face::unknown), ascii_ems(Face::times),
+                                               ascii_ems(Face::arial),   ascii_ems(Face::calibri),
+                                               ascii_ems(Face::cambria), ascii_ems(Face::courier)};
+    return known[static_cast<std::size_t>(face)];
+}
+
+}  // namespace
+
 double text_lines(std::string_view text, Face face, double size, double first, double rest) {
     first = std::max(MIN_LINE_PT, first);
     rest = std::max(MIN_LINE_PT, rest);
@@ -197,8 +218,15 @@ double text_lines(std::string_view text, Face face, double size, double first, d
         x += word;
         word = 0.0;
     };
+    const AsciiEms& ems = ascii_ems_of(face);
     const double space = char_em(face, U' ') * size;
     for (std::size_t pos = 0; pos < text.size();) {
+        // A printable ASCII letter goes on the word being read at once.
+        if (const auto byte = static_cast<unsigned char>(text[pos]); byte > 0x20 && byte <= 0x7E) {
+            word += ems[byte - 0x20] * size;
+            ++pos;
+            continue;
+        }
         const char32_t c = text::decode_next(text, pos);
         if (c == U' ') {
             set_word();
@@ -268,6 +296,17 @@ double paragraph_lines(const docx::Paragraph& para, std::string_view text, doubl
     } catch (const std::exception&) {
         return text_lines(text, Face::unknown, size, width, width);
     }
+}
+
+double line_width_pt(const docx::Paragraph& para, std::string_view text, double size) {
+    Face face = Face::unknown;
+    try {
+        face = remembered_setting(para).face;
+    } catch (const std::exception&) {
+    }
+    double width = 0.0;
+    for (std::size_t pos = 0; pos < text.size();) width += char_em(face, text::decode_next(text, pos)) * size;
+    return width;
 }
 
 }  // namespace mq::engine::locators::detail

@@ -43,4 +43,10 @@ double text_lines(std::string_view text, Face face, double size, double first, d
 // face of its first run with text and within its indents. Never fails.
 double paragraph_lines(const docx::Paragraph& para, std::string_view text, double size, double width);
 
+// How wide `text` (the paragraph's, or a part of it) is set on one line at
+// `size` points in the face of the paragraph's first run with text, in
+// points: the characters' advances, or CHAR_WIDTH_EM each in a face whose
+// widths are not known. Never fails.
+double line_width_pt(const docx::Paragraph& para, std::string_view text, double size);
+
 }  // namespace mq::engine::locators::detail

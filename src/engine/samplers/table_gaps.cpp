@@ -2,7 +2,6 @@
 #include "engine/samplers/table_gaps.h"
 
 #include <algorithm>
-
 #include <exception>
 #include <optional>
 
@@ -13,6 +12,7 @@
 #include "engine/locators/captions.h"
 #include "engine/locators/page_breaks.h"
 #include "engine/locators/page_flow.h"
+#include "engine/locators/page_heights.h"
 #include "engine/samplers/layout_tables.h"
 #include "engine/structure/cover.h"
 
@@ -93,8 +93,53 @@ bool table_opens_page(const std::vector<docx::Element>& seq, std::ptrdiff_t tabl
 
 }  // namespace
 
+bool TablePlaces::carried_to_page_top(const std::vector<docx::Element>& seq, std::ptrdiff_t table,
+                                      std::ptrdiff_t top) {
+    if (const auto known = known_.find(table); known != known_.end()) return known->second;
+    bool carried = false;
+    try {
+        carried = place(seq, table, top);
+    } catch (const std::exception&) {
+        carried = false;
+    }
+    known_.emplace(table, carried);
+    return carried;
+}
+
+bool TablePlaces::place(const std::vector<docx::Element>& seq, std::ptrdiff_t table, std::ptrdiff_t top) {
+    if (!paras_) {
+        paras_ = doc_.paragraphs();
+        for (std::size_t k = 0; k < paras_->size(); ++k) index_.emplace((*paras_)[k].element().node(), k);
+    }
+    const std::vector<docx::Paragraph>& paras = *paras_;
+    const docx::Element anchor = top < table ? seq[top] : seq[table - 1];
+    const auto at = index_.find(anchor.node());
+    if (at == index_.end()) return false;
+    const std::size_t i = at->second;
+    if (i == 0 && top < table) return false;  // nothing above the block to carry it from
+    const double width = locators::detail::page_box(paras[i]).width;
+    const double row = locators::detail::table_top_in(seq[table], &doc_.main_part(), width);
+    locators::FlowPlace where = locators::FlowPlace::unsure;
+    if (top == table) {
+        where = locators::flow_place_below(paras, i, row);
+    } else {
+        // The lines from the top down that are kept with the next stand
+        // together: down to the table's first row when each of them is.
+        double lines = 0.0;
+        bool kept = true;
+        for (std::size_t k = i; kept && k < paras.size() && k < i + static_cast<std::size_t>(table - top);
+             ++k) {
+            lines += locators::detail::height_in(paras[k], width);
+            if (k > i) lines -= locators::shared_space_pt(paras[k - 1], paras[k]);
+            kept = locators::detail::keeps_with_next(paras[k]);
+        }
+        where = locators::flow_place(paras, i, kept ? lines + row : lines);
+    }
+    return where == locators::FlowPlace::written || where == locators::FlowPlace::next_page;
+}
+
 TableSide table_side(const std::vector<docx::Element>& seq, std::ptrdiff_t table, bool above,
-                     const docx::Document& doc) {
+                     const docx::Document& doc, TablePlaces& places) {
     TableSide out;
     const std::ptrdiff_t j = above ? table - 1 : table + 1;
     const Beside next = beside(seq, j, doc);
@@ -131,6 +176,7 @@ TableSide table_side(const std::vector<docx::Element>& seq, std::ptrdiff_t table
         out.holder_before = !above;
         out.holder_pt = above ? sp.after : sp.before;
         out.gap = out.holder_pt;
+        if (above && out.same_page && places.carried_to_page_top(seq, table, table)) out.same_page = false;
         return out;
     }
     const std::ptrdiff_t text_at = above ? *outer - 1 : *outer + 1;
@@ -156,6 +202,7 @@ TableSide table_side(const std::vector<docx::Element>& seq, std::ptrdiff_t table
         text_pt = above ? t.after : t.before;
     }
     out.gap = round_to(out.holder_pt + text_pt, 1);
+    if (above && out.same_page && places.carried_to_page_top(seq, table, *outer)) out.same_page = false;
     return out;
 }
 
@@ -176,10 +223,11 @@ TableGaps table_gap_samples(const docx::Document& doc) {
     }
     const auto n = static_cast<std::ptrdiff_t>(seq.size());
     int count = 0;
+    TablePlaces places(doc);
     for (std::ptrdiff_t i = 0; i < n; ++i) {
         if (!is_gap_table(seq[i], doc)) continue;
-        const TableSide above = table_side(seq, i, true, doc);
-        const TableSide below = table_side(seq, i, false, doc);
+        const TableSide above = table_side(seq, i, true, doc, places);
+        const TableSide below = table_side(seq, i, false, doc, places);
         if (above.holder && above.gap) out.adjacent.insert(above.holder);
         if (below.holder && below.gap) out.adjacent.insert(below.holder);
         TableGapSample s;
@@ -188,7 +236,7 @@ TableGaps table_gap_samples(const docx::Document& doc) {
         s.before_blank = above.blank;
         s.after_pt = below.gap;
         s.after_blank = below.blank;
-        s.before_same_page = i > 0 && !starts_new_page(seq[i - 1], doc) && !table_opens_page(seq, i, doc);
+        s.before_same_page = i > 0 && above.same_page;
         s.after_same_page = i + 1 < n && below.same_page;
         out.samples.push_back(s);
     }

@@ -17,7 +17,11 @@
 // the text's space after alone, with no number or title); below, the space
 // after of the block's last line plus the space before of the text (or the
 // text's space before alone, with nothing set under the table). A side is blank when a blank paragraph is
-// already there, and not judged when there is no neighbour or it is a table:
+// already there, and not judged when there is no neighbour or it is a table,
+// or when a page begins between the block and the text: a break written
+// there, or above the table the flow carrying the block to the top of the
+// next page (its lines over the table, kept with its first row, do not fit
+// under the text, page_flow.h):
 //
 //   <w:p>text</w:p> <w:p>Table 1</w:p> <w:p>Results</w:p> <w:tbl/>
 //   -> before_pt = space after of "text" + space before of "Table 1";
@@ -30,6 +34,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -51,6 +56,31 @@ struct TableGaps {
 // The direct w:p and w:tbl children of w:body, in document order.
 std::vector<docx::Element> body_sequence(const docx::Document& doc);
 
+// Where the flow sets each table's block, against the body paragraph list
+// of the document as it stood when first asked: each table is placed once,
+// so a writer that asks of every table before its first edit writes each
+// gap by the pages the paper opened with, and the flow over the body is
+// estimated once however many tables are asked about.
+class TablePlaces {
+public:
+    explicit TablePlaces(const docx::Document& doc) : doc_(doc) {}
+    // The flow carries the block of the table at `table`, whose top is at
+    // `top` (the table itself when nothing is set over it), to the top of
+    // a page: what stands together from the block's top (its lines above
+    // the table, each kept with the next, and then the table's first row)
+    // does not fit under the text above, as far as the estimate is
+    // certain, or a break written at the top or after the text above ends
+    // that page. Never throws.
+    bool carried_to_page_top(const std::vector<docx::Element>& seq, std::ptrdiff_t table, std::ptrdiff_t top);
+
+private:
+    bool place(const std::vector<docx::Element>& seq, std::ptrdiff_t table, std::ptrdiff_t top);
+    const docx::Document& doc_;
+    std::optional<std::vector<docx::Paragraph>> paras_;
+    std::unordered_map<const void*, std::size_t> index_;  // by w:p node
+    std::unordered_map<std::ptrdiff_t, bool> known_;      // by the table's position
+};
+
 // One side of the table at `table`, as sampled and as the fix writes it.
 struct TableSide {
     std::optional<double> gap;    // points; nullopt when blank or not judged
@@ -61,7 +91,7 @@ struct TableSide {
     bool same_page = true;        // no page starts between the table and the text beside its block
 };
 TableSide table_side(const std::vector<docx::Element>& seq, std::ptrdiff_t table, bool above,
-                     const docx::Document& doc);
+                     const docx::Document& doc, TablePlaces& places);
 
 // Samples every table of the body sequence. An unreadable body gives an
 // empty result; an error of the spacing or caption tests reaches the caller.

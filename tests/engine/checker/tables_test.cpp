@@ -100,11 +100,15 @@ TEST(TableGap, LimitRatioAndSides) {
     blank.before_blank = blank.after_blank = true;
     TableGapSample new_page = gap_sample(2, 0.0, std::nullopt);
     new_page.before_same_page = false;
+    EXPECT_EQ(gap({blank})[0].actual,
+              "The tables are already separated from the text by a blank line, so no spacing was added");
+    // A side a page begins beside is set apart by the page's top.
     const std::vector<Finding> skipped = gap({blank, new_page});
     ASSERT_EQ(skipped.size(), 1u);
     EXPECT_EQ(skipped[0].severity, Severity::info);
     EXPECT_EQ(skipped[0].actual,
-              "The tables are already separated from the text by a blank line, so no spacing was added");
+              "The tables are already separated from the text by a blank line or the top of a page, so no "
+              "spacing was added");
     EXPECT_FALSE(skipped[0].fix.has_value());
 
     // All samples are counted, skipped ones included.

@@ -133,12 +133,13 @@ TEST(TitlePageLayoutCheck, StyleGuidePlan) {
              apa_student, layout(warn, "Title page: " + too_high)},
             {"every problem", title_page({.before = 60.0, .after = 12.0, .gap = 0, .author_max = 6.0}),
              apa_student,
-             layout(warn,
-                    "Title page: title sits 60.0 pt below the top margin (expected 3-4 lines = 83-110 pt), no "
-                    "blank "
-                    "line between the title and the author names (title space after 12.0 pt, expected about "
-                    "1 line = "
-                    "28 pt), extra paragraph spacing 6.0 pt between title page elements (expected 0)")},
+             layout(
+                 warn,
+                 "Title page: title sits 60.0 pt below the top margin (expected 3-4 lines = 83-110 pt), no "
+                 "blank "
+                 "line between the title and the author names (title space after 12.0 pt, expected about "
+                 "1 line = "
+                 "28 pt), extra paragraph spacing 6.0 pt between title page elements (expected 0)")},
             {"just past the high ends", title_page({.before = 117.4, .after = 34.6, .author_max = 0.6}),
              apa_student,
              layout(warn,
@@ -158,11 +159,18 @@ TEST(TitlePageLayoutCheck, StyleGuidePlan) {
              title_page({.before = 24.0, .after = 24.0, .author_max = 0.0, .lead = 96.0}), apa_student,
              layout(warn,
                     "Title page: title sits 120.0 pt below the top margin (expected 3-4 lines = 83-110 pt)")},
-            {"nothing readable passes", title_page({}), apa_student,
+            // A layout passes on what was read of it, and is not measured
+            // where nothing of it was.
+            {"one part read passes on it", title_page({.before = 82.8}), apa_student,
              layout(
                  pass,
-                 "could not read the title's space before, could not read the title's space after, could not "
-                 "read the extra paragraph spacing")},
+                 "title 82.8 pt below the top margin, could not read the title's space after, could not read "
+                 "the extra paragraph spacing")},
+            {"nothing readable is not measured", title_page({}), apa_student,
+             layout(
+                 info,
+                 "Could not be measured: could not read the title's space before, the title's space after, "
+                 "the extra paragraph spacing")},
             {"no title page detected", {}, apa_student, {}},
         });
 }

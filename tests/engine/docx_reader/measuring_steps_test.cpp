@@ -669,6 +669,35 @@ TEST(MeasureHeadersFooters, FieldsTypedNumbersAndHeaderDistance) {
     EXPECT_EQ(prof.header_distance_in, 0.5);  // from the second section
 }
 
+// A page number after two tabs is pushed to the right margin unless the
+// text before the tabs, as wide as its face draws it, carries the tabs past
+// the line's end: fifty Times capitals draw 533 pt at 12 pt, where half an
+// em a character would make them 300 pt.
+TEST(MeasureHeadersFooters, TabsCarryThePageNumberAsFarAsTheTextBeforeThemIsDrawn) {
+    struct Case {
+        const char* label;
+        std::string before;
+        const char* alignment;
+    };
+    const Case cases[] = {
+        {"a short running head", "SLEEP AND MEMORY", "right"},
+        {"a running head wider than the stops leave", std::string(50, 'M'), "left"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        DocxBuilder b;
+        const std::string times =
+            "<w:rFonts w:ascii=\"Times New Roman\" w:hAnsi=\"Times New Roman\"/><w:sz w:val=\"24\"/>";
+        const std::string header =
+            b.header(p(r(c.before, times) + "<w:r><w:tab/><w:tab/></w:r>" + fixtures::page_field("2")));
+        const std::string body =
+            paras(1) + sect("<w:headerReference w:type=\"default\" r:id=\"" + header + "\"/>");
+        const std::string path = testing::temp_path("tabbed-header.docx");
+        docx::write_file_bytes(path, b.body(body).styles(NORMAL).bytes());
+        EXPECT_EQ(read_docx(path).page_number_alignment, c.alignment);
+    }
+}
+
 // The cover's own section keeps its headers, and they are not read: its
 // centred number, its header text and its blank first page count for
 // nothing; the text's right-aligned number is the paper's.

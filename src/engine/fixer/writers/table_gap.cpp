@@ -32,10 +32,12 @@ namespace {
 std::vector<docx::Element> gap_holders(const docx::Document& doc, bool above) {
     std::vector<docx::Element> out;
     const std::vector<docx::Element> seq = samplers::body_sequence(doc);
+    samplers::TablePlaces places(doc);
     for (std::size_t i = 0; i < seq.size(); ++i) {
         if (!samplers::is_gap_table(seq[i], doc)) continue;
         try {
-            const samplers::TableSide side = samplers::table_side(seq, static_cast<std::ptrdiff_t>(i), above, doc);
+            const samplers::TableSide side =
+                samplers::table_side(seq, static_cast<std::ptrdiff_t>(i), above, doc, places);
             if (side.holder && side.gap && side.same_page && side.holder_before != above) out.push_back(side.holder);
         } catch (const std::exception&) {
             // not a paragraph the gap can be read from
@@ -67,6 +69,18 @@ Map apply_table_gap(const docx::Document& doc, const Value& gap_pt, const Value&
     std::vector<docx::Element> cover_tables;
     if (const std::optional<structure::Cover> cover = structure::read_cover(doc)) cover_tables = cover->tables;
     const auto n = static_cast<std::ptrdiff_t>(seq.size());
+    // Every table is placed by the flow before the first gap is written, so
+    // the places are those of the pages the paper opened with, estimated
+    // once.
+    samplers::TablePlaces places(doc);
+    for (std::ptrdiff_t i = 0; i < n; ++i) {
+        if (!samplers::is_gap_table(seq[i], doc, cover_tables)) continue;
+        try {
+            (void)samplers::table_side(seq, i, true, doc, places);
+        } catch (const std::exception&) {
+            // read again, and guarded, below
+        }
+    }
     std::int64_t tables = 0, touched = 0;
     for (std::ptrdiff_t i = 0; i < n; ++i) {
         if (!samplers::is_gap_table(seq[i], doc, cover_tables)) continue;
@@ -76,7 +90,7 @@ Map apply_table_gap(const docx::Document& doc, const Value& gap_pt, const Value&
                 // The gap as the check measures it, beyond the table's
                 // number, title and note; the block's outer paragraph takes
                 // what is missing.
-                const samplers::TableSide side = samplers::table_side(seq, i, above, doc);
+                const samplers::TableSide side = samplers::table_side(seq, i, above, doc, places);
                 if (!side.holder || !side.gap || !side.same_page) continue;
                 if (*side.gap >= *want - TOLERANCE_PT) continue;
                 if (floor && *side.gap >= *floor - TOLERANCE_PT) continue;
