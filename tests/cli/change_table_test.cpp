@@ -65,6 +65,7 @@ std::vector<Recorded> every_change() {
         {"caption_boxes_widened", applied("caption_boxes_widened", 1)},
         {"boxed_floats_set_in_text", applied("boxed_floats_set_in_text", 1)},
         {"pictures_set_apart", applied("pictures_set_apart", 1)},
+        {"captions_set_in_text_formatted", applied("captions_set_in_text_formatted", 1)},
         {"picture_caption_gaps_folded", applied("picture_caption_gaps_folded", 1)},
         {"break_tails_kept", applied("break_tails_kept", 1)},
         {"title_page_held", applied("title_page_held", Map{{"empties_removed", 2}, {"picture_scaled", false}})},

@@ -97,12 +97,6 @@ const std::map<std::string, std::string> REASONS{
      "text box of its own, written twice (as a drawing and as its older VML form); under the moved lines the "
      "fix sets each picture in the text with its caption under it, taken out of its box: the same words, read "
      "once and at the picture's place, nothing lost"},
-    {"caption-from-box-formatted-next",
-     "open, mended by 'Pictures, tables, columns, blank pages and page numbers in a reflowed copy': the charts' "
-     "labels stood in text boxes of their own under the charts; the last picture step takes them out of their "
-     "boxes into the body under their charts, after the caption and heading writers ran, so a second fix gives "
-     "those body captions the guide's bold label, and passes them over as body text, as it does any caption: "
-     "the first copy draws every label, unbolded as its author set it"},
     {"page-number-in-a-line",
      "left as a warning, not a fault: the page number field shares its line with other text (\", Seite \" after "
      "a style reference, in a header table), and a field that shares its line keeps that line's alignment, so "
@@ -164,9 +158,7 @@ const std::vector<Known> KNOWN{
     {"paper__APA-Professional__quarto-template.docx --spec APA-Student", "title_page_layout re-checks warn", 1, "title-space-gives-way"},
     {"paper__APA-Professional__sample-paper.docx --spec APA-Professional", "title_page_layout re-checks warn", 1, "title-space-gives-way"},
     {"paper__APA-Professional__sample-paper.docx --spec APA-Student", "title_page_layout re-checks warn", 1, "title-space-gives-way"},
-    {"paper__APA-Student__covid-math-research.docx --spec APA-Professional", "a second fix writes", 1, "caption-from-box-formatted-next"},
     {"paper__APA-Student__covid-math-research.docx --spec APA-Professional", "the text changed", 1, "picture-caption-set-in-text"},
-    {"paper__APA-Student__covid-math-research.docx --spec APA-Student", "a second fix writes", 1, "caption-from-box-formatted-next"},
     {"paper__APA-Student__covid-math-research.docx --spec APA-Student", "the text changed", 1, "picture-caption-set-in-text"},
     {"paper__APA-Student__covid-math-research.docx --spec IEEE-Conference", "the text changed", 1, "picture-caption-set-in-text"},
     {"paper__APA-Student__dissertation-a4-front-matter.docx --spec APA-Professional", "page_number re-checks warn", 1, "front-matter-left-unnumbered"},

@@ -516,6 +516,17 @@ void add_page_rows(std::vector<ChangeRow>& rows) {
                         out.push_back("Pictures → " + plain(applied(v, "pictures_set_apart")) +
                                       " set in a paragraph of their own");
                     }});
+    rows.push_back({"captions_set_in_text_formatted", {},
+                    [](const ChangeView& v) { return applied_set(v, "captions_set_in_text_formatted"); },
+                    [](const ChangeView& v, Out& out) {
+                        out.push_back("Captions: " + plain(applied(v, "captions_set_in_text_formatted")) +
+                                      " caption(s) taken out of their text boxes into the text were given the "
+                                      "guide's caption formatting, as the other captions are");
+                    },
+                    [](const ChangeView& v, Out& out) {
+                        out.push_back("Captions from text boxes → " +
+                                      plain(applied(v, "captions_set_in_text_formatted")) + " formatted");
+                    }});
     rows.push_back({"break_tails_kept", {},
                     [](const ChangeView& v) { return applied_set(v, "break_tails_kept"); },
                     [](const ChangeView& v, Out& out) {

@@ -40,8 +40,7 @@ void run_steps(detail::FixState& s, const std::vector<Finding>* findings, const 
     keep_title_page_on_its_page(s);  // 22b
     fix_table_gap(s);           // 23
     keep_labels_with_next(s);   // 23b
-    set_floats_in_text(s);      // 23c
-    set_floating_pictures_apart(s);  // 23d
+    set_floats_and_pictures_in_text(s);  // 23c, 23d
     add_summary_comment(s);     // 24
     add_references_comment(s);  // 25
     complete_summary(s);        // 26

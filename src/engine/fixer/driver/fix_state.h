@@ -194,6 +194,9 @@ void keep_labels_with_next(FixState& s);
 // Figures and tables boxed at a page's head or foot, wider than the column
 // the page setup left, set in the text (writers/boxed_floats.h).
 void set_floats_in_text(FixState& s);
+// Both, and then the captions they took out of boxes into the body given
+// the guide's caption look.
+void set_floats_and_pictures_in_text(FixState& s);
 // Pictures floating far below the top of a paragraph of text, which the
 // moved lines now run under, set in a paragraph of their own by their
 // caption (writers/picture_apart.h).

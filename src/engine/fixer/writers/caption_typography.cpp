@@ -42,12 +42,12 @@ std::int64_t switch_on(const docx::Paragraph& p, Get get, Set set) {
 
 }  // namespace
 
-Map apply_caption_typography(const docx::Document& doc, bool label_bold, bool title_italic) {
+Map apply_caption_typography(const docx::Document& doc, bool label_bold, bool title_italic, const ElementSet* only) {
     std::int64_t labels = 0, titles = 0;
     const std::vector<docx::Element> seq = samplers::body_sequence(doc);
     const auto n = static_cast<std::ptrdiff_t>(seq.size());
     for (std::ptrdiff_t i = 0; i < n; ++i) {
-        if (!seq[i].is(docx::w("p"))) continue;
+        if (!seq[i].is(docx::w("p")) || (only && !only->contains(seq[i]))) continue;
         const docx::Paragraph p(seq[i], &doc.main_part());
         if (!is_label(p)) continue;
         if (label_bold)

@@ -16,11 +16,14 @@
 
 #include "core/value.h"
 #include "docx/document.h"
+#include "engine/fixer/common/types.h"
 
 namespace mq::engine::fixer {
 
 // "changed", "labels" (label runs made bold), "titles" (title runs made
-// italic). A false flag leaves its half alone.
-Map apply_caption_typography(const docx::Document& doc, bool label_bold, bool title_italic);
+// italic). A false flag leaves its half alone; where `only` is given, only
+// the labels among it (and their titles) are written.
+Map apply_caption_typography(const docx::Document& doc, bool label_bold, bool title_italic,
+                             const ElementSet* only = nullptr);
 
 }  // namespace mq::engine::fixer

@@ -11,17 +11,19 @@
 
 namespace mq::engine::fixer {
 
-std::vector<docx::Paragraph> caption_paragraphs(const docx::Document& doc) {
-    return locators::caption_lines(doc.paragraphs());
+std::vector<docx::Paragraph> caption_paragraphs(const docx::Document& doc, const ElementSet* only) {
+    std::vector<docx::Paragraph> out = locators::caption_lines(doc.paragraphs());
+    if (only) std::erase_if(out, [&](const docx::Paragraph& p) { return !only->contains(p.element()); });
+    return out;
 }
 
-bool apply_caption_size(const docx::Document& doc, const Value& size_pt) {
+bool apply_caption_size(const docx::Document& doc, const Value& size_pt, const ElementSet* only) {
     const std::optional<double> points = to_float(size_pt);
     if (!points) return false;
     const Emu wanted = wanted_pt(*points);
     const Emu stored = as_stored_size(wanted);
     bool changed = false;
-    for (const docx::Paragraph& caption : caption_paragraphs(doc)) {
+    for (const docx::Paragraph& caption : caption_paragraphs(doc, only)) {
         for (const docx::Run& run : caption.runs()) {
             if (is_comment_run(run)) continue;
             if (own_run_size(run) == stored) continue;
@@ -35,12 +37,12 @@ bool apply_caption_size(const docx::Document& doc, const Value& size_pt) {
     return changed;
 }
 
-bool apply_caption_spacing(const docx::Document& doc, const Value& spacing) {
+bool apply_caption_spacing(const docx::Document& doc, const Value& spacing, const ElementSet* only) {
     const std::optional<double> multiple = to_float(spacing);
     if (!multiple) return false;
     const std::int64_t line = line_240ths(*multiple);
     bool changed = false;
-    for (const docx::Paragraph& caption : caption_paragraphs(doc)) {
+    for (const docx::Paragraph& caption : caption_paragraphs(doc, only)) {
         const auto current = own_line_spacing(caption);
         // A multiple reads back as line / 240 exactly when it was stored so.
         if (current && current->is_multiple() &&
@@ -53,8 +55,8 @@ bool apply_caption_spacing(const docx::Document& doc, const Value& spacing) {
 }
 
 bool apply_caption_spacing_pt(const docx::Document& doc, std::optional<double> before_pt,
-                              std::optional<double> after_pt) {
-    const std::vector<docx::Paragraph> captions = caption_paragraphs(doc);
+                              std::optional<double> after_pt, const ElementSet* only) {
+    const std::vector<docx::Paragraph> captions = caption_paragraphs(doc, only);
     if (captions.empty()) return false;
     // A two-line caption is one block: its label line takes the space
     // before, its title line the space after, and nothing is written

@@ -14,6 +14,7 @@
 #include "engine/formatting/bold_italic.h"
 #include "engine/formatting/effective.h"
 #include "engine/formatting/sizes.h"
+#include "engine/locators/text_widths.h"
 
 namespace mq::engine::fixer {
 
@@ -40,86 +41,70 @@ void tables_by_section(const Element& parent, std::vector<Element>& open,
     }
 }
 
-// Whether a line may break after `ch`: white space, a hyphen, and the
-// ideographs of Chinese, Japanese and Korean, each of which may end a line.
-// A slash between letters ("architecture/mission") is drawn as one word, and
-// so are the words a no-break space joins ("10\u00A0km").
-bool breaks_after(char32_t ch) {
-    return ch == U' ' || ch == U'\t' || ch == U'\n' || ch == 0x3000 || ch == U'-' || ch >= 0x2E80;
+// Whether a line may break after the character at `i` of `text`: white
+// space, the ideographs of Chinese, Japanese and Korean, each of which may
+// end a line, and a hyphen with a letter after it ("well-known"). A hyphen
+// before a figure or a bracket ("COVID-19", "pre-(test)") is no break, and
+// a slash between letters ("architecture/mission") is measured as one word
+// too (not every layout breaks there), as are the words a no-break space
+// joins ("10\u00A0km").
+bool breaks_after(std::u32string_view text, std::size_t i) {
+    const char32_t ch = text[i];
+    if (ch == U'-') {
+        if (i + 1 >= text.size()) return true;
+        const char32_t next = text[i + 1];
+        return (next >= U'a' && next <= U'z') || (next >= U'A' && next <= U'Z') || next >= 0xC0;
+    }
+    return ch == U' ' || ch == U'\t' || ch == U'\n' || ch == 0x3000 || ch >= 0x2E80;
 }
 
-// The faces a cell's words are measured in: the common serif face (the
-// Times family, and its metric twins), the common sans-serif face (its
-// widths serve every face not known to be serif: they are wider than most
-// of them), and a face of fixed pitch.
-enum class Face { serif, sans, fixed };
+// How much wider bold letters are drawn than upright ones, at most: the
+// bold faces' letters are up to a tenth wider (Times's), and a column
+// fitted to its longest bold word by the upright widths would break it.
+constexpr double BOLD_WIDER = 1.1;
 
-// The advance of a character in thousandths of an em in that face, upright
-// or bold. Letters outside the tables take a broad 600; the ideographs,
-// which break anyway, a whole em.
-int advance_milli_em(char32_t ch, Face face, bool bold) {
-    using Letters = int[26];
-    static constexpr Letters SANS_LOWER = {556, 556, 500, 556, 556, 278, 556, 556, 222, 222, 500, 222, 833,
-                                           556, 556, 556, 556, 333, 500, 278, 556, 500, 722, 500, 500, 500};
-    static constexpr Letters SANS_UPPER = {667, 667, 722, 722, 667, 611, 778, 722, 278, 500, 667, 556, 833,
-                                           722, 778, 667, 778, 722, 667, 611, 722, 667, 944, 667, 667, 611};
-    static constexpr Letters SANS_BOLD_LOWER = {556, 611, 556, 611, 556, 333, 611, 611, 278, 278, 556, 278, 889,
-                                                611, 611, 611, 611, 389, 556, 333, 611, 556, 778, 556, 556, 500};
-    static constexpr Letters SANS_BOLD_UPPER = {722, 722, 722, 722, 667, 611, 778, 722, 278, 556, 722, 611, 833,
-                                                722, 778, 667, 778, 722, 667, 611, 722, 667, 944, 667, 667, 611};
-    static constexpr Letters SERIF_LOWER = {444, 500, 444, 500, 444, 333, 500, 500, 278, 278, 500, 278, 778,
-                                            500, 500, 500, 500, 333, 389, 278, 500, 500, 722, 500, 500, 444};
-    static constexpr Letters SERIF_UPPER = {722, 667, 667, 722, 611, 556, 722, 722, 333, 389, 722, 611, 889,
-                                            722, 722, 556, 722, 667, 556, 611, 722, 722, 944, 722, 722, 611};
-    static constexpr Letters SERIF_BOLD_LOWER = {500, 556, 444, 556, 444, 333, 500, 556, 278, 333, 556, 278, 833,
-                                                 556, 500, 556, 556, 444, 389, 333, 556, 500, 722, 500, 500, 444};
-    static constexpr Letters SERIF_BOLD_UPPER = {722, 667, 722, 722, 667, 611, 778, 778, 389, 500, 778, 667, 944,
-                                                 722, 778, 611, 778, 722, 556, 667, 722, 722, 1000, 722, 722, 667};
-    if (ch >= 0x2E80) return 1000;
-    if (face == Face::fixed) return 600;
-    const bool serif = face == Face::serif;
-    if (ch >= U'a' && ch <= U'z')
-        return (serif ? (bold ? SERIF_BOLD_LOWER : SERIF_LOWER) : (bold ? SANS_BOLD_LOWER : SANS_LOWER))[ch - U'a'];
-    if (ch >= U'A' && ch <= U'Z')
-        return (serif ? (bold ? SERIF_BOLD_UPPER : SERIF_UPPER) : (bold ? SANS_BOLD_UPPER : SANS_UPPER))[ch - U'A'];
-    if (ch >= U'0' && ch <= U'9') return serif ? 500 : 556;
-    switch (ch) {
-        case U'.': case U',': case U':': case U';': case U'!': case U'/': case U'\'': case 0xA0: return serif ? 250 : 278;
-        case U'-': case U'(': case U')': case U'[': case U']': return 333;
-        case U'%': return serif ? 833 : 889;
-        case U'@': return serif ? 921 : 1015;
-        default: break;
-    }
-    return 600;
+// The advance of a character in ems in the face `face`, as the page flow
+// reads the known faces. Text in a face whose widths are not known is
+// measured in the common sans-serif face (wider than most faces), or in
+// the common serif one where its name says it is a serif face; an
+// ideograph, which breaks anyway, takes a whole em.
+double advance_em(char32_t ch, locators::detail::Face face) {
+    using locators::detail::Face;
+    if (ch >= 0x2E80) return 1.0;
+    return locators::detail::char_em(face == Face::unknown ? Face::arial : face, ch);
 }
 
 // The width the word `word` at `size_pt` takes in a cell, in twips: its
 // advances with a fiftieth to spare (a face drawn a little wider, a
 // rounding in the layout) and the cell's default side margins.
-std::int64_t word_twips(std::u32string_view word, double size_pt, Face face, bool bold) {
+std::int64_t word_twips(std::u32string_view word, double size_pt, locators::detail::Face face, bool bold) {
     constexpr std::int64_t CELL_MARGINS = 2 * 108;
-    std::int64_t milli = 0;
-    for (char32_t ch : word) milli += advance_milli_em(ch, face, bold);
-    return static_cast<std::int64_t>(std::ceil(static_cast<double>(milli) / 1000.0 * size_pt * 1.02 * 20.0)) +
-           CELL_MARGINS;
+    double em = 0.0;
+    for (char32_t ch : word) em += advance_em(ch, face);
+    if (bold) em *= BOLD_WIDER;
+    return static_cast<std::int64_t>(std::ceil(em * size_pt * 1.02 * 20.0)) + CELL_MARGINS;
 }
 
-// The face of the paragraph's first run with text.
-Face face_of(const docx::Paragraph& para) {
+// The face of the paragraph's first run with text: one whose widths the
+// page flow knows, else Times's for a serif face by its name, else none.
+locators::detail::Face face_of(const docx::Paragraph& para) {
+    using locators::detail::Face;
     try {
         for (const docx::Run& run : para.runs()) {
             if (text::strip(run.text()).empty()) continue;
-            const std::string name = text::lower(formatting::effective_font_name(para, run).value_or(""));
-            const auto has = [&](std::string_view part) { return text::contains(name, part); };
-            if (has("courier") || has("mono") || has("consolas")) return Face::fixed;
-            if (has("times") || (has("serif") && !has("sans")) || has("georgia") || has("cambria") ||
-                has("garamond") || has("palatino") || has("book antiqua") || has("century") || has("baskerville"))
-                return Face::serif;
-            return Face::sans;
+            const std::string name = formatting::effective_font_name(para, run).value_or("");
+            if (const Face known = locators::detail::face_of(name); known != Face::unknown) return known;
+            const std::string lower = text::lower(name);
+            const auto has = [&](std::string_view part) { return text::contains(lower, part); };
+            if (has("courier") || has("mono") || has("consolas")) return Face::courier;
+            if (has("times") || (has("serif") && !has("sans")) || has("georgia") || has("garamond") ||
+                has("palatino") || has("book antiqua") || has("century") || has("baskerville"))
+                return Face::times;
+            return Face::unknown;
         }
     } catch (const std::exception&) {
     }
-    return Face::sans;
+    return locators::detail::Face::unknown;
 }
 
 // For each grid column, the width its longest word needs, from the cells
@@ -127,7 +112,7 @@ Face face_of(const docx::Paragraph& para) {
 std::vector<std::int64_t> word_widths(const docx::Table& table, std::size_t columns, docx::Part* part,
                                       double default_size) {
     // A column without words of its own needs its cell margins.
-    std::vector<std::int64_t> out(columns, word_twips({}, 0.0, Face::sans, false));
+    std::vector<std::int64_t> out(columns, word_twips({}, 0.0, locators::detail::Face::unknown, false));
     for (const docx::Row& row : table.rows()) {
         std::size_t col = static_cast<std::size_t>(row.grid_before());
         for (const Element& tc : row.element().children(w("tc"))) {
@@ -140,7 +125,7 @@ std::vector<std::int64_t> word_widths(const docx::Table& table, std::size_t colu
                         size = formatting::font_size_hint(para).value_or(default_size);
                     } catch (const std::exception&) {
                     }
-                    const Face face = face_of(para);
+                    const locators::detail::Face face = face_of(para);
                     bool bold = false;
                     try {
                         bold = formatting::run_bool_with_style(para.runs(), para, formatting::OnOffProp::Bold)
@@ -150,7 +135,7 @@ std::vector<std::int64_t> word_widths(const docx::Table& table, std::size_t colu
                     const std::u32string text = text::to_u32(para.text());
                     std::size_t from = 0;
                     for (std::size_t i = 0; i <= text.size(); ++i) {
-                        if (i < text.size() && !breaks_after(text[i])) continue;
+                        if (i < text.size() && !breaks_after(text, i)) continue;
                         // A breaking mark stays on the line it ends.
                         const std::size_t end = i < text.size() && text[i] > U' ' && text[i] != 0x3000
                                                     ? i + 1

@@ -37,6 +37,8 @@ struct Paper {
     const char* spec;
     std::string styles;
     std::string body;
+    // A change the first fix must record, where the paper is about one.
+    std::string first_applies = {};
 };
 
 // Double spacing and a half-inch first line by default, as many student
@@ -95,6 +97,40 @@ std::string hand_set_headings() {
            heading("3. Question Answering Pipeline", 24, indent) + text + heading("Results", 32) + text + SECT;
 }
 
+// A chart floating 40 pt under the top of a paragraph of text, its label
+// in a small text box of its own under it, anchored in the
+// empty paragraph after: the closing picture step sets the chart and the
+// box's lines in the text once the lines move.
+std::string chart_with_boxed_label() {
+    const auto anchor = [](const std::string& uri, long long below, long long cy, const std::string& wrap,
+                           const std::string& inside) {
+        return "<w:r><w:drawing><wp:anchor distT=\"0\" distB=\"0\" distL=\"0\" distR=\"0\" simplePos=\"0\" "
+               "relativeHeight=\"2\" behindDoc=\"0\" locked=\"0\" layoutInCell=\"1\" allowOverlap=\"1\">"
+               "<wp:simplePos x=\"0\" y=\"0\"/><wp:positionH relativeFrom=\"column\"><wp:posOffset>0"
+               "</wp:posOffset></wp:positionH><wp:positionV relativeFrom=\"paragraph\"><wp:posOffset>" +
+               std::to_string(below) + "</wp:posOffset></wp:positionV><wp:extent cx=\"3200400\" cy=\"" +
+               std::to_string(cy) + "\"/><wp:effectExtent l=\"0\" t=\"0\" r=\"0\" b=\"0\"/>" + wrap +
+               "<wp:docPr id=\"" + std::to_string(below) + "\" name=\"Shape\"/><wp:cNvGraphicFramePr/><a:graphic>"
+               "<a:graphicData uri=\"" + uri + "\">" + inside + "</a:graphicData></a:graphic></wp:anchor></w:drawing></w:r>";
+    };
+    const std::string chart = anchor("http://schemas.openxmlformats.org/drawingml/2006/picture", 508000, 1828800,
+                                     "<wp:wrapTopAndBottom/>", "");
+    const std::string box = anchor(
+        "http://schemas.microsoft.com/office/word/2010/wordprocessingShape", 508001, 548640, "<wp:wrapNone/>",
+        "<wps:wsp xmlns:wps=\"http://schemas.microsoft.com/office/word/2010/wordprocessingShape\"><wps:txbx>"
+        "<w:txbxContent><w:p><w:r><w:t>Figure 1</w:t></w:r></w:p></w:txbxContent></wps:txbx></wps:wsp>");
+    std::string text;
+    for (int i = 0; i < 12; ++i) text += "The chart shows the hours each year group read in a week. ";
+    std::string before;
+    for (int i = 0; i < 6; ++i)
+        before += p("Each year group kept a diary of the hours it read in a week, and the diaries were read at the "
+                    "end of every term of the school year.");
+    return before + "<w:p>" + chart +
+           "<w:r><w:t xml:space=\"preserve\">" + text + "</w:t></w:r></w:p><w:p>" + box + "</w:p>" +
+           p("The older students read more hours than the younger ones in every term of the year.") +
+           p("The younger students read more in the summer than in the other terms of the year.") + SECT;
+}
+
 std::vector<Paper> papers() {
     const std::string hanging = "<w:ind w:left=\"720\" w:hanging=\"720\"/>";
     return {
@@ -134,6 +170,14 @@ std::vector<Paper> papers() {
              p("The last test of them all (Koh and Abbas, 2015).") + p("References", "<w:pStyle w:val=\"Heading1\"/>") +
              p("Koh, K., and J. Abbas. \"Future of Library and Museum Services.\" Library Trends, 2015.", hanging) +
              p("Seo, J. \"Is the Maker Movement Inclusive?\" Journal of Design, 2019.", hanging) + SECT},
+        // The label and title the picture step takes out of their box into
+        // the body take the guide's caption look in the same fix.
+        {"a caption taken out of its text box is formatted as a caption", "APA-Student",
+         "<w:style w:type=\"paragraph\" w:default=\"1\" w:styleId=\"Normal\"><w:name w:val=\"Normal\"/>"
+         "<w:pPr><w:spacing w:after=\"0\" w:line=\"240\" w:lineRule=\"auto\"/></w:pPr>"
+         "<w:rPr><w:rFonts w:ascii=\"Times New Roman\" w:hAnsi=\"Times New Roman\"/><w:sz w:val=\"24\"/></w:rPr>"
+         "</w:style>",
+         chart_with_boxed_label(), "captions_set_in_text_formatted"},
     };
 }
 
@@ -149,6 +193,10 @@ TEST(Refix, AFixOfTheFixedCopyWritesNothing) {
         const std::string first = in + ".first.docx";
         const mq::Map summary = fix_docx(in, first, target);
         ASSERT_TRUE(summary_reports_a_change(summary));
+        if (!paper.first_applies.empty()) {
+            EXPECT_TRUE(summary.find("applied")->as_map()->contains(mq::Value(paper.first_applies)))
+                << to_ordered_json(mq::Value(summary)).dump(1);
+        }
 
         const std::string second = in + ".second.docx";
         const mq::Map again = fix_docx(first, second, target);

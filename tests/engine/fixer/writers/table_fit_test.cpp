@@ -118,9 +118,10 @@ TEST(FitTablesToColumns, TablesPastANarrowedColumnAreFittedToIt) {
 // fitted: in columns it is narrowed all the same (left wider, it would lie
 // over the next column), on a page of one column it keeps its widths.
 TEST(FitTablesToColumns, ColumnsKeepTheirLongestWordsWholeOrTheTableIsNotFitted) {
-    const auto cells = [](const std::string& a, const std::string& b, const std::string& c) {
+    const auto cells = [](const std::string& a, const std::string& b, const std::string& c,
+                          const std::string& b_rpr = {}) {
         return table("<w:tblW " + dxa(9350) + "/>", col(7000) + col(1350) + col(1000),
-                     "<w:tr>" + cell(dxa(7000), para(run(a))) + cell(dxa(1350), para(run(b))) +
+                     "<w:tr>" + cell(dxa(7000), para(run(a))) + cell(dxa(1350), para(run(b, b_rpr))) +
                          cell(dxa(1000), para(run(c))) + "</w:tr>");
     };
     const std::string long_words = cells("Internationalization", "Internationalization", "x");
@@ -144,6 +145,17 @@ TEST(FitTablesToColumns, ColumnsKeepTheirLongestWordsWholeOrTheTableIsNotFitted)
         // A no-break space joins "Down" and "loaded" into one word.
         {"words a no-break space joins", cells("x", "Down\u00A0loaded", "x"), two_columns, true, false,
          std::vector<std::int64_t>{2371, 1526, 423}},
+        // No line breaks after a hyphen before a figure: "ABCDEF-2019" is
+        // one word of 1700 twips, not "ABCDEF-" and "2019".
+        {"a hyphen before a figure joins the word", cells("x", "ABCDEF-2019", "x"), two_columns, true, false,
+         std::vector<std::int64_t>{2205, 1700, 415}},
+        // Measured in Calibri's own widths, narrower than the sans-serif
+        // face's: 1376 twips.
+        {"a word in a face whose widths are known", cells("x", "Downloaded", "x", "<w:rFonts w:ascii=\"Calibri\" w:hAnsi=\"Calibri\"/>"), two_columns, true, false,
+         std::vector<std::int64_t>{2515, 1376, 429}},
+        // Bold letters are allowed a tenth more: 1588 twips.
+        {"a bold word", cells("x", "Downloaded", "x", "<w:b/>"), two_columns, true, false,
+         std::vector<std::int64_t>{2312, 1588, 420}},
         // 2100, 2100 and 329 needed: the first of the widest gives way.
         {"words too long for the column, in columns", long_words, two_columns, false, false,
          std::vector<std::int64_t>{1891, 2100, 329}},
