@@ -346,6 +346,7 @@ void set_pictures_in_line(FixState& s) {
     std::vector<docx::Paragraph> plain;
     for (const docx::Paragraph& p : set)
         if (std::find(captioned.begin(), captioned.end(), p) == captioned.end()) plain.push_back(p);
+    if (!captioned.empty()) s.applied["picture_captions_set_in_text"] = static_cast<int>(captioned.size());
     comment_each(s, plain, why);
     comment_each(s, captioned,
                  why + " Its caption stood in a text box placed by its own offset, which would have stayed "
