@@ -174,6 +174,7 @@ const std::vector<Known> KNOWN{
     {"paper__IEEE-Journal__transactions-paper.docx --spec APA-Student", "the text changed", 1, "picture-caption-set-in-text"},
     {"paper__IEEE-Journal__transactions-paper.docx --spec IEEE-Conference", "the text changed", 1, "picture-caption-set-in-text"},
     {"paper__IEEE-Journal__transactions-paper.docx --spec MLA", "the text changed", 1, "picture-caption-set-in-text"},
+    {"paper__Other__business-report-cover-contents.docx --spec IEEE-Conference", "the text changed", 1, "picture-caption-set-in-text"},
     {"paper__Other__chinese-thesis-mixed-paper-sizes.docx --spec IEEE-Conference", "the text changed", 1, "picture-caption-set-in-text"},
     {"paper__Other__chinese-thesis-template-two.docx --spec APA-Professional", "page_number re-checks warn", 1, "front-matter-left-unnumbered"},
     {"paper__Other__chinese-thesis-template-two.docx --spec APA-Student", "page_number re-checks warn", 1, "front-matter-left-unnumbered"},

@@ -103,7 +103,8 @@ const std::map<std::string, std::vector<std::string>> MAY_CHANGE{
     // anchored the box without the box's words.
     {"text",
      {"reference_numbering_added", "reference_numbering_normalized", "reference_numbering_stripped",
-      "reference_entries_rewritten", "headings_formatted", "applied.pictures_set_apart"}},
+      "reference_entries_rewritten", "headings_formatted", "applied.pictures_set_apart",
+      "applied.picture_captions_set_in_text"}},
     // A continuous section break after the title block makes a section of
     // the body's own page: every property of it is new.
     {"margins", {"applied.margins", "applied.columns_title_section"}},
@@ -114,7 +115,8 @@ const std::map<std::string, std::vector<std::string>> MAY_CHANGE{
                        "applied.picture_caption_gaps_folded", "applied.pictures_set_apart"}},
     {"break_moved", {"applied.page_breaks_moved"}},
     {"split", {"applied.paragraphs_split"}},
-    {"picture_apart", {"applied.pictures_set_apart", "applied.boxed_floats_set_in_text"}},
+    {"picture_apart",
+     {"applied.pictures_set_apart", "applied.boxed_floats_set_in_text", "applied.picture_captions_set_in_text"}},
     {"header", {"applied.header_distance_in", "applied.header_room_in", "applied.margins",
                 "applied.columns_title_section"}},
 };
@@ -138,6 +140,7 @@ const std::map<std::string, std::string> CLAIMS{
     {"section_ends_moved", "empty_removed"},
     {"paragraphs_split", "split"},       {"heading_block_spaced", "line"},
     {"pictures_set_apart", "picture_apart"}, {"picture_lines_single", "line"},
+    {"picture_captions_set_in_text", "picture_apart"},
 };
 const std::map<std::string, std::string> ABSTRACT_CLAIMS{
     {"size_pt", "size"}, {"bold", "bold"}, {"alignment", "align"}, {"space_after_pt", "after"}};

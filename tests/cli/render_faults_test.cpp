@@ -526,14 +526,19 @@ std::string charts_side_by_side_with_label_boxes() {
 // How many page fields a package's headers and footers hold, and whether
 // its body holds a floating table.
 // A thesis title page on A4 with its crest, and a dedication its template
-// sets at the page's foot with empty lines, above the author's page break.
-std::string title_page_with_a_dedication_at_its_foot() {
+// sets at the page's foot with empty lines, above the author's page break;
+// the author's name is typed, or filled in the template's field for it.
+std::string title_page_with_a_dedication_at_its_foot(bool name_in_a_field = false) {
     ::mq::testing::DocxBuilder b;
     const std::string crest = inline_photo(photo_part(b), "cx=\"2266000\" cy=\"1400000\"", "Crest", "photo.png");
     const std::string details = "<w:pStyle w:val=\"CoverPageDetails\"/>";
     const std::string dedication = "<w:pStyle w:val=\"Dedication\"/>";
+    // The template's name field: a content control around the line.
+    const std::string name = name_in_a_field ? "<w:sdt><w:sdtPr><w:alias w:val=\"Author\"/></w:sdtPr><w:sdtContent>" +
+                                                   text("Jordan A. Lee", details) + "</w:sdtContent></w:sdt>"
+                                             : text("Jordan A. Lee", details);
     std::string body = text("") + text("") + text("Reading Habits of First-Year Students", "<w:pStyle w:val=\"Title\"/>") +
-                       text("") + para(crest, details) + text("") + text("Jordan A. Lee", details) + text("") +
+                       text("") + para(crest, details) + text("") + name + text("") +
                        text("This dissertation is submitted for the degree of Doctor of Philosophy", details) +
                        text("May 2020", details) + text("Department of Educational Research", details);
     for (int i = 0; i < 5; ++i) body += text("");
@@ -561,6 +566,30 @@ std::string title_page_with_a_dedication_at_its_foot() {
     return b.body(body + a4).styles(thesis_styles).bytes();
 }
 
+// A chart floating at the right of an empty paragraph of a one-column
+// report, the text running beside it, and its caption a text box anchored in an empty
+// paragraph beside it, placed by its own offset to stand under the chart,
+// as Word users caption charts; fixed under IEEE, whose column leaves no
+// room beside the chart scaled to it, which is set in the line.
+std::string chart_with_its_caption_box_under_it() {
+    ::mq::testing::DocxBuilder b;
+    const std::string chart =
+        floating_photo(photo_part(b), "<wp:positionH relativeFrom=\"column\"><wp:posOffset>3200400</wp:posOffset></wp:positionH>",
+                       12700, 2743200, 2286000, "<wp:wrapThrough wrapText=\"bothSides\"><wp:wrapPolygon edited=\"0\"><wp:start x=\"0\" y=\"0\"/>"
+                       "<wp:lineTo x=\"0\" y=\"21600\"/><wp:lineTo x=\"21600\" y=\"21600\"/><wp:lineTo x=\"21600\" "
+                       "y=\"0\"/><wp:lineTo x=\"0\" y=\"0\"/></wp:wrapPolygon></wp:wrapThrough>");
+    const std::string single = "<w:spacing w:after=\"0\" w:line=\"240\" w:lineRule=\"auto\"/>";
+    std::string body = distinct_body(5);
+    // Two empty lines run beside the chart; the caption's paragraph is the
+    // third, its box set at the chart's foot, the text kept above and
+    // below it.
+    std::string box = caption_box("Figure 1. Hours of reading per week by year group.", 2006600, 2743200, 3200400);
+    box.replace(box.find("<wp:wrapNone/>"), 14, "<wp:wrapTopAndBottom/>");
+    body += para(chart, single) + text("", single) + text("", single) + para(box, single);
+    body += distinct_body(14);
+    return b.body(body + sect()).styles(styles()).bytes();
+}
+
 int page_fields_in_headers(const std::string& path) {
     int n = 0;
     for (const docx::zip::Member& m : docx::zip::read_archive(read_file_bytes(path))) {
@@ -575,6 +604,15 @@ bool second_number_written(const std::string& paper, const std::string& copy) {
 bool table_left_floating(const std::string&, const std::string& copy) {
     for (const docx::zip::Member& m : docx::zip::read_archive(read_file_bytes(copy)))
         if (m.name == "word/document.xml") return m.data.find("tblpPr") != std::string::npos;
+    return false;
+}
+
+// The copy's caption still stands in its text box, placed by its offset
+// from its paragraph: the page draws it apart from its picture, among the
+// text (the comparison reads no text box as a caption).
+bool caption_left_in_its_box(const std::string&, const std::string& copy) {
+    for (const docx::zip::Member& m : docx::zip::read_archive(read_file_bytes(copy)))
+        if (m.name == "word/document.xml") return m.data.find("txbxContent") != std::string::npos;
     return false;
 }
 
@@ -992,9 +1030,13 @@ const std::vector<Fault>& faults() {
         {"a plot at a two-column page's head with its caption box, fixed under APA", "APA-Student",
          plot_at_the_page_head_with_its_caption_box, {}, REFLOW_ISSUE},
         {"a title page with a dedication at its foot, A4 fixed to Letter under APA", "APA-Student",
-         title_page_with_a_dedication_at_its_foot, {}, REFLOW_ISSUE},
+         [] { return title_page_with_a_dedication_at_its_foot(); }, {}, REFLOW_ISSUE},
         {"two charts side by side labelled by text boxes under them, fixed under IEEE", "IEEE-Conference",
          charts_side_by_side_with_label_boxes, {}, REFLOW_ISSUE},
+        {"a chart set by its paragraph with its caption box under it, fixed under IEEE", "IEEE-Conference",
+         chart_with_its_caption_box_under_it, {}, REFLOW_ISSUE, {}, caption_left_in_its_box},
+        {"a title page whose name line is a template's field, A4 fixed to Letter under MLA", "MLA",
+         [] { return title_page_with_a_dedication_at_its_foot(true); }, {}, REFLOW_ISSUE},
     };
     return all;
 }

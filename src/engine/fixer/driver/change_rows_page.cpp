@@ -561,6 +561,17 @@ void add_page_rows(std::vector<ChangeRow>& rows) {
                         out.push_back("Pictures → " + plain(applied(v, "pictures_set_in_line")) +
                                       " set in the line of their paragraph");
                     }});
+    rows.push_back({"picture_captions_set_in_text", {},
+                    [](const ChangeView& v) { return applied_set(v, "picture_captions_set_in_text"); },
+                    [](const ChangeView& v, Out& out) {
+                        out.push_back("Captions: " + plain(applied(v, "picture_captions_set_in_text")) +
+                                      " caption(s) in a text box placed under a picture set in the line were taken "
+                                      "out of the box into the text under the picture, kept with it");
+                    },
+                    [](const ChangeView& v, Out& out) {
+                        out.push_back("Captions → " + plain(applied(v, "picture_captions_set_in_text")) +
+                                      " taken out of their text box under their picture");
+                    }});
     rows.push_back({"paragraphs_pulled_in", {},
                     [](const ChangeView& v) { return applied_set(v, "paragraphs_pulled_in"); },
                     [](const ChangeView& v, Out& out) {

@@ -333,16 +333,26 @@ void clear_text_around_pictures(FixState& s) {
 // Floating pictures alone in their paragraph, with no text beside them,
 // are set in the line, so that they move with the lines and their caption.
 void set_pictures_in_line(FixState& s) {
-    const std::vector<docx::Paragraph> set =
-        set_lone_pictures_in_line(s.document(), s.cover_ps, s.line_widths_before, s.text_widths_before);
+    std::vector<docx::Paragraph> captioned;
+    const std::vector<docx::Paragraph> set = set_lone_pictures_in_line(
+        s.document(), s.cover_ps, s.line_widths_before, s.text_widths_before, &captioned);
     if (set.empty()) return;
     s.applied["pictures_set_in_line"] = static_cast<int>(set.size());
-    comment_each(s, set,
-                 "Picture set in the line of its own paragraph: it floated by this paragraph with no "
-                 "text beside it, and where the lines the fix moved carry the paragraph low on a page "
-                 "it would be pushed back up over the text above it or its caption; it now moves with "
-                 "the text and keeps its place across the column (centred where the page now has "
-                 "another number of columns).");
+    const std::string why =
+        "Picture set in the line of its own paragraph: it floated by this paragraph with no "
+        "text beside it, and where the lines the fix moved carry the paragraph low on a page "
+        "it would be pushed back up over the text above it or its caption; it now moves with "
+        "the text and keeps its place across the column (centred where the page now has "
+        "another number of columns).";
+    std::vector<docx::Paragraph> plain;
+    for (const docx::Paragraph& p : set)
+        if (std::find(captioned.begin(), captioned.end(), p) == captioned.end()) plain.push_back(p);
+    if (!captioned.empty()) s.applied["picture_captions_set_in_text"] = static_cast<int>(captioned.size());
+    comment_each(s, plain, why);
+    comment_each(s, captioned,
+                 why + " Its caption stood in a text box placed by its own offset, which would have stayed "
+                       "that far below its paragraph, away from the picture and over other text; its lines "
+                       "now stand in the text beside the picture, kept with it.");
 }
 
 // Pictures set in the line of a paragraph spaced tighter than single, under

@@ -179,6 +179,7 @@ constexpr FollowingLineZh FOLLOWING_LINES_ZH[] = {
     {"boxed_floats_set_in_text", "文本框中的图表：{n} 个移入正文"},
     {"pictures_set_apart", "图片：{n} 个移入单独的段落"},
     {"captions_set_in_text_formatted", "移出文本框的图题：{n} 个按规范的图题格式设置"},
+    {"picture_captions_set_in_text", "图题：{n} 个从文本框移入图片下方的正文"},
     {"break_tails_kept", "分页符前的末尾几行：{n} 处保持在同一页"},
     {"picture_caption_gaps_folded", "图片与图题之间的空段落：{n} 处改为图片段后间距"},
     {"paragraphs_pulled_in", "缩进：{n} 个段落移入栏内"},

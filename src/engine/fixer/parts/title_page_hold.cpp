@@ -31,8 +31,29 @@ bool has_text(const docx::Paragraph& p) {
     }
 }
 
+// The lines of the content controls among the span's paragraphs (a
+// template's "Your Name" field): drawn on the page as any other line,
+// though no body paragraph holds them.
+double lines_in_controls_pt(const std::vector<docx::Paragraph>& paras, const TitlePageSpan& span) {
+    double pt = 0.0;
+    const Element stop = span.end < paras.size() ? paras[span.end].element() : Element();
+    docx::Part* part = paras[span.top].part();
+    for (Element e = paras[span.top].element().next_sibling(); e && e != stop; e = e.next_sibling()) {
+        if (!e.is(docx::w("sdt"))) continue;
+        for (const Element& p : e.child(docx::w("sdtContent")).children(docx::w("p")))
+            pt += locators::estimated_height_pt(docx::Paragraph(p, part));
+    }
+    return pt;
+}
+
+// What the span's lines need as the page draws them: its paragraphs and
+// the lines of the content controls among them.
+double span_pt(const std::vector<docx::Paragraph>& paras, const TitlePageSpan& span) {
+    return locators::estimated_run_pt(paras, span.top, span.end) + lines_in_controls_pt(paras, span);
+}
+
 double overflow_pt(const std::vector<docx::Paragraph>& paras, const TitlePageSpan& span, double share) {
-    return locators::estimated_run_pt(paras, span.top, span.end) - share * locators::text_height_pt(paras[span.end - 1]);
+    return span_pt(paras, span) - share * locators::text_height_pt(paras[span.end - 1]);
 }
 
 // The runs of plain empty paragraphs on the page, as [first, last] pairs.
@@ -141,7 +162,7 @@ std::optional<TitlePageSpan> title_page_span(const docx::Document& doc, bool end
 double title_page_share(const std::vector<docx::Paragraph>& paras, const TitlePageSpan& span) {
     if (span.end <= span.top || span.end > paras.size()) return 0.0;
     const double room = locators::text_height_pt(paras[span.end - 1]);
-    return room > 0.0 ? locators::estimated_run_pt(paras, span.top, span.end) / room : 0.0;
+    return room > 0.0 ? span_pt(paras, span) / room : 0.0;
 }
 
 bool title_page_fits(const std::vector<docx::Paragraph>& paras, const TitlePageSpan& span, double share) {

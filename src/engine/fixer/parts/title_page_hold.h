@@ -13,7 +13,8 @@
 // above the title set its place, which the layout measured by them); then
 // a picture on the page is made smaller,
 // its aspect kept, down to half its size. Heights are the page flow's
-// estimates (locators/page_flow.h).
+// estimates (locators/page_flow.h), the lines of a content control among
+// the page's paragraphs (a template's name field) counted with them.
 #pragma once
 
 #include <cstddef>

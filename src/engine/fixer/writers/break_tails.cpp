@@ -8,6 +8,7 @@
 #include "docx/values.h"
 #include "engine/fixer/writers/header_paragraphs.h"
 #include "engine/fixer/writers/keep_with_next.h"
+#include "engine/fixer/writers/padding.h"
 #include "engine/formatting/heading_levels.h"
 #include "engine/formatting/style_chain.h"
 #include "engine/locators/captions.h"
@@ -24,6 +25,9 @@ using docx::w;
 
 // The lines a page before a break must hold at the least.
 constexpr double TAIL_LINES = 3.0;
+// The empty paragraphs in a row the walk passes between two of them: more
+// part what they stand between.
+constexpr std::size_t MAX_GAP = 2;
 
 bool has_text(const docx::Paragraph& para) {
     try {
@@ -103,19 +107,30 @@ std::vector<docx::Paragraph> keep_tails_before_breaks(docx::Document& doc, const
         double lines = own;
         std::vector<docx::Paragraph> joined;
         for (std::size_t k = last; lines < TAIL_LINES && k > 0; --k) {
-            const docx::Paragraph& above = paras[k - 1];
-            if (!right_above(above, paras[k]) || !tail_text(above, keep) ||
-                locators::starts_new_page(paras, k, false) || locators::breaks_page_after(above))
+            // A line or two left empty between the tail's paragraphs (the
+            // space an author sets between parts) keeps with the text
+            // under it, and the walk goes on above it; it adds no line.
+            std::size_t top = k;
+            while (top > 0 && k - top < MAX_GAP && is_plain_empty_paragraph(paras[top - 1]) &&
+                   right_above(paras[top - 1], paras[top]) && !locators::starts_new_page(paras, top, false) &&
+                   !locators::breaks_page_after(paras[top - 1]))
+                --top;
+            if (top == 0) break;
+            const docx::Paragraph& above = paras[top - 1];
+            if (!right_above(above, paras[top]) || !tail_text(above, keep) ||
+                locators::starts_new_page(paras, top, false) || locators::breaks_page_after(above))
                 break;
+            for (std::size_t e = k; e > top; --e) joined.push_back(paras[e - 1]);
             joined.push_back(above);
             lines += locators::estimated_lines(above);
+            k = top;
         }
         // A short last paragraph with nothing to keep with is left.
         if (own < TAIL_LINES && joined.empty()) continue;
         bool wrote = keep_widow_control(paras[last]);
         for (const docx::Paragraph& above : joined) {
             wrote = keep_with_next(above) || wrote;
-            wrote = keep_widow_control(above) || wrote;
+            if (has_text(above)) wrote = keep_widow_control(above) || wrote;
         }
         if (wrote) written.push_back(paras[last]);
     }

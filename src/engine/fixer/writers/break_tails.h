@@ -8,12 +8,13 @@
 // the next, and each keeps widow control, so that the topmost, where the
 // page splits it, carries at least two of its lines over with the ones
 // below. A last paragraph of three lines or more needs only its widow
-// control; a shorter one with nothing above to keep with is left. The walk
+// control; a shorter one with nothing above to keep with is left. One or
+// two empty paragraphs between the tail's paragraphs keep with the text
+// under them and count no line; more end the walk. The walk
 // stops at a heading (it keeps with what it heads, not
 // with the text above it), a caption, a picture, a contents entry or other
-// paragraph a field lays out, a table, an empty
-// paragraph, a section's end or another break; a cover or title page
-// (`keep`) is left as it is.
+// paragraph a field lays out, a table, a section's end or another break;
+// a cover or title page (`keep`) is left as it is.
 //
 // Widow control reads as Word applies it: the paragraph's own w:widowControl,
 // else its style chain's, else the document defaults'; on where none says.

@@ -16,6 +16,8 @@
 #include "docx/values.h"
 #include "engine/fixer/writers/column_fit.h"
 #include "engine/fixer/writers/drawing_reads.h"
+#include "engine/fixer/writers/keep_with_next.h"
+#include "engine/fixer/writers/picture_caption_box.h"
 #include "engine/fixer/writers/picture_wrap.h"
 #include "engine/fixer/writers/tab_stops.h"
 #include "engine/formatting/effective.h"
@@ -160,13 +162,20 @@ std::optional<std::int64_t> columns_of(const LineWidths& lines, const LineWidths
 
 std::vector<docx::Paragraph> set_lone_pictures_in_line(docx::Document& doc, const ElementSet& keep,
                                                        const LineWidths& lines_before,
-                                                       const LineWidths& text_before) {
+                                                       const LineWidths& text_before,
+                                                       std::vector<docx::Paragraph>* captioned) {
     std::vector<docx::Paragraph> out;
     const LineWidths widths = line_widths(doc);
     const LineWidths text_now = text_widths(doc);
-    const std::vector<docx::Paragraph> paras = doc.paragraphs();
+    std::vector<docx::Paragraph> paras = doc.paragraphs();
     std::unordered_map<Element, std::size_t> index;
-    for (std::size_t i = 0; i < paras.size(); ++i) index.emplace(paras[i].element(), i);
+    const auto read_places = [&] {
+        paras = doc.paragraphs();
+        index.clear();
+        for (std::size_t i = 0; i < paras.size(); ++i) index.emplace(paras[i].element(), i);
+    };
+    read_places();
+    ElementSet taken;
     for (const auto& [p, sect] : paragraphs_by_section(doc)) {
         if (keep.contains(p)) continue;
         try {
@@ -203,9 +212,21 @@ std::vector<docx::Paragraph> set_lone_pictures_in_line(docx::Document& doc, cons
                 if (now == docx::Align::Both || now == docx::Align::Distribute) now = docx::Align::Left;
                 if (now != want) align = want;
             }
+            // A caption in a text box placed by its own offset under (or
+            // over) the picture stays at that offset from its paragraph,
+            // which the picture set in the line no longer keeps: it comes
+            // into the text with the picture.
+            const CaptionBox box = at_index < paras.size() ? caption_box_of(paras, at_index, anchor, taken)
+                                                           : CaptionBox{Element(), true};
             set_frame_in_line(anchor);
             if (align) para.format().set_alignment(align);
             out.push_back(para);
+            if (box.anchor) {
+                set_caption_in_text(doc, box.anchor, p, !box.below);
+                if (box.below) keep_with_next(para);
+                if (captioned) captioned->push_back(para);
+                read_places();
+            }
         } catch (const std::exception&) {
             // this paragraph stays as it is
         }

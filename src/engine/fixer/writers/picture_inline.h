@@ -44,9 +44,13 @@ void set_frame_in_line(docx::Element anchor);
 // The paragraphs whose picture was set in the line, in body order; the
 // paragraphs of `keep` (the cover's) are passed over. `lines_before` and
 // `text_before` hold each section's line and text width before the page
-// setup (empty where it changed neither).
+// setup (empty where it changed neither). A caption set in a text box by
+// the picture (picture_caption_box.h) is taken out of its box into the
+// text beside it, the picture kept with a caption under it; `captioned`,
+// where given, gathers those pictures' paragraphs.
 std::vector<docx::Paragraph> set_lone_pictures_in_line(docx::Document& doc, const ElementSet& keep,
                                                        const LineWidths& lines_before = {},
-                                                       const LineWidths& text_before = {});
+                                                       const LineWidths& text_before = {},
+                                                       std::vector<docx::Paragraph>* captioned = nullptr);
 
 }  // namespace mq::engine::fixer

@@ -147,6 +147,50 @@ TEST(SetLonePicturesInLine, APictureOfAPageNowSetInOtherColumnsIsCentred) {
     EXPECT_EQ(d.ppr(0), "<w:pPr><w:jc w:val=\"center\"/></w:pPr>");
 }
 
+// A caption in a text box placed under the picture by its own offset, in
+// an empty paragraph under it, comes into the text with the picture set in
+// the line; a box that stands beside the picture, not under it, stays.
+TEST(SetLonePicturesInLine, ACaptionBoxUnderThePictureComesIntoTheTextWithIt) {
+    const auto box = [](long long left) {
+        Anchor a;
+        a.place_h = "<wp:posOffset>" + std::to_string(left) + "</wp:posOffset>";
+        a.below = 1574800;  // at the picture's foot, a line under its paragraph
+        a.cx = 3200400;
+        a.cy = 274320;
+        a.wrap = "<wp:wrapNone/>";
+        a.uri = "http://schemas.microsoft.com/office/word/2010/wordprocessingShape";
+        // The frame's graphic holds the box and its caption.
+        std::string r = anchored(a);
+        const std::string empty_graphic = "\"/></a:graphic>";
+        r.replace(r.find(empty_graphic), empty_graphic.size(),
+                  "\"><wps:wsp xmlns:wps=\"http://schemas.microsoft.com/office/word/2010/wordprocessingShape\">"
+                  "<wps:txbx><w:txbxContent><w:p><w:r><w:t>Figure 1. Hours read.</w:t></w:r></w:p></w:txbxContent>"
+                  "</wps:txbx></wps:wsp></a:graphicData></a:graphic>");
+        return r;
+    };
+    const std::string later = para(run("Later text."));
+    {
+        Doc d(para(anchored(Anchor{})) + para("") + para(box(1371600)) + later + SECT);
+        std::vector<docx::Paragraph> captioned;
+        ASSERT_EQ(set_lone_pictures_in_line(d.doc(), {}, {}, {}, &captioned).size(), 1u);
+        ASSERT_EQ(captioned.size(), 1u);
+        const std::vector<docx::Paragraph> paras = d.doc().paragraphs();
+        EXPECT_TRUE(d.doc().body().descendants(docx::w("txbxContent")).empty());
+        ASSERT_GE(paras.size(), 2u);
+        EXPECT_EQ(paras[1].text(), "Figure 1. Hours read.");
+        EXPECT_TRUE(paras[0].element().child(docx::w("pPr")).child(docx::w("keepNext")));
+        EXPECT_EQ(paras.back().text(), "Later text.");
+    }
+    {
+        // Beside the picture's right edge, its middle outside the picture.
+        Doc d(para(anchored(Anchor{})) + para("") + para(box(4114800)) + later + SECT);
+        std::vector<docx::Paragraph> captioned;
+        ASSERT_EQ(set_lone_pictures_in_line(d.doc(), {}, {}, {}, &captioned).size(), 1u);
+        EXPECT_TRUE(captioned.empty());
+        EXPECT_EQ(d.doc().body().descendants(docx::w("txbxContent")).size(), 1u);
+    }
+}
+
 // The cover's pictures stay; an alignment the paragraph already has is not
 // written again.
 TEST(SetLonePicturesInLine, TheCoverStaysAndAnAlignmentAlreadyDrawnIsKept) {
