@@ -5,6 +5,7 @@
 
 #include "core/regex.h"
 #include "core/text.h"
+#include "docx/xml_walk.h"
 #include "engine/docx_boot/soft_breaks.h"
 #include "engine/formatting/code_text.h"
 #include "engine/formatting/effective.h"
@@ -236,6 +237,16 @@ std::string reference_manager_of(const std::vector<docx::Paragraph>& entries) {
         }
     }
     return "";
+}
+
+bool holds_reference_manager_field(const docx::Paragraph& para) {
+    // The codes of complex fields and of simple ones, in one walk.
+    for (const docx::Element& e : docx::descendants_named(para.element(), docx::w("instrText"), docx::w("fldSimple"))) {
+        const std::string code =
+            e.is(docx::w("instrText")) ? e.text().value_or("") : e.attr(docx::w("instr")).value_or("");
+        if (MANAGER_FIELD_RE->search(code)) return true;
+    }
+    return false;
 }
 
 std::vector<int> reference_paragraph_indices(docx::Document& doc) {

@@ -103,6 +103,9 @@ bool is_real_ref_entry(const std::vector<docx::Paragraph>& paras, int i);
 // "EndNote" or "Mendeley" for their ADDIN fields, "Word" for its own
 // BIBLIOGRAPHY field; "" when no entry holds such a field.
 std::string reference_manager_of(const std::vector<docx::Paragraph>& entries);
+// Whether `para` holds such a field: reference_manager_of({para}) is not
+// "", read in one pass over the paragraph's nodes.
+bool holds_reference_manager_field(const docx::Paragraph& para);
 
 // The entry indices of the reference list, after splitting the entries at
 // their soft line breaks exactly as the reader does, so that checking and

@@ -186,7 +186,7 @@ ReferenceSection headless_section(const std::vector<docx::Paragraph>& paras, con
     const std::size_t n = paras.size();
     for (std::size_t i = 0; i < n; ++i) {
         if (trimmed[i].empty() || has_level(paras[i])) continue;
-        const bool field = !locators::reference_manager_of({paras[i]}).empty();
+        const bool field = locators::holds_reference_manager_field(paras[i]);
         if (!field && !in_bibliography_style(paras[i])) continue;
         std::size_t run = 0;
         for (std::size_t k = i; k < n && run < 2; ++k) {
