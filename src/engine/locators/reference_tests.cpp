@@ -1,10 +1,12 @@
 #include "engine/locators/reference_tests.h"
 
+#include <array>
 #include <exception>
 #include <string>
 
 #include "core/regex.h"
 #include "core/text.h"
+#include "docx/node_memo.h"
 #include "docx/xml_walk.h"
 #include "engine/docx_boot/soft_breaks.h"
 #include "engine/formatting/code_text.h"
@@ -134,6 +136,23 @@ bool titled_or_bare_heading(const std::string& trimmed) {
     return is_bare_ref_heading_text(name);
 }
 
+// Whether the text may name a reference section at all: every name of one
+// (REF_HEADING_MARKERS), in any case, holds one of these pieces in ASCII
+// letters or opens with one of these signs, and so does every text that
+// holds a name after a title or spaced out sign by sign. Most paragraphs
+// hold none and are passed over before the full tests.
+bool may_name_reference_section(std::string_view trimmed) {
+    static constexpr std::string_view PIECES[] = {
+        "refer", "rences", "bibliog", "cited", "consulted", "citations", "sources", "literaturverzeichnis",
+        "参", "引"};
+    std::string low(trimmed);
+    for (char& c : low)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    for (std::string_view piece : PIECES)
+        if (low.find(piece) != std::string::npos) return true;
+    return false;
+}
+
 }  // namespace
 
 bool is_ref_heading_text(std::string_view text) {
@@ -148,6 +167,7 @@ bool is_ref_heading_text(std::string_view text) {
     // No character takes more than four bytes: a longer text holds too many
     // characters to be either heading.
     if (trimmed.empty() || trimmed.size() > 4 * REF_TITLED_HEADING_MAX_LEN) return false;
+    if (!may_name_reference_section(trimmed)) return false;
     // The answer depends on the text alone, and the locators ask it of every
     // paragraph each time they look for the list (before and after the
     // soft-break split, again after the fix's writers).
@@ -161,8 +181,10 @@ bool is_section_heading_title(std::string_view text) {
     return SECTION_TITLE_RE->match(t).has_value() || is_ref_heading_text(t);
 }
 
-bool is_ref_heading_paragraph(const docx::Paragraph& para) {
-    if (!is_ref_heading_text(para.text())) return false;
+bool is_ref_heading_paragraph(const docx::Paragraph& para) { return is_ref_heading_paragraph(para, para.text()); }
+
+bool is_ref_heading_paragraph(const docx::Paragraph& para, std::string_view text) {
+    if (!is_ref_heading_text(text)) return false;
     try {
         if (const docx::Element lvl = formatting::numbering_level(para))
             if (lvl.child(docx::w("numFmt")).attr(docx::w("val")) == "bullet") return false;
@@ -240,13 +262,19 @@ std::string reference_manager_of(const std::vector<docx::Paragraph>& entries) {
 }
 
 bool holds_reference_manager_field(const docx::Paragraph& para) {
-    // The codes of complex fields and of simple ones, in one walk.
-    for (const docx::Element& e : docx::descendants_named(para.element(), docx::w("instrText"), docx::w("fldSimple"))) {
-        const std::string code =
-            e.is(docx::w("instrText")) ? e.text().value_or("") : e.attr(docx::w("instr")).value_or("");
-        if (MANAGER_FIELD_RE->search(code)) return true;
-    }
-    return false;
+    // Asked of every paragraph each time the list is looked for without a
+    // heading: kept until the paragraph's tree changes.
+    thread_local docx::NodeMemo<bool> memo;
+    return docx::recall_or_compute(memo, docx::tree_memo_key(para.element()), [&] {
+        // The codes of complex fields and of simple ones, in one walk.
+        for (const docx::Element& e :
+             docx::descendants_named(para.element(), docx::w("instrText"), docx::w("fldSimple"))) {
+            const std::string code =
+                e.is(docx::w("instrText")) ? e.text().value_or("") : e.attr(docx::w("instr")).value_or("");
+            if (MANAGER_FIELD_RE->search(code)) return true;
+        }
+        return false;
+    });
 }
 
 std::vector<int> reference_paragraph_indices(docx::Document& doc) {

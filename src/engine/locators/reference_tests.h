@@ -74,6 +74,9 @@ bool is_section_heading_title(std::string_view text);
 // line of code (a code or verbatim style, a monospaced font). A heading
 // numbered through its style is a heading.
 bool is_ref_heading_paragraph(const docx::Paragraph& para);
+// The same, given the paragraph's text (docx::paragraph_text, or that text
+// stripped) where the caller has it.
+bool is_ref_heading_paragraph(const docx::Paragraph& para, std::string_view text);
 
 // True when the trimmed text has the shape of a reference entry, the first
 // of these deciding: it opens with a bracketed number ("[12]"); it holds a

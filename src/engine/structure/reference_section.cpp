@@ -210,7 +210,7 @@ ReferenceSection locate_reference_section(const std::vector<docx::Paragraph>& pa
 
     ReferenceSection pictured;
     for (std::size_t i = 0; i < n; ++i) {
-        if (!locators::is_ref_heading_paragraph(paras[i])) continue;
+        if (!locators::is_ref_heading_paragraph(paras[i], trimmed[i])) continue;
         std::size_t j = i + 1;
         int pictures = 0;
         for (; j < n && trimmed[j].empty(); ++j) pictures += holds_picture(paras[j]) ? 1 : 0;

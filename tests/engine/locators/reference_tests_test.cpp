@@ -1,6 +1,9 @@
 #include "engine/locators/reference_tests.h"
 
 #include <gtest/gtest.h>
+#include <string>
+#include <string_view>
+#include "core/text.h"
 
 #include <string>
 #include <vector>
@@ -95,6 +98,22 @@ TEST(ReferenceHeadingText, TheSectionNamesWithOptionalNumbersAndEndMarks) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(is_ref_heading_text(c.text), c.expected);
+    }
+}
+
+// Every listed name is a heading in any case, numbered or after a title:
+// no name is passed over by the quick look that comes before the full tests.
+TEST(ReferenceHeadingText, EveryListedNameInAnyCase) {
+    for (std::string_view name : REF_HEADING_MARKERS) {
+        SCOPED_TRACE(std::string(name));
+        const std::string upper = text::upper(name);
+        EXPECT_TRUE(is_ref_heading_text(name));
+        EXPECT_TRUE(is_ref_heading_text(upper));
+        EXPECT_TRUE(is_ref_heading_text("4. " + upper));
+        // "Citations" after a title names a section about citing.
+        if (name != "citations") {
+            EXPECT_TRUE(is_ref_heading_text("Appendix B: " + upper));
+        }
     }
 }
 
