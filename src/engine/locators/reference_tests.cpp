@@ -137,19 +137,43 @@ bool titled_or_bare_heading(const std::string& trimmed) {
 }
 
 // Whether the text may name a reference section at all: every name of one
-// (REF_HEADING_MARKERS), in any case, holds one of these pieces in ASCII
-// letters or opens with one of these signs, and so does every text that
-// holds a name after a title or spaced out sign by sign. Most paragraphs
-// hold none and are passed over before the full tests.
-bool may_name_reference_section(std::string_view trimmed) {
-    static constexpr std::string_view PIECES[] = {
-        "refer", "rences", "bibliog", "cited", "consulted", "citations", "sources", "literaturverzeichnis",
-        "参", "引"};
-    std::string low(trimmed);
-    for (char& c : low)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    for (std::string_view piece : PIECES)
-        if (low.find(piece) != std::string::npos) return true;
+// (REF_HEADING_MARKERS), in any case, holds one of the pieces below in
+// ASCII letters or opens with one of the signs, and so does every text that
+// holds a name after a title or spaced out sign by sign. Read in one pass
+// without a copy: most paragraphs hold none and are passed over before the
+// full tests.
+bool may_name_reference_section(std::string_view s) {
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    const auto at = [&](std::size_t i, std::string_view piece) {
+        if (s.size() - i < piece.size()) return false;
+        for (std::size_t k = 1; k < piece.size(); ++k)
+            if (lower(s[i + k]) != piece[k]) return false;
+        return true;
+    };
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        switch (lower(s[i])) {
+            case 'r':
+                if (at(i, "refer") || at(i, "rences")) return true;
+                break;
+            case 'b':
+                if (at(i, "bibliog")) return true;
+                break;
+            case 'c':
+                if (at(i, "cited") || at(i, "consulted") || at(i, "citations")) return true;
+                break;
+            case 's':
+                if (at(i, "sources")) return true;
+                break;
+            case 'l':
+                if (at(i, "literaturverzeichnis")) return true;
+                break;
+            case '\xE5':  // the first byte of "参" and of "引"
+                if (at(i, "参") || at(i, "引")) return true;
+                break;
+            default:
+                break;
+        }
+    }
     return false;
 }
 
@@ -163,11 +187,13 @@ bool is_ref_heading_text(std::string_view text) {
         return static_cast<unsigned char>(c) < 0x80 && !text::isspace(static_cast<char32_t>(static_cast<unsigned char>(c)));
     };
     if (text.size() > 4 * REF_TITLED_HEADING_MAX_LEN && plain_end(text.front()) && plain_end(text.back())) return false;
+    // No piece the quick look seeks holds white space, so the text is looked
+    // at before it is stripped.
+    if (!may_name_reference_section(text)) return false;
     const std::string trimmed = text::strip(text);
     // No character takes more than four bytes: a longer text holds too many
     // characters to be either heading.
     if (trimmed.empty() || trimmed.size() > 4 * REF_TITLED_HEADING_MAX_LEN) return false;
-    if (!may_name_reference_section(trimmed)) return false;
     // The answer depends on the text alone, and the locators ask it of every
     // paragraph each time they look for the list (before and after the
     // soft-break split, again after the fix's writers).
