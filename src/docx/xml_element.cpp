@@ -11,6 +11,7 @@
 #include "docx/xml.h"
 #include "docx/xml_detail.h"
 #include "docx/xml_search.h"
+#include "docx/xml_walk.h"
 
 namespace mq::docx {
 
@@ -136,6 +137,14 @@ bool holds_named(xmlNodePtr node, std::initializer_list<QName> names) {
     return false;
 }
 
+void collect_descendants(xmlNodePtr node, QName a, QName b, std::vector<Element>& out) {
+    for (xmlNodePtr c = node->children; c; c = c->next) {
+        if (!is_elem(c)) continue;
+        if (detail::name_is(c, a.ns, a.local) || detail::name_is(c, b.ns, b.local)) out.emplace_back(c);
+        collect_descendants(c, a, b, out);
+    }
+}
+
 void collect_all(xmlNodePtr node, std::vector<Element>& out) {
     out.emplace_back(node);
     for (xmlNodePtr c = node->children; c; c = c->next) {
@@ -235,6 +244,12 @@ Element Element::previous_sibling() const {
 std::vector<Element> Element::descendants(QName name) const {
     std::vector<Element> out;
     if (is_elem(node_)) collect_descendants(node_, name, out);
+    return out;
+}
+
+std::vector<Element> descendants_named(const Element& el, QName a, QName b) {
+    std::vector<Element> out;
+    if (is_elem(el.node())) collect_descendants(el.node(), a, b, out);
     return out;
 }
 

@@ -4,12 +4,14 @@
 
 #include <chrono>
 #include <memory>
+#include <string>
 #include <unordered_set>
 #include <vector>
 
 #include "docx/errors.h"
 #include "docx/markup.h"
 #include "docx/schema_order.h"
+#include "docx/xml_walk.h"
 #include "support/time_limit.h"
 
 namespace mq::docx {
@@ -109,6 +111,21 @@ TEST(XmlElement, NavigationSkipsTextButAllChildrenKeepsCommentsAndPis) {
     EXPECT_TRUE(all[2].is_pi());
     EXPECT_EQ(p.children()[1].index(), 1);
     EXPECT_EQ(p.first_child().next_sibling(), p.last_child());
+}
+
+// Both names at any depth, in document order, the element itself left out
+// and a look-alike of another namespace too.
+TEST(XmlElement, DescendantsOfTwoNamesComeInDocumentOrder) {
+    auto d = doc_of("<w:fldSimple w:instr=\"outer\"><w:r><w:instrText>a</w:instrText></w:r>"
+                    "<w:hyperlink><w:fldSimple w:instr=\"inner\"><w:r><w:instrText>b</w:instrText></w:r>"
+                    "</w:fldSimple></w:hyperlink><w:r><w:t>instrText</w:t></w:r>"
+                    "<w:instrText xmlns:w=\"urn:other\">c</w:instrText></w:fldSimple>");
+    const Element outer = d.root().child(w("body")).first_child();
+    std::vector<std::string> found;
+    for (const Element& e : descendants_named(outer, w("instrText"), w("fldSimple")))
+        found.push_back(e.is(w("fldSimple")) ? e.attr(w("instr")).value_or("") : e.text().value_or(""));
+    EXPECT_EQ(found, (std::vector<std::string>{"a", "inner", "b"}));
+    EXPECT_TRUE(descendants_named(Element(), w("instrText"), w("fldSimple")).empty());
 }
 
 TEST(XmlEdit, InsertMoveCopyAndRemove) {

@@ -1,8 +1,11 @@
 #include "engine/docx_boot/soft_breaks.h"
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <unordered_set>
+#include <utility>
 
 #include "core/regex.h"
 #include "core/text.h"
@@ -99,11 +102,11 @@ std::vector<std::vector<Element>> build_lines(const Element& p) {
 
 namespace {
 
-// A block quote, a code paragraph or a run of short lines (a poem, an
-// address) shows its lines as one block: splitting would spread them apart
-// or give each line the body's indent. So does a list item: each piece
-// would become an item of its own and renumber the list.
-bool keeps_its_lines(const docx::Paragraph& para, const std::vector<std::vector<Element>>& lines) {
+// A block quote or a code paragraph shows its lines as one block:
+// splitting would give each line the body's indent. So does a list item:
+// each piece would become an item of its own and renumber the list. None of
+// this needs the lines, so it is asked before they are copied.
+bool is_set_as_one_block(const docx::Paragraph& para, const formatting::DocumentFonts& fonts) {
     if (formatting::draws_list_label(para)) return true;
     try {
         for (const docx::Style& style : formatting::detail::style_chain(para)) {
@@ -112,7 +115,12 @@ bool keeps_its_lines(const docx::Paragraph& para, const std::vector<std::vector<
         }
     } catch (const std::exception&) {
     }
-    if (formatting::is_code_paragraph(para, formatting::DocumentFonts::of(para))) return true;
+    return formatting::is_code_paragraph(para, fonts);
+}
+
+// A run of short lines (a poem, an address) shows its lines as one block:
+// splitting would spread them apart.
+bool is_run_of_short_lines(const std::vector<std::vector<Element>>& lines) {
     if (lines.size() < 4) return false;
     for (const std::vector<Element>& line : lines) {
         std::string text;
@@ -192,14 +200,32 @@ void lay_out_piece(Element ppr, std::size_t i, std::size_t count, const PieceLay
 
 }  // namespace
 
-int split_paragraph_on_soft_breaks(const docx::Paragraph& para) {
+namespace {
+
+// What a pass over many paragraphs reads once: the package's fonts, taken
+// at the first paragraph that asks, and a last say before a paragraph is
+// cut (none: every paragraph that should be split is). The fonts are the
+// theme's and the style sheet's defaults, which no split changes.
+struct SplitPass {
+    std::optional<formatting::DocumentFonts> fonts;
+    std::function<bool(const docx::Paragraph&)> may_split;
+
+    const formatting::DocumentFonts& fonts_of(const docx::Paragraph& para) {
+        if (!fonts) fonts = formatting::DocumentFonts::of(para);
+        return *fonts;
+    }
+};
+
+int split_one(const docx::Paragraph& para, SplitPass& pass) {
     Element p = para.element();
     if (!p || !p.parent()) return 0;
     if (!has_top_level_soft_break(p)) return 0;
+    if (is_set_as_one_block(para, pass.fonts_of(para))) return 0;
 
     auto lines = build_lines(p);
     if (lines.size() < 2) return 0;
-    if (keeps_its_lines(para, lines)) return 0;
+    if (is_run_of_short_lines(lines)) return 0;
+    if (pass.may_split && !pass.may_split(para)) return 0;
     const PieceLayout layout = layout_of(para);
 
     // Properties of the pieces, made before anything changes. The section
@@ -243,17 +269,24 @@ int split_paragraph_on_soft_breaks(const docx::Paragraph& para) {
     return static_cast<int>(lines.size()) - 1;
 }
 
+}  // namespace
+
+int split_paragraph_on_soft_breaks(const docx::Paragraph& para) {
+    SplitPass pass;
+    return split_one(para, pass);
+}
+
 int split_paragraph_on_soft_breaks(Element p) {
     return split_paragraph_on_soft_breaks(docx::Paragraph(p, nullptr));
 }
 
 namespace {
 
-int split_each(const std::vector<docx::Paragraph>& targets) {
+int split_each(const std::vector<docx::Paragraph>& targets, SplitPass pass = {}) {
     int total = 0;
     for (const auto& para : targets) {
         try {
-            total += split_paragraph_on_soft_breaks(para);
+            total += split_one(para, pass);
         } catch (const std::exception&) {
             // This paragraph stays as it was; the pass goes on.
         }
@@ -315,14 +348,9 @@ bool splits_into_entries(const docx::Paragraph& para) {
     return true;
 }
 
-int split_body_once(docx::Document& doc) {
-    std::vector<docx::Paragraph> snapshot;
-    try {
-        snapshot = doc.paragraphs();
-    } catch (const std::exception&) {
-        return 0;
-    }
-    // Reference entries split only where each new line opens an entry.
+// The entries of the reference list that a split would not part into
+// entries: they stay whole. None when the list cannot be read.
+std::unordered_set<Element> entries_kept_whole(const std::vector<docx::Paragraph>& snapshot) {
     std::unordered_set<Element> kept_whole;
     try {
         for (int i : structure::find_reference_section(snapshot).entries) {
@@ -333,10 +361,27 @@ int split_body_once(docx::Document& doc) {
     } catch (const std::exception&) {
         kept_whole.clear();
     }
-    std::vector<docx::Paragraph> targets;
-    for (const docx::Paragraph& p : snapshot)
-        if (!kept_whole.contains(p.element())) targets.push_back(p);
-    return split_each(targets);
+    return kept_whole;
+}
+
+int split_body_once(docx::Document& doc) {
+    std::vector<docx::Paragraph> snapshot;
+    try {
+        snapshot = doc.paragraphs();
+    } catch (const std::exception&) {
+        return 0;
+    }
+    // Reference entries split only where each new line opens an entry. The
+    // list is located when the first paragraph is about to be cut, before
+    // any edit, so a body where nothing splits (the common case, and a body
+    // split before) never reads it.
+    std::optional<std::unordered_set<Element>> kept_whole;
+    SplitPass pass;
+    pass.may_split = [&](const docx::Paragraph& para) {
+        if (!kept_whole) kept_whole = entries_kept_whole(snapshot);
+        return !kept_whole->contains(para.element());
+    };
+    return split_each(snapshot, std::move(pass));
 }
 
 // The package a body split last finished in: its body tree and the change

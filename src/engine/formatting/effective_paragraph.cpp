@@ -8,6 +8,7 @@
 #include "docx/opc.h"
 #include "docx/styles.h"
 #include "engine/formatting/effective.h"
+#include "engine/formatting/numbering_memo.h"
 #include "engine/formatting/style_chain.h"
 
 namespace mq::engine::formatting {
@@ -132,30 +133,6 @@ docx::Align effective_alignment(const docx::Paragraph& para) {
 
 namespace {
 
-// What a paragraph's numbering reads beyond the paragraph and its style
-// chain: the main part's relationships (which part is the numbering) and
-// the numbering tree, when it has been parsed. nullopt for a tree whose
-// edits are not counted.
-struct NumberingState {
-    std::uint64_t rels_stamp = 0;
-    std::size_t part_count = 0;
-    _xmlNode* root = nullptr;
-    docx::TreeVersion version;
-    friend bool operator==(const NumberingState&, const NumberingState&) = default;
-};
-
-std::optional<NumberingState> numbering_state(docx::Package& package) {
-    NumberingState state{package.main_part().rels().stamp(), package.part_count(), nullptr, {}};
-    const docx::RelatedPart part = package.find_related(package.main_part(), docx::reltype::numbering);
-    if (part && part.part->parsed()) {
-        const Element root = part.part->root();
-        state.root = root.node();
-        state.version = root.tree_version();
-        if (state.version.serial == 0) return std::nullopt;
-    }
-    return state;
-}
-
 std::optional<NumberingUse> compute_numbering_use(const docx::Paragraph& para) {
     NumberingRef ref;
     take_from(para.ppr(), ref);
@@ -179,23 +156,28 @@ std::optional<NumberingUse> compute_numbering_use(const docx::Paragraph& para) {
 
 }  // namespace
 
+namespace detail {
+
+std::optional<NumberingState> numbering_state(docx::Package& package) {
+    NumberingState state{package.main_part().rels().stamp(), package.part_count(), nullptr, {}};
+    const docx::RelatedPart part = package.find_related(package.main_part(), docx::reltype::numbering);
+    if (part && part.part->parsed()) {
+        const Element root = part.part->root();
+        state.root = root.node();
+        state.version = root.tree_version();
+        if (state.version.serial == 0) return std::nullopt;
+    }
+    return state;
+}
+
+}  // namespace detail
+
 std::optional<NumberingUse> numbering_use(const docx::Paragraph& para) {
     try {
         // Asked of every paragraph by the lists, the labels and the indents,
-        // many times over: remembered while the paragraph, the style sheet
-        // and the numbering are as they were.
-        const std::optional<docx::MemoKey> key = para.part() ? docx::style_memo_key(para) : std::nullopt;
-        const std::optional<NumberingState> state =
-            key ? numbering_state(para.part()->package()) : std::nullopt;
-        if (!state) return compute_numbering_use(para);
-        using Known = std::pair<NumberingState, std::optional<NumberingUse>>;
-        thread_local docx::NodeMemo<Known> memo;
-        if (const Known* known = memo.lookup(*key); known && known->first == *state) return known->second;
-        std::optional<NumberingUse> use = compute_numbering_use(para);
-        // The parse the answer may have made is part of the state it read.
-        if (const std::optional<NumberingState> after = numbering_state(para.part()->package()))
-            memo.store(*key, Known{*after, use});
-        return use;
+        // many times over.
+        thread_local NumberingMemo<std::optional<NumberingUse>> memo;
+        return memo(para, [&] { return compute_numbering_use(para); });
     } catch (const std::exception&) {
         return std::nullopt;
     }

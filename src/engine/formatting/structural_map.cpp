@@ -1,6 +1,7 @@
 #include "engine/formatting/structural_map.h"
 
 #include <algorithm>
+#include <exception>
 #include <limits>
 #include <map>
 #include <set>
@@ -13,6 +14,7 @@
 #include "engine/formatting/effective.h"
 #include "engine/formatting/heading_levels.h"
 #include "engine/formatting/list_items.h"
+#include "engine/formatting/numbering_memo.h"
 #include "engine/formatting/pseudo_headings.h"
 #include "engine/formatting/section_lines.h"
 #include "engine/formatting/size_headings.h"
@@ -161,8 +163,20 @@ bool runs_on(const docx::Paragraph& para, const std::string& t) {
 // A numbered section line, its number typed or drawn as fixed text by its
 // numbering (numbered_line_text).
 bool is_numbered_line(const docx::Paragraph& para) {
-    if (!fixed_number_label(para)) return is_section_heading_line(para);
-    return is_section_heading_text(numbered_line_text(para));
+    auto read = [&] {
+        if (!fixed_number_label(para)) return is_section_heading_line(para);
+        return is_section_heading_text(numbered_line_text(para));
+    };
+    // Every heading map asks it of its candidates for the procedure steps
+    // and again for the numbered lines, and the maps share most candidates:
+    // remembered. Where the state it is kept by cannot be read, it is read
+    // afresh.
+    thread_local NumberingMemo<bool> memo;
+    try {
+        return memo(para, read);
+    } catch (const std::exception&) {
+        return read();
+    }
 }
 
 // Numbered lines of one depth that follow one another with no text between

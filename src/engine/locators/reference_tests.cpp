@@ -1,10 +1,13 @@
 #include "engine/locators/reference_tests.h"
 
+#include <array>
 #include <exception>
 #include <string>
 
 #include "core/regex.h"
 #include "core/text.h"
+#include "docx/node_memo.h"
+#include "docx/xml_walk.h"
 #include "engine/docx_boot/soft_breaks.h"
 #include "engine/formatting/code_text.h"
 #include "engine/formatting/effective.h"
@@ -133,6 +136,47 @@ bool titled_or_bare_heading(const std::string& trimmed) {
     return is_bare_ref_heading_text(name);
 }
 
+// Whether the text may name a reference section at all: every name of one
+// (REF_HEADING_MARKERS), in any case, holds one of the pieces below in
+// ASCII letters or opens with one of the signs, and so does every text that
+// holds a name after a title or spaced out sign by sign. Read in one pass
+// without a copy: most paragraphs hold none and are passed over before the
+// full tests.
+bool may_name_reference_section(std::string_view s) {
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    const auto at = [&](std::size_t i, std::string_view piece) {
+        if (s.size() - i < piece.size()) return false;
+        for (std::size_t k = 1; k < piece.size(); ++k)
+            if (lower(s[i + k]) != piece[k]) return false;
+        return true;
+    };
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        switch (lower(s[i])) {
+            case 'r':
+                if (at(i, "refer") || at(i, "rences")) return true;
+                break;
+            case 'b':
+                if (at(i, "bibliog")) return true;
+                break;
+            case 'c':
+                if (at(i, "cited") || at(i, "consulted") || at(i, "citations")) return true;
+                break;
+            case 's':
+                if (at(i, "sources")) return true;
+                break;
+            case 'l':
+                if (at(i, "literaturverzeichnis")) return true;
+                break;
+            case '\xE5':  // the first byte of "参" and of "引"
+                if (at(i, "参") || at(i, "引")) return true;
+                break;
+            default:
+                break;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 bool is_ref_heading_text(std::string_view text) {
@@ -143,6 +187,9 @@ bool is_ref_heading_text(std::string_view text) {
         return static_cast<unsigned char>(c) < 0x80 && !text::isspace(static_cast<char32_t>(static_cast<unsigned char>(c)));
     };
     if (text.size() > 4 * REF_TITLED_HEADING_MAX_LEN && plain_end(text.front()) && plain_end(text.back())) return false;
+    // No piece the quick look seeks holds white space, so the text is looked
+    // at before it is stripped.
+    if (!may_name_reference_section(text)) return false;
     const std::string trimmed = text::strip(text);
     // No character takes more than four bytes: a longer text holds too many
     // characters to be either heading.
@@ -160,8 +207,10 @@ bool is_section_heading_title(std::string_view text) {
     return SECTION_TITLE_RE->match(t).has_value() || is_ref_heading_text(t);
 }
 
-bool is_ref_heading_paragraph(const docx::Paragraph& para) {
-    if (!is_ref_heading_text(para.text())) return false;
+bool is_ref_heading_paragraph(const docx::Paragraph& para) { return is_ref_heading_paragraph(para, para.text()); }
+
+bool is_ref_heading_paragraph(const docx::Paragraph& para, std::string_view text) {
+    if (!is_ref_heading_text(text)) return false;
     try {
         if (const docx::Element lvl = formatting::numbering_level(para))
             if (lvl.child(docx::w("numFmt")).attr(docx::w("val")) == "bullet") return false;
@@ -236,6 +285,22 @@ std::string reference_manager_of(const std::vector<docx::Paragraph>& entries) {
         }
     }
     return "";
+}
+
+bool holds_reference_manager_field(const docx::Paragraph& para) {
+    // Asked of every paragraph each time the list is looked for without a
+    // heading: kept until the paragraph's tree changes.
+    thread_local docx::NodeMemo<bool> memo;
+    return docx::recall_or_compute(memo, docx::tree_memo_key(para.element()), [&] {
+        // The codes of complex fields and of simple ones, in one walk.
+        for (const docx::Element& e :
+             docx::descendants_named(para.element(), docx::w("instrText"), docx::w("fldSimple"))) {
+            const std::string code =
+                e.is(docx::w("instrText")) ? e.text().value_or("") : e.attr(docx::w("instr")).value_or("");
+            if (MANAGER_FIELD_RE->search(code)) return true;
+        }
+        return false;
+    });
 }
 
 std::vector<int> reference_paragraph_indices(docx::Document& doc) {

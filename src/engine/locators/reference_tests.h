@@ -74,6 +74,9 @@ bool is_section_heading_title(std::string_view text);
 // line of code (a code or verbatim style, a monospaced font). A heading
 // numbered through its style is a heading.
 bool is_ref_heading_paragraph(const docx::Paragraph& para);
+// The same, given the paragraph's text (docx::paragraph_text, or that text
+// stripped) where the caller has it.
+bool is_ref_heading_paragraph(const docx::Paragraph& para, std::string_view text);
 
 // True when the trimmed text has the shape of a reference entry, the first
 // of these deciding: it opens with a bracketed number ("[12]"); it holds a
@@ -103,6 +106,9 @@ bool is_real_ref_entry(const std::vector<docx::Paragraph>& paras, int i);
 // "EndNote" or "Mendeley" for their ADDIN fields, "Word" for its own
 // BIBLIOGRAPHY field; "" when no entry holds such a field.
 std::string reference_manager_of(const std::vector<docx::Paragraph>& entries);
+// Whether `para` holds such a field: reference_manager_of({para}) is not
+// "", read in one pass over the paragraph's nodes.
+bool holds_reference_manager_field(const docx::Paragraph& para);
 
 // The entry indices of the reference list, after splitting the entries at
 // their soft line breaks exactly as the reader does, so that checking and

@@ -4,6 +4,7 @@
 #include <array>
 #include <exception>
 #include <string_view>
+#include <utility>
 
 #include "core/numbers.h"
 #include "core/regex.h"
@@ -171,8 +172,18 @@ bool is_contents_title(const docx::Paragraph& para, std::optional<int> entry_lev
 }  // namespace
 
 bool is_toc_heading(const docx::Paragraph& para, std::optional<int> entry_level) {
-    if (is_contents_title(para, entry_level)) return true;
-    return !entry_level && LIST_TITLE_RE->match(text::strip(para.text())).has_value();
+    // The body selection asks it of every paragraph, and the observations
+    // ask again: remembered with the entry level it was asked with, while
+    // the paragraph and the style sheet are as they were.
+    using Known = std::pair<std::optional<int>, bool>;
+    thread_local docx::NodeMemo<Known> memo;
+    const std::optional<docx::MemoKey> key = docx::style_memo_key(para);
+    if (key)
+        if (const Known* known = memo.lookup(*key); known && known->first == entry_level) return known->second;
+    const bool heading = is_contents_title(para, entry_level) ||
+                         (!entry_level && LIST_TITLE_RE->match(text::strip(para.text())).has_value());
+    if (key) memo.store(*key, Known{entry_level, heading});
+    return heading;
 }
 
 namespace {

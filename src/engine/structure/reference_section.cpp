@@ -186,7 +186,7 @@ ReferenceSection headless_section(const std::vector<docx::Paragraph>& paras, con
     const std::size_t n = paras.size();
     for (std::size_t i = 0; i < n; ++i) {
         if (trimmed[i].empty() || has_level(paras[i])) continue;
-        const bool field = !locators::reference_manager_of({paras[i]}).empty();
+        const bool field = locators::holds_reference_manager_field(paras[i]);
         if (!field && !in_bibliography_style(paras[i])) continue;
         std::size_t run = 0;
         for (std::size_t k = i; k < n && run < 2; ++k) {
@@ -210,7 +210,7 @@ ReferenceSection locate_reference_section(const std::vector<docx::Paragraph>& pa
 
     ReferenceSection pictured;
     for (std::size_t i = 0; i < n; ++i) {
-        if (!locators::is_ref_heading_paragraph(paras[i])) continue;
+        if (!locators::is_ref_heading_paragraph(paras[i], trimmed[i])) continue;
         std::size_t j = i + 1;
         int pictures = 0;
         for (; j < n && trimmed[j].empty(); ++j) pictures += holds_picture(paras[j]) ? 1 : 0;

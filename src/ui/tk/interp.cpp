@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "ui/tk/core.h"
+#include "ui/tk/library.h"
 #include "ui/tk/search_paths.h"
 
 namespace mq::ui::tk {
@@ -41,7 +42,9 @@ void default_background_error(const std::string& message, const std::string& tra
 std::unique_ptr<Interp> Interp::create(bool withdrawn) {
     find_program_once();
 
-    Tcl_Interp* ip = Tcl_CreateInterp();
+    Tcl_Interp* ip = library::tcl().create_interp();
+    if (!ip) throw TclError("Tcl cannot start");
+    if (!Tcl_InitStubs(ip, TCL_VERSION, 0)) throw TclError("Tcl cannot start: its version is not " TCL_VERSION);
     auto fail = [ip](const char* stage) {
         std::string message = std::string(stage) + ": " + Tcl_GetStringResult(ip);
         Tcl_DeleteInterp(ip);
@@ -50,7 +53,7 @@ std::unique_ptr<Interp> Interp::create(bool withdrawn) {
     set_absolute_library(ip);
     if (Tcl_Init(ip) != TCL_OK) throw fail("Tcl cannot start");
     if (!prune_search_paths(ip)) throw fail("Tcl cannot start");
-    if (Tk_Init(ip) != TCL_OK) throw fail("Tk cannot start");
+    if (library::tk_init(ip) != TCL_OK || !Tk_InitStubs(ip, TK_VERSION, 0)) throw fail("Tk cannot start");
 
     std::unique_ptr<Interp> self(new Interp());
     self->core_ = std::make_shared<Core>();

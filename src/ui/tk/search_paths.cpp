@@ -13,6 +13,7 @@
 #include <string>
 #include <system_error>
 
+#include "ui/tk/library.h"
 #include "ui/tk/tcl_compat.h"
 
 #if defined(_WIN32)
@@ -104,7 +105,7 @@ void find_program_once() {
     static const bool done = [] {
         const std::string exe = program_path();
         // Tcl copies the name; an empty one leaves it to Tcl's own guess.
-        Tcl_FindExecutable(exe.empty() ? nullptr : exe.c_str());
+        library::tcl().find_executable(exe.empty() ? nullptr : exe.c_str());
         return true;
     }();
     (void)done;

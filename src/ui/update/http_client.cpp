@@ -1,18 +1,12 @@
 #include "ui/update/http_client.h"
 
-#include <curl/curl.h>
-
 #include <memory>
-#include <mutex>
+
+#include "ui/update/curl_library.h"
 
 namespace mq::ui {
 
 namespace {
-
-void global_init() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 struct Sink {
     std::string body;
@@ -31,8 +25,8 @@ std::size_t on_data(char* data, std::size_t size, std::size_t n, void* user) {
     return len;
 }
 
-void check(CURLcode rc, const char* what) {
-    if (rc != CURLE_OK) throw HttpError(std::string(what) + ": " + curl_easy_strerror(rc));
+void check(const detail::CurlLibrary& lib, CURLcode rc, const char* what) {
+    if (rc != CURLE_OK) throw HttpError(std::string(what) + ": " + lib.easy_strerror(rc));
 }
 
 }  // namespace
@@ -61,43 +55,43 @@ CurlHttpClient::CurlHttpClient(std::string ca_file) : ca_file_(std::move(ca_file
 
 HttpReply CurlHttpClient::send(const HttpRequest& request) {
     if (https_authority(request.url).empty()) throw HttpError("Not an HTTPS address: " + request.url);
-    global_init();
-    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
+    const detail::CurlLibrary& lib = detail::curl_library();
+    std::unique_ptr<CURL, void (*)(CURL*)> curl(lib.easy_init(), lib.easy_cleanup);
     if (!curl) throw HttpError("Cannot start the HTTP client");
     CURL* h = curl.get();
     curl_slist* raw_headers = nullptr;
     for (const auto& [name, value] : request.headers)
-        raw_headers = curl_slist_append(raw_headers, (name + ": " + value).c_str());
-    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers(raw_headers, curl_slist_free_all);
+        raw_headers = lib.slist_append(raw_headers, (name + ": " + value).c_str());
+    std::unique_ptr<curl_slist, void (*)(curl_slist*)> headers(raw_headers, lib.slist_free_all);
 
     Sink sink;
     sink.limit = request.max_body;
-    check(curl_easy_setopt(h, CURLOPT_URL, request.url.c_str()), "address");
-    check(curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "https"), "protocols");
-    check(curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "https"), "protocols");
-    check(curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L), "redirects");
-    check(curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L), "verification");
-    check(curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L), "verification");
-    if (!ca_file_.empty()) check(curl_easy_setopt(h, CURLOPT_CAINFO, ca_file_.c_str()), "certificates");
-    check(curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, request.connect_timeout_ms), "time-out");
-    check(curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, request.total_timeout_ms), "time-out");
-    check(curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L), "signals");
-    check(curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, on_data), "reply");
-    check(curl_easy_setopt(h, CURLOPT_WRITEDATA, &sink), "reply");
-    if (headers) check(curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers.get()), "headers");
+    check(lib, lib.easy_setopt(h, CURLOPT_URL, request.url.c_str()), "address");
+    check(lib, lib.easy_setopt(h, CURLOPT_PROTOCOLS_STR, "https"), "protocols");
+    check(lib, lib.easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "https"), "protocols");
+    check(lib, lib.easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L), "redirects");
+    check(lib, lib.easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L), "verification");
+    check(lib, lib.easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L), "verification");
+    if (!ca_file_.empty()) check(lib, lib.easy_setopt(h, CURLOPT_CAINFO, ca_file_.c_str()), "certificates");
+    check(lib, lib.easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, request.connect_timeout_ms), "time-out");
+    check(lib, lib.easy_setopt(h, CURLOPT_TIMEOUT_MS, request.total_timeout_ms), "time-out");
+    check(lib, lib.easy_setopt(h, CURLOPT_NOSIGNAL, 1L), "signals");
+    check(lib, lib.easy_setopt(h, CURLOPT_WRITEFUNCTION, on_data), "reply");
+    check(lib, lib.easy_setopt(h, CURLOPT_WRITEDATA, &sink), "reply");
+    if (headers) check(lib, lib.easy_setopt(h, CURLOPT_HTTPHEADER, headers.get()), "headers");
     if (request.method == "POST") {
-        check(curl_easy_setopt(h, CURLOPT_POST, 1L), "method");
-        check(curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size())),
+        check(lib, lib.easy_setopt(h, CURLOPT_POST, 1L), "method");
+        check(lib, lib.easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size())),
               "body");
-        check(curl_easy_setopt(h, CURLOPT_POSTFIELDS, request.body.data()), "body");
+        check(lib, lib.easy_setopt(h, CURLOPT_POSTFIELDS, request.body.data()), "body");
     } else if (request.method != "GET") {
         throw HttpError("Unsupported method: " + request.method);
     }
-    const CURLcode rc = curl_easy_perform(h);
+    const CURLcode rc = lib.easy_perform(h);
     if (sink.overflow) throw HttpError("The reply is too large");
-    check(rc, "request");
+    check(lib, rc, "request");
     HttpReply reply;
-    curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &reply.status);
+    lib.easy_getinfo(h, CURLINFO_RESPONSE_CODE, &reply.status);
     reply.body = std::move(sink.body);
     return reply;
 }

@@ -239,6 +239,22 @@ TEST(SoftBreakPasses, AReferenceEntrySplitsOnlyWhereTheNextLineOpensAnEntry) {
     }
 }
 
+// The list is read from the body as it stood before any cut: a paragraph cut
+// above it shifts no entry, and the entry's second line stays with it.
+TEST(SoftBreakPasses, AnEntryStaysWholeAfterAParagraphAboveItIsCut) {
+    auto doc = docx::Document::open_bytes(
+        testing::DocxBuilder()
+            .body("<w:p><w:r><w:t>Intro</w:t><w:br/><w:t>text</w:t></w:r></w:p>"
+                  "<w:p><w:r><w:t>References</w:t></w:r></w:p>"
+                  "<w:p><w:r><w:t>Lee, K. (2020). Title. Journal, 3, 308–</w:t><w:br/><w:t>314.</w:t></w:r></w:p>"
+                  "<w:p><w:r><w:t>Ng, A. (2021). Other.</w:t><w:br/><w:t>Park, J. (2019). Third.</w:t></w:r></w:p>")
+            .bytes());
+    EXPECT_EQ(split_body_soft_breaks(doc), 2);
+    EXPECT_EQ(texts_of(doc),
+              (std::vector<std::string>{"Intro", "text", "References", "Lee, K. (2020). Title. Journal, 3, 308–\n314.",
+                                        "Ng, A. (2021). Other.", "Park, J. (2019). Third."}));
+}
+
 TEST(SoftBreakPasses, ReferencePassSplitsOnlyTheEntries) {
     auto doc = docx::Document::open_bytes(testing::DocxBuilder().body(GLUED_REFERENCES).bytes());
     // Heading at 1, entry at 2; an index past the end is skipped.

@@ -1,11 +1,15 @@
 #include "engine/locators/reference_tests.h"
 
 #include <gtest/gtest.h>
+#include <string>
+#include <string_view>
+#include "core/text.h"
 
 #include <string>
 #include <vector>
 
 #include "fixtures.h"
+#include "support/field_xml.h"
 
 namespace mq::engine::locators {
 namespace {
@@ -94,6 +98,22 @@ TEST(ReferenceHeadingText, TheSectionNamesWithOptionalNumbersAndEndMarks) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(is_ref_heading_text(c.text), c.expected);
+    }
+}
+
+// Every listed name is a heading in any case, numbered or after a title:
+// no name is passed over by the quick look that comes before the full tests.
+TEST(ReferenceHeadingText, EveryListedNameInAnyCase) {
+    for (std::string_view name : REF_HEADING_MARKERS) {
+        SCOPED_TRACE(std::string(name));
+        const std::string upper = text::upper(name);
+        EXPECT_TRUE(is_ref_heading_text(name));
+        EXPECT_TRUE(is_ref_heading_text(upper));
+        EXPECT_TRUE(is_ref_heading_text("4. " + upper));
+        // "Citations" after a title names a section about citing.
+        if (name != "citations") {
+            EXPECT_TRUE(is_ref_heading_text("Appendix B: " + upper));
+        }
     }
 }
 
@@ -207,6 +227,39 @@ TEST(RealReferenceEntries, OnlyGuidanceTextAndBadIndicesAreLeftOut) {
     EXPECT_TRUE(is_real_ref_entry(paras, 3));
     EXPECT_FALSE(is_real_ref_entry(paras, 4));  // the length of the list
     EXPECT_FALSE(is_real_ref_entry(paras, -1));
+}
+
+}  // namespace
+}  // namespace mq::engine::locators
+
+namespace mq::engine::locators {
+namespace {
+
+// The one-pass test of a single paragraph answers as the manager reading
+// does, wherever in the paragraph the field's code sits.
+TEST(ReferenceManagerField, OneParagraphAnswersAsTheManagerReading) {
+    using fixtures::run;
+    const std::string zotero = testing::complex_field_xml("ADDIN ZOTERO_BIBL {}", run("Doe, J."));
+    struct Case {
+        const char* label;
+        std::string content;
+        const char* manager;
+    };
+    const Case cases[] = {
+        {"plain text", run("Doe, J. (2020). Title."), ""},
+        {"a reference manager's bibliography", zotero, "Zotero"},
+        {"the code inside a link", testing::hyperlink_xml(zotero), "Zotero"},
+        {"the code inside a content control", "<w:sdt><w:sdtContent>" + zotero + "</w:sdtContent></w:sdt>", "Zotero"},
+        {"Word's own field, simple", "<w:fldSimple w:instr=\" BIBLIOGRAPHY \">" + run("Doe") + "</w:fldSimple>", "Word"},
+        {"a citation, no bibliography", testing::complex_field_xml("ADDIN ZOTERO_ITEM CSL_CITATION {}", run("(Doe)")), ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        auto doc = fixtures::open(testing::DocxBuilder().body(fixtures::para_xml(c.content)));
+        const docx::Paragraph p = doc.paragraphs().at(0);
+        EXPECT_EQ(reference_manager_of({p}), c.manager);
+        EXPECT_EQ(holds_reference_manager_field(p), std::string(c.manager) != "");
+    }
 }
 
 }  // namespace
