@@ -448,6 +448,27 @@ TEST_F(PaperReadings, TheTitlePageIsReadAroundItsTitleAsDrawn) {
         EXPECT_NE(actual_of(layout).find("blank line between the title and the author names"), std::string::npos)
             << layout.dump();
     }
+    {
+        SCOPED_TRACE("the title in a content control over the names");
+        // The names' first line is not the title's place: the check does not
+        // measure the title's height from it, nor does the fix set it lower.
+        const std::string controlled = "<w:p/><w:sdt><w:sdtPr/><w:sdtContent>" + title + "</w:sdtContent></w:sdt>";
+        const ordered_json report = check(paper(controlled + names + rest, ""), "APA-Student");
+        const ordered_json layout = finding(report, "title_page_layout");
+        ASSERT_FALSE(layout.is_null()) << report["findings"].dump();
+        EXPECT_EQ(actual_of(layout).find("title sits"), std::string::npos) << layout.dump();
+        EXPECT_NE(actual_of(layout).find("could not read the title's space before"), std::string::npos)
+            << layout.dump();
+        const ProgramResult r =
+            testing::run_program("fix paper.docx --spec APA-Student --out fixed.docx", dir_.path());
+        ASSERT_EQ(r.status, 0) << r.err;
+        const docx::Document copy = docx::Document::open(dir_ / "fixed.docx");
+        for (const docx::Paragraph& p : copy.paragraphs())
+            if (p.text() == "Jane Doe") {
+                const docx::Element spacing = p.ppr().child(docx::w("spacing"));
+                EXPECT_EQ(spacing ? spacing.attr(docx::w("before")).value_or("0") : "0", "0");
+            }
+    }
 }
 
 // An abstract found with nothing under its heading to measure is never
