@@ -450,15 +450,17 @@ TEST_F(PaperReadings, TheTitlePageIsReadAroundItsTitleAsDrawn) {
     }
     {
         SCOPED_TRACE("the title in a content control over the names");
-        // The names' first line is not the title's place: the check does not
-        // measure the title's height from it, nor does the fix set it lower.
-        const std::string controlled = "<w:p/><w:sdt><w:sdtPr/><w:sdtContent>" + title + "</w:sdtContent></w:sdt>";
+        // The title in the control is placed by its own space: the names
+        // under it are not the title's place, for the check to measure or
+        // the fix to set lower.
+        const std::string placed = para(run("Sleep and Memory in First-Year Students", "<w:b/>"),
+                                        centre + "<w:spacing w:before=\"1440\"/>");
+        const std::string controlled = "<w:p/><w:sdt><w:sdtPr/><w:sdtContent>" + placed + "</w:sdtContent></w:sdt>";
         const ordered_json report = check(paper(controlled + names + rest, ""), "APA-Student");
         const ordered_json layout = finding(report, "title_page_layout");
         ASSERT_FALSE(layout.is_null()) << report["findings"].dump();
         EXPECT_EQ(actual_of(layout).find("title sits"), std::string::npos) << layout.dump();
-        EXPECT_NE(actual_of(layout).find("could not read the title's space before"), std::string::npos)
-            << layout.dump();
+        EXPECT_NE(actual_of(layout).find("pt below the top margin"), std::string::npos) << layout.dump();
         const ProgramResult r =
             testing::run_program("fix paper.docx --spec APA-Student --out fixed.docx", dir_.path());
         ASSERT_EQ(r.status, 0) << r.err;

@@ -109,12 +109,12 @@ std::vector<docx::Paragraph> block_lines_above(const docx::Paragraph& para) {
 
 }  // namespace
 
-bool text_of_a_block_above(const std::vector<docx::Paragraph>& paras, std::size_t i) {
-    if (i >= paras.size()) return false;
+std::optional<docx::Paragraph> line_of_a_block_above(const std::vector<docx::Paragraph>& paras, std::size_t i) {
+    if (i >= paras.size()) return std::nullopt;
     for (std::size_t k = i;; --k) {
-        if (breaks_page_before(paras[k]) || para_starts_with_page_break(paras[k])) return false;
-        if (!block_lines_above(paras[k]).empty()) return true;
-        if (k == 0 || !blank(paras[k - 1]) || breaks_page_after(paras[k - 1])) return false;
+        if (breaks_page_before(paras[k]) || para_starts_with_page_break(paras[k])) return std::nullopt;
+        if (const std::vector<docx::Paragraph> block = block_lines_above(paras[k]); !block.empty()) return block.front();
+        if (k == 0 || !blank(paras[k - 1]) || breaks_page_after(paras[k - 1])) return std::nullopt;
     }
 }
 
