@@ -347,14 +347,21 @@ TEST_F(HeadingReadings, TheAppendicesHeadingHoldsItsAppendicesBelowIt) {
     const std::string appendix = pstyle("AppendixHeading");
     write(styled("Introduction") + text() + para("Appendix Heading", appendix) + text(1) + styled("Method") + text() +
               styled("Appendices") + para("Appendix A: Survey", appendix) + text() +
-              para("Appendix B: Consent", appendix) + text(),
+              para("Appendix B: Consent", appendix) + text() + para("Appendix C", appendix) + text(),
           appendix_style);
     EXPECT_EQ(levels_read(check("APA-Student")), "Detected 2 levels (styles: Heading 1, Appendix Heading)");
     for (const char* heading : {"Introduction", "Method", "Appendices"}) EXPECT_EQ(level_read(heading), 1) << heading;
-    for (const char* heading : {"Appendix Heading", "Appendix A", "Appendix B"})
+    for (const char* heading : {"Appendix Heading", "Appendix A", "Appendix B", "Appendix C"})
         EXPECT_EQ(level_read(heading), 2) << heading;
     const auto copy = fix("APA-Student");
     EXPECT_NE(level_given(copy, "Appendix A"), 1);
+    // Below the part's heading, an appendix without a title of its own is
+    // formatted at its level as its titled siblings are, not by the rule a
+    // guide keeps for an appendix at the top.
+    const auto ieee = fix("IEEE-Conference");
+    for (const char* heading : {"Appendix Heading", "Appendix A", "Appendix B", "Appendix C"})
+        EXPECT_EQ(level_given(ieee, heading), 2) << heading;
+    EXPECT_EQ(level_given(ieee, "Method"), 1);
 
     write(styled("Introduction") + text() + styled("Appendices") + styled("Appendix A: Survey") + text() +
           styled("Appendix B: Consent") + text());
