@@ -104,8 +104,12 @@ const std::string kSection =
 
 class HeadingReadings : public ::testing::Test {
 protected:
-    void write(const std::string& body) {
-        mq::testing::DocxBuilder().body(body + kSection).styles(kStyles).numbering(kNumbering).write(dir_ / "paper.docx");
+    void write(const std::string& body, const std::string& more_styles = {}) {
+        mq::testing::DocxBuilder()
+            .body(body + kSection)
+            .styles(kStyles + more_styles)
+            .numbering(kNumbering)
+            .write(dir_ / "paper.docx");
     }
     ordered_json check(const std::string& spec) {
         const ProgramResult r = testing::run_program("check paper.docx --json --spec " + spec, dir_.path());
@@ -330,6 +334,38 @@ TEST_F(HeadingReadings, AnAppendixsHeadingsStandBelowIt) {
     for (const char* heading : {"Introduction", "Method"}) EXPECT_EQ(level_given(copy, heading), 1) << heading;
     // Read at level 2: never formatted as the sections' level 1.
     for (const char* heading : {"Survey Questions", "Consent Form"}) EXPECT_NE(level_given(copy, heading), 1) << heading;
+}
+
+// Under the appendices' own heading, appendices set in a style of their
+// own stand one level below it, and so does that style's every heading
+// (a template's sample of it in the text); appendices set in the part
+// heading's own style keep its level, as the page draws them alike.
+TEST_F(HeadingReadings, TheAppendicesHeadingHoldsItsAppendicesBelowIt) {
+    const std::string appendix_style =
+        style("AppendixHeading", "Appendix Heading",
+              "<w:pPr><w:keepNext/><w:outlineLvl w:val=\"0\"/></w:pPr><w:rPr><w:b/><w:sz w:val=\"28\"/></w:rPr>");
+    const std::string appendix = pstyle("AppendixHeading");
+    write(styled("Introduction") + text() + para("Appendix Heading", appendix) + text(1) + styled("Method") + text() +
+              styled("Appendices") + para("Appendix A: Survey", appendix) + text() +
+              para("Appendix B: Consent", appendix) + text() + para("Appendix C", appendix) + text(),
+          appendix_style);
+    EXPECT_EQ(levels_read(check("APA-Student")), "Detected 2 levels (styles: Heading 1, Appendix Heading)");
+    for (const char* heading : {"Introduction", "Method", "Appendices"}) EXPECT_EQ(level_read(heading), 1) << heading;
+    for (const char* heading : {"Appendix Heading", "Appendix A", "Appendix B", "Appendix C"})
+        EXPECT_EQ(level_read(heading), 2) << heading;
+    const auto copy = fix("APA-Student");
+    EXPECT_NE(level_given(copy, "Appendix A"), 1);
+    // Below the part's heading, an appendix without a title of its own is
+    // formatted at its level as its titled siblings are, not by the rule a
+    // guide keeps for an appendix at the top.
+    const auto ieee = fix("IEEE-Conference");
+    for (const char* heading : {"Appendix Heading", "Appendix A", "Appendix B", "Appendix C"})
+        EXPECT_EQ(level_given(ieee, heading), 2) << heading;
+    EXPECT_EQ(level_given(ieee, "Method"), 1);
+
+    write(styled("Introduction") + text() + styled("Appendices") + styled("Appendix A: Survey") + text() +
+          styled("Appendix B: Consent") + text());
+    for (const char* heading : {"Appendices", "Appendix A", "Appendix B"}) EXPECT_EQ(level_read(heading), 1) << heading;
 }
 
 // A heading set by hand further in than the one of its level above it

@@ -448,6 +448,29 @@ TEST_F(PaperReadings, TheTitlePageIsReadAroundItsTitleAsDrawn) {
         EXPECT_NE(actual_of(layout).find("blank line between the title and the author names"), std::string::npos)
             << layout.dump();
     }
+    {
+        SCOPED_TRACE("the title in a content control over the names");
+        // The title in the control is placed by its own space: the names
+        // under it are not the title's place, for the check to measure or
+        // the fix to set lower.
+        const std::string placed = para(run("Sleep and Memory in First-Year Students", "<w:b/>"),
+                                        centre + "<w:spacing w:before=\"1440\"/>");
+        const std::string controlled = "<w:p/><w:sdt><w:sdtPr/><w:sdtContent>" + placed + "</w:sdtContent></w:sdt>";
+        const ordered_json report = check(paper(controlled + names + rest, ""), "APA-Student");
+        const ordered_json layout = finding(report, "title_page_layout");
+        ASSERT_FALSE(layout.is_null()) << report["findings"].dump();
+        EXPECT_EQ(actual_of(layout).find("title sits"), std::string::npos) << layout.dump();
+        EXPECT_NE(actual_of(layout).find("pt below the top margin"), std::string::npos) << layout.dump();
+        const ProgramResult r =
+            testing::run_program("fix paper.docx --spec APA-Student --out fixed.docx", dir_.path());
+        ASSERT_EQ(r.status, 0) << r.err;
+        const docx::Document copy = docx::Document::open(dir_ / "fixed.docx");
+        for (const docx::Paragraph& p : copy.paragraphs())
+            if (p.text() == "Jane Doe") {
+                const docx::Element spacing = p.ppr().child(docx::w("spacing"));
+                EXPECT_EQ(spacing ? spacing.attr(docx::w("before")).value_or("0") : "0", "0");
+            }
+    }
 }
 
 // An abstract found with nothing under its heading to measure is never

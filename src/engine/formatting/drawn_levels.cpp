@@ -10,6 +10,7 @@
 #include <cmath>
 #include <exception>
 #include <map>
+#include <utility>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -338,6 +339,59 @@ void follow_moved_style_members(const std::vector<docx::Paragraph>& paras, const
 
 }  // namespace
 
+namespace {
+
+// The appendices' own heading ("Appendices") opens the part its appendices
+// stand in: a declared heading that names an appendix under it, at its
+// level or above, in a style of its own, stands one level below it, up to
+// the next heading at that level that names none. A heading style draws one
+// level, so the paper's other headings in an appendix's style (its sample
+// in a template) stand there too; a style the text's own headings share, or
+// the part's heading, keeps its level.
+std::vector<std::optional<int>> with_appendices_in_their_part(const std::vector<docx::Paragraph>& paras,
+                                                              std::vector<std::optional<int>> levels) {
+    std::vector<std::string> texts(paras.size());
+    for (std::size_t i = 0; i < paras.size(); ++i) {
+        if (!levels[i]) continue;
+        try {
+            texts[i] = paras[i].text();
+        } catch (const std::exception&) {
+        }
+    }
+    std::map<std::string, std::pair<int, int>> moved;  // style -> its level, the level in the part
+    std::set<std::string> shared;                      // styles a heading naming no appendix stands in
+    int part = 0;                                      // the level of the "Appendices" heading above, 0 for none
+    std::string part_style;
+    for (std::size_t i = 0; i < paras.size(); ++i) {
+        if (!levels[i]) continue;
+        const std::string id = style_id_of(paras[i]);
+        const std::string norm = norm_matter_title(texts[i]);
+        if (!names_an_appendix(texts[i])) shared.insert(id);
+        if (norm == "appendices" || norm == "附录") {
+            part = *levels[i];
+            part_style = id;
+            continue;
+        }
+        if (part == 0 || *levels[i] > part) continue;
+        if (!names_an_appendix(texts[i])) {
+            part = 0;
+            continue;
+        }
+        if (id.empty() || id == part_style) continue;
+        moved.emplace(id, std::pair{*levels[i], std::min(9, part + 1)});
+    }
+    for (const std::string& id : shared) moved.erase(id);
+    if (moved.empty()) return levels;
+    for (std::size_t i = 0; i < paras.size(); ++i) {
+        if (!levels[i]) continue;
+        const auto it = moved.find(style_id_of(paras[i]));
+        if (it != moved.end() && *levels[i] == it->second.first) levels[i] = it->second.second;
+    }
+    return levels;
+}
+
+}  // namespace
+
 std::vector<std::optional<int>> drawn_alike_levels(const std::vector<docx::Paragraph>& paras,
                                                    std::vector<std::optional<int>> levels) {
     levels.resize(paras.size());
@@ -439,7 +493,7 @@ std::vector<std::optional<int>> drawn_alike_levels(const std::vector<docx::Parag
         ++g.votes[*levels[i]];
         patterns.insert(text_pattern(texts[i]));
     }
-    if (groups.empty()) return levels;
+    if (groups.empty()) return with_appendices_in_their_part(paras, std::move(levels));
 
     for (std::size_t i = opening_page; i < paras.size(); ++i) {
         if (levels[i]) continue;
@@ -463,7 +517,7 @@ std::vector<std::optional<int>> drawn_alike_levels(const std::vector<docx::Parag
         const int level = winning_level(g);
         for (std::size_t i : g.members) levels[i] = level;
     }
-    return levels;
+    return with_appendices_in_their_part(paras, std::move(levels));
 }
 
 std::vector<std::optional<int>> drawn_heading_levels(const std::vector<docx::Paragraph>& paras) {

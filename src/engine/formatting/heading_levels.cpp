@@ -383,6 +383,11 @@ bool names_an_appendix_alone(std::string_view text) {
     return !t.empty() && text::length(t) <= 80 && APPENDIX_ALONE->match(t).has_value();
 }
 
+bool names_an_appendix(std::string_view text) {
+    const std::string norm = norm_matter_title(text);
+    return (norm.rfind("appendix", 0) == 0 && norm != "appendices") || norm.rfind("附录", 0) == 0;
+}
+
 std::string norm_matter_title(std::string_view t) {
     std::string s = text::rstrip(text::lower(text::strip(t)), ":：");
     std::erase(s, ' ');

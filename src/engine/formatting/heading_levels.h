@@ -158,4 +158,9 @@ std::string norm_matter_title(std::string_view text);
 // characters.
 bool names_an_appendix_alone(std::string_view text);
 
+// A heading that names one appendix ("Appendix", "Appendix B: Tests",
+// "Appendix 1 Example Title", "附录 A"), never the appendices' own heading
+// ("Appendices").
+bool names_an_appendix(std::string_view text);
+
 }  // namespace mq::engine::formatting

@@ -109,6 +109,15 @@ std::vector<docx::Paragraph> block_lines_above(const docx::Paragraph& para) {
 
 }  // namespace
 
+std::optional<docx::Paragraph> line_of_a_block_above(const std::vector<docx::Paragraph>& paras, std::size_t i) {
+    if (i >= paras.size()) return std::nullopt;
+    for (std::size_t k = i;; --k) {
+        if (breaks_page_before(paras[k]) || para_starts_with_page_break(paras[k])) return std::nullopt;
+        if (const std::vector<docx::Paragraph> block = block_lines_above(paras[k]); !block.empty()) return block.front();
+        if (k == 0 || !blank(paras[k - 1]) || breaks_page_after(paras[k - 1])) return std::nullopt;
+    }
+}
+
 std::optional<double> empty_lead_pt(const std::vector<docx::Paragraph>& paras, std::size_t i) {
     if (i == 0 || i >= paras.size()) return std::nullopt;
     if (breaks_page_before(paras[i]) || para_starts_with_page_break(paras[i])) return std::nullopt;

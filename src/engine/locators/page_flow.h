@@ -143,6 +143,12 @@ bool starts_new_page_after_block(const std::vector<docx::Paragraph>& paras, std:
 // `last` would set those lines alone on a page of their own.
 bool block_page_ends_at_written_break(const std::vector<docx::Paragraph>& paras, std::size_t last);
 
+// The first line with text of a block the body paragraph list does not
+// hold (a content control, a table) that stands above paragraph `i` on its
+// page, with only empty paragraphs between; nullopt when `i` is the first
+// line of its page. A title set in a control stands so over its byline.
+std::optional<docx::Paragraph> line_of_a_block_above(const std::vector<docx::Paragraph>& paras, std::size_t i);
+
 // The estimated height in points of the empty paragraphs that stand above
 // paragraph `i` at the top of its page, when nothing else stands above it
 // there; nullopt when there are none or when text stands above them on

@@ -113,7 +113,10 @@ void sample_title_page(const docx::Document& doc, DocumentProfile& prof) {
         }
 
     formatting::SpacingPair title_sp = formatting::spacing_pair_of_para(*title);
-    prof.tp_title_space_before_pt = title_sp.before;
+    // A title set in a block the list does not hold (a content control)
+    // over the first line is placed by its own space before.
+    const std::optional<docx::Paragraph> above = locators::line_of_a_block_above(paras, static_cast<std::size_t>(loc->title));
+    prof.tp_title_space_before_pt = above ? formatting::spacing_pair_of_para(*above).before : title_sp.before;
     // The blank line after the title is read only where the first line is
     // the title, under its last line (a subtitle or its second line).
     const std::optional<int> title_last = title_last_line(*block);

@@ -115,6 +115,7 @@ HeadingFormatResult detail::apply_heading_format(docx::Document& doc, const Targ
     }
 
     std::map<int, long long> counters;
+    int appendices_part = 0;  // the level of the "Appendices" heading above, 0 for none
     const std::vector<docx::Paragraph> paras = doc.paragraphs();
     for (std::size_t i = 0; i < paras.size(); ++i) {
         const docx::Paragraph& para = paras[i];
@@ -126,7 +127,16 @@ HeadingFormatResult detail::apply_heading_format(docx::Document& doc, const Targ
         // References, Acknowledgment, an appendix: the guide's rule for that
         // heading, never a run-in level's, whether or not the check found
         // its level at fault (it is no level of the paper's).
-        const bool section = locators::is_section_heading_title(para.text());
+        // An appendix below the appendices' own heading ("Appendices") is one
+        // of that part's headings: it takes its level's rule, as its
+        // siblings with a title of their own do.
+        const bool names_appendix = formatting::names_an_appendix(para.text());
+        if (formatting::norm_matter_title(para.text()) == "appendices")
+            appendices_part = level;
+        else if (appendices_part > 0 && level <= appendices_part && !names_appendix)
+            appendices_part = 0;
+        const bool appendix_in_part = appendices_part > 0 && level > appendices_part && names_appendix;
+        const bool section = locators::is_section_heading_title(para.text()) && !appendix_in_part;
         const bool own_rule = section && specs::guide_sets_section_headings(spec);
         auto rule_at = fmt_map.find(level);
         if (rule_at == fmt_map.end() && !own_rule) {

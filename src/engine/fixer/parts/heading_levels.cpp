@@ -196,13 +196,6 @@ void place_under_numbered_sections(const std::vector<docx::Paragraph>& paras, He
     }
 }
 
-// A heading that names an appendix ("Appendix", "Appendix B: Tests",
-// "附录 A").
-bool names_an_appendix(const std::string& text) {
-    const std::string norm = formatting::norm_matter_title(text);
-    return (norm.rfind("appendix", 0) == 0 && norm != "appendices") || norm.rfind("附录", 0) == 0;
-}
-
 // Headings set by hand inside an appendix stand below its heading: from
 // an appendix heading to the next one, a back-matter title or the end,
 // a heading set by hand at the appendix heading's level or above it takes
@@ -216,7 +209,7 @@ void place_under_appendices(const std::vector<docx::Paragraph>& paras, HeadingLe
         if (it == at.end()) continue;
         HeadingLevel& h = map[it->second].second;
         const std::string text = p.text();
-        if (names_an_appendix(text)) {
+        if (formatting::names_an_appendix(text)) {
             appendix = h.level;
             continue;
         }

@@ -178,8 +178,11 @@ TitlePageLayoutResult apply_title_page_layout(docx::Document& doc, const TargetP
     // paragraph is removed. Rounded as the check reads it.
     const double lead = round1(locators::empty_lead_pt(paras, static_cast<std::size_t>(tp->title)).value_or(0.0));
     const SpaceBefore title_before = read_space_before(title);
-    if (plan.before && !inside(shown_points(title, SpacingSide::Before) + lead, *plan.before) &&
-        lead <= plan.before->second) {
+    // Where a block the list does not hold (a title in a content control)
+    // stands above the first line, that line is not the title's place: the
+    // title is left where its author set it.
+    if (plan.before && !locators::line_of_a_block_above(paras, static_cast<std::size_t>(tp->title)) &&
+        !inside(shown_points(title, SpacingSide::Before) + lead, *plan.before) && lead <= plan.before->second) {
         const double low = plan.before_lines ? plan.before_lines->first : 0.0;
         result.lines = low;
         result.want_pt = round1(low * unit);
