@@ -489,6 +489,24 @@ bool isalpha(std::string_view s) { return all_of_text(s, [](char32_t c) { return
 bool isalnum(char32_t cp) { return isalpha(cp) || isdecimal(cp) || isdigit(cp) || isnumeric(cp); }
 bool isalnum(std::string_view s) { return all_of_text(s, [](char32_t c) { return isalnum(c); }); }
 
+int count_words(std::string_view s) {
+    int words = 0;
+    bool in_word = false;
+    for (std::size_t pos = 0; pos < s.size();) {
+        const bool space = isspace(decode_next(s, pos));
+        if (!space && !in_word) ++words;
+        in_word = !space;
+    }
+    return words;
+}
+
+int count_letters(std::string_view s) {
+    int letters = 0;
+    for (std::size_t pos = 0; pos < s.size();)
+        if (isalpha(decode_next(s, pos))) ++letters;
+    return letters;
+}
+
 bool isupper(char32_t cp) { return u_isUUppercase(static_cast<UChar32>(cp)); }
 bool islower(char32_t cp) { return u_isULowercase(static_cast<UChar32>(cp)); }
 

@@ -128,6 +128,10 @@ bool isalpha(std::string_view s);
 // isalpha, isdecimal, isdigit or isnumeric.
 bool isalnum(char32_t cp);
 bool isalnum(std::string_view s);
+// The words of `s` (runs of characters other than white space), and its
+// letters (isalpha).
+int count_words(std::string_view s);
+int count_letters(std::string_view s);
 // The Uppercase / Lowercase properties.
 bool isupper(char32_t cp);
 bool isupper(std::string_view s);

@@ -233,3 +233,15 @@ TEST(Time, UtcTimestampInWholeSeconds) {
 
 }  // namespace
 }  // namespace mq::text
+
+TEST(Counts, WordsAreRunsBetweenAnySpaceAndLettersAreAnyScript) {
+    struct Case {
+        std::string_view s;
+        int words, letters;
+    };
+    for (const Case& c : {Case{"", 0, 0}, Case{"  Meta-analysis 1.  ", 2, 12}, Case{"a\u00A0b\tc\nd", 4, 4},
+                          Case{"第1章 绪论", 2, 4}, Case{"--- 42 ---", 3, 0}}) {
+        EXPECT_EQ(mq::text::count_words(c.s), c.words) << c.s;
+        EXPECT_EQ(mq::text::count_letters(c.s), c.letters) << c.s;
+    }
+}

@@ -287,29 +287,11 @@ constexpr std::size_t RUN_IN_HEADING_CHARS = 120;
 // The least words of the sentence a run-in heading opens.
 constexpr int RUN_IN_SENTENCE_WORDS = 4;
 
-int words_in(std::string_view t) {
-    int words = 0;
-    bool in_word = false;
-    for (std::size_t pos = 0; pos < t.size();) {
-        const bool space = text::isspace(text::decode_next(t, pos));
-        if (!space && !in_word) ++words;
-        in_word = !space;
-    }
-    return words;
-}
-
-int letters_in(std::string_view t) {
-    int letters = 0;
-    for (std::size_t pos = 0; pos < t.size();)
-        if (text::isalpha(text::decode_next(t, pos))) ++letters;
-    return letters;
-}
-
 // The paragraph's text after the heading's mark reads as a sentence: some
 // words closed by a sentence's end.
 bool reads_as_sentence(std::string_view rest) {
     const std::string t = text::rstrip(text::strip(rest), "\"'\u201D\u2019)]");
-    if (words_in(t) < RUN_IN_SENTENCE_WORDS) return false;
+    if (text::count_words(t) < RUN_IN_SENTENCE_WORDS) return false;
     std::size_t pos = 0;
     char32_t last = 0;
     while (pos < t.size()) last = text::decode_next(t, pos);
@@ -330,7 +312,7 @@ std::optional<std::size_t> run_in_heading_end(const docx::Paragraph& para) {
             if (next < t.size() && !text::isspace(text::decode_next(t, next))) continue;
             const std::string heading = text::strip(std::string_view(t).substr(0, pos));
             if (text::length(heading) > RUN_IN_HEADING_CHARS) return std::nullopt;
-            if (letters_in(heading) < 2) continue;
+            if (text::count_letters(heading) < 2) continue;
             if (!reads_as_sentence(std::string_view(t).substr(pos))) return std::nullopt;
             return pos;
         }

@@ -28,24 +28,6 @@ constexpr std::string_view OWN_LABELS[] = {"abstract", "keywords", "keyword", "k
 // sentence set bold for emphasis.
 constexpr int SENTENCE_WORDS = 10;
 
-int words_in(std::string_view t) {
-    int words = 0;
-    bool in_word = false;
-    for (std::size_t pos = 0; pos < t.size();) {
-        const bool space = text::isspace(text::decode_next(t, pos));
-        if (!space && !in_word) ++words;
-        in_word = !space;
-    }
-    return words;
-}
-
-int letters_in(std::string_view t) {
-    int letters = 0;
-    for (std::size_t pos = 0; pos < t.size();)
-        if (text::isalpha(text::decode_next(t, pos))) ++letters;
-    return letters;
-}
-
 // The closing mark `t` ends with (its words then stand before it), or "".
 std::string_view mark_at_end(std::string_view t) {
     for (std::string_view m : CLOSING_MARKS)
@@ -105,7 +87,7 @@ std::optional<RunInOpening> opening_or_throw(const docx::Paragraph& para) {
     }
     if (!in_rest) return std::nullopt;
     const std::string heading = text::strip(words);
-    if (heading.empty() || text::length(heading) > PLAIN_RUN_IN_MAX_CHARS || letters_in(heading) < 2)
+    if (heading.empty() || text::length(heading) > PLAIN_RUN_IN_MAX_CHARS || text::count_letters(heading) < 2)
         return std::nullopt;
     std::string after = text::strip(rest);
     std::string_view mark = mark_at_end(heading);
@@ -117,9 +99,9 @@ std::optional<RunInOpening> opening_or_throw(const docx::Paragraph& para) {
         if (mark.empty()) return std::nullopt;
         after = text::strip(std::string_view(after).substr(mark.size()));
     }
-    if (letters_in(named) < 2 || is_own_label(named)) return std::nullopt;
-    if (mark == "." && words_in(named) > SENTENCE_WORDS) return std::nullopt;
-    if (words_in(after) < PLAIN_RUN_IN_TEXT_WORDS) return std::nullopt;
+    if (text::count_letters(named) < 2 || is_own_label(named)) return std::nullopt;
+    if (mark == "." && text::count_words(named) > SENTENCE_WORDS) return std::nullopt;
+    if (text::count_words(after) < PLAIN_RUN_IN_TEXT_WORDS) return std::nullopt;
     if (locators::is_caption_paragraph(para)) return std::nullopt;
     return RunInOpening{opening, italic, text::length(after)};
 }
