@@ -6,7 +6,7 @@
 
 #include "ui/update/http_client.h"
 
-#ifndef _WIN32
+#if !defined(_WIN32) && !defined(__APPLE__)
 #include <dlfcn.h>
 #endif
 
@@ -14,9 +14,9 @@ namespace mq::ui::detail {
 
 namespace {
 
-#ifdef _WIN32
+#if defined(_WIN32) || defined(__APPLE__)
 
-// The Windows build links libcurl; its entry points are the library's own.
+// The Windows and macOS builds link libcurl; its entry points are the library's own.
 std::optional<CurlLibrary> load(std::string&) {
     CurlLibrary lib;
     lib.global_init = curl_global_init;
