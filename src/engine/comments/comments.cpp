@@ -8,6 +8,7 @@
 
 #include "core/errors.h"
 #include "core/numbers.h"
+#include "docx/comments.h"
 
 namespace mq::engine::comments {
 namespace {
@@ -59,12 +60,6 @@ Element build_comment(const Element& root, const ToolComment& comment) {
     t.set_attr(docx::xml("space"), "preserve");
     t.set_text(comment.text);
     return c;
-}
-
-bool only_run_properties_left(const Element& run) {
-    for (const Element& child : run.children())
-        if (!child.is(w("rPr"))) return false;
-    return true;
 }
 
 }  // namespace
@@ -171,6 +166,19 @@ std::int64_t add_comment(docx::Document& document, const docx::Paragraph& paragr
     return id;
 }
 
+bool remove_our_comment(docx::Document& document, std::int64_t id, const docx::Paragraph& anchor) {
+    const docx::RelatedPart found = find_comments_part(document);
+    if (!found) return false;
+    const std::string id_text = std::to_string(id);
+    bool ours = false;
+    for (const Element& c : found.part->root().children(w("comment")))
+        if (c.attr(w("id")) == id_text) {
+            if (c.attr(w("author")) != COMMENT_AUTHOR) return false;
+            ours = true;
+        }
+    return ours && docx::remove_comment(document, id_text, comment_anchor(anchor.element()));
+}
+
 int count_our_comments(const docx::Document& document) {
     docx::RelatedPart found = find_comments_part(const_cast<docx::Document&>(document));
     if (!found) return 0;
@@ -203,23 +211,7 @@ int strip_our_comments(docx::Document& document) {
     for (Element c : root.children())
         if (is_ours(c)) c.remove();
 
-    std::vector<Element> marks;
-    std::vector<Element> references;
-    for (const Element& e : document.root().self_and_descendants()) {
-        if (e.is(w("commentRangeStart")) || e.is(w("commentRangeEnd"))) {
-            if (is_ours(e)) marks.push_back(e);
-        } else if (e.is(w("commentReference")) && is_ours(e)) {
-            references.push_back(e);
-        }
-    }
-    for (Element& e : marks)
-        if (e.parent()) e.remove();
-    for (Element& ref : references) {
-        Element run = ref.parent();
-        if (!run) continue;
-        ref.remove();
-        if (run.is(w("r")) && run.parent() && only_run_properties_left(run)) run.remove();
-    }
+    docx::remove_comment_marks(document.root(), is_ours);
     return static_cast<int>(ours.size()) + (ours_without_id ? 1 : 0);
 }
 

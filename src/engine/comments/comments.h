@@ -68,6 +68,12 @@ std::int64_t add_comment(docx::Document& document, const docx::Paragraph& paragr
 // that is not well-formed XML raises ReadError.
 int strip_our_comments(docx::Document& document);
 
+// Removes the tool's comment `id`, which add_comment wrote on `anchor`:
+// its entry in the comments part, its range marks and its reference run.
+// A comment of anybody else, or an id the part does not hold, is left and
+// gives false.
+bool remove_our_comment(docx::Document& document, std::int64_t id, const docx::Paragraph& anchor);
+
 // The comments of the tool's author in the comments part; 0 without one.
 int count_our_comments(const docx::Document& document);
 

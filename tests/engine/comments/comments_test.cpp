@@ -267,5 +267,41 @@ TEST(StripOurComments, LeavesHeadersAndDocumentsWithoutCommentsAlone) {
     EXPECT_TRUE(comments_of(copy).root().children().empty());
 }
 
+// One comment of the tool's taken out of a paragraph that holds two and a
+// comment of someone else's: only its entry and its marks go, the text and
+// the other comments stay, and a fresh comment takes a free id.
+TEST(RemoveOurComment, TakesOutOneCommentAndLeavesTheRest) {
+    Document doc = open(DocxBuilder().body(TWO_PARAS).comments(foreign("0")));
+    doc.paragraphs()[1].element().insert(0, [&] {
+        Element start = doc.body().make(w("commentRangeStart"));
+        start.set_attr(w("id"), "0");
+        return start;
+    }());
+    const std::int64_t first = add_comment(doc, doc.paragraphs()[1], "first");
+    const std::int64_t second = add_comment(doc, doc.paragraphs()[1], "second");
+    EXPECT_EQ(shape(doc.paragraphs()[1].element()), "start:2 start:1 start:0 r end:1 ref:1 end:2 ref:2");
+
+    EXPECT_TRUE(remove_our_comment(doc, first, doc.paragraphs()[1]));
+    EXPECT_EQ(shape(doc.paragraphs()[1].element()), "start:2 start:0 r end:2 ref:2");
+    EXPECT_EQ(doc.paragraphs()[1].text(), "Body");
+    EXPECT_EQ(ids_of(doc), (std::vector<std::string>{"0", "2"}));
+    // Gone already, someone else's, or never there: nothing changes.
+    EXPECT_FALSE(remove_our_comment(doc, first, doc.paragraphs()[1]));
+    EXPECT_FALSE(remove_our_comment(doc, 0, doc.paragraphs()[1]));
+    EXPECT_FALSE(remove_our_comment(doc, 9, doc.paragraphs()[0]));
+    EXPECT_EQ(ids_of(doc), (std::vector<std::string>{"0", "2"}));
+    EXPECT_EQ(count_our_comments(doc), 1);
+    // Marks written elsewhere than on the paragraph named are found too.
+    EXPECT_TRUE(remove_our_comment(doc, second, doc.paragraphs()[0]));
+    EXPECT_EQ(shape(doc.paragraphs()[1].element()), "start:0 r");
+    EXPECT_EQ(add_comment(doc, doc.paragraphs()[0], "again"), 1);
+    Document copy = reopen(doc);
+    EXPECT_EQ(ids_of(copy), (std::vector<std::string>{"0", "1"}));
+
+    Document none = open(DocxBuilder().body(TWO_PARAS));
+    EXPECT_FALSE(remove_our_comment(none, 0, none.paragraphs()[0]));
+    EXPECT_FALSE(none.package().find_related(none.main_part(), docx::reltype::comments));
+}
+
 }  // namespace
 }  // namespace mq::engine::comments

@@ -44,7 +44,10 @@ FixCallees make_default_callees() {
     c.abstract_section = [](const Doc& doc) { return structure::find_abstract_section(doc.paragraphs()); };
     c.strip_our_comments = [](Doc& doc) { comments::strip_our_comments(doc); };
     c.add_comment = [](Doc& doc, const docx::Paragraph& para, const std::string& text) {
-        comments::add_comment(doc, para, text);
+        return comments::add_comment(doc, para, text);
+    };
+    c.remove_comment = [](Doc& doc, const docx::Paragraph& para, std::int64_t id) {
+        return comments::remove_our_comment(doc, id, para);
     };
     c.build_summary_text = [](const Target& target, const mq::Map& applied, const Spec* spec,
                               const mq::Map* ref_info, const DocumentProfile* prof, const mq::Map& head_info,

@@ -9,6 +9,7 @@
 // in its place, calls nothing and records nothing.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <set>
@@ -50,7 +51,11 @@ struct FixCallees {
     // ---- comments part, output paths, summary text
     std::function<bool(const std::string&, const std::string&)> same_file;
     std::function<void(Doc&)> strip_our_comments;
-    std::function<void(Doc&, const docx::Paragraph&, const std::string&)> add_comment;
+    // Returns the new comment's id.
+    std::function<std::int64_t(Doc&, const docx::Paragraph&, const std::string&)> add_comment;
+    // Takes out the comment of that id that add_comment wrote on the
+    // paragraph; false when it is not there.
+    std::function<bool(Doc&, const docx::Paragraph&, std::int64_t)> remove_comment;
     std::function<std::string(const Target&, const mq::Map& applied, const Spec*, const mq::Map* ref_info,
                               const DocumentProfile* prof, const mq::Map& head_info, const mq::Map* tp_info,
                               const mq::Map* scope)>

@@ -237,28 +237,25 @@ void set_floating_pictures_apart(FixState& s) {
     if (set.empty() && from_page.empty()) return;
     s.applied["pictures_set_apart"] =
         static_cast<int>(set.by_caption.size() + set.with_caption_box.size() + from_page.size());
-    comment_each(s, from_page,
+    comment_pictures(s, from_page, PictureNote::place,
                  "Picture set in a paragraph of its own: it was placed at the head or foot of its page, and with "
                  "the lines the fix moved it would have stood by other text than its own, apart from its caption "
                  "and over other lines or pictures; it now stands in the flow, centred, with its caption under it.");
-    comment_each(s, set.by_caption,
+    comment_pictures(s, set.by_caption, PictureNote::place,
                  "Picture set in a paragraph of its own: it floated far below the top of a paragraph of text, and "
                  "under the moved lines it would have lain over the text; it now stands in the flow, centred, by "
                  "its caption (or after the paragraph it floated by).");
-    comment_each(s, set.with_caption_box,
+    comment_pictures(s, set.with_caption_box, PictureNote::place,
                  "Picture set in a paragraph of its own with its caption: the picture floated by its paragraph and "
                  "its caption in a small text box placed by its own offset, and under the lines the fix moved the "
                  "two would have parted, over the text; both now stand in the flow, the picture centred and its "
                  "caption's lines beside it as they stood.");
-    for (const auto& [picture, lines] : set.room_taken) {
-        if (!s.callees.add_comment) break;
-        s.callees.add_comment(s.document(), picture,
-                              "Empty lines taken out: " + std::to_string(lines) +
-                                  (lines == 1 ? " empty line" : " empty lines") +
-                                  " under this picture were room left for it while it floated over the text with "
-                                  "no wrapping; it now takes its own room in the flow.");
-        ++s.extra_comments;
-    }
+    for (const auto& [picture, lines] : set.room_taken)
+        comment_picture(s, picture,
+                        {{PictureNote::room, "Empty lines taken out: " + std::to_string(lines) +
+                                                 (lines == 1 ? " empty line" : " empty lines") +
+                                                 " under this picture were room left for it while it floated over "
+                                                 "the text with no wrapping; it now takes its own room in the flow."}});
 }
 
 namespace {
@@ -290,7 +287,7 @@ void keep_labels_with_next(FixState& s) {
     const std::vector<docx::Paragraph> folded = fold_blanks_between_pictures_and_captions(s.document());
     if (!folded.empty()) {
         s.applied["picture_caption_gaps_folded"] = static_cast<int>(folded.size());
-        comment_each(s, folded,
+        comment_pictures(s, folded, PictureNote::gap,
                      "Empty paragraph under the picture taken into its space after: the gap to the caption is "
                      "drawn as tall as before, and the picture now keeps with its caption, which a page or "
                      "column could otherwise part from it at the empty line once the spacing changed.");
@@ -324,7 +321,7 @@ void clear_text_around_pictures(FixState& s) {
     const std::vector<docx::Paragraph> cleared = keep_text_clear_of_pictures(s.document(), s.line_widths_before);
     if (cleared.empty()) return;
     s.applied["pictures_cleared"] = static_cast<int>(cleared.size());
-    comment_each(s, cleared,
+    comment_pictures(s, cleared, PictureNote::place,
                  "Picture set with the text above and below it: it leaves too little of its column "
                  "beside it (or spans the columns), so the lines the fix moved would have run beside it "
                  "in strips a word or two wide, or under it.");
@@ -348,8 +345,8 @@ void set_pictures_in_line(FixState& s) {
     for (const docx::Paragraph& p : set)
         if (std::find(captioned.begin(), captioned.end(), p) == captioned.end()) plain.push_back(p);
     if (!captioned.empty()) s.applied["picture_captions_set_in_text"] = static_cast<int>(captioned.size());
-    comment_each(s, plain, why);
-    comment_each(s, captioned,
+    comment_pictures(s, plain, PictureNote::place, why);
+    comment_pictures(s, captioned, PictureNote::place,
                  why + " Its caption stood in a text box placed by its own offset, which would have stayed "
                        "that far below its paragraph, away from the picture and over other text; its lines "
                        "now stand in the text beside the picture, kept with it.");
@@ -361,7 +358,7 @@ void give_pictures_their_line(FixState& s) {
     const std::vector<docx::Paragraph> set = give_line_pictures_their_height(s.document(), s.cover_ps);
     if (set.empty()) return;
     s.applied["picture_lines_single"] = static_cast<int>(set.size());
-    comment_each(s, set,
+    comment_pictures(s, set, PictureNote::spacing,
                  "Picture line set to single spacing: its paragraph was spaced tighter than a single "
                  "line, which draws the picture up over the line above it once that line is taller, "
                  "as the fix made it; the picture now stands at its own height under it.");
@@ -373,7 +370,7 @@ void wrap_pictures_the_text_runs_under(FixState& s) {
     const std::vector<docx::Paragraph> wrapped = wrap_pictures_over_text(s.document(), s.cover_ps);
     if (wrapped.empty()) return;
     s.applied["pictures_wrapped"] = static_cast<int>(wrapped.size());
-    comment_each(s, wrapped,
+    comment_pictures(s, wrapped, PictureNote::place,
                  "Picture set with the text above and below it: it stood in front of the text without "
                  "wrapping, and the lines the fix moved would have run under it and been hidden; it "
                  "keeps its place on the page.");

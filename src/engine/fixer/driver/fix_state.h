@@ -2,7 +2,9 @@
 // Everything here lives for one call of fix_docx.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -17,6 +19,20 @@
 #include "engine/profile/profile.h"
 
 namespace mq::engine::fixer::detail {
+
+// What a picture step says of a picture, one kind of change each: its size,
+// its place in the text, its line's spacing, the gap to its caption, the
+// empty lines it stood over. A later step's note of one kind replaces an
+// earlier one's, since it tells what was finally done.
+enum class PictureNote { size, place, spacing, gap, room };
+
+// The one comment on a picture the picture steps have written so far.
+struct PictureComment {
+    docx::Element paragraph;  // the paragraph it was written on
+    docx::Element picture;    // the picture it speaks of
+    std::int64_t id = 0;
+    std::map<PictureNote, std::string> notes;
+};
 
 struct FixState {
     FixState(const FixCallees& c, const std::string& in, const std::string& out, const Target& t)
@@ -143,6 +159,8 @@ struct FixState {
     // Comments of the steps that add their own (the abstract heading's, the
     // labels kept with what they head), counted into comments_added.
     int extra_comments = 0;
+    // The comments on lone pictures, so that one picture keeps one comment.
+    std::vector<PictureComment> picture_comments;
 
     docx::Document& document() { return *doc; }
     const DocumentProfile* profile() const { return given_prof ? given_prof : prof ? &*prof : nullptr; }
@@ -238,6 +256,17 @@ void settle_drawn_changes(FixState& s);
 
 // Records under applied["left_undone"][dimension] why a wanted change was
 // not made; the record alone is no change of the copy.
+// Says, in a comment on `para`, what a picture step did to its picture,
+// one note of each kind (written in the kinds' order). A paragraph that
+// holds one picture, which an earlier step's comment spoke of, keeps one
+// comment: the earlier one is taken out and its notes, those of the kinds
+// in `notes` replaced, are written again with these as one. Other
+// paragraphs get a comment of their own.
+void comment_picture(FixState& s, const docx::Paragraph& para, std::map<PictureNote, std::string> notes);
+// The same note on each of the paragraphs a picture step wrote.
+void comment_pictures(FixState& s, const std::vector<docx::Paragraph>& paras, PictureNote note,
+                      const std::string& text);
+
 void leave_undone(FixState& s, std::string_view dimension, std::string_view reason);
 
 }  // namespace mq::engine::fixer::detail

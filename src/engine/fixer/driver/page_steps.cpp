@@ -9,6 +9,7 @@
 // a reported change that also changed what Word draws (drawn_change.h): a
 // direct value equal to the one the paragraph inherited is no change.
 #include <exception>
+#include <map>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -196,32 +197,33 @@ namespace {
 // The comment on a picture fitted to its column, or left as it was, on the
 // paragraph that holds it.
 void comment_fitted_picture(FixState& s, const FittedPicture& f) {
-    if (!s.callees.add_comment) return;
     const auto inches = [](std::int64_t emu) { return inches_text(emu / docx::EMU_PER_TWIP); };
     const std::string sizes = inches(f.was_emu) + ", the column is " + inches(f.column_emu);
-    std::string text;
+    std::map<PictureNote, std::string> notes;
     if (!f.moved()) {
-        text = "Picture left at its width (" + sizes +
-               "): the page setup narrowed the text, but this picture is drawn in a form the fix cannot scale (a "
-               "text box, whose text does not shrink with it, or an older drawing), so it runs past the column's "
-               "edge; make it smaller or give it a page of one column.";
+        notes[PictureNote::size] =
+            "Picture left at its width (" + sizes +
+            "): the page setup narrowed the text, but this picture is drawn in a form the fix cannot scale (a "
+            "text box, whose text does not shrink with it, or an older drawing), so it runs past the column's "
+            "edge; make it smaller or give it a page of one column.";
     } else {
         if (f.scaled)
-            text = "Picture scaled to the column's width (it was " + sizes +
-                   "): the page setup narrowed the text, so it was made smaller, its proportions kept, and no part of "
-                   "it runs past the column.";
+            notes[PictureNote::size] =
+                "Picture scaled to the column's width (it was " + sizes +
+                "): the page setup narrowed the text, so it was made smaller, its proportions kept, and no part of "
+                "it runs past the column.";
+        std::string place;
         if (f.placed_in_column)
-            text += std::string(text.empty() ? "" : " ") +
-                    "Picture placed in its column: it was placed against the page, and in the new columns it "
+            place = "Picture placed in its column: it was placed against the page, and in the new columns it "
                     "would lie over their text, so it now stands at its column's edge with the text above and "
                     "below it.";
         if (f.brought_in)
-            text += std::string(text.empty() ? "" : " ") +
-                    "Picture moved left to end at its column's right edge: at its old place it ran past the "
-                    "narrower column, over the next column's text or past the margin.";
+            place += std::string(place.empty() ? "" : " ") +
+                     "Picture moved left to end at its column's right edge: at its old place it ran past the "
+                     "narrower column, over the next column's text or past the margin.";
+        if (!place.empty()) notes[PictureNote::place] = std::move(place);
     }
-    s.callees.add_comment(s.document(), f.paragraph, text);
-    ++s.extra_comments;
+    comment_picture(s, f.paragraph, std::move(notes));
 }
 
 

@@ -49,6 +49,7 @@ FixCallees recording_callees(CallLog& log) {
     c.add_comment = [&log](Doc&, const docx::Paragraph& p, const std::string& text) {
         log.calls.push_back("add_comment");
         log.comments.push_back({p.text(), text});
+        return static_cast<std::int64_t>(log.comments.size());
     };
     c.build_summary_text = logs(log, "build_summary_text", std::string("Summary"));
 

@@ -14,6 +14,7 @@
 #include "docx/package.h"
 #include "docx/zip.h"
 #include "engine/docx_reader/read_docx.h"
+#include "engine/fixer/driver/change_table.h"
 #include "engine/fixer/common/tables.h"
 #include "engine/fixer/preview/vocabulary.h"
 #include "engine/questionnaire/spec_target.h"
@@ -173,6 +174,29 @@ TEST(FixPreview, ChangesThatFollowOthersAreNamedWhereTheFixWritesThem) {
         EXPECT_TRUE(has_line(zh, named)) << named << "\n" << all_zh;
     for (const char* english : {"Empty paragraphs", "Tab stops", "Tables", "Header distance"})
         EXPECT_EQ(all_zh.find(english), std::string::npos) << all_zh;
+}
+
+// Every change that follows the others (the picture steps among them) is
+// named in Chinese in a Chinese preview, never by its English line.
+TEST(FixPreview, AChineseWindowNamesEveryFollowingChangeInChinese) {
+    const TargetProfile target = target_from_spec("APA-Student");
+    DocumentProfile prof;
+    const Finding spacing{.dimension = "line_spacing", .severity = Severity::warn, .message = "",
+                          .fix = FixAction{.dimension = "line_spacing"}};
+    const FixSummary spacing_only{{"applied", Map{{"line_spacing", 2.0}}}};
+    const std::size_t base = planned_changes("unused.docx", prof, {spacing}, target, "zh", spacing_only).size();
+    for (const ChangeRow& row : change_rows()) {
+        if (!row.dims.empty() || row.key == "paragraphs_split" || row.key == "left_undone") continue;
+        SCOPED_TRACE(std::string(row.key));
+        const FixSummary trial{{"applied", Map{{"line_spacing", 2.0}, {std::string(row.key), 2}}}};
+        std::vector<std::string> english;
+        row.lines(view_of_summary(trial), english);
+        ASSERT_FALSE(english.empty());
+        const ChangeLines zh = planned_changes("unused.docx", prof, {spacing}, target, "zh", trial);
+        EXPECT_GT(zh.size(), base) << "named at all";
+        for (const std::string& line : english)
+            EXPECT_EQ(std::find(zh.begin(), zh.end(), line), zh.end()) << text::join(zh, "\n");
+    }
 }
 
 TEST(FixPreview, TheFixInMemoryIsSavedOnlyWhenAsked) {

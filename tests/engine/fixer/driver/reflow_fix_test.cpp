@@ -17,9 +17,13 @@
 #include <nlohmann/json.hpp>
 
 #include "core/json.h"
+#include "core/text.h"
 #include "docx/document.h"
+#include "docx/opc.h"
 #include "docx/qname.h"
+#include "engine/comments/comments.h"
 #include "engine/fixer/driver/fix_docx.h"
+#include "engine/fixer/driver/fix_preview.h"
 #include "engine/fixer/writers/tab_stops.h"
 #include "engine/locators/header_footer_parts.h"
 #include "engine/questionnaire/build_target.h"
@@ -727,6 +731,56 @@ std::vector<Paper> papers() {
 }
 
 std::string dir_of(const std::string& path) { return fs::path(path).parent_path().string(); }
+
+bool has_line(const std::vector<std::string>& lines, std::string_view start) {
+    return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(start, 0) == 0; });
+}
+
+// The page-wide picture is scaled to the new column with the page setup,
+// and set in the line once the lines moved: the preview names both steps,
+// in either language, and the picture in the copy carries one comment,
+// which tells what was finally done to it.
+TEST(ReflowFix, ThePictureStepsArePreviewedAndTheirPictureKeepsOneComment) {
+    const std::vector<Paper> all = papers();
+    const auto paper = std::find_if(all.begin(), all.end(), [](const Paper& p) {
+        return std::string_view(p.name) == "a page-wide picture anchored in front of the text follows the new column";
+    });
+    ASSERT_NE(paper, all.end());
+    mq::testing::DocxBuilder b;
+    b.body(paper->body(b));
+    const std::string in = mq::testing::temp_path("paper.docx");
+    b.write(in);
+    const TargetProfile target = build_target(TargetSources{.spec_key = paper->spec});
+
+    const std::vector<std::string> en = preview_fix(in, target, "en");
+    const std::string en_text = text::join(en, "\n");
+    EXPECT_TRUE(has_line(en, "Pictures → 1 fitted to the narrower column")) << en_text;
+    EXPECT_TRUE(has_line(en, "Pictures → 1 set in the line of their paragraph")) << en_text;
+    const std::vector<std::string> zh = preview_fix(in, target, "zh");
+    const std::string zh_text = text::join(zh, "\n");
+    EXPECT_TRUE(has_line(zh, "图片：1 个缩放到变窄的栏宽")) << zh_text;
+    EXPECT_TRUE(has_line(zh, "图片：1 个改为嵌入所在段落的行内")) << zh_text;
+    EXPECT_EQ(zh_text.find("Picture"), std::string::npos) << zh_text;
+
+    const std::string out = dir_of(in) + "/copy.docx";
+    const mq::Map summary = fix_docx(in, out, target);
+    docx::Document copy = docx::Document::open(out);
+    const std::vector<docx::Element> frames = copy.body().descendants({docx::ns::wp, "inline"});
+    ASSERT_EQ(frames.size(), 1u);
+    docx::Element para = frames[0];
+    while (para && !para.is(w("p"))) para = para.parent();
+    const std::vector<docx::Element> starts = para.descendants(w("commentRangeStart"));
+    ASSERT_EQ(starts.size(), 1u) << "one comment on the picture";
+    std::string said;
+    for (const docx::Element& c :
+         copy.package().related_part(copy.main_part(), docx::reltype::comments).root().children(w("comment")))
+        if (c.attr(w("id")) == starts[0].attr(w("id")))
+            for (const docx::Element& t : c.descendants(w("t"))) said += t.text().value_or("");
+    EXPECT_NE(said.find("Picture scaled to the column's width"), std::string::npos) << said;
+    EXPECT_NE(said.find("Picture set in the line of its own paragraph"), std::string::npos) << said;
+    EXPECT_EQ(said.find("placed in its column"), std::string::npos) << "no longer true: " << said;
+    EXPECT_EQ(summary.find("comments_added")->as_int().value_or(-1), comments::count_our_comments(copy));
+}
 
 TEST(ReflowFix, WhatTheAuthorPlacedFollowsTheNewPage) {
     std::vector<render::Pair> pairs;
