@@ -102,6 +102,7 @@ int format_child_kind(xmlNodePtr block, xmlNodePtr child) {
             case 'k': kind = name_eq(name, "keepNext") || name_eq(name, "keepLines") ? kind_of(format_edit::keep) : FORMAT_OTHER; break;
             case 'p': kind = name_eq(name, "pageBreakBefore") ? kind_of(format_edit::page_break) : FORMAT_OTHER; break;
             case 'n': kind = name_eq(name, "numPr") ? kind_of(format_edit::numbering) : FORMAT_OTHER; break;
+            case 'w': kind = name_eq(name, "widowControl") ? kind_of(format_edit::keep) : FORMAT_OTHER; break;
             default: break;
         }
     } else {  // w:rPr

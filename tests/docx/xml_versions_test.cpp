@@ -50,6 +50,7 @@ TEST(FormatVersion, MovesWithEveryEditButThoseOfTheKindsPassedOver) {
         {"tab stop inside the tabs", [](Document& d) { para(d, 0).child(w("pPr")).child(w("tabs")).child(w("tab")).remove(); }, tabs},
         {"keep with next removed", [](Document& d) { para(d, 0).child(w("pPr")).child(w("keepNext")).remove(); }, keep},
         {"keep lines added", [](Document& d) { para(d, 0).child(w("pPr")).get_or_add(w("keepLines"), order::ppr()); }, keep},
+        {"widow control added", [](Document& d) { para(d, 1).get_or_add_first(w("pPr")).get_or_add(w("widowControl"), order::ppr()); }, keep},
         {"run fonts", [](Document& d) { first_run(d, 0).child(w("rPr")).child(w("rFonts")).set_attrs(ns::w, {"ascii", "hAnsi"}, "Times"); }, run_font},
         {"run fonts on a run without properties",
          [](Document& d) { first_run(d, 1).get_or_add_first(w("rPr")).get_or_add(w("rFonts"), order::rpr()).set_attr(w("ascii"), "Times"); },

@@ -75,12 +75,19 @@ std::optional<double> candidate_size_or_throw(const docx::Paragraph& para) {
 }
 
 // Both thresholds ask it of the same paragraphs in one read (the body
-// selection, then the heading levels): the answer below the threshold is
-// remembered while the paragraph's tree and the style sheet stay as they
-// are. An unreadable paragraph is no candidate at any size.
+// selection, then the heading levels), and the fix's steps between their
+// writes: the answer below the threshold is remembered while the style
+// sheet and the paragraph's tree stay as they are, but for the writers'
+// edits of what it does not read (spacing, indents, alignment, tab stops,
+// keep flags, page breaks, numbering, section and table settings, comment
+// marks); it reads the text, the runs' fonts, sizes and bold, and whether
+// the line is a caption. An unreadable paragraph is no candidate at any
+// size.
 std::optional<double> candidate_size(const docx::Paragraph& para) {
+    namespace fe = docx::format_edit;
+    constexpr docx::FormatEdits unread = fe::all & ~(fe::run_font | fe::run_size);
     thread_local docx::NodeMemo<std::optional<double>> memo;
-    return docx::recall_or_compute(memo, docx::style_memo_key(para), [&]() -> std::optional<double> {
+    return docx::recall_or_compute(memo, docx::style_memo_key(para, unread), [&]() -> std::optional<double> {
         try {
             return candidate_size_or_throw(para);
         } catch (const std::exception&) {

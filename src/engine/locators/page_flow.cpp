@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/text.h"
+#include "docx/node_memo.h"
 #include "docx/qname.h"
 #include "engine/formatting/effective.h"
 #include "engine/formatting/heading_levels.h"
@@ -231,7 +232,9 @@ bool starts_by_flow(const std::vector<docx::Paragraph>& paras, std::size_t i, bo
 
 }  // namespace
 
-bool heads_the_next(const docx::Paragraph& para) {
+namespace {
+
+bool compute_heads_the_next(const docx::Paragraph& para) {
     try {
         if (blank(para) || is_caption_paragraph(para)) return false;
         // A short bold line centred over what follows ("Abstract", the
@@ -245,9 +248,48 @@ bool heads_the_next(const docx::Paragraph& para) {
     }
 }
 
+}  // namespace
+
+bool heads_the_next(const docx::Paragraph& para) {
+    // The page-start tests ask it of a paragraph and of those above it, for
+    // every paragraph, and the fix asks them again between its writes. It
+    // reads the text, the style, the runs' own look (bold, italic, fonts,
+    // sizes) and the alignment, so the writers' edits of spacing, indents,
+    // tab stops, keep flags, page breaks, numbering, section and table
+    // settings and comment marks keep the answer.
+    namespace fe = docx::format_edit;
+    constexpr docx::FormatEdits unread =
+        fe::spacing | fe::indent | fe::tabs | fe::keep | fe::page_break | fe::numbering | fe::section | fe::table |
+        fe::marks;
+    thread_local docx::NodeMemo<bool> memo;
+    return docx::recall_or_compute(memo, docx::style_memo_key(para, unread),
+                                   [&] { return compute_heads_the_next(para); });
+}
+
+namespace {
+
+// Without the flow's estimate, whether a page can start at `i` at all: a
+// page starts by a break at `i` or at one of the lines above it that the
+// walk below may reach (the headings over it and a running head over
+// those). Where none of them begins a page the walk's answer is no, and its
+// dearer tests of each line (a heading, a running head) need not be asked.
+bool hard_start_within_reach(const std::vector<docx::Paragraph>& paras, std::size_t i) {
+    std::size_t at = i;
+    for (int headings = 0; headings <= HEADINGS_OVER_A_PAGE_TOP; ++headings) {
+        const std::optional<std::size_t> above = text_above(paras, at);
+        if (!above) return false;
+        if (starts_by_flow(paras, *above, false)) return true;
+        at = *above;
+    }
+    return false;
+}
+
+}  // namespace
+
 bool starts_new_page(const std::vector<docx::Paragraph>& paras, std::size_t i, bool estimate) {
     if (i >= paras.size()) return false;
     if (starts_by_flow(paras, i, estimate)) return true;
+    if (!estimate && !hard_start_within_reach(paras, i)) return false;
     // The page's content begins above it: with the headings that head a
     // heading, under a running head typed at its top.
     const bool heading = heads_the_next(paras[i]);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "docx/schema_order.h"
 #include "engine/formatting/section_lines.h"
 #include "engine/formatting/sizes.h"
 #include "fixture.h"
@@ -105,6 +106,15 @@ TEST(PseudoHeadings, AnswersFollowEditsOfTheParagraph) {
     r.rpr().child(docx::w("sz")).set_attr(docx::w("val"), "28");
     EXPECT_TRUE(is_pseudo_heading(p));
     EXPECT_EQ(max_run_size_pt(p), 14.0);
+
+    // Spacing and alignment are not read; the run's font is.
+    p.get_or_add_ppr().get_or_add(docx::w("jc"), docx::order::ppr()).set_attr(docx::w("val"), "center");
+    EXPECT_TRUE(is_pseudo_heading(p));
+    docx::Element fonts = r.rpr().get_or_add(docx::w("rFonts"), docx::order::rpr());
+    fonts.set_attr(docx::w("ascii"), "Symbol");
+    EXPECT_FALSE(is_pseudo_heading(p));
+    fonts.remove();
+    EXPECT_TRUE(is_pseudo_heading(p));
 
     r.rpr().child(docx::w("b")).remove();
     EXPECT_FALSE(is_pseudo_heading(p));

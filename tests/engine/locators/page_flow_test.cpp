@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string_view>
+
+#include "docx/schema_order.h"
 #include "fixtures.h"
 
 namespace mq::engine::locators {
@@ -168,6 +172,10 @@ TEST(PageFlow, HeadingsOverAHeadingOpenItsPage) {
         {"a sentence between", para("Text.") + para("A Title", h1 + "<w:pageBreakBefore/>") + para("A sentence.") +
                                    para("Abstract", h1),
          false, 3},
+        {"a header line over two headings at a section's top",
+         para("Text.", next) + para("ABSTRACT") + para("Part One", h1) + para("A Title", h1) + para("Abstract", h1) +
+             next,
+         true, 1},
         {"no more than two headings",
          para("Text.") + para("Part One", h1 + "<w:pageBreakBefore/>") + para("Chapter 1", h1) + para("A Title", h1) +
              para("Abstract", h1),
@@ -186,6 +194,39 @@ TEST(PageFlow, HeadingsOverAHeadingOpenItsPage) {
     // Never above the floor (the title page's end).
     auto doc = open(testing::DocxBuilder().body(para("Text.") + para("A Title", h1) + para("Abstract", h1)).styles(styles));
     EXPECT_EQ(page_top_for(doc.paragraphs(), 2, 2), 2u);
+}
+
+// Whether a line heads what follows is kept between the fix's writes: an
+// edit of what it reads (alignment, the text, the runs' bold) changes the
+// answer, one of what it does not read (spacing, the keep flags) keeps it.
+TEST(PageFlow, HeadsTheNextFollowsEditsOfWhatItReads) {
+    auto doc = open(testing::DocxBuilder()
+                        .body(para_xml(run("Method", "<w:b/><w:sz w:val=\"24\"/>"), "<w:jc w:val=\"center\"/>") +
+                              para("Text under it."))
+                        .styles(STYLES));
+    docx::Paragraph p = doc.paragraphs().at(0);
+    docx::Run r = p.runs().at(0);
+    auto ppr_child = [&](std::string_view name) { return p.get_or_add_ppr().get_or_add(docx::w(name), docx::order::ppr()); };
+    struct Step {
+        const char* name;
+        std::function<void()> edit;
+        bool heads;
+    };
+    const Step steps[] = {
+        {"as written: short, bold, centred", [] {}, true},
+        {"space after", [&] { ppr_child("spacing").set_attr(docx::w("after"), "240"); }, true},
+        {"kept with the next", [&] { ppr_child("keepNext"); }, true},
+        {"set left", [&] { ppr_child("jc").set_attr(docx::w("val"), "left"); }, false},
+        {"centred again", [&] { ppr_child("jc").set_attr(docx::w("val"), "center"); }, true},
+        {"a sentence's end", [&] { r.set_text("Method."); }, false},
+        {"its own words again", [&] { r.set_text("Method"); }, true},
+        {"bold taken off", [&] { r.rpr().child(docx::w("b")).remove(); }, false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.edit();
+        EXPECT_EQ(heads_the_next(p), step.heads);
+    }
 }
 
 TEST(PageFlow, KeptHeadingMovesDownWhereItsTextWouldNotFit) {
