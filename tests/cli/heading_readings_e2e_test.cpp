@@ -547,6 +547,60 @@ std::vector<std::string> untold(const ordered_json& report) {
     return out;
 }
 
+// A line drawn as the paper's bold hand-set headings are, bold at their
+// size, short and closed by a colon, but over a list rather than a
+// paragraph of text of its own ("Reviewer notes:" after the references):
+// it may head a section or introduce the list, and its look cannot tell
+// which. The check says it could not tell; the fix gives it neither a
+// heading's format nor the text's (nothing written on it, no comment), and
+// the text around it is still formatted as text.
+TEST_F(HeadingReadings, ALabelSetAsTheHeadingsOverAListIsLeftAsItStands) {
+    write(text(1) + bold("Introduction") + text() + bold("Conclusion") + text() + bold("Reviewer notes:") +
+          para("What led to the cut-off of one hundred thousand people?", numbered(1)) +
+          para("Is the same population correlate expected across countries?", numbered(1)));
+    // The guide sets its text in 10 pt, where the paper's is 12 pt.
+    const std::vector<std::string> notes = untold(check("IEEE-Conference"));
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_NE(notes[0].find("Reviewer notes:"), std::string::npos) << notes[0];
+    EXPECT_EQ(level_read("Reviewer notes:"), 0);
+    EXPECT_EQ(level_given(fix("IEEE-Conference"), "Reviewer notes:"), 0);
+    const docx::Document fixed = docx::Document::open(dir_ / "fixed.docx");
+    std::map<std::string, std::string> size_of;  // the size each paragraph's first run writes
+    for (const docx::Paragraph& p : fixed.paragraphs())
+        for (const docx::Run& r : p.runs()) {
+            const docx::Element sz = r.element().child(docx::w("rPr")) ? r.element().child(docx::w("rPr")).child(docx::w("sz"))
+                                                                      : docx::Element();
+            size_of.emplace(p.text(), sz ? sz.attr(docx::w("val")).value_or("") : "");
+            break;
+        }
+    EXPECT_EQ(size_of["Reviewer notes:"], "") << "the label was set as text";
+    EXPECT_EQ(size_of[kText[0]], "20") << "the text is still formatted as text";
+    for (const docx::Paragraph& p : fixed.paragraphs())
+        if (p.text() == "Reviewer notes:") {
+            EXPECT_FALSE(p.ppr() && p.ppr().first_child()) << "the label was given a format";
+            EXPECT_TRUE(p.element().descendants(docx::w("commentReference")).empty());
+        }
+}
+
+// A heading typed with its letter or number plain and only its words bold
+// ("B." plain, "Reading Tests" bold) is drawn as its wholly bold fellows
+// are, and read at their level; a plain word before bold ones is no
+// number, and leaves the line text.
+TEST_F(HeadingReadings, AHeadingsPlainTypedLetterBeforeItsBoldWordsLeavesItAHeading) {
+    const auto plain_lead = [](const std::string& lead, const std::string& words) {
+        return "<w:p>" + run(lead) + run(words, "<w:b/>") + "</w:p>";
+    };
+    write(text(1) + bold("A. Sleep Diaries") + text() + plain_lead("B.", " Reading Tests") + text() +
+          bold("C. Scores by Week") + text() + plain_lead("Then", " the Teachers") + text());
+    for (const std::string& note : untold(check("APA-Student"))) EXPECT_EQ(note.find("Reading Tests"), std::string::npos) << note;
+    EXPECT_EQ(level_read("B. Reading"), level_read("A. Sleep"));
+    const auto copy = fix("APA-Student");
+    EXPECT_EQ(level_given(copy, "B. Reading Tests"), level_given(copy, "A. Sleep Diaries"));
+    EXPECT_NE(level_given(copy, "B. Reading Tests"), 0);
+    EXPECT_EQ(level_given(copy, "Then the Teachers"), 0);
+    EXPECT_EQ(level_read("Then the"), 0);
+}
+
 // Short lines set apart by their type alone, wholly in italics or wholly
 // underlined over plain text, are headings where the paper sets two or
 // more so, below the section they stand in; a line set so once, a

@@ -130,11 +130,14 @@ formatting::ElementSet heading_exclusions(docx::Document& doc, const ReferenceLi
     return excluded;
 }
 
-formatting::LevelMap pseudo_map(const ReferenceList& refs, const formatting::ElementSet& excluded) {
+// The hand-set headings, and in `labels` the bold labels set as they are
+// over no text of their own.
+formatting::LevelMap pseudo_map(const ReferenceList& refs, const formatting::ElementSet& excluded,
+                                formatting::LevelMap& labels) {
     std::vector<docx::Paragraph> candidates;
     for (std::size_t i = 0; i < refs.paras.size(); ++i)
         if (!refs.drawn_level(i)) candidates.push_back(refs.paras[i]);
-    return formatting::structural_heading_map(candidates, std::nullopt, excluded);
+    return formatting::structural_heading_map(candidates, std::nullopt, excluded, &labels);
 }
 
 // The headings the fix takes (the declared and drawn levels, and the
@@ -142,7 +145,8 @@ formatting::LevelMap pseudo_map(const ReferenceList& refs, const formatting::Ele
 // the check says it could not tell them, and no level is sampled from them.
 std::map<std::size_t, formatting::ReadingBasis> unsure_headings(docx::Document& doc, const ReferenceList& refs,
                                                                 formatting::ElementSet excluded,
-                                                                const formatting::LevelMap& pseudo) {
+                                                                const formatting::LevelMap& pseudo,
+                                                                const formatting::LevelMap& labels) {
     // A cover's lines are the cover's, no headings.
     if (const std::optional<structure::Cover> cover = structure::read_cover(doc))
         for (int i = 0; i <= cover->last && static_cast<std::size_t>(i) < refs.paras.size(); ++i)
@@ -164,6 +168,9 @@ std::map<std::size_t, formatting::ReadingBasis> unsure_headings(docx::Document& 
     std::map<std::size_t, formatting::ReadingBasis> out;
     for (std::size_t k = 0; k < headings.size(); ++k)
         if (!formatting::is_sure(bases[k])) out.emplace(headings[k], bases[k]);
+    for (std::size_t i = 0; i < refs.paras.size(); ++i)
+        if (!excluded.count(refs.paras[i].element()) && labels.contains(refs.paras[i].element()))
+            out.emplace(i, formatting::ReadingBasis::label_line);
     return out;
 }
 
@@ -238,8 +245,10 @@ void measure_heading_formats(docx::Document& doc, DocumentProfile& prof, const R
     prof.section_heading_format = section_heading_sample(prof, refs, base, styles);
     prof.heading_note_callouts = count_note_callouts(prof, refs, styles);
     const formatting::ElementSet excluded = heading_exclusions(doc, refs);
-    const formatting::LevelMap by_shape = pseudo_map(refs, excluded);
-    const std::map<std::size_t, formatting::ReadingBasis> unsure = unsure_headings(doc, refs, excluded, by_shape);
+    formatting::LevelMap labels;
+    const formatting::LevelMap by_shape = pseudo_map(refs, excluded, labels);
+    const std::map<std::size_t, formatting::ReadingBasis> unsure =
+        unsure_headings(doc, refs, excluded, by_shape, labels);
     for (const auto& [i, basis] : unsure)
         prof.unsure_readings.push_back(
             {"heading", static_cast<int>(i), refs.trimmed(i), std::string(formatting::unsure_reason(basis))});

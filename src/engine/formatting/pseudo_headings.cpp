@@ -46,14 +46,30 @@ bool has_line_shape_or_throw(const docx::Paragraph& para, std::vector<docx::Run>
     return !locators::is_caption_paragraph(para);
 }
 
+// Whether a line's words are bold, each run by its own w:b (a bad w:val
+// throws). A typed number or letter the line opens with may stand plain
+// before its bold words ("B." plain, "COMPUTER VISION" bold): the eye reads
+// the line as its wholly bold fellows ("C. DECISION TREE").
+bool words_bold_or_throw(const std::vector<docx::Run>& counted, const std::string& line) {
+    std::size_t k = 0;
+    std::string lead;
+    while (k < counted.size() && counted[k].font().bold() != true) lead += counted[k++].text();
+    if (k == counted.size()) return false;
+    for (std::size_t j = k; j < counted.size(); ++j)
+        if (counted[j].font().bold() != true) return false;
+    lead = text::strip(lead);
+    if (lead.empty()) return true;
+    // The plain part is the number alone: one token that a section number
+    // is read from, the line's own number.
+    return lead.find_first_of(" \t") == std::string::npos && text::length(lead) <= 6 &&
+           parse_section_number(lead + " X") && parse_section_number(line);
+}
+
 // Every test but the size one (and the length one up to `max_len`).
 bool has_shape_or_throw(const docx::Paragraph& para, std::size_t max_len = PSEUDO_HEADING_MAX_LEN) {
     std::vector<docx::Run> counted;
     if (!has_line_shape_or_throw(para, counted, false, max_len)) return false;
-    // Only the run's own bold counts; a bad w:val throws and gives false.
-    for (const docx::Run& run : counted)
-        if (run.font().bold() != true) return false;
-    return true;
+    return words_bold_or_throw(counted, text::strip(para.text()));
 }
 
 // The size a line is measured by: the largest size one of its runs writes,
@@ -130,8 +146,7 @@ std::optional<double> label_line_size(const docx::Paragraph& para) {
             if (!text::endswith(t, ":") && !text::endswith(t, "：")) return std::nullopt;
             std::vector<docx::Run> counted;
             if (!has_line_shape_or_throw(para, counted, true)) return std::nullopt;
-            for (const docx::Run& run : counted)
-                if (run.font().bold() != true) return std::nullopt;
+            if (!words_bold_or_throw(counted, t)) return std::nullopt;
             return line_size(para);
         } catch (const std::exception&) {
             return std::nullopt;

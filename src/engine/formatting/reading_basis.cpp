@@ -83,6 +83,7 @@ std::string_view basis_word(ReadingBasis basis) {
         case ReadingBasis::one_look: return "one-look";
         case ReadingBasis::first_line: return "first-line";
         case ReadingBasis::not_told: return "not-told";
+        case ReadingBasis::label_line: return "label-line";
     }
     return "";
 }
@@ -96,6 +97,9 @@ std::string_view unsure_reason(ReadingBasis basis) {
                    "bold or larger, not centred)";
         case ReadingBasis::not_told:
             return "the first line reads as a name and a line under it as a title, and nothing sets either apart";
+        case ReadingBasis::label_line:
+            return "it is set as the paper's headings are, but closed by a colon as a label over what follows is, "
+                   "and nothing else shows whether it heads a section";
         default: return "";
     }
 }

@@ -33,11 +33,13 @@ enum class ReadingBasis {
     one_look,       // a look no other heading of the paper has
     first_line,     // the first line, nothing setting it apart from the lines under it
     not_told,       // two lines could be it, nothing telling which
+    label_line,     // a bold label closed by a colon, set as the headings are, that heads no text as theirs do
 };
 
 // True for a basis that rests on a sign the paper gives; false for a guess.
 constexpr bool is_sure(ReadingBasis basis) {
-    return basis != ReadingBasis::one_look && basis != ReadingBasis::first_line && basis != ReadingBasis::not_told;
+    return basis != ReadingBasis::one_look && basis != ReadingBasis::first_line && basis != ReadingBasis::not_told &&
+           basis != ReadingBasis::label_line;
 }
 
 // One word for the basis, as the readings tool prints it ("style",

@@ -370,6 +370,33 @@ void close_unused_levels(const std::vector<docx::Paragraph>& paras, LevelMap& ma
     }
 }
 
+// Labels set as the paper's hand-set headings are set, read as none of
+// them: wholly bold lines closed by a colon, drawn in the size a bold
+// heading of `map` is drawn in, that label_headings did not take ("Reviewer
+// notes:" in bold over a list, where "Conclusion" is bold at the same
+// size). Such a line may head a section or label what follows; each comes
+// at the level of the first heading it shares its look with.
+LevelMap labels_set_as_headings(const std::vector<docx::Paragraph>& paras, const std::vector<std::string>& texts,
+                                const ElementSet& excluded, const LevelMap& map) {
+    std::map<double, int> levels;  // a bold heading's size -> the level of its first heading
+    for (const docx::Paragraph& p : paras)
+        if (const std::optional<int> level = map.find(p.element())) {
+            std::optional<double> size = bold_line_size(p);
+            if (!size) size = label_line_size(p);
+            if (size) levels.emplace(round_to(*size, 1), *level);
+        }
+    LevelMap out;
+    if (levels.empty()) return out;
+    for (std::size_t i = 0; i < paras.size(); ++i) {
+        const docx::Element el = paras[i].element();
+        if (texts[i].empty() || excluded.count(el) || map.contains(el) || is_matter_title(texts[i])) continue;
+        const std::optional<double> size = label_line_size(paras[i]);
+        if (!size) continue;
+        if (const auto it = levels.find(round_to(*size, 1)); it != levels.end()) out.set(el, it->second);
+    }
+    return out;
+}
+
 }  // namespace
 
 ElementSet opening_front_lines(const std::vector<docx::Paragraph>& paras) {
@@ -404,7 +431,7 @@ std::optional<std::size_t> number_depth(const docx::Paragraph& para, const std::
 }
 
 LevelMap structural_heading_map(const std::vector<docx::Paragraph>& paras, std::optional<double> min_pt,
-                                const ElementSet& exclude_ps) {
+                                const ElementSet& exclude_ps, LevelMap* unsure_labels) {
     // What is never a heading, however it looks: a step of a procedure, a
     // line of a cover or title page, a list item, a line of the byline the
     // paper opens with, the column line over a contents, a line that runs
@@ -460,6 +487,7 @@ LevelMap structural_heading_map(const std::vector<docx::Paragraph>& paras, std::
     LevelMap map;
     for (const LevelMap::Entry& e : kept) map.set(e.element, renumbered[e.level]);
     close_unused_levels(paras, map);
+    if (unsure_labels) *unsure_labels = labels_set_as_headings(paras, texts, excluded, map);
     int base = 0;
     for (const LevelMap::Entry& e : map) base = std::max(base, e.level);
 

@@ -55,7 +55,16 @@ std::optional<std::size_t> number_depth(const docx::Paragraph& para, const std::
 // no element of `exclude_ps` is ever a key. A new map owned by the caller;
 // empty for an empty `paras`. Errors of the layer while reading a
 // paragraph's text reach the caller.
+//
+// Where `unsure_labels` is given, it receives the lines the map leaves out
+// that are set as its bold hand-set headings are: wholly bold labels closed
+// by a colon, in a size such a heading is drawn in, that the map does not
+// take as headings (over a list, a table or a short line, or the one label
+// the paper sets so over text: "Reviewer notes:" over a list). Whether such
+// a label heads a section or introduces what follows, its look cannot
+// tell: each comes at the level of the first heading it shares its size
+// with, for the reader to leave as it stands.
 LevelMap structural_heading_map(const std::vector<docx::Paragraph>& paras, std::optional<double> min_pt = std::nullopt,
-                                const ElementSet& exclude_ps = {});
+                                const ElementSet& exclude_ps = {}, LevelMap* unsure_labels = nullptr);
 
 }  // namespace mq::engine::formatting

@@ -512,7 +512,8 @@ HeadingLevelMap heading_level_map(const docx::Document& doc, const ElementSet& e
         return map;
     }
 
-    const formatting::LevelMap pseudo = formatting::structural_heading_map(candidates, std::nullopt, excluded);
+    formatting::LevelMap labels;
+    const formatting::LevelMap pseudo = formatting::structural_heading_map(candidates, std::nullopt, excluded, &labels);
     ElementSet list_items;
     for (std::size_t i = 0; i < paras.size(); ++i)
         if (items[i]) list_items.insert(paras[i].element());
@@ -534,6 +535,13 @@ HeadingLevelMap heading_level_map(const docx::Document& doc, const ElementSet& e
     place_set_in_below(paras, map);
     mark_what_each_rests_on(paras, map);
     add_run_in_headings(paras, excluded, items, map);
+    // A bold label set as the headings are, over no text of its own, is
+    // left as its author set it: neither a heading's format nor the text's.
+    for (const auto& [element, level] : labels) {
+        HeadingLevel h{level, true};
+        h.basis = formatting::ReadingBasis::label_line;
+        map.push_back({element, h});
+    }
     return map;
 }
 
