@@ -45,8 +45,8 @@ constexpr double GAP_PT = 14.0;
 double pt_of(std::int64_t emu) { return static_cast<double>(emu) / static_cast<double>(docx::EMU_PER_PT); }
 
 // The one floating picture of a paragraph that holds nothing else (no text,
-// other drawing, VML, object or text box), set with no wrapping against
-// the paragraph or its line; none otherwise.
+// other drawing, VML, object, text box or section end), set with no
+// wrapping against the paragraph or its line; none otherwise.
 Element lone_unwrapped_picture(const Element& p, docx::Part* part) {
     Element found;
     for (const Element& e : p.descendants(wp("anchor"))) {
@@ -61,7 +61,8 @@ Element lone_unwrapped_picture(const Element& p, docx::Part* part) {
     const Element pos = found.child(wp("positionV"));
     const std::string from = pos.attr(QName{"", "relativeFrom"}).value_or("");
     if ((from != "paragraph" && from != "line") || !offset_of(pos)) return {};
-    if (!locators::detail::blank(docx::Paragraph(p, part))) return {};
+    // A paragraph that ends a section keeps what follows in the next one.
+    if (p.child(w("pPr")).child(w("sectPr")) || !locators::detail::blank(docx::Paragraph(p, part))) return {};
     return found;
 }
 

@@ -32,7 +32,7 @@
 // text wraps around, one with no caption right under its room, one placed
 // against the page or the margin from top to foot, one taller than its
 // page's text, text boxes, shapes and groups, a paragraph that holds text,
-// another drawing or an indent, and the cover's. A second fix finds no
+// another drawing, an indent or a section's end, and the cover's. A second fix finds no
 // floating picture to set.
 #pragma once
 
