@@ -61,6 +61,7 @@ std::vector<Recorded> every_change() {
         {"pictures_left", applied("pictures_left", 1)},
         {"pictures_cleared", applied("pictures_cleared", 1)},
         {"pictures_set_in_line", applied("pictures_set_in_line", 1)},
+        {"figures_set_in_line", applied("figures_set_in_line", 2)},
         {"picture_captions_set_in_text", applied("picture_captions_set_in_text", 1)},
         {"picture_lines_single", applied("picture_lines_single", 1)},
         {"caption_boxes_widened", applied("caption_boxes_widened", 1)},

@@ -299,6 +299,35 @@ std::string wide_plot_on_the_default_page() {
     return b.body(body + "<w:sectPr/>").styles(styles()).bytes();
 }
 
+// A picture of `cx` × `cy` EMU behind the text with no wrapping, `below`
+// EMU under the top of its paragraph, as a PDF converter writes a figure.
+std::string photo_behind_the_text(const std::string& rid, long long below, long long cx, long long cy) {
+    std::string run = floating_photo(rid, "<wp:positionH relativeFrom=\"column\"><wp:posOffset>0</wp:posOffset></wp:positionH>",
+                                     below, cx, cy, "<wp:wrapNone/>");
+    run.replace(run.find("behindDoc=\"0\""), 13, "behindDoc=\"1\"");
+    return run;
+}
+
+// A paper converted from a PDF: its figure, as wide as the text and most of
+// a page tall, floats behind it over a run of empty lines of exact height
+// left as its room, its caption under them; the conference guide sets the
+// text in two columns, where the picture scaled to the column leaves the
+// rest of its room empty between it and its caption.
+std::string figure_over_its_room_of_empty_lines() {
+    ::mq::testing::DocxBuilder b;
+    const std::string exact_line = "<w:spacing w:after=\"0\" w:line=\"20\" w:lineRule=\"exact\"/>";
+    const std::string room_line = "<w:spacing w:after=\"0\" w:line=\"200\" w:lineRule=\"exact\"/>";
+    std::string figure = para(photo_behind_the_text(photo_part(b), 25400, 5943600, 5029200), exact_line);
+    for (int i = 0; i < 40; ++i) figure += text("", room_line);
+    figure += text("Fig. 1. Hours of reading per week in each year group.");
+    // The figure after the second of sixteen paragraphs of text.
+    std::string body = distinct_body(16);
+    std::size_t at = 0;
+    for (int i = 0; i < 2; ++i) at = body.find("</w:p>", at) + 6;
+    body.insert(at, figure);
+    return b.body(body + sect()).styles(styles()).bytes();
+}
+
 // A centred picture on A4 with 1.25-inch margins and its caption centred
 // in a floating text box as wide as the text, which APA sets on Letter
 // with 1-inch margins.
@@ -1035,6 +1064,8 @@ const std::vector<Fault>& faults() {
          charts_side_by_side_with_label_boxes, {}, REFLOW_ISSUE},
         {"a chart set by its paragraph with its caption box under it, fixed under IEEE", "IEEE-Conference",
          chart_with_its_caption_box_under_it, {}, REFLOW_ISSUE, {}, caption_left_in_its_box},
+        {"a figure behind the text over its room of empty lines, fixed under IEEE", "IEEE-Conference",
+         figure_over_its_room_of_empty_lines, {}, REFLOW_ISSUE},
         {"a title page whose name line is a template's field, A4 fixed to Letter under MLA", "MLA",
          [] { return title_page_with_a_dedication_at_its_foot(true); }, {}, REFLOW_ISSUE},
     };

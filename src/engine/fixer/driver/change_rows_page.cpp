@@ -561,6 +561,18 @@ void add_page_rows(std::vector<ChangeRow>& rows) {
                         out.push_back("Pictures → " + plain(applied(v, "pictures_set_in_line")) +
                                       " set in the line of their paragraph");
                     }});
+    rows.push_back({"figures_set_in_line", {},
+                    [](const ChangeView& v) { return applied_set(v, "figures_set_in_line"); },
+                    [](const ChangeView& v, Out& out) {
+                        out.push_back("Pictures: " + plain(applied(v, "figures_set_in_line")) +
+                                      " floating picture(s) over empty lines left as their room were set in the "
+                                      "line, the room taken out and each kept with its caption under it (scaled "
+                                      "to the column where wider), so no page or column parts them");
+                    },
+                    [](const ChangeView& v, Out& out) {
+                        out.push_back("Figures over their room → " + plain(applied(v, "figures_set_in_line")) +
+                                      " set in the line with their caption");
+                    }});
     rows.push_back({"picture_captions_set_in_text", {},
                     [](const ChangeView& v) { return applied_set(v, "picture_captions_set_in_text"); },
                     [](const ChangeView& v, Out& out) {

@@ -28,6 +28,7 @@
 #include "engine/fixer/writers/picture_apart.h"
 #include "engine/fixer/writers/picture_inline.h"
 #include "engine/fixer/writers/picture_line.h"
+#include "engine/fixer/writers/picture_room.h"
 #include "engine/fixer/writers/picture_wrap.h"
 #include "engine/specs/lookup.h"
 #include "engine/structure/abstract_section.h"
@@ -352,6 +353,39 @@ void set_pictures_in_line(FixState& s) {
                        "now stand in the text beside the picture, kept with it.");
 }
 
+// Floating figures over the room of empty lines left for them, their caption
+// under it, are set in the line with their caption kept with them.
+void set_figures_in_line(FixState& s) {
+    const std::vector<FigureSetInLine> set =
+        set_figures_over_their_room_in_line(s.document(), s.cover_ps, s.line_widths_before, s.text_widths_before);
+    const auto moved = static_cast<int>(
+        std::count_if(set.begin(), set.end(), [](const FigureSetInLine& f) { return !f.left; }));
+    if (moved > 0) s.applied["figures_set_in_line"] = moved;
+    if (!s.callees.add_comment) return;
+    for (const FigureSetInLine& f : set) {
+        if (f.left) {
+            s.callees.add_comment(
+                s.document(), f.paragraph,
+                "Picture left floating: it lies over empty lines left as its room with its caption under them, "
+                "but also over a table drawn with it, which it cannot be set in the line without; with the lines "
+                "the fix moved, check that it still stands by its caption and over its table.");
+            ++s.extra_comments;
+            continue;
+        }
+        std::string why =
+            "Picture set in the line of its own paragraph, kept with its caption: it floated over empty lines "
+            "left as its room, with its caption under them, and with the lines the fix moved a page or column "
+            "could break inside that room, leaving the picture on one page and its caption on the next, or "
+            "carry the caption away from it";
+        if (f.room_taken > 0)
+            why += "; the " + std::to_string(f.room_taken) + (f.room_taken == 1 ? " empty line" : " empty lines") +
+                   " of its room are taken out, as it now takes its own room in the flow";
+        if (f.scaled) why += "; it was wider than its column and is scaled to it, its proportions kept";
+        s.callees.add_comment(s.document(), f.paragraph, why + ".");
+        ++s.extra_comments;
+    }
+}
+
 // Pictures set in the line of a paragraph spaced tighter than single, under
 // a line the fix made taller, take single spacing.
 void give_pictures_their_line(FixState& s) {
@@ -437,6 +471,7 @@ void remove_padding(FixState& s) {
     s.lines_moved = true;
     if (drawing::body_shows_pictures(s.document())) {
         set_pictures_in_line(s);
+        set_figures_in_line(s);
         give_pictures_their_line(s);
         clear_text_around_pictures(s);
         wrap_pictures_the_text_runs_under(s);

@@ -178,6 +178,7 @@ constexpr FollowingLineZh FOLLOWING_LINES_ZH[] = {
     {"pictures_wrapped", "图片：{n} 个改为上下型环绕"},
     {"caption_boxes_widened", "图题文本框：{n} 个加宽到新的栏宽"},
     {"picture_lines_single", "图片所在行：{n} 个改为单倍行距"},
+    {"figures_set_in_line", "浮于留白之上的图片：{n} 个嵌入行内，并与图题保持在一起"},
     {"boxed_floats_set_in_text", "文本框中的图表：{n} 个移入正文"},
     {"pictures_set_apart", "图片：{n} 个移入单独的段落"},
     {"captions_set_in_text_formatted", "移出文本框的图题：{n} 个按规范的图题格式设置"},

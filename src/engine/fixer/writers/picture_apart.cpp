@@ -177,15 +177,6 @@ bool box_parted(const std::vector<docx::Paragraph>& paras, std::size_t at, const
     return false;
 }
 
-// Whether the element is an empty line and nothing else: a paragraph with
-// no text, drawing, break, bookmark or section end.
-bool empty_line(const Element& e, docx::Part* part) {
-    if (!e || !e.is(w("p")) || e.child(w("pPr")).child(w("sectPr"))) return false;
-    for (const char* name : {"drawing", "pict", "object", "br", "bookmarkStart", "fldChar", "instrText"})
-        if (!e.descendants(w(name)).empty()) return false;
-    return locators::detail::blank(docx::Paragraph(e, part));
-}
-
 // Takes out the empty lines after `after` that its author left as room for
 // a picture `cy` EMU tall the text would have run over, now that the
 // picture stands in the flow and takes its own room: as many as fit in its
@@ -226,6 +217,13 @@ std::vector<Element> figures_in_reading_order(const Element& p) {
 }
 
 }  // namespace
+
+bool empty_line(const Element& e, docx::Part* part) {
+    if (!e || !e.is(w("p")) || e.child(w("pPr")).child(w("sectPr"))) return false;
+    for (const char* name : {"drawing", "pict", "object", "br", "bookmarkStart", "fldChar", "instrText"})
+        if (!e.descendants(w(name)).empty()) return false;
+    return locators::detail::blank(docx::Paragraph(e, part));
+}
 
 PicturesApart set_pictures_apart(docx::Document& doc, const ElementSet& keep) {
     PicturesApart out;

@@ -49,6 +49,10 @@
 
 namespace mq::engine::fixer {
 
+// Whether the element is an empty line and nothing else: a paragraph with
+// no text, drawing, break, bookmark or section end (room an author left).
+bool empty_line(const docx::Element& e, docx::Part* part);
+
 // The new paragraphs that hold the pictures set apart, in body order: those
 // set by a caption paragraph or after their paragraph, and those whose
 // caption was taken out of its box. The paragraphs of `keep` (the cover's)

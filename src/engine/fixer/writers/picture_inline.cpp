@@ -126,6 +126,8 @@ bool line_takes_picture(const docx::Paragraph& para) {
     return !(raw && raw->rule && *raw->rule == "exact");
 }
 
+}  // namespace
+
 bool indented(const docx::Paragraph& para) {
     for (const std::optional<docx::Emu>& v :
          {formatting::effective_first_line_indent(para), formatting::effective_left_indent(para),
@@ -133,8 +135,6 @@ bool indented(const docx::Paragraph& para) {
         if (v && *v != 0) return true;
     return false;
 }
-
-}  // namespace
 
 void set_frame_in_line(Element anchor) {
     Element inline_frame = anchor.make(wp("inline"));
@@ -160,6 +160,28 @@ std::optional<std::int64_t> columns_of(const LineWidths& lines, const LineWidths
 
 }  // namespace
 
+void BodyPlaces::read(const docx::Document& doc) {
+    paras = doc.paragraphs();
+    index.clear();
+    for (std::size_t i = 0; i < paras.size(); ++i) index.emplace(paras[i].element(), i);
+}
+
+std::optional<docx::Align> in_line_alignment(const docx::Paragraph& para, const Element& anchor, const Element& sect,
+                                             std::int64_t cx, std::int64_t column, const LineWidths& lines_before,
+                                             const LineWidths& text_before, const LineWidths& lines_now,
+                                             const LineWidths& text_now, bool centre) {
+    const bool in_columns = column_count(sect) >= 2;
+    const std::optional<std::int64_t> left = left_in_column(anchor, sect, cx, column, in_columns);
+    const std::optional<std::int64_t> had = columns_of(lines_before, text_before, sect);
+    centre = centre || (had && had != columns_of(lines_now, text_now, sect));
+    if (!left && !centre) return std::nullopt;
+    const docx::Align want = centre ? docx::Align::Center : alignment_for(*left, cx, column);
+    docx::Align now = formatting::effective_alignment(para);
+    if (now == docx::Align::Both || now == docx::Align::Distribute) now = docx::Align::Left;
+    if (now == want) return std::nullopt;
+    return want;
+}
+
 std::vector<docx::Paragraph> set_lone_pictures_in_line(docx::Document& doc, const ElementSet& keep,
                                                        const LineWidths& lines_before,
                                                        const LineWidths& text_before,
@@ -167,14 +189,10 @@ std::vector<docx::Paragraph> set_lone_pictures_in_line(docx::Document& doc, cons
     std::vector<docx::Paragraph> out;
     const LineWidths widths = line_widths(doc);
     const LineWidths text_now = text_widths(doc);
-    std::vector<docx::Paragraph> paras = doc.paragraphs();
-    std::unordered_map<Element, std::size_t> index;
-    const auto read_places = [&] {
-        paras = doc.paragraphs();
-        index.clear();
-        for (std::size_t i = 0; i < paras.size(); ++i) index.emplace(paras[i].element(), i);
-    };
-    read_places();
+    BodyPlaces places;
+    places.read(doc);
+    const std::vector<docx::Paragraph>& paras = places.paras;
+    const std::unordered_map<Element, std::size_t>& index = places.index;
     ElementSet taken;
     for (const auto& [p, sect] : paragraphs_by_section(doc)) {
         if (keep.contains(p)) continue;
@@ -200,18 +218,8 @@ std::vector<docx::Paragraph> set_lone_pictures_in_line(docx::Document& doc, cons
             if (!nothing_beside(anchor, *cx, column, paras, at_index) || !set_by_its_paragraph(anchor))
                 continue;
             if (!line_takes_picture(para) || indented(para)) continue;
-            const bool in_columns = column_count(sect) >= 2;
-            const std::optional<std::int64_t> left = left_in_column(anchor, sect, *cx, column, in_columns);
-            const std::optional<std::int64_t> had = columns_of(lines_before, text_before, sect);
-            const bool columns_changed = had && had != columns_of(widths, text_now, sect);
-            std::optional<docx::Align> align;
-            if (left || columns_changed) {
-                const docx::Align want =
-                    columns_changed ? docx::Align::Center : alignment_for(*left, *cx, column);
-                docx::Align now = formatting::effective_alignment(para);
-                if (now == docx::Align::Both || now == docx::Align::Distribute) now = docx::Align::Left;
-                if (now != want) align = want;
-            }
+            const std::optional<docx::Align> align = in_line_alignment(
+                para, anchor, sect, *cx, column, lines_before, text_before, widths, text_now, false);
             // A caption in a text box placed by its own offset under (or
             // over) the picture stays at that offset from its paragraph,
             // which the picture set in the line no longer keeps: it comes
@@ -225,7 +233,7 @@ std::vector<docx::Paragraph> set_lone_pictures_in_line(docx::Document& doc, cons
                 set_caption_in_text(doc, box.anchor, p, !box.below);
                 if (box.below) keep_with_next(para);
                 if (captioned) captioned->push_back(para);
-                read_places();
+                places.read(doc);
             }
         } catch (const std::exception&) {
             // this paragraph stays as it is

@@ -28,10 +28,14 @@
 // finds no floating picture to set.
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "docx/document.h"
 #include "docx/paragraph.h"
+#include "docx/values.h"
 #include "engine/fixer/common/types.h"
 #include "engine/fixer/writers/tab_stops.h"
 
@@ -40,6 +44,29 @@ namespace mq::engine::fixer {
 // Turns an anchored frame into a frame set in the line, in place: its size,
 // name, description and picture kept, its place and wrapping dropped.
 void set_frame_in_line(docx::Element anchor);
+
+// The body's paragraphs and each one's place among them, read again once
+// a writer has added or taken out paragraphs.
+struct BodyPlaces {
+    std::vector<docx::Paragraph> paras;
+    std::unordered_map<docx::Element, std::size_t> index;
+    void read(const docx::Document& doc);
+};
+
+// The alignment the paragraph `para`, holding the picture `anchor` (`cx`
+// EMU wide) of the section `sect`, takes once the picture is set in its
+// line, where it differs from the paragraph's: where the picture stood
+// across its `column`, or centred where the section now has another number
+// of columns than in `lines_before` and `text_before` (or `centre` asks
+// it). None where it draws so already or its place cannot be read.
+std::optional<docx::Align> in_line_alignment(const docx::Paragraph& para, const docx::Element& anchor, const docx::Element& sect,
+                                             std::int64_t cx, std::int64_t column, const LineWidths& lines_before,
+                                             const LineWidths& text_before, const LineWidths& lines_now,
+                                             const LineWidths& text_now, bool centre);
+
+// The paragraph draws a first-line, left or right indent: a picture set in
+// its line would stand off its place.
+bool indented(const docx::Paragraph& para);
 
 // The paragraphs whose picture was set in the line, in body order; the
 // paragraphs of `keep` (the cover's) are passed over. `lines_before` and
