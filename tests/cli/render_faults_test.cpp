@@ -552,6 +552,39 @@ std::string charts_side_by_side_with_label_boxes() {
     return b.body(body + sect()).styles(styles()).bytes();
 }
 
+// A board's photo and its caption grouped in the older drawing form,
+// anchored in the right column's first paragraph after a column break and
+// placed against the page over the left column's foot, below the text its
+// author ended there: the conference guide's wider margins and line
+// spacing carry that text down under the board.
+std::string older_drawing_placed_across_into_the_left_column() {
+    ::mq::testing::DocxBuilder b;
+    const std::string rid = photo_part(b);
+    const std::string group =
+        "<w:r><w:pict><v:shapetype id=\"_x0000_t75\" coordsize=\"21600,21600\" o:spt=\"75\" "
+        "path=\"m,l,21600r21600,l21600,xe\" filled=\"f\" stroked=\"f\"/>"
+        "<v:group style=\"position:absolute;margin-left:36pt;margin-top:345pt;width:220pt;height:160pt;z-index:2;"
+        "mso-position-horizontal-relative:page\" coordorigin=\"0,0\" coordsize=\"4800,3400\">"
+        "<v:shape type=\"#_x0000_t75\" style=\"position:absolute;left:0;top:0;width:4800;height:3000\">"
+        "<v:imagedata r:id=\"" + rid + "\" o:title=\"\"/></v:shape>"
+        "<v:shape style=\"position:absolute;left:0;top:3100;width:4800;height:300\" filled=\"f\" "
+        "stroked=\"f\"><v:textbox inset=\"0,0,0,0\"><w:txbxContent>" + text("Fig. 1. The sensor board.") +
+        "</w:txbxContent></v:textbox></v:shape><w10:wrap xmlns:w10=\"urn:schemas-microsoft-com:office:word\" "
+        "anchorx=\"page\"/></v:group></w:pict></w:r>";
+    const std::string single = "<w:spacing w:after=\"0\" w:line=\"240\" w:lineRule=\"auto\"/>";
+    const std::string times = "<w:rFonts w:ascii=\"Times New Roman\" w:hAnsi=\"Times New Roman\"/><w:sz w:val=\"20\"/>";
+    std::string body;
+    for (int i = 0; i < 7; ++i) body += para(run(BODY, times), single);
+    body += para("<w:r><w:br w:type=\"column\"/></w:r>", single);
+    body += para(group + run("The board reads the sensors and sends their values on.", times), single);
+    for (int i = 0; i < 3; ++i) body += para(run(BODY, times), single);
+    const std::string a4_columns =
+        "<w:sectPr><w:pgSz w:w=\"11906\" w:h=\"16838\"/><w:pgMar w:top=\"720\" w:right=\"720\" w:bottom=\"720\" "
+        "w:left=\"720\" w:header=\"360\" w:footer=\"360\" w:gutter=\"0\"/><w:cols w:num=\"2\" w:space=\"720\"/>"
+        "</w:sectPr>";
+    return b.body(body + a4_columns).styles(styles()).bytes();
+}
+
 // How many page fields a package's headers and footers hold, and whether
 // its body holds a floating table.
 // A thesis title page on A4 with its crest, and a dedication its template
@@ -1068,6 +1101,8 @@ const std::vector<Fault>& faults() {
          figure_over_its_room_of_empty_lines, {}, REFLOW_ISSUE},
         {"a title page whose name line is a template's field, A4 fixed to Letter under MLA", "MLA",
          [] { return title_page_with_a_dedication_at_its_foot(true); }, {}, REFLOW_ISSUE},
+        {"a board drawn the older way, placed across into the left column's foot, fixed under IEEE",
+         "IEEE-Conference", older_drawing_placed_across_into_the_left_column, {}, REFLOW_ISSUE},
     };
     return all;
 }

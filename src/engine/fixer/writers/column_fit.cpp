@@ -14,6 +14,7 @@
 #include "docx/values.h"
 #include "engine/fixer/writers/drawing_reads.h"
 #include "engine/fixer/writers/running_head.h"
+#include "engine/fixer/writers/vml_fit.h"
 
 namespace mq::engine::fixer {
 
@@ -167,6 +168,13 @@ bool place_in_column(Element anchor) {
 // A text box: its text keeps its size whatever its frame's.
 bool holds_text(const Element& frame) { return !frame.descendants(w("txbxContent")).empty(); }
 
+// Whether `e` stands inside a text box of the paragraph `p`.
+bool in_text_box(const Element& e, const Element& p) {
+    for (Element up = e.parent(); up && up != p; up = up.parent())
+        if (up.is(w("txbxContent"))) return true;
+    return false;
+}
+
 
 // An anchored drawing placed against its column or the margin at an
 // offset that now carries it past the column's right edge is brought in
@@ -271,21 +279,20 @@ std::vector<FittedPicture> fit_pictures_to_columns(docx::Document& doc, const Li
                 if (fitted.moved()) out.push_back(std::move(fitted));
             }
         }
-        // A VML picture wider than the column: the fix cannot scale it.
-        for (const Element& shape : p.self_and_descendants()) {
-            if (shape.local_name() != "shape" || shape.ns_uri() != "urn:schemas-microsoft-com:vml") continue;
-            if (!shape.parent() || !shape.parent().is(w("pict")) || in_fallback(shape)) continue;
-            const std::string style = shape.attr(QName{"", "style"}).value_or("");
-            const std::size_t at = style.find("width:");
-            if (at == std::string::npos) continue;
-            const std::size_t end = style.find(';', at);
+        // Pictures drawn the older way, but not one inside a text box,
+        // which stands in its box's lines.
+        for (const Element& pict : p.descendants(w("pict"))) {
+            if (in_fallback(pict) || in_text_box(pict, p)) continue;
             try {
-                const docx::Emu width =
-                    docx::parse_universal_measure(style.substr(at + 6, end == std::string::npos ? end : end - at - 6))
-                        .value_or(0);
-                if (width > column)
-                    out.push_back({docx::Paragraph(p, &doc.main_part()), width, column, false, false});
+                if (const std::optional<VmlFit> fit = fit_vml_picture(pict, column, in_columns)) {
+                    FittedPicture fitted{docx::Paragraph(p, &doc.main_part()), fit->was_emu, column};
+                    fitted.scaled = fit->scaled;
+                    fitted.placed_in_column = fit->placed_in_column;
+                    fitted.brought_in = fit->brought_in;
+                    out.push_back(std::move(fitted));
+                }
             } catch (const std::exception&) {
+                // this picture stays as it is
             }
         }
     }

@@ -21,9 +21,9 @@
 // watermark) stays. An anchored picture placed against its column or the
 // margin at an offset that now carries it past the column's right edge is
 // moved left to end there. A chart scaled down has its text scaled with
-// it. A text box wider than the new column, whose text would not shrink
-// with its frame, and a picture drawn as VML, which the fix cannot scale,
-// are left as they are and reported. A second fix finds the widths
+// it. A picture drawn the older way (VML) is fitted alike (vml_fit.h). A
+// text box wider than the new column, whose text would not shrink with its
+// frame, is left as it is and reported. A second fix finds the widths
 // unchanged and does nothing.
 #pragma once
 
@@ -56,7 +56,7 @@ struct FittedPicture {
     docx::Paragraph paragraph;      // the paragraph that holds or anchors it
     std::int64_t was_emu = 0;       // its width before
     std::int64_t column_emu = 0;    // the column's
-    bool scaled = false;            // false: left as it was (drawn as VML)
+    bool scaled = false;            // false: left as it was (a text box too wide)
     bool placed_in_column = false;  // an anchored picture moved into its column
     bool brought_in = false;        // an anchored picture moved left to end at the column's edge
     // Whether anything was written; false for a picture left as it was.

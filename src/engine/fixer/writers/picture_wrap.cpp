@@ -7,9 +7,9 @@
 #include <unordered_map>
 
 #include "core/numbers.h"
-#include "core/text.h"
 #include "docx/qname.h"
 #include "docx/units.h"
+#include "docx/vml.h"
 #include "engine/fixer/writers/drawing_reads.h"
 #include "engine/fixer/writers/tab_stops.h"
 #include "engine/locators/page_flow.h"
@@ -35,8 +35,6 @@ using drawing::in_fallback;
 
 
 
-constexpr std::string_view VML = "urn:schemas-microsoft-com:vml";
-constexpr std::string_view W10 = "urn:schemas-microsoft-com:office:word";
 
 
 // Whether the picture reaches into the text column across the page: one
@@ -89,63 +87,28 @@ bool covers_text_below(const std::vector<docx::Paragraph>& paras, std::size_t an
                                top + static_cast<double>(*cy) / static_cast<double>(docx::EMU_PER_PT));
 }
 
-// The properties of a VML shape's style ("position:absolute;margin-top:9pt").
-std::unordered_map<std::string, std::string> style_of(const Element& shape) {
-    std::unordered_map<std::string, std::string> out;
-    const std::string style = shape.attr(QName{"", "style"}).value_or("");
-    std::size_t at = 0;
-    while (at < style.size()) {
-        std::size_t end = style.find(';', at);
-        if (end == std::string::npos) end = style.size();
-        const std::string item = style.substr(at, end - at);
-        if (const std::size_t colon = item.find(':'); colon != std::string::npos)
-            out[text::strip(item.substr(0, colon))] = text::strip(item.substr(colon + 1));
-        at = end + 1;
-    }
-    return out;
-}
-
-double points_of(const std::unordered_map<std::string, std::string>& style, const char* key) {
-    const auto it = style.find(key);
-    if (it == style.end()) return 0.0;
-    try {
-        return static_cast<double>(docx::parse_universal_measure(it->second).value_or(0)) /
-               static_cast<double>(docx::EMU_PER_PT);
-    } catch (const std::exception&) {
-        return 0.0;
-    }
-}
-
 // A picture drawn as VML (a shape holding an image, or a group of one and
 // its caption) placed in front of the text over the column without
 // wrapping, where the lines the fix moved now run under it: its w10:wrap
 // is set to keep the text above and below it. True when written.
 bool wrap_vml_picture(const Element& pict, const std::vector<docx::Paragraph>& paras, std::size_t at,
                       const Element& sect, double line_pt) {
-    Element shape;
-    for (const Element& c : pict.children())
-        if (c.ns_uri() == VML &&
-            (c.local_name() == "shape" || c.local_name() == "group" || c.local_name() == "rect"))
-            shape = c;
-    if (!shape || shape.descendants(QName{VML, "imagedata"}).empty()) return false;
-    const auto style = style_of(shape);
-    const auto get = [&](const char* key) {
-        const auto it = style.find(key);
-        return it == style.end() ? std::string() : it->second;
-    };
+    const Element shape = docx::vml::drawn_shape(pict);
+    if (!shape || shape.descendants(QName{docx::vml::NS, "imagedata"}).empty()) return false;
+    const docx::vml::Style style = docx::vml::Style::of(shape);
+    const auto get = [&](const char* key) { return style.get(key); };
+    const auto points_of = [&](const char* key) { return style.points(key).value_or(0.0); };
     if (get("position") != "absolute") return false;
     if (const std::optional<std::int64_t> z = parse_int(get("z-index")); z && *z < 0)
         return false;  // behind the text
-    Element wrap;
-    for (const Element& c : shape.children())
-        if (c.ns_uri() == W10 && c.local_name() == "wrap") wrap = c;
+    Element wrap = docx::vml::wrap_of(shape);
     if (!wrap) return false;
     const std::string type = wrap.attr(QName{"", "type"}).value_or("none");
     if (type != "none") return false;
-    const double height = points_of(style, "height");
+    const double height = points_of("height");
     if (height <= 2.0 * line_pt) return false;  // an icon among the words
     // Across the page: wholly in a side margin it stays.
-    const double left = points_of(style, "margin-left"), width = points_of(style, "width");
+    const double left = points_of("margin-left"), width = points_of("width");
     const double page = static_cast<double>(twips_attr(sect.child(w("pgSz")), "w")) / 20.0;
     const double margin_l = static_cast<double>(twips_attr(sect.child(w("pgMar")), "left")) / 20.0;
     const double margin_r = static_cast<double>(twips_attr(sect.child(w("pgMar")), "right")) / 20.0;
@@ -154,7 +117,7 @@ bool wrap_vml_picture(const Element& pict, const std::vector<docx::Paragraph>& p
     if (page > 0.0 && (start >= page - margin_l - margin_r || start + width <= 0.0)) return false;
     const std::string from_v = get("mso-position-vertical-relative");
     if (from_v.empty() || from_v == "text" || from_v == "paragraph" || from_v == "line") {
-        const double top = points_of(style, "margin-top");
+        const double top = points_of("margin-top");
         if (!covers_text_between(paras, at, top, top + height)) return false;
     }
     wrap.set_attr(QName{"", "type"}, "topAndBottom");
