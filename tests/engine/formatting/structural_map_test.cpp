@@ -150,6 +150,16 @@ TEST(StructuralHeadingMap, ReadsTheParagraphsAsTheyAreAfterAnEdit) {
     paras[3].runs()[0].set_bold(true);
     paras[3].runs()[0].font().set_size_text("28");
     EXPECT_EQ(entries_of(paras, structural_heading_map(paras)), (Entries{{"Discussion", 2}, {"Closing", 1}}));
+
+    // The title kept out, said again over the text, is kept out with it
+    // until its text changes.
+    Doc t(body_of({{"Paper Title", 14}, {"Opening text."}, {"Paper Title", 14}, {"Results", 14}}), normal());
+    auto lines = t.paras();
+    const ElementSet title{lines[0].element()};
+    EXPECT_EQ(entries_of(lines, structural_heading_map(lines, std::nullopt, title)), (Entries{{"Results", 1}}));
+    lines[2].runs()[0].set_text("Method");
+    EXPECT_EQ(entries_of(lines, structural_heading_map(lines, std::nullopt, title)),
+              (Entries{{"Method", 1}, {"Results", 1}}));
 }
 
 }  // namespace
