@@ -102,7 +102,48 @@ std::optional<std::string> ThemeFonts::font_for(std::string_view v) const {
     return std::nullopt;
 }
 
-DocumentFonts DocumentFonts::of(docx::Package& package) {
+namespace {
+
+// What the fonts are read from: the theme, the settings (the theme's font
+// languages) and the style sheet, each a tree at its version (a null node
+// for a part the package lacks). nullopt when one of them cannot be read
+// or its edits are not counted.
+struct FontsSource {
+    _xmlNode* theme = nullptr;
+    docx::TreeVersion theme_version;
+    _xmlNode* settings = nullptr;
+    docx::TreeVersion settings_version;
+    _xmlNode* styles = nullptr;
+    docx::TreeVersion styles_version;
+    friend bool operator==(const FontsSource&, const FontsSource&) = default;
+};
+
+std::optional<FontsSource> fonts_source(docx::Package& package) {
+    try {
+        FontsSource source;
+        auto tree = [&](std::string_view type, _xmlNode*& node, docx::TreeVersion& version) {
+            if (const docx::RelatedPart related = package.find_related(package.main_part(), type)) {
+                const docx::Element root = related.part->root();
+                node = root.node();
+                version = root.tree_version();
+                return version.serial != 0;
+            }
+            return true;
+        };
+        if (!tree(docx::reltype::theme, source.theme, source.theme_version) ||
+            !tree(docx::reltype::settings, source.settings, source.settings_version))
+            return std::nullopt;
+        const docx::Element styles = docx::styles_root(package);
+        source.styles = styles.node();
+        source.styles_version = styles.tree_version();
+        if (source.styles_version.serial == 0) return std::nullopt;
+        return source;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+DocumentFonts read_document_fonts(docx::Package& package) {
     DocumentFonts fonts;
     try {
         fonts.theme = read_theme(package);
@@ -115,6 +156,21 @@ DocumentFonts DocumentFonts::of(docx::Package& package) {
     } catch (const std::exception&) {
         fonts.default_font.reset();
     }
+    return fonts;
+}
+
+}  // namespace
+
+DocumentFonts DocumentFonts::of(docx::Package& package) {
+    // Every reading of a run's font asks it, the fix's writers of every
+    // paragraph again: kept while the trees it is read from are unchanged.
+    thread_local std::optional<std::pair<FontsSource, DocumentFonts>> kept;
+    const std::optional<FontsSource> source = fonts_source(package);
+    if (source && kept && kept->first == *source) return kept->second;
+    DocumentFonts fonts = read_document_fonts(package);
+    // Reading the fonts may have parsed a tree the source names.
+    if (const std::optional<FontsSource> after = fonts_source(package))
+        kept.emplace(*after, fonts);
     return fonts;
 }
 

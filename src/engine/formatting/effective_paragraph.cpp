@@ -159,14 +159,36 @@ std::optional<NumberingUse> compute_numbering_use(const docx::Paragraph& para) {
 namespace detail {
 
 std::optional<NumberingState> numbering_state(docx::Package& package) {
-    NumberingState state{package.main_part().rels().stamp(), package.part_count(), nullptr, {}};
+    // Asked before every numbering answer is given: the last state read is
+    // kept while no tree is edited and the package's parts and the main
+    // part's relationships are as they were, unless it found the numbering
+    // not yet parsed (an answer parses it).
+    struct Kept {
+        const docx::Package* package = nullptr;
+        std::uint64_t edits = 0;
+        std::uint64_t bytes_replaced = 0;
+        std::uint64_t rels_stamp = 0;
+        std::size_t part_count = 0;
+        std::optional<NumberingState> state;
+        bool unparsed = false;
+    };
+    thread_local Kept kept;
+    const std::uint64_t edits = docx::edits_of_any_tree();
+    const std::uint64_t stamp = package.main_part().rels().stamp();
+    if (kept.package == &package && !kept.unparsed && kept.edits == edits &&
+        kept.bytes_replaced == package.bytes_replaced() && kept.rels_stamp == stamp &&
+        kept.part_count == package.part_count())
+        return kept.state;
+    std::optional<NumberingState> state = NumberingState{stamp, package.part_count(), nullptr, {}};
     const docx::RelatedPart part = package.find_related(package.main_part(), docx::reltype::numbering);
     if (part && part.part->parsed()) {
         const Element root = part.part->root();
-        state.root = root.node();
-        state.version = root.tree_version();
-        if (state.version.serial == 0) return std::nullopt;
+        state->root = root.node();
+        state->version = root.tree_version();
+        if (state->version.serial == 0) state.reset();
     }
+    kept = Kept{&package, edits, package.bytes_replaced(), stamp, package.part_count(), state,
+                part && !part.part->parsed()};
     return state;
 }
 

@@ -26,12 +26,10 @@ bool ends_with_any(std::string_view s, const auto& marks) {
     return std::any_of(std::begin(marks), std::end(marks), [&](std::string_view m) { return text::endswith(s, m); });
 }
 
-// Every test but the bold and size ones, on the text without a closing
-// colon when `label_colon`; the runs of visible text are left in `counted`.
-bool has_line_shape_or_throw(const docx::Paragraph& para, std::vector<docx::Run>& counted, bool label_colon,
-                             std::size_t max_len = PSEUDO_HEADING_MAX_LEN) {
-    const std::string t = label_colon ? without_closing_colon(para.text()) : text::strip(para.text());
-    if (t.empty() || text::length(t) > max_len) return false;
+// Every test but the bold, size and length ones, on `t` (the text, without
+// a closing colon where it is read as a label's); the runs of visible
+// text are left in `counted`.
+bool has_text_shape_or_throw(const docx::Paragraph& para, const std::string& t, std::vector<docx::Run>& counted) {
     if (ends_with_any(t, PSEUDO_HEADING_END_PUNCT)) return false;
 
     for (const docx::Run& run : para.runs())
@@ -44,6 +42,54 @@ bool has_line_shape_or_throw(const docx::Paragraph& para, std::vector<docx::Run>
     // its line, as APA sets it): read as a heading, the next fix would
     // format it as one.
     return !locators::is_caption_paragraph(para);
+}
+
+// The line's stripped text read by those tests, up to the longest line any
+// of them asks: the candidate size, the bold line and the emphasised line
+// read the same lines in turn. A line whose reading fails has no shape.
+struct LineShape {
+    std::size_t length = 0;  // code points; 0 for an empty line
+    bool shaped = false;     // passes the tests, where length <= LONG_HEADING_MAX_LEN
+    std::vector<docx::Run> counted;
+};
+
+const LineShape& line_shape(const docx::Paragraph& para) {
+    thread_local docx::NodeMemo<LineShape> memo;
+    thread_local LineShape unkept;
+    const std::optional<docx::MemoKey> key = docx::style_memo_key(para);
+    if (key)
+        if (const LineShape* known = memo.lookup(*key)) return *known;
+    LineShape shape;
+    try {
+        const std::string t = text::strip(para.text());
+        shape.length = text::length(t);
+        if (shape.length > 0 && shape.length <= LONG_HEADING_MAX_LEN)
+            shape.shaped = has_text_shape_or_throw(para, t, shape.counted);
+    } catch (const std::exception&) {
+        shape = LineShape{};
+    }
+    if (!shape.shaped) shape.counted.clear();
+    if (key) {
+        memo.store(*key, shape);
+        if (const LineShape* kept = memo.lookup(*key)) return *kept;
+    }
+    // A tree whose edits are not counted keeps nothing.
+    return unkept = std::move(shape);
+}
+
+// Every test but the bold and size ones, on the text without a closing
+// colon when `label_colon`; the runs of visible text are left in `counted`.
+bool has_line_shape_or_throw(const docx::Paragraph& para, std::vector<docx::Run>& counted, bool label_colon,
+                             std::size_t max_len = PSEUDO_HEADING_MAX_LEN) {
+    if (!label_colon && max_len <= LONG_HEADING_MAX_LEN) {
+        const LineShape& shape = line_shape(para);
+        if (shape.length == 0 || shape.length > max_len || !shape.shaped) return false;
+        counted.insert(counted.end(), shape.counted.begin(), shape.counted.end());
+        return true;
+    }
+    const std::string t = label_colon ? without_closing_colon(para.text()) : text::strip(para.text());
+    if (t.empty() || text::length(t) > max_len) return false;
+    return has_text_shape_or_throw(para, t, counted);
 }
 
 // Whether a line's words are bold, each run by its own w:b (a bad w:val

@@ -47,12 +47,16 @@ std::optional<double> style_chain_size_pt(const docx::Paragraph& para) {
 
 std::optional<double> character_style_size_pt(const docx::Run& run, const docx::Paragraph& para) {
     try {
-        for (const docx::Style& style : detail::character_style_chain(run, para)) {
-            try {
-                if (auto size = style.font().size()) return round_to(emu_to_pt(*size), 1);
-            } catch (const std::exception&) {
+        thread_local detail::CharacterStyleMemo<std::optional<double>> memo;
+        return memo(run, para, [&]() -> std::optional<double> {
+            for (const docx::Style& style : detail::character_style_chain(run, para)) {
+                try {
+                    if (auto size = style.font().size()) return round_to(emu_to_pt(*size), 1);
+                } catch (const std::exception&) {
+                }
             }
-        }
+            return std::nullopt;
+        });
     } catch (const std::exception&) {
     }
     return std::nullopt;

@@ -13,6 +13,7 @@
 #include "docx/node_memo.h"
 #include "engine/formatting/effective.h"
 #include "engine/formatting/heading_levels.h"
+#include "engine/formatting/line_readings.h"
 #include "engine/formatting/list_items.h"
 #include "engine/formatting/numbering_memo.h"
 #include "engine/formatting/pseudo_headings.h"
@@ -34,6 +35,50 @@ struct NumberedRow {
     docx::Element element;
     SectionNumber number;
 };
+
+// What every heading map asks of a paragraph, each answer read on first
+// use (line_readings.h).
+struct LineFacts {
+    std::optional<std::string> text;  // stripped
+    std::optional<std::string> lowered;
+    std::optional<bool> numbered, runs_on, upper_start;
+    std::optional<std::optional<double>> label_size, bold_size;
+    std::optional<std::optional<EmphasisedLine>> emphasised;
+};
+
+// The facts of one map's paragraphs, and of their neighbours in the body.
+class Lines {
+public:
+    explicit Lines(const std::vector<docx::Paragraph>& paras) {
+        thread_local LineReadings<LineFacts> kept;
+        readings_ = &kept;
+        facts_ = kept.of(paras);
+        if (facts_.size() == paras.size()) return;
+        // Paragraphs of more than one part: read for this map alone.
+        readings_ = &fresh_;
+        facts_.clear();
+        for (const docx::Paragraph& p : paras) facts_.push_back(&fresh_.at(p.element()));
+    }
+
+    LineFacts& operator[](std::size_t i) { return *facts_[i]; }
+    // A neighbour's, of the same part as the map's paragraphs.
+    LineFacts& of(const docx::Element& el) { return readings_->at(el); }
+
+private:
+    LineReadings<LineFacts> fresh_;
+    LineReadings<LineFacts>* readings_ = nullptr;
+    std::vector<LineFacts*> facts_;
+};
+
+template <class Value, class Read>
+const Value& known(std::optional<Value>& slot, Read&& read) {
+    if (!slot) slot = read();
+    return *slot;
+}
+
+const std::string& stripped(LineFacts& f, const docx::Paragraph& para) {
+    return known(f.text, [&] { return text::strip(para.text()); });
+}
 
 // A paragraph's stripped text in lower case, remembered while its text is
 // unchanged: every heading map compares its candidates with the lines its
@@ -179,17 +224,21 @@ bool is_numbered_line(const docx::Paragraph& para) {
     }
 }
 
+bool numbered(LineFacts& f, const docx::Paragraph& para) {
+    return known(f.numbered, [&] { return is_numbered_line(para); });
+}
+
 // Numbered lines of one depth that follow one another with no text between
 // are the steps of a procedure, not headings, however they are set (lines
 // in a heading style aside).
-std::vector<docx::Element> procedure_steps(const std::vector<docx::Paragraph>& paras) {
+std::vector<docx::Element> procedure_steps(const std::vector<docx::Paragraph>& paras, Lines& lines_of) {
     struct Numbered {
         std::size_t at;
         std::size_t depth;
     };
     std::vector<Numbered> lines;
     for (std::size_t i = 0; i < paras.size(); ++i) {
-        if (!is_numbered_line(paras[i]) || heading_level(paras[i])) continue;
+        if (!numbered(lines_of[i], paras[i]) || heading_level(paras[i])) continue;
         if (const std::optional<SectionNumber> n = parse_section_number(numbered_line_text(paras[i])))
             lines.push_back({i, n->size()});
     }
@@ -237,11 +286,13 @@ void place_by_number_depth(const std::vector<docx::Paragraph>& paras, const std:
 // of its own, where the paper sets two or more so. A label over a list, a
 // table or a line of its own introduces them, and heads nothing.
 ElementSet label_headings(const std::vector<docx::Paragraph>& paras, const std::vector<std::string>& texts,
-                          const ElementSet& excluded) {
+                          const ElementSet& excluded, Lines& lines) {
     const std::vector<bool> items = list_items(paras);
     ElementSet labels;
     for (std::size_t i = 0; i + 1 < paras.size(); ++i) {
-        if (texts[i].empty() || excluded.count(paras[i].element()) || !label_line_size(paras[i])) continue;
+        if (texts[i].empty() || excluded.count(paras[i].element()) ||
+            !known(lines[i].label_size, [&] { return label_line_size(paras[i]); }))
+            continue;
         std::size_t j = i + 1;
         while (j < paras.size() && texts[j].empty()) ++j;
         if (j == paras.size() || items[j] || text::length(texts[j]) <= 80 || text::endswith(texts[j], ":")) continue;
@@ -278,7 +329,7 @@ docx::Element text_neighbour(const docx::Element& from, const docx::Paragraph& l
 // underlined over a scale's items). A caption's title line under its label
 // is the caption's.
 ElementSet emphasised_headings(const std::vector<docx::Paragraph>& paras, const std::vector<std::string>& texts,
-                               const ElementSet& excluded) {
+                               const ElementSet& excluded, Lines& lines) {
     const auto emphasis_of = [&](const docx::Element& e, const docx::Paragraph& like) -> char {
         if (!e) return 0;
         const std::optional<EmphasisedLine> line = emphasised_line(docx::Paragraph(e, like.part()));
@@ -286,8 +337,11 @@ ElementSet emphasised_headings(const std::vector<docx::Paragraph>& paras, const 
     };
     std::map<char, std::vector<docx::Element>> by_kind;
     for (std::size_t i = 0; i < paras.size(); ++i) {
-        if (texts[i].empty() || excluded.count(paras[i].element()) || !UPPER_START->search(texts[i])) continue;
-        const std::optional<EmphasisedLine> line = emphasised_line(paras[i]);
+        if (texts[i].empty() || excluded.count(paras[i].element()) ||
+            !known(lines[i].upper_start, [&] { return UPPER_START->search(texts[i]).has_value(); }))
+            continue;
+        const std::optional<EmphasisedLine> line =
+            known(lines[i].emphasised, [&] { return emphasised_line(paras[i]); });
         // A numbered line is an item of its list, however it is set.
         if (!line || draws_list_label(paras[i]) || locators::is_caption_title_line(paras[i])) continue;
         const docx::Element below = text_neighbour(paras[i].element(), paras[i], true);
@@ -308,12 +362,12 @@ ElementSet emphasised_headings(const std::vector<docx::Paragraph>& paras, const 
 // size two or more of the paper's bold headings are drawn in, each over
 // running text and under no other bold line.
 ElementSet long_bold_headings(const std::vector<docx::Paragraph>& paras, const std::vector<std::string>& texts,
-                              const ElementSet& excluded) {
+                              const ElementSet& excluded, Lines& lines) {
     std::map<double, int> heading_sizes;  // size -> bold headings of a line drawn so
     std::vector<std::pair<std::size_t, double>> long_lines;
     for (std::size_t i = 0; i < paras.size(); ++i) {
         if (texts[i].empty() || excluded.count(paras[i].element())) continue;
-        const std::optional<double> size = bold_line_size(paras[i]);
+        const std::optional<double> size = known(lines[i].bold_size, [&] { return bold_line_size(paras[i]); });
         if (!size) continue;
         const double tier = round_to(*size, 1);
         if (text::length(texts[i]) <= PSEUDO_HEADING_MAX_LEN)
@@ -436,21 +490,34 @@ LevelMap structural_heading_map(const std::vector<docx::Paragraph>& paras, std::
     // line of a cover or title page, a list item, a line of the byline the
     // paper opens with, the column line over a contents, a line that runs
     // on from the text above.
+    Lines lines(paras);
     std::vector<std::string> texts;
     texts.reserve(paras.size());
-    for (const docx::Paragraph& para : paras) texts.push_back(text::strip(para.text()));
+    for (std::size_t i = 0; i < paras.size(); ++i) texts.push_back(stripped(lines[i], paras[i]));
     ElementSet excluded = exclude_ps;
     // A line that says again what a line the caller keeps out says (the
     // title repeated over the text, as APA sets it) is that part again.
     {
         std::set<std::string> kept_out;
-        for (const docx::Element& e : exclude_ps)
-            if (std::string t = text::lower(text::strip(docx::paragraph_text(e))); !t.empty()) kept_out.insert(std::move(t));
+        const docx::TreeVersion body = paras.empty() ? docx::TreeVersion{} : paras.front().element().tree_version();
+        for (const docx::Element& e : exclude_ps) {
+            std::string t;
+            if (body.serial != 0 && e.tree_version() == body) {
+                LineFacts& f = lines.of(e);
+                const std::string& s = known(f.text, [&] { return text::strip(docx::paragraph_text(e)); });
+                t = known(f.lowered, [&] { return text::lower(s); });
+            } else {
+                t = text::lower(text::strip(docx::paragraph_text(e)));
+            }
+            if (!t.empty()) kept_out.insert(std::move(t));
+        }
         if (!kept_out.empty())
             for (std::size_t i = 0; i < paras.size(); ++i)
-                if (!texts[i].empty() && kept_out.count(lowered(paras[i], texts[i]))) excluded.insert(paras[i].element());
+                if (!texts[i].empty() &&
+                    kept_out.count(known(lines[i].lowered, [&] { return lowered(paras[i], texts[i]); })))
+                    excluded.insert(paras[i].element());
     }
-    for (const docx::Element& step : procedure_steps(paras)) excluded.insert(step);
+    for (const docx::Element& step : procedure_steps(paras, lines)) excluded.insert(step);
     if (!paras.empty()) {
         // Read over the body's own paragraphs: the caller may pass a part.
         std::vector<docx::Paragraph> body;
@@ -464,12 +531,12 @@ LevelMap structural_heading_map(const std::vector<docx::Paragraph>& paras, std::
         const ElementSet byline = opening_byline(paras);
         for (std::size_t i = 0; i < paras.size(); ++i)
             if (items[i] || byline.count(paras[i].element()) || is_page_column_line(texts[i]) ||
-                (!texts[i].empty() && runs_on(paras[i], texts[i])))
+                (!texts[i].empty() && known(lines[i].runs_on, [&] { return runs_on(paras[i], texts[i]); })))
                 excluded.insert(paras[i].element());
     }
-    ElementSet own_lines = label_headings(paras, texts, excluded);
-    for (const docx::Element& e : emphasised_headings(paras, texts, excluded)) own_lines.insert(e);
-    for (const docx::Element& e : long_bold_headings(paras, texts, excluded)) own_lines.insert(e);
+    ElementSet own_lines = label_headings(paras, texts, excluded, lines);
+    for (const docx::Element& e : emphasised_headings(paras, texts, excluded, lines)) own_lines.insert(e);
+    for (const docx::Element& e : long_bold_headings(paras, texts, excluded, lines)) own_lines.insert(e);
     const LevelMap pseudo =
         pseudo_heading_level_map(paras, min_pt, excluded, own_lines, size_set_headings(paras, texts, excluded));
 
@@ -496,7 +563,7 @@ LevelMap structural_heading_map(const std::vector<docx::Paragraph>& paras, std::
         const docx::Paragraph& para = paras[i];
         const docx::Element el = para.element();
         if (excluded.count(el) || map.contains(el)) continue;
-        if (!is_numbered_line(para)) continue;
+        if (!numbered(lines[i], para)) continue;
         auto number = parse_section_number(numbered_line_text(para));
         if (!number) continue;
         rows.push_back({el, std::move(*number)});

@@ -9,6 +9,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "docx/node_memo.h"
@@ -33,6 +35,40 @@ std::vector<docx::Style> style_chain(const docx::Paragraph& para);
 // bases through w:basedOn, in order; empty when the run names none or a
 // style the sheet lacks. May throw what the layer throws.
 std::vector<docx::Style> character_style_chain(const docx::Run& run, const docx::Paragraph& para);
+
+// Answers read from a run's character style chain alone, kept per style id
+// while the style sheet is unchanged: the size, bold and font tests ask
+// them of every run. A run that names no style is answered afresh; so is
+// one whose sheet's edits are not counted. A failure of `compute` (or of
+// reading the run's style id) keeps nothing and reaches the caller. Use
+// one per thread.
+template <class Value>
+class CharacterStyleMemo {
+public:
+    template <class Compute>
+    Value operator()(const docx::Run& run, const docx::Paragraph& para, Compute&& compute) {
+        std::optional<std::string> id = run.style_id();
+        if (!id || id->empty()) return compute();
+        const docx::Styles styles = styles_of(para);
+        if (!styles.root()) return compute();
+        const docx::TreeVersion version = styles.root().tree_version();
+        if (version.serial == 0) return compute();
+        if (root_ != styles.root().node() || version_ != version) {
+            known_.clear();
+            root_ = styles.root().node();
+            version_ = version;
+        }
+        if (auto it = known_.find(*id); it != known_.end()) return it->second;
+        Value value = compute();
+        known_.emplace(std::move(*id), value);
+        return value;
+    }
+
+private:
+    _xmlNode* root_ = nullptr;
+    docx::TreeVersion version_;
+    std::unordered_map<std::string, Value> known_;
+};
 
 // The w:docDefaults/w:pPrDefault of the paragraph's package, the owner of the
 // document's default paragraph properties; an empty handle when there is none

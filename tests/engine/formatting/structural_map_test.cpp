@@ -130,5 +130,37 @@ TEST(StructuralHeadingMap, SizeFloorIsPassedOn) {
     EXPECT_EQ(entries_of(paras, structural_heading_map(paras, 13.0)), (Entries{{"Results", 1}}));
 }
 
+// The maps keep what they read of each paragraph for the next map over the
+// same paragraphs: an edit of a paragraph's text or type between two maps,
+// or a map over a part of the list, reads the paragraphs as they now are.
+TEST(StructuralHeadingMap, ReadsTheParagraphsAsTheyAreAfterAnEdit) {
+    Doc d(body_of({{"Method", 14}, {"Results", 14}, {"Discussion", 12}, {"Text of the section, set plain."}}), normal());
+    auto paras = d.paras();
+    EXPECT_EQ(entries_of(paras, structural_heading_map(paras)),
+              (Entries{{"Method", 1}, {"Results", 1}, {"Discussion", 2}}));
+    // A part of the list, then the whole again: the same readings.
+    const std::vector<docx::Paragraph> first_two(paras.begin(), paras.begin() + 2);
+    EXPECT_EQ(entries_of(first_two, structural_heading_map(first_two)), (Entries{{"Method", 1}, {"Results", 1}}));
+
+    paras[1].runs()[0].set_bold(false);  // a formatting edit
+    EXPECT_EQ(entries_of(paras, structural_heading_map(paras)), (Entries{{"Method", 1}, {"Discussion", 2}}));
+    paras[0].runs()[0].set_text("Method ends in a sentence.");  // a text edit
+    EXPECT_EQ(entries_of(paras, structural_heading_map(paras)), (Entries{{"Discussion", 1}}));
+    paras[3].runs()[0].set_text("Closing");
+    paras[3].runs()[0].set_bold(true);
+    paras[3].runs()[0].font().set_size_text("28");
+    EXPECT_EQ(entries_of(paras, structural_heading_map(paras)), (Entries{{"Discussion", 2}, {"Closing", 1}}));
+
+    // The title kept out, said again over the text, is kept out with it
+    // until its text changes.
+    Doc t(body_of({{"Paper Title", 14}, {"Opening text."}, {"Paper Title", 14}, {"Results", 14}}), normal());
+    auto lines = t.paras();
+    const ElementSet title{lines[0].element()};
+    EXPECT_EQ(entries_of(lines, structural_heading_map(lines, std::nullopt, title)), (Entries{{"Results", 1}}));
+    lines[2].runs()[0].set_text("Method");
+    EXPECT_EQ(entries_of(lines, structural_heading_map(lines, std::nullopt, title)),
+              (Entries{{"Method", 1}, {"Results", 1}}));
+}
+
 }  // namespace
 }  // namespace mq::engine::formatting
