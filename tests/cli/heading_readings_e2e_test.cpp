@@ -781,5 +781,68 @@ TEST_F(HeadingReadings, ALoneRunInOpeningWithNoHeadingAboveIsUnsure) {
     EXPECT_EQ(level_given(fix("APA-Student"), "Sleep diaries."), 0);
 }
 
+// The parts of a section lettered on are one level: "b" set in Heading 2
+// after "a" in Heading 3 is a part as "a" is, and the level it leaves
+// closes up.
+TEST_F(HeadingReadings, APartLetteredOnStandsAtTheLevelOfThePartBeforeIt) {
+    write(styled("Method") + text(1) + para("a", pstyle("Heading3")) + text(1) + para("b", pstyle("Heading2")) + text(1) +
+          styled("Results") + text(1));
+    EXPECT_EQ(levels_read(check("APA-Student")).rfind("Detected 2 levels", 0), 0u) << levels_read(check("APA-Student"));
+    const auto copy = fix("APA-Student");
+    EXPECT_EQ(level_given(copy, "a"), 2);
+    EXPECT_EQ(level_given(copy, "b"), 2);
+
+    // A letter after another heading starts nothing: its style's level holds.
+    write(styled("Method") + text(1) + para("a", pstyle("Heading3")) + text(1) + para("Scores", pstyle("Heading2")) +
+          text(1) + para("b", pstyle("Heading2")) + text(1));
+    EXPECT_EQ(level_read("b"), 2);
+}
+
+// A section is not parted in one: a run-in heading alone in the section of
+// a heading below the top level, among that heading's fellows, stands
+// beside them; under a top-level heading, or with another run-in heading
+// in its section, it stands a level under the heading above it.
+TEST_F(HeadingReadings, ALoneRunInHeadingAmongSubsectionsStandsBesideThem) {
+    const auto opens = [](const std::string& opening) {
+        return "<w:p><w:pPr><w:ind w:firstLine=\"720\"/></w:pPr>" + run(opening, "<w:b/><w:i/>") +
+               run(std::string(" ") + kText[1]) + "</w:p>";
+    };
+    const std::string h2 = pstyle("Heading2");
+    write(styled("Method") + text(1) + para("Participants", h2) + text(1) + para("Materials", h2) + text(1) +
+          opens("Procedure.") + styled("Results") + text(1) + opens("Scores.") + para("Sleep", h2) + text(1) +
+          opens("Hours.") + text(1) + opens("Naps.") + para("Memory", h2) + text(1));
+    const struct {
+        const char* words;
+        int level;
+    } cases[] = {{"Procedure.", 2}, {"Scores.", 2}, {"Hours.", 3}, {"Naps.", 3}};
+    for (const auto& c : cases) EXPECT_EQ(level_read(c.words), c.level) << c.words;
+}
+
+// A heading set by hand above the first declared heading, drawn as the
+// hand-set headings inside the declared sections are, is at their level,
+// and the styled headings of its section stand under it; one with no
+// declared heading in its section keeps its level.
+TEST_F(HeadingReadings, AHandSetHeadingOverStyledOnesIsAtTheLevelItIsDrawnAs) {
+    const std::string h2 = pstyle("Heading2");
+    // Set bold in their italic style, as the guide's third level is drawn.
+    write(text(1) + bold("Literature Review") + text(1) + bold("Earlier Work", h2) + text(1) +
+          bold("Open Questions", h2) + text(1) + styled("Method") + text(1) + bold("Participants") + text(1) +
+          styled("Results") + text(1));
+    const struct {
+        const char* words;
+        int level;
+    } cases[] = {{"Literature Review", 2}, {"Earlier Work", 3}, {"Open Questions", 3}, {"Method", 1}, {"Participants", 2}};
+    for (const auto& c : cases) EXPECT_EQ(level_read(c.words), c.level) << c.words;
+    // Drawn as the guide's third level already: the fix leaves them, where
+    // it set them upright as second-level headings before.
+    const auto copy = fix("APA-Student");
+    EXPECT_EQ(level_given(copy, "Earlier Work"), 0);
+    EXPECT_EQ(level_given(copy, "Open Questions"), 0);
+
+    write(text(1) + bold("Literature Review") + text(1) + styled("Method") + text(1) + bold("Participants") + text(1) +
+          styled("Results") + text(1));
+    EXPECT_EQ(level_read("Literature Review"), 1);
+}
+
 }  // namespace
 }  // namespace mq::cli

@@ -281,6 +281,39 @@ void join_word_numbered(const std::vector<docx::Paragraph>& paras, const ListRea
     }
 }
 
+// A part named by a small letter alone ("a", "b.", "(c)"), or by one and
+// its title ("b) Results").
+const LazyRegex LETTERED_PART{R"(^\(?([a-z])(?:[.)](?:\s.*)?)?$)"};
+
+std::optional<char> part_letter(const docx::Paragraph& para) {
+    try {
+        const std::string t = text::strip(para.text());
+        if (text::length(t) > 40) return std::nullopt;
+        const auto m = LETTERED_PART->match(t);
+        if (!m) return std::nullopt;
+        return m->str(1).front();
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+// The parts of a section lettered on ("a", then "b") are one level: a part
+// that follows the one lettered before it, with no heading between, stands
+// at its level whatever heading style it was set in ("b" in Heading 2 after
+// "a" in Heading 3).
+void join_lettered_parts(const std::vector<docx::Paragraph>& paras, const ListReading& lists,
+                         std::vector<std::optional<int>>& levels) {
+    char last = 0;  // the letter of the heading above, 0 where it has none
+    int last_level = 0;
+    for (std::size_t i = 0; i < paras.size(); ++i) {
+        if (!levels[i]) continue;
+        const char letter = lists.chain[i] || !style_name_level(paras[i]) ? 0 : part_letter(paras[i]).value_or(0);
+        if (letter != 0 && last != 0 && letter == last + 1) levels[i] = last_level;
+        last = letter;
+        last_level = *levels[i];
+    }
+}
+
 // A heading style whose headings a stronger reading puts at another level
 // than the style's name gives is that level's style in this paper: the
 // chain of the paper's headings ("1. INTRODUCTION" in Heading 3 numbered
@@ -464,6 +497,7 @@ std::vector<std::optional<int>> drawn_alike_levels(const std::vector<docx::Parag
         const std::set<int> before = levels_in_use(levels);
         std::vector<bool> word_moved(paras.size(), false);
         join_word_numbered(paras, lists, levels, word_moved);
+        join_lettered_parts(paras, lists, levels);
         follow_moved_style_members(paras, lists, word_moved, levels);
         // A level its headings all left is no level of the paper: those below close up.
         const std::set<int> after = levels_in_use(levels);

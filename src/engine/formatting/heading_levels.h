@@ -84,7 +84,9 @@ bool is_label_only(std::string_view text);
 // First, what numbering makes of the levels (list_items.h): a list item
 // and a caption have none, whatever outline level they carry, and headings
 // numbered by one chain take the chain's levels where their styles do not
-// give them all one level.
+// give them all one level. Sections numbered in words in one count
+// ("Section 1" ...) are one level, and so are the parts of a section
+// lettered on ("a", then "b"), whatever heading styles they were set in.
 //
 // `levels[i]` is the level paragraph i has of its own (nullopt: none). In
 // each group of paragraphs drawn alike that holds at least one level, every

@@ -114,6 +114,68 @@ void place_below_their_sections(const std::vector<docx::Paragraph>& paras, Headi
     }
 }
 
+bool in_heading_style(const docx::Paragraph& p);
+
+// A heading set by hand above the paper's first heading in a heading style,
+// drawn as the headings set by hand inside the styled sections are at one
+// level, is at that level; the styled headings in its own section (up to
+// the next heading at its level or above) at its level or above it, drawn
+// unlike it, stand under it by their own levels: "Literature Review" set
+// bold as "Scoring" under "Method" is, over the bold italic Heading 2s of
+// the review. A heading with no such styled heading in its section keeps
+// its level, and one drawn as the styled heading after it is its fellow.
+// A level a fix wrote on a heading set by hand (its own outline level)
+// leaves it set by hand, so that a second fix reads as the first.
+void place_opening_hand_set_by_fellows(const std::vector<docx::Paragraph>& paras, HeadingLevelMap& map) {
+    std::unordered_map<docx::Element, std::size_t> at;
+    for (std::size_t k = 0; k < map.size(); ++k) at.emplace(map[k].first, k);
+    struct Heading {
+        HeadingLevel* h;
+        std::string look;
+        bool hand_set;
+        bool section;  // opens a section of the text
+    };
+    std::vector<Heading> order;
+    std::optional<std::size_t> first_styled;
+    for (const docx::Paragraph& p : paras) {
+        auto it = at.find(p.element());
+        if (it == at.end()) continue;
+        HeadingLevel& h = map[it->second].second;
+        const std::string text = p.text();
+        const bool section = opens_a_section(text) && !FORMATTABLE_MATTER_TITLES.contains(formatting::norm_matter_title(text));
+        const bool hand_set = !in_heading_style(p);
+        if (!hand_set && section && !first_styled) first_styled = order.size();
+        order.push_back({&h, section ? look_of(p) : std::string(), hand_set, section});
+    }
+    if (!first_styled) return;
+    std::map<std::string, int> fellows;  // look -> the level the hand-set headings in styled sections drawn so hold; 0 for two
+    for (std::size_t k = *first_styled; k < order.size(); ++k)
+        if (order[k].hand_set && order[k].section) {
+            auto [it, added] = fellows.emplace(order[k].look, order[k].h->level);
+            if (!added && it->second != order[k].h->level) it->second = 0;
+        }
+    for (std::size_t k = 0; k < *first_styled; ++k) {
+        if (!order[k].section) continue;
+        const auto same = fellows.find(order[k].look);
+        if (same == fellows.end() || same->second == 0 || same->second < order[k].h->level) continue;
+        const int level = same->second;
+        std::vector<HeadingLevel*> under;
+        std::set<int> their_levels;
+        for (std::size_t m = k + 1; m < order.size(); ++m) {
+            HeadingLevel& h = *order[m].h;
+            if (order[m].hand_set ? h.level <= level : h.level < level) break;
+            if (order[m].hand_set || !order[m].section || h.level > level) continue;
+            if (order[m].look == order[k].look) break;  // its fellow, drawn as it is
+            under.push_back(&h);
+            their_levels.insert(h.level);
+        }
+        if (under.empty()) continue;
+        order[k].h->level = level;
+        for (HeadingLevel* h : under)
+            h->level = std::min(9, level + 1 + static_cast<int>(std::distance(their_levels.begin(), their_levels.find(h->level))));
+    }
+}
+
 // A heading set by hand whose number is deeper than the one of a heading
 // above it ("5.1" under "5.") stands that many levels below it.
 void place_by_number_depth(const std::vector<docx::Paragraph>& paras, HeadingLevelMap& map) {
@@ -440,6 +502,36 @@ void add_run_in_headings(const std::vector<docx::Paragraph>& paras, const Elemen
     if (found.empty()) return;
     std::unordered_map<docx::Element, std::size_t> at;
     for (std::size_t k = 0; k < map.size(); ++k) at.emplace(map[k].first, k);
+    // A section is not parted in one: a run-in heading alone in the section
+    // of a heading below the paper's top level, one of two or more fellows
+    // under their parent, is one more of those fellows.
+    std::vector<bool> beside(found.size(), false);
+    {
+        int top = 10;
+        for (const auto& [element, h] : map) top = std::min(top, h.level);
+        std::vector<int> fellows(11, 0);  // level -> headings at it since the last one above it
+        std::optional<int> section;
+        bool among_fellows = false;
+        std::vector<std::size_t> in_section;  // the run-ins found in the current section
+        const auto close = [&] {
+            if (in_section.size() == 1 && among_fellows) beside[in_section.front()] = true;
+            in_section.clear();
+        };
+        std::size_t next = 0;
+        for (std::size_t i = 0; i < paras.size() && next < found.size(); ++i) {
+            if (auto it = at.find(paras[i].element()); it != at.end()) {
+                close();
+                const int level = std::clamp(map[it->second].second.level, 1, 9);
+                ++fellows[static_cast<std::size_t>(level)];
+                std::fill(fellows.begin() + level + 1, fellows.end(), 0);
+                section = level;
+                among_fellows = level > top && fellows[static_cast<std::size_t>(level)] >= 2;
+                continue;
+            }
+            if (found[next].index == i) in_section.push_back(next++);
+        }
+        close();
+    }
     std::vector<std::pair<docx::Element, HeadingLevel>> added;
     std::optional<int> section;  // the level of the heading above
     std::string section_kind;    // the kind of its number
@@ -453,9 +545,10 @@ void add_run_in_headings(const std::vector<docx::Paragraph>& paras, const Elemen
             continue;
         }
         if (found[next].index != i) continue;
+        const bool stands_beside = beside[next];
         const formatting::RunInOpening& opening = found[next++].opening;
         int level = section.value_or(0) + 1;
-        if (section && !section_kind.empty() && number_kind_of(paras[i]) == section_kind)
+        if (section && (stands_beside || (!section_kind.empty() && number_kind_of(paras[i]) == section_kind)))
             level = *section;
         else if (opening.italic && bold_run_in > 0)
             level = bold_run_in + 1;
@@ -529,6 +622,7 @@ HeadingLevelMap heading_level_map(const docx::Document& doc, const ElementSet& e
     place_styled_as_hand_set(paras, map);
     place_closing_titles_at_top(paras, map);
     place_below_their_sections(paras, map);
+    place_opening_hand_set_by_fellows(paras, map);
     place_by_number_depth(paras, map);
     place_under_numbered_sections(paras, map);
     place_under_appendices(paras, map);

@@ -19,11 +19,16 @@
 // Then the paper's own hierarchy: a heading of 3 or 4 that stands in a
 // section a declared heading opens (where the paper declares two or more)
 // takes that heading's level where it is drawn alike, else stands below it;
-// and one whose number is deeper than the one of a heading above it ("5.1"
-// under "5.") stands that many levels below it.
+// one set by hand above the first declared heading, drawn as those inside
+// the declared sections are, takes their level, the declared headings of
+// its section standing under it; and one whose number is deeper than the
+// one of a heading above it ("5.1" under "5.") stands that many levels
+// below it.
 // Last, the run-in headings opening paragraphs of text (run_in_headings.h),
 // each a level under the heading of its section, a bold italic one under a
-// bold one, one numbered as the heading above it at its level; sure where
+// bold one, one numbered as the heading above it at its level, one alone in
+// the section of a heading below the top level, among that heading's
+// fellows, beside it; sure where
 // the paper opens two paragraphs or more so or a heading stands above it.
 // Their entries are marked `run_in`: only their opening's runs are the
 // heading, and the paragraph stays the body writers'.
