@@ -572,11 +572,12 @@ TEST_F(HeadingReadings, LinesSetApartByTheirTypeAloneAreHeadingsWhereTheyRecur) 
     EXPECT_EQ(level_given(fix("APA-Student"), "Cipher"), 0);
 }
 
-// Short lines over their text drawn in a look the text never has, a colour
-// or a bold their style gives, at any size, are headings where the paper
-// draws two or more so, the first level beside the declared ones, and the
-// fix formats them so; a line drawn so once, and lines so one under
-// another, are text.
+// Short lines over their text drawn in a look the text never has, a colour,
+// or a bold their style gives as it gives the abstract's heading, at any
+// size, are headings where the paper draws two or more so, the first level
+// beside the declared ones, and the fix formats them so; a line drawn so
+// once, lines so one under another and terms bold over their meaning in a
+// look no heading has are text.
 TEST_F(HeadingReadings, LinesInALookTheTextNeverHasAreHeadingsWhereItRecurs) {
     const auto coloured = [](const std::string& words, const char* colour) {
         return para(words, "", std::string("<w:color w:val=\"") + colour + "\"/>");
@@ -591,17 +592,25 @@ TEST_F(HeadingReadings, LinesInALookTheTextNeverHasAreHeadingsWhereItRecurs) {
     for (const char* line : {"A word on sources", "Read this first", "before the tests"})
         EXPECT_EQ(level_given(copy, line), 0) << line;
 
-    // Bold and italic by a style of the paper's own, smaller than the text.
+    // Bold and italic by a style of the paper's own, smaller than the text,
+    // as its abstract's heading is drawn.
     const std::string label = style("SectionLabel", "Section Label",
                                     "<w:pPr><w:jc w:val=\"center\"/></w:pPr><w:rPr><w:b/><w:i/><w:sz w:val=\"18\"/></w:rPr>");
-    const std::string title = para("Sleep and Memory", "<w:jc w:val=\"center\"/>", "<w:sz w:val=\"48\"/>");
-    write(title + text(1) + para("Motivation", pstyle("SectionLabel")) + text() + styled("Method") + text() +
-              styled("Results") + text() + para("Conclusion", pstyle("SectionLabel")) + text(),
+    const auto labelled = [](const std::string& words) { return para(words, pstyle("SectionLabel")); };
+    const std::string opening =
+        para("Sleep and Memory", "<w:jc w:val=\"center\"/>", "<w:sz w:val=\"48\"/>") + labelled("Abstract") + text(1);
+    write(opening + labelled("Motivation") + text() + styled("Method") + text() + styled("Results") + text() +
+              labelled("Conclusion") + text(),
           label);
     const auto report = fix("IEEE-Conference");
     for (const char* heading : {"Motivation", "Conclusion"}) EXPECT_EQ(level_given(report, heading), 1) << heading;
-    write(title + text(1) + para("Motivation", pstyle("SectionLabel")) + text() + styled("Method") + text(), label);
+    write(opening + labelled("Motivation") + text() + styled("Method") + text(), label);
     EXPECT_EQ(level_given(fix("IEEE-Conference"), "Motivation"), 0);
+    // Terms set bold by their style over what they mean, in a look no
+    // heading of the paper has: a list of terms.
+    write(styled("Formats") + text(1) + labelled("Docx") + text(1) + labelled("PowerPoint") + text(1), label);
+    const auto terms = fix("IEEE-Conference");
+    for (const char* term : {"Docx", "PowerPoint"}) EXPECT_EQ(level_given(terms, term), 0) << term;
 }
 
 // A heading whose reading rests on its look alone is sure where its words

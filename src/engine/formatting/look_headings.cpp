@@ -15,9 +15,11 @@
 #include "docx/node_memo.h"
 #include "docx/qname.h"
 #include "engine/formatting/bold_italic.h"
+#include "engine/formatting/code_text.h"
 #include "engine/formatting/effective.h"
 #include "engine/formatting/heading_levels.h"
 #include "engine/formatting/pseudo_headings.h"
+#include "engine/formatting/reading_basis.h"
 #include "engine/formatting/size_headings.h"
 #include "engine/formatting/sizes.h"
 #include "engine/formatting/style_chain.h"
@@ -158,9 +160,15 @@ docx::Element text_beside(const docx::Element& at, bool after) {
     return {};
 }
 
+// A colour the running text is never drawn in.
+bool coloured_apart(const Look& look, const TextLook& body) {
+    return !look.colour.empty() && look.colour != AUTO && !body.colours.count(look.colour);
+}
+
 // The look a line may head its section in: a short line of its own, of a
 // heading's shape, in the body, set apart from the running text.
-std::optional<Look> heading_look_or_throw(const docx::Paragraph& para, const std::string& t, const TextLook& body) {
+std::optional<Look> heading_look_or_throw(const docx::Paragraph& para, const std::string& t, const TextLook& body,
+                                         const DocumentFonts& fonts) {
     if (t.empty() || text::endswith(t, ":") || text::endswith(t, "：")) return std::nullopt;
     if (!para.element().parent().is(docx::w("body"))) return std::nullopt;
     if (opens_with_typed_bullet(t) || draws_list_label(para)) return std::nullopt;
@@ -170,9 +178,28 @@ std::optional<Look> heading_look_or_throw(const docx::Paragraph& para, const std
     if (!para.hyperlinks().empty()) return std::nullopt;
     const std::optional<Look> look = look_of(para);
     if (!look) return std::nullopt;
-    const bool coloured = !look->colour.empty() && look->colour != AUTO && !body.colours.count(look->colour);
-    if (!coloured && !(look->bold && !body.bold)) return std::nullopt;
+    // A term in a code font is code ("--output=FILE" over what it does).
+    InheritedFontName inherited(para, fonts);
+    for (const docx::Run& r : para.runs())
+        if (r.has_visible_text() && is_code_run(r, inherited)) return std::nullopt;
+    if (!coloured_apart(*look, body) && !(look->bold && !body.bold)) return std::nullopt;
     return look;
+}
+
+// The looks of the lines the paper declares its headings by, a style or an
+// outline level, or that name a part of it ("Abstract", "References"),
+// over the body the caller's paragraphs stand in.
+std::set<Look> declared_looks(const docx::Paragraph& like) {
+    std::set<Look> out;
+    for (docx::Element e = like.element().parent().first_child(); e; e = e.next_sibling()) {
+        if (!e.is(docx::w("p"))) continue;
+        const docx::Paragraph p(e, like.part());
+        const std::string t = text::strip(p.text());
+        if (t.empty() || text::length(t) > PSEUDO_HEADING_MAX_LEN) continue;
+        if (!names_a_section(t) && !heading_level(p)) continue;
+        if (const std::optional<Look> look = look_of(p)) out.insert(*look);
+    }
+    return out;
 }
 
 }  // namespace
@@ -192,11 +219,13 @@ ElementSet look_set_headings(const std::vector<docx::Paragraph>& paras, const st
                              const ElementSet& excluded) {
     ElementSet out;
     const TextLook body = running_text_look(paras, texts);
+    if (paras.empty()) return out;
+    const DocumentFonts fonts = DocumentFonts::of(paras.front());
     std::map<Look, std::vector<std::size_t>> by_look;
     std::unordered_map<docx::Element, Look> looks;  // every line's look that may head a section
     for (std::size_t i = 0; i < paras.size() && i < texts.size(); ++i) {
         try {
-            if (const std::optional<Look> look = heading_look_or_throw(paras[i], texts[i], body))
+            if (const std::optional<Look> look = heading_look_or_throw(paras[i], texts[i], body, fonts))
                 looks.emplace(paras[i].element(), *look);
         } catch (const std::exception&) {
         }
@@ -216,9 +245,18 @@ ElementSet look_set_headings(const std::vector<docx::Paragraph>& paras, const st
         if (same_look(text_beside(at, false), it->second)) continue;
         by_look[it->second].push_back(i);
     }
-    for (const auto& [look, lines] : by_look)
-        if (lines.size() >= 2)
-            for (std::size_t i : lines) out.insert(paras[i].element());
+    // A bold the text does not have sets headings apart where a heading
+    // the paper declares or names is drawn so too (a term of a list set
+    // bold over what it means is no heading).
+    std::optional<std::set<Look>> declared;
+    for (const auto& [look, lines] : by_look) {
+        if (lines.size() < 2) continue;
+        if (!coloured_apart(look, body)) {
+            if (!declared) declared = declared_looks(paras.front());
+            if (!declared->count(look)) continue;
+        }
+        for (std::size_t i : lines) out.insert(paras[i].element());
+    }
     return out;
 }
 
