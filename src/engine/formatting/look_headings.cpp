@@ -168,21 +168,22 @@ bool coloured_apart(const Look& look, const TextLook& body) {
 // The look a line may head its section in: a short line of its own, of a
 // heading's shape, in the body, set apart from the running text.
 std::optional<Look> heading_look_or_throw(const docx::Paragraph& para, const std::string& t, const TextLook& body,
-                                         const DocumentFonts& fonts) {
+                                         std::optional<DocumentFonts>& fonts) {
     if (t.empty() || text::endswith(t, ":") || text::endswith(t, "：")) return std::nullopt;
-    if (!para.element().parent().is(docx::w("body"))) return std::nullopt;
+    if (text::length(t) > PSEUDO_HEADING_MAX_LEN || !para.element().parent().is(docx::w("body"))) return std::nullopt;
+    // The look first: most lines have the text's, and are read no further.
+    const std::optional<Look> look = look_of(para);
+    if (!look || (!coloured_apart(*look, body) && !(look->bold && !body.bold))) return std::nullopt;
     if (opens_with_typed_bullet(t) || draws_list_label(para)) return std::nullopt;
     if (!has_heading_line_shape(para) || locators::is_caption_title_line(para)) return std::nullopt;
     // A label or a number alone ("(3)"), a link: no heading.
     if (text::count_letters(t) < 2 || is_label_only(t) || WEB_ADDRESS->match(t)) return std::nullopt;
     if (!para.hyperlinks().empty()) return std::nullopt;
-    const std::optional<Look> look = look_of(para);
-    if (!look) return std::nullopt;
     // A term in a code font is code ("--output=FILE" over what it does).
-    InheritedFontName inherited(para, fonts);
+    if (!fonts) fonts = DocumentFonts::of(para);
+    InheritedFontName inherited(para, *fonts);
     for (const docx::Run& r : para.runs())
         if (r.has_visible_text() && is_code_run(r, inherited)) return std::nullopt;
-    if (!coloured_apart(*look, body) && !(look->bold && !body.bold)) return std::nullopt;
     return look;
 }
 
@@ -218,9 +219,9 @@ std::string drawn_run_colour(const docx::Run& run, const docx::Paragraph& para) 
 ElementSet look_set_headings(const std::vector<docx::Paragraph>& paras, const std::vector<std::string>& texts,
                              const ElementSet& excluded) {
     ElementSet out;
-    const TextLook body = running_text_look(paras, texts);
     if (paras.empty()) return out;
-    const DocumentFonts fonts = DocumentFonts::of(paras.front());
+    const TextLook body = running_text_look(paras, texts);
+    std::optional<DocumentFonts> fonts;  // read where a line may be a heading
     std::map<Look, std::vector<std::size_t>> by_look;
     std::unordered_map<docx::Element, Look> looks;  // every line's look that may head a section
     for (std::size_t i = 0; i < paras.size() && i < texts.size(); ++i) {
