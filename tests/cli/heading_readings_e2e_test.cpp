@@ -626,6 +626,47 @@ TEST_F(HeadingReadings, LinesSetApartByTheirTypeAloneAreHeadingsWhereTheyRecur) 
     EXPECT_EQ(level_given(fix("APA-Student"), "Cipher"), 0);
 }
 
+// Short lines over their text drawn in a look the text never has, a colour,
+// or a bold their style gives as it gives the abstract's heading, at any
+// size, are headings where the paper draws two or more so, the first level
+// beside the declared ones, and the fix formats them so; a line drawn so
+// once, lines so one under another and terms bold over their meaning in a
+// look no heading has are text.
+TEST_F(HeadingReadings, LinesInALookTheTextNeverHasAreHeadingsWhereItRecurs) {
+    const auto coloured = [](const std::string& words, const char* colour) {
+        return para(words, "", std::string("<w:color w:val=\"") + colour + "\"/>");
+    };
+    write(text(1) + coloured("Poverty Facts", "0070C0") + text() + coloured("Education", "0070C0") + text() +
+          coloured("A word on sources", "00B050") + text(1) + coloured("Read this first", "0070C0") +
+          coloured("before the tests", "0070C0") + text(1));
+    const std::string levels = levels_read(check("APA-Student"));
+    EXPECT_EQ(levels.rfind("No Heading styles; 1 level recognised", 0), 0u) << levels;
+    const auto copy = fix("APA-Student");
+    for (const char* heading : {"Poverty Facts", "Education"}) EXPECT_EQ(level_given(copy, heading), 1) << heading;
+    for (const char* line : {"A word on sources", "Read this first", "before the tests"})
+        EXPECT_EQ(level_given(copy, line), 0) << line;
+
+    // Bold and italic by a style of the paper's own, smaller than the text,
+    // as its abstract's heading is drawn.
+    const std::string label = style("SectionLabel", "Section Label",
+                                    "<w:pPr><w:jc w:val=\"center\"/></w:pPr><w:rPr><w:b/><w:i/><w:sz w:val=\"18\"/></w:rPr>");
+    const auto labelled = [](const std::string& words) { return para(words, pstyle("SectionLabel")); };
+    const std::string opening =
+        para("Sleep and Memory", "<w:jc w:val=\"center\"/>", "<w:sz w:val=\"48\"/>") + labelled("Abstract") + text(1);
+    write(opening + labelled("Motivation") + text() + styled("Method") + text() + styled("Results") + text() +
+              labelled("Conclusion") + text(),
+          label);
+    const auto report = fix("IEEE-Conference");
+    for (const char* heading : {"Motivation", "Conclusion"}) EXPECT_EQ(level_given(report, heading), 1) << heading;
+    write(opening + labelled("Motivation") + text() + styled("Method") + text(), label);
+    EXPECT_EQ(level_given(fix("IEEE-Conference"), "Motivation"), 0);
+    // Terms set bold by their style over what they mean, in a look no
+    // heading of the paper has: a list of terms.
+    write(styled("Formats") + text(1) + labelled("Docx") + text(1) + labelled("PowerPoint") + text(1), label);
+    const auto terms = fix("IEEE-Conference");
+    for (const char* term : {"Docx", "PowerPoint"}) EXPECT_EQ(level_given(terms, term), 0) << term;
+}
+
 // A heading whose reading rests on its look alone is sure where its words
 // name an appendix, or
 // where it is drawn as the paper's other headings are but for a work's name

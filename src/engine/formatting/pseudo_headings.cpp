@@ -255,7 +255,7 @@ bool looks_like_equation(std::string_view t) {
 
 LevelMap pseudo_heading_level_map(const std::vector<docx::Paragraph>& paras, std::optional<double> min_pt,
                                   const ElementSet& exclude_ps, const ElementSet& label_lines,
-                                  const ElementSet& size_lines) {
+                                  const ElementSet& size_lines, const ElementSet& look_lines) {
     const double threshold = min_pt.value_or(PSEUDO_HEADING_FORMAT_MIN_PT);
     struct Found {
         docx::Element element;
@@ -270,7 +270,10 @@ LevelMap pseudo_heading_level_map(const std::vector<docx::Paragraph>& paras, std
         else if (!(size = label_line_size(para)) && !(size = bold_line_size(para)))
             if (const std::optional<EmphasisedLine> line = emphasised_line(para)) size = line->size;
         if (!size && size_lines.count(para.element())) size = line_size(para);
-        if (!size || *size < threshold) continue;
+        // A look the paper repeats sets a line apart at any size.
+        const bool by_look = !size && look_lines.count(para.element());
+        if (by_look) size = line_size(para);
+        if (!size || (*size < threshold && !by_look)) continue;
         found.push_back({para.element(), round_to(*size, 1)});
     }
     LevelMap map;

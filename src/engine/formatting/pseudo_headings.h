@@ -87,9 +87,10 @@ bool looks_like_equation(std::string_view text);
 // label_line_size, bold_line_size (a bold heading over two lines), or, for
 // a line set apart by its type alone, by the size emphasised_line gives;
 // those of `size_lines` (headings set apart by size alone, bold or not) by
-// the largest size they are drawn at.
+// the largest size they are drawn at; those of `look_lines` (headings set
+// apart by a look the paper repeats) by that size too, whatever it is.
 LevelMap pseudo_heading_level_map(const std::vector<docx::Paragraph>& paras, std::optional<double> min_pt = std::nullopt,
                                   const ElementSet& exclude_ps = {}, const ElementSet& label_lines = {},
-                                  const ElementSet& size_lines = {});
+                                  const ElementSet& size_lines = {}, const ElementSet& look_lines = {});
 
 }  // namespace mq::engine::formatting

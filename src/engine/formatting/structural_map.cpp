@@ -15,6 +15,7 @@
 #include "engine/formatting/heading_levels.h"
 #include "engine/formatting/line_readings.h"
 #include "engine/formatting/list_items.h"
+#include "engine/formatting/look_headings.h"
 #include "engine/formatting/numbering_memo.h"
 #include "engine/formatting/pseudo_headings.h"
 #include "engine/formatting/section_lines.h"
@@ -537,8 +538,9 @@ LevelMap structural_heading_map(const std::vector<docx::Paragraph>& paras, std::
     ElementSet own_lines = label_headings(paras, texts, excluded, lines);
     for (const docx::Element& e : emphasised_headings(paras, texts, excluded, lines)) own_lines.insert(e);
     for (const docx::Element& e : long_bold_headings(paras, texts, excluded, lines)) own_lines.insert(e);
-    const LevelMap pseudo =
-        pseudo_heading_level_map(paras, min_pt, excluded, own_lines, size_set_headings(paras, texts, excluded));
+    const LevelMap pseudo = pseudo_heading_level_map(paras, min_pt, excluded, own_lines,
+                                                     size_set_headings(paras, texts, excluded),
+                                                     look_set_headings(paras, texts, excluded));
 
     // Every entry is one of `paras`; its text is read from its element.
     std::vector<LevelMap::Entry> kept;

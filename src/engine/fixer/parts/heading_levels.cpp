@@ -64,19 +64,35 @@ std::string look_of(const docx::Paragraph& p) {
     }
 }
 
+// The names papers give their own closing sections, in the form
+// norm_matter_title gives.
+constexpr std::string_view CLOSING_SECTIONS[] = {"discussion", "conclusion", "conclusions", "summary",
+                                                 "summaryandconclusions", "limitations", "futurework"};
+
+bool names_a_closing_section(const std::string& text) {
+    const std::string norm = formatting::norm_matter_title(text);
+    return std::find(std::begin(CLOSING_SECTIONS), std::end(CLOSING_SECTIONS), norm) != std::end(CLOSING_SECTIONS);
+}
+
 // Headings set by hand inside a section a styled or numbered heading opens
 // stand below it, in the order of their own levels within that section (the
 // highest of them there the first level under it): the paper's own
 // hierarchy counts down from the headings it declares, where it declares
-// two or more. Those above every such heading keep their levels.
+// two or more. Those above every such heading keep their levels, and a
+// closing section's after the last of them stands at their top level.
 void place_below_their_sections(const std::vector<docx::Paragraph>& paras, HeadingLevelMap& map) {
     std::unordered_map<docx::Element, std::size_t> at;
     for (std::size_t k = 0; k < map.size(); ++k) at.emplace(map[k].first, k);
     // Only a hierarchy the paper repeats: two or more declared headings.
-    std::size_t declared = 0;
-    for (const docx::Paragraph& p : paras)
-        if (auto it = at.find(p.element()); it != at.end() && !map[it->second].second.is_pseudo && opens_a_section(p.text()))
+    std::size_t declared = 0, last_declared = 0;
+    int top = 9;  // the paper's top declared level
+    for (std::size_t i = 0; i < paras.size(); ++i)
+        if (auto it = at.find(paras[i].element());
+            it != at.end() && !map[it->second].second.is_pseudo && opens_a_section(paras[i].text())) {
             ++declared;
+            last_declared = i;
+            top = std::min(top, map[it->second].second.level);
+        }
     if (declared < 2) return;
     std::optional<int> section;  // the level of the declared heading above
     int opened = 0;              // which declared heading opened it
@@ -87,7 +103,8 @@ void place_below_their_sections(const std::vector<docx::Paragraph>& paras, Headi
     };
     std::vector<Below> below;
     std::map<int, std::set<int>> levels_in;  // section -> the levels of the headings set by hand in it
-    for (const docx::Paragraph& p : paras) {
+    for (std::size_t i = 0; i < paras.size(); ++i) {
+        const docx::Paragraph& p = paras[i];
         auto it = at.find(p.element());
         if (it == at.end()) continue;
         HeadingLevel& h = map[it->second].second;
@@ -100,6 +117,12 @@ void place_below_their_sections(const std::vector<docx::Paragraph>& paras, Headi
             continue;
         }
         if (!section || FORMATTABLE_MATTER_TITLES.contains(formatting::norm_matter_title(p.text()))) continue;
+        // A closing section set by hand ("Conclusion") after the last
+        // declared one closes the paper's text at its top level.
+        if (i > last_declared && names_a_closing_section(p.text())) {
+            h.level = top;
+            continue;
+        }
         // Drawn as a declared level is: that level.
         if (auto same = declared_looks.find(look_of(p)); same != declared_looks.end()) {
             h.level = same->second;
@@ -202,11 +225,6 @@ void place_by_number_depth(const std::vector<docx::Paragraph>& paras, HeadingLev
     }
 }
 
-// The names papers give their own closing sections, in the form
-// norm_matter_title gives.
-constexpr std::string_view CLOSING_SECTIONS[] = {"discussion", "conclusion", "conclusions", "summary",
-                                                 "summaryandconclusions", "limitations", "futurework"};
-
 // Where the paper numbers its sections ("1. INTRODUCTION", "2. METHOD"),
 // one level for all, counting up without starting again, a heading set by hand without a number at their level,
 // inside a numbered section, stands under it: "Cipher" and
@@ -246,9 +264,7 @@ void place_under_numbered_sections(const std::vector<docx::Paragraph>& paras, He
             inside = *order[k].second == 1u || inside;
             continue;
         }
-        const std::string norm = formatting::norm_matter_title(order_paras[k]->text());
-        if (formatting::names_a_section(order_paras[k]->text()) ||
-            std::find(std::begin(CLOSING_SECTIONS), std::end(CLOSING_SECTIONS), norm) != std::end(CLOSING_SECTIONS)) {
+        if (formatting::names_a_section(order_paras[k]->text()) || names_a_closing_section(order_paras[k]->text())) {
             inside = false;
             continue;
         }
