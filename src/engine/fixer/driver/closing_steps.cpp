@@ -361,15 +361,14 @@ void set_figures_in_line(FixState& s) {
     const auto moved = static_cast<int>(
         std::count_if(set.begin(), set.end(), [](const FigureSetInLine& f) { return !f.left; }));
     if (moved > 0) s.applied["figures_set_in_line"] = moved;
-    if (!s.callees.add_comment) return;
     for (const FigureSetInLine& f : set) {
         if (f.left) {
-            s.callees.add_comment(
-                s.document(), f.paragraph,
-                "Picture left floating: it lies over empty lines left as its room with its caption under them, "
-                "but also over a table drawn with it, which it cannot be set in the line without; with the lines "
-                "the fix moved, check that it still stands by its caption and over its table.");
-            ++s.extra_comments;
+            comment_picture(
+                s, f.paragraph,
+                {{PictureNote::place,
+                  "Picture left floating: it lies over empty lines left as its room with its caption under them, "
+                  "but also over a table drawn with it, which it cannot be set in the line without; with the lines "
+                  "the fix moved, check that it still stands by its caption and over its table."}});
             continue;
         }
         std::string why =
@@ -381,8 +380,7 @@ void set_figures_in_line(FixState& s) {
             why += "; the " + std::to_string(f.room_taken) + (f.room_taken == 1 ? " empty line" : " empty lines") +
                    " of its room are taken out, as it now takes its own room in the flow";
         if (f.scaled) why += "; it was wider than its column and is scaled to it, its proportions kept";
-        s.callees.add_comment(s.document(), f.paragraph, why + ".");
-        ++s.extra_comments;
+        comment_picture(s, f.paragraph, {{PictureNote::place, why + "."}});
     }
 }
 

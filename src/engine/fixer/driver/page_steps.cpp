@@ -204,7 +204,8 @@ void comment_fitted_picture(FixState& s, const FittedPicture& f) {
         notes[PictureNote::size] =
             "Picture left at its width (" + sizes +
             "): the page setup narrowed the text, but this picture is drawn in a form the fix cannot scale (a "
-            "text box, whose text does not shrink with it, or an older drawing), so it runs past the column's "
+            "text box or a drawing holding text, which does not shrink with it, or an older drawing whose height "
+            "cannot be read), so it runs past the column's "
             "edge; make it smaller or give it a page of one column.";
     } else {
         if (f.scaled)
