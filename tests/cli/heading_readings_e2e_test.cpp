@@ -883,6 +883,14 @@ TEST_F(HeadingReadings, AHandSetHeadingOverStyledOnesIsAtTheLevelItIsDrawnAs) {
     write(text(1) + bold("Literature Review") + text(1) + styled("Method") + text(1) + bold("Participants") + text(1) +
           styled("Results") + text(1));
     EXPECT_EQ(level_read("Literature Review"), 1);
+
+    // Drawn as a closing section set by hand at the paper's first level:
+    // the first level's styled headings after it stay where their style
+    // puts them, none under it.
+    write(text(1) + bold("Motivation") + text(1) + styled("Introduction") + text(1) + styled("Method") + text(1) +
+          bold("Conclusion") + text(1));
+    EXPECT_EQ(level_read("Introduction"), 1);
+    EXPECT_EQ(level_read("Method"), 1);
 }
 
 }  // namespace

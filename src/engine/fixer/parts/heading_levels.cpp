@@ -142,8 +142,9 @@ bool in_heading_style(const docx::Paragraph& p);
 // A heading set by hand above the paper's first heading in a heading style,
 // drawn as the headings set by hand inside the styled sections are at one
 // level, is at that level; the styled headings in its own section (up to
-// the next heading at its level or above) at its level or above it, drawn
-// unlike it, stand under it by their own levels: "Literature Review" set
+// the next heading at its level or above, or at the paper's first styled
+// level) at its level or above it, drawn unlike it, stand under it by their
+// own levels: "Literature Review" set
 // bold as "Scoring" under "Method" is, over the bold italic Heading 2s of
 // the review. A heading with no such styled heading in its section keeps
 // its level, and one drawn as the styled heading after it is its fellow.
@@ -171,6 +172,11 @@ void place_opening_hand_set_by_fellows(const std::vector<docx::Paragraph>& paras
         order.push_back({&h, section ? look_of(p) : std::string(), hand_set, section});
     }
     if (!first_styled) return;
+    // The paper's first level in a heading style: nothing set by hand puts
+    // a heading of it under another.
+    int top_styled = 9;
+    for (const Heading& o : order)
+        if (!o.hand_set && o.section) top_styled = std::min(top_styled, o.h->level);
     std::map<std::string, int> fellows;  // look -> the level the hand-set headings in styled sections drawn so hold; 0 for two
     for (std::size_t k = *first_styled; k < order.size(); ++k)
         if (order[k].hand_set && order[k].section) {
@@ -186,7 +192,7 @@ void place_opening_hand_set_by_fellows(const std::vector<docx::Paragraph>& paras
         std::set<int> their_levels;
         for (std::size_t m = k + 1; m < order.size(); ++m) {
             HeadingLevel& h = *order[m].h;
-            if (order[m].hand_set ? h.level <= level : h.level < level) break;
+            if (order[m].hand_set ? h.level <= level : h.level < level || h.level <= top_styled) break;
             if (order[m].hand_set || !order[m].section || h.level > level) continue;
             if (order[m].look == order[k].look) break;  // its fellow, drawn as it is
             under.push_back(&h);
