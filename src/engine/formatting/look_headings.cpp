@@ -133,17 +133,40 @@ struct TextLook {
     bool bold = false;
 };
 
+// A paragraph of running text's weight and colour, the two of its look the
+// text is told apart by; nullopt for one with no visible text or unread.
+struct Ink {
+    bool bold = false;
+    std::string colour;  // "" where its runs differ
+};
+
+std::optional<Ink> compute_ink(const docx::Paragraph& para) {
+    try {
+        std::vector<docx::Run> runs = para.runs();
+        std::erase_if(runs, [](const docx::Run& r) { return !r.has_visible_text(); });
+        if (runs.empty()) return std::nullopt;
+        return Ink{run_bool_throughout(runs, para, OnOffProp::Bold).value_or(false), common_colour(runs, para)};
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<Ink> ink_of(const docx::Paragraph& para) {
+    thread_local docx::NodeMemo<std::optional<Ink>> memo;
+    return docx::recall_or_compute(memo, docx::style_memo_key(para), [&] { return compute_ink(para); });
+}
+
 TextLook running_text_look(const std::vector<docx::Paragraph>& paras, const std::vector<std::string>& texts) {
     TextLook out;
     std::size_t bold = 0, all = 0;
     for (std::size_t i = 0; i < paras.size() && i < texts.size(); ++i) {
         const std::size_t n = text::length(texts[i]);
         if (n <= SIZE_HEADING_MAX_LEN) continue;
-        const std::optional<Look> look = look_of(paras[i]);
-        if (!look) continue;
+        const std::optional<Ink> ink = ink_of(paras[i]);
+        if (!ink) continue;
         all += n;
-        if (look->bold) bold += n;
-        if (!look->colour.empty()) out.colours.insert(look->colour);
+        if (ink->bold) bold += n;
+        if (!ink->colour.empty()) out.colours.insert(ink->colour);
     }
     out.bold = all > 0 && bold * 2 > all;
     return out;
@@ -165,15 +188,23 @@ bool coloured_apart(const Look& look, const TextLook& body) {
     return !look.colour.empty() && look.colour != AUTO && !body.colours.count(look.colour);
 }
 
-// The look a line may head its section in: a short line of its own, of a
-// heading's shape, in the body, set apart from the running text.
-std::optional<Look> heading_look_or_throw(const docx::Paragraph& para, const std::string& t, const TextLook& body,
-                                         std::optional<DocumentFonts>& fonts) {
+// The look of a short line of its own in the body that may be set apart
+// from any running text: drawn in a colour of its own or bold. Most lines
+// have neither, and are read no further.
+std::optional<Look> apart_look_or_throw(const docx::Paragraph& para, const std::string& t) {
     if (t.empty() || text::endswith(t, ":") || text::endswith(t, "：")) return std::nullopt;
     if (text::length(t) > PSEUDO_HEADING_MAX_LEN || !para.element().parent().is(docx::w("body"))) return std::nullopt;
-    // The look first: most lines have the text's, and are read no further.
     const std::optional<Look> look = look_of(para);
-    if (!look || (!coloured_apart(*look, body) && !(look->bold && !body.bold))) return std::nullopt;
+    if (!look || ((look->colour.empty() || look->colour == AUTO) && !look->bold)) return std::nullopt;
+    return look;
+}
+
+// The look a line may head its section in: a short line of its own, of a
+// heading's shape, in the body, set apart from the running text; `look`
+// is what `apart_look_or_throw` read of it.
+std::optional<Look> heading_look_or_throw(const docx::Paragraph& para, const std::string& t, const Look& look,
+                                         const TextLook& body, std::optional<DocumentFonts>& fonts) {
+    if (!coloured_apart(look, body) && !(look.bold && !body.bold)) return std::nullopt;
     if (opens_with_typed_bullet(t) || draws_list_label(para)) return std::nullopt;
     if (!has_heading_line_shape(para) || locators::is_caption_title_line(para)) return std::nullopt;
     // A label or a number alone ("(3)"), a link: no heading.
@@ -190,7 +221,7 @@ std::optional<Look> heading_look_or_throw(const docx::Paragraph& para, const std
 // The looks of the lines the paper declares its headings by, a style or an
 // outline level, or that name a part of it ("Abstract", "References"),
 // over the body the caller's paragraphs stand in.
-std::set<Look> declared_looks(const docx::Paragraph& like) {
+std::set<Look> compute_declared_looks(const docx::Paragraph& like) {
     std::set<Look> out;
     for (docx::Element e = like.element().parent().first_child(); e; e = e.next_sibling()) {
         if (!e.is(docx::w("p"))) continue;
@@ -201,6 +232,13 @@ std::set<Look> declared_looks(const docx::Paragraph& like) {
         if (const std::optional<Look> look = look_of(p)) out.insert(*look);
     }
     return out;
+}
+
+// The same for every list of the body's paragraphs: remembered while the
+// tree and the style sheet stay as they are.
+std::set<Look> declared_looks(const docx::Paragraph& like) {
+    thread_local docx::NodeMemo<std::set<Look>> memo;
+    return docx::recall_or_compute(memo, docx::style_memo_key(like), [&] { return compute_declared_looks(like); });
 }
 
 }  // namespace
@@ -220,13 +258,23 @@ ElementSet look_set_headings(const std::vector<docx::Paragraph>& paras, const st
                              const ElementSet& excluded) {
     ElementSet out;
     if (paras.empty()) return out;
+    // The lines that may stand apart first: the running text is read only
+    // where one does.
+    std::vector<std::pair<std::size_t, Look>> apart;
+    for (std::size_t i = 0; i < paras.size() && i < texts.size(); ++i) {
+        try {
+            if (const std::optional<Look> look = apart_look_or_throw(paras[i], texts[i])) apart.emplace_back(i, *look);
+        } catch (const std::exception&) {
+        }
+    }
+    if (apart.empty()) return out;
     const TextLook body = running_text_look(paras, texts);
     std::optional<DocumentFonts> fonts;  // read where a line may be a heading
     std::map<Look, std::vector<std::size_t>> by_look;
     std::unordered_map<docx::Element, Look> looks;  // every line's look that may head a section
-    for (std::size_t i = 0; i < paras.size() && i < texts.size(); ++i) {
+    for (const auto& [i, read] : apart) {
         try {
-            if (const std::optional<Look> look = heading_look_or_throw(paras[i], texts[i], body, fonts))
+            if (const std::optional<Look> look = heading_look_or_throw(paras[i], texts[i], read, body, fonts))
                 looks.emplace(paras[i].element(), *look);
         } catch (const std::exception&) {
         }
