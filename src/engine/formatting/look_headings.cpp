@@ -1,5 +1,6 @@
 #include "engine/formatting/look_headings.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <exception>
@@ -133,40 +134,68 @@ struct TextLook {
     bool bold = false;
 };
 
-// A paragraph of running text's weight and colour, the two of its look the
-// text is told apart by; nullopt for one with no visible text or unread.
-struct Ink {
-    bool bold = false;
-    std::string colour;  // "" where its runs differ
-};
-
-std::optional<Ink> compute_ink(const docx::Paragraph& para) {
+// The visible runs of a paragraph of running text; none where unread.
+std::vector<docx::Run> visible_runs(const docx::Paragraph& para) {
     try {
         std::vector<docx::Run> runs = para.runs();
         std::erase_if(runs, [](const docx::Run& r) { return !r.has_visible_text(); });
-        if (runs.empty()) return std::nullopt;
-        return Ink{run_bool_throughout(runs, para, OnOffProp::Bold).value_or(false), common_colour(runs, para)};
+        return runs;
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+// Whether a paragraph of running text is bold throughout: every run bold on
+// its own reading, and the first that is not ends it (most of the text's
+// paragraphs at once); nullopt for one with no visible text or unread.
+std::optional<bool> compute_bold(const docx::Paragraph& para) {
+    const std::vector<docx::Run> runs = visible_runs(para);
+    if (runs.empty()) return std::nullopt;
+    try {
+        return std::all_of(runs.begin(), runs.end(), [&](const docx::Run& r) {
+            return run_bool_with_style({r}, para, OnOffProp::Bold) == true;
+        });
     } catch (const std::exception&) {
         return std::nullopt;
     }
 }
 
-std::optional<Ink> ink_of(const docx::Paragraph& para) {
-    thread_local docx::NodeMemo<std::optional<Ink>> memo;
-    return docx::recall_or_compute(memo, docx::style_memo_key(para), [&] { return compute_ink(para); });
+// The colour a paragraph of running text is drawn in ("" where its runs
+// differ); nullopt for one with no visible text or unread.
+std::optional<std::string> compute_colour(const docx::Paragraph& para) {
+    const std::vector<docx::Run> runs = visible_runs(para);
+    if (runs.empty()) return std::nullopt;
+    try {
+        return common_colour(runs, para);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
 }
 
-TextLook running_text_look(const std::vector<docx::Paragraph>& paras, const std::vector<std::string>& texts) {
+// What the running text is drawn in, read only as far as the lines that
+// may stand apart from it ask: its colours where one is coloured, its
+// weight where one is bold.
+TextLook running_text_look(const std::vector<docx::Paragraph>& paras, const std::vector<std::string>& texts,
+                           bool colours, bool weight) {
+    thread_local docx::NodeMemo<std::optional<bool>> bold_memo;
+    thread_local docx::NodeMemo<std::optional<std::string>> colour_memo;
     TextLook out;
     std::size_t bold = 0, all = 0;
     for (std::size_t i = 0; i < paras.size() && i < texts.size(); ++i) {
         const std::size_t n = text::length(texts[i]);
         if (n <= SIZE_HEADING_MAX_LEN) continue;
-        const std::optional<Ink> ink = ink_of(paras[i]);
-        if (!ink) continue;
-        all += n;
-        if (ink->bold) bold += n;
-        if (!ink->colour.empty()) out.colours.insert(ink->colour);
+        const std::optional<docx::MemoKey> key = docx::style_memo_key(paras[i]);
+        if (colours) {
+            const std::optional<std::string> colour =
+                docx::recall_or_compute(colour_memo, key, [&] { return compute_colour(paras[i]); });
+            if (colour && !colour->empty()) out.colours.insert(*colour);
+        }
+        if (weight) {
+            const std::optional<bool> b = docx::recall_or_compute(bold_memo, key, [&] { return compute_bold(paras[i]); });
+            if (!b) continue;
+            all += n;
+            if (*b) bold += n;
+        }
     }
     out.bold = all > 0 && bold * 2 > all;
     return out;
@@ -268,7 +297,11 @@ ElementSet look_set_headings(const std::vector<docx::Paragraph>& paras, const st
         }
     }
     if (apart.empty()) return out;
-    const TextLook body = running_text_look(paras, texts);
+    const bool coloured = std::any_of(apart.begin(), apart.end(), [](const auto& a) {
+        return !a.second.colour.empty() && a.second.colour != AUTO;
+    });
+    const bool bold = std::any_of(apart.begin(), apart.end(), [](const auto& a) { return a.second.bold; });
+    const TextLook body = running_text_look(paras, texts, coloured, bold);
     std::optional<DocumentFonts> fonts;  // read where a line may be a heading
     std::map<Look, std::vector<std::size_t>> by_look;
     std::unordered_map<docx::Element, Look> looks;  // every line's look that may head a section
