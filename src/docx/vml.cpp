@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <exception>
 
+#include "core/numbers.h"
 #include "core/text.h"
 #include "docx/units.h"
 
@@ -38,6 +39,11 @@ bool Style::has(std::string_view name) const {
     for (const auto& item : items_)
         if (item.first == key) return true;
     return false;
+}
+
+bool Style::behind_text() const {
+    const std::optional<std::int64_t> z = parse_int(get("z-index"));
+    return z && *z < 0;
 }
 
 std::optional<double> Style::points(std::string_view name) const {

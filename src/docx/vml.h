@@ -36,6 +36,8 @@ public:
     // children are placed in its own unitless coordinates, which this does
     // not read).
     std::optional<double> points(std::string_view name) const;
+    // Set behind the text: a negative z-index.
+    bool behind_text() const;
 
     // Sets `name` where it stands, or appends it.
     void set(std::string_view name, std::string_view value);

@@ -99,8 +99,7 @@ bool wrap_vml_picture(const Element& pict, const std::vector<docx::Paragraph>& p
     const auto get = [&](const char* key) { return style.get(key); };
     const auto points_of = [&](const char* key) { return style.points(key).value_or(0.0); };
     if (get("position") != "absolute") return false;
-    if (const std::optional<std::int64_t> z = parse_int(get("z-index")); z && *z < 0)
-        return false;  // behind the text
+    if (style.behind_text()) return false;
     Element wrap = docx::vml::wrap_of(shape);
     if (!wrap) return false;
     const std::string type = wrap.attr(QName{"", "type"}).value_or("none");

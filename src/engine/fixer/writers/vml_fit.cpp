@@ -18,12 +18,6 @@ using docx::Element;
 using docx::QName;
 namespace vml = docx::vml;
 
-// Set behind the text: a negative z-index.
-bool behind_text(const vml::Style& style) {
-    const std::optional<std::int64_t> z = parse_int(style.get("z-index"));
-    return z && *z < 0;
-}
-
 // Places a floating shape against its column at the column's left edge,
 // the text above and below it where it had no wrapping. True when written.
 bool place_in_column(Element shape, vml::Style& style) {
@@ -93,7 +87,7 @@ std::optional<VmlFit> fit_vml_picture(const Element& pict, std::int64_t column_e
     if (text::ascii_lower(style.get("position")) == "absolute") {
         // One left at its width still stands in its column rather than
         // across the page's new columns.
-        if (in_columns && !behind_text(style)) {
+        if (in_columns && !style.behind_text()) {
             out.placed_in_column = place_in_column(shape, style);
             placed = true;
         }
