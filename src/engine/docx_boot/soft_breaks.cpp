@@ -65,13 +65,22 @@ bool scan_top_level_soft_break(const Element& p) {
     return false;
 }
 
+// Asked of every paragraph by each split; the read's one walk over the
+// paragraph's runs answers it first.
+docx::NodeMemo<bool>& soft_break_memo() {
+    thread_local docx::NodeMemo<bool> memo;
+    return memo;
+}
+
 }  // namespace
 
 bool has_top_level_soft_break(const Element& p) {
-    // Asked of every paragraph by each split, and first by the read's one
-    // walk over the paragraph's runs, while its nodes are in the cache.
-    thread_local docx::NodeMemo<bool> memo;
-    return docx::recall_or_compute(memo, docx::tree_memo_key(p), [&] { return scan_top_level_soft_break(p); });
+    return docx::recall_or_compute(soft_break_memo(), docx::tree_memo_key(p),
+                                   [&] { return scan_top_level_soft_break(p); });
+}
+
+void remember_top_level_soft_break(const Element& p, bool found) {
+    if (p) soft_break_memo().store(docx::tree_memo_key(p), found);
 }
 
 namespace {

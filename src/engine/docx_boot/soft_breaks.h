@@ -57,6 +57,9 @@ int split_paragraph_on_soft_breaks(const docx::Paragraph& para);
 // changes: a walk that has the paragraph's nodes at hand may ask it first
 // for the split to find.
 bool has_top_level_soft_break(const docx::Element& p);
+// Keeps `found` as that answer for `p` as it stands: for a walk that has
+// read its top-level runs' pieces by the same rule.
+void remember_top_level_soft_break(const docx::Element& p, bool found);
 
 // The body pass: splits every paragraph of the body paragraph list (a
 // snapshot; the new paragraphs are not visited). Paragraphs in tables,

@@ -41,8 +41,9 @@ private:
     // Property blocks and text pieces hold no run and no mark of a table of
     // contents: no rule looks below them.
     void node(const Element& c, Shows shows, bool own) {
-        if (c.is(w("rPr")) || c.is(w("pPr")) || c.is(w("t"))) return;
         if (c.is(w("r"))) return run(c, shows != Shows::none, own);
+        if (c.is(w("rPr")) || c.is(w("pPr")) || c.is(w("t"))) return;
+        if (own && docx::is_soft_break(c)) facts_.top_level_soft_break = true;
         if (locators::marks_toc_entry(c)) facts_.toc_marker = true;
         if (c.is(w("instrText"))) return;
         if (c.is(w("hyperlink"))) return children(c, shows == Shows::all ? Shows::direct_runs : Shows::none, false);
@@ -65,27 +66,40 @@ private:
         const std::size_t start = facts_.text.size();
         bool visible = false;
         // The run's own pieces first, then what is nested in them (a text
-        // box's runs), in the order the tab tests read them.
+        // box's runs), in the order the tab tests read them. Property blocks
+        // and text pieces hold nothing below them that a rule reads, nor
+        // does a tab, a break or a hyphen without children: a run of only
+        // such pieces (most runs) is not walked a second time.
+        bool nested = false;
         for (Element piece = r.first_child(); piece; piece = piece.next_sibling()) {
+            if (piece.is(w("rPr"))) continue;
             if (piece.is(w("t"))) {
                 if (piece.any_text(shows_something)) {
                     visible = true;
                     text_seen();
                 }
                 if (shown) facts_.text += piece.text().value_or("");
-            } else if (piece.is(w("tab"))) {
+                continue;
+            }
+            if (piece.is(w("tab"))) {
                 tab_seen();
                 if (shown) facts_.text += '\t';
             } else if (piece.is(w("ptab"))) {
                 if (shown) facts_.text += '\t';
             } else if (piece.is(w("cr")) || (piece.is(w("br")) && docx::is_soft_break(piece))) {
+                if (own) facts_.top_level_soft_break = true;
                 if (shown) facts_.text += '\n';
             } else if (piece.is(w("noBreakHyphen"))) {
                 visible = true;
                 if (shown) facts_.text += '-';
+            } else {
+                nested = true;
+                continue;
             }
+            if (piece.first_child()) nested = true;
         }
-        for (Element piece = r.first_child(); piece; piece = piece.next_sibling()) node(piece, Shows::none, false);
+        if (nested)
+            for (Element piece = r.first_child(); piece; piece = piece.next_sibling()) node(piece, Shows::none, false);
 
         const bool sampled = shown && visible;
         if (!own && !sampled) return;
@@ -97,8 +111,9 @@ private:
         }
         if (own && size && (!facts_.largest_size || *size > *facts_.largest_size)) facts_.largest_size = size;
         if (sampled)
-            facts_.shown.push_back(
-                ShownRun{r, size, has_letter_or_digit(std::string_view(facts_.text).substr(start))});
+            facts_.shown.push_back(ShownRun{r, size, has_letter_or_digit(std::string_view(facts_.text).substr(start)),
+                                            static_cast<std::uint32_t>(start),
+                                            static_cast<std::uint32_t>(facts_.text.size())});
     }
 
     // The tab tests: is the first tab or visible text piece a tab, and does a
@@ -120,13 +135,6 @@ private:
     bool text_before_ = false;
     bool tab_after_text_ = false;
 };
-
-// Keyed by the whole tree's version: the sizes are run properties, which the
-// fix's writers edit.
-docx::NodeMemo<std::vector<ShownRun>>& shown_memo() {
-    thread_local docx::NodeMemo<std::vector<ShownRun>> memo;
-    return memo;
-}
 
 }  // namespace
 
@@ -157,20 +165,13 @@ void remember_run_facts(const std::vector<docx::Paragraph>& paras) {
             formatting::remember_max_run_size(para, facts->largest_size);
             locators::remember_toc_marker(para, facts->toc_marker);
             formatting::remember_tab_layout(para, facts->begins_with_tab, facts->lays_out_with_tabs);
-            shown_memo().store(docx::tree_memo_key(para.element()), std::move(facts->shown));
+            formatting::remember_shown_runs(para, std::move(facts->shown));
             docx::remember_paragraph_text(para.element(), std::move(facts->text));
-            // Whether the soft-break split has work here, while the nodes are hot.
-            (void)has_top_level_soft_break(para.element());
+            remember_top_level_soft_break(para.element(), facts->top_level_soft_break);
         } catch (const std::exception&) {
             // What was stored stands; the rest is asked as before.
         }
     }
-}
-
-const std::vector<ShownRun>* remembered_shown_runs(const docx::Paragraph& para) {
-    const Element p = para.element();
-    if (!p) return nullptr;
-    return shown_memo().lookup(docx::tree_memo_key(p));
 }
 
 }  // namespace mq::engine::steps

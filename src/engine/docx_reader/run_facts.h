@@ -4,8 +4,9 @@
 // the largest run size (formatting::max_run_size_pt), the table-of-contents
 // entry level (locators::toc_entry_level), the tab tests
 // (formatting::begins_with_tab, lays_out_with_tabs), the runs the body
-// font sampler counts and whether the soft-break split has work in it
-// (has_top_level_soft_break). Each of those walks other nodes by other
+// font sampler and the test for a monospaced body count
+// (formatting::remembered_shown_runs) and whether the soft-break split has
+// work in it (has_top_level_soft_break). Each of those walks other nodes by other
 // rules; the one walk follows each rule on the nodes that rule reads, so
 // every answer is the one its own walk gives. Answers stay until the paragraph's tree
 // changes (the text until its text version moves); after that each
@@ -19,17 +20,12 @@
 
 #include "docx/paragraph.h"
 #include "docx/units.h"
+#include "engine/formatting/shown_runs.h"
 
 namespace mq::engine::steps {
 
-// A run whose text the paragraph shows (docx::for_each_shown_run) and that
-// holds visible text (docx::Run::has_visible_text), with what the sampler
-// reads of it without the style sheet.
-struct ShownRun {
-    docx::Element run;
-    std::optional<docx::Emu> size;  // its own w:sz; none when unwritten or unreadable
-    bool letter_or_digit = false;   // its text holds a letter or a digit
-};
+using formatting::remembered_shown_runs;
+using formatting::ShownRun;
 
 struct RunFacts {
     std::string text;                      // docx::paragraph_text
@@ -37,6 +33,7 @@ struct RunFacts {
     std::optional<docx::Emu> largest_size;  // of the paragraph's own runs, blank ones too
     bool begins_with_tab = false;
     bool lays_out_with_tabs = false;
+    bool top_level_soft_break = false;  // has_top_level_soft_break
     std::vector<ShownRun> shown;
 };
 
@@ -46,9 +43,6 @@ std::optional<RunFacts> gather_run_facts(const docx::Paragraph& para);
 
 // Gathers the facts of each paragraph and stores them for its questions.
 void remember_run_facts(const std::vector<docx::Paragraph>& paras);
-
-// The shown runs with visible text stored for `para` as it stands, or nullptr.
-const std::vector<ShownRun>* remembered_shown_runs(const docx::Paragraph& para);
 
 // The text holds a letter or a digit.
 bool has_letter_or_digit(std::string_view text);

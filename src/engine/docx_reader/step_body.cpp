@@ -98,8 +98,9 @@ public:
             }
             // A run of only symbols (an arrow, a check mark, a bullet typed
             // in a symbol font) shows no letter in its font, and code shows
-            // its own: neither decides the body font.
-            if (font && letter_or_digit() && !formatting::is_code_font(font, para, base_.fonts))
+            // its own: neither decides the body font (the body's code has
+            // been left out above).
+            if (font && letter_or_digit() && (into_body || !formatting::is_code_font(font, para, base_.fonts)))
                 (into_body ? samples_.font_counter : samples_.table_font_counter).add(*font);
             if (into_body) {
                 samples_.size_counter.add(*size);

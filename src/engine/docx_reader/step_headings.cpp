@@ -72,11 +72,11 @@ std::map<int, HeadingFormatSample> styled_pass(const DocumentProfile& prof, cons
         const int index = static_cast<int>(i);
         if (refs.skip.count(index) || excluded.count(p.element())) continue;
         if (prof.doc_title_index == index) continue;
+        const auto level = refs.drawn_level(i);
+        if (!level) continue;
         if (detail::is_front_style(p, styles)) continue;
         // The title said again over the text is the title, no level's sample.
         if (!title.empty() && text::lower(refs.trimmed(i)) == title) continue;
-        const auto level = refs.drawn_level(i);
-        if (!level) continue;
         if (refs.trimmed(i).empty()) continue;
         if (detail::names_unnumbered_section(refs.trimmed(i))) continue;
         // The contents' heading is no level's sample.

@@ -35,17 +35,42 @@ docx::Emu left_edge(const docx::Paragraph& para) { return effective_left_indent(
 // with in a hanging indent: a year, a DOI, a link.
 const LazyRegex ENTRY_SIGN{R"((?i)\b(?:19|20)\d{2}\b|\bdoi\b|https?://)"};
 
-}  // namespace
+// A paragraph's indents, each read once however many of the tests below
+// ask it (a reading that fails is tried again, failing again).
+class Indents {
+public:
+    explicit Indents(const docx::Paragraph& para) : para_(para) {}
+    docx::Emu left() {
+        if (!left_) left_ = left_edge(para_);
+        return *left_;
+    }
+    std::optional<docx::Emu> first() {
+        if (!first_) first_ = effective_first_line_indent(para_);
+        return *first_;
+    }
 
-bool is_hanging_entry(const docx::Paragraph& para) {
+private:
+    const docx::Paragraph& para_;
+    std::optional<docx::Emu> left_;
+    std::optional<std::optional<docx::Emu>> first_;
+};
+
+bool hanging_entry(const docx::Paragraph& para, Indents& indents) {
     try {
-        const docx::Emu left = left_edge(para);
-        const std::optional<docx::Emu> first = effective_first_line_indent(para);
+        const docx::Emu left = indents.left();
+        const std::optional<docx::Emu> first = indents.first();
         if (left <= LIST_TEXT_TOLERANCE || !first || *first >= -LIST_TEXT_TOLERANCE) return false;
         return ENTRY_SIGN->search(para.text()).has_value();
     } catch (const std::exception&) {
         return false;
     }
+}
+
+}  // namespace
+
+bool is_hanging_entry(const docx::Paragraph& para) {
+    Indents indents(para);
+    return hanging_entry(para, indents);
 }
 
 namespace {
@@ -70,14 +95,16 @@ std::vector<bool> find_continuations(const std::vector<docx::Paragraph>& paras) 
         const docx::Paragraph& p = paras[i];
         try {
             if (i > 0 && !text_at.empty() && !follows_directly(p.element(), paras[i - 1].element())) text_at.clear();
-            if (draws_list_label(p) || is_hanging_entry(p)) {
+            Indents indents(p);
+            if (draws_list_label(p) || hanging_entry(p, indents)) {
                 if (text_at.empty()) text_before = last_plain, first_before = last_plain_first;
-                const docx::Emu text = left_edge(p);
-                text_at.push_back({text + effective_first_line_indent(p).value_or(0), text});
+                const docx::Emu text = indents.left();
+                text_at.push_back({text + indents.first().value_or(0), text});
                 continue;
             }
-            if (text::strip(p.text()).empty()) continue;  // a blank line keeps the list open
-            const docx::Emu left = left_edge(p);
+            const std::string shown = p.text();
+            if (shown.empty() || text::isspace(shown)) continue;  // a blank line keeps the list open
+            const docx::Emu left = indents.left();
             const bool aligned = !text_at.empty() && left > text_before + LIST_TEXT_TOLERANCE &&
                                  std::any_of(text_at.begin(), text_at.end(), [&](const Item& at) {
                                      return std::llabs(left - at.text) <= LIST_TEXT_TOLERANCE ||
@@ -89,7 +116,7 @@ std::vector<bool> find_continuations(const std::vector<docx::Paragraph>& paras) 
             } else {
                 text_at.clear();
                 last_plain = left;
-                last_plain_first = left + effective_first_line_indent(p).value_or(0);
+                last_plain_first = left + indents.first().value_or(0);
             }
         } catch (const std::exception&) {
             text_at.clear();

@@ -11,6 +11,7 @@
 #include "engine/formatting/effective.h"
 #include "engine/formatting/heading_levels.h"
 #include "engine/formatting/heading_sampling.h"
+#include "engine/formatting/shown_runs.h"
 #include "engine/locators/captions.h"
 
 namespace mq::engine::formatting {
@@ -58,6 +59,16 @@ std::optional<RunInOpening> opening_or_throw(const docx::Paragraph& para) {
     // A table's cell is no place for a heading of the text.
     if (const docx::Element up = para.element().parent(); up && up.is(docx::w("tc"))) return std::nullopt;
     if (style_chain_bool(para, OnOffProp::Bold).value_or(false)) return std::nullopt;
+    // The paragraph's first own run with text opens it in bold, or nothing
+    // does (most paragraphs): asked of the runs the read's one walk listed
+    // before the runs are read one by one.
+    if (const std::vector<ShownRun>* shown = remembered_shown_runs(para)) {
+        const docx::Element p = para.element();
+        const auto first =
+            std::find_if(shown->begin(), shown->end(), [&](const ShownRun& r) { return r.run.parent() == p; });
+        if (first == shown->end() || !renders(docx::Run(first->run, para.part()), para, OnOffProp::Bold))
+            return std::nullopt;
+    }
     const std::vector<docx::Run> runs = para.runs();
     std::size_t opening = 0;  // the runs the heading takes
     bool italic = true;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/text.h"
+#include "docx/content_memo.h"
 #include "engine/formatting/effective.h"
 #include "engine/formatting/bold_italic.h"
 #include "engine/formatting/heading_levels.h"
@@ -84,9 +85,7 @@ bool set_apart_over_byline(const std::vector<docx::Paragraph>& paras, std::size_
     return title && under && *title > *under;
 }
 
-}  // namespace
-
-std::optional<int> doc_title_index(const docx::Document& doc) {
+std::optional<int> find_doc_title_index(const docx::Document& doc) {
     const std::vector<docx::Paragraph> paras = doc.paragraphs();
     std::size_t idx0 = 0;
     while (idx0 < paras.size() && !is_non_empty(paras[idx0])) ++idx0;
@@ -142,6 +141,15 @@ std::optional<int> doc_title_index(const docx::Document& doc) {
     }
     if (later < 2) return std::nullopt;
     return static_cast<int>(idx0);
+}
+
+}  // namespace
+
+std::optional<int> doc_title_index(const docx::Document& doc) {
+    // Asked by several steps of one read and of one fix (the title's own
+    // step, the heading and title-page readings, the observations).
+    thread_local docx::ContentMemo<std::optional<int>> memo;
+    return memo(doc, [&] { return find_doc_title_index(doc); });
 }
 
 std::optional<std::string> title_in_first_header(const docx::Document& doc) {

@@ -8,6 +8,7 @@
 
 #include "core/regex.h"
 #include "core/text.h"
+#include "docx/content_memo.h"
 #include "engine/formatting/bold_italic.h"
 #include "engine/formatting/effective.h"
 #include "engine/formatting/sizes.h"
@@ -90,18 +91,9 @@ std::vector<int> find_titles(const docx::Document& doc) {
 }  // namespace
 
 std::vector<int> titles_over_abstracts(const docx::Document& doc) {
-    struct Found {
-        docx::ContentVersions versions;
-        std::vector<int> titles;
-    };
-    thread_local std::optional<Found> last;
+    thread_local docx::ContentMemo<std::vector<int>> memo;
     try {
-        const docx::ContentVersions versions = doc.content_versions();
-        if (last && versions.body.serial != 0 && last->versions == versions) return last->titles;
-        last.reset();
-        std::vector<int> titles = find_titles(doc);
-        if (versions.body.serial != 0) last = Found{versions, titles};
-        return titles;
+        return memo(doc, [&] { return find_titles(doc); });
     } catch (const std::exception&) {
         return {};
     }

@@ -7,6 +7,7 @@
 
 #include "core/regex.h"
 #include "core/text.h"
+#include "docx/content_memo.h"
 #include "engine/formatting/effective.h"
 #include "engine/formatting/heading_levels.h"
 #include "engine/formatting/spacing.h"
@@ -255,23 +256,17 @@ bool opens_a_section(const std::string& text) {
 std::optional<TitlePageLocation> detect_title_page(const docx::Document& doc) {
     // Asked by many steps of one read and one fix: the answer stands while
     // the body, the style sheet and the numbering are as they were.
-    struct Found {
-        docx::ContentVersions versions;
+    thread_local docx::ContentMemo<std::optional<TitlePageLocation>> memo;
+    return memo(doc, [&] {
+        // A cover that opens the paper is no paper's title page; one of
+        // pictures alone names no title, and the title page may follow it.
         std::optional<TitlePageLocation> location;
-    };
-    thread_local std::optional<Found> last;
-    const docx::ContentVersions versions = doc.content_versions();
-    if (last && versions.body.serial != 0 && last->versions == versions) return last->location;
-    last.reset();
-    // A cover that opens the paper is no paper's title page; one of
-    // pictures alone names no title, and the title page may follow it.
-    std::optional<TitlePageLocation> location;
-    if (const std::optional<Cover> cover = read_cover(doc); !cover)
-        location = locate_title_page(doc, 0);
-    else if (cover->kind == PICTURES_ALONE)
-        location = locate_title_page(doc, static_cast<std::size_t>(cover->last) + 1);
-    if (versions.body.serial != 0) last = Found{versions, location};
-    return location;
+        if (const std::optional<Cover> cover = read_cover(doc); !cover)
+            location = locate_title_page(doc, 0);
+        else if (cover->kind == PICTURES_ALONE)
+            location = locate_title_page(doc, static_cast<std::size_t>(cover->last) + 1);
+        return location;
+    });
 }
 
 }  // namespace mq::engine::structure

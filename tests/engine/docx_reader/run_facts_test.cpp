@@ -12,6 +12,9 @@
 
 #include "docx/document.h"
 #include "docx/qname.h"
+#include "engine/docx_boot/soft_breaks.h"
+#include "engine/formatting/code_text.h"
+#include "engine/formatting/effective.h"
 #include "engine/formatting/sizes.h"
 #include "engine/formatting/tab_indent.h"
 #include "engine/formatting/text_runs.h"
@@ -31,12 +34,14 @@ struct Answers {
     std::optional<int> toc_level;
     bool begins_with_tab = false;
     bool lays_out_with_tabs = false;
+    bool soft_break = false;
     friend bool operator==(const Answers&, const Answers&) = default;
 };
 
 Answers ask(const docx::Paragraph& p) {
     return Answers{docx::paragraph_text(p.element()), formatting::max_run_size_pt(p), locators::toc_entry_level(p),
-                   formatting::begins_with_tab(p), formatting::lays_out_with_tabs(p)};
+                   formatting::begins_with_tab(p), formatting::lays_out_with_tabs(p),
+                   has_top_level_soft_break(p.element())};
 }
 
 // Every w:p of the main part: body paragraphs, cells, text boxes.
@@ -74,7 +79,8 @@ void expect_same_answers(const std::string& bytes, const std::string& what) {
     ASSERT_EQ(own.size(), facts.size());
     remember_run_facts(facts);
     for (std::size_t i = 0; i < own.size(); ++i) {
-        SCOPED_TRACE(what + ", paragraph " + std::to_string(i) + ": " + docx::paragraph_text(own[i].element()));
+        const std::string text = docx::paragraph_text(own[i].element());
+        SCOPED_TRACE(what + ", paragraph " + std::to_string(i) + ": " + text);
         const std::vector<ShownRun> runs = sampled_runs(own[i]);
         const std::optional<RunFacts> one = gather_run_facts(own[i]);
         ASSERT_TRUE(one.has_value());
@@ -84,6 +90,10 @@ void expect_same_answers(const std::string& bytes, const std::string& what) {
             EXPECT_EQ(one->shown[k].run, runs[k].run);
             EXPECT_EQ(one->shown[k].size, runs[k].size);
             EXPECT_EQ(one->shown[k].letter_or_digit, runs[k].letter_or_digit);
+            const ShownRun& r = one->shown[k];
+            ASSERT_LE(r.text_begin, r.text_end);
+            ASSERT_LE(r.text_end, text.size());
+            EXPECT_EQ(text.substr(r.text_begin, r.text_end - r.text_begin), docx::run_text(runs[k].run));
         }
         const Answers expected = ask(own[i]);
         const Answers stored = ask(facts[i]);
@@ -92,6 +102,7 @@ void expect_same_answers(const std::string& bytes, const std::string& what) {
         EXPECT_EQ(stored.toc_level, expected.toc_level);
         EXPECT_EQ(stored.begins_with_tab, expected.begins_with_tab);
         EXPECT_EQ(stored.lays_out_with_tabs, expected.lays_out_with_tabs);
+        EXPECT_EQ(stored.soft_break, expected.soft_break);
         const std::vector<ShownRun>* kept = remembered_shown_runs(facts[i]);
         ASSERT_NE(kept, nullptr);
         EXPECT_EQ(kept->size(), runs.size());
@@ -125,6 +136,12 @@ TEST(RunFacts, AwkwardParagraphsGiveWhatEachWalkGives) {
          R"(<w:r><w:tab/></w:r><w:r><w:t>&#x2192;</w:t></w:r></w:p>)"},
         {"a leading tab after an empty run", R"(<w:p><w:r><w:t xml:space="preserve"> </w:t></w:r>)"
                                              R"(<w:r><w:tab/><w:t>Indented</w:t></w:r></w:p>)"},
+        {"soft breaks at the top level and below it",
+         R"(<w:p><w:r><w:t>line</w:t></w:r><w:br/><w:r><w:t>next</w:t></w:r></w:p>)"
+         R"(<w:p><w:hyperlink><w:r><w:t>a</w:t><w:br/><w:t>b</w:t></w:r></w:hyperlink></w:p>)"
+         R"(<w:p><w:r><w:t>page</w:t><w:br w:type="page"/><w:t>over</w:t></w:r></w:p>)"},
+        {"marks inside a run's pieces", R"(<w:p><w:r><w:tab><w:hyperlink w:anchor="_Toc7"/></w:tab><w:t>x</w:t></w:r></w:p>)"
+                                        R"(<w:p><w:r><w:fldChar w:fldCharType="begin"/><w:t>y</w:t></w:r></w:p>)"},
         {"a tab between texts inside a link", R"(<w:p><w:r><w:t>Name</w:t></w:r><w:hyperlink><w:r><w:tab/>)"
                                               R"(<w:t>Value</w:t></w:r></w:hyperlink></w:p>)"},
         {"a text box before the run's own text",
@@ -164,6 +181,53 @@ TEST(RunFacts, EveryCorpusParagraphGivesWhatEachWalkGives) {
         ++documents;
     }
     EXPECT_GT(documents, 0);
+}
+
+// Whether a monospaced font marks code depends on the body's letters; the
+// runs the one walk listed, and where their texts stand, must count them as
+// walking the runs does.
+TEST(RunFacts, TheBodyIsReadAsMonospacedWithOrWithoutTheOneWalk) {
+    const char* styles =
+        R"(<w:style w:type="character" w:styleId="Verb"><w:name w:val="Verbatim Char"/>)"
+        R"(<w:rPr><w:rFonts w:ascii="Consolas" w:hAnsi="Consolas"/></w:rPr></w:style>)"
+        R"(<w:style w:type="character" w:styleId="Mono"><w:name w:val="Typed"/>)"
+        R"(<w:rPr><w:rFonts w:ascii="Courier New" w:hAnsi="Courier New"/></w:rPr></w:style>)"
+        R"(<w:style w:type="paragraph" w:styleId="Draft"><w:name w:val="Draft"/>)"
+        R"(<w:rPr><w:rFonts w:ascii="Courier New" w:hAnsi="Courier New"/></w:rPr></w:style>)";
+    const struct {
+        const char* name;
+        const char* body;
+        bool monospaced;
+    } cases[] = {
+        {"a draft typed in a monospaced style",
+         R"(<w:p><w:pPr><w:pStyle w:val="Draft"/></w:pPr><w:r><w:t>Typed on a machine, every line.</w:t></w:r>)"
+         R"(<w:r><w:rPr><w:rFonts w:ascii="Times New Roman"/></w:rPr><w:t>  set </w:t></w:r></w:p>)",
+         true},
+        {"running text with code in a character style",
+         R"(<w:p><w:r><w:t>Call the function named </w:t></w:r><w:r><w:rPr><w:rStyle w:val="Verb"/></w:rPr>)"
+         R"(<w:t>f</w:t></w:r><w:r><w:t xml:space="preserve"> twice.  </w:t><w:tab/></w:r></w:p>)",
+         false},
+        {"more letters in a character style's font than outside it",
+         R"(<w:p><w:r><w:t>Run</w:t></w:r><w:hyperlink><w:r><w:rPr><w:rStyle w:val="Mono"/></w:rPr>)"
+         R"(<w:t>make install</w:t><w:br/><w:t>here</w:t></w:r></w:hyperlink><w:r><w:t xml:space="preserve">   </w:t></w:r></w:p>)"
+         R"(<w:tbl><w:tr><w:tc><w:p><w:r><w:t>a long cell of running text not counted</w:t></w:r></w:p></w:tc></w:tr></w:tbl>)",
+         true},
+        {"letters outside ASCII",
+         R"(<w:p><w:r><w:t>ÉÉÉÉÉ éé</w:t></w:r><w:r><w:rPr><w:rStyle w:val="Mono"/></w:rPr><w:t>aaaaaaaaa </w:t></w:r></w:p>)",
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string bytes = DocxBuilder().body(c.body).styles(styles).bytes();
+        for (const bool walked_first : {false, true}) {
+            SCOPED_TRACE(walked_first ? "after the one walk" : "without it");
+            docx::Document doc = docx::Document::open_bytes(bytes);
+            const std::vector<docx::Paragraph> paras = doc.paragraphs();
+            if (walked_first) remember_run_facts(paras);
+            const formatting::DocumentFonts fonts = formatting::DocumentFonts::of(paras.at(0));
+            EXPECT_EQ(formatting::is_code_font("Courier New", paras.at(0), fonts), !c.monospaced);
+        }
+    }
 }
 
 TEST(RunFacts, AnEditDropsTheStoredAnswers) {

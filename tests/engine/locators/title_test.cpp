@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "docx/qname.h"
 #include "fixtures.h"
 
 namespace mq::engine::locators {
@@ -85,6 +86,32 @@ TEST(DocTitle, ReadingLeavesTheDocumentAlone) {
     std::string before = docx::serialize_element(doc.body());
     EXPECT_EQ(doc_title_index(doc), 0);
     EXPECT_EQ(docx::serialize_element(doc.body()), before);
+}
+
+// The answer is kept while the document stands as it was: an edit of the
+// body or of the style sheet that unmakes the title is seen at once.
+TEST(DocTitle, AnEditOfTheBodyOrTheStyleSheetIsSeen) {
+    const struct {
+        const char* name;
+        std::string title;
+        void (*edit)(docx::Document&);
+    } cases[] = {
+        {"the title's size set to the text's", title16(),
+         [](docx::Document& doc) { doc.paragraphs().at(0).runs().at(0).font().set_size_text("24"); }},
+        {"the title's style made smaller", para_xml(run("A Study"), "<w:pStyle w:val=\"Big\"/>" + CENTER),
+         [](docx::Document& doc) {
+             doc.styles().by_id("Big")->rpr().child(docx::w("sz")).set_attr(docx::w("val"), "20");
+         }},
+        {"the title's text removed", title16(),
+         [](docx::Document& doc) { doc.paragraphs().at(0).runs().at(0).set_text(""); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto doc = open(DocxBuilder().styles(title_styles()).body(c.title + body12("One.") + body12("Two.")));
+        ASSERT_EQ(doc_title_index(doc), 0);
+        c.edit(doc);
+        EXPECT_NE(doc_title_index(doc), std::optional<int>(0));
+    }
 }
 
 }  // namespace
