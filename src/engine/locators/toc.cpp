@@ -230,9 +230,7 @@ private:
     std::vector<bool> open_;
 };
 
-}  // namespace
-
-std::optional<TocLocation> detect_toc(const docx::Document& doc) {
+std::optional<TocLocation> find_toc(const docx::Document& doc) {
     std::vector<docx::Paragraph> paras;
     try {
         paras = doc.paragraphs();
@@ -271,6 +269,25 @@ std::optional<TocLocation> detect_toc(const docx::Document& doc) {
         }
     }
     return loc;
+}
+
+}  // namespace
+
+std::optional<TocLocation> detect_toc(const docx::Document& doc) {
+    // Asked by the read's contents step and by the fix before its writers
+    // run: the answer stands while the body, the style sheet and the
+    // numbering are as they were.
+    struct Found {
+        docx::ContentVersions versions;
+        std::optional<TocLocation> location;
+    };
+    thread_local std::optional<Found> last;
+    const docx::ContentVersions versions = doc.content_versions();
+    if (last && versions.body.serial != 0 && last->versions == versions) return last->location;
+    last.reset();
+    std::optional<TocLocation> location = find_toc(doc);
+    if (versions.body.serial != 0) last = Found{versions, location};
+    return location;
 }
 
 namespace {
