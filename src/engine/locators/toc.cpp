@@ -13,6 +13,7 @@
 #include "docx/node_memo.h"
 #include "docx/qname.h"
 #include "engine/formatting/spacing.h"
+#include "engine/structure/list_memo.h"
 
 namespace mq::engine::locators {
 
@@ -275,19 +276,9 @@ std::optional<TocLocation> find_toc(const docx::Document& doc) {
 
 std::optional<TocLocation> detect_toc(const docx::Document& doc) {
     // Asked by the read's contents step and by the fix before its writers
-    // run: the answer stands while the body, the style sheet and the
-    // numbering are as they were.
-    struct Found {
-        docx::ContentVersions versions;
-        std::optional<TocLocation> location;
-    };
-    thread_local std::optional<Found> last;
-    const docx::ContentVersions versions = doc.content_versions();
-    if (last && versions.body.serial != 0 && last->versions == versions) return last->location;
-    last.reset();
-    std::optional<TocLocation> location = find_toc(doc);
-    if (versions.body.serial != 0) last = Found{versions, location};
-    return location;
+    // run, of the same state of the document.
+    thread_local structure::DocumentMemo<std::optional<TocLocation>> memo;
+    return memo(doc, find_toc);
 }
 
 namespace {
