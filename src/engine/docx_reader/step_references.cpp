@@ -141,12 +141,8 @@ const std::vector<std::string>& ReferenceList::lowered_texts() const {
 }
 
 std::optional<int> ReferenceList::drawn_level(std::size_t i) const {
-    if (!drawn_levels_) {
-        std::vector<std::optional<int>> levels;
-        levels.reserve(paras.size());
-        for (std::size_t k = 0; k < paras.size(); ++k) levels.push_back(heading_level(k));
-        drawn_levels_ = formatting::drawn_alike_levels(paras, std::move(levels));
-    }
+    // The fix's heading levels ask the same reading of the same list.
+    if (!drawn_levels_) drawn_levels_ = formatting::drawn_heading_levels(paras);
     return drawn_levels_->at(i);
 }
 

@@ -29,6 +29,7 @@
 #include "engine/formatting/style_chain.h"
 #include "engine/locators/captions.h"
 #include "engine/locators/page_breaks.h"
+#include "engine/structure/list_memo.h"
 
 namespace mq::engine::formatting {
 
@@ -555,10 +556,16 @@ std::vector<std::optional<int>> drawn_alike_levels(const std::vector<docx::Parag
 }
 
 std::vector<std::optional<int>> drawn_heading_levels(const std::vector<docx::Paragraph>& paras) {
-    std::vector<std::optional<int>> levels;
-    levels.reserve(paras.size());
-    for (const docx::Paragraph& p : paras) levels.push_back(heading_level(p));
-    return drawn_alike_levels(paras, std::move(levels));
+    // The read's heading measurements and the fix's heading levels ask it of
+    // the same list; an edit of the body, its styles or its numbering starts
+    // over.
+    thread_local structure::ListMemo<std::vector<std::optional<int>>> memo;
+    return memo(paras, [](const std::vector<docx::Paragraph>& list) {
+        std::vector<std::optional<int>> levels;
+        levels.reserve(list.size());
+        for (const docx::Paragraph& p : list) levels.push_back(heading_level(p));
+        return drawn_alike_levels(list, std::move(levels));
+    });
 }
 
 }  // namespace mq::engine::formatting

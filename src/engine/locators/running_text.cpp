@@ -12,6 +12,7 @@
 #include "engine/formatting/effective.h"
 #include "engine/formatting/heading_levels.h"
 #include "engine/locators/page_breaks.h"
+#include "engine/structure/list_memo.h"
 
 namespace mq::engine::locators {
 
@@ -107,7 +108,9 @@ bool sets_in_from_the_body(const docx::Paragraph& para, docx::Emu body_left) {
     }
 }
 
-std::vector<bool> typed_entry_lines(const std::vector<docx::Paragraph>& paras) {
+namespace {
+
+std::vector<bool> find_typed_entry_lines(const std::vector<docx::Paragraph>& paras) {
     std::vector<bool> out(paras.size(), false);
     std::vector<int> kinds(paras.size(), 0);
     for (std::size_t i = 0; i < paras.size(); ++i) {
@@ -145,7 +148,19 @@ std::vector<bool> typed_entry_lines(const std::vector<docx::Paragraph>& paras) {
     return out;
 }
 
-std::vector<bool> broken_off_lines(const std::vector<docx::Paragraph>& paras) {
+}  // namespace
+
+// This reading and the two below are asked by the read of the body and
+// again by the fix before its writers run, of the same list: an edit of
+// the body, its styles or its numbering starts each over.
+std::vector<bool> typed_entry_lines(const std::vector<docx::Paragraph>& paras) {
+    thread_local structure::ListMemo<std::vector<bool>> memo;
+    return memo(paras, find_typed_entry_lines);
+}
+
+namespace {
+
+std::vector<bool> find_broken_off_lines(const std::vector<docx::Paragraph>& paras) {
     static constexpr std::u32string_view CLOSING = U".!?:;\u3002\uFF01\uFF1F\uFF1A\uFF1B";
     static constexpr std::u32string_view AFTER_CLOSING = U"\"')]\u2019\u201D\uFF09\u300D\u300F";
     std::vector<bool> out(paras.size(), false);
@@ -162,6 +177,13 @@ std::vector<bool> broken_off_lines(const std::vector<docx::Paragraph>& paras) {
         }
     }
     return out;
+}
+
+}  // namespace
+
+std::vector<bool> broken_off_lines(const std::vector<docx::Paragraph>& paras) {
+    thread_local structure::ListMemo<std::vector<bool>> memo;
+    return memo(paras, find_broken_off_lines);
 }
 
 bool anchors_a_drawing(const docx::Paragraph& para) {
@@ -185,7 +207,9 @@ bool is_drop_cap_frame(const docx::Paragraph& para) {
     }
 }
 
-std::vector<bool> drawn_apart_lines(const std::vector<docx::Paragraph>& paras) {
+namespace {
+
+std::vector<bool> find_drawn_apart_lines(const std::vector<docx::Paragraph>& paras) {
     std::vector<bool> out(paras.size(), false);
     for (std::size_t i = 0; i < paras.size(); ++i) {
         if (anchors_a_drawing(paras[i])) out[i] = true;
@@ -202,6 +226,13 @@ std::vector<bool> drawn_apart_lines(const std::vector<docx::Paragraph>& paras) {
         }
     }
     return out;
+}
+
+}  // namespace
+
+std::vector<bool> drawn_apart_lines(const std::vector<docx::Paragraph>& paras) {
+    thread_local structure::ListMemo<std::vector<bool>> memo;
+    return memo(paras, find_drawn_apart_lines);
 }
 
 std::vector<bool> opening_lines(const std::vector<docx::Paragraph>& paras) {

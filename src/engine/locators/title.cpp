@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <exception>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/text.h"
-#include "docx/content_memo.h"
 #include "engine/formatting/effective.h"
 #include "engine/formatting/bold_italic.h"
 #include "engine/formatting/heading_levels.h"
@@ -16,6 +16,7 @@
 #include "engine/formatting/units_align.h"
 #include "core/regex.h"
 #include "engine/locators/header_footer_parts.h"
+#include "engine/structure/list_memo.h"
 #include "engine/structure/title_page.h"
 #include "engine/structure/title_page_block.h"
 
@@ -146,10 +147,10 @@ std::optional<int> find_doc_title_index(const docx::Document& doc) {
 }  // namespace
 
 std::optional<int> doc_title_index(const docx::Document& doc) {
-    // Asked by several steps of one read and of one fix (the title's own
-    // step, the heading and title-page readings, the observations).
-    thread_local docx::ContentMemo<std::optional<int>> memo;
-    return memo(doc, [&] { return find_doc_title_index(doc); });
+    // Asked by the read's title, heading and observation steps and by the
+    // fix's heading levels of the same state of the document.
+    thread_local structure::DocumentMemo<std::optional<int>> memo;
+    return memo(doc, find_doc_title_index);
 }
 
 std::optional<std::string> title_in_first_header(const docx::Document& doc) {

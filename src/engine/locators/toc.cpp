@@ -13,6 +13,7 @@
 #include "docx/node_memo.h"
 #include "docx/qname.h"
 #include "engine/formatting/spacing.h"
+#include "engine/structure/list_memo.h"
 
 namespace mq::engine::locators {
 
@@ -230,9 +231,7 @@ private:
     std::vector<bool> open_;
 };
 
-}  // namespace
-
-std::optional<TocLocation> detect_toc(const docx::Document& doc) {
+std::optional<TocLocation> find_toc(const docx::Document& doc) {
     std::vector<docx::Paragraph> paras;
     try {
         paras = doc.paragraphs();
@@ -271,6 +270,15 @@ std::optional<TocLocation> detect_toc(const docx::Document& doc) {
         }
     }
     return loc;
+}
+
+}  // namespace
+
+std::optional<TocLocation> detect_toc(const docx::Document& doc) {
+    // Asked by the read's contents step and by the fix before its writers
+    // run, of the same state of the document.
+    thread_local structure::DocumentMemo<std::optional<TocLocation>> memo;
+    return memo(doc, find_toc);
 }
 
 namespace {

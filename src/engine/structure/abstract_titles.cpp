@@ -8,13 +8,13 @@
 
 #include "core/regex.h"
 #include "core/text.h"
-#include "docx/content_memo.h"
 #include "engine/formatting/bold_italic.h"
 #include "engine/formatting/effective.h"
 #include "engine/formatting/sizes.h"
 #include "engine/locators/toc.h"
 #include "engine/structure/abstract_section.h"
 #include "engine/structure/cover.h"
+#include "engine/structure/list_memo.h"
 #include "engine/structure/title_page.h"
 
 namespace mq::engine::structure {
@@ -91,12 +91,13 @@ std::vector<int> find_titles(const docx::Document& doc) {
 }  // namespace
 
 std::vector<int> titles_over_abstracts(const docx::Document& doc) {
-    thread_local docx::ContentMemo<std::vector<int>> memo;
+    thread_local DocumentMemo<std::vector<int>> memo;
     try {
-        return memo(doc, [&] { return find_titles(doc); });
+        return memo(doc, [&](const docx::Document&) { return find_titles(doc); });
     } catch (const std::exception&) {
         return {};
     }
 }
 
 }  // namespace mq::engine::structure
+

@@ -18,6 +18,18 @@
 
 namespace mq::engine::structure {
 
+// The versions an answer read at `before` is kept under, given the
+// versions the read left (`after`): the numbering counts only once parsed,
+// and a read may parse it, so the answer is kept under `after` when that is
+// all the read changed (then the next ask finds it); nullopt when the trees
+// are not counted or the read changed them.
+inline std::optional<docx::ContentVersions> versions_to_keep(const docx::ContentVersions& before,
+                                                             const docx::ContentVersions& after) {
+    if (before.body.serial == 0 || !(after.body == before.body) || !(after.styles == before.styles)) return std::nullopt;
+    if (!(after.numbering == before.numbering) && before.numbering.serial != 0) return std::nullopt;
+    return after;
+}
+
 template <class Answer>
 class ListMemo {
 public:
@@ -53,8 +65,11 @@ public:
                 return kept_.back().answer;
             }
         Answer answer = locate(paras);
+        const std::optional<docx::ContentVersions> kept = versions_to_keep(
+            versions, passed_over_ ? docx::content_versions(*part, *passed_over_) : docx::content_versions(*part));
+        if (!kept) return answer;
         if (kept_.size() == MAX_KEPT) kept_.erase(kept_.begin());
-        kept_.push_back(Found{versions, std::move(nodes), answer});
+        kept_.push_back(Found{*kept, std::move(nodes), answer});
         return answer;
     }
 
@@ -68,6 +83,31 @@ private:
     static constexpr std::size_t MAX_KEPT = 4;
     std::optional<docx::FormatEdits> passed_over_;
     std::vector<Found> kept_;  // the least recently asked first
+};
+
+// The last answer a reading gave of a whole document, kept while its body,
+// style sheet and numbering are as they were. A failure keeps nothing and
+// reaches the caller.
+template <class Answer>
+class DocumentMemo {
+public:
+    template <class Read>
+    Answer operator()(const docx::Document& doc, Read&& read) {
+        const docx::ContentVersions versions = doc.content_versions();
+        if (last_ && versions.body.serial != 0 && last_->versions == versions) return last_->answer;
+        last_.reset();
+        Answer answer = read(doc);
+        if (const std::optional<docx::ContentVersions> kept = versions_to_keep(versions, doc.content_versions()))
+            last_ = Found{*kept, answer};
+        return answer;
+    }
+
+private:
+    struct Found {
+        docx::ContentVersions versions;
+        Answer answer;
+    };
+    std::optional<Found> last_;
 };
 
 }  // namespace mq::engine::structure

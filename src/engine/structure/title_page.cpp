@@ -7,7 +7,6 @@
 
 #include "core/regex.h"
 #include "core/text.h"
-#include "docx/content_memo.h"
 #include "engine/formatting/effective.h"
 #include "engine/formatting/heading_levels.h"
 #include "engine/formatting/spacing.h"
@@ -15,6 +14,7 @@
 #include "engine/locators/page_flow.h"
 #include "engine/locators/toc.h"
 #include "engine/structure/cover.h"
+#include "engine/structure/list_memo.h"
 #include "engine/structure/title_page_block.h"
 
 namespace mq::engine::structure {
@@ -256,8 +256,8 @@ bool opens_a_section(const std::string& text) {
 std::optional<TitlePageLocation> detect_title_page(const docx::Document& doc) {
     // Asked by many steps of one read and one fix: the answer stands while
     // the body, the style sheet and the numbering are as they were.
-    thread_local docx::ContentMemo<std::optional<TitlePageLocation>> memo;
-    return memo(doc, [&] {
+    thread_local DocumentMemo<std::optional<TitlePageLocation>> memo;
+    return memo(doc, [&](const docx::Document&) {
         // A cover that opens the paper is no paper's title page; one of
         // pictures alone names no title, and the title page may follow it.
         std::optional<TitlePageLocation> location;
@@ -270,3 +270,4 @@ std::optional<TitlePageLocation> detect_title_page(const docx::Document& doc) {
 }
 
 }  // namespace mq::engine::structure
+

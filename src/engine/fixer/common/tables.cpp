@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "core/text.h"
+
+#include "engine/formatting/heading_levels.h"
 #include "engine/formatting/structural_map.h"
 
 namespace mq::engine::fixer {
@@ -24,6 +27,24 @@ std::optional<docx::Align> align_enum(std::string_view word) noexcept {
 }
 
 const std::set<std::string_view> FORMATTABLE_MATTER_TITLES = formattable_matter_titles();
+
+bool names_formattable_matter_title(std::string_view text) {
+    // Normalising keeps every character but white space and colons (and
+    // lower-casing makes none fewer): a text with more of them than the
+    // longest title has is no title.
+    static const std::size_t longest = [] {
+        std::size_t most = 0;
+        for (std::string_view t : FORMATTABLE_MATTER_TITLES) most = std::max(most, text::length(t));
+        return most;
+    }();
+    std::size_t kept = 0, pos = 0;
+    while (pos < text.size()) {
+        const auto byte = static_cast<unsigned char>(text[pos]);
+        const char32_t c = byte < 0x80 ? (++pos, static_cast<char32_t>(byte)) : text::decode_next(text, pos);
+        if (!text::isspace(c) && c != U':' && c != U'\uFF1A' && ++kept > longest) return false;
+    }
+    return FORMATTABLE_MATTER_TITLES.contains(formatting::norm_matter_title(text));
+}
 
 const std::array<DimLabel, 57> DIM_LABELS{{
     {"margin_top", {"Top margin", "上页边距"}},

@@ -73,6 +73,10 @@ inline constexpr std::array<std::string_view, 12> NON_NUMBERED_HEADINGS{
 // titles: the front and back matter that heading formatting may treat as
 // level-1 headings.
 extern const std::set<std::string_view> FORMATTABLE_MATTER_TITLES;
+// Whether `text`, in the form norm_matter_title gives, is one of them. A
+// text longer than any of them, besides its white space and colons, is
+// none, and is not normalised to find out.
+bool names_formattable_matter_title(std::string_view text);
 // The label of a keywords line, with an ASCII or a full-width colon.
 inline const LazyRegex KEYWORDS_LABEL_RE{R"(^\s*(?:key\s*words?|关键词)\s*[:：])", RegexFlag::ignorecase};
 

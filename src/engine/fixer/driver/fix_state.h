@@ -105,6 +105,8 @@ struct FixState {
     // Lines Word shows centred that are structure, not body text: they keep
     // their centring and take no body first-line indent.
     ElementSet centred_ps;
+    // Short lines of the same paragraphs the author set right: they keep it.
+    ElementSet right_aligned_ps;
     ElementSet abstract_ps;
     ElementSet quote_ps;
     // Further paragraphs of a list item, standing under its text: like the

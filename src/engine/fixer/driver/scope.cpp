@@ -20,6 +20,7 @@
 #include "engine/fixer/writers/running_text.h"
 #include "engine/formatting/effective.h"
 #include "engine/formatting/list_continuation.h"
+#include "engine/formatting/list_items.h"
 #include "engine/formatting/section_lines.h"
 #include "engine/formatting/structural_map.h"
 #include "engine/formatting/heading_levels.h"
@@ -86,6 +87,16 @@ constexpr std::size_t MOST_COVER_LINE_CHARS = 150;
 // takes the body's look.
 ElementSet first_page_anchors(const Paras& paras) {
     ElementSet out;
+    // Most papers anchor no shape to the page at all: then where their
+    // first page ends need not be found.
+    const bool anchors_any = std::any_of(paras.begin(), paras.end(), [](const docx::Paragraph& p) {
+        try {
+            return anchors_page_shape(p.element());
+        } catch (const std::exception&) {
+            return false;
+        }
+    });
+    if (!anchors_any) return out;
     for (const docx::Paragraph& p : paras) {
         try {
             if (locators::breaks_page_before(p) && !out.empty()) break;
@@ -354,10 +365,10 @@ void select_body(FixState& s) {
     for (const docx::Paragraph& p : s.no_heading)
         if (keeps_own_centring(p, body_mostly_centred)) s.centred_ps.insert(p.element());
     s.align_targets = without(s.align_targets, s.centred_ps);
-    ElementSet right_ps;
+    s.right_aligned_ps.clear();
     for (const docx::Paragraph& p : s.no_heading)
-        if (keeps_own_right_alignment(p)) right_ps.insert(p.element());
-    s.align_targets = without(s.align_targets, right_ps);
+        if (keeps_own_right_alignment(p)) s.right_aligned_ps.insert(p.element());
+    s.align_targets = without(s.align_targets, s.right_aligned_ps);
 }
 
 void gather_exemptions(FixState& s) {
@@ -545,22 +556,31 @@ void gather_exemptions(FixState& s) {
     s.tab_led_items.clear();
     ElementSet typed_items;
     {
-        const std::vector<std::optional<int>> typed = formatting::typed_list_levels(paras);
+        // The list reading the heading levels asked of the same list holds
+        // the typed levels already.
+        std::vector<std::optional<int>> typed;
+        try {
+            typed = formatting::read_lists(paras).typed_level;
+        } catch (const std::exception&) {
+            typed = formatting::typed_list_levels(paras);
+        }
         for (std::size_t i = 0; i < paras.size(); ++i)
             if (typed[i]) typed_items.insert(paras[i].element());
     }
+    // The targets are of the body the selection read, and its right-set
+    // lines are known.
     for (const docx::Paragraph& p : s.indent_targets) {
         // A list item typed after a tab hangs from it, whichever reading of
         // the running text keeps its first line as its author set it, and
         // whatever tabs its text holds further on (they reach the stops
         // they reached: the hanging indent moves only its wrapped lines).
         if (typed_items.count(p.element()) && formatting::begins_with_tab(p) && !s.centred_ps.count(p.element()) &&
-            !keeps_own_right_alignment(p) && !s.front_matter_ps.count(p.element()) && !in_list(p) &&
+            !s.right_aligned_ps.count(p.element()) && !s.front_matter_ps.count(p.element()) && !in_list(p) &&
             !locators::is_caption_paragraph(p)) {
             s.tab_led_items.push_back(p);
             continue;
         }
-        if (s.centred_ps.count(p.element()) || keeps_own_right_alignment(p) || s.front_matter_ps.count(p.element()) ||
+        if (s.centred_ps.count(p.element()) || s.right_aligned_ps.count(p.element()) || s.front_matter_ps.count(p.element()) ||
             formatting::lays_out_with_tabs(p) || in_list(p) || locators::is_caption_paragraph(p) ||
             not_running.count(p.element()) || locators::continues_a_sentence(p) || opens_run_in_abstract(p) ||
             locators::sets_in_from_the_body(p, body_left))

@@ -636,7 +636,7 @@ HeadingLevelMap heading_level_map(const docx::Document& doc, const ElementSet& e
         if (const std::optional<int> level = pseudo.find(p.element()))
             map.push_back({p.element(), {*level, true}});
         else if (!list_items.contains(p.element()) &&
-                 (FORMATTABLE_MATTER_TITLES.contains(formatting::norm_matter_title(p.text())) ||
+                 (names_formattable_matter_title(p.text()) ||
                   (formatting::names_an_appendix_alone(p.text()) && formatting::has_heading_line_shape(p))))
             map.push_back({p.element(), {1, true}});
     }

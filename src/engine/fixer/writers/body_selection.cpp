@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -18,6 +19,8 @@ namespace mq::engine::fixer {
 ElementSet byline_paragraph_elements(docx::Document& doc) {
     ElementSet found;
     try {
+        // Whether a style names a byline, read once a style.
+        std::unordered_map<_xmlNode*, bool> byline_style;
         for (const docx::Paragraph& para : doc.paragraphs()) {
             if (text::strip(para.text()).empty()) continue;
             std::optional<docx::Style> style;
@@ -27,7 +30,13 @@ ElementSet byline_paragraph_elements(docx::Document& doc) {
                 continue;  // a style that cannot be read: the paragraph is passed over
             }
             if (!style) continue;
-            if (observations::is_byline_style_name(style->name().value_or(""))) found.insert(para.element());
+            auto known = byline_style.find(style->element().node());
+            if (known == byline_style.end())
+                known = byline_style
+                            .emplace(style->element().node(),
+                                     observations::is_byline_style_name(style->name().value_or("")))
+                            .first;
+            if (known->second) found.insert(para.element());
         }
     } catch (...) {
     }
