@@ -46,14 +46,38 @@ bool past(const FlowIndex::Place& p, const PageBox& box, double limit) {
     return p.page * box.height + std::min(p.y, box.height) > limit;
 }
 
+namespace fe = docx::format_edit;
+
+// The edits the answers about texts and breaks pass over: a break is a
+// w:br, a w:pageBreakBefore or a section's properties, an empty paragraph
+// one without text.
+constexpr docx::FormatEdits BREAKS_UNREAD = fe::spacing | fe::indent | fe::alignment | fe::tabs | fe::keep |
+                                            fe::run_font | fe::run_size | fe::numbering | fe::table | fe::marks;
+// The edits the heights and the flow pass over.
+constexpr docx::FormatEdits FLOW_UNREAD = fe::keep | fe::marks;
+
 }  // namespace
 
-FlowIndex::Key FlowIndex::key_of(const std::vector<docx::Paragraph>& paras) {
+bool FlowIndex::Key::same_breaks(const Key& other) const {
+    return first == other.first && last == other.last && size == other.size && body == other.body &&
+           styles == other.styles && styles_version == other.styles_version && package == other.package &&
+           parts == other.parts && main_rels == other.main_rels;
+}
+
+FlowIndex::Key FlowIndex::key_of(const std::vector<docx::Paragraph>& paras, const Key& last) {
     Key key;
-    key.first = paras.front().element().node();
+    const docx::Element first = paras.front().element();
+    key.first = first.node();
     key.last = paras.back().element().node();
     key.size = paras.size();
-    key.body = paras.front().element().tree_version();
+    key.tree = first.tree_version();
+    if (key.tree.serial != 0 && key.tree == last.tree) {
+        key.body = last.body;
+        key.flow = last.flow;
+    } else {
+        key.body = first.version_without(BREAKS_UNREAD);
+        key.flow = first.version_without(FLOW_UNREAD);
+    }
     try {
         const docx::Element styles = formatting::detail::styles_of(paras.front()).root();
         key.styles = styles.node();
@@ -71,9 +95,14 @@ FlowIndex::Key FlowIndex::key_of(const std::vector<docx::Paragraph>& paras) {
 
 FlowIndex& FlowIndex::of(const std::vector<docx::Paragraph>& paras) {
     thread_local FlowIndex index;
-    const Key key = key_of(paras);
+    const Key key = key_of(paras, index.key_);
     // A tree the layer does not count the changes of is never remembered.
-    if (!(key == index.key_) || key.body.serial == 0) index.reset(key, paras);
+    if (key.body.serial == 0 || !key.same_breaks(index.key_))
+        index.reset(key, paras);
+    else if (!(key.flow == index.key_.flow))
+        index.reset_flow(key);
+    else
+        index.key_ = key;
     index.paras_ = &paras;
     return index;
 }
@@ -85,6 +114,13 @@ void FlowIndex::reset(const Key& key, const std::vector<docx::Paragraph>& paras)
         v->assign(n, -1);
     for (auto* v : {&first_empty_, &last_hard_, &next_text_, &last_rendered_}) v->assign(n, UNKNOWN);
     height_.assign(n, UNKNOWN_HEIGHT);
+    height_box_ = {};
+    flows_.clear();
+}
+
+void FlowIndex::reset_flow(const Key& key) {
+    key_ = key;
+    height_.assign(height_.size(), UNKNOWN_HEIGHT);
     height_box_ = {};
     flows_.clear();
 }
