@@ -7,6 +7,7 @@
 #include <optional>
 #include <string_view>
 
+#include "docx/edit_marks.h"
 #include "docx/package.h"
 #include "docx/qname.h"
 #include "engine/formatting/style_chain.h"
@@ -46,14 +47,40 @@ bool past(const FlowIndex::Place& p, const PageBox& box, double limit) {
     return p.page * box.height + std::min(p.y, box.height) > limit;
 }
 
+namespace fe = docx::format_edit;
+
+// The edits the answers about texts and breaks pass over: a break is a
+// w:br, a w:pageBreakBefore or a section's properties, an empty paragraph
+// one without text.
+constexpr docx::FormatEdits BREAKS_UNREAD = fe::spacing | fe::indent | fe::alignment | fe::tabs | fe::keep |
+                                            fe::run_font | fe::run_size | fe::numbering | fe::table | fe::marks;
+// The edits the heights and the flow pass over.
+constexpr docx::FormatEdits FLOW_UNREAD = fe::keep | fe::marks;
+
 }  // namespace
 
-FlowIndex::Key FlowIndex::key_of(const std::vector<docx::Paragraph>& paras) {
+bool FlowIndex::Key::same_list(const Key& other) const {
+    return first == other.first && last == other.last && size == other.size && body.serial == other.body.serial &&
+           styles == other.styles && styles_version == other.styles_version && package == other.package &&
+           parts == other.parts && main_rels == other.main_rels;
+}
+
+bool FlowIndex::Key::same_breaks(const Key& other) const { return same_list(other) && body == other.body; }
+
+FlowIndex::Key FlowIndex::key_of(const std::vector<docx::Paragraph>& paras, const Key& last) {
     Key key;
-    key.first = paras.front().element().node();
+    const docx::Element first = paras.front().element();
+    key.first = first.node();
     key.last = paras.back().element().node();
     key.size = paras.size();
-    key.body = paras.front().element().tree_version();
+    key.tree = first.tree_version();
+    if (key.tree.serial != 0 && key.tree == last.tree) {
+        key.body = last.body;
+        key.flow = last.flow;
+    } else {
+        key.body = first.version_without(BREAKS_UNREAD);
+        key.flow = first.version_without(FLOW_UNREAD);
+    }
     try {
         const docx::Element styles = formatting::detail::styles_of(paras.front()).root();
         key.styles = styles.node();
@@ -71,9 +98,16 @@ FlowIndex::Key FlowIndex::key_of(const std::vector<docx::Paragraph>& paras) {
 
 FlowIndex& FlowIndex::of(const std::vector<docx::Paragraph>& paras) {
     thread_local FlowIndex index;
-    const Key key = key_of(paras);
+    const Key key = key_of(paras, index.key_);
     // A tree the layer does not count the changes of is never remembered.
-    if (!(key == index.key_) || key.body.serial == 0) index.reset(key, paras);
+    if (key.body.serial == 0 || !key.same_list(index.key_))
+        index.reset(key, paras);
+    else if (!key.same_breaks(index.key_))
+        index.carry_over(key, paras);
+    else if (!(key.flow == index.key_.flow))
+        index.reset_flow(key);
+    else
+        index.key_ = key;
     index.paras_ = &paras;
     return index;
 }
@@ -85,6 +119,39 @@ void FlowIndex::reset(const Key& key, const std::vector<docx::Paragraph>& paras)
         v->assign(n, -1);
     for (auto* v : {&first_empty_, &last_hard_, &next_text_, &last_rendered_}) v->assign(n, UNKNOWN);
     height_.assign(n, UNKNOWN_HEIGHT);
+    height_box_ = {};
+    flows_.clear();
+    nodes_.resize(n);
+    for (std::size_t k = 0; k < n; ++k) nodes_[k] = paras[k].element().node();
+    since_ = key.tree.generation;
+}
+
+void FlowIndex::carry_over(const Key& key, const std::vector<docx::Paragraph>& paras) {
+    const std::size_t n = paras.size();
+    for (std::size_t k = 0; k < n; ++k) {
+        const docx::Element p = paras[k].element();
+        if (p.node() != nodes_[k] || docx::paragraph_edited_at(p, BREAKS_UNREAD) > since_) {
+            for (auto* v : {&blank_, &before_, &opens_, &after_, &rendered_, &holds_break_}) (*v)[k] = -1;
+            nodes_[k] = p.node();
+            continue;
+        }
+        // Whether a break in it ends the page reads its section's columns,
+        // whether it ends a section on a new page the next section's type.
+        if (holds_break_[k] != 0) opens_[k] = after_[k] = -1;
+        if (after_[k] >= 0 && p.child(docx::w("pPr")).child(docx::w("sectPr"))) after_[k] = -1;
+    }
+    key_ = key;
+    gap_break_.assign(n, -1);
+    for (auto* v : {&first_empty_, &last_hard_, &next_text_, &last_rendered_}) v->assign(n, UNKNOWN);
+    height_.assign(n, UNKNOWN_HEIGHT);
+    height_box_ = {};
+    flows_.clear();
+    since_ = key.tree.generation;
+}
+
+void FlowIndex::reset_flow(const Key& key) {
+    key_ = key;
+    height_.assign(height_.size(), UNKNOWN_HEIGHT);
     height_box_ = {};
     flows_.clear();
 }

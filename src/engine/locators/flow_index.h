@@ -8,6 +8,16 @@
 // are; a list asked about after any change starts a fresh index. So a walk
 // that asks of every paragraph in a run of thousands of empty ones costs
 // one pass over the run, not one per paragraph. One index per thread.
+//
+// The answers about texts and breaks (which paragraphs are empty, the
+// breaks written, the certain page starts) read no paragraph's spacing,
+// indents, alignment, tab stops, keep flags, run fonts and sizes,
+// numbering, table settings or comment marks: the fix's writers' edits of
+// those keep them, and start over only the heights and the flow, which
+// are kept across the edits of keep flags and comment marks alone. After
+// any other edit of the same list's paragraphs, each paragraph's own
+// answers (its text, its breaks) are kept where that paragraph was not
+// edited since, and what spans paragraphs is read again.
 #pragma once
 
 #include <cstddef>
@@ -73,20 +83,38 @@ private:
         const void* first = nullptr;
         const void* last = nullptr;
         std::size_t size = 0;
-        docx::TreeVersion body;
+        docx::TreeVersion tree;  // the tree's whole count
+        docx::TreeVersion body;  // but for the edits the break answers pass over
+        docx::TreeVersion flow;  // but for the edits the heights pass over
         const void* styles = nullptr;
         docx::TreeVersion styles_version;
         const void* package = nullptr;
         std::size_t parts = 0;
         std::uint64_t main_rels = 0;
         friend bool operator==(const Key&, const Key&) = default;
+        // The same list in the same tree, style sheet and package, whatever
+        // the edits of the tree.
+        bool same_list(const Key& other) const;
+        // The same but for `tree` and `flow`.
+        bool same_breaks(const Key& other) const;
     };
-    static Key key_of(const std::vector<docx::Paragraph>& paras);
+    // The key of `paras` now; the counts but for some edits are those of
+    // `last` where the tree's whole count has not moved since.
+    static Key key_of(const std::vector<docx::Paragraph>& paras, const Key& last);
     void reset(const Key& key, const std::vector<docx::Paragraph>& paras);
+    // Keeps each paragraph's own answers where it was not edited since
+    // `since_`; forgets the rest.
+    void carry_over(const Key& key, const std::vector<docx::Paragraph>& paras);
+    // Forgets the heights and the flow alone.
+    void reset_flow(const Key& key);
 
     static constexpr std::size_t UNKNOWN = static_cast<std::size_t>(-1);
     const std::vector<docx::Paragraph>* paras_ = nullptr;
     Key key_;
+    // The paragraphs the answers are of, and the tree's count when the
+    // edits the answers read last moved.
+    std::vector<const void*> nodes_;
+    std::uint64_t since_ = 0;
     // Answers per paragraph: -1 while unknown, else 0 or 1.
     std::vector<std::int8_t> blank_, before_, opens_, after_, gap_break_;
     std::vector<std::int8_t> rendered_, holds_break_;

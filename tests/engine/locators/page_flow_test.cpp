@@ -229,6 +229,52 @@ TEST(PageFlow, HeadsTheNextFollowsEditsOfWhatItReads) {
     }
 }
 
+// The page-start answers are kept across the writers' edits of what they do
+// not read (spacing, keep flags) and read again after those they do: the
+// estimated flow after a spacing edit, the breaks after an edit of a break,
+// a text or a style, whether of the paragraph asked about or of one above.
+TEST(PageFlow, StartsNewPageFollowsEditsOfWhatItReads) {
+    auto doc = open(testing::DocxBuilder()
+                        .body(para("Title", DOUBLE) + empties(2, DOUBLE) + para("Abstract", DOUBLE))
+                        .styles(STYLES));
+    const auto paras = doc.paragraphs();
+    ASSERT_EQ(paras.size(), 4u);
+    docx::Paragraph title = paras[0], gap = paras[2], abstract = paras[3];
+    auto ppr_child = [](docx::Paragraph p, std::string_view name) {
+        return p.get_or_add_ppr().get_or_add(docx::w(name), docx::order::ppr());
+    };
+    struct Step {
+        const char* name;
+        std::function<void()> edit;
+        bool by_flow;     // with the flow's estimate
+        bool by_a_break;  // by the breaks written alone
+    };
+    const Step steps[] = {
+        {"as written: two empty lines under the title", [] {}, false, false},
+        // Ten inches under an empty line: it runs onto the next page.
+        {"space after an empty line", [&] { ppr_child(gap, "spacing").set_attr(docx::w("after"), "14400"); }, true,
+         false},
+        {"kept with the next", [&] { ppr_child(abstract, "keepNext"); }, true, false},
+        {"page break before", [&] { ppr_child(abstract, "pageBreakBefore"); }, true, true},
+        {"page break before taken off", [&] { abstract.ppr().child(docx::w("pageBreakBefore")).remove(); }, true,
+         false},
+        {"space after taken off", [&] { gap.ppr().child(docx::w("spacing")).remove(); }, false, false},
+        {"a page break at the title's end",
+         [&] { title.element().append_new(docx::w("r")).append_new(docx::w("br")).set_attr(docx::w("type"), "page"); },
+         true, true},
+        // The break now stands inside the title's text.
+        {"a word after the break", [&] { title.add_run("Note."); }, false, false},
+        {"a style that breaks the page", [&] { ppr_child(abstract, "pStyle").set_attr(docx::w("val"), "Chapter"); },
+         true, true},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.edit();
+        EXPECT_EQ(starts_new_page(paras, 3), step.by_flow);
+        EXPECT_EQ(starts_new_page(paras, 3, false), step.by_a_break);
+    }
+}
+
 TEST(PageFlow, KeptHeadingMovesDownWhereItsTextWouldNotFit) {
     // Nearly a full page of empty lines: the heading fits, two lines of its
     // text do not, so Word moves a heading kept with its text down.

@@ -49,6 +49,14 @@ std::vector<docx::Run> shown_runs(const docx::Paragraph& para) {
     return out;
 }
 
+// Calls `visit` with each run that shows text, walking the tree in place.
+template <class Visit>
+void for_each_shown_run(const docx::Paragraph& para, Visit&& visit) {
+    formatting::for_each_text_run(para, [&](const docx::Run& run) {
+        if (run.has_visible_text()) visit(run);
+    });
+}
+
 // What the paragraph's style chain gives its runs, read at most once per
 // paragraph: most runs of a paragraph inherit it alike.
 template <class T>
@@ -106,9 +114,46 @@ Value of_runs(const std::vector<Value>& values) {
     for (const Value& v : values) same = same && v == values.front();
     if (same) return values.front();
     std::string joined;
-    for (const Value& v : values) joined += (joined.empty() ? "" : "|") + v.str();
+    for (const Value& v : values) {
+        if (!joined.empty()) joined += '|';
+        joined += v.str();
+    }
     return joined;
 }
+
+// of_runs of the values added in turn, without a list while they agree:
+// most paragraphs' runs all draw alike.
+class RunValues {
+public:
+    template <class... Args>
+    void add(Args&&... args) {
+        if (count_ == 0) {
+            first_ = Value(std::forward<Args>(args)...);
+            count_ = 1;
+            return;
+        }
+        if (differ_.empty()) {
+            Value v(std::forward<Args>(args)...);
+            if (v == first_) {
+                ++count_;
+                return;
+            }
+            differ_.assign(count_, first_);
+            differ_.push_back(std::move(v));
+            return;
+        }
+        differ_.emplace_back(std::forward<Args>(args)...);
+    }
+    Value result() const {
+        if (count_ == 0) return Value();
+        return differ_.empty() ? first_ : of_runs(differ_);
+    }
+
+private:
+    Value first_;
+    std::size_t count_ = 0;
+    std::vector<Value> differ_;  // every value, once one differs from the first
+};
 
 bool agrees(const std::vector<Value>& values) {
     for (const Value& v : values)
@@ -175,30 +220,29 @@ Value drawn_value(const docx::Paragraph& para, DrawnProp prop, const DrawnDefaul
     return read_or_none([&]() -> Value {
         switch (prop) {
             case DrawnProp::font: {
-                std::vector<Value> names;
+                RunValues names;
                 ChainOnce<std::string> chain;
-                for (const docx::Run& run : shown_runs(para)) {
-                    const std::optional<std::optional<std::string>> name =
-                        text_run_font(para, run, defaults.fonts, chain);
-                    if (!name) continue;
+                for_each_shown_run(para, [&](const docx::Run& run) {
+                    std::optional<std::optional<std::string>> name = text_run_font(para, run, defaults.fonts, chain);
+                    if (!name) return;
                     if (*name)
-                        names.emplace_back(**name);
+                        names.add(std::move(**name));
                     else
-                        names.emplace_back();
-                }
-                return of_runs(names);
+                        names.add();
+                });
+                return names.result();
             }
             case DrawnProp::size: {
-                std::vector<Value> sizes;
+                RunValues sizes;
                 ChainOnce<double> chain;
-                for (const docx::Run& run : shown_runs(para)) {
+                for_each_shown_run(para, [&](const docx::Run& run) {
                     const std::optional<double> size = run_size(para, run, defaults, chain);
                     if (size)
-                        sizes.emplace_back(*size);
+                        sizes.add(*size);
                     else
-                        sizes.emplace_back();
-                }
-                return of_runs(sizes);
+                        sizes.add();
+                });
+                return sizes.result();
             }
             case DrawnProp::bold: {
                 const std::vector<docx::Run> runs = shown_runs(para);

@@ -1,6 +1,7 @@
 #include "engine/fixer/writers/keep_with_next.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <exception>
 #include <optional>
 #include <string>
@@ -74,18 +75,17 @@ bool breaks_the_page(const Element& p, docx::Part* part) {
     }
 }
 
-// A figure or a table: what a caption label heads.
-bool is_figure_or_table(const Element& e, docx::Part* part) {
-    return e.is(w("tbl")) || (e.is(w("p")) && picture_only(docx::Paragraph(e, part)));
-}
 
-bool is_caption(const docx::Paragraph& para) {
+// `text` is the paragraph's trimmed text.
+bool is_caption_with(const docx::Paragraph& para, const std::string& text) {
     try {
-        return !trimmed(para).empty() && locators::is_caption_paragraph(para);
+        return !text.empty() && locators::is_caption_paragraph(para);
     } catch (const std::exception&) {
         return false;
     }
 }
+
+bool is_caption(const docx::Paragraph& para) { return is_caption_with(para, trimmed(para)); }
 
 // A caption set in a text box of its own, anchored in a paragraph without
 // text: the box's first paragraph with text reads as a caption.
@@ -99,10 +99,13 @@ bool is_caption_box(const docx::Paragraph& para) {
     return false;
 }
 
-bool is_heading_line(const docx::Paragraph& para) {
+// `text` is the paragraph's trimmed text, `caption()` whether it reads as a
+// caption.
+template <class Caption>
+bool is_heading_line(const docx::Paragraph& para, const std::string& text, Caption&& caption) {
     try {
-        return !trimmed(para).empty() && formatting::is_heading(para) && !formatting::is_text_in_heading_style(para) &&
-               !is_caption(para);
+        return !text.empty() && formatting::is_heading(para) && !formatting::is_text_in_heading_style(para) &&
+               !caption();
     } catch (const std::exception&) {
         return false;
     }
@@ -191,11 +194,27 @@ std::vector<docx::Paragraph> labels_heading_what_follows(const docx::Document& d
         for (int i = 0; i <= found->last && static_cast<std::size_t>(i) < paras.size(); ++i)
             cover.insert(paras[static_cast<std::size_t>(i)].element());
     }
+    // Each paragraph's text is read once, and whether it reads as a caption
+    // at most once: the tests below ask them of a paragraph and of its
+    // neighbours, and nothing is written while they read.
+    std::vector<std::string> texts(seq.size());
+    for (std::size_t k = 0; k < seq.size(); ++k)
+        if (seq[k].is(w("p"))) texts[k] = trimmed(para_at(k));
+    std::vector<std::int8_t> captions(seq.size(), -1);
+    auto caption_at = [&](std::size_t k) {
+        if (captions[k] < 0) captions[k] = is_caption_with(para_at(k), texts[k]) ? 1 : 0;
+        return captions[k] == 1;
+    };
+    auto picture_only_at = [&](std::size_t k) { return texts[k].empty() && holds_picture(seq[k]); };
+    // A figure or a table: what a caption label heads.
+    auto figure_or_table_at = [&](std::size_t k) {
+        return seq[k].is(w("tbl")) || (seq[k].is(w("p")) && picture_only_at(k));
+    };
     // Each empty paragraph is read once: a long run of them is walked in
     // one pass, not once for each paragraph above it.
     std::vector<char> blank(seq.size(), 0);
     for (std::size_t k = 0; k < seq.size(); ++k)
-        blank[k] = seq[k].is(w("p")) && trimmed(para_at(k)).empty() && !holds_picture(seq[k]);
+        blank[k] = seq[k].is(w("p")) && texts[k].empty() && !holds_picture(seq[k]);
     // next_kept[k]: the first paragraph or table from k on that is not empty
     // (seq.size() when none); first_blank[k]: where the run of empty
     // paragraphs that ends just above k starts (k itself when none).
@@ -214,7 +233,7 @@ std::vector<docx::Paragraph> labels_heading_what_follows(const docx::Document& d
             try {
                 const std::vector<docx::Row> rows = table.rows();
                 const std::size_t head = samplers::caption_rows(doc, rows);
-                if (rows.size() >= 3 && (head > 0 || (k > 0 && seq[k - 1].is(w("p")) && is_caption(para_at(k - 1)))))
+                if (rows.size() >= 3 && (head > 0 || (k > 0 && seq[k - 1].is(w("p")) && caption_at(k - 1))))
                     for (std::size_t r = 0; r <= head; ++r)
                         for (const Element& tc : rows[r].element().children(w("tc")))
                             for (const Element& p : tc.children(w("p"))) out.emplace_back(p, part);
@@ -233,13 +252,13 @@ std::vector<docx::Paragraph> labels_heading_what_follows(const docx::Document& d
             const std::size_t gap = j - k - 1;
             const std::size_t below = past_blanks(j);
             const bool caption_heads_below =
-                below < seq.size() && below - j - 1 < gap && is_figure_or_table(seq[below], part);
+                below < seq.size() && below - j - 1 < gap && figure_or_table_at(below);
             const std::size_t above = first_blank[k];
             const bool label_under_above =
-                above > 0 && k - above <= gap && is_figure_or_table(seq[above - 1], part);
+                above > 0 && k - above <= gap && figure_or_table_at(above - 1);
             const bool picture_over_caption =
-                picture_only(para) && (is_caption(para_at(j)) || is_caption_box(para_at(j))) && !caption_heads_below;
-            const bool label_over_figure = is_caption(para) && !label_under_above && is_figure_or_table(seq[j], part);
+                picture_only_at(k) && (caption_at(j) || is_caption_box(para_at(j))) && !caption_heads_below;
+            const bool label_over_figure = caption_at(k) && !label_under_above && figure_or_table_at(j);
             if (picture_over_caption || label_over_figure) {
                 for (std::size_t i = k; i < j; ++i) out.push_back(para_at(i));
                 if (picture_over_caption && across_blanks)
@@ -249,24 +268,25 @@ std::vector<docx::Paragraph> labels_heading_what_follows(const docx::Document& d
             }
         }
         const Element& next = seq[k + 1];
-        const bool next_is_text = next.is(w("p")) && !trimmed(para_at(k + 1)).empty();
-        if (is_caption(para)) {
+        const bool next_is_text = next.is(w("p")) && !texts[k + 1].empty();
+        if (caption_at(k)) {
             // A caption under its figure or table heads nothing below it.
-            if (k > 0 && is_figure_or_table(seq[k - 1], part)) continue;
-            if (is_figure_or_table(next, part)) {
+            if (k > 0 && figure_or_table_at(k - 1)) continue;
+            if (figure_or_table_at(k + 1)) {
                 out.push_back(para);
-            } else if (next_is_text && text::length(trimmed(para)) <= LABEL_ALONE_MAX_CHARS && k + 2 < seq.size() && is_figure_or_table(seq[k + 2], part) &&
-                       !is_caption(para_at(k + 1)) &&
-                       text::length(trimmed(para_at(k + 1))) <= CAPTION_TITLE_MAX_CHARS) {
+            } else if (next_is_text && text::length(texts[k]) <= LABEL_ALONE_MAX_CHARS && k + 2 < seq.size() &&
+                       figure_or_table_at(k + 2) && !caption_at(k + 1) &&
+                       text::length(texts[k + 1]) <= CAPTION_TITLE_MAX_CHARS) {
                 // The label, then the figure's title on a line of its own.
                 out.push_back(para);
                 out.push_back(para_at(k + 1));
                 ++k;
             }
-        } else if (picture_only(para)) {
-            if (next.is(w("p")) && (is_caption(para_at(k + 1)) || is_caption_box(para_at(k + 1)))) out.push_back(para);
-        } else if (is_heading_line(para) || (abstract_heading && seq[k] == abstract_heading)) {
-            if (next_is_text || is_figure_or_table(next, part)) {
+        } else if (picture_only_at(k)) {
+            if (next.is(w("p")) && (caption_at(k + 1) || is_caption_box(para_at(k + 1)))) out.push_back(para);
+        } else if (is_heading_line(para, texts[k], [&] { return caption_at(k); }) ||
+                   (abstract_heading && seq[k] == abstract_heading)) {
+            if (next_is_text || figure_or_table_at(k + 1)) {
                 out.push_back(para);
             } else if (blank[k + 1]) {
                 // A heading over an empty line or two keeps with its text

@@ -26,7 +26,7 @@ using docx::w;
 // What a run of padding may hold: its properties and text that draws
 // nothing.
 bool blank_run(const Element& run) {
-    for (const Element& child : run.children()) {
+    for (Element child = run.first_child(); child; child = child.next_sibling()) {
         if (child.is(w("rPr")) || child.is(w("lastRenderedPageBreak")) || child.is(w("tab")) || child.is(w("cr")))
             continue;
         // A soft line break draws only an empty line.
@@ -127,11 +127,15 @@ bool is_plain_empty_paragraph(const docx::Paragraph& para) {
     try {
         const Element p = para.element();
         if (!p.is(w("p")) || !p.parent().is(w("body"))) return false;
-        for (const Element& child : p.children()) {
+        // Most paragraphs hold a word: their runs rule them out before the
+        // properties are read.
+        for (Element child = p.first_child(); child; child = child.next_sibling())
+            if (child.is(w("r")) && !blank_run(child)) return false;
+        for (Element child = p.first_child(); child; child = child.next_sibling()) {
             if (child.is(w("pPr"))) {
                 if (!plain_properties(child)) return false;
             } else if (child.is(w("r"))) {
-                if (!blank_run(child)) return false;
+                continue;  // blank, as read above
             } else if (child.is(w("bookmarkStart"))) {
                 if (!child.attr_is(w("name"), "_GoBack")) return false;
             } else if (!child.is(w("bookmarkEnd")) && !child.is(w("proofErr"))) {
@@ -213,12 +217,20 @@ std::vector<PaddingRemoved> remove_padding_before_breaks(docx::Document& doc, co
 bool is_lone_page_break(const docx::Paragraph& para) {
     const Element p = para.element();
     if (!p.is(w("p")) || !p.parent().is(w("body"))) return false;
+    // Without a page break in a run of its own there is none to move: most
+    // paragraphs are ruled out before their properties and texts are read.
+    bool holds_break = false;
+    for (Element child = p.first_child(); child && !holds_break; child = child.next_sibling())
+        if (child.is(w("r")))
+            for (Element c = child.first_child(); c && !holds_break; c = c.next_sibling())
+                holds_break = c.is(w("br")) && c.attr_is(w("type"), "page");
+    if (!holds_break) return false;
     bool page_break = false;
-    for (const Element& child : p.children()) {
+    for (Element child = p.first_child(); child; child = child.next_sibling()) {
         if (child.is(w("pPr"))) {
             if (!plain_properties(child)) return false;
         } else if (child.is(w("r"))) {
-            for (const Element& c : child.children()) {
+            for (Element c = child.first_child(); c; c = c.next_sibling()) {
                 if (c.is(w("br")) && c.attr_is(w("type"), "page")) {
                     page_break = true;
                     continue;
