@@ -136,13 +136,30 @@ private:
 
 bool is_elem(xmlNodePtr n) { return n && n->type == XML_ELEMENT_NODE; }
 
-xmlAttrPtr find_attr(xmlNodePtr node, QName name) {
-    if (!is_elem(node)) return nullptr;
-    // Attribute lists are short and their first name mostly the one asked
-    // for: the plain test beats a first-byte one here.
-    for (xmlAttrPtr a = node->properties; a; a = a->next) {
+// The first of `a` and the attributes after it that `name` names, or
+// nullptr: the whole test, out of line.
+[[gnu::noinline]] xmlAttrPtr first_attr_from(xmlAttrPtr a, const QName& name) {
+    for (; a; a = a->next) {
         if (!detail::equals(a->name, name.local)) continue;
         if (a->ns ? detail::ns_matches(a->ns, name.ns) : name.ns.empty()) return a;
+    }
+    return nullptr;
+}
+
+// Attribute lists are short and their first name mostly the one asked for.
+// The loop makes no call, so it needs no registers saved; an attribute
+// whose namespace it cannot tell at a glance goes to the whole test.
+xmlAttrPtr find_attr(xmlNodePtr node, const QName& name) {
+    if (!is_elem(node)) return nullptr;
+    for (xmlAttrPtr a = node->properties; a; a = a->next) {
+        if (!detail::equals(a->name, name.local)) continue;
+        if (!a->ns) {
+            if (name.ns.empty()) return a;
+            continue;
+        }
+        const auto* known = static_cast<const std::string_view*>(a->ns->_private);
+        if (known && known->data() == name.ns.data() && known->size() == name.ns.size()) return a;
+        return first_attr_from(a, name);
     }
     return nullptr;
 }
