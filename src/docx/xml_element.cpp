@@ -90,14 +90,14 @@ bool ns_equals(xmlNsPtr ns, std::string_view uri) {
 
 namespace {
 
-// ns_equals with its usual answer in place: a declaration already found
-// equal to the constant `uri` is.
-bool ns_matches(xmlNsPtr ns, std::string_view uri) {
-    if (const auto* mine = static_cast<const std::string_view*>(ns->_private);
-        mine && mine->data() == uri.data() && mine->size() == uri.size())
-        return true;
-    return ns_equals(ns, uri);
+// `ns` was found equal to the constant `uri` before (see ns_equals): the
+// usual answer, told without a call.
+bool known_as(xmlNsPtr ns, std::string_view uri) {
+    const auto* mine = static_cast<const std::string_view*>(ns->_private);
+    return mine && mine->data() == uri.data() && mine->size() == uri.size();
 }
+
+bool ns_matches(xmlNsPtr ns, std::string_view uri) { return known_as(ns, uri) || ns_equals(ns, uri); }
 
 }  // namespace
 
@@ -157,8 +157,7 @@ xmlAttrPtr find_attr(xmlNodePtr node, const QName& name) {
             if (name.ns.empty()) return a;
             continue;
         }
-        const auto* known = static_cast<const std::string_view*>(a->ns->_private);
-        if (known && known->data() == name.ns.data() && known->size() == name.ns.size()) return a;
+        if (detail::known_as(a->ns, name.ns)) return a;
         return first_attr_from(a, name);
     }
     return nullptr;
@@ -278,8 +277,7 @@ Element Element::child(QName name) const {
             if (name.ns.empty()) return Element(c);
             continue;
         }
-        const auto* known = static_cast<const std::string_view*>(c->ns->_private);
-        if (known && known->data() == name.ns.data() && known->size() == name.ns.size()) return Element(c);
+        if (detail::known_as(c->ns, name.ns)) return Element(c);
         return Element(first_named_from(c, name));
     }
     return {};
