@@ -127,16 +127,25 @@ std::string strip_by(std::string_view s, bool lead, bool trail, Pred drop) {
     return std::string(s.substr(begin, end - begin));
 }
 
+constexpr std::uint64_t HIGH_BITS = 0x8080808080808080ULL;
+
+// The eight bytes at `p`, in one load.
+std::uint64_t word_at(const char* p) {
+    std::uint64_t word;
+    std::memcpy(&word, p, sizeof word);
+    return word;
+}
+
 bool is_ascii_only(std::string_view s) {
-    // Eight bytes at a time: every text test starts here, over whole
-    // paragraphs.
-    constexpr std::uint64_t HIGH_BITS = 0x8080808080808080ULL;
+    // Thirty-two bytes at a time, then eight: every text test starts here,
+    // over whole paragraphs.
+    const char* p = s.data();
     std::size_t i = 0;
-    for (; i + 8 <= s.size(); i += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, s.data() + i, sizeof word);
-        if (word & HIGH_BITS) return false;
-    }
+    for (; i + 32 <= s.size(); i += 32)
+        if ((word_at(p + i) | word_at(p + i + 8) | word_at(p + i + 16) | word_at(p + i + 24)) & HIGH_BITS)
+            return false;
+    for (; i + 8 <= s.size(); i += 8)
+        if (word_at(p + i) & HIGH_BITS) return false;
     for (; i < s.size(); ++i)
         if (static_cast<unsigned char>(s[i]) >= 0x80) return false;
     return true;
@@ -218,6 +227,11 @@ bool is_valid_utf8(std::string_view s) {
 }
 
 char32_t decode_next(std::string_view s, std::size_t& pos) {
+    // Most code points the readings step over are ASCII.
+    if (const auto b = static_cast<unsigned char>(s[pos]); b < 0x80) {
+        ++pos;
+        return b;
+    }
     bool ok;
     return decode(s, pos, ok);
 }
@@ -268,18 +282,20 @@ std::size_t length(std::string_view s) {
     // ASCII is counted a byte at a time, eight at a time where it runs on;
     // only the other sequences are decoded (a malformed one counts as one
     // character per byte it takes, as decoding reads it).
-    constexpr std::uint64_t HIGH_BITS = 0x8080808080808080ULL;
     std::size_t count = 0;
     std::size_t pos = 0;
+    const char* p = s.data();
     while (pos < s.size()) {
-        if (pos + 8 <= s.size()) {
-            std::uint64_t word;
-            std::memcpy(&word, s.data() + pos, sizeof word);
-            if (!(word & HIGH_BITS)) {
-                pos += 8;
-                count += 8;
-                continue;
-            }
+        if (pos + 32 <= s.size() &&
+            !((word_at(p + pos) | word_at(p + pos + 8) | word_at(p + pos + 16) | word_at(p + pos + 24)) & HIGH_BITS)) {
+            pos += 32;
+            count += 32;
+            continue;
+        }
+        if (pos + 8 <= s.size() && !(word_at(p + pos) & HIGH_BITS)) {
+            pos += 8;
+            count += 8;
+            continue;
         }
         if (static_cast<unsigned char>(s[pos]) < 0x80)
             ++pos;
@@ -351,13 +367,14 @@ bool is_ascii(std::string_view s) { return is_ascii_only(s); }
 bool isspace(std::string_view s) { return all_of_text(s, [](char32_t c) { return isspace(c); }); }
 
 std::string strip(std::string_view s) {
-    // Most texts are ASCII, where a code point is a byte: no decoding needed.
-    if (is_ascii_only(s)) {
-        std::size_t begin = 0, end = s.size();
-        while (begin < end && isspace(static_cast<unsigned char>(s[begin]))) ++begin;
-        while (end > begin && isspace(static_cast<unsigned char>(s[end - 1]))) --end;
-        return std::string(s.substr(begin, end - begin));
-    }
+    // An ASCII byte is a whole code point wherever it stands, so the ASCII
+    // white space at the ends goes first; when both ends then hold ASCII,
+    // that is the answer, and no byte between them is read.
+    const auto* p = reinterpret_cast<const unsigned char*>(s.data());
+    std::size_t begin = 0, end = s.size();
+    while (begin < end && p[begin] < 0x80 && isspace(static_cast<char32_t>(p[begin]))) ++begin;
+    while (end > begin && p[end - 1] < 0x80 && isspace(static_cast<char32_t>(p[end - 1]))) --end;
+    if (begin == end || (p[begin] < 0x80 && p[end - 1] < 0x80)) return std::string(s.substr(begin, end - begin));
     // Otherwise only the ends are decoded.
     return strip_by(s, true, true, [](char32_t c) { return isspace(c); });
 }
@@ -434,12 +451,7 @@ std::vector<std::string> splitlines(std::string_view s, bool keepends) {
 
 std::string lower(std::string_view s) {
     // ASCII lowers to ASCII letter by letter under the root locale.
-    if (is_ascii_only(s)) {
-        std::string out(s);
-        for (char& c : out)
-            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        return out;
-    }
+    if (is_ascii_only(s)) return ascii_lower(s);
     icu::UnicodeString u = icu::UnicodeString::fromUTF8(icu::StringPiece(s.data(), static_cast<int32_t>(s.size())));
     return from_unicode(u.toLower(icu::Locale::getRoot()));
 }
@@ -451,8 +463,24 @@ std::string upper(std::string_view s) {
 
 std::string ascii_lower(std::string_view s) {
     std::string out(s);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    char* p = out.data();
+    const std::size_t n = out.size();
+    std::size_t i = 0;
+    // Eight bytes at a time where none is above 0x7F: a byte's high bit,
+    // after adding 0x3F (0x80 - 'A') and 0x25 (0x80 - 'Z' - 1) apart, says
+    // whether it is at least 'A' and above 'Z'; no sum carries into the
+    // next byte. The bit 0x20 goes into the bytes from 'A' to 'Z'.
+    constexpr std::uint64_t ONES = 0x0101010101010101ULL;
+    for (; i + 8 <= n; i += 8) {
+        const std::uint64_t word = word_at(p + i);
+        if (word & HIGH_BITS) break;
+        const std::uint64_t upper = (word + ONES * 0x3F) & ~(word + ONES * 0x25) & HIGH_BITS;
+        if (!upper) continue;
+        const std::uint64_t lowered = word | (upper >> 2);
+        std::memcpy(p + i, &lowered, sizeof lowered);
+    }
+    for (; i < n; ++i)
+        if (p[i] >= 'A' && p[i] <= 'Z') p[i] = static_cast<char>(p[i] - 'A' + 'a');
     return out;
 }
 
@@ -534,8 +562,26 @@ bool islower(std::string_view s) {
 
 // ---- Searching, joining, replacing ------------------------------------------------
 
-bool startswith(std::string_view s, std::string_view prefix) noexcept { return s.starts_with(prefix); }
-bool endswith(std::string_view s, std::string_view suffix) noexcept { return s.ends_with(suffix); }
+namespace {
+
+// `n` bytes at `a` and `b` are the same. The texts compared are mostly a few
+// bytes long and differ at once, where a library call costs more than the
+// comparison.
+bool same_bytes(const char* a, const char* b, std::size_t n) {
+    if (n > 16) return std::memcmp(a, b, n) == 0;
+    for (std::size_t i = 0; i < n; ++i)
+        if (a[i] != b[i]) return false;
+    return true;
+}
+
+}  // namespace
+
+bool startswith(std::string_view s, std::string_view prefix) noexcept {
+    return s.size() >= prefix.size() && same_bytes(s.data(), prefix.data(), prefix.size());
+}
+bool endswith(std::string_view s, std::string_view suffix) noexcept {
+    return s.size() >= suffix.size() && same_bytes(s.data() + s.size() - suffix.size(), suffix.data(), suffix.size());
+}
 bool contains(std::string_view s, std::string_view part) noexcept {
     return s.find(part) != std::string_view::npos;
 }

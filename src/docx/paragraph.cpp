@@ -198,8 +198,10 @@ void Run::transform_text(const std::function<std::string(std::string_view)>& cha
 // ---- Hyperlink
 
 std::vector<Run> Hyperlink::runs() const {
+    const std::vector<Element> found = el_.children(w("r"));
     std::vector<Run> out;
-    for (Element r : el_.children(w("r"))) out.emplace_back(r, part_);
+    out.reserve(found.size());
+    for (Element r : found) out.emplace_back(r, part_);
     return out;
 }
 
@@ -222,8 +224,10 @@ std::optional<std::string> Hyperlink::address() const {
 bool Paragraph::in_main_part() const { return part_ && &part_->package().main_part() == part_; }
 
 std::vector<Run> Paragraph::runs() const {
+    const std::vector<Element> found = el_.children(w("r"));
     std::vector<Run> out;
-    for (Element r : el_.children(w("r"))) out.emplace_back(r, part_);
+    out.reserve(found.size());
+    for (Element r : found) out.emplace_back(r, part_);
     return out;
 }
 

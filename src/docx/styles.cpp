@@ -13,20 +13,33 @@
 
 namespace mq::docx {
 
-std::string display_style_name(std::string_view stored) {
+namespace {
+
+// The built-in names Word stores in lower case and shows capitalised. Most
+// names asked about are none of them, which their first letter and length
+// tell before the set is searched.
+bool is_lower_case_built_in(std::string_view stored) {
     static const std::unordered_set<std::string_view> lower_case_built_ins = {
         "heading 1", "heading 2", "heading 3", "heading 4", "heading 5", "heading 6",
         "heading 7", "heading 8", "heading 9", "caption",   "header",    "footer",
     };
+    if (stored.size() < 6 || stored.size() > 9) return false;
+    if (stored[0] != 'h' && stored[0] != 'c' && stored[0] != 'f') return false;
+    return lower_case_built_ins.count(stored) != 0;
+}
+
+}  // namespace
+
+std::string display_style_name(std::string_view stored) {
     std::string out(stored);
-    if (lower_case_built_ins.count(stored)) out[0] = static_cast<char>(out[0] - 'a' + 'A');
+    if (is_lower_case_built_in(stored)) out[0] = static_cast<char>(out[0] - 'a' + 'A');
     return out;
 }
 
 std::optional<std::string> Style::name() const {
     auto stored = el_.child(w("name")).attr(w("val"));
-    if (!stored) return std::nullopt;
-    return display_style_name(*stored);
+    if (stored && is_lower_case_built_in(*stored)) (*stored)[0] = static_cast<char>((*stored)[0] - 'a' + 'A');
+    return stored;
 }
 std::optional<std::string> Style::style_id() const { return el_.attr(w("styleId")); }
 std::optional<std::string> Style::type_text() const { return el_.attr(w("type")); }
@@ -195,9 +208,11 @@ Element find_styles_root(Package& package) {
     return r.part->root();
 }
 
-Element styles_root(Package& package) {
-    // Every style read asks for the sheet, so the part found is remembered.
-    if (Element root = package.remembered_styles_root()) return root;
+namespace {
+
+// The sheet found, or made when the package has none, and remembered. Kept
+// apart from styles_root, whose usual answer then costs no stack frame.
+[[gnu::noinline]] Element find_styles_root_and_remember(Package& package) {
     Part* found = package.find_related(package.main_part(), reltype::styles).part;
     // A package with several styles relationships keeps using the first.
     for (const Relationship* rel : package.main_part().rels().by_type(reltype::styles)) {
@@ -214,6 +229,14 @@ Element styles_root(Package& package) {
     }
     package.remember_styles_root(*found);
     return found->root();
+}
+
+}  // namespace
+
+Element styles_root(Package& package) {
+    // Every style read asks for the sheet, so the part found is remembered.
+    if (Element root = package.remembered_styles_root()) return root;
+    return find_styles_root_and_remember(package);
 }
 
 }  // namespace mq::docx

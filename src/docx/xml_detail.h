@@ -42,7 +42,7 @@ struct DocState {
     static std::uint64_t next_serial();
 };
 
-DocState* state_of(xmlDocPtr doc);
+inline DocState* state_of(xmlDocPtr doc) { return doc ? static_cast<DocState*>(doc->_private) : nullptr; }
 // Counts an edit of the tree of `node`: the edit count always, the text
 // count too (see Element::text_version).
 void mark_dirty(xmlNodePtr node);

@@ -18,8 +18,6 @@ using detail::sv;
 
 namespace detail {
 
-DocState* state_of(xmlDocPtr doc) { return doc ? static_cast<DocState*>(doc->_private) : nullptr; }
-
 std::uint64_t DocState::next_serial() {
     static std::atomic<std::uint64_t> counter{0};
     return ++counter;

@@ -88,23 +88,77 @@ bool ns_equals(xmlNsPtr ns, std::string_view uri) {
     return same;
 }
 
+namespace {
+
+// `ns` was found equal to the constant `uri` before (see ns_equals): the
+// usual answer, told without a call.
+bool known_as(xmlNsPtr ns, std::string_view uri) {
+    const auto* mine = static_cast<const std::string_view*>(ns->_private);
+    return mine && mine->data() == uri.data() && mine->size() == uri.size();
+}
+
+bool ns_matches(xmlNsPtr ns, std::string_view uri) { return known_as(ns, uri) || ns_equals(ns, uri); }
+
+}  // namespace
+
 bool name_is(xmlNodePtr node, std::string_view ns, std::string_view local) {
     if (!node || node->type != XML_ELEMENT_NODE) return false;
     if (!equals(node->name, local)) return false;
-    return node->ns ? ns_equals(node->ns, ns) : ns.empty();
+    return node->ns ? ns_matches(node->ns, ns) : ns.empty();
 }
 
 }  // namespace detail
 
 namespace {
 
+// The test of name_is, made of one name against many nodes in turn: the
+// first byte of the local name, held at hand, rules out nearly every node
+// before anything else is read.
+class NameTest {
+public:
+    explicit NameTest(QName name)
+        : name_(name), first_(name.local.empty() ? xmlChar{0} : static_cast<xmlChar>(name.local[0])) {}
+    // For an element node.
+    bool operator()(xmlNodePtr n) const {
+        const xmlChar* s = n->name;
+        if (s ? s[0] != first_ : !name_.local.empty()) return false;
+        if (s && first_ && !detail::equals(s + 1, name_.local.substr(1))) return false;
+        // No name holds NUL, so none ends where a local name of more bytes
+        // starting with NUL goes on.
+        if (s && !first_ && name_.local.size() > 1) return false;
+        return n->ns ? detail::ns_matches(n->ns, name_.ns) : name_.ns.empty();
+    }
+
+private:
+    QName name_;
+    xmlChar first_;
+};
+
 bool is_elem(xmlNodePtr n) { return n && n->type == XML_ELEMENT_NODE; }
 
-xmlAttrPtr find_attr(xmlNodePtr node, QName name) {
+// The first of `a` and the attributes after it that `name` names, or
+// nullptr: the whole test, out of line.
+[[gnu::noinline]] xmlAttrPtr first_attr_from(xmlAttrPtr a, const QName& name) {
+    for (; a; a = a->next) {
+        if (!detail::equals(a->name, name.local)) continue;
+        if (a->ns ? detail::ns_matches(a->ns, name.ns) : name.ns.empty()) return a;
+    }
+    return nullptr;
+}
+
+// Attribute lists are short and their first name mostly the one asked for.
+// The loop makes no call, so it needs no registers saved; an attribute
+// whose namespace it cannot tell at a glance goes to the whole test.
+xmlAttrPtr find_attr(xmlNodePtr node, const QName& name) {
     if (!is_elem(node)) return nullptr;
     for (xmlAttrPtr a = node->properties; a; a = a->next) {
         if (!detail::equals(a->name, name.local)) continue;
-        if (a->ns ? detail::ns_equals(a->ns, name.ns) : name.ns.empty()) return a;
+        if (!a->ns) {
+            if (name.ns.empty()) return a;
+            continue;
+        }
+        if (detail::known_as(a->ns, name.ns)) return a;
+        return first_attr_from(a, name);
     }
     return nullptr;
 }
@@ -119,28 +173,28 @@ std::string attr_value(xmlAttrPtr a) {
     return out;
 }
 
-void collect_descendants(xmlNodePtr node, QName name, std::vector<Element>& out) {
+void collect_descendants(xmlNodePtr node, const NameTest& named, std::vector<Element>& out) {
     for (xmlNodePtr c = node->children; c; c = c->next) {
         if (!is_elem(c)) continue;
-        if (detail::name_is(c, name.ns, name.local)) out.emplace_back(c);
-        collect_descendants(c, name, out);
+        if (named(c)) out.emplace_back(c);
+        collect_descendants(c, named, out);
     }
 }
 
-bool holds_named(xmlNodePtr node, std::initializer_list<QName> names) {
+bool holds_named(xmlNodePtr node, const std::vector<NameTest>& tests) {
     for (xmlNodePtr c = node->children; c; c = c->next) {
         if (!is_elem(c)) continue;
-        for (const QName& name : names)
-            if (detail::name_is(c, name.ns, name.local)) return true;
-        if (holds_named(c, names)) return true;
+        for (const NameTest& named : tests)
+            if (named(c)) return true;
+        if (holds_named(c, tests)) return true;
     }
     return false;
 }
 
-void collect_descendants(xmlNodePtr node, QName a, QName b, std::vector<Element>& out) {
+void collect_descendants(xmlNodePtr node, const NameTest& a, const NameTest& b, std::vector<Element>& out) {
     for (xmlNodePtr c = node->children; c; c = c->next) {
         if (!is_elem(c)) continue;
-        if (detail::name_is(c, a.ns, a.local) || detail::name_is(c, b.ns, b.local)) out.emplace_back(c);
+        if (a(c) || b(c)) out.emplace_back(c);
         collect_descendants(c, a, b, out);
     }
 }
@@ -195,26 +249,65 @@ Element Element::last_child() const {
     return {};
 }
 
+namespace {
+
+// The first of `c` and its following siblings that `name` names, or
+// nullptr: the whole test, out of line.
+[[gnu::noinline]] xmlNodePtr first_named_from(xmlNodePtr c, const QName& name) {
+    const NameTest named(name);
+    for (; c; c = c->next)
+        if (is_elem(c) && named(c)) return c;
+    return nullptr;
+}
+
+}  // namespace
+
 Element Element::child(QName name) const {
     if (!is_elem(node_)) return {};
-    for (xmlNodePtr c = node_->children; c; c = c->next)
-        if (detail::name_is(c, name.ns, name.local)) return Element(c);
+    if (name.local.empty()) return Element(first_named_from(node_->children, name));
+    // Asked millions of times, mostly of a handful of children: the loop
+    // makes no call, so it needs no registers saved, and hands a child whose
+    // namespace it cannot tell at a glance to the whole test.
+    const auto first = static_cast<xmlChar>(name.local[0]);
+    const std::string_view rest = name.local.substr(1);
+    for (xmlNodePtr c = node_->children; c; c = c->next) {
+        if (c->type != XML_ELEMENT_NODE || !c->name || c->name[0] != first) continue;
+        if (!detail::equals(c->name + 1, rest)) continue;
+        if (!c->ns) {
+            if (name.ns.empty()) return Element(c);
+            continue;
+        }
+        if (detail::known_as(c->ns, name.ns)) return Element(c);
+        return Element(first_named_from(c, name));
+    }
     return {};
 }
+
+namespace {
+
+// Room for the usual number of children, made at the first one: a list that
+// grows from nothing moves its handles three or four times.
+[[gnu::always_inline]] inline void add_child(std::vector<Element>& out, xmlNodePtr c) {
+    if (out.empty()) out.reserve(8);
+    out.emplace_back(c);
+}
+
+}  // namespace
 
 std::vector<Element> Element::children() const {
     std::vector<Element> out;
     if (!is_elem(node_)) return out;
     for (xmlNodePtr c = node_->children; c; c = c->next)
-        if (is_elem(c)) out.emplace_back(c);
+        if (is_elem(c)) add_child(out, c);
     return out;
 }
 
 std::vector<Element> Element::children(QName name) const {
     std::vector<Element> out;
     if (!is_elem(node_)) return out;
+    const NameTest named(name);
     for (xmlNodePtr c = node_->children; c; c = c->next)
-        if (detail::name_is(c, name.ns, name.local)) out.emplace_back(c);
+        if (is_elem(c) && named(c)) add_child(out, c);
     return out;
 }
 
@@ -222,7 +315,7 @@ std::vector<Element> Element::all_children() const {
     std::vector<Element> out;
     if (!is_elem(node_)) return out;
     for (xmlNodePtr c = node_->children; c; c = c->next) {
-        if (is_elem(c) || c->type == XML_COMMENT_NODE || c->type == XML_PI_NODE) out.emplace_back(c);
+        if (is_elem(c) || c->type == XML_COMMENT_NODE || c->type == XML_PI_NODE) add_child(out, c);
     }
     return out;
 }
@@ -243,13 +336,13 @@ Element Element::previous_sibling() const {
 
 std::vector<Element> Element::descendants(QName name) const {
     std::vector<Element> out;
-    if (is_elem(node_)) collect_descendants(node_, name, out);
+    if (is_elem(node_)) collect_descendants(node_, NameTest(name), out);
     return out;
 }
 
 std::vector<Element> descendants_named(const Element& el, QName a, QName b) {
     std::vector<Element> out;
-    if (is_elem(el.node())) collect_descendants(el.node(), a, b, out);
+    if (is_elem(el.node())) collect_descendants(el.node(), NameTest(a), NameTest(b), out);
     return out;
 }
 
@@ -507,7 +600,11 @@ bool is_xml_legal(std::string_view text) {
 }
 
 bool holds_any(const Element& e, std::initializer_list<QName> names) {
-    return is_elem(e.node()) && holds_named(e.node(), names);
+    if (!is_elem(e.node())) return false;
+    std::vector<NameTest> tests;
+    tests.reserve(names.size());
+    for (const QName& name : names) tests.emplace_back(name);
+    return holds_named(e.node(), tests);
 }
 
 }  // namespace mq::docx

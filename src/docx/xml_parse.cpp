@@ -128,7 +128,10 @@ XmlDocument XmlDocument::parse_counted(std::string_view bytes, const std::string
     ctxt->sax->serror = capture_error;
     ctxt->sax->internalSubset = refuse_doctype;
     ctxt->sax->externalSubset = refuse_doctype;
-    const int options = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
+    // XML_PARSE_COMPACT keeps a short text (most attribute values) in its
+    // node instead of a copy of its own: the same tree to every reader,
+    // built and freed with one allocation fewer per value.
+    const int options = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_COMPACT;
     if (bytes.size() > static_cast<std::size_t>(INT32_MAX)) {
         xmlFreeParserCtxt(ctxt);
         throw ReadError(ReadErrorCode::BadXml, "malformed " + where(part) + ": part too large", part);

@@ -70,31 +70,95 @@ public:
         p_ += s.size();
     }
     // A name or other short string of the tree, copied as it is scanned.
+    // The copy runs through a local cursor in stretches of room made
+    // ahead: a store through the cursor member would make the compiler
+    // read the member back for every byte.
     void put_str(const xmlChar* s) {
         if (!s) return;
-        for (; *s; ++s) put(static_cast<char>(*s));
+        for (;;) {
+            room(STRETCH);
+            char* p = p_;
+            char* const stop = p + STRETCH;
+            while (p != stop) {
+                const char c = static_cast<char>(*s++);
+                if (c == '\0') {
+                    p_ = p;
+                    return;
+                }
+                *p++ = c;
+            }
+            p_ = p;
+        }
     }
-    // Text or an attribute value, with the references `table` asks for.
+    // A qualified name, "prefix:name" or "name" without prefix: both copied
+    // in one stretch, which any name but an odd long one fits.
+    void put_name(const xmlChar* prefix, const xmlChar* name) {
+        room(STRETCH);
+        char* p = p_;
+        if (prefix) {
+            p = copy_within(p, p_ + STRETCH - 1, prefix);
+            if (!p) {
+                put_str(prefix);
+                put(':');
+                put_str(name);
+                return;
+            }
+            *p++ = ':';
+        }
+        char* const end = name ? copy_within(p, p_ + STRETCH, name) : p;
+        if (!end) {
+            p_ = p;
+            put_str(name);
+            return;
+        }
+        p_ = end;
+    }
+    // Text or an attribute value, with the references `table` asks for
+    // (`table` holds NUL too, which ends the text).
     void put_escaped(const xmlChar* s, const std::array<bool, 256>& table) {
         if (!s) return;
-        for (unsigned char c; (c = *s) != 0; ++s) {
-            if (!table[c]) {
-                put(static_cast<char>(c));
-                continue;
+        for (;;) {
+            // A reference takes at most six bytes past the stretch.
+            room(STRETCH + 6);
+            char* p = p_;
+            char* const stop = p + STRETCH;
+            while (p < stop) {
+                const unsigned char c = *s++;
+                if (!table[c]) {
+                    *p++ = static_cast<char>(c);
+                    continue;
+                }
+                switch (c) {
+                    case '\0': p_ = p; return;
+                    case '<': p = copy(p, "&lt;"); break;
+                    case '>': p = copy(p, "&gt;"); break;
+                    case '&': p = copy(p, "&amp;"); break;
+                    case '\r': p = copy(p, "&#13;"); break;
+                    case '"': p = copy(p, "&quot;"); break;
+                    case '\n': p = copy(p, "&#10;"); break;
+                    default: p = copy(p, "&#9;"); break;
+                }
             }
-            switch (c) {
-                case '<': put("&lt;"); break;
-                case '>': put("&gt;"); break;
-                case '&': put("&amp;"); break;
-                case '\r': put("&#13;"); break;
-                case '"': put("&quot;"); break;
-                case '\n': put("&#10;"); break;
-                default: put("&#9;"); break;
-            }
+            p_ = p;
         }
     }
 
 private:
+    static constexpr std::size_t STRETCH = 256;
+    // Copies `s` to `p` up to `stop`: the end of the copy, or nullptr when
+    // `s` runs on past `stop`.
+    static char* copy_within(char* p, char* const stop, const xmlChar* s) {
+        for (; *s; ++s) {
+            if (p == stop) return nullptr;
+            *p++ = static_cast<char>(*s);
+        }
+        return p;
+    }
+    template <std::size_t N>
+    static char* copy(char* p, const char (&lit)[N]) {
+        std::memcpy(p, lit, N - 1);
+        return p + N - 1;
+    }
     void room(std::size_t n) {
         if (static_cast<std::size_t>(end_ - p_) < n) grow(n);
     }
@@ -110,10 +174,11 @@ private:
     char* end_ = nullptr;
 };
 
-// Bytes that need a reference, in text and in attribute values.
+// Bytes that need a reference, in text and in attribute values, and the
+// NUL that ends them.
 constexpr std::array<bool, 256> escape_table(bool attribute) {
     std::array<bool, 256> t{};
-    t['<'] = t['>'] = t['&'] = t['\r'] = true;
+    t['\0'] = t['<'] = t['>'] = t['&'] = t['\r'] = true;
     if (attribute) t['"'] = t['\n'] = t['\t'] = true;
     return t;
 }
@@ -141,13 +206,7 @@ void put_quoted(Sink& out, std::string_view s) {
     }
 }
 
-void put_qname(Sink& out, xmlNsPtr ns, const xmlChar* name) {
-    if (ns && ns->prefix) {
-        out.put_str(ns->prefix);
-        out.put(':');
-    }
-    out.put_str(name);
-}
+void put_qname(Sink& out, xmlNsPtr ns, const xmlChar* name) { out.put_name(ns ? ns->prefix : nullptr, name); }
 
 bool put_attribute(Sink& out, xmlDocPtr doc, xmlAttrPtr attr) {
     // libxml2 writes non-ASCII of an attribute outside the document's

@@ -144,8 +144,25 @@ constexpr int BLOCK_SEARCH_DEPTH = 4;
 }  // namespace
 
 bool in_properties(xmlNodePtr node) {
-    for (xmlNodePtr n = node; n && n->type == XML_ELEMENT_NODE; n = n->parent)
+    // Asked of every paragraph whose text is read, up to the root: the
+    // names that cannot be a block's are passed over on their first bytes
+    // (the only blocks of "p" and "r" are "pPr" and "rPr").
+    for (xmlNodePtr n = node; n && n->type == XML_ELEMENT_NODE; n = n->parent) {
+        const xmlChar* name = n->name;
+        if (!name) continue;
+        switch (name[0]) {
+            case 'p':
+            case 'r':
+                if (name[1] != 'P') continue;
+                break;
+            case 't':
+            case 's':
+                break;
+            default:
+                continue;
+        }
         if (is_property_block(n)) return true;
+    }
     return false;
 }
 

@@ -68,6 +68,21 @@ TEST(XmlSerialize, ParsedTreesWriteAsLibxmlWritesThem) {
         SCOPED_TRACE(c.what);
         expect_written(XmlDocument::parse(c.in), DECL + c.out);
     }
+    // The writer copies in stretches of a few hundred bytes: prefixes,
+    // names, values and texts that run across a stretch's end, with
+    // references just there.
+    for (const std::size_t n : {250u, 255u, 256u, 257u, 600u}) {
+        SCOPED_TRACE(n);
+        const std::string prefix(n, 'p'), name(n, 'n'), qname = prefix + ":" + name;
+        const std::string value = std::string(n - 2, 'v') + "&amp;&lt;" + std::string(n, 'v') + "&#10;";
+        const std::string text = std::string(n - 2, 't') + "&amp;&lt;" + std::string(n, 'u') + "&#13;&gt;";
+        const XmlDocument d = XmlDocument::parse("<a><" + qname + " xmlns:" + prefix + "='urn:x' " + qname + "='" +
+                                                 value + "'>" + text + "</" + qname + "></a>");
+        const std::optional<std::string> own = serialize_own(d);
+        ASSERT_TRUE(own.has_value());
+        EXPECT_EQ(*own, serialize_by_libxml(d));
+        EXPECT_NE(own->find(">" + text + "</" + qname + ">"), std::string::npos);
+    }
     expect_written(XmlDocument::parse("<?xml version='1.1'?><a/>"),
                    "<?xml version=\"1.1\" encoding=\"UTF-8\" standalone=\"yes\"?>\n<a/>\n");
 }

@@ -11,6 +11,7 @@
 #include "docx/errors.h"
 #include "docx/markup.h"
 #include "docx/schema_order.h"
+#include "docx/xml_search.h"
 #include "docx/xml_walk.h"
 #include "support/time_limit.h"
 
@@ -60,6 +61,36 @@ TEST(XmlNames, MatchByNamespaceUriNotPrefix) {
     EXPECT_EQ(root.children(w("body")).size(), 1u);
     EXPECT_EQ(root.children().size(), 2u);
     EXPECT_FALSE(root.children()[1].is(w("body")));
+}
+
+// The lookups by name read a name's first byte before the rest and its
+// namespace before they are sure: a name that only begins like the one
+// asked for (w:bCs for w:b), or the same name in another namespace standing
+// first, must not be taken for it, first time or again.
+TEST(XmlNames, LookupsTakeNoNameThatOnlyBeginsAlikeNorOneOfAnotherNamespace) {
+    auto d = XmlDocument::parse(
+        std::string("<w:document ") + W_DECL +
+        " xmlns:z=\"urn:z\" xmlns:x=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">"
+        "<w:rPr><w:bCs/><z:b/><x:b w:val=\"on\"/><w:bdr/></w:rPr>"
+        "<w:pPr z:val=\"z\" w:valx=\"x\" w:val=\"w\"><w:pPrChange/><z:p><w:p/></z:p></w:pPr></w:document>");
+    const Element rpr = d.root().child(w("rPr"));
+    const Element ppr = d.root().child(w("pPr"));
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        EXPECT_EQ(rpr.child(w("b")).qualified_name(), "x:b");
+        EXPECT_EQ(rpr.child(w("b")).attr(w("val")), "on");
+        EXPECT_EQ(rpr.children(w("b")).size(), 1u);
+        EXPECT_EQ(rpr.child(QName{"urn:z", "b"}).qualified_name(), "z:b");
+        EXPECT_FALSE(rpr.child(w("bd")));
+        EXPECT_FALSE(rpr.child(w("")));
+        EXPECT_EQ(ppr.attr(w("val")), "w");
+        EXPECT_EQ(ppr.attr(QName{"urn:z", "val"}), "z");
+        EXPECT_FALSE(ppr.attr(w("va")));
+        EXPECT_FALSE(ppr.child(w("p")));
+        EXPECT_EQ(ppr.descendants(w("p")).size(), 1u);
+        EXPECT_TRUE(holds_any(ppr, {w("p")}));
+        EXPECT_FALSE(holds_any(rpr, {w("p"), w("bC")}));
+    }
 }
 
 TEST(XmlElement, EmptyHandleIsSafe) {
