@@ -144,20 +144,21 @@ void headings_numbering_members(const std::vector<docx::Paragraph>& paras, const
 }
 
 ListReading compute_lists(const std::vector<docx::Paragraph>& paras) {
-    ListReading out{std::vector<bool>(paras.size(), false), typed_list_levels(paras),
-                    std::vector<std::optional<int>>(paras.size()), std::vector<std::optional<std::string>>(paras.size())};
     std::vector<std::string> texts(paras.size());
+    for (std::size_t i = 0; i < paras.size(); ++i) {
+        try {
+            texts[i] = text::strip(paras[i].text());
+        } catch (const std::exception&) {
+        }
+    }
+    ListReading out{std::vector<bool>(paras.size(), false), typed_list_levels(paras, texts),
+                    std::vector<std::optional<int>>(paras.size()), std::vector<std::optional<std::string>>(paras.size())};
     std::vector<std::optional<std::string>> chain_of(paras.size());
     std::vector<int> ilvl_of(paras.size(), 0);
     std::map<std::string, std::vector<std::size_t>> chains;
     std::map<std::string, bool> numbers;  // every label of the chain is a number
     for (std::size_t i = 0; i < paras.size(); ++i) {
         const docx::Paragraph& p = paras[i];
-        try {
-            texts[i] = text::strip(p.text());
-        } catch (const std::exception&) {
-            continue;
-        }
         if (texts[i].empty()) continue;
         const bool heading_style = has_heading_style(p);
         const std::optional<std::string> label = drawn_list_label(p);

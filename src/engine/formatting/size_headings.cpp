@@ -43,10 +43,11 @@ DrawnSizes drawn_sizes(const docx::Paragraph& para) {
     thread_local docx::NodeMemo<DrawnSizes> memo;
     return docx::recall_or_compute(memo, docx::style_memo_key(para), [&]() -> DrawnSizes {
         std::optional<double> smallest;
+        RunSizes run_sizes(para);
         for (const docx::Run& run : para.runs()) {
             if (!run.has_visible_text()) continue;
             if (is_symbol_font(run_font_name(run))) return {};
-            const double size = drawn_run_size_pt(run, para);
+            const double size = run_sizes.of(run);
             if (!smallest || size < *smallest) smallest = size;
         }
         if (!smallest) return {};
