@@ -77,12 +77,27 @@ std::string chain_colour(const docx::Paragraph& para) {
     });
 }
 
+// The colour a run of `para` is drawn in (drawn_run_colour), `chain` the
+// colour its paragraph's style chain draws it in once read.
+std::string run_colour(const docx::Run& run, const docx::Paragraph& para, std::optional<std::string>& chain) {
+    try {
+        if (const std::optional<std::string> own = colour_in(run.rpr())) return drawn_colour_of(*own);
+        for (const docx::Style& style : detail::character_style_chain(run, para))
+            if (const std::optional<std::string> val = colour_in(style.rpr())) return drawn_colour_of(*val);
+        if (!chain) chain = chain_colour(para);
+        return *chain;
+    } catch (const std::exception&) {
+        return AUTO;
+    }
+}
+
 // The colour all of `runs` are drawn in; "" where they are drawn in more
 // than one.
 std::string common_colour(const std::vector<docx::Run>& runs, const docx::Paragraph& para) {
     std::string colour;
+    std::optional<std::string> chain;  // the paragraph's, read once for its runs
     for (const docx::Run& r : runs) {
-        const std::string c = drawn_run_colour(r, para);
+        const std::string c = run_colour(r, para, chain);
         if (!colour.empty() && c != colour) return "";
         colour = c;
     }
@@ -203,6 +218,7 @@ TextLook running_text_look(const std::vector<docx::Paragraph>& paras, const std:
     TextLook out;
     std::size_t bold = 0, all = 0;
     for (std::size_t i = 0; i < paras.size() && i < texts.size(); ++i) {
+        if (texts[i].size() <= SIZE_HEADING_MAX_LEN) continue;  // no more characters than bytes
         const std::size_t n = text::length(texts[i]);
         if (n <= SIZE_HEADING_MAX_LEN) continue;
         const std::optional<docx::MemoKey> key = docx::style_memo_key(paras[i]);
@@ -243,7 +259,7 @@ bool coloured_apart(const Look& look, const TextLook& body) {
 // have neither, and are read no further.
 std::optional<Look> apart_look_or_throw(const docx::Paragraph& para, const std::string& t) {
     if (t.empty() || text::endswith(t, ":") || text::endswith(t, "：")) return std::nullopt;
-    if (text::length(t) > PSEUDO_HEADING_MAX_LEN || !para.element().parent().is(docx::w("body"))) return std::nullopt;
+    if (longer_than(t, PSEUDO_HEADING_MAX_LEN) || !para.element().parent().is(docx::w("body"))) return std::nullopt;
     // The weight and the colour first: the rest of the look is read of a
     // line that has one of them.
     const std::optional<Look> marks = marks_of(para);
@@ -287,14 +303,30 @@ std::optional<Look> heading_look_or_throw(const docx::Paragraph& para, const std
 // The looks of the lines the paper declares its headings by, a style or an
 // outline level, or that name a part of it ("Abstract", "References"),
 // over the body the caller's paragraphs stand in.
+// What a line's text alone says of it for the declared looks: too long
+// (or empty) for a heading, short and naming a part of the paper, or short.
+enum class ShortLine { none, naming, plain };
+
+// Remembered while the paragraph's text is unchanged: the looks are read
+// again after each edit of the body, and most edits leave the text.
+ShortLine short_line_of(const docx::Paragraph& p) {
+    thread_local docx::NodeMemo<ShortLine> memo;
+    const docx::Element el = p.element();
+    return docx::recall_or_compute(memo, docx::MemoKey{el.node(), el.text_version(), nullptr, {}}, [&] {
+        const std::string t = text::strip(p.text());
+        if (t.empty() || text::length(t) > PSEUDO_HEADING_MAX_LEN) return ShortLine::none;
+        return names_a_section(t) ? ShortLine::naming : ShortLine::plain;
+    });
+}
+
 std::set<Look> compute_declared_looks(const docx::Paragraph& like) {
     std::set<Look> out;
     for (docx::Element e = like.element().parent().first_child(); e; e = e.next_sibling()) {
         if (!e.is(docx::w("p"))) continue;
         const docx::Paragraph p(e, like.part());
-        const std::string t = text::strip(p.text());
-        if (t.empty() || text::length(t) > PSEUDO_HEADING_MAX_LEN) continue;
-        if (!names_a_section(t) && !heading_level(p)) continue;
+        const ShortLine line = short_line_of(p);
+        if (line == ShortLine::none) continue;
+        if (line != ShortLine::naming && !heading_level(p)) continue;
         if (const std::optional<Look> look = look_of(p)) out.insert(*look);
     }
     return out;
@@ -310,14 +342,8 @@ std::set<Look> declared_looks(const docx::Paragraph& like) {
 }  // namespace
 
 std::string drawn_run_colour(const docx::Run& run, const docx::Paragraph& para) {
-    try {
-        if (const std::optional<std::string> own = colour_in(run.rpr())) return drawn_colour_of(*own);
-        for (const docx::Style& style : detail::character_style_chain(run, para))
-            if (const std::optional<std::string> val = colour_in(style.rpr())) return drawn_colour_of(*val);
-        return chain_colour(para);
-    } catch (const std::exception&) {
-        return AUTO;
-    }
+    std::optional<std::string> chain;
+    return run_colour(run, para, chain);
 }
 
 ElementSet look_set_headings(const std::vector<docx::Paragraph>& paras, const std::vector<std::string>& texts,

@@ -282,7 +282,7 @@ void place_by_number_depth(const std::vector<docx::Paragraph>& paras, const std:
 // table or a line of its own introduces them, and heads nothing.
 ElementSet label_headings(const std::vector<docx::Paragraph>& paras, const std::vector<std::string>& texts,
                           const ElementSet& excluded, Lines& lines) {
-    const std::vector<bool> items = list_items(paras);
+    const std::vector<bool> items = list_items(paras, texts);
     ElementSet labels;
     for (std::size_t i = 0; i + 1 < paras.size(); ++i) {
         if (texts[i].empty() || excluded.count(paras[i].element()) ||
@@ -532,7 +532,7 @@ LevelMap structural_heading_map(const std::vector<docx::Paragraph>& paras, std::
         for (std::size_t i = 0, end = opening_page_without_text(body); i < end; ++i) excluded.insert(body[i].element());
     }
     {
-        const std::vector<bool> items = list_items(paras);
+        const std::vector<bool> items = list_items(paras, texts);
         const ElementSet byline = opening_byline(paras);
         for (std::size_t i = 0; i < paras.size(); ++i)
             if (items[i] || byline.count(paras[i].element()) || is_page_column_line(texts[i]) ||

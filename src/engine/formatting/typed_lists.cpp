@@ -107,7 +107,8 @@ bool in_capitals(const docx::Paragraph& para, const std::string& text) {
 std::optional<double> running_text_size(const std::vector<docx::Paragraph>& paras, const std::vector<std::string>& texts) {
     std::map<long, int> counts;
     for (std::size_t i = 0; i < paras.size(); ++i) {
-        if (text::length(texts[i]) < 120) continue;
+        // No more characters than bytes: a short text is not counted.
+        if (texts[i].size() < 120 || text::length(texts[i]) < 120) continue;
         if (const std::optional<double> size = max_drawn_size_pt(paras[i])) ++counts[std::lround(*size * 10)];
     }
     if (counts.empty()) return std::nullopt;
@@ -300,7 +301,7 @@ std::vector<TypedListLabel> typed_list_labels(std::string_view text) {
     return out;
 }
 
-std::vector<std::optional<int>> typed_list_levels(const std::vector<docx::Paragraph>& paras) {
+std::vector<std::string> stripped_texts(const std::vector<docx::Paragraph>& paras) {
     std::vector<std::string> texts(paras.size());
     for (std::size_t i = 0; i < paras.size(); ++i) {
         try {
@@ -308,7 +309,11 @@ std::vector<std::optional<int>> typed_list_levels(const std::vector<docx::Paragr
         } catch (const std::exception&) {
         }
     }
-    return typed_list_levels(paras, texts);
+    return texts;
+}
+
+std::vector<std::optional<int>> typed_list_levels(const std::vector<docx::Paragraph>& paras) {
+    return typed_list_levels(paras, stripped_texts(paras));
 }
 
 std::vector<std::optional<int>> typed_list_levels(const std::vector<docx::Paragraph>& paras,

@@ -64,6 +64,9 @@ std::vector<TypedListLabel> typed_list_labels(std::string_view text);
 // a paragraph that cannot be read is no item.
 std::vector<std::optional<int>> typed_list_levels(const std::vector<docx::Paragraph>& paras);
 
+// Each of `paras`'s text, stripped; empty for one that cannot be read.
+std::vector<std::string> stripped_texts(const std::vector<docx::Paragraph>& paras);
+
 // The same, with each paragraph's stripped text read already, one for
 // each of `paras` (empty for one that cannot be read).
 std::vector<std::optional<int>> typed_list_levels(const std::vector<docx::Paragraph>& paras,
