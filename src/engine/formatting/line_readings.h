@@ -80,4 +80,12 @@ private:
     PointerMap<_xmlNode, std::size_t> index_;
 };
 
+// The answer kept in `slot`, read into it on first use (a read that throws
+// keeps nothing).
+template <class Value, class Read>
+const Value& known(std::optional<Value>& slot, Read&& read) {
+    if (!slot) slot = read();
+    return *slot;
+}
+
 }  // namespace mq::engine::formatting

@@ -143,21 +143,15 @@ void headings_numbering_members(const std::vector<docx::Paragraph>& paras, const
     }
 }
 
-ListReading compute_lists(const std::vector<docx::Paragraph>& paras) {
-    ListReading out{std::vector<bool>(paras.size(), false), typed_list_levels(paras),
+ListReading compute_lists(const std::vector<docx::Paragraph>& paras, const std::vector<std::string>& texts) {
+    ListReading out{std::vector<bool>(paras.size(), false), typed_list_levels(paras, texts),
                     std::vector<std::optional<int>>(paras.size()), std::vector<std::optional<std::string>>(paras.size())};
-    std::vector<std::string> texts(paras.size());
     std::vector<std::optional<std::string>> chain_of(paras.size());
     std::vector<int> ilvl_of(paras.size(), 0);
     std::map<std::string, std::vector<std::size_t>> chains;
     std::map<std::string, bool> numbers;  // every label of the chain is a number
     for (std::size_t i = 0; i < paras.size(); ++i) {
         const docx::Paragraph& p = paras[i];
-        try {
-            texts[i] = text::strip(p.text());
-        } catch (const std::exception&) {
-            continue;
-        }
         if (texts[i].empty()) continue;
         const bool heading_style = has_heading_style(p);
         const std::optional<std::string> label = drawn_list_label(p);
@@ -224,17 +218,27 @@ ListReading compute_lists(const std::vector<docx::Paragraph>& paras) {
     return out;
 }
 
+ListReading compute_lists(const std::vector<docx::Paragraph>& paras) { return compute_lists(paras, stripped_texts(paras)); }
+
+// The heading maps, the body selection and the observations each ask it of
+// the same list; an edit of the body, its styles or its numbering starts
+// over.
+structure::ListMemo<ListReading>& list_memo() {
+    thread_local structure::ListMemo<ListReading> memo;
+    return memo;
+}
+
 }  // namespace
 
 ListReading read_lists(const std::vector<docx::Paragraph>& paras) {
-    // The heading maps, the body selection and the observations each ask it
-    // of the same list; an edit of the body, its styles or its numbering
-    // starts over.
-    thread_local structure::ListMemo<ListReading> memo;
-    return memo(paras, compute_lists);
+    return list_memo()(paras, [](const std::vector<docx::Paragraph>& ps) { return compute_lists(ps); });
 }
 
 std::vector<bool> list_items(const std::vector<docx::Paragraph>& paras) { return read_lists(paras).item; }
+
+std::vector<bool> list_items(const std::vector<docx::Paragraph>& paras, const std::vector<std::string>& texts) {
+    return list_memo()(paras, [&](const std::vector<docx::Paragraph>& ps) { return compute_lists(ps, texts); }).item;
+}
 
 namespace {
 

@@ -56,6 +56,9 @@ ListReading read_lists(const std::vector<docx::Paragraph>& paras);
 
 // read_lists(paras).item.
 std::vector<bool> list_items(const std::vector<docx::Paragraph>& paras);
+// The same, with each paragraph's stripped text read already, one for each
+// of `paras`.
+std::vector<bool> list_items(const std::vector<docx::Paragraph>& paras, const std::vector<std::string>& texts);
 
 // The number a paragraph's numbering draws as fixed text, with no counter
 // in it ("2", "3.1."): a number set by hand in the numbering, as converters

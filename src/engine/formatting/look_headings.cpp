@@ -19,6 +19,7 @@
 #include "engine/formatting/code_text.h"
 #include "engine/formatting/effective.h"
 #include "engine/formatting/heading_levels.h"
+#include "engine/formatting/line_readings.h"
 #include "engine/formatting/pseudo_headings.h"
 #include "engine/formatting/reading_basis.h"
 #include "engine/formatting/size_headings.h"
@@ -76,12 +77,27 @@ std::string chain_colour(const docx::Paragraph& para) {
     });
 }
 
+// The colour a run of `para` is drawn in (drawn_run_colour), `chain` the
+// colour its paragraph's style chain draws it in once read.
+std::string run_colour(const docx::Run& run, const docx::Paragraph& para, std::optional<std::string>& chain) {
+    try {
+        if (const std::optional<std::string> own = colour_in(run.rpr())) return drawn_colour_of(*own);
+        for (const docx::Style& style : detail::character_style_chain(run, para))
+            if (const std::optional<std::string> val = colour_in(style.rpr())) return drawn_colour_of(*val);
+        if (!chain) chain = chain_colour(para);
+        return *chain;
+    } catch (const std::exception&) {
+        return AUTO;
+    }
+}
+
 // The colour all of `runs` are drawn in; "" where they are drawn in more
 // than one.
 std::string common_colour(const std::vector<docx::Run>& runs, const docx::Paragraph& para) {
     std::string colour;
+    std::optional<std::string> chain;  // the paragraph's, read once for its runs
     for (const docx::Run& r : runs) {
-        const std::string c = drawn_run_colour(r, para);
+        const std::string c = run_colour(r, para, chain);
         if (!colour.empty() && c != colour) return "";
         colour = c;
     }
@@ -101,19 +117,50 @@ struct Look {
     bool operator==(const Look& o) const = default;
 };
 
-std::optional<Look> compute_look(const docx::Paragraph& para) {
+// The visible runs of a paragraph; none where unread.
+std::vector<docx::Run> visible_runs(const docx::Paragraph& para) {
     try {
         std::vector<docx::Run> runs = para.runs();
         std::erase_if(runs, [](const docx::Run& r) { return !r.has_visible_text(); });
-        if (runs.empty()) return std::nullopt;
-        Look look;
-        look.bold = run_bool_throughout(runs, para, OnOffProp::Bold).value_or(false);
-        look.italic = run_bool_throughout(runs, para, OnOffProp::Italic).value_or(false);
-        look.colour = common_colour(runs, para);
+        return runs;
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+// What a line is told apart from the running text by first, its weight
+// and its colour (the rest of its look left as it is); nullopt for a line
+// with no visible text, or one that cannot be read.
+std::optional<Look> compute_marks(const docx::Paragraph& para) {
+    const std::vector<docx::Run> runs = visible_runs(para);
+    if (runs.empty()) return std::nullopt;
+    try {
+        Look marks;
+        marks.bold = run_bool_throughout(runs, para, OnOffProp::Bold).value_or(false);
+        marks.colour = common_colour(runs, para);
+        return marks;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+// Every heading map asks them of the same lines: remembered while the
+// paragraph's tree and the style sheet stay as they are.
+std::optional<Look> marks_of(const docx::Paragraph& para) {
+    thread_local docx::NodeMemo<std::optional<Look>> memo;
+    return docx::recall_or_compute(memo, docx::style_memo_key(para), [&] { return compute_marks(para); });
+}
+
+std::optional<Look> compute_look(const docx::Paragraph& para) {
+    std::optional<Look> look = marks_of(para);
+    if (!look) return std::nullopt;
+    try {
+        const std::vector<docx::Run> runs = visible_runs(para);
+        look->italic = run_bool_throughout(runs, para, OnOffProp::Italic).value_or(false);
         const std::optional<double> size = max_drawn_size_pt(para);
-        look.size = size ? std::lround(*size * 2) : 0;
+        look->size = size ? std::lround(*size * 2) : 0;
         const docx::Align align = effective_alignment(para);
-        look.side = align == docx::Align::Center ? 'c' : align == docx::Align::Right ? 'r' : 'l';
+        look->side = align == docx::Align::Center ? 'c' : align == docx::Align::Right ? 'r' : 'l';
         return look;
     } catch (const std::exception&) {
         return std::nullopt;
@@ -133,17 +180,6 @@ struct TextLook {
     std::set<std::string> colours;
     bool bold = false;
 };
-
-// The visible runs of a paragraph of running text; none where unread.
-std::vector<docx::Run> visible_runs(const docx::Paragraph& para) {
-    try {
-        std::vector<docx::Run> runs = para.runs();
-        std::erase_if(runs, [](const docx::Run& r) { return !r.has_visible_text(); });
-        return runs;
-    } catch (const std::exception&) {
-        return {};
-    }
-}
 
 // Whether a paragraph of running text is bold throughout: every run bold on
 // its own reading, and the first that is not ends it (most of the text's
@@ -182,6 +218,7 @@ TextLook running_text_look(const std::vector<docx::Paragraph>& paras, const std:
     TextLook out;
     std::size_t bold = 0, all = 0;
     for (std::size_t i = 0; i < paras.size() && i < texts.size(); ++i) {
+        if (texts[i].size() <= SIZE_HEADING_MAX_LEN) continue;  // no more characters than bytes
         const std::size_t n = text::length(texts[i]);
         if (n <= SIZE_HEADING_MAX_LEN) continue;
         const std::optional<docx::MemoKey> key = docx::style_memo_key(paras[i]);
@@ -222,23 +259,39 @@ bool coloured_apart(const Look& look, const TextLook& body) {
 // have neither, and are read no further.
 std::optional<Look> apart_look_or_throw(const docx::Paragraph& para, const std::string& t) {
     if (t.empty() || text::endswith(t, ":") || text::endswith(t, "：")) return std::nullopt;
-    if (text::length(t) > PSEUDO_HEADING_MAX_LEN || !para.element().parent().is(docx::w("body"))) return std::nullopt;
-    const std::optional<Look> look = look_of(para);
-    if (!look || ((look->colour.empty() || look->colour == AUTO) && !look->bold)) return std::nullopt;
-    return look;
+    if (longer_than(t, PSEUDO_HEADING_MAX_LEN) || !para.element().parent().is(docx::w("body"))) return std::nullopt;
+    // The weight and the colour first: the rest of the look is read of a
+    // line that has one of them.
+    const std::optional<Look> marks = marks_of(para);
+    if (!marks || ((marks->colour.empty() || marks->colour == AUTO) && !marks->bold)) return std::nullopt;
+    return look_of(para);
+}
+
+// What the look reading asks of a line whatever list it is read in,
+// each answer read on first use (line_readings.h).
+struct LookFacts {
+    std::optional<std::optional<Look>> apart;
+    std::optional<bool> heading_shaped;
+};
+
+// A line of a heading's shape, as the eye reads one: no typed bullet or
+// list label, no caption's title line, two letters or more, no label or
+// number alone, no link.
+bool has_heading_shape_or_throw(const docx::Paragraph& para, const std::string& t) {
+    if (opens_with_typed_bullet(t) || draws_list_label(para)) return false;
+    if (!has_heading_line_shape(para) || locators::is_caption_title_line(para)) return false;
+    // A label or a number alone ("(3)"), a link: no heading.
+    if (text::count_letters(t) < 2 || is_label_only(t) || WEB_ADDRESS->match(t)) return false;
+    return para.hyperlinks().empty();
 }
 
 // The look a line may head its section in: a short line of its own, of a
 // heading's shape, in the body, set apart from the running text; `look`
 // is what `apart_look_or_throw` read of it.
 std::optional<Look> heading_look_or_throw(const docx::Paragraph& para, const std::string& t, const Look& look,
-                                         const TextLook& body, std::optional<DocumentFonts>& fonts) {
+                                         const TextLook& body, std::optional<DocumentFonts>& fonts, LookFacts& facts) {
     if (!coloured_apart(look, body) && !(look.bold && !body.bold)) return std::nullopt;
-    if (opens_with_typed_bullet(t) || draws_list_label(para)) return std::nullopt;
-    if (!has_heading_line_shape(para) || locators::is_caption_title_line(para)) return std::nullopt;
-    // A label or a number alone ("(3)"), a link: no heading.
-    if (text::count_letters(t) < 2 || is_label_only(t) || WEB_ADDRESS->match(t)) return std::nullopt;
-    if (!para.hyperlinks().empty()) return std::nullopt;
+    if (!known(facts.heading_shaped, [&] { return has_heading_shape_or_throw(para, t); })) return std::nullopt;
     // A term in a code font is code ("--output=FILE" over what it does).
     if (!fonts) fonts = DocumentFonts::of(para);
     InheritedFontName inherited(para, *fonts);
@@ -250,14 +303,30 @@ std::optional<Look> heading_look_or_throw(const docx::Paragraph& para, const std
 // The looks of the lines the paper declares its headings by, a style or an
 // outline level, or that name a part of it ("Abstract", "References"),
 // over the body the caller's paragraphs stand in.
+// What a line's text alone says of it for the declared looks: too long
+// (or empty) for a heading, short and naming a part of the paper, or short.
+enum class ShortLine { none, naming, plain };
+
+// Remembered while the paragraph's text is unchanged: the looks are read
+// again after each edit of the body, and most edits leave the text.
+ShortLine short_line_of(const docx::Paragraph& p) {
+    thread_local docx::NodeMemo<ShortLine> memo;
+    const docx::Element el = p.element();
+    return docx::recall_or_compute(memo, docx::MemoKey{el.node(), el.text_version(), nullptr, {}}, [&] {
+        const std::string t = text::strip(p.text());
+        if (t.empty() || text::length(t) > PSEUDO_HEADING_MAX_LEN) return ShortLine::none;
+        return names_a_section(t) ? ShortLine::naming : ShortLine::plain;
+    });
+}
+
 std::set<Look> compute_declared_looks(const docx::Paragraph& like) {
     std::set<Look> out;
     for (docx::Element e = like.element().parent().first_child(); e; e = e.next_sibling()) {
         if (!e.is(docx::w("p"))) continue;
         const docx::Paragraph p(e, like.part());
-        const std::string t = text::strip(p.text());
-        if (t.empty() || text::length(t) > PSEUDO_HEADING_MAX_LEN) continue;
-        if (!names_a_section(t) && !heading_level(p)) continue;
+        const ShortLine line = short_line_of(p);
+        if (line == ShortLine::none) continue;
+        if (line != ShortLine::naming && !heading_level(p)) continue;
         if (const std::optional<Look> look = look_of(p)) out.insert(*look);
     }
     return out;
@@ -273,14 +342,8 @@ std::set<Look> declared_looks(const docx::Paragraph& like) {
 }  // namespace
 
 std::string drawn_run_colour(const docx::Run& run, const docx::Paragraph& para) {
-    try {
-        if (const std::optional<std::string> own = colour_in(run.rpr())) return drawn_colour_of(*own);
-        for (const docx::Style& style : detail::character_style_chain(run, para))
-            if (const std::optional<std::string> val = colour_in(style.rpr())) return drawn_colour_of(*val);
-        return chain_colour(para);
-    } catch (const std::exception&) {
-        return AUTO;
-    }
+    std::optional<std::string> chain;
+    return run_colour(run, para, chain);
 }
 
 ElementSet look_set_headings(const std::vector<docx::Paragraph>& paras, const std::vector<std::string>& texts,
@@ -289,10 +352,26 @@ ElementSet look_set_headings(const std::vector<docx::Paragraph>& paras, const st
     if (paras.empty()) return out;
     // The lines that may stand apart first: the running text is read only
     // where one does.
+    // What does not depend on the list is kept for the document's state:
+    // every heading map asks it of the same lines.
+    thread_local LineReadings<LookFacts> kept;
+    LineReadings<LookFacts> fresh;
+    LineReadings<LookFacts>* readings = &fresh;
+    if (docx::Part* part = paras.front().part();
+        part && std::all_of(paras.begin(), paras.end(), [&](const docx::Paragraph& p) { return p.part() == part; })) {
+        kept.settle(*part);
+        readings = &kept;
+    }
     std::vector<std::pair<std::size_t, Look>> apart;
+    std::vector<LookFacts*> apart_facts;
     for (std::size_t i = 0; i < paras.size() && i < texts.size(); ++i) {
         try {
-            if (const std::optional<Look> look = apart_look_or_throw(paras[i], texts[i])) apart.emplace_back(i, *look);
+            LookFacts& facts = readings->at(paras[i].element());
+            if (const std::optional<Look>& look =
+                    known(facts.apart, [&] { return apart_look_or_throw(paras[i], texts[i]); })) {
+                apart.emplace_back(i, *look);
+                apart_facts.push_back(&facts);
+            }
         } catch (const std::exception&) {
         }
     }
@@ -305,9 +384,11 @@ ElementSet look_set_headings(const std::vector<docx::Paragraph>& paras, const st
     std::optional<DocumentFonts> fonts;  // read where a line may be a heading
     std::map<Look, std::vector<std::size_t>> by_look;
     std::unordered_map<docx::Element, Look> looks;  // every line's look that may head a section
-    for (const auto& [i, read] : apart) {
+    for (std::size_t k = 0; k < apart.size(); ++k) {
+        const auto& [i, read] = apart[k];
         try {
-            if (const std::optional<Look> look = heading_look_or_throw(paras[i], texts[i], read, body, fonts))
+            if (const std::optional<Look> look =
+                    heading_look_or_throw(paras[i], texts[i], read, body, fonts, *apart_facts[k]))
                 looks.emplace(paras[i].element(), *look);
         } catch (const std::exception&) {
         }

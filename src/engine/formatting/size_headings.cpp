@@ -43,10 +43,11 @@ DrawnSizes drawn_sizes(const docx::Paragraph& para) {
     thread_local docx::NodeMemo<DrawnSizes> memo;
     return docx::recall_or_compute(memo, docx::style_memo_key(para), [&]() -> DrawnSizes {
         std::optional<double> smallest;
+        RunSizes run_sizes(para);
         for (const docx::Run& run : para.runs()) {
             if (!run.has_visible_text()) continue;
             if (is_symbol_font(run_font_name(run))) return {};
-            const double size = drawn_run_size_pt(run, para);
+            const double size = run_sizes.of(run);
             if (!smallest || size < *smallest) smallest = size;
         }
         if (!smallest) return {};
@@ -58,7 +59,7 @@ DrawnSizes drawn_sizes(const docx::Paragraph& para) {
 // at, where it is short, one sentence at most, and no caption or typed
 // equation.
 std::optional<double> heading_size_or_throw(const docx::Paragraph& para, const std::string& t, double body_pt) {
-    if (t.empty() || text::length(t) > SIZE_HEADING_MAX_LEN || !one_sentence_at_most(t)) return std::nullopt;
+    if (t.empty() || longer_than(t, SIZE_HEADING_MAX_LEN) || !one_sentence_at_most(t)) return std::nullopt;
     // A line that opens with a bullet typed by hand is a list's line set
     // large, or a heading whose mark a heading's format would take for its
     // number: left as it is.
@@ -94,8 +95,8 @@ bool same_size_beside(const docx::Element& at, const docx::Paragraph& like, doub
 std::optional<double> running_text_size(const std::vector<docx::Paragraph>& paras, const std::vector<std::string>& texts) {
     std::map<double, std::size_t> weight;
     for (std::size_t i = 0; i < paras.size() && i < texts.size(); ++i) {
+        if (!longer_than(texts[i], SIZE_HEADING_MAX_LEN)) continue;
         const std::size_t n = text::length(texts[i]);
-        if (n <= SIZE_HEADING_MAX_LEN) continue;
         if (const std::optional<double> size = max_drawn_size_pt(paras[i])) weight[round_to(*size, 1)] += n;
     }
     if (weight.empty()) return std::nullopt;

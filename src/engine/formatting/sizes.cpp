@@ -89,20 +89,40 @@ std::optional<double> defaults_size_pt(const docx::Paragraph& para) {
     }
 }
 
-}  // namespace
-
-double drawn_run_size_pt(const docx::Run& run, const docx::Paragraph& para) {
+// The size a run's own w:sz or its character style chain sets.
+std::optional<double> run_set_size_pt(const docx::Run& run, const docx::Paragraph& para) {
     try {
         if (auto own = run.font().size()) return round_to(emu_to_pt(*own), 1);
     } catch (const std::exception&) {
     }
-    if (auto character = character_style_size_pt(run, para)) return *character;
+    return character_style_size_pt(run, para);
+}
+
+// The size the paragraph's style chain, else the document defaults, draw
+// a run at that sets none.
+double inherited_size_pt(const docx::Paragraph& para) {
     thread_local docx::NodeMemo<std::optional<double>> from_chain;
     const std::optional<double> inherited = detail::recall_for_chain(from_chain, para, [&] {
         if (auto styled = style_chain_size_pt(para)) return styled;
         return defaults_size_pt(para);
     });
     return inherited.value_or(WORD_DEFAULT_SIZE_PT);
+}
+
+}  // namespace
+
+double drawn_run_size_pt(const docx::Run& run, const docx::Paragraph& para) {
+    if (auto set = run_set_size_pt(run, para)) return *set;
+    return inherited_size_pt(para);
+}
+
+double RunSizes::of(const docx::Run& run) {
+    if (auto set = run_set_size_pt(run, para_)) return *set;
+    if (!read_) {
+        inherited_ = inherited_size_pt(para_);
+        read_ = true;
+    }
+    return inherited_;
 }
 
 std::optional<double> max_drawn_size_pt(const docx::Paragraph& para) {
@@ -112,10 +132,11 @@ std::optional<double> max_drawn_size_pt(const docx::Paragraph& para) {
     thread_local docx::NodeMemo<std::optional<double>> memo;
     return docx::recall_or_compute(memo, docx::style_memo_key(para), [&] {
         std::optional<double> largest;
+        RunSizes sizes(para);
         try {
             for (const docx::Run& run : para.runs()) {
                 if (!run.has_visible_text()) continue;
-                const double size = drawn_run_size_pt(run, para);
+                const double size = sizes.of(run);
                 if (!largest || size > *largest) largest = size;
             }
         } catch (const std::exception&) {

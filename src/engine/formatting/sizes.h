@@ -48,6 +48,19 @@ inline constexpr double WORD_DEFAULT_SIZE_PT = 10.0;
 // document defaults', else WORD_DEFAULT_SIZE_PT. Never fails.
 double drawn_run_size_pt(const docx::Run& run, const docx::Paragraph& para);
 
+// drawn_run_size_pt of the runs of one paragraph, the size its style chain
+// and the defaults draw them at read once for all of them.
+class RunSizes {
+public:
+    explicit RunSizes(const docx::Paragraph& para) : para_(para) {}
+    double of(const docx::Run& run);
+
+private:
+    const docx::Paragraph& para_;
+    double inherited_ = 0;
+    bool read_ = false;  // inherited_ holds the paragraph's size
+};
+
 // The largest size the paragraph's non-blank runs are drawn at
 // (drawn_run_size_pt); nullopt when no run has visible text. Never fails.
 std::optional<double> max_drawn_size_pt(const docx::Paragraph& para);

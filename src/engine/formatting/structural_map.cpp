@@ -71,12 +71,6 @@ private:
     std::vector<LineFacts*> facts_;
 };
 
-template <class Value, class Read>
-const Value& known(std::optional<Value>& slot, Read&& read) {
-    if (!slot) slot = read();
-    return *slot;
-}
-
 const std::string& stripped(LineFacts& f, const docx::Paragraph& para) {
     return known(f.text, [&] { return text::strip(para.text()); });
 }
@@ -288,7 +282,7 @@ void place_by_number_depth(const std::vector<docx::Paragraph>& paras, const std:
 // table or a line of its own introduces them, and heads nothing.
 ElementSet label_headings(const std::vector<docx::Paragraph>& paras, const std::vector<std::string>& texts,
                           const ElementSet& excluded, Lines& lines) {
-    const std::vector<bool> items = list_items(paras);
+    const std::vector<bool> items = list_items(paras, texts);
     ElementSet labels;
     for (std::size_t i = 0; i + 1 < paras.size(); ++i) {
         if (texts[i].empty() || excluded.count(paras[i].element()) ||
@@ -512,9 +506,19 @@ LevelMap structural_heading_map(const std::vector<docx::Paragraph>& paras, std::
             }
             if (!t.empty()) kept_out.insert(std::move(t));
         }
+        // Lowering a text takes it to no fewer than a third of its bytes and
+        // no more than twice them, an ASCII text to as many as it has: a
+        // line no kept-out line can be lowered from is not lowered.
+        std::set<std::size_t> kept_sizes;
+        for (const std::string& t : kept_out) kept_sizes.insert(t.size());
+        const auto may_be_kept_out = [&](const std::string& t) {
+            const std::size_t n = t.size();
+            if (kept_sizes.empty() || n > 3 * *kept_sizes.rbegin() || 2 * n < *kept_sizes.begin()) return false;
+            return kept_sizes.count(n) || !text::is_ascii(t);
+        };
         if (!kept_out.empty())
             for (std::size_t i = 0; i < paras.size(); ++i)
-                if (!texts[i].empty() &&
+                if (!texts[i].empty() && may_be_kept_out(texts[i]) &&
                     kept_out.count(known(lines[i].lowered, [&] { return lowered(paras[i], texts[i]); })))
                     excluded.insert(paras[i].element());
     }
@@ -528,7 +532,7 @@ LevelMap structural_heading_map(const std::vector<docx::Paragraph>& paras, std::
         for (std::size_t i = 0, end = opening_page_without_text(body); i < end; ++i) excluded.insert(body[i].element());
     }
     {
-        const std::vector<bool> items = list_items(paras);
+        const std::vector<bool> items = list_items(paras, texts);
         const ElementSet byline = opening_byline(paras);
         for (std::size_t i = 0; i < paras.size(); ++i)
             if (items[i] || byline.count(paras[i].element()) || is_page_column_line(texts[i]) ||

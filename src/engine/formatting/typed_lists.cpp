@@ -38,6 +38,15 @@ const LazyRegex LETTER_BOTH{R"(^[(（]([a-z])[)）])"};
 const LazyRegex TYPED_BULLET{R"(^([\x{2022}\x{00B7}\x{25AA}\x{25E6}\x{25CF}\x{25CB}\x{25A0}\x{25A1}\x{27A2}\x{25BA}\x{2713}\-\x{2013}*])\s+\S)"};
 const LazyRegex ROMAN{R"(^([(（])?(iii|ii|iv|ix|viii|vii|vi|v|x|i)([.．)）])(?![\p{Ll}.．])(?!$))"};
 
+// Whether a line may open with a typed bullet: every mark above opens with
+// one of these bytes in UTF-8 (U+00B7 with 0xC2, the others above U+2000
+// with 0xE2), so most lines are not matched to say they do not.
+bool may_open_with_bullet(std::string_view text) {
+    if (text.empty()) return false;
+    const auto lead = static_cast<unsigned char>(text.front());
+    return lead == 0xE2 || lead == 0xC2 || lead == '-' || lead == '*';
+}
+
 struct TypedRun {
     std::string_view form;
     int last = 0;
@@ -98,7 +107,8 @@ bool in_capitals(const docx::Paragraph& para, const std::string& text) {
 std::optional<double> running_text_size(const std::vector<docx::Paragraph>& paras, const std::vector<std::string>& texts) {
     std::map<long, int> counts;
     for (std::size_t i = 0; i < paras.size(); ++i) {
-        if (text::length(texts[i]) < 120) continue;
+        // No more characters than bytes: a short text is not counted.
+        if (texts[i].size() < 120 || text::length(texts[i]) < 120) continue;
         if (const std::optional<double> size = max_drawn_size_pt(paras[i])) ++counts[std::lround(*size * 10)];
     }
     if (counts.empty()) return std::nullopt;
@@ -220,7 +230,7 @@ std::vector<std::vector<std::pair<std::size_t, int>>> bullet_runs(const std::vec
         if (texts[i].empty()) continue;
         bool item = false;
         try {
-            item = TYPED_BULLET->match(texts[i]) && !declares_heading(paras[i]) && !drawn_list_label(paras[i]);
+            item = opens_with_typed_bullet(texts[i]) && !declares_heading(paras[i]) && !drawn_list_label(paras[i]);
             if (item && !body_size) body_size = running_text_size(paras, texts);
             item = item && drawn_as_text(paras[i], texts[i], *body_size);
         } catch (const std::exception&) {
@@ -234,7 +244,9 @@ std::vector<std::vector<std::pair<std::size_t, int>>> bullet_runs(const std::vec
 
 }  // namespace
 
-bool opens_with_typed_bullet(std::string_view text) { return TYPED_BULLET->match(text).has_value(); }
+bool opens_with_typed_bullet(std::string_view text) {
+    return may_open_with_bullet(text) && TYPED_BULLET->match(text).has_value();
+}
 
 std::vector<TypedListLabel> typed_list_labels(std::string_view text) {
     std::vector<TypedListLabel> out;
@@ -289,19 +301,31 @@ std::vector<TypedListLabel> typed_list_labels(std::string_view text) {
     return out;
 }
 
-std::vector<std::optional<int>> typed_list_levels(const std::vector<docx::Paragraph>& paras) {
-    std::vector<std::optional<int>> levels(paras.size());
+std::vector<std::string> stripped_texts(const std::vector<docx::Paragraph>& paras) {
     std::vector<std::string> texts(paras.size());
-    std::vector<std::vector<TypedListLabel>> labels(paras.size());
-    bool any = false;
     for (std::size_t i = 0; i < paras.size(); ++i) {
         try {
             texts[i] = text::strip(paras[i].text());
         } catch (const std::exception&) {
-            continue;
         }
+    }
+    return texts;
+}
+
+std::vector<std::optional<int>> typed_list_levels(const std::vector<docx::Paragraph>& paras) {
+    return typed_list_levels(paras, stripped_texts(paras));
+}
+
+std::vector<std::optional<int>> typed_list_levels(const std::vector<docx::Paragraph>& paras,
+                                                  const std::vector<std::string>& texts) {
+    std::vector<std::optional<int>> levels(paras.size());
+    std::vector<std::vector<TypedListLabel>> labels(paras.size());
+    bool any = false;
+    for (std::size_t i = 0; i < paras.size(); ++i) {
+        // An empty line holds no label (nor does one that cannot be read).
+        if (texts[i].empty()) continue;
         labels[i] = labels_of(paras[i], texts[i]);
-        any = any || !labels[i].empty() || TYPED_BULLET->match(texts[i]);
+        any = any || !labels[i].empty() || opens_with_typed_bullet(texts[i]);
     }
     if (!any) return levels;
 

@@ -34,6 +34,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -62,5 +63,13 @@ std::vector<TypedListLabel> typed_list_labels(std::string_view text);
 // none. Paragraphs Word numbers or bullets are not read here. Never fails:
 // a paragraph that cannot be read is no item.
 std::vector<std::optional<int>> typed_list_levels(const std::vector<docx::Paragraph>& paras);
+
+// Each of `paras`'s text, stripped; empty for one that cannot be read.
+std::vector<std::string> stripped_texts(const std::vector<docx::Paragraph>& paras);
+
+// The same, with each paragraph's stripped text read already, one for
+// each of `paras` (empty for one that cannot be read).
+std::vector<std::optional<int>> typed_list_levels(const std::vector<docx::Paragraph>& paras,
+                                                  const std::vector<std::string>& texts);
 
 }  // namespace mq::engine::formatting

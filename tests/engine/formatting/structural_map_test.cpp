@@ -162,5 +162,23 @@ TEST(StructuralHeadingMap, ReadsTheParagraphsAsTheyAreAfterAnEdit) {
               (Entries{{"Method", 1}, {"Results", 1}}));
 }
 
+// The look reading keeps what it reads of a line whatever the list (its
+// look, its heading's shape) for the document as it is: a line edited
+// between two maps is read again.
+TEST(StructuralHeadingMap, LinesSetApartByColourAreReadAgainAfterAnEdit) {
+    const std::string blue = "<w:color w:val=\"2E74B5\"/>";
+    const std::string text =
+        "The running text under the line, long enough to be a paragraph of its own and set plain.";
+    Doc d(para(run("Scope", blue)) + para(run(text)) + para(run("Sources", blue)) + para(run(text)) +
+              para(run("Limits", blue)) + para(run(text)),
+          normal());
+    auto paras = d.paras();
+    EXPECT_EQ(entries_of(paras, structural_heading_map(paras)), (Entries{{"Scope", 1}, {"Sources", 1}, {"Limits", 1}}));
+    paras[2].runs()[0].set_text("www.example.org");  // a link heads nothing
+    EXPECT_EQ(entries_of(paras, structural_heading_map(paras)), (Entries{{"Scope", 1}, {"Limits", 1}}));
+    paras[4].runs()[0].set_text("(3)");  // nor does a number alone; one line left is no look of the paper's
+    EXPECT_EQ(entries_of(paras, structural_heading_map(paras)), Entries{});
+}
+
 }  // namespace
 }  // namespace mq::engine::formatting
