@@ -84,9 +84,7 @@ bool set_apart_over_byline(const std::vector<docx::Paragraph>& paras, std::size_
     return title && under && *title > *under;
 }
 
-}  // namespace
-
-std::optional<int> doc_title_index(const docx::Document& doc) {
+std::optional<int> find_doc_title_index(const docx::Document& doc) {
     const std::vector<docx::Paragraph> paras = doc.paragraphs();
     std::size_t idx0 = 0;
     while (idx0 < paras.size() && !is_non_empty(paras[idx0])) ++idx0;
@@ -142,6 +140,25 @@ std::optional<int> doc_title_index(const docx::Document& doc) {
     }
     if (later < 2) return std::nullopt;
     return static_cast<int>(idx0);
+}
+
+}  // namespace
+
+std::optional<int> doc_title_index(const docx::Document& doc) {
+    // The reader's steps and the observations ask it in turn: the answer
+    // stands while the body, the style sheet and the numbering are as they
+    // were, as the title page's does.
+    struct Found {
+        docx::ContentVersions versions;
+        std::optional<int> index;
+    };
+    thread_local std::optional<Found> last;
+    const docx::ContentVersions versions = doc.content_versions();
+    if (last && versions.body.serial != 0 && last->versions == versions) return last->index;
+    last.reset();
+    const std::optional<int> index = find_doc_title_index(doc);
+    if (versions.body.serial != 0) last = Found{versions, index};
+    return index;
 }
 
 std::optional<std::string> title_in_first_header(const docx::Document& doc) {
