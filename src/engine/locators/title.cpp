@@ -15,6 +15,7 @@
 #include "engine/formatting/units_align.h"
 #include "core/regex.h"
 #include "engine/locators/header_footer_parts.h"
+#include "engine/structure/document_memo.h"
 #include "engine/structure/title_page.h"
 #include "engine/structure/title_page_block.h"
 
@@ -145,20 +146,9 @@ std::optional<int> find_doc_title_index(const docx::Document& doc) {
 }  // namespace
 
 std::optional<int> doc_title_index(const docx::Document& doc) {
-    // The reader's steps and the observations ask it in turn: the answer
-    // stands while the body, the style sheet and the numbering are as they
-    // were, as the title page's does.
-    struct Found {
-        docx::ContentVersions versions;
-        std::optional<int> index;
-    };
-    thread_local std::optional<Found> last;
-    const docx::ContentVersions versions = doc.content_versions();
-    if (last && versions.body.serial != 0 && last->versions == versions) return last->index;
-    last.reset();
-    const std::optional<int> index = find_doc_title_index(doc);
-    if (versions.body.serial != 0) last = Found{versions, index};
-    return index;
+    // The reader's steps and the observations ask it in turn.
+    thread_local structure::DocumentMemo<std::optional<int>> memo;
+    return memo(doc, [&] { return find_doc_title_index(doc); });
 }
 
 std::optional<std::string> title_in_first_header(const docx::Document& doc) {

@@ -14,6 +14,7 @@
 #include "engine/locators/page_flow.h"
 #include "engine/locators/toc.h"
 #include "engine/structure/cover.h"
+#include "engine/structure/document_memo.h"
 #include "engine/structure/title_page_block.h"
 
 namespace mq::engine::structure {
@@ -253,25 +254,16 @@ bool opens_a_section(const std::string& text) {
 }
 
 std::optional<TitlePageLocation> detect_title_page(const docx::Document& doc) {
-    // Asked by many steps of one read and one fix: the answer stands while
-    // the body, the style sheet and the numbering are as they were.
-    struct Found {
-        docx::ContentVersions versions;
-        std::optional<TitlePageLocation> location;
-    };
-    thread_local std::optional<Found> last;
-    const docx::ContentVersions versions = doc.content_versions();
-    if (last && versions.body.serial != 0 && last->versions == versions) return last->location;
-    last.reset();
-    // A cover that opens the paper is no paper's title page; one of
-    // pictures alone names no title, and the title page may follow it.
-    std::optional<TitlePageLocation> location;
-    if (const std::optional<Cover> cover = read_cover(doc); !cover)
-        location = locate_title_page(doc, 0);
-    else if (cover->kind == PICTURES_ALONE)
-        location = locate_title_page(doc, static_cast<std::size_t>(cover->last) + 1);
-    if (versions.body.serial != 0) last = Found{versions, location};
-    return location;
+    // Asked by many steps of one read and one fix.
+    thread_local DocumentMemo<std::optional<TitlePageLocation>> memo;
+    return memo(doc, [&]() -> std::optional<TitlePageLocation> {
+        // A cover that opens the paper is no paper's title page; one of
+        // pictures alone names no title, and the title page may follow it.
+        const std::optional<Cover> cover = read_cover(doc);
+        if (!cover) return locate_title_page(doc, 0);
+        if (cover->kind == PICTURES_ALONE) return locate_title_page(doc, static_cast<std::size_t>(cover->last) + 1);
+        return std::nullopt;
+    });
 }
 
 }  // namespace mq::engine::structure
