@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ascii_case.h"
 #include "core/regex.h"
 #include "core/text.h"
 
@@ -31,7 +32,11 @@ bool more_words_than(std::string_view s, std::size_t limit) {
     bool in_word = false;
     std::size_t pos = 0;
     while (pos < s.size()) {
-        if (text::isspace(text::decode_next(s, pos))) {
+        // An ASCII byte is its own code point.
+        const auto byte = static_cast<unsigned char>(s[pos]);
+        const bool space =
+            byte < 0x80 ? text::isspace(static_cast<char32_t>(s[pos++])) : text::isspace(text::decode_next(s, pos));
+        if (space) {
             in_word = false;
         } else if (!in_word) {
             in_word = true;
@@ -60,13 +65,24 @@ bool is_scale_line(std::string_view raw) {
     try {
         const std::string line = text::strip(raw);
         if (line.empty()) return false;
-        if (NUMBER_ROW->fullmatch(line)) return true;
-        if (more_words_than(line, MAX_SCALE_WORDS) || SENTENCE_END->search(line)) return false;
+        // Each pattern runs only where a byte it needs is there: a row of
+        // numbers opens with a digit (of any script) or a parenthesis, a
+        // sentence ends in a stop, every anchor ends in "agree" or
+        // "satisfied" (no letter of "agree" or "fied" has a case partner
+        // outside ASCII) and every mark is a code point from U+2000 on.
+        const auto first = static_cast<unsigned char>(line.front());
+        if ((first == '(' || (first >= '0' && first <= '9') || first >= 0x80) && NUMBER_ROW->fullmatch(line))
+            return true;
+        if (more_words_than(line, MAX_SCALE_WORDS)) return false;
+        if (line.find_first_of(".?!") != std::string::npos && SENTENCE_END->search(line)) return false;
         // Both ends of the scale, or one beside the tabs of its columns: a
         // sentence that merely says "strongly agree" is running text.
-        const std::size_t anchors = ANCHOR->finditer(line).size();
+        const std::size_t anchors =
+            text::contains_ascii_nocase(line, "agree") || text::contains_ascii_nocase(line, "fied")
+                ? ANCHOR->finditer(line).size()
+                : 0;
         if (anchors >= 2 || (anchors == 1 && line.find('\t') != std::string::npos)) return true;
-        if (OPTION_MARK->finditer(line).size() >= 2) return true;
+        if (line.find('\xE2') != std::string::npos && OPTION_MARK->finditer(line).size() >= 2) return true;
         return tabbed_options(line);
     } catch (const std::exception&) {
         return false;

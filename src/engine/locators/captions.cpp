@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/numbers.h"
+#include "core/ascii_case.h"
 #include "core/regex.h"
 #include "core/text.h"
 #include "core/value.h"
@@ -98,12 +99,21 @@ std::string style_name_lower(const docx::Paragraph& para) {
 
 namespace {
 
+// On trimmed text: whether it can open with a caption label. Every label
+// pattern here opens with "table", "tab.", "figure", "fig", 表 or 图, so
+// with "tab" or "fig" in some case (none of those letters has a case
+// partner outside ASCII) or one of the two signs.
+bool may_open_label(std::string_view t) {
+    return text::startswith_ascii_nocase(t, "tab") || text::startswith_ascii_nocase(t, "fig") ||
+           text::startswith(t, "\u8868") || text::startswith(t, "\u56FE");
+}
+
 // By its style or its words, before the lists of figures are ruled out.
 bool reads_as_caption(const docx::Paragraph& para, const std::string& t) {
     const std::string name = style_name_lower(para);
     for (std::string_view k : CAPTION_STYLE_KEYWORDS)
         if (text::contains(name, k)) return true;
-    if (t.empty()) return false;
+    if (t.empty() || !may_open_label(t)) return false;
     if (CAPTION_PREFIX_RE->match(t)) return !CAPTION_MENTION_RE->match(t) && !CAPTION_RUN_ON_RE->match(t);
     // A label without a number is a caption on a line of its own: short, and
     // the abbreviation's own, or set off by its mark next to what it names.
@@ -148,9 +158,14 @@ docx::Element content_neighbour(const docx::Element& e, bool before) {
     return {};
 }
 
+// Whether the paragraph's text is a caption label alone.
+bool is_pure_label(const docx::Paragraph& para) {
+    const std::string t = text::strip(para.text());
+    return may_open_label(t) && CAPTION_PURE_LABEL_RE->match(t);
+}
+
 bool is_label_line(const docx::Paragraph& para) {
-    return CAPTION_PURE_LABEL_RE->match(text::strip(para.text())) && is_caption_paragraph(para) &&
-           !is_caption_note(para);
+    return is_pure_label(para) && is_caption_paragraph(para) && !is_caption_note(para);
 }
 
 }  // namespace
@@ -158,9 +173,13 @@ bool is_label_line(const docx::Paragraph& para) {
 bool is_caption_title_line(const docx::Paragraph& para) {
     const docx::Element above = content_neighbour(para.element(), true);
     if (!above || !above.is(docx::w("p"))) return false;
+    // The label line above is looked for before the paragraph's own text is
+    // read: few paragraphs stand under one.
+    const docx::Paragraph label(above, para.part());
+    if (!is_pure_label(label)) return false;
     const std::string t = text::strip(para.text());
     if (t.empty() || text::length(t) > CAPTION_TITLE_MAX_CHARS || SENTENCE_BREAK_RE->search(t)) return false;
-    if (!is_label_line(docx::Paragraph(above, para.part()))) return false;
+    if (!is_label_line(label)) return false;
     return !is_caption_paragraph(para) && !NOTE_LABEL_RE->match(t) && !formatting::heading_level(para) &&
            !formatting::draws_list_label(para);
 }

@@ -66,7 +66,11 @@ FrontMatterLabels scan_front_matter(const std::vector<docx::Paragraph>& paras,
         const std::string& t = lowered[i];
         if (t.empty()) continue;
         const bool is_short = text::length(t) <= SHORT_PARAGRAPH_MAX_CHARS;
-        if ((is_short && contains_any(t, ABSTRACT_CUES)) || ABSTRACT_START_RE->match(t) ||
+        // The opening pattern is asked only of a text that opens with its
+        // first word.
+        const bool opens_abstract = (text::startswith(t, "abstract") || text::startswith(t, "\u6458")) &&
+                                    ABSTRACT_START_RE->match(t).has_value();  // 摘
+        if ((is_short && contains_any(t, ABSTRACT_CUES)) || opens_abstract ||
             starts_with_any(t, ABSTRACT_CUES) || style_names_abstract(para))
             out.has_abstract = true;
         if (is_short && contains_any(t, AUTHOR_NOTE_CUES)) out.has_author_note = true;

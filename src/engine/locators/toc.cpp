@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/numbers.h"
+#include "core/ascii_case.h"
 #include "core/regex.h"
 #include "core/text.h"
 #include "core/value.h"
@@ -126,12 +127,17 @@ std::string style_name_of(const docx::Paragraph& para) {
     }
 }
 
+// Whether a contents style's id or name can match: both patterns open with
+// "toc" and a digit follows it.
+bool may_name_toc_style(std::string_view s) { return s.size() > 3 && text::startswith_ascii_nocase(s, "toc"); }
+
 std::optional<int> compute_entry_level(const docx::Paragraph& para) {
     const std::string id = style_id_of(para);
     // The match points into the text it was given: both stay in scope.
     const std::string name = style_name_of(para);
-    auto m = TOC_STYLE_ID_RE->match(id);
-    if (!m) m = TOC_STYLE_NAME_RE->match(name);
+    std::optional<Match> m;
+    if (may_name_toc_style(id)) m = TOC_STYLE_ID_RE->match(id);
+    if (!m && may_name_toc_style(name)) m = TOC_STYLE_NAME_RE->match(name);
     if (m) {
         std::size_t pos = 0;
         std::string digit = m->str(1);
@@ -162,12 +168,26 @@ bool is_toc_heading(const docx::Paragraph& para) { return is_toc_heading(para, t
 
 namespace {
 
+// On trimmed text (the patterns' leading white space is gone): whether it
+// can open as a contents title or a list's title, by its first word, up to
+// a letter "s" (which the caseless patterns also match outside ASCII).
+bool may_open_contents_title(std::string_view t) {
+    return text::startswith_ascii_nocase(t, "table") || text::startswith_ascii_nocase(t, "content") ||
+           text::startswith(t, "\u76EE");  // 目
+}
+bool may_open_list_title(std::string_view t) {
+    return text::startswith_ascii_nocase(t, "li") || text::startswith_ascii_nocase(t, "table") ||
+           text::startswith(t, "\u56FE") || text::startswith(t, "\u8868") ||  // 图, 表
+           text::startswith(t, "\u63D2");                                     // 插
+}
+
 bool is_contents_title(const docx::Paragraph& para, std::optional<int> entry_level) {
     const std::string id = style_id_of(para);
     for (std::string_view h : TOC_HEADING_STYLE_IDS)
         if (id == h) return true;
     if (entry_level) return false;
-    return TOC_TITLE_RE->match(text::strip(para.text())).has_value();
+    const std::string t = text::strip(para.text());
+    return may_open_contents_title(t) && TOC_TITLE_RE->match(t).has_value();
 }
 
 }  // namespace
@@ -181,8 +201,11 @@ bool is_toc_heading(const docx::Paragraph& para, std::optional<int> entry_level)
     const std::optional<docx::MemoKey> key = docx::style_memo_key(para);
     if (key)
         if (const Known* known = memo.lookup(*key); known && known->first == entry_level) return known->second;
-    const bool heading = is_contents_title(para, entry_level) ||
-                         (!entry_level && LIST_TITLE_RE->match(text::strip(para.text())).has_value());
+    auto list_title = [&] {
+        const std::string t = text::strip(para.text());
+        return may_open_list_title(t) && LIST_TITLE_RE->match(t).has_value();
+    };
+    const bool heading = is_contents_title(para, entry_level) || (!entry_level && list_title());
     if (key) memo.store(*key, Known{entry_level, heading});
     return heading;
 }

@@ -43,6 +43,13 @@ bool highlighted(const docx::Run& run) {
     return !val || *val != "none";
 }
 
+// Whether an empty stretch of highlighted runs reads as a placeholder line
+// (so that a run of text after none ends one that counts).
+bool empty_stretch_hits() {
+    static const bool hits = is_placeholder_line("");
+    return hits;
+}
+
 // True when a stretch of highlighted runs reads, as a whole, as a
 // placeholder line: the mark a template puts on the words to replace
 // ("Title: [Thesis Title]" with only the placeholder marked).
@@ -55,11 +62,11 @@ bool has_highlighted_placeholder(const docx::Paragraph& para) {
     };
     // With no stretch gathered, a run of text ends an empty one, whose
     // reading never changes: the run's text is read only when it counts.
-    static const bool empty_stretch_hits = is_placeholder_line("");
+    const bool empty_hits = empty_stretch_hits();
     for (const docx::Run& run : para.runs()) {
         if (highlighted(run)) {
             stretch += run.text();
-        } else if ((!stretch.empty() || empty_stretch_hits) && !text::strip(run.text()).empty() && ends()) {
+        } else if ((!stretch.empty() || empty_hits) && !text::strip(run.text()).empty() && ends()) {
             return true;
         }
     }
@@ -144,11 +151,29 @@ bool has_red_guidance(const docx::Paragraph& para) {
     return (any_red && all_red && linked) || stretch_ends();
 }
 
+// Whether a run at any depth below `e` sets a highlight or a colour of its
+// own: without one there is neither a highlighted stretch nor red text. One
+// walk without lists; properties and text pieces hold no run.
+bool marks_a_run(const docx::Element& e) {
+    for (docx::Element c = e.first_child(); c; c = c.next_sibling()) {
+        if (c.is(docx::w("rPr"))) {
+            if (e.is(docx::w("r")) && (c.child(docx::w("highlight")) || c.child(docx::w("color")))) return true;
+            continue;
+        }
+        if (c.is(docx::w("t")) || c.is(docx::w("pPr"))) continue;
+        if (marks_a_run(c)) return true;
+    }
+    return false;
+}
+
 // Guidance text in the paragraph: the whole text, else a highlighted
 // stretch of it, else text set in red. Never throws.
 bool holds_guidance(const docx::Paragraph& para, std::string_view low) {
     if (has_cue(low) || is_author_placeholder(low)) return true;
     try {
+        // Unless an empty stretch reads as a placeholder, a paragraph with no
+        // run highlighted or coloured holds neither.
+        if (!empty_stretch_hits() && !marks_a_run(para.element())) return false;
         return has_highlighted_placeholder(para) || has_red_guidance(para);
     } catch (const std::exception&) {
         return false;

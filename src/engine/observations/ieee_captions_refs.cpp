@@ -59,8 +59,19 @@ bool runs_on_as_a_sentence(const std::string& t, std::size_t label_end) {
     return text::islower(text::decode_next(rest, pos));
 }
 
-void add_caption_labels(const std::vector<std::string>& texts, IeeeObservations& rec) {
+// Whether a label pattern can match paragraph i at all, by its trimmed,
+// lower-cased text: labels and mentions hold "table" or "fig" in some case
+// (none of their letters has a case partner outside ASCII), which most
+// paragraphs do not.
+bool may_hold_label(const std::vector<std::string>& lowered, std::size_t i) {
+    if (i >= lowered.size()) return true;
+    return text::contains(lowered[i], "table") || text::contains(lowered[i], "fig");
+}
+
+void add_caption_labels(const std::vector<std::string>& texts, const std::vector<std::string>& lowered,
+                        IeeeObservations& rec) {
     for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (!may_hold_label(lowered, i)) continue;
         std::string t = text::strip(texts[i]);
         if (t.empty()) continue;
         IeeeCaptionLabel entry;
@@ -140,16 +151,19 @@ bool contains(const std::vector<std::int64_t>& seen, std::int64_t n) {
 // The first mention of every figure and table number, caption paragraphs
 // included ("Fig. 2." mentions figure 2). A table mention numbered 0 is
 // ignored; a figure mention numbered 0 counts like any other.
-void add_mention_order(const std::vector<std::string>& texts, IeeeObservations& rec) {
+void add_mention_order(const std::vector<std::string>& texts, const std::vector<std::string>& lowered,
+                       IeeeObservations& rec) {
     std::vector<std::int64_t> figures;
     std::vector<std::int64_t> tables;
     for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (!may_hold_label(lowered, i)) continue;
         for (const auto& m : FIG_REF_RE->finditer(texts[i])) {
             auto n = parse_digits(m.str(1));
             if (!n || contains(figures, *n)) continue;
             figures.push_back(*n);
             rec.figure_ref_order.push_back({static_cast<int>(i), *n, m.str(0)});
         }
+        if (texts[i].find("TABLE") == std::string::npos) continue;
         for (const auto& m : TAB_REF_RE->finditer(texts[i])) {
             auto n = token_value(m.str(1));
             if (!n || *n == 0 || contains(tables, *n)) continue;
@@ -182,9 +196,9 @@ IeeeObservations sample_ieee_extras(docx::Document& doc, const std::vector<docx:
     texts.reserve(paras.size());
     for (const auto& p : paras) texts.push_back(p.text());
 
-    add_caption_labels(texts, rec);
+    add_caption_labels(texts, lowered, rec);
     mark_captions_above_tables(doc, paras, rec);
-    add_mention_order(texts, rec);
+    add_mention_order(texts, lowered, rec);
     ieee::observe_first_footnote(doc, rec);
     ieee::observe_front_back_matter(paras, texts, lowered, abstract, rec);
     ieee::observe_numbered_singular_heads(paras, rec);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <exception>
+#include <limits>
 #include <map>
 #include <optional>
 #include <string_view>
@@ -57,19 +58,23 @@ std::string normalised(std::string_view t) {
 // after lower-casing: lower case maps every code point to one other, except
 // U+0130, which becomes two, and never makes or removes white space. So two
 // texts whose counts differ cannot normalise alike. Nullopt for text that is
-// not valid UTF-8, which the count does not predict.
-std::optional<std::size_t> lowered_letter_count(std::string_view t) {
+// not valid UTF-8, which the count does not predict. An ASCII text is
+// counted only to past `enough`: any count beyond it differs alike.
+std::optional<std::size_t> lowered_letter_count(std::string_view t,
+                                                std::size_t enough = std::numeric_limits<std::size_t>::max()) {
     std::size_t count = 0;
     if (text::is_ascii(t)) {
         // A byte is a code point; no decoding needed.
         for (const char c : t)
-            if (!text::isspace(static_cast<char32_t>(static_cast<unsigned char>(c)))) ++count;
+            if (!text::isspace(static_cast<char32_t>(static_cast<unsigned char>(c))) && ++count > enough) break;
         return count;
     }
     if (!text::is_valid_utf8(t)) return std::nullopt;
     std::size_t pos = 0;
     while (pos < t.size()) {
-        const char32_t cp = text::decode_next(t, pos);
+        // An ASCII byte is its own code point.
+        const auto byte = static_cast<unsigned char>(t[pos]);
+        const char32_t cp = byte < 0x80 ? static_cast<char32_t>(t[pos++]) : text::decode_next(t, pos);
         if (text::isspace(cp)) continue;
         count += cp == U'\u0130' ? 2 : 1;
     }
@@ -92,7 +97,7 @@ bool repeats_title(const std::vector<std::string>& texts) {
         // Normalising is costly for text beyond ASCII; most paragraphs
         // differ from the title already in length.
         if (title_letters) {
-            const std::optional<std::size_t> letters = lowered_letter_count(texts[i]);
+            const std::optional<std::size_t> letters = lowered_letter_count(texts[i], *title_letters);
             if (letters && *letters != *title_letters) continue;
         }
         if (normalised(texts[i]) == title) return true;

@@ -42,9 +42,15 @@ TextStyleNotes sample_text_style_notes(const docx::Document& doc, const std::vec
         std::string t = text::strip(paras[i].text());
         if (t.empty()) continue;
         int idx = static_cast<int>(i);
-        for (const Match& mt : citation_range_re->finditer(t))
-            note(out.citation_range_en_dash, idx, mt.str());
-        for (const Match& mt : suffix_comma_re->finditer(t)) note(out.suffix_name_comma, idx, mt.str());
+        // A range of citations opens with a bracket, and a suffix ("Sr",
+        // "II", "III", "IV") follows a comma: text without them is passed
+        // over unsearched.
+        if (t.find('[') != std::string::npos)
+            for (const Match& mt : citation_range_re->finditer(t))
+                note(out.citation_range_en_dash, idx, mt.str());
+        if (t.find(',') != std::string::npos &&
+            (text::contains(t, "Sr") || text::contains(t, "II") || text::contains(t, "IV")))
+            for (const Match& mt : suffix_comma_re->finditer(t)) note(out.suffix_name_comma, idx, mt.str());
     }
     out.equation_number_styles = equation_number_styles(equations);
     return out;

@@ -11,6 +11,7 @@
 #include "docx/qname.h"
 #include "engine/formatting/heading_levels.h"
 #include "engine/locators/page_flow.h"
+#include "engine/structure/list_memo.h"
 
 namespace mq::engine::structure {
 
@@ -257,20 +258,10 @@ bool is_label_value_line(const std::string& text) {
 }
 
 std::optional<Cover> read_cover(const docx::Document& doc) {
-    // Asked by several steps of one read and one fix: the answer stands
-    // while the body, the style sheet and the numbering are as they were.
-    struct Found {
-        docx::ContentVersions versions;
-        std::optional<Cover> cover;
-    };
-    thread_local std::optional<Found> last;
+    // Asked by several steps of one read and one fix.
+    thread_local DocumentMemo<std::optional<Cover>> memo;
     try {
-        const docx::ContentVersions versions = doc.content_versions();
-        if (last && versions.body.serial != 0 && last->versions == versions) return last->cover;
-        last.reset();
-        std::optional<Cover> cover = find_cover(doc);
-        if (versions.body.serial != 0) last = Found{versions, cover};
-        return cover;
+        return memo(doc, [&](const docx::Document&) { return find_cover(doc); });
     } catch (const std::exception&) {
         return std::nullopt;
     }

@@ -114,5 +114,25 @@ TEST(DocTitle, AnEditOfTheBodyOrTheStyleSheetIsSeen) {
     }
 }
 
+// Asked again after an edit, the answer follows it: of the body (a line
+// under the title emptied) and of the style sheet (the title's style made a
+// heading's).
+TEST(DocTitle, FollowsEditsOfTheBodyAndTheStyles) {
+    auto doc = open(DocxBuilder().styles(title_styles()).body(title16() + body12("a") + body12("b")));
+    EXPECT_EQ(doc_title_index(doc), 0);
+    doc.paragraphs()[2].element().child(docx::w("r")).child(docx::w("t")).set_text("");
+    EXPECT_EQ(doc_title_index(doc), std::nullopt);
+
+    auto styled = open(DocxBuilder()
+                           .styles(title_styles())
+                           .body(para_xml(sized("A Study", 32, true), "<w:pStyle w:val=\"Big\"/>" + CENTER) +
+                                 body12("a") + body12("b")));
+    EXPECT_EQ(doc_title_index(styled), 0);
+    for (docx::Element style : styled.styles_root().children(docx::w("style")))
+        if (style.attr(docx::w("styleId")) == "Big")
+            style.append_new(docx::w("pPr")).append_new(docx::w("outlineLvl")).set_attr(docx::w("val"), "0");
+    EXPECT_EQ(doc_title_index(styled), std::nullopt);
+}
+
 }  // namespace
 }  // namespace mq::engine::locators
