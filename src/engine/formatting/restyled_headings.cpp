@@ -1,5 +1,6 @@
 #include "engine/formatting/restyled_headings.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <map>
@@ -7,6 +8,7 @@
 #include <tuple>
 
 #include "core/text.h"
+#include "docx/qname.h"
 #include "engine/formatting/bold_italic.h"
 #include "engine/formatting/effective.h"
 #include "engine/formatting/heading_levels.h"
@@ -43,6 +45,21 @@ char style_side(const docx::Paragraph& para) {
     return 'l';
 }
 
+// The line's own formatting sets its side, its bold or its slant (or a
+// character style that may): without it the line is drawn as its style
+// draws. Read before anything else, as most headings are so.
+bool sets_its_own_look(const docx::Paragraph& para) {
+    try {
+        if (para.format().alignment()) return true;
+        for (const docx::Run& r : para.runs())
+            if (const docx::Element rpr = r.element().child(docx::w("rPr")))
+                if (rpr.child(docx::w("b")) || rpr.child(docx::w("i")) || rpr.child(docx::w("rStyle"))) return true;
+        return false;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 // How the line is drawn beside what its heading style draws; nullopt for a
 // line in no heading style, without text, or whose look cannot be read.
 std::optional<Drawn> drawn_of(const docx::Paragraph& para) {
@@ -74,22 +91,27 @@ std::optional<Drawn> drawn_of(const docx::Paragraph& para) {
 }  // namespace
 
 bool drawn_otherwise_than_its_style(const docx::Paragraph& para) {
+    if (!sets_its_own_look(para)) return false;
     const std::optional<Drawn> d = drawn_of(para);
     return d && d->otherwise;
 }
 
 std::vector<RestyledHeading> restyled_headings(const std::vector<docx::Paragraph>& paras,
                                                const std::vector<std::optional<int>>& declared) {
-    std::map<std::size_t, Drawn> lines;  // the lines at their style's level
+    const std::size_t n = std::min(paras.size(), declared.size());
     bool any_otherwise = false;
-    for (std::size_t i = 0; i < paras.size() && i < declared.size(); ++i) {
+    for (std::size_t i = 0; i < n && !any_otherwise; ++i)
+        if (declared[i] && drawn_otherwise_than_its_style(paras[i])) {
+            const std::optional<Drawn> d = drawn_of(paras[i]);
+            any_otherwise = d && d->level == *declared[i];
+        }
+    if (!any_otherwise) return {};
+    std::map<std::size_t, Drawn> lines;  // the lines at their style's level
+    for (std::size_t i = 0; i < n; ++i) {
         if (!declared[i]) continue;
         const std::optional<Drawn> d = drawn_of(paras[i]);
-        if (!d || d->level != *declared[i]) continue;
-        any_otherwise = any_otherwise || d->otherwise;
-        lines.emplace(i, *d);
+        if (d && d->level == *declared[i]) lines.emplace(i, *d);
     }
-    if (!any_otherwise) return {};
     // Level -> the looks of its lines, with how many are drawn so. The
     // looks are read as the page draws them, whatever set them: a copy
     // whose headings a fix formatted reads as the paper did.
@@ -106,6 +128,23 @@ std::vector<RestyledHeading> restyled_headings(const std::vector<docx::Paragraph
         }
         if (!d.label.empty()) ++labels[{d.level, d.label}];
     }
+    // Level -> the look most of its lines share, two or more of them, more
+    // than share any other.
+    std::map<int, Look> prevailing;
+    for (const auto& [level, drawn] : looks) {
+        int most = 0, next = 0;
+        const Look* look = nullptr;
+        for (const auto& [l, k] : drawn) {
+            if (k > most) {
+                next = most;
+                most = k;
+                look = &l;
+            } else if (k > next) {
+                next = k;
+            }
+        }
+        if (look && most >= 2 && most > next) prevailing.emplace(level, *look);
+    }
     std::vector<RestyledHeading> out;
     for (const auto& [i, d] : lines) {
         // A label its level's other lines open with too ("第 3 章" among
@@ -115,16 +154,15 @@ std::vector<RestyledHeading> restyled_headings(const std::vector<docx::Paragraph
         const int unlike = at_level[d.level] - alike;
         std::optional<int> other;
         int others = 0;
-        for (const auto& [level, drawn] : looks) {
-            if (level == d.level) continue;
-            const auto it = drawn.find(d.look());
-            if (it == drawn.end() || it->second < 2) continue;
-            other = level;
-            ++others;
-        }
-        // Drawn as one other level's lines are, again and again, where its
-        // own level's lines are mostly drawn otherwise.
-        if (others == 1 && unlike >= 2 && unlike > alike) {
+        for (const auto& [level, look] : prevailing)
+            if (level != d.level && look == d.look()) {
+                other = level;
+                ++others;
+            }
+        // Drawn as one other level's lines mostly are, where its own level's
+        // lines are mostly drawn otherwise.
+        const auto own = prevailing.find(d.level);
+        if (others == 1 && own != prevailing.end() && own->second != d.look()) {
             out.push_back({i, other});
             continue;
         }

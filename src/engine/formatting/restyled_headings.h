@@ -37,9 +37,9 @@ struct RestyledHeading {
 // are read, each against the others of its style's level, by the look the
 // page draws (bold, italic, alignment, size), whatever set it:
 //   - drawn otherwise than its style draws (bold, italic, alignment), in
-//     the very look two or more lines of one other level have, where most
-//     lines of its own level, two or more, are drawn otherwise than it is
-//     -> that level;
+//     the very look most lines of one other level share (two or more, more
+//     than share any other look), where most lines of its own level share
+//     another -> that level;
 //   - else, where it takes away what its style sets (the bold, the italics
 //     or the centring) and no other line of its level is drawn as it is,
 //     while one is drawn otherwise -> unsure.
