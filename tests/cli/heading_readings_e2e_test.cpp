@@ -539,11 +539,13 @@ TEST_F(HeadingReadings, AnAuthorNoteLabelUnderTheBylineIsNoHeading) {
         }
 }
 
-// The check's "Heading or text" notes: the lines it could not tell.
+// The check's "Heading or text" and "Heading level" notes: the lines it
+// could not tell.
 std::vector<std::string> untold(const ordered_json& report) {
     std::vector<std::string> out;
     for (const auto& f : report["findings"])
-        if (f["message"] == "Heading or text") out.push_back(f["actual"].get<std::string>());
+        if (f["message"] == "Heading or text" || f["message"] == "Heading level")
+            out.push_back(f["actual"].get<std::string>());
     return out;
 }
 
@@ -580,6 +582,108 @@ TEST_F(HeadingReadings, ALabelSetAsTheHeadingsOverAListIsLeftAsItStands) {
             EXPECT_FALSE(p.ppr() && p.ppr().first_child()) << "the label was given a format";
             EXPECT_TRUE(p.element().descendants(docx::w("commentReference")).empty());
         }
+}
+
+// A heading in a heading style that its author drew by hand exactly as the
+// paper's headings of another level are drawn, two or more of them, while
+// its own style's other headings are drawn otherwise, is read at the level
+// it is drawn at, and formatted so; where its style's headings are all drawn
+// so, its style's level holds; where one heading of the other level alone is
+// drawn so, its level cannot be told, and the check says so. A second fix
+// of the copy finds nothing to do.
+TEST_F(HeadingReadings, AStyledHeadingDrawnByHandAsAnotherLevelIsAtThatLevel) {
+    // Heading 2 set bold, upright and at 16 pt, as Heading 1 draws.
+    const auto as_level_one = [](const std::string& words) {
+        return para(words, pstyle("Heading2"), "<w:b/><w:i w:val=\"0\"/><w:sz w:val=\"32\"/>");
+    };
+    const auto level_two = [](const std::string& words) { return para(words, pstyle("Heading2")); };
+    struct Case {
+        const char* name;
+        std::string body;
+        int level;  // 0: untold
+    };
+    const Case cases[] = {
+        {"drawn as the level-1 headings",
+         styled("Method") + text() + level_two("Participants") + text() + level_two("Materials") + text() +
+             styled("Results") + text() + as_level_one("Limits of the Study") + text(),
+         1},
+        {"its style's headings all drawn so",
+         styled("Method") + text() + as_level_one("Participants") + text() + as_level_one("Materials") + text() +
+             styled("Results") + text() + as_level_one("Limits of the Study") + text(),
+         2},
+        {"one level-1 heading drawn so",
+         styled("Method") + text() + level_two("Participants") + text() + level_two("Materials") + text() +
+             as_level_one("Limits of the Study") + text(),
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        write(c.body);
+        EXPECT_EQ(level_read("Limits of the Study"), c.level);
+        bool noted = false;
+        for (const std::string& note : untold(check("APA-Student")))
+            noted = noted || note.find("\"Limits of the Study\"") != std::string::npos;
+        EXPECT_EQ(noted, c.level == 0);
+        // Set as the guide's level 2 already, a level-2 line is left as it is.
+        const auto copy = fix("APA-Student");
+        if (c.level != 2) {
+            EXPECT_EQ(level_given(copy, "Limits of the Study"), c.level);
+        }
+        const ProgramResult again =
+            testing::run_program("fix fixed.docx --spec APA-Student --json --out again.docx", dir_.path());
+        ASSERT_EQ(again.status, 0) << again.err;
+        EXPECT_EQ(ordered_json::parse(again.out)["changes"], ordered_json::array()) << again.out;
+    }
+}
+
+// A heading in a heading style whose author took its style's look away by
+// hand (Heading 1's bold undone, set in a colour), drawn as no other heading
+// of the paper is: its style gives one level, its look another reading, so
+// the check says it could not tell and the fix leaves it as its author set
+// it (no heading's format, no comment), the other headings formatted; two
+// lines drawn so alike are the paper's own look, and one opening with its
+// fellows' label ("Chapter 2") is one of them: both keep their level.
+TEST_F(HeadingReadings, AStyledHeadingWhoseLookItsAuthorTookAwayIsLeftAsItStands) {
+    const auto undone = [](const std::string& words) {
+        return para(words, pstyle("Heading1"), "<w:b w:val=\"0\"/><w:color w:val=\"1F3762\"/>");
+    };
+    write(styled("Method") + text() + undone("The Diary") + text() + styled("Results") + text());
+    const std::vector<std::string> notes = untold(check("APA-Student"));
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_NE(notes[0].find("\"The Diary\""), std::string::npos) << notes[0];
+    EXPECT_EQ(level_read("The Diary"), 0);
+    const auto copy = fix("APA-Student");
+    EXPECT_EQ(level_given(copy, "The Diary"), 0);
+    EXPECT_EQ(level_given(copy, "Method"), 1);
+    const docx::Document fixed = docx::Document::open(dir_ / "fixed.docx");
+    for (const docx::Paragraph& p : fixed.paragraphs())
+        if (p.text() == "The Diary") {
+            EXPECT_TRUE(p.element().descendants(docx::w("commentReference")).empty());
+            EXPECT_EQ(p.ppr().children().size(), 1u) << "only its style";
+            const docx::Element rpr = p.runs().at(0).element().child(docx::w("rPr"));
+            EXPECT_EQ(rpr.children().size(), 2u) << "its bold undone and its colour, nothing more";
+        }
+    const ProgramResult again =
+        testing::run_program("fix fixed.docx --spec APA-Student --json --out again.docx", dir_.path());
+    ASSERT_EQ(again.status, 0) << again.err;
+    EXPECT_EQ(ordered_json::parse(again.out)["changes"], ordered_json::array()) << again.out;
+
+    // Two lines drawn so alike, or one opening with the label its fellows
+    // open with, keep their style's level.
+    const std::pair<std::string, const char*> kept[] = {
+        {styled("Method") + text() + undone("The Diary") + text() + undone("The Tests") + text() + styled("Results") +
+             text(),
+         "The Diary"},
+        {styled("Chapter 1 Method") + text() + undone("Chapter 2 The Diary") + text() + styled("Chapter 3 Results") +
+             text(),
+         "Chapter 2 The Diary"},
+    };
+    for (const auto& [body, words] : kept) {
+        SCOPED_TRACE(words);
+        write(body);
+        EXPECT_TRUE(untold(check("APA-Student")).empty());
+        EXPECT_EQ(level_read(words), 1);
+    }
 }
 
 // A heading typed with its letter or number plain and only its words bold

@@ -326,13 +326,15 @@ void note_unsure_headings(CheckRun& run) {
     const TargetProfile& target = run.target;
     if (!(target.heading_levels && *target.heading_levels != 0) && target.heading_formats.empty()) return;
     for (const UnsureReading& u : run.prof.unsure_readings) {
-        if (u.part != "heading") continue;
+        if (u.part != "heading" && u.part != "heading level") continue;
+        const bool level = u.part == "heading level";
         run.add({.dimension = "heading",
                  .severity = Severity::info,
-                 .message = "Heading or text",
+                 .message = level ? "Heading level" : "Heading or text",
                  .expected = "",
-                 .actual = "Could not tell whether \"" + text::cut(u.text, 60) + "\" is a heading: " + u.why +
-                           ". The fix leaves it as it is",
+                 .actual = (level ? "Could not tell which level of heading \"" + text::cut(u.text, 60) + "\" is: "
+                                  : "Could not tell whether \"" + text::cut(u.text, 60) + "\" is a heading: ") +
+                           u.why + ". The fix leaves it as it is",
                  .source = "document"});
     }
 }

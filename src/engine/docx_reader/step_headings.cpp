@@ -65,7 +65,8 @@ std::string title_page_title(const docx::Document& doc, const ReferenceList& ref
 
 std::map<int, HeadingFormatSample> styled_pass(const DocumentProfile& prof, const ReferenceList& refs,
                                                const BaseStyle& base, StyleCache& styles,
-                                               const std::string& title, const formatting::ElementSet& excluded) {
+                                               const std::string& title, const formatting::ElementSet& excluded,
+                                               const std::map<std::size_t, formatting::ReadingBasis>& unsure) {
     std::map<int, HeadingFormatSample> samples;
     for (std::size_t i = 0; i < refs.paras.size(); ++i) {
         const docx::Paragraph& p = refs.paras[i];
@@ -81,7 +82,8 @@ std::map<int, HeadingFormatSample> styled_pass(const DocumentProfile& prof, cons
         if (detail::names_unnumbered_section(refs.trimmed(i))) continue;
         // The contents' heading is no level's sample.
         if (locators::is_toc_heading(p)) continue;
-        if (samples.count(*level)) continue;
+        // A heading read by a guess is no level's sample.
+        if (samples.count(*level) || unsure.count(i)) continue;
         samples.emplace(*level, sample_at(refs, i, base));
     }
     return samples;
@@ -249,14 +251,17 @@ void measure_heading_formats(docx::Document& doc, DocumentProfile& prof, const R
     const formatting::LevelMap by_shape = pseudo_map(refs, excluded, labels);
     const std::map<std::size_t, formatting::ReadingBasis> unsure =
         unsure_headings(doc, refs, excluded, by_shape, labels);
+    // A heading whose style's look its author took away is a heading still:
+    // only its level is untold.
     for (const auto& [i, basis] : unsure)
-        prof.unsure_readings.push_back(
-            {"heading", static_cast<int>(i), refs.trimmed(i), std::string(formatting::unsure_reason(basis))});
+        prof.unsure_readings.push_back({basis == formatting::ReadingBasis::undone_look ? "heading level" : "heading",
+                                        static_cast<int>(i), refs.trimmed(i),
+                                        std::string(formatting::unsure_reason(basis))});
     if (const std::optional<std::size_t> run_in = unsure_run_in_heading(refs, excluded, by_shape))
         prof.unsure_readings.push_back({"heading", static_cast<int>(*run_in), refs.trimmed(*run_in),
                                         std::string(formatting::unsure_reason(formatting::ReadingBasis::one_look))});
     std::map<int, HeadingFormatSample> styled =
-        styled_pass(prof, refs, base, styles, title_page_title(doc, refs), excluded);
+        styled_pass(prof, refs, base, styles, title_page_title(doc, refs), excluded, unsure);
     std::map<int, HeadingFormatSample> pseudo = pseudo_pass(refs, by_shape, unsure, base);
     if (!styled.empty()) {
         // Hand-made headings beside styled ones, at levels no style gives,

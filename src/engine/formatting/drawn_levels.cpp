@@ -23,6 +23,7 @@
 #include "engine/formatting/effective.h"
 #include "engine/formatting/heading_levels.h"
 #include "engine/formatting/list_items.h"
+#include "engine/formatting/restyled_headings.h"
 #include "engine/formatting/section_lines.h"
 #include "engine/formatting/sizes.h"
 #include "engine/formatting/structural_map.h"
@@ -144,6 +145,8 @@ int winning_level(const Group& g) {
 }
 
 }  // namespace
+
+std::string heading_label_pattern(std::string_view text) { return text_pattern(text); }
 
 namespace {
 constexpr std::size_t OPENING_PAGE_WINDOW = 40;
@@ -507,6 +510,10 @@ std::vector<std::optional<int>> drawn_alike_levels(const std::vector<docx::Parag
                 for (std::optional<int>& l : levels)
                     if (l && *l > *level) --*l;
     }
+    // A heading its author drew by hand as the paper's headings of another
+    // level are drawn, unlike those of its own style, stands at that level.
+    for (const RestyledHeading& r : restyled_headings(paras, declared))
+        if (r.drawn_level && levels[r.index] == declared[r.index]) levels[r.index] = r.drawn_level;
     std::vector<std::string> texts(paras.size());
     std::unordered_map<std::string, Group> groups;
     std::unordered_set<std::string> patterns;

@@ -71,6 +71,11 @@ std::optional<int> heading_level(const docx::Paragraph& para);
 // "2.1"), as `text` (stripped) reads.
 bool is_label_only(std::string_view text);
 
+// The label a heading opens with, its number left out: "Part 1: Reflection"
+// gives "part #", "2.1 Sample" "#.#", "IV. Method" "I.", "第 3 章 …" "第 #";
+// "" for a heading without one. `text` is stripped.
+std::string heading_label_pattern(std::string_view text);
+
 // Headings the page draws alike get one level. Paragraphs are drawn alike
 // when they share their style, their direct look (alignment, bold, italic,
 // underline, capitals, size, font, indent, a list label) and the pattern of

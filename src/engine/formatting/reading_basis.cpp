@@ -4,6 +4,7 @@
 #include <exception>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "core/text.h"
@@ -11,6 +12,7 @@
 #include "engine/formatting/bold_italic.h"
 #include "engine/formatting/effective.h"
 #include "engine/formatting/heading_levels.h"
+#include "engine/formatting/restyled_headings.h"
 #include "engine/formatting/sizes.h"
 #include "engine/formatting/structural_map.h"
 
@@ -84,6 +86,7 @@ std::string_view basis_word(ReadingBasis basis) {
         case ReadingBasis::first_line: return "first-line";
         case ReadingBasis::not_told: return "not-told";
         case ReadingBasis::label_line: return "label-line";
+        case ReadingBasis::undone_look: return "undone-look";
     }
     return "";
 }
@@ -100,6 +103,9 @@ std::string_view unsure_reason(ReadingBasis basis) {
         case ReadingBasis::label_line:
             return "it is set as the paper's headings are, but closed by a colon as a label over what follows is, "
                    "and nothing else shows whether it heads a section";
+        case ReadingBasis::undone_look:
+            return "its heading style gives it a level, but its own formatting takes that style's look away, and no "
+                   "other heading of the paper is drawn as it is";
         default: return "";
     }
 }
@@ -119,11 +125,32 @@ std::vector<ReadingBasis> heading_bases(const std::vector<docx::Paragraph>& para
         has_number[k] = numbered(p);
         if (has_number[k]) ++numbers;
     }
+    // The declared headings whose look their author took away, read over
+    // the whole paper only where one of them is drawn otherwise than its
+    // style draws.
+    std::optional<std::set<std::size_t>> undone;
+    const auto look_undone = [&](std::size_t i) {
+        if (!undone) {
+            undone.emplace();
+            std::vector<std::optional<int>> levels(paras.size());
+            for (std::size_t j = 0; j < paras.size(); ++j) {
+                try {
+                    levels[j] = heading_level(paras[j]);
+                } catch (const std::exception&) {
+                }
+            }
+            for (const RestyledHeading& r : restyled_headings(paras, levels))
+                if (!r.drawn_level) undone->insert(r.index);
+        }
+        return undone->count(i) != 0;
+    };
     for (std::size_t k = 0; k < headings.size(); ++k) {
         if (headings[k] >= paras.size()) continue;
         const docx::Paragraph& p = paras[headings[k]];
         if (k < declared.size() && declared[k]) {
             out[k] = declared_basis(p);
+            if (out[k] == ReadingBasis::style && drawn_otherwise_than_its_style(p) && look_undone(headings[k]))
+                out[k] = ReadingBasis::undone_look;
             continue;
         }
         std::string t;

@@ -12,6 +12,8 @@
 //   "Method"   Heading 1                      -> style
 //   "Method"   bold 14 pt, as "Results" is    -> repeated look
 //   "Summary"  bold italic, the only one so   -> one look  (unsure)
+//   "The HET"  Heading 1, its bold and centring taken away by hand,
+//              drawn as no other heading is     -> undone look  (unsure)
 #pragma once
 
 #include <cstddef>
@@ -34,12 +36,13 @@ enum class ReadingBasis {
     first_line,     // the first line, nothing setting it apart from the lines under it
     not_told,       // two lines could be it, nothing telling which
     label_line,     // a bold label closed by a colon, set as the headings are, that heads no text as theirs do
+    undone_look,    // a heading style's level whose look its author took away by hand, drawn as no other heading is
 };
 
 // True for a basis that rests on a sign the paper gives; false for a guess.
 constexpr bool is_sure(ReadingBasis basis) {
     return basis != ReadingBasis::one_look && basis != ReadingBasis::first_line && basis != ReadingBasis::not_told &&
-           basis != ReadingBasis::label_line;
+           basis != ReadingBasis::label_line && basis != ReadingBasis::undone_look;
 }
 
 // One word for the basis, as the readings tool prints it ("style",
@@ -59,7 +62,9 @@ bool names_a_section(std::string_view text);
 // The headings a reading took among `paras` (their positions, ascending;
 // `declared[k]` true where the paper declares heading k by a style, an
 // outline level or a heading's numbering), each with what it rests on:
-//   declared: its style's name -> style; an outline level -> outline level;
+//   declared: its style's name -> style, but undone look where its author
+//     took its style's look away by hand and drew it as no other heading
+//     is (restyled_headings.h); an outline level -> outline level;
 //     else (a chain's numbering, or drawn as declared headings are) ->
 //     numbering where it draws a number, else repeated look;
 //   set by hand: a front- or back-matter title or an appendix's name

@@ -134,7 +134,7 @@ void visit_fields(Self& r, F&& f) {
 // A part of the paper whose reading rests on one guess: the fix leaves the
 // paragraph as it is, and the check says what it could not tell.
 struct UnsureReading {
-    std::string part;  // "heading", "title"
+    std::string part;  // "heading", "heading level" (a heading whose level is untold), "title"
     int idx = 0;       // body paragraph index
     std::string text;  // the paragraph's trimmed text
     std::string why;   // what the reading rests on, in the check's words

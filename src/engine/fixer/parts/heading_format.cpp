@@ -110,7 +110,9 @@ HeadingFormatResult detail::apply_heading_format(docx::Document& doc, const Targ
     std::unordered_set<docx::Element> gap_holders, gap_holders_below;
     if (gap_above) {
         for (const docx::Element& el : paragraphs_holding_gap_above(doc)) gap_holders.insert(el);
-        // A heading right under a table holds the gap in its space before.
+        // A heading right under a table, or opening the block over one (an
+        // appendix's heading over its one table), holds the gap in its
+        // space before.
         for (const docx::Element& el : paragraphs_holding_gap_below(doc)) gap_holders_below.insert(el);
     }
 

@@ -27,20 +27,28 @@ std::optional<double> accepted_table_gap(const Value& gap_pt, const Value& min_p
 
 namespace {
 
-// The paragraphs holding a table's gap on one side: above it (their space
-// after) or below it (their space before).
-std::vector<docx::Element> gap_holders(const docx::Document& doc, bool above) {
+// The paragraphs holding a table's gap in their space after (the text
+// right above a table) or in their space before (the text right below it,
+// or the label line opening the block above it, an appendix's heading over
+// its one table).
+std::vector<docx::Element> gap_holders(const docx::Document& doc, bool in_space_before) {
     std::vector<docx::Element> out;
     const std::vector<docx::Element> seq = samplers::body_sequence(doc);
     samplers::TablePlaces places(doc);
     for (std::size_t i = 0; i < seq.size(); ++i) {
         if (!samplers::is_gap_table(seq[i], doc)) continue;
-        try {
-            const samplers::TableSide side =
-                samplers::table_side(seq, static_cast<std::ptrdiff_t>(i), above, doc, places);
-            if (side.holder && side.gap && side.same_page && side.holder_before != above) out.push_back(side.holder);
-        } catch (const std::exception&) {
-            // not a paragraph the gap can be read from
+        for (const bool above : {true, false}) {
+            // A note under the table holds the gap below in its space after:
+            // no heading's.
+            if (!above && !in_space_before) continue;
+            try {
+                const samplers::TableSide side =
+                    samplers::table_side(seq, static_cast<std::ptrdiff_t>(i), above, doc, places);
+                if (side.holder && side.gap && side.same_page && side.holder_before == in_space_before)
+                    out.push_back(side.holder);
+            } catch (const std::exception&) {
+                // not a paragraph the gap can be read from
+            }
         }
     }
     return out;
@@ -48,9 +56,9 @@ std::vector<docx::Element> gap_holders(const docx::Document& doc, bool above) {
 
 }  // namespace
 
-std::vector<docx::Element> paragraphs_holding_gap_above(const docx::Document& doc) { return gap_holders(doc, true); }
+std::vector<docx::Element> paragraphs_holding_gap_above(const docx::Document& doc) { return gap_holders(doc, false); }
 
-std::vector<docx::Element> paragraphs_holding_gap_below(const docx::Document& doc) { return gap_holders(doc, false); }
+std::vector<docx::Element> paragraphs_holding_gap_below(const docx::Document& doc) { return gap_holders(doc, true); }
 
 Map apply_table_gap(const docx::Document& doc, const Value& gap_pt, const Value& min_pt) {
     const std::optional<double> want = to_float(gap_pt);

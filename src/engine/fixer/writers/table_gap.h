@@ -31,8 +31,10 @@ std::optional<double> accepted_table_gap(const Value& gap_pt, const Value& min_p
 // as the writer above chooses them: other writers leave that space alone
 // where it already meets the accepted gap, so two fixes agree.
 std::vector<docx::Element> paragraphs_holding_gap_above(const docx::Document& doc);
-// The same for the paragraphs whose own space before holds the gap below a
-// body table (a heading right under a table).
+// The same for the paragraphs whose own space before holds a body table's
+// gap: below it (a heading right under a table), or above it as the top
+// line of its block (an appendix's heading standing for its one table's
+// number).
 std::vector<docx::Element> paragraphs_holding_gap_below(const docx::Document& doc);
 
 }  // namespace mq::engine::fixer

@@ -180,27 +180,31 @@ TEST(ApplyHeadingFormat, AHeadingAboveATableKeepsTheTablesGapSoASecondFixAgrees)
     EXPECT_EQ(after(0), 0);
 }
 
-// A heading right under a table holds the table's gap in its space before:
-// the heading's rule does not take it back, or every fix sets 0 and the gap
-// step 24 again.
-TEST(ApplyHeadingFormat, AHeadingUnderATableKeepsTheTablesGapSoASecondFixAgrees) {
+// A heading right under a table, and an appendix's heading standing for
+// the number of its one table over it, hold the table's gap in their space
+// before: the heading's rule does not take it back, or every fix sets 0 and
+// the gap step 24 again.
+TEST(ApplyHeadingFormat, AHeadingHoldingATablesGapInItsSpaceBeforeKeepsItSoASecondFixAgrees) {
     TargetProfile t;
     t.heading_formats[1] = mq::Map{{"space_before_pt", 0.0}};
     t.table_gap_pt = 24.0;
     const std::string table =
         "<w:tbl><w:tblGrid><w:gridCol/></w:tblGrid><w:tr><w:tc>" + para(run("cell")) + "</w:tc></w:tr></w:tbl>";
     Doc d(para(run("Body text.")) + table + para(run("Discussion"), pstyle("H1")) + para(run("Body text.")) +
-              para(run("Notes"), pstyle("H1") + "<w:spacing w:before=\"480\"/>"),
+              para(run("Notes"), pstyle("H1") + "<w:spacing w:before=\"480\"/>") + para(run("Body text.")) +
+              para(run("Appendix"), pstyle("H1")) + para(run("Sample Items Rephrased")) + table,
           STYLES);
     auto before = [&](std::size_t i) { return d.para(i).format().space_before().value_or(-1); };
     apply_heading_format(d.doc(), t, nullptr);
     apply_table_gap(d.doc(), Value(24.0), Value());
     EXPECT_EQ(before(1), 24 * docx::EMU_PER_PT);
     EXPECT_EQ(before(3), 0) << "a heading under no table takes its rule";
+    EXPECT_EQ(before(5), 24 * docx::EMU_PER_PT) << "the appendix's heading opens its table's block";
 
     EXPECT_EQ(apply_heading_format(d.doc(), t, nullptr), (HeadingFormatResult{0, 0, 0, true}));
     EXPECT_EQ(apply_table_gap(d.doc(), Value(24.0), Value())["changed"], Value(false));
     EXPECT_EQ(before(1), 24 * docx::EMU_PER_PT);
+    EXPECT_EQ(before(5), 24 * docx::EMU_PER_PT);
 }
 
 // A heading the writer formats keeps with what it heads: text, a table or
