@@ -48,18 +48,15 @@ bool introduces(const std::string& trimmed) {
 }  // namespace
 
 std::vector<int> block_quote_lines(const std::vector<docx::Paragraph>& paras, const std::vector<int>& body,
-                                   docx::Emu tab_stop) {
+                                   docx::Emu tab_stop, const std::function<const std::string&(std::size_t)>& trimmed) {
     std::vector<int> out;
-    std::vector<std::string> texts(paras.size());
+    static const std::string unreadable;
     auto text_at = [&](std::size_t i) -> const std::string& {
-        if (texts[i].empty()) {
-            try {
-                texts[i] = text::strip(paras[i].text());
-            } catch (const std::exception&) {
-                texts[i].clear();
-            }
+        try {
+            return trimmed(i);
+        } catch (const std::exception&) {
+            return unreadable;
         }
-        return texts[i];
     };
     std::size_t k = 0;
     while (k < body.size()) {
