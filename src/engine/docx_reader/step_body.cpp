@@ -188,7 +188,8 @@ std::unordered_set<docx::Element> typed_headings(const DocumentProfile& prof, co
             excluded.insert(refs.paras[static_cast<std::size_t>(*prof.doc_title_index)].element());
         for (std::size_t i : formatting::typed_heading_lines(
                  refs.paras, excluded, [&](std::size_t k) -> const std::string& { return refs.trimmed(k); },
-                 [&](std::size_t k) { return refs.heading_level(k).has_value(); }))
+                 [&](std::size_t k) { return refs.heading_level(k).has_value(); },
+                 [&](std::size_t k) -> const std::string& { return refs.lowered_texts()[k]; }))
             if (!locators::is_keywords_line(refs.paras[i])) out.insert(refs.paras[i].element());
     } catch (const std::exception&) {
         out.clear();

@@ -136,7 +136,10 @@ void measure_block_quote_lines(docx::Document& doc, DocumentProfile& prof, const
     std::vector<int> body;
     for (std::size_t i = 0; i < refs.paras.size(); ++i)
         if (!refs.skip.count(static_cast<int>(i)) && !refs.toc_entry_level(i)) body.push_back(static_cast<int>(i));
-    const std::vector<int> lines = locators::block_quote_lines(refs.paras, body, formatting::default_tab_stop(doc));
+    const std::vector<int> lines = locators::block_quote_lines(
+        refs.paras, body, formatting::default_tab_stop(doc),
+        [&](std::size_t i) -> const std::string& { return refs.trimmed(i); },
+        [&](std::size_t i) { return refs.is_heading(i); });
     Tally<double> spacings;
     for (int i : lines)
         if (auto spacing = formatting::line_spacing_of_para(refs.at(static_cast<std::size_t>(i))))

@@ -216,7 +216,8 @@ std::map<int, HeadingFormatSample> pseudo_pass(const ReferenceList& refs, const 
 int count_typed_heading_lines(const ReferenceList& refs, const formatting::ElementSet& excluded) {
     return static_cast<int>(formatting::typed_heading_lines(
                                 refs.paras, excluded, [&](std::size_t i) -> const std::string& { return refs.trimmed(i); },
-                                [&](std::size_t i) { return refs.drawn_level(i).has_value(); })
+                                [&](std::size_t i) { return refs.drawn_level(i).has_value(); },
+                                [&](std::size_t i) -> const std::string& { return refs.lowered_texts()[i]; })
                                 .size());
 }
 

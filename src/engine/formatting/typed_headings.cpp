@@ -73,7 +73,8 @@ bool is_running_text(const std::string& trimmed) {
 
 std::vector<std::size_t> typed_heading_lines(const std::vector<docx::Paragraph>& paras, const ElementSet& excluded,
                                              const std::function<const std::string&(std::size_t)>& trimmed,
-                                             const std::function<bool(std::size_t)>& has_level) {
+                                             const std::function<bool(std::size_t)>& has_level,
+                                             const std::function<const std::string&(std::size_t)>& lowered) {
     std::vector<std::size_t> lines;
     bool after_text = false;         // running text came before the block
     std::vector<std::size_t> block;  // the heading-shaped lines since
@@ -81,9 +82,15 @@ std::vector<std::size_t> typed_heading_lines(const std::vector<docx::Paragraph>&
     std::unordered_set<std::size_t> owned_sizes;  // and their lengths in bytes
     // An ASCII line keeps its length lower-cased: one of a length no owned
     // text has is none of them, and is not lower-cased to find out.
-    const auto is_owned = [&](const std::string& t) {
+    std::string low;  // the lower-cased text of a line the caller does not keep
+    const auto lowered_at = [&](std::size_t i, const std::string& t) -> const std::string& {
+        if (lowered) return lowered(i);
+        low = text::lower(t);
+        return low;
+    };
+    const auto is_owned = [&](std::size_t i, const std::string& t) {
         if (owned.empty() || (text::is_ascii(t) && !owned_sizes.count(t.size()))) return false;
-        return owned.count(text::lower(t)) != 0;
+        return owned.count(lowered_at(i, t)) != 0;
     };
     for (std::size_t i = 0; i < paras.size(); ++i) {
         const std::string& t = trimmed(i);
@@ -92,14 +99,14 @@ std::vector<std::size_t> typed_heading_lines(const std::vector<docx::Paragraph>&
         // and the title said again over the text, end a block as running
         // text does: a heading may follow them.
         if (excluded.count(paras[i].element())) {
-            std::string low = text::lower(t);
-            owned_sizes.insert(low.size());
-            owned.insert(std::move(low));
+            const std::string& owned_text = lowered_at(i, t);
+            owned_sizes.insert(owned_text.size());
+            owned.insert(owned_text);
             after_text = true;
             block.clear();
             continue;
         }
-        if (is_owned(t)) {
+        if (is_owned(i, t)) {
             after_text = true;
             block.clear();
             continue;

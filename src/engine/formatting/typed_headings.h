@@ -40,9 +40,11 @@ bool is_running_text(const std::string& trimmed);
 // The indices of the typed heading lines of `paras`. `trimmed(i)` is the
 // text of paragraph i without surrounding white space and `has_level(i)`
 // whether it has a declared heading level, for callers that keep those
-// answers.
+// answers; `lowered(i)`, where given, is trimmed(i) lower-cased
+// (text::lower), kept by the caller too.
 std::vector<std::size_t> typed_heading_lines(const std::vector<docx::Paragraph>& paras, const ElementSet& excluded,
                                              const std::function<const std::string&(std::size_t)>& trimmed,
-                                             const std::function<bool(std::size_t)>& has_level);
+                                             const std::function<bool(std::size_t)>& has_level,
+                                             const std::function<const std::string&(std::size_t)>& lowered = nullptr);
 
 }  // namespace mq::engine::formatting

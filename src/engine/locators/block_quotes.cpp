@@ -20,8 +20,9 @@ double inches(std::optional<docx::Emu> v) {
     return v ? static_cast<double>(*v) / static_cast<double>(docx::EMU_PER_INCH) : 0.0;
 }
 
-bool excluded(const docx::Paragraph& para) {
-    return formatting::draws_list_label(para) || formatting::is_heading(para) || is_caption_paragraph(para);
+// `is_heading(i)` tells whether paragraph i, `para`, is a heading.
+bool excluded(const docx::Paragraph& para, std::size_t i, const std::function<bool(std::size_t)>& is_heading) {
+    return formatting::draws_list_label(para) || is_heading(i) || is_caption_paragraph(para);
 }
 
 // Set in by its own left indent, its first line no further in.
@@ -48,18 +49,16 @@ bool introduces(const std::string& trimmed) {
 }  // namespace
 
 std::vector<int> block_quote_lines(const std::vector<docx::Paragraph>& paras, const std::vector<int>& body,
-                                   docx::Emu tab_stop) {
+                                   docx::Emu tab_stop, const std::function<const std::string&(std::size_t)>& trimmed,
+                                   const std::function<bool(std::size_t)>& is_heading) {
     std::vector<int> out;
-    std::vector<std::string> texts(paras.size());
+    static const std::string unreadable;
     auto text_at = [&](std::size_t i) -> const std::string& {
-        if (texts[i].empty()) {
-            try {
-                texts[i] = text::strip(paras[i].text());
-            } catch (const std::exception&) {
-                texts[i].clear();
-            }
+        try {
+            return trimmed(i);
+        } catch (const std::exception&) {
+            return unreadable;
         }
-        return texts[i];
     };
     std::size_t k = 0;
     while (k < body.size()) {
@@ -70,7 +69,7 @@ std::vector<int> block_quote_lines(const std::vector<docx::Paragraph>& paras, co
         }
         try {
             const docx::Paragraph& para = paras[i];
-            if (text_at(i).empty() || excluded(para)) {
+            if (text_at(i).empty() || excluded(para, i, is_heading)) {
                 ++k;
                 continue;
             }
@@ -87,7 +86,7 @@ std::vector<int> block_quote_lines(const std::vector<docx::Paragraph>& paras, co
                          j >= 0 && j < static_cast<std::ptrdiff_t>(paras.size()); j += step) {
                         const auto at = static_cast<std::size_t>(j);
                         if (text_at(at).empty()) continue;
-                        return !formatting::is_heading(paras[at]) && prose_set_in(paras[at]);
+                        return !is_heading(at) && prose_set_in(paras[at]);
                     }
                     return false;
                 };
@@ -103,7 +102,7 @@ std::vector<int> block_quote_lines(const std::vector<docx::Paragraph>& paras, co
                 const auto j = static_cast<std::size_t>(body[end]);
                 if (j >= paras.size() || (end > k && j != static_cast<std::size_t>(body[end - 1]) + 1)) break;
                 const std::string& t = text_at(j);
-                if (t.empty() || text::length(t) > VERSE_LINE_MAX_CHARS || excluded(paras[j]) ||
+                if (t.empty() || text::length(t) > VERSE_LINE_MAX_CHARS || excluded(paras[j], j, is_heading) ||
                     !line_set_in(paras[j], tab_stop))
                     break;
                 ++end;

@@ -22,6 +22,8 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "docx/paragraph.h"
@@ -38,9 +40,12 @@ inline constexpr std::size_t VERSE_LINE_MAX_CHARS = 80;
 
 // The indices of `body` (ascending, into `paras`) that are lines of a block
 // quotation, ascending; `tab_stop` is the document's default tab stop
-// (formatting::default_tab_stop). Only reads; never fails (an unreadable
-// paragraph is none).
+// (formatting::default_tab_stop), `trimmed(i)` the text of paragraph i
+// without surrounding white space and `is_heading(i)` formatting::
+// is_heading of it, as the caller keeps them. Only reads; never fails (an
+// unreadable paragraph is none).
 std::vector<int> block_quote_lines(const std::vector<docx::Paragraph>& paras, const std::vector<int>& body,
-                                   docx::Emu tab_stop);
+                                   docx::Emu tab_stop, const std::function<const std::string&(std::size_t)>& trimmed,
+                                   const std::function<bool(std::size_t)>& is_heading);
 
 }  // namespace mq::engine::locators

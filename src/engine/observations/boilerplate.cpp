@@ -1,6 +1,8 @@
 #include "engine/observations/boilerplate.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <exception>
 #include <string>
 #include <vector>
@@ -26,12 +28,55 @@ bool is_placeholder_line(std::string_view low) {
            TEMPLATE_PLACEHOLDER_LINES.end();
 }
 
+// The cues by the pair of bytes they open with: one pass over a text finds
+// every place one of them can start, where a search per cue would pass
+// over the text once for each.
+class CueOpenings {
+public:
+    static_assert(TEMPLATE_BOILERPLATE_CUES.size() <= 16, "one bit per cue");
+
+    CueOpenings() : opens_(1u << 16, 0) {
+        for (std::size_t k = 0; k < TEMPLATE_BOILERPLATE_CUES.size(); ++k) {
+            const std::string_view cue = TEMPLATE_BOILERPLATE_CUES[k];
+            if (cue.size() < 2) {
+                short_cue_ = true;
+            } else {
+                opens_[pair_at(cue, 0)] |= static_cast<std::uint16_t>(1u << k);
+                first_[static_cast<unsigned char>(cue[0])] = true;
+            }
+        }
+    }
+
+    bool found_in(std::string_view low) const {
+        if (short_cue_)
+            return std::any_of(TEMPLATE_BOILERPLATE_CUES.begin(), TEMPLATE_BOILERPLATE_CUES.end(),
+                               [&](std::string_view cue) { return text::contains(low, cue); });
+        for (std::size_t at = 0; at + 1 < low.size(); ++at) {
+            if (!first_[static_cast<unsigned char>(low[at])]) continue;
+            const std::uint16_t cues = opens_[pair_at(low, at)];
+            if (cues == 0) continue;
+            const std::string_view rest = low.substr(at);
+            for (std::size_t k = 0; k < TEMPLATE_BOILERPLATE_CUES.size(); ++k)
+                if ((cues >> k & 1u) != 0 && rest.starts_with(TEMPLATE_BOILERPLATE_CUES[k])) return true;
+        }
+        return false;
+    }
+
+private:
+    static std::size_t pair_at(std::string_view s, std::size_t at) {
+        return static_cast<std::size_t>(static_cast<unsigned char>(s[at])) << 8 |
+               static_cast<unsigned char>(s[at + 1]);
+    }
+    std::array<bool, 256> first_{};     // a byte some cue opens with
+    std::vector<std::uint16_t> opens_;  // the cues opening with each pair, a bit each
+    bool short_cue_ = false;            // a cue of one byte is searched for as it is
+};
+
 // On trimmed, lower-cased text.
 bool has_cue(std::string_view low) {
     if (low.empty()) return false;
-    return is_placeholder_line(low) ||
-           std::any_of(TEMPLATE_BOILERPLATE_CUES.begin(), TEMPLATE_BOILERPLATE_CUES.end(),
-                       [&](std::string_view cue) { return text::contains(low, cue); });
+    static const CueOpenings cues;
+    return is_placeholder_line(low) || cues.found_in(low);
 }
 
 bool highlighted(const docx::Run& run) {
@@ -156,11 +201,13 @@ bool has_red_guidance(const docx::Paragraph& para) {
 // walk without lists; properties and text pieces hold no run.
 bool marks_a_run(const docx::Element& e) {
     for (docx::Element c = e.first_child(); c; c = c.next_sibling()) {
-        if (c.is(docx::w("rPr"))) {
+        // The local name first: most elements are told apart by it alone.
+        const std::string_view name = c.local_name();
+        if (name == "rPr" && c.is(docx::w("rPr"))) {
             if (e.is(docx::w("r")) && (c.child(docx::w("highlight")) || c.child(docx::w("color")))) return true;
             continue;
         }
-        if (c.is(docx::w("t")) || c.is(docx::w("pPr"))) continue;
+        if ((name == "t" && c.is(docx::w("t"))) || (name == "pPr" && c.is(docx::w("pPr")))) continue;
         if (marks_a_run(c)) return true;
     }
     return false;

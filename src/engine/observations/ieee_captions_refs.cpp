@@ -68,10 +68,18 @@ bool may_hold_label(const std::vector<std::string>& lowered, std::size_t i) {
     return text::contains(lowered[i], "table") || text::contains(lowered[i], "fig");
 }
 
-void add_caption_labels(const std::vector<std::string>& texts, const std::vector<std::string>& lowered,
+// may_hold_label of each of the `n` paragraphs, read once for the labels
+// and the mentions both.
+std::vector<bool> label_holders(const std::vector<std::string>& lowered, std::size_t n) {
+    std::vector<bool> out(n);
+    for (std::size_t i = 0; i < n; ++i) out[i] = may_hold_label(lowered, i);
+    return out;
+}
+
+void add_caption_labels(const std::vector<std::string>& texts, const std::vector<bool>& may_label,
                         IeeeObservations& rec) {
     for (std::size_t i = 0; i < texts.size(); ++i) {
-        if (!may_hold_label(lowered, i)) continue;
+        if (!may_label[i]) continue;
         std::string t = text::strip(texts[i]);
         if (t.empty()) continue;
         IeeeCaptionLabel entry;
@@ -151,12 +159,12 @@ bool contains(const std::vector<std::int64_t>& seen, std::int64_t n) {
 // The first mention of every figure and table number, caption paragraphs
 // included ("Fig. 2." mentions figure 2). A table mention numbered 0 is
 // ignored; a figure mention numbered 0 counts like any other.
-void add_mention_order(const std::vector<std::string>& texts, const std::vector<std::string>& lowered,
+void add_mention_order(const std::vector<std::string>& texts, const std::vector<bool>& may_label,
                        IeeeObservations& rec) {
     std::vector<std::int64_t> figures;
     std::vector<std::int64_t> tables;
     for (std::size_t i = 0; i < texts.size(); ++i) {
-        if (!may_hold_label(lowered, i)) continue;
+        if (!may_label[i]) continue;
         for (const auto& m : FIG_REF_RE->finditer(texts[i])) {
             auto n = parse_digits(m.str(1));
             if (!n || contains(figures, *n)) continue;
@@ -196,9 +204,10 @@ IeeeObservations sample_ieee_extras(docx::Document& doc, const std::vector<docx:
     texts.reserve(paras.size());
     for (const auto& p : paras) texts.push_back(p.text());
 
-    add_caption_labels(texts, lowered, rec);
+    const std::vector<bool> may_label = label_holders(lowered, texts.size());
+    add_caption_labels(texts, may_label, rec);
     mark_captions_above_tables(doc, paras, rec);
-    add_mention_order(texts, lowered, rec);
+    add_mention_order(texts, may_label, rec);
     ieee::observe_first_footnote(doc, rec);
     ieee::observe_front_back_matter(paras, texts, lowered, abstract, rec);
     ieee::observe_numbered_singular_heads(paras, rec);

@@ -126,6 +126,20 @@ std::vector<std::optional<std::string>> drawn_list_numbers(const std::vector<doc
     constexpr int LEVELS = 9;
     std::vector<std::optional<std::string>> out(paras.size());
     std::map<std::string, std::array<int, LEVELS>> counts;
+    // The levels a list defines (its w:lvl by their w:ilvl) and where each
+    // starts, read once per list.
+    struct Defined {
+        std::array<docx::Element, LEVELS> levels{};
+        std::array<int, LEVELS> starts{};
+    };
+    std::unordered_map<const void*, Defined> defined;
+    const auto start_in = [](const docx::Element& lvl) {
+        try {
+            return lvl ? std::stoi(lvl.child(docx::w("start")).attr(docx::w("val")).value_or("1")) : 1;
+        } catch (const std::exception&) {
+            return 1;
+        }
+    };
     for (std::size_t i = 0; i < paras.size(); ++i) {
         const std::optional<formatting::NumberingUse> use = formatting::numbering_use(paras[i]);
         if (!use || !use->level) continue;
@@ -135,23 +149,26 @@ std::vector<std::optional<std::string>> drawn_list_numbers(const std::vector<doc
         } catch (const std::exception&) {
             ilvl = 0;
         }
-        // The levels of the list, by their w:ilvl.
-        std::array<docx::Element, LEVELS> levels{};
-        for (const docx::Element& lvl : use->level.parent().children(docx::w("lvl"))) {
-            try {
-                const int at = std::stoi(lvl.attr(docx::w("ilvl")).value_or("0"));
-                if (at >= 0 && at < LEVELS) levels[static_cast<std::size_t>(at)] = lvl;
-            } catch (const std::exception&) {
+        // The levels of the list, by their w:ilvl, the paragraph's own its
+        // numbering's.
+        const docx::Element parent = use->level.parent();
+        auto [known, first] = defined.try_emplace(parent.node());
+        if (first) {
+            for (const docx::Element& lvl : parent.children(docx::w("lvl"))) {
+                try {
+                    const int at = std::stoi(lvl.attr(docx::w("ilvl")).value_or("0"));
+                    if (at >= 0 && at < LEVELS) known->second.levels[static_cast<std::size_t>(at)] = lvl;
+                } catch (const std::exception&) {
+                }
             }
+            for (int at = 0; at < LEVELS; ++at)
+                known->second.starts[static_cast<std::size_t>(at)] =
+                    start_in(known->second.levels[static_cast<std::size_t>(at)]);
         }
+        std::array<docx::Element, LEVELS> levels = known->second.levels;
         levels[static_cast<std::size_t>(ilvl)] = use->level;
         auto start_of = [&](int at) {
-            try {
-                const docx::Element lvl = levels[static_cast<std::size_t>(at)];
-                return lvl ? std::stoi(lvl.child(docx::w("start")).attr(docx::w("val")).value_or("1")) : 1;
-            } catch (const std::exception&) {
-                return 1;
-            }
+            return at == ilvl ? start_in(use->level) : known->second.starts[static_cast<std::size_t>(at)];
         };
         // Word counts a list's items across every w:num that takes the
         // same abstract numbering.

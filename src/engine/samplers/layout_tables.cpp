@@ -3,6 +3,7 @@
 #include <exception>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 
 #include "core/text.h"
@@ -19,16 +20,21 @@ namespace {
 using docx::Element;
 using docx::w;
 
-bool is_math(const Element& e) { return e.local_name() == "oMath" || e.local_name() == "oMathPara"; }
-
-bool is_picture(const Element& e) {
-    return e.is(w("drawing")) || e.is(w("pict")) || e.is(w("object"));
+// An equation or a picture, told by the element's local name (read once
+// for both tests) and, for a picture, its namespace.
+bool is_math_or_picture(const Element& e) {
+    const std::string_view name = e.local_name();
+    if (name == "oMath" || name == "oMathPara") return true;
+    if (name == "drawing") return e.is(w("drawing"));
+    if (name == "pict") return e.is(w("pict"));
+    if (name == "object") return e.is(w("object"));
+    return false;
 }
 
 // Whether a picture or an equation stands in `e`: the first one found ends
 // the walk.
 bool shows_picture_or_equation(const Element& e) {
-    if (is_math(e) || is_picture(e)) return true;
+    if (is_math_or_picture(e)) return true;
     for (Element c = e.first_child(); c; c = c.next_sibling())
         if (shows_picture_or_equation(c)) return true;
     return false;
@@ -38,7 +44,7 @@ bool shows_picture_or_equation(const Element& e) {
 // aside. A text is blank when each of its pieces is: the walk ends at the
 // first piece that is not.
 bool holds_plain_text(const Element& e) {
-    if (is_math(e) || is_picture(e)) return false;
+    if (is_math_or_picture(e)) return false;
     if (e.is(w("t"))) {
         const std::optional<std::string> piece = e.text();
         if (piece && !text::strip(*piece).empty()) return true;
