@@ -74,7 +74,12 @@ void FontView::set_name(const std::string& name) {
 }
 
 std::optional<std::string> FontView::vert_align() const { return val_of(rpr().child(w("vertAlign"))); }
-std::optional<std::string> FontView::style_id() const { return val_of(rpr().child(w("rStyle"))); }
+std::optional<std::string> FontView::style_id() const {
+    // Most runs name no style: they are answered without an attribute search.
+    const Element style = rpr().child(w("rStyle"));
+    if (!style) return std::nullopt;
+    return val_of(style);
+}
 
 // ---- ParagraphFormat
 

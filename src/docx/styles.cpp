@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "core/string_key.h"
 #include "docx/defaults.h"
 #include "docx/opc.h"
 #include "docx/package.h"
@@ -79,11 +80,6 @@ namespace {
 // element, built on first use and rebuilt whenever that tree has changed
 // since (its version says so). One index is kept per thread: a read or a
 // fix works on one document at a time.
-struct IdHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
-};
-
 struct Indexed {
     Element el;
     StyleType type;
@@ -92,7 +88,7 @@ struct Indexed {
 struct StyleIndex {
     _xmlNode* root = nullptr;
     TreeVersion version;
-    std::unordered_map<std::string, Indexed, IdHash, std::equal_to<>> first_by_id;
+    StringKeyMap<Indexed> first_by_id;
     std::array<std::optional<Element>, 5> last_default{};  // by StyleType
     // Style chains already walked, by the style they start from.
     std::unordered_map<_xmlNode*, std::vector<Element>> chains;

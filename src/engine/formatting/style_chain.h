@@ -10,9 +10,10 @@
 
 #include <optional>
 #include <string>
-#include <unordered_map>
+#include <string_view>
 #include <vector>
 
+#include "core/string_key.h"
 #include "docx/node_memo.h"
 #include "docx/paragraph.h"
 #include "docx/styles.h"
@@ -36,6 +37,10 @@ std::vector<docx::Style> style_chain(const docx::Paragraph& para);
 // style the sheet lacks. May throw what the layer throws.
 std::vector<docx::Style> character_style_chain(const docx::Run& run, const docx::Paragraph& para);
 
+// The id the run's w:rStyle names, read in place (`scratch` holds it only
+// when the value is not stored as one text); empty when it names none.
+std::string_view run_style_id(const docx::Run& run, std::string& scratch);
+
 // Answers read from a run's character style chain alone, kept per style id
 // while the style sheet is unchanged: the size, bold and font tests ask
 // them of every run. A run that names no style is answered afresh; so is
@@ -47,8 +52,9 @@ class CharacterStyleMemo {
 public:
     template <class Compute>
     Value operator()(const docx::Run& run, const docx::Paragraph& para, Compute&& compute) {
-        std::optional<std::string> id = run.style_id();
-        if (!id || id->empty()) return compute();
+        std::string scratch;
+        const std::string_view id = run_style_id(run, scratch);
+        if (id.empty()) return compute();
         const docx::Styles styles = styles_of(para);
         if (!styles.root()) return compute();
         const docx::TreeVersion version = styles.root().tree_version();
@@ -58,16 +64,17 @@ public:
             root_ = styles.root().node();
             version_ = version;
         }
-        if (auto it = known_.find(*id); it != known_.end()) return it->second;
+        if (auto it = known_.find(id); it != known_.end()) return it->second;
+        std::string key(id);
         Value value = compute();
-        known_.emplace(std::move(*id), value);
+        known_.emplace(std::move(key), value);
         return value;
     }
 
 private:
     _xmlNode* root_ = nullptr;
     docx::TreeVersion version_;
-    std::unordered_map<std::string, Value> known_;
+    StringKeyMap<Value> known_;
 };
 
 // The w:docDefaults/w:pPrDefault of the paragraph's package, the owner of the

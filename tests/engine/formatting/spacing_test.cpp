@@ -6,6 +6,8 @@
 #include <string>
 
 #include "docx/errors.h"
+#include "docx/package.h"
+#include "docx/styles.h"
 #include "fixture.h"
 
 namespace mq::engine::formatting {
@@ -80,6 +82,27 @@ TEST(ParagraphSpacing, EachSideFromTheFirstPlaceThatWritesIt) {
         Doc d(c.body, c.styles);
         EXPECT_EQ(spacing_pair_of_para(d.para(), c.base), c.expected);
     }
+}
+
+// The answers read from a paragraph's style are kept between asks: a
+// paragraph that names another style, and a style the sheet changes, must
+// be read afresh, whichever paragraph was asked last.
+TEST(ParagraphSpacing, AStyleRenamedOrEditedIsReadAgain) {
+    Doc d(para(run("x"), pstyle("A")) + para(run("y"), pstyle("B")),
+          style("A", style_ppr(spacing(R"(w:after="240")"))) + style("B", style_ppr(spacing(R"(w:after="480")"))));
+    docx::Paragraph first = d.para(0);
+    const docx::Paragraph second = d.para(1);
+    EXPECT_EQ(spacing_pair_of_para(first, nullopt), (SpacingPair{0.0, 12.0}));
+    EXPECT_EQ(spacing_pair_of_para(first, nullopt), (SpacingPair{0.0, 12.0}));
+
+    first.ppr().child(docx::w("pStyle")).set_attr(docx::w("val"), "B");
+    EXPECT_EQ(spacing_pair_of_para(first, nullopt), (SpacingPair{0.0, 24.0}));
+
+    const docx::Styles sheet(docx::styles_root(d.doc().package()));
+    sheet.by_id("B")->ppr().child(docx::w("spacing")).set_attr(docx::w("after"), "120");
+    EXPECT_EQ(spacing_pair_of_para(first, nullopt), (SpacingPair{0.0, 6.0}));
+    EXPECT_EQ(spacing_pair_of_para(second, nullopt), (SpacingPair{0.0, 6.0}));
+    EXPECT_EQ(spacing_pair_of_para(first, nullopt), (SpacingPair{0.0, 6.0}));
 }
 
 TEST(ParagraphSpacing, OnePprElement) {
