@@ -9,6 +9,7 @@
 #include "core/text.h"
 #include "docx/node_memo.h"
 #include "engine/formatting/pseudo_headings.h"
+#include "engine/formatting/size_headings.h"
 
 namespace mq::engine::formatting {
 
@@ -43,7 +44,7 @@ std::optional<int> ord_cn(std::string_view s) {
 
 // Gates 1 to 4 of both tests, on the stripped text.
 bool has_heading_shape(std::string_view stripped) {
-    if (stripped.empty() || text::length(stripped) > PSEUDO_HEADING_MAX_LEN) return false;
+    if (stripped.empty() || longer_than(stripped, PSEUDO_HEADING_MAX_LEN)) return false;
     return std::none_of(std::begin(SENTENCE_END), std::end(SENTENCE_END),
                         [&](std::string_view m) { return text::endswith(stripped, m); });
 }
@@ -69,6 +70,8 @@ bool is_section_heading_text(std::string_view t) {
 }
 
 bool is_standalone_heading_text(std::string_view t) { return has_heading_shape(text::strip(t)); }
+
+bool has_standalone_heading_shape(std::string_view stripped) { return has_heading_shape(stripped); }
 
 std::string without_closing_colon(std::string_view t) {
     std::string s = text::strip(t);

@@ -43,6 +43,8 @@ bool is_standalone_heading_shape(const docx::Paragraph& para);
 // The two tests on a text (stripped here).
 bool is_section_heading_text(std::string_view text);
 bool is_standalone_heading_text(std::string_view text);
+// The second on a text already stripped.
+bool has_standalone_heading_shape(std::string_view stripped);
 
 // The stripped text without one closing colon ("Method:" -> "Method"), the
 // form in which a heading typed as a label is judged.

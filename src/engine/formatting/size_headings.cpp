@@ -39,17 +39,28 @@ struct DrawnSizes {
     std::optional<double> smallest, largest;
 };
 
-DrawnSizes drawn_sizes(const docx::Paragraph& para) {
-    thread_local docx::NodeMemo<DrawnSizes> memo;
-    return docx::recall_or_compute(memo, docx::style_memo_key(para), [&]() -> DrawnSizes {
+// The smallest size alone, its fonts unread: most short lines are drawn
+// at the running text's size and are ruled out by it.
+std::optional<double> smallest_drawn_size(const docx::Paragraph& para) {
+    thread_local docx::NodeMemo<std::optional<double>> memo;
+    return docx::recall_or_compute(memo, docx::style_memo_key(para), [&]() -> std::optional<double> {
         std::optional<double> smallest;
         RunSizes run_sizes(para);
         for (const docx::Run& run : para.runs()) {
             if (!run.has_visible_text()) continue;
-            if (is_symbol_font(run_font_name(run))) return {};
             const double size = run_sizes.of(run);
             if (!smallest || size < *smallest) smallest = size;
         }
+        return smallest;
+    });
+}
+
+DrawnSizes drawn_sizes(const docx::Paragraph& para) {
+    thread_local docx::NodeMemo<DrawnSizes> memo;
+    return docx::recall_or_compute(memo, docx::style_memo_key(para), [&]() -> DrawnSizes {
+        for (const docx::Run& run : para.runs())
+            if (run.has_visible_text() && is_symbol_font(run_font_name(run))) return {};
+        const std::optional<double> smallest = smallest_drawn_size(para);
         if (!smallest) return {};
         return {smallest, max_drawn_size_pt(para)};
     });
@@ -65,6 +76,11 @@ std::optional<double> heading_size_or_throw(const docx::Paragraph& para, const s
     // number: left as it is.
     if (opens_with_typed_bullet(t)) return std::nullopt;
     if (!para.element().parent().is(docx::w("body"))) return std::nullopt;
+    // A run in a symbol font leaves the line no smallest size: the size
+    // first, the fonts of a line that is drawn large.
+    if (const std::optional<double> least = smallest_drawn_size(para);
+        !least || *least < body_pt + SIZE_HEADING_MIN_STEP_PT)
+        return std::nullopt;
     const DrawnSizes sizes = drawn_sizes(para);
     if (!sizes.smallest || *sizes.smallest < body_pt + SIZE_HEADING_MIN_STEP_PT) return std::nullopt;
     if (looks_like_equation(t) || locators::is_caption_paragraph(para)) return std::nullopt;

@@ -220,7 +220,18 @@ bool is_numbered_line(const docx::Paragraph& para) {
 }
 
 bool numbered(LineFacts& f, const docx::Paragraph& para) {
-    return known(f.numbered, [&] { return is_numbered_line(para); });
+    return known(f.numbered, [&] {
+        // A line numbered by its numbering reads as its number before its
+        // text, which keeps the text's length and its end: a text too long
+        // for a heading, or one that closes a sentence, is no numbered line
+        // however it is numbered (most of the body's paragraphs).
+        try {
+            const std::string& t = stripped(f, para);
+            if (!t.empty() && !has_standalone_heading_shape(t)) return false;
+        } catch (const std::exception&) {
+        }
+        return is_numbered_line(para);
+    });
 }
 
 // Numbered lines of one depth that follow one another with no text between
@@ -286,7 +297,11 @@ ElementSet label_headings(const std::vector<docx::Paragraph>& paras, const std::
     ElementSet labels;
     for (std::size_t i = 0; i + 1 < paras.size(); ++i) {
         if (texts[i].empty() || excluded.count(paras[i].element()) ||
-            !known(lines[i].label_size, [&] { return label_line_size(paras[i]); }))
+            !known(lines[i].label_size, [&]() -> std::optional<double> {
+                // A label closes with its colon.
+                if (!text::endswith(texts[i], ":") && !text::endswith(texts[i], "：")) return std::nullopt;
+                return label_line_size(paras[i]);
+            }))
             continue;
         std::size_t j = i + 1;
         while (j < paras.size() && texts[j].empty()) ++j;
@@ -336,7 +351,10 @@ ElementSet emphasised_headings(const std::vector<docx::Paragraph>& paras, const 
             !known(lines[i].upper_start, [&] { return UPPER_START->search(texts[i]).has_value(); }))
             continue;
         const std::optional<EmphasisedLine> line =
-            known(lines[i].emphasised, [&] { return emphasised_line(paras[i]); });
+            known(lines[i].emphasised, [&]() -> std::optional<EmphasisedLine> {
+                if (longer_than(texts[i], PSEUDO_HEADING_MAX_LEN)) return std::nullopt;  // too long for a heading
+                return emphasised_line(paras[i]);
+            });
         // A numbered line is an item of its list, however it is set.
         if (!line || draws_list_label(paras[i]) || locators::is_caption_title_line(paras[i])) continue;
         const docx::Element below = text_neighbour(paras[i].element(), paras[i], true);

@@ -180,5 +180,26 @@ TEST(StructuralHeadingMap, LinesSetApartByColourAreReadAgainAfterAnEdit) {
     EXPECT_EQ(entries_of(paras, structural_heading_map(paras)), Entries{});
 }
 
+// The sizes a line is drawn at are kept for the next map: a line set back
+// to the running text's size between two maps heads nothing, and set large
+// again heads its section again.
+TEST(StructuralHeadingMap, LinesSetApartBySizeAreReadAgainAfterAnEdit) {
+    const std::string large = "<w:sz w:val=\"32\"/>";
+    const std::string body_size = "<w:sz w:val=\"24\"/>";
+    const std::string text = para(run(
+        "The running text under the line, long enough to be a paragraph of its own, set plain at the size "
+        "the whole of the paper's text is drawn at",
+        body_size));
+    Doc d(para(run("Scope", large)) + text + para(run("Sources", large)) + text + para(run("Limits", large)) + text,
+          normal());
+    auto paras = d.paras();
+    const Entries all{{"Scope", 1}, {"Sources", 1}, {"Limits", 1}};
+    EXPECT_EQ(entries_of(paras, structural_heading_map(paras)), all);
+    paras[2].runs()[0].font().set_size_text("24");
+    EXPECT_EQ(entries_of(paras, structural_heading_map(paras)), (Entries{{"Scope", 1}, {"Limits", 1}}));
+    paras[2].runs()[0].font().set_size_text("32");
+    EXPECT_EQ(entries_of(paras, structural_heading_map(paras)), all);
+}
+
 }  // namespace
 }  // namespace mq::engine::formatting
