@@ -152,8 +152,9 @@ std::vector<std::optional<std::string>> drawn_list_numbers(const std::vector<doc
         // The levels of the list, by their w:ilvl, the paragraph's own its
         // numbering's.
         const docx::Element parent = use->level.parent();
-        auto [known, first] = defined.try_emplace(parent.node());
-        if (first) {
+        const auto emplaced = defined.try_emplace(parent.node());
+        const auto known = emplaced.first;
+        if (emplaced.second) {
             for (const docx::Element& lvl : parent.children(docx::w("lvl"))) {
                 try {
                     const int at = std::stoi(lvl.attr(docx::w("ilvl")).value_or("0"));
