@@ -306,6 +306,12 @@ std::size_t length(std::string_view s) {
     return count;
 }
 
+bool longer_than(std::string_view s, std::size_t n) {
+    if (s.size() <= n) return false;
+    if (s.size() > 4 * n) return true;
+    return length(s) > n;
+}
+
 std::size_t cp_index(std::string_view s, std::size_t byte_pos) {
     return length(s.substr(0, std::min(byte_pos, s.size())));
 }

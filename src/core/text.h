@@ -38,6 +38,10 @@ std::u32string to_u32(std::string_view s);
 // Number of code points.
 std::size_t length(std::string_view s);
 
+// Whether s holds more than n code points: a code point takes one to four
+// bytes, so they are counted only where the byte length leaves it open.
+bool longer_than(std::string_view s, std::size_t n);
+
 // Code points before byte offset byte_pos (clamped to the text's end).
 std::size_t cp_index(std::string_view s, std::size_t byte_pos);
 

@@ -60,6 +60,17 @@ TEST(CodePoints, LengthCountsAsDecodingReadsWhereverTheBytesStand) {
     EXPECT_EQ(length(std::string(17, 'a')), 17u);
 }
 
+// Whether a text is longer than a bound agrees with its length, where the
+// bytes alone tell and where they leave it open.
+TEST(CodePoints, LongerThanAgreesWithTheLength) {
+    for (const std::string piece : {"a", "\u00e9", "\u4e2d", "\U0001f600", "\xff"})
+        for (std::size_t count = 0; count <= 12; ++count) {
+            std::string s;
+            for (std::size_t k = 0; k < count; ++k) s += piece;
+            for (std::size_t n = 0; n <= 14; ++n) EXPECT_EQ(longer_than(s, n), length(s) > n) << count << " " << n;
+        }
+}
+
 TEST(CodePoints, LengthSliceAndCutCountCodePoints) {
     const std::string s = "a\u00e9\u4e2d\U0001f600z";  // 5 code points, 11 bytes
     EXPECT_EQ(length(s), 5u);

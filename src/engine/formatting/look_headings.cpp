@@ -259,7 +259,7 @@ bool coloured_apart(const Look& look, const TextLook& body) {
 // have neither, and are read no further.
 std::optional<Look> apart_look_or_throw(const docx::Paragraph& para, const std::string& t) {
     if (t.empty() || text::endswith(t, ":") || text::endswith(t, "：")) return std::nullopt;
-    if (longer_than(t, PSEUDO_HEADING_MAX_LEN) || !para.element().parent().is(docx::w("body"))) return std::nullopt;
+    if (text::longer_than(t, PSEUDO_HEADING_MAX_LEN) || !para.element().parent().is(docx::w("body"))) return std::nullopt;
     // The weight and the colour first: the rest of the look is read of a
     // line that has one of them.
     const std::optional<Look> marks = marks_of(para);

@@ -9,7 +9,6 @@
 #include "core/text.h"
 #include "docx/node_memo.h"
 #include "engine/formatting/pseudo_headings.h"
-#include "engine/formatting/size_headings.h"
 
 namespace mq::engine::formatting {
 
@@ -44,7 +43,7 @@ std::optional<int> ord_cn(std::string_view s) {
 
 // Gates 1 to 4 of both tests, on the stripped text.
 bool has_heading_shape(std::string_view stripped) {
-    if (stripped.empty() || longer_than(stripped, PSEUDO_HEADING_MAX_LEN)) return false;
+    if (stripped.empty() || text::longer_than(stripped, PSEUDO_HEADING_MAX_LEN)) return false;
     return std::none_of(std::begin(SENTENCE_END), std::end(SENTENCE_END),
                         [&](std::string_view m) { return text::endswith(stripped, m); });
 }

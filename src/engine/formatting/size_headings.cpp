@@ -70,7 +70,7 @@ DrawnSizes drawn_sizes(const docx::Paragraph& para) {
 // at, where it is short, one sentence at most, and no caption or typed
 // equation.
 std::optional<double> heading_size_or_throw(const docx::Paragraph& para, const std::string& t, double body_pt) {
-    if (t.empty() || longer_than(t, SIZE_HEADING_MAX_LEN) || !one_sentence_at_most(t)) return std::nullopt;
+    if (t.empty() || text::longer_than(t, SIZE_HEADING_MAX_LEN) || !one_sentence_at_most(t)) return std::nullopt;
     // A line that opens with a bullet typed by hand is a list's line set
     // large, or a heading whose mark a heading's format would take for its
     // number: left as it is.
@@ -111,7 +111,7 @@ bool same_size_beside(const docx::Element& at, const docx::Paragraph& like, doub
 std::optional<double> running_text_size(const std::vector<docx::Paragraph>& paras, const std::vector<std::string>& texts) {
     std::map<double, std::size_t> weight;
     for (std::size_t i = 0; i < paras.size() && i < texts.size(); ++i) {
-        if (!longer_than(texts[i], SIZE_HEADING_MAX_LEN)) continue;
+        if (!text::longer_than(texts[i], SIZE_HEADING_MAX_LEN)) continue;
         const std::size_t n = text::length(texts[i]);
         if (const std::optional<double> size = max_drawn_size_pt(paras[i])) weight[round_to(*size, 1)] += n;
     }

@@ -32,14 +32,6 @@ inline constexpr std::size_t SIZE_HEADING_MAX_LEN = 120;
 // How much larger than the running text a heading set by size is drawn.
 inline constexpr double SIZE_HEADING_MIN_STEP_PT = 1.5;
 
-// Whether `t` holds more than `n` characters: a character takes one to
-// four bytes, so they are counted only where its bytes leave it open.
-inline bool longer_than(std::string_view t, std::size_t n) {
-    if (t.size() <= n) return false;
-    if (t.size() > 4 * n) return true;
-    return text::length(t) > n;
-}
-
 // The size most of the running text among `paras` is drawn at (each
 // paragraph of more than SIZE_HEADING_MAX_LEN characters weighed by its
 // length), 1 decimal; nullopt without such text. `texts[i]` is paras[i]'s

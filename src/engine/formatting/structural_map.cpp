@@ -352,7 +352,7 @@ ElementSet emphasised_headings(const std::vector<docx::Paragraph>& paras, const 
             continue;
         const std::optional<EmphasisedLine> line =
             known(lines[i].emphasised, [&]() -> std::optional<EmphasisedLine> {
-                if (longer_than(texts[i], PSEUDO_HEADING_MAX_LEN)) return std::nullopt;  // too long for a heading
+                if (text::longer_than(texts[i], PSEUDO_HEADING_MAX_LEN)) return std::nullopt;  // too long for a heading
                 return emphasised_line(paras[i]);
             });
         // A numbered line is an item of its list, however it is set.
